@@ -1,0 +1,53 @@
+#pragma once
+// The prompt service: every message box, confirmation and file dialog of the program goes
+// through it, so that tests can script the answers and read what was shown.
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+namespace drav {
+
+enum class PromptKind { Information, Warning, Error, YesNo, YesNoCancel, OkCancel };
+enum class PromptAnswer { Ok, Yes, No, Cancel };
+
+struct PromptRecord {
+  PromptKind kind;
+  QString caption;
+  QString text;
+};
+
+class PromptService {
+ public:
+  virtual ~PromptService() = default;
+  // Shows a box and returns the button the user chose (Ok for plain messages).
+  virtual PromptAnswer ask(PromptKind kind, const QString &text, const QString &caption, QWidget *parent) = 0;
+  // File dialogs; an empty result means the user cancelled.
+  virtual QString openFileName(const QString &caption, const QString &dir, const QString &filter, QWidget *parent) = 0;
+  virtual QString saveFileName(const QString &caption, const QString &dir, const QString &filter, QWidget *parent) = 0;
+};
+
+// The service in use; a widget-based one unless another was installed.
+PromptService &Prompts();
+// Installs a service (tests install a scripted one); returns the previous one.
+std::unique_ptr<PromptService> InstallPrompts(std::unique_ptr<PromptService> service);
+
+// Short forms used throughout the program. Line breaks may be written "\r" as the system's texts are;
+// they are shown as line breaks.
+void ShowInfo(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+void ShowWarning(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+void ShowError(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+bool AskYesNo(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+PromptAnswer AskYesNoCancel(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+
+// The widget-based service.
+class WidgetPromptService : public PromptService {
+ public:
+  PromptAnswer ask(PromptKind kind, const QString &text, const QString &caption, QWidget *parent) override;
+  QString openFileName(const QString &caption, const QString &dir, const QString &filter, QWidget *parent) override;
+  QString saveFileName(const QString &caption, const QString &dir, const QString &filter, QWidget *parent) override;
+};
+
+}  // namespace drav

@@ -1,0 +1,30 @@
+#include "support/scripted_prompts.h"
+
+namespace drav::test {
+
+PromptAnswer ScriptedPrompts::ask(PromptKind kind, const QString &text, const QString &caption, QWidget *) {
+  shown.append({kind, caption, text});
+  if (!answers.isEmpty()) return answers.dequeue();
+  if (kind == PromptKind::YesNo || kind == PromptKind::YesNoCancel) {
+    return defaultAnswer == PromptAnswer::Ok ? PromptAnswer::Yes : defaultAnswer;
+  }
+  return defaultAnswer;
+}
+
+QString ScriptedPrompts::openFileName(const QString &, const QString &, const QString &, QWidget *) {
+  return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+QString ScriptedPrompts::saveFileName(const QString &, const QString &, const QString &, QWidget *) {
+  return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+PromptGuard::PromptGuard() {
+  auto p = std::make_unique<ScriptedPrompts>();
+  prompts_ = p.get();
+  previous_ = InstallPrompts(std::move(p));
+}
+
+PromptGuard::~PromptGuard() { InstallPrompts(std::move(previous_)); }
+
+}  // namespace drav::test
