@@ -38,8 +38,8 @@ QString ExportDir;
 QString CpuInfo;
 
 QStringList ShownKeys;
-QStringList AllMemberKeys;
-QStringList MemberKeysNoTemp;
+QStringList AllComKeys;
+QStringList AllComKeysNoTmp;
 
 void ResetGlobals() {
   CurUser = {};
@@ -68,8 +68,8 @@ void ResetGlobals() {
   CpuInfo.clear();
 
   ShownKeys.clear();
-  AllMemberKeys.clear();
-  MemberKeysNoTemp.clear();
+  AllComKeys.clear();
+  AllComKeysNoTmp.clear();
 }
 
 }  // namespace drav

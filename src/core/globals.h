@@ -46,8 +46,8 @@ extern QString CpuInfo;
 // Company key lists (7-character keys) that queries are scoped with; the company-list routine
 // fills them whenever the company list or the companies in view change.
 extern QStringList ShownKeys;         // own company and the member companies in view
-extern QStringList AllMemberKeys;     // own company and all member companies
-extern QStringList MemberKeysNoTemp;  // as AllMemberKeys, without temporarily transferred members (role 5)
+extern QStringList AllComKeys;     // own company and all member companies
+extern QStringList AllComKeysNoTmp;   // as AllComKeys, without temporarily transferred members (role 5)
 
 // Puts every global above back to its start value.
 void ResetGlobals();

@@ -1,0 +1,59 @@
+#pragma once
+// A named database connection of a window or data module, and the one routine that builds every
+// connection from a profile.
+#include "core/db/dialect.h"
+#include "core/db/profiles.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace drav {
+
+class DbConnection {
+ public:
+  // `name` is the component name (DRAVDB, DRAVDB_Func ...); the QtSql connection gets a unique name from it.
+  explicit DbConnection(const QString &name);
+  ~DbConnection();
+  DbConnection(const DbConnection &) = delete;
+  DbConnection &operator=(const DbConnection &) = delete;
+
+  const QString &name() const { return name_; }
+  int profile() const { return profile_; }
+  bool isConfigured() const { return profile_ >= 0; }
+  bool isOpen() const;
+  // Opens the configured connection when it is closed; true when it is open afterwards.
+  bool open();
+  void close();
+  QString lastError() const { return lastError_; }
+  Dialect dialect() const { return dialect_; }
+  QSqlDatabase database() const;
+  // Longest a statement may run, in seconds (0: no limit); applies from the next open.
+  void setCommandTimeout(int seconds);
+  int commandTimeout() const { return commandTimeout_; }
+
+  // Applies a decoded target (used by SetDBConnection); leaves the connection closed.
+  void configure(int profile, const ConnectionTarget &target);
+
+ private:
+  QString name_;
+  QString sqlName_;
+  int profile_ = -1;
+  int commandTimeout_ = 0;
+  ConnectionTarget target_;
+  void applyOptions();
+  Dialect dialect_;
+  QString lastError_;
+};
+
+// Builds the connection from the profile: closes it first, configures it, and for profile 0 opens it.
+// Profile 0: true when it opened, false otherwise (nothing is shown). Other profiles: true without opening;
+// they open on first use. A profile outside 0..3 leaves the connection as it was and returns false.
+bool SetDBConnection(int profile, DbConnection &connection);
+
+// Connection time-out of every connection, in seconds.
+constexpr int kConnectTimeoutSeconds = 20;
+
+// The ODBC connection string for a target (values braced where they need it).
+QString OdbcConnectionString(const ConnectionTarget &target);
+
+}  // namespace drav

@@ -1,0 +1,34 @@
+#include "core/db/dialect.h"
+
+#include <QStringList>
+
+namespace drav {
+
+QString Dialect::noLock() const { return isSqlServer() ? QStringLiteral(" WITH(NOLOCK)") : QString(); }
+
+QString Dialect::top(int n) const { return isSqlServer() ? QStringLiteral("TOP %1 ").arg(n) : QString(); }
+
+QString Dialect::limit(int n) const { return isSqlServer() ? QString() : QStringLiteral(" LIMIT %1").arg(n); }
+
+QString Dialect::procedureCall(const QString &name, int argCount) const {
+  if (isSqlServer()) {
+    return argCount > 0 ? QStringLiteral("EXEC %1 %2").arg(name, placeholders(argCount)) : QStringLiteral("EXEC %1").arg(name);
+  }
+  return QStringLiteral("SELECT * FROM %1(%2)").arg(name, argCount > 0 ? placeholders(argCount) : QString());
+}
+
+QString Dialect::tableFunction(const QString &name, int argCount) const {
+  return QStringLiteral("dbo.%1(%2)").arg(name, argCount > 0 ? placeholders(argCount) : QString());
+}
+
+QString Dialect::scalarFunction(const QString &name, int argCount) const { return tableFunction(name, argCount); }
+
+QString Dialect::placeholders(int n) {
+  QStringList marks;
+  for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
+  return marks.join(QStringLiteral(", "));
+}
+
+QString Dialect::inList(int n) { return QLatin1Char('(') + placeholders(n) + QLatin1Char(')'); }
+
+}  // namespace drav

@@ -1,0 +1,36 @@
+#pragma once
+// What differs between the two engines the client runs on. SQL is written once, in plain SQL with
+// bound values; the few pieces that differ come from here.
+#include <QString>
+
+namespace drav {
+
+enum class SqlEngine { PostgreSQL, SqlServer };
+
+class Dialect {
+ public:
+  explicit Dialect(SqlEngine engine = SqlEngine::PostgreSQL) : engine_(engine) {}
+  SqlEngine engine() const { return engine_; }
+  bool isSqlServer() const { return engine_ == SqlEngine::SqlServer; }
+
+  // Read without locks: appended after a table name ("FROM q_common" + noLock()).
+  QString noLock() const;
+  // Row limit: "SELECT " + top(n) + "... " + limit(n); each engine gets its own half.
+  QString top(int n) const;
+  QString limit(int n) const;
+  // A stored procedure that returns rows, with n bound arguments.
+  QString procedureCall(const QString &name, int argCount) const;
+  // A table-valued function of schema dbo, for use in FROM, with n bound arguments.
+  QString tableFunction(const QString &name, int argCount) const;
+  // A scalar function of schema dbo ("dbo.fnX(?, ?)"), for use in an expression.
+  QString scalarFunction(const QString &name, int argCount) const;
+
+  // "?, ?, ?" and "(?, ?, ?)" for n bound values (n >= 1).
+  static QString placeholders(int n);
+  static QString inList(int n);
+
+ private:
+  SqlEngine engine_;
+};
+
+}  // namespace drav

@@ -1,0 +1,53 @@
+#pragma once
+// Database connection profiles: four encoded profiles read from the configuration file, and the
+// test-build switch with its own table of test profiles.
+#include "core/types/records.h"
+
+#include <QString>
+
+namespace drav {
+
+// How a profile is reached: the QtSql driver ("QPSQL" or "QODBC") and, for ODBC, the ODBC
+// driver name and extra connection-string options (e.g. "TDS_Version=7.4" for FreeTDS).
+struct TDBDriver {
+  QString Driver = QStringLiteral("QPSQL");
+  QString OdbcDriver = QStringLiteral("FreeTDS");
+  QString OdbcOptions;
+};
+
+constexpr int kProfileCount = 4;
+
+// Profile 0: main database; 1: second database (older orders); 2 and 3: reserved.
+extern TDBRec DbProfiles[kProfileCount];
+extern TDBDriver DbDrivers[kProfileCount];
+
+// Test build: every profile takes the one test server, port, user and password with a catalog of its own.
+extern int TestBuild;
+extern TDBRec TestProfile;                    // Catalog unused; see TestCatalogs
+extern QString TestCatalogs[kProfileCount];   // encoded
+extern TDBDriver TestDriver;
+
+// Caption of the panel that marks a test build.
+inline const QString kTestBuildCaption = QStringLiteral("테스트환경");
+
+// Reads the profiles and the test-build switch from the configuration file (INI format):
+//   [Database] TestBuild=0|1
+//   [Profile0]..[Profile3] Driver, OdbcDriver, OdbcOptions, Server, Port, Catalog, User, Password
+//   [TestProfiles] Driver, OdbcDriver, OdbcOptions, Server, Port, User, Password, Catalog0..Catalog3
+// Server, port, catalog, user and password are stored encoded (EncodeStr). Missing keys stay empty.
+void LoadConnectionProfiles(const QString &configPath);
+
+// Writes one profile in the same form (used by the set-up scripts and tests).
+void SaveConnectionProfile(const QString &configPath, int profile, const TDBDriver &driver, const QString &server,
+                           const QString &port, const QString &catalog, const QString &user, const QString &password);
+
+// The decoded values a connection is built from.
+struct ConnectionTarget {
+  TDBDriver driver;
+  QString server, port, catalog, user, password;
+};
+
+// The decoded target of a profile under the current build switch; false for a profile outside 0..3.
+bool ProfileTarget(int profile, ConnectionTarget &out);
+
+}  // namespace drav

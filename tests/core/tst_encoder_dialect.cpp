@@ -1,0 +1,115 @@
+// The stored-value encoder and the SQL that the dialect renders for each engine.
+#include "core/db/dialect.h"
+#include "core/db/encoder.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace drav;
+
+class TstEncoderDialect : public QObject {
+  Q_OBJECT
+ private slots:
+  void alphabetIsSixtyFiveDistinctPrintables() {
+    const QByteArray a(kStoredValueAlphabet);
+    QCOMPARE(a.size(), 65);
+    QSet<char> seen;
+    for (char c : a) {
+      QVERIFY(c > ' ' && c < 127);
+      seen.insert(c);
+    }
+    QCOMPARE(seen.size(), 65);
+  }
+
+  void encodeLengthsAndPads_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("symbols");
+    QTest::addColumn<int>("pads");
+    QTest::newRow("empty") << QByteArray() << 0 << 0;
+    QTest::newRow("one byte") << QByteArray("A") << 2 << 2;
+    QTest::newRow("two bytes") << QByteArray("AB") << 3 << 1;
+    QTest::newRow("three bytes") << QByteArray("ABC") << 4 << 0;
+    QTest::newRow("four bytes") << QByteArray("ABCD") << 6 << 2;
+  }
+  void encodeLengthsAndPads() {
+    QFETCH(QByteArray, input);
+    QFETCH(int, symbols);
+    QFETCH(int, pads);
+    const QByteArray out = EncodeBytes(input);
+    const char pad = kStoredValueAlphabet[64];
+    QCOMPARE(out.size(), symbols + pads);
+    QCOMPARE(int(out.count(pad)), pads);
+    QVERIFY(!out.left(symbols).contains(pad));
+  }
+
+  // Stored values must keep decoding after any change of the code: pin a few encodings.
+  void knownEncodings() {
+    QCOMPARE(EncodeBytes("A"), QByteArray("YY!!"));
+    QCOMPARE(EncodeBytes(QByteArray("\x00\x00\x00", 3)), QByteArray("kkkk"));
+    QCOMPARE(EncodeBytes(QByteArray("\xff\xff\xff", 3)), QByteArray("IIII"));
+    QCOMPARE(EncodeStr(QStringLiteral("sa")), QString::fromLatin1(EncodeBytes("sa")));
+  }
+
+  void roundTripOfEveryByte() {
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    for (int n = 0; n <= 256; n += 37) QCOMPARE(DecodeBytes(EncodeBytes(all.left(n))), all.left(n));
+    QCOMPARE(DecodeBytes(EncodeBytes(all)), all);
+  }
+
+  void roundTripOfKoreanText() {
+    const QString text = QStringLiteral("서울특별시 강남구 테헤란로 1 (주)퀵서비스");
+    const QString enc = EncodeStr(text);
+    QVERIFY(!enc.contains(QStringLiteral("서울")));
+    QCOMPARE(DecodeStr(enc), text);
+    // Korean text is encoded as code page 949: two bytes a character.
+    QCOMPARE(DecodeBytes(EncodeStr(QStringLiteral("가")).toLatin1()), QByteArray("\xb0\xa1"));
+  }
+
+  void decodeOfForeignCharactersCountsThemAsZero() {
+    const QByteArray zero(4, kStoredValueAlphabet[0]);
+    QCOMPARE(DecodeBytes("@#$%"), DecodeBytes(zero));
+    QCOMPARE(DecodeBytes("@#$%"), QByteArray(3, '\0'));
+    QCOMPARE(DecodeStr(QStringLiteral("가나다라")), QString(QChar(0)).repeated(3));
+  }
+
+  void decodeOfShortInput() {
+    QCOMPARE(DecodeBytes(""), QByteArray());
+    QCOMPARE(DecodeBytes("k"), QByteArray());
+    // A group cut short: the missing positions count as the pad.
+    QCOMPARE(DecodeBytes("YY"), QByteArray("A"));
+  }
+
+  void dialectRenderings_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("expected");
+    const int pg = int(SqlEngine::PostgreSQL), ms = int(SqlEngine::SqlServer);
+    auto build = [](int e) {
+      Dialect d{SqlEngine(e)};
+      return QStringLiteral("SELECT %1f_no FROM q_process_h%2 WHERE f_no = ?%3").arg(d.top(1), d.noLock(), d.limit(1));
+    };
+    QTest::newRow("pg row limit") << pg << build(pg) << "SELECT f_no FROM q_process_h WHERE f_no = ? LIMIT 1";
+    QTest::newRow("ms row limit") << ms << build(ms)
+                                  << "SELECT TOP 1 f_no FROM q_process_h WITH(NOLOCK) WHERE f_no = ?";
+    QTest::newRow("pg procedure") << pg << Dialect(SqlEngine::PostgreSQL).procedureCall("svr_get_company_update", 2)
+                                  << "SELECT * FROM svr_get_company_update(?, ?)";
+    QTest::newRow("ms procedure") << ms << Dialect(SqlEngine::SqlServer).procedureCall("svr_get_company_update", 2)
+                                  << "EXEC svr_get_company_update ?, ?";
+    QTest::newRow("ms procedure without arguments")
+        << ms << Dialect(SqlEngine::SqlServer).procedureCall("svr_x", 0) << "EXEC svr_x";
+    QTest::newRow("scalar function") << ms << Dialect(SqlEngine::SqlServer).scalarFunction("fnChkInsungPermit", 4)
+                                     << "dbo.fnChkInsungPermit(?, ?, ?, ?)";
+    QTest::newRow("table function") << pg << Dialect(SqlEngine::PostgreSQL).tableFunction("fnList", 1)
+                                    << "dbo.fnList(?)";
+    QTest::newRow("in list") << pg << Dialect::inList(3) << "(?, ?, ?)";
+  }
+  void dialectRenderings() {
+    QFETCH(QString, sql);
+    QFETCH(QString, expected);
+    QCOMPARE(sql, expected);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstEncoderDialect)
+#include "tst_encoder_dialect.moc"

@@ -1,0 +1,143 @@
+#include "support/test_db.h"
+
+#include "core/db/encoder.h"
+#include "core/db/query.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+
+namespace drav::test {
+
+namespace {
+std::atomic<int> g_counter{0};
+
+ConnectionTarget readServer() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  ConnectionTarget t;
+  t.server = env.value(QStringLiteral("PGHOST"));
+  t.port = env.value(QStringLiteral("PGPORT"));
+  t.user = env.value(QStringLiteral("PGUSER"));
+  t.password = env.value(QStringLiteral("PGPASSWORD"));
+  if (t.password.isEmpty()) {
+    // Not started through scripts/test.sh: ask the script where the server is.
+    QProcess p;
+    const QString root = env.value(QStringLiteral("DRAV2_SOURCE_DIR"));
+    p.start(QStringLiteral("bash"), {root + QStringLiteral("/scripts/db.sh"), QStringLiteral("env")});
+    p.waitForFinished(120000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QRegularExpression re(QStringLiteral("export (\\w+)='?([^'\\n]*)'?"));
+    for (auto it = re.globalMatch(out); it.hasNext();) {
+      auto m = it.next();
+      if (m.captured(1) == QLatin1String("PGHOST")) t.server = m.captured(2);
+      if (m.captured(1) == QLatin1String("PGPORT")) t.port = m.captured(2);
+      if (m.captured(1) == QLatin1String("PGUSER")) t.user = m.captured(2);
+      if (m.captured(1) == QLatin1String("PGPASSWORD")) t.password = m.captured(2);
+    }
+  }
+  if (t.server.isEmpty()) t.server = QStringLiteral("127.0.0.1");
+  if (t.port.isEmpty()) t.port = QStringLiteral("55432");
+  t.driver.Driver = QStringLiteral("QPSQL");
+  return t;
+}
+
+QString templateName() {
+  const QString t = qEnvironmentVariable("DRAV2_TEMPLATE_DB");
+  return t.isEmpty() ? QStringLiteral("drav2_template") : t;
+}
+}  // namespace
+
+ConnectionTarget TestServer() {
+  static const ConnectionTarget server = readServer();
+  return server;
+}
+
+TestDatabase::TestDatabase() {
+  name_ = QStringLiteral("drav2_t_%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetch_add(1));
+  ConnectionTarget admin = TestServer();
+  admin.catalog = QStringLiteral("postgres");
+  {
+    DbConnection adminConn(QStringLiteral("test_admin"));
+    adminConn.configure(0, admin);
+    // Copying a template fails while another session copies it; try again a few times.
+    for (int attempt = 0; attempt < 20 && !valid_; ++attempt) {
+      DbQuery q(adminConn, QStringLiteral("test db"));
+      valid_ = q.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name_, templateName()));
+      if (!valid_) {
+        if (attempt == 19) std::fprintf(stderr, "test db: %s\n", qPrintable(q.errorText()));
+        QThread::msleep(100 + 50 * attempt);
+      }
+    }
+  }
+  conn_ = std::make_unique<DbConnection>(QStringLiteral("test_fixture"));
+  conn_->configure(0, target());
+  useProfiles();
+}
+
+TestDatabase::~TestDatabase() {
+  conn_.reset();
+  if (!valid_) return;
+  ConnectionTarget admin = TestServer();
+  admin.catalog = QStringLiteral("postgres");
+  DbConnection adminConn(QStringLiteral("test_admin"));
+  adminConn.configure(0, admin);
+  DbQuery q(adminConn, QStringLiteral("test db"));
+  q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name_));
+}
+
+ConnectionTarget TestDatabase::target() const {
+  ConnectionTarget t = TestServer();
+  t.catalog = name_;
+  return t;
+}
+
+bool TestDatabase::exec(const QString &sql, const QVariantList &values) {
+  DbQuery q(*conn_, QStringLiteral("fixture"));
+  if (!q.exec(sql, values)) {
+    std::fprintf(stderr, "fixture SQL failed: %s\n  %s\n", qPrintable(q.errorText()), qPrintable(sql));
+    return false;
+  }
+  return true;
+}
+
+QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values) {
+  return QueryScalar(*conn_, QStringLiteral("fixture"), sql, values);
+}
+
+void TestDatabase::useProfiles() {
+  const ConnectionTarget t = target();
+  TestBuild = 0;
+  for (int p : {0, 1}) {
+    DbDrivers[p] = t.driver;
+    DbProfiles[p].Server = EncodeStr(t.server);
+    DbProfiles[p].Port = EncodeStr(t.port);
+    DbProfiles[p].Catalog = EncodeStr(t.catalog);
+    DbProfiles[p].User = EncodeStr(t.user);
+    DbProfiles[p].Password = EncodeStr(t.password);
+  }
+}
+
+void PointProfileAtClosedPort(int profile) {
+  // Find a loopback port nobody listens on: bind one, then let it go.
+  quint16 port;
+  {
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    port = s.serverPort();
+  }
+  const ConnectionTarget server = TestServer();
+  DbDrivers[profile] = TDBDriver{};
+  DbProfiles[profile].Server = EncodeStr(QStringLiteral("127.0.0.1"));
+  DbProfiles[profile].Port = EncodeStr(QString::number(port));
+  DbProfiles[profile].Catalog = EncodeStr(QStringLiteral("nowhere"));
+  DbProfiles[profile].User = EncodeStr(server.user);
+  DbProfiles[profile].Password = EncodeStr(server.password);
+}
+
+}  // namespace drav::test

@@ -1,0 +1,44 @@
+#pragma once
+// A fresh PostgreSQL database for one test, copied from the template that scripts/db.sh builds
+// once per run (schema and seed). The connection profiles 0 and 1 point at it while it lives.
+#include "core/db/connection.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace drav::test {
+
+// Where the local test server is (PGHOST, PGPORT, PGUSER, PGPASSWORD; asked of scripts/db.sh when unset).
+ConnectionTarget TestServer();
+
+class TestDatabase {
+ public:
+  TestDatabase();
+  ~TestDatabase();
+  TestDatabase(const TestDatabase &) = delete;
+  TestDatabase &operator=(const TestDatabase &) = delete;
+
+  bool isValid() const { return valid_; }
+  const QString &name() const { return name_; }
+  ConnectionTarget target() const;
+
+  // A connection of the test's own for fixtures and checks.
+  DbConnection &db() { return *conn_; }
+  // Runs fixture SQL; fails the test (QVERIFY-style message to stderr) and returns false on error.
+  bool exec(const QString &sql, const QVariantList &values = {});
+  QVariant scalar(const QString &sql, const QVariantList &values = {});
+
+  // Points profiles 0 and 1 at this database (done by the constructor).
+  void useProfiles();
+
+ private:
+  QString name_;
+  bool valid_ = false;
+  std::unique_ptr<DbConnection> conn_;
+};
+
+// Points a profile at a server that refuses connections (a closed loopback port).
+void PointProfileAtClosedPort(int profile);
+
+}  // namespace drav::test
