@@ -1,1 +1,21 @@
-int main() { return 0; }
+#include "core/globals.h"
+#include "core/settings.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("drav2"));
+  QApplication::setApplicationDisplayName(drav::kAppTitle);
+
+  drav::ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+  const drav::Settings settings(drav::ResolveConfigPath(QCoreApplication::arguments(), drav::ExeDir));
+
+  drav::Program program;
+  if (!drav::StartProgram(settings, program)) return 1;
+  program.mainWindow->show();
+  return QApplication::exec();
+}

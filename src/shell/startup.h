@@ -1,1 +1,34 @@
 #pragma once
+// Program start-up: configuration, the two data modules and the main window.
+#include <QString>
+#include <memory>
+
+namespace drav {
+
+class Settings;
+class TDRAV2_m_DM;
+class TDRAV2_m_DM1;
+class Tfrm_DRAV2_m_main;
+
+// The box shown when the main database cannot be reached.
+inline const QString kDbConnectFailText = QStringLiteral("DB에 연결에 실패하였습니다.\r관리자에게 연락하세요");
+inline const QString kDbConnectFailCaption = QStringLiteral("연결오류");
+inline const QString kAppTitle = QStringLiteral("Mirel soft.");
+
+// What the start-up created; owned here for the whole run.
+struct Program {
+  std::unique_ptr<TDRAV2_m_DM> dm;
+  std::unique_ptr<TDRAV2_m_DM1> dm1;
+  std::unique_ptr<Tfrm_DRAV2_m_main> mainWindow;
+  Program();
+  ~Program();
+  Program(const Program &) = delete;
+  Program &operator=(const Program &) = delete;
+};
+
+// Reads the connection profiles, creates the main data module and, when it connected, the reference
+// module and the main window. On a failed main connection shows the connection-failure box and
+// returns false (the caller ends the program with a non-zero code); nothing else is created.
+bool StartProgram(const Settings &settings, Program &program);
+
+}  // namespace drav

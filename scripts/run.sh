@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the local PostgreSQL, creates the demo database when it
+# is missing, writes the client's configuration next to the program and starts it.
+# Arguments go to the program.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+bash scripts/deps.sh
+bash scripts/build.sh
+bash scripts/db.sh demo
+eval "$(bash scripts/db.sh env)"
+BUILD_DIR="${DRAV2_BUILD_DIR:-$ROOT/build}"
+APP_DIR="$BUILD_DIR/src/app"
+DEMO_DB="${DRAV2_DEMO_DB:-drav2_demo}"
+CONF="$APP_DIR/drav2.conf"
+# Profile 0 (main database) and profile 1 (second database) both point at the demo database.
+for p in 0 1; do
+  DRAV2_PASSWORD="$PGPASSWORD" "$APP_DIR/drav2-profile" --config "$CONF" --profile "$p" --driver QPSQL \
+    --server "$PGHOST" --port "$PGPORT" --catalog "$DEMO_DB" --user "$PGUSER" --password-env DRAV2_PASSWORD
+done
+unset PGPASSWORD
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+exec "$APP_DIR/drav2" "$@"

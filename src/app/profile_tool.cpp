@@ -1,0 +1,55 @@
+// drav2-profile: writes one database connection profile, encoded, into the client's configuration
+// file. Installers and scripts/run.sh use it; the password is read from an environment variable
+// (or standard input) so that it never appears on a command line.
+#include "core/db/profiles.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  QCommandLineParser p;
+  p.setApplicationDescription(QStringLiteral("Writes an encoded database profile into the configuration file."));
+  p.addHelpOption();
+  const QCommandLineOption config({QStringLiteral("config")}, QStringLiteral("configuration file"), QStringLiteral("file"));
+  const QCommandLineOption profile({QStringLiteral("profile")}, QStringLiteral("profile 0..3"), QStringLiteral("n"), QStringLiteral("0"));
+  const QCommandLineOption driver({QStringLiteral("driver")}, QStringLiteral("QPSQL or QODBC"), QStringLiteral("name"), QStringLiteral("QPSQL"));
+  const QCommandLineOption odbcDriver({QStringLiteral("odbc-driver")}, QStringLiteral("ODBC driver name"), QStringLiteral("name"), QStringLiteral("FreeTDS"));
+  const QCommandLineOption odbcOptions({QStringLiteral("odbc-options")}, QStringLiteral("extra ODBC options"), QStringLiteral("text"));
+  const QCommandLineOption server({QStringLiteral("server")}, QStringLiteral("server"), QStringLiteral("host"));
+  const QCommandLineOption port({QStringLiteral("port")}, QStringLiteral("port"), QStringLiteral("port"));
+  const QCommandLineOption catalog({QStringLiteral("catalog")}, QStringLiteral("database"), QStringLiteral("name"));
+  const QCommandLineOption user({QStringLiteral("user")}, QStringLiteral("login"), QStringLiteral("name"));
+  const QCommandLineOption passwordEnv({QStringLiteral("password-env")},
+                                       QStringLiteral("environment variable holding the password (else read from stdin)"),
+                                       QStringLiteral("var"));
+  p.addOptions({config, profile, driver, odbcDriver, odbcOptions, server, port, catalog, user, passwordEnv});
+  p.process(app);
+  if (!p.isSet(config)) {
+    std::fprintf(stderr, "drav2-profile: --config is required\n");
+    return 2;
+  }
+  bool ok = false;
+  const int n = p.value(profile).toInt(&ok);
+  if (!ok || n < 0 || n >= drav::kProfileCount) {
+    std::fprintf(stderr, "drav2-profile: --profile must be 0..3\n");
+    return 2;
+  }
+  QString password;
+  if (p.isSet(passwordEnv)) {
+    password = qEnvironmentVariable(qPrintable(p.value(passwordEnv)));
+  } else {
+    QTextStream in(stdin);
+    password = in.readLine();
+  }
+  drav::TDBDriver d;
+  d.Driver = p.value(driver).toUpper();
+  d.OdbcDriver = p.value(odbcDriver);
+  d.OdbcOptions = p.value(odbcOptions);
+  drav::SaveConnectionProfile(p.value(config), n, d, p.value(server), p.value(port), p.value(catalog), p.value(user),
+                              password);
+  return 0;
+}

@@ -1,0 +1,42 @@
+#include "shell/startup.h"
+
+#include "core/data/dm.h"
+#include "core/data/dm1.h"
+#include "core/db/profiles.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/ui/prompt.h"
+#include "shell/main_window.h"
+
+#include <QSysInfo>
+
+namespace drav {
+
+Program::Program() = default;
+
+Program::~Program() {
+  mainWindow.reset();
+  DRAV2_m_DM1 = nullptr;
+  DRAV2_m_DM = nullptr;
+}
+
+bool StartProgram(const Settings &settings, Program &program) {
+  LoadConnectionProfiles(settings.path());
+  if (ComputerName.isEmpty()) ComputerName = QSysInfo::machineHostName();
+
+  program.dm = std::make_unique<TDRAV2_m_DM>();
+  DRAV2_m_DM = program.dm.get();
+  program.dm->DataModuleCreate();
+  if (program.dm->DBError) {
+    ShowError(kDbConnectFailText, kDbConnectFailCaption);
+    return false;
+  }
+  program.dm1 = std::make_unique<TDRAV2_m_DM1>();
+  DRAV2_m_DM1 = program.dm1.get();
+  program.dm1->DataModuleCreate();
+
+  program.mainWindow = std::make_unique<Tfrm_DRAV2_m_main>(settings);
+  return true;
+}
+
+}  // namespace drav
