@@ -102,6 +102,10 @@ class TstEncoderDialect : public QObject {
                                      << "dbo.fnChkInsungPermit(?, ?, ?, ?)";
     QTest::newRow("table function") << pg << Dialect(SqlEngine::PostgreSQL).tableFunction("fnList", 1)
                                     << "dbo.fnList(?)";
+    QTest::newRow("ms archive") << ms << Dialect(SqlEngine::SqlServer).archiveTable("q_process_hx")
+                                << "mv002.dbo.q_process_hx";
+    QTest::newRow("pg archive") << pg << Dialect(SqlEngine::PostgreSQL).archiveTable("q_process_hx")
+                                << "mv002.q_process_hx";
     QTest::newRow("in list") << pg << Dialect::inList(3) << "(?, ?, ?)";
   }
   void dialectRenderings() {

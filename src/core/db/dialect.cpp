@@ -23,6 +23,11 @@ QString Dialect::tableFunction(const QString &name, int argCount) const {
 
 QString Dialect::scalarFunction(const QString &name, int argCount) const { return tableFunction(name, argCount); }
 
+QString Dialect::archiveTable(const QString &table) const {
+  return isSqlServer() ? QStringLiteral("%1.dbo.%2").arg(kArchiveDatabase, table)
+                       : QStringLiteral("%1.%2").arg(kArchiveDatabase, table);
+}
+
 QString Dialect::placeholders(int n) {
   QStringList marks;
   for (int i = 0; i < n; ++i) marks << QStringLiteral("?");

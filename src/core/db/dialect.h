@@ -25,6 +25,11 @@ class Dialect {
   // A scalar function of schema dbo ("dbo.fnX(?, ?)"), for use in an expression.
   QString scalarFunction(const QString &name, int argCount) const;
 
+  // A table of the archive database (SQL Server: its three-part name; PostgreSQL: a schema of
+  // the same database).
+  QString archiveTable(const QString &table) const;
+  static inline const QString kArchiveDatabase = QStringLiteral("mv002");
+
   // "?, ?, ?" and "(?, ?, ?)" for n bound values (n >= 1).
   static QString placeholders(int n);
   static QString inList(int n);
