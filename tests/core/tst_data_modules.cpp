@@ -85,16 +85,16 @@ class TstDataModules : public QObject {
   void companyUpdateDateAndInsungPermit() {
     TestDatabase tdb;
     QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_init_val (f_grp_no, f_com_no, f_coms_no, f_update_date,"
-                                    " f_insung_permit_YN, f_insung_deny_cars) VALUES (1, '1001', '100',"
+                                    " f_insung_permit_YN, f_insung_deny_cars) VALUES (1, '9001', '100',"
                                     " '2026-12-01 08:30:00', '01', '06')")));
     TDRAV2_m_DM dm;
     dm.DataModuleCreate();
-    QCOMPARE(dm.GetCompanyUpdateDate(QStringLiteral("1001"), QStringLiteral("100")),
+    QCOMPARE(dm.GetCompanyUpdateDate(QStringLiteral("9001"), QStringLiteral("100")),
              QDateTime(QDate(2026, 12, 1), QTime(8, 30)));
     QVERIFY(dm.GetCompanyUpdateDate(QStringLiteral("9999"), QStringLiteral("100")).isNull());
-    QVERIFY(dm.IsInsungPermitted(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("01"),
+    QVERIFY(dm.IsInsungPermitted(QStringLiteral("9001"), QStringLiteral("100"), QStringLiteral("01"),
                                  QStringLiteral("op1")));
-    QVERIFY(!dm.IsInsungPermitted(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("06"),
+    QVERIFY(!dm.IsInsungPermitted(QStringLiteral("9001"), QStringLiteral("100"), QStringLiteral("06"),
                                   QStringLiteral("op1")));
     QVERIFY(!dm.IsInsungPermitted(QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("01"),
                                   QStringLiteral("op1")));
