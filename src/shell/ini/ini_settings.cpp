@@ -1,0 +1,394 @@
+#include "shell/ini/ini_settings.h"
+
+#include "core/db/encoder.h"
+#include "core/globals.h"
+#include "shell/ini/board_layout.h"
+#include "shell/ini/color_text.h"
+#include "shell/ini/credential_store.h"
+#include "shell/ini/ini_file.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace drav {
+
+namespace {
+
+// Sections and keys.
+const QString kCompany = QStringLiteral("CompanyInfo");
+const QString kPersonal = QStringLiteral("PersonalS");
+const QString kParam = QStringLiteral("Param");
+const QString kGrid = QStringLiteral("Grid_option");
+const QString kDrvGrid = QStringLiteral("Drv_Grid_option");
+const QString kAlarm = QStringLiteral("ALARM");
+const QString kCid = QStringLiteral("CID");
+const QString kCti = QStringLiteral("CTI");
+const QString kNettel = QStringLiteral("NETTEL");
+
+const QString kKeyPass = QStringLiteral("Pass");
+const QString kKeyUserPw = QStringLiteral("USER PW");
+const QString kKeyServerPort = QStringLiteral("Server Port ");  // with its trailing blank
+const QString kKeyNettelPw = QStringLiteral("TELPW 1");
+
+const QColor kDefaultDrvGridColor[3] = {QColor(0x80, 0x80, 0x80), QColor(0xFF, 0, 0), QColor(0, 0x60, 0)};
+const QColor kDefaultGridColour(0xFF, 0xFF, 0xFF);
+const QColor kDefaultMwc(0xEA, 0xEA, 0xEA);
+const QString kLoopback = QStringLiteral("127.0.0.1");
+
+QString numbered(const char *name, int n) { return QLatin1String(name) + QString::number(n); }
+QString twoDigit(const char *name, int n) { return LayoutKey(name, n); }
+
+// ---- stored-value encoding of [CompanyInfo] --------------------------------------------------
+
+bool isStoredValueText(const QString &text) {
+  if (text.size() % 4 != 0) return false;
+  for (const QChar c : text) {
+    if (c.unicode() > 0x7F || c.unicode() == 0) return false;
+    if (!std::memchr(kStoredValueAlphabet, static_cast<int>(c.unicode()), 65)) return false;
+  }
+  return true;
+}
+
+// The decoded value of an encoded key; defaultValue when it is missing or does not decode.
+QString readEncoded(const IniFile &ini, const QString &key, const QString &defaultValue = QString()) {
+  const QString stored = ini.readString(kCompany, key);
+  if (stored.isEmpty() || !isStoredValueText(stored)) return defaultValue;
+  const QString text = DecodeStr(stored);
+  if (text.contains(QChar::ReplacementCharacter)) return defaultValue;
+  return text;
+}
+
+// ---- remembered passwords -------------------------------------------------------------------
+
+// The password a stored value stands for: a reference is looked up in the credential store (a
+// reference whose password is gone gives an empty password); anything else is a password kept
+// by an older installation, used as it is.
+QString revealSecret(const QString &stored) {
+  if (!IsCredentialRef(stored)) return stored;
+  return Credentials().load(stored).value_or(QString());
+}
+
+// What to store for a password: a reference to it in the credential store. The reference the
+// file holds now is used again. An empty password stores an empty value and forgets the old one.
+// When the store cannot keep it, nothing is remembered (the value is empty).
+QString protectSecret(const QString &secret, const QString &storedNow, const QString &label) {
+  const QString oldRef = IsCredentialRef(storedNow) ? storedNow : QString();
+  if (secret.isEmpty()) {
+    if (!oldRef.isEmpty()) Credentials().remove(oldRef);
+    return QString();
+  }
+  const QString ref = oldRef.isEmpty() ? NewCredentialRef() : oldRef;
+  if (!Credentials().store(ref, secret, label)) {
+    qWarning("Settings file: the credential store could not keep a password; it is not remembered.");
+    return QString();
+  }
+  return ref;
+}
+
+// What a save wrote in place of passwords, for the backup copy.
+struct WrittenSecrets {
+  bool pass = false;  // [CompanyInfo] Pass was written
+  QString passStored;
+  bool userPw = false;  // [CTI] USER PW was written
+  QString userPwStored;
+};
+
+// The older click-to-call section is no longer read once [CTI] has its type, but its password
+// does not stay behind in the clear: it becomes the reference of [CTI] USER PW.
+bool replacePlainNettelPassword(IniFile &ini, const QString &userPwStored) {
+  const QString stored = ini.readString(kNettel, kKeyNettelPw);
+  if (stored.isEmpty() || IsCredentialRef(stored)) return false;
+  ini.writeString(kNettel, kKeyNettelPw, userPwStored);
+  return true;
+}
+
+// The backup keeps the file as it was, except that a password it holds in the clear or only
+// encoded (a file of an older installation) is replaced by what the save just wrote.
+void scrubBackup(const QString &iniPath, const WrittenSecrets &w) {
+  const QString bakPath = IniBackupPath(iniPath);
+  if (!QFileInfo::exists(bakPath)) return;
+  IniFile bak;
+  if (!bak.load(bakPath)) return;
+  bool changed = false;
+  if (w.pass) {
+    const QString stored = bak.readString(kCompany, kKeyPass);
+    if (!stored.isEmpty() && !IsCredentialRef(DecodeStr(stored))) {
+      bak.writeString(kCompany, kKeyPass, w.passStored);
+      changed = true;
+    }
+  }
+  if (w.userPw) {
+    const QString stored = bak.readString(kCti, kKeyUserPw);
+    if (!stored.isEmpty() && !IsCredentialRef(stored)) {
+      bak.writeString(kCti, kKeyUserPw, w.userPwStored);
+      changed = true;
+    }
+    if (replacePlainNettelPassword(bak, w.userPwStored)) changed = true;
+  }
+  if (changed) bak.save(bakPath);
+}
+
+void copyToBackup(const QString &path) {
+  if (!QFileInfo::exists(path)) return;
+  const QString bak = IniBackupPath(path);
+  QFile::remove(bak);
+  QFile::copy(path, bak);
+}
+
+// ---- [CID] and [CTI] ----------------------------------------------------------------------------
+
+void readCid(const IniFile &ini) {
+  CidServer.COM = ini.readString(kCid, QStringLiteral("COM"));
+  IniOpts.CidStat = ini.readBool(kCid, QStringLiteral("Stat"), false);
+  CidServer.CidNo = ini.readString(kCid, QStringLiteral("CidNo"));
+  for (int i = 0; i < 3; ++i) IniOpts.CidLines[i] = ini.readString(kCid, numbered("Line", i + 1));
+  int type = 0;
+  const QString typeKey = QStringLiteral("TYPE");
+  if (ini.hasKey(kCid, typeKey) && IniFile::parseInteger(ini.readString(kCid, typeKey), type))
+    CidServer.TYPE = type;
+  else if (IniOpts.CidStat)
+    CidServer.TYPE = ini.readBool(kCid, QStringLiteral("Manual"), false) ? 2 : 1;
+  else
+    CidServer.TYPE = 0;
+  CidServer.SERVER_IP = ini.readString(kCid, QStringLiteral("SERVER IP"));
+}
+
+void readCti(const IniFile &ini) {
+  if (!ini.hasKey(kCti, QStringLiteral("Type")) && ini.readBool(kNettel, QStringLiteral("USE 1"), false)) {
+    // The older section of the click-to-call settings.
+    CtiServer.Type = 1;
+    CtiServer.ServerIp.clear();
+    CtiServer.ServerPort = 0;
+    CtiServer.UserId = ini.readString(kNettel, QStringLiteral("TELID 1"));
+    CtiServer.UserPw = revealSecret(ini.readString(kNettel, kKeyNettelPw));
+    CtiServer.ExtNum.clear();
+    CtiServer.OuterNum.clear();
+    CtiServer.WithCid = ini.readBool(kNettel, QStringLiteral("WITH CID"), false);
+    return;
+  }
+  CtiServer.Type = ini.readInteger(kCti, QStringLiteral("Type"), 0);
+  CtiServer.ServerIp = ini.readString(kCti, QStringLiteral("Server IP"), kLoopback);
+  CtiServer.ServerPort = ini.readInteger(kCti, kKeyServerPort, 0);
+  CtiServer.UserId = ini.readString(kCti, QStringLiteral("USER ID"));
+  CtiServer.UserPw = revealSecret(ini.readString(kCti, kKeyUserPw));
+  CtiServer.ExtNum = ini.readString(kCti, QStringLiteral("EXT NUM"));
+  CtiServer.OuterNum = ini.readString(kCti, QStringLiteral("OUTER NUM"));
+  CtiServer.WithCid = ini.readBool(kCti, QStringLiteral("WITHCID"), false);
+}
+
+void writeCid(IniFile &ini) {
+  ini.writeString(kCid, QStringLiteral("COM"), CidServer.COM);
+  ini.writeBool(kCid, QStringLiteral("Stat"), IniOpts.CidStat);
+  ini.writeString(kCid, QStringLiteral("CidNo"), CidServer.CidNo);
+  for (int i = 0; i < 3; ++i) ini.writeString(kCid, numbered("Line", i + 1), IniOpts.CidLines[i]);
+  ini.writeInteger(kCid, QStringLiteral("TYPE"), CidServer.TYPE);
+  ini.writeString(kCid, QStringLiteral("SERVER IP"), CidServer.SERVER_IP);
+}
+
+void writeCti(IniFile &ini, WrittenSecrets &w) {
+  ini.writeInteger(kCti, QStringLiteral("Type"), CtiServer.Type);
+  ini.writeString(kCti, QStringLiteral("Server IP"), CtiServer.ServerIp);
+  ini.writeInteger(kCti, kKeyServerPort, CtiServer.ServerPort);
+  ini.writeString(kCti, QStringLiteral("USER ID"), CtiServer.UserId);
+  w.userPw = true;
+  w.userPwStored =
+      protectSecret(CtiServer.UserPw, ini.readString(kCti, kKeyUserPw), QStringLiteral("DRAV2 CTI password"));
+  ini.writeString(kCti, kKeyUserPw, w.userPwStored);
+  ini.writeString(kCti, QStringLiteral("EXT NUM"), CtiServer.ExtNum);
+  ini.writeString(kCti, QStringLiteral("OUTER NUM"), CtiServer.OuterNum);
+  ini.writeBool(kCti, QStringLiteral("WITHCID"), CtiServer.WithCid);
+  replacePlainNettelPassword(ini, w.userPwStored);
+}
+
+bool writeIni(const IniFile &ini, const QString &path, const WrittenSecrets &w) {
+  if (!ini.save(path)) return false;
+  scrubBackup(path, w);
+  return true;
+}
+
+}  // namespace
+
+IniOptions::IniOptions() {
+  for (int i = 0; i < 3; ++i) DrvGridColor[i] = kDefaultDrvGridColor[i];
+  GridColour = kDefaultGridColour;
+  MWC = kDefaultMwc;
+  OrderMacros = {QStringLiteral("빠른픽업!"), QStringLiteral("친절배송!"), QString(), QString()};
+}
+
+IniOptions IniOpts;
+
+QString IniFilePath() { return ExeDir + QStringLiteral("DRAV2.ini"); }
+
+QString IniBackupPath(const QString &iniPath) {
+  const QFileInfo fi(iniPath);
+  return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".bak"));
+}
+
+bool LoadIniInfo(const QString &path) {
+  copyToBackup(path);
+  IniFile ini;
+  ini.load(path);
+
+  // [CompanyInfo]
+  int grpNo = 0;
+  CurUser.GrpNo = IniFile::parseInteger(readEncoded(ini, QStringLiteral("GrpNo")), grpNo) ? grpNo : 0;
+  CurUser.ComNo = readEncoded(ini, QStringLiteral("ComNo"));
+  CurUser.ComsNo = readEncoded(ini, QStringLiteral("ComsNo"));
+  CurUser.f_user_ID = readEncoded(ini, QStringLiteral("User"));
+  CurUser.f_user_PW = revealSecret(readEncoded(ini, kKeyPass));
+
+  // [PersonalS]
+  IniOpts.DefaultCarCode = ini.readString(kPersonal, QStringLiteral("DefaultCarCode"));
+  if (IniOpts.DefaultCarCode.isEmpty()) IniOpts.DefaultCarCode = QStringLiteral("00");
+
+  // [Param]: colours and options
+  for (int i = 0; i < 3; ++i)
+    IniOpts.DrvGridColor[i] =
+        ColorFromText(ini.readString(kParam, numbered("drv_grid_color_", i)), kDefaultDrvGridColor[i]);
+  IniOpts.Grid_Order_select = ini.readBool(kParam, QStringLiteral("Grid_Order_select"), true);
+  IniOpts.NewAddressSearchFirst = ini.readBool(kParam, QStringLiteral("NewAddressSearchFirst"), false);
+  IniOpts.NewORderGubun = ini.readInteger(kParam, QStringLiteral("NewORderGubun"), 0);
+  IniOpts.WaitAllInsungCheck = ini.readBool(kParam, QStringLiteral("WaitAllInsungCheck"), false);
+  IniOpts.NewCustAddAmt = ini.readBool(kParam, QStringLiteral("NewCustAddAmt"), true);
+  IniOpts.UseOrderMemo = ini.readBool(kParam, QStringLiteral("UseOrderMemo"), true);
+
+  // [Grid_option]
+  const int height = ini.readInteger(kGrid, QStringLiteral("Height"), 1);
+  IniOpts.GridSizeTag = (height == 0 || height == 1) ? height : 2;
+  IniOpts.GridFontName = ini.readString(kGrid, QStringLiteral("Font"), kDefaultGridFont);
+  if (ReadLayoutSlots(ini, CurBoardLayout) < 4) {
+    LoadDefaultLayout(QFileInfo(path).dir().filePath(QStringLiteral("Sample.txt")), CurBoardLayout);
+    ReadLayoutSlots(ini, CurBoardLayout);
+  }
+
+  // [Drv_Grid_option]
+  for (int i = 0; i < 16; ++i) IniOpts.DrvGridWidths[i] = ini.readInteger(kDrvGrid, twoDigit("Width", i), 0);
+
+  // [Param] board colours
+  IniOpts.GridColour = ColorFromText(ini.readString(kParam, QStringLiteral("MGC")), kDefaultGridColour);
+  IniOpts.MWC = ColorFromText(ini.readString(kParam, QStringLiteral("MWC")), kDefaultMwc);
+
+  // [ALARM]
+  IniOpts.AlarmNew = ini.readBool(kAlarm, QStringLiteral("NEW"), false);
+  IniOpts.AlarmNewCancel = ini.readBool(kAlarm, QStringLiteral("NEW CANCEL"), false);
+
+  readCid(ini);
+
+  // [Param]: the rest
+  IniOpts.OrderMacros[0] = ini.readString(kParam, QStringLiteral("Macro_0"), QStringLiteral("빠른픽업!"));
+  IniOpts.OrderMacros[1] = ini.readString(kParam, QStringLiteral("Macro_1"), QStringLiteral("친절배송!"));
+  IniOpts.OrderMacros[2] = ini.readString(kParam, QStringLiteral("Macro_2"));
+  IniOpts.OrderMacros[3] = ini.readString(kParam, QStringLiteral("Macro_3"));
+  IniOpts.AccReportOpt_1 = ini.readString(kParam, QStringLiteral("AccReportOpt_1"), kDefaultAccReportOpt);
+  IniOpts.AmIVeteran = ini.readBool(kParam, QStringLiteral("AmIVeteran"), true);
+  IniOpts.CallStar_InCheck = ini.readBool(kParam, QStringLiteral("CallStar_InCheck"), false);
+  IniOpts.CID_List_Old = ini.readBool(kParam, QStringLiteral("CID_List_Old"), false);
+
+  readCti(ini);
+
+  int com = 0;
+  if (!IniFile::parseInteger(CurUser.ComNo, com)) com = 0;
+  return com > 999 || CurUser.ComNo == "0000";
+}
+
+bool SaveIniInfo(const QString &User, const QString &Pass, bool WriteUserPass, bool MakeBackup, const QString &path) {
+  if (MakeBackup) copyToBackup(path);
+  const QString comNo = CurUser.ComNo;
+  if (comNo.isEmpty()) return false;
+  int com = 0;
+  if (!IniFile::parseInteger(comNo, com)) com = 0;
+  if (com <= 999 && comNo != QLatin1String("0000")) return false;
+
+  IniFile ini;
+  ini.load(path);
+  WrittenSecrets written;
+
+  // [CompanyInfo]
+  ini.writeString(kCompany, QStringLiteral("GrpNo"), EncodeStr(QString::number(CurUser.GrpNo)));
+  ini.writeString(kCompany, QStringLiteral("ComNo"), EncodeStr(CurUser.ComNo));
+  ini.writeString(kCompany, QStringLiteral("ComsNo"), EncodeStr(CurUser.ComsNo));
+  if (WriteUserPass) {
+    ini.writeString(kCompany, QStringLiteral("User"), EncodeStr(User));
+    written.pass = true;
+    written.passStored =
+        EncodeStr(protectSecret(Pass, readEncoded(ini, kKeyPass), QStringLiteral("DRAV2 remembered password")));
+    ini.writeString(kCompany, kKeyPass, written.passStored);
+  }
+
+  // [PersonalS], driver-grid colours, [Drv_Grid_option]
+  ini.writeString(kPersonal, QStringLiteral("DefaultCarCode"), IniOpts.DefaultCarCode);
+  for (int i = 0; i < 3; ++i)
+    ini.writeString(kParam, numbered("drv_grid_color_", i), ColorToText(IniOpts.DrvGridColor[i]));
+  ini.writeBool(kParam, QStringLiteral("Grid_Order_select"), IniOpts.Grid_Order_select);
+  for (int i = 0; i < 16; ++i) ini.writeInteger(kDrvGrid, twoDigit("Width", i), IniOpts.DrvGridWidths[i]);
+
+  // [Grid_option]
+  const BoardLayout &layout = CurBoardLayout;
+  ini.writeInteger(kGrid, QStringLiteral("Height"), IniOpts.GridSizeTag);
+  ini.writeString(kGrid, QStringLiteral("Font"), IniOpts.GridFontName);
+  for (int nn = 0; nn < BoardLayout::kSlots; ++nn) {
+    const bool used = nn < layout.BoardColumns.size();
+    ini.writeInteger(kGrid, twoDigit("Index", nn), used ? layout.BoardColumns[nn] + 1 : 0);
+    ini.writeString(kGrid, twoDigit("Align", nn), layout.LayoutAlign[nn]);
+    ini.writeInteger(kGrid, twoDigit("Width", nn), used ? layout.BoardColumnWidths.value(nn) : 96);
+  }
+
+  // [Param] board colours, [CID], [CTI]
+  ini.writeString(kParam, QStringLiteral("MGC"), ColorToText(IniOpts.GridColour));
+  ini.writeString(kParam, QStringLiteral("MWC"), ColorToText(IniOpts.MWC));
+  writeCid(ini);
+  writeCti(ini, written);
+
+  // [Param]: the rest
+  for (int i = 0; i < 4; ++i) ini.writeString(kParam, numbered("Macro_", i), IniOpts.OrderMacros[i]);
+  ini.writeBool(kParam, QStringLiteral("AmIVeteran"), IniOpts.AmIVeteran);
+  ini.writeBool(kParam, QStringLiteral("CallStar_InCheck"), IniOpts.CallStar_InCheck);
+  ini.writeBool(kParam, QStringLiteral("Grid_Order_select"), IniOpts.Grid_Order_select);
+  ini.writeBool(kParam, QStringLiteral("NewAddressSearchFirst"), IniOpts.NewAddressSearchFirst);
+  ini.writeInteger(kParam, QStringLiteral("NewORderGubun"), IniOpts.NewORderGubun);
+  ini.writeString(kParam, QStringLiteral("AccReportOpt_1"), IniOpts.AccReportOpt_1);
+  ini.writeBool(kParam, QStringLiteral("CID_List_Old"), IniOpts.CID_List_Old);
+  ini.writeBool(kParam, QStringLiteral("WaitAllInsungCheck"), IniOpts.WaitAllInsungCheck);
+  ini.writeBool(kParam, QStringLiteral("NewCustAddAmt"), IniOpts.NewCustAddAmt);
+  ini.writeBool(kParam, QStringLiteral("UseOrderMemo"), IniOpts.UseOrderMemo);
+
+  return writeIni(ini, path, written);
+}
+
+bool SaveCidCtiIni(const QString &path) {
+  IniFile ini;
+  ini.load(path);
+  WrittenSecrets written;
+  writeCid(ini);
+  writeCti(ini, written);
+  return writeIni(ini, path, written);
+}
+
+int VehicleBoxIndex(const QString &carCode) {
+  int n = 0;
+  if (carCode.size() == 2 && carCode.front() == u'0' && IniFile::parseInteger(carCode, n) && n >= 1 && n <= 8) return n;
+  return 0;
+}
+
+bool SaveVehicleChoice(int itemIndex, const QString &path) {
+  IniOpts.DefaultCarCode = u'0' + QString::number(itemIndex);
+  IniFile ini;
+  ini.load(path);
+  ini.writeString(kPersonal, QStringLiteral("DefaultCarCode"), IniOpts.DefaultCarCode);
+  return ini.save(path);
+}
+
+bool SaveAlarmSwitch(AlarmSwitch which, bool on, const QString &path) {
+  const bool isNew = which == AlarmSwitch::New;
+  (isNew ? IniOpts.AlarmNew : IniOpts.AlarmNewCancel) = on;
+  IniFile ini;
+  ini.load(path);
+  ini.writeBool(kAlarm, isNew ? QStringLiteral("NEW") : QStringLiteral("NEW CANCEL"), on);
+  return ini.save(path);
+}
+
+}  // namespace drav
