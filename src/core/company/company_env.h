@@ -1,0 +1,72 @@
+#pragma once
+// Company entries and company settings: filling one ComInfoList entry and its ComInitVals row from
+// the database, the list of all companies of the association (AllCompanies), and small company
+// questions.
+//
+// Routines that read the database take the connection first (DRAVDB_Func, IsGroupFeePay: DRAVDB).
+// On a database error they return their empty value (empty text, 0, false, -1 for an index); the
+// query helper has already marked the connection closed, so the next use reconnects.
+#include "core/db/connection.h"
+#include "core/settings.h"
+#include "core/types/records.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace drav {
+
+// Company numbers whose entries get the fixed-company marker (FixedComMark 0).
+extern QStringList FixedCompanyNumbers;
+// Settings key of the list: company numbers separated by commas.
+inline const QString kKeyFixedCompanies = QStringLiteral("Company/FixedCompanies");
+// Reads FixedCompanyNumbers from the settings; without the key the shipped list stays.
+void LoadFixedCompanyNumbers(const Settings &settings);
+
+// The master company of a work group and the group's name; every output empty when there is none.
+void GetWorkGroupInfo(DbConnection &db, int grpNo, QString &comNo, QString &comsNo, QString &comNm, QString &comsNm,
+                      QString &grpNm);
+
+// Fills one company entry from q_company and its work group and small group. Without a row (an
+// unknown company, or one whose work group does not exist) the entry keeps its contents apart from
+// the cleared loaded and call-centre flags.
+void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsNo, TCom_Info &info);
+
+// Reads the settings row (svr_Get_Env) of the company of ComInfoList[index] into ComInitVals[index].
+// True when the row was read; false without a row, on error, or for an index outside the lists.
+bool LoadCompanyLimits(DbConnection &db, int index);
+
+// First index of ComInfoList with these codes, element 1 ("--전체--") skipped; -1 when absent.
+int IndexOfCompany(const QString &comNo, const QString &comsNo);
+
+// Is the company among all member companies (AllComKeys)?
+bool IsInComList(const QString &comNo, const QString &comsNo);
+
+// Stores the user's hidden company keys in q_user.f_con_com_list and sets every entry's Shown flag
+// (element 1 excepted) to "its key is not in the list". True when the user row was updated.
+bool SaveUserComList(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo,
+                     const QString &dutyCd, const QString &keyList);
+
+// The company's phone (q_company.f_tel), trimmed; empty when absent.
+void GetCompanyTel(DbConnection &db, const QString &comNo, const QString &comsNo, QString &tel);
+
+// The company's label as the database gives it (svr_Get_COMname_f), trimmed; empty when absent.
+void GetCompanyNameDb(DbConnection &db, const QString &comNo, const QString &comsNo, QString &name);
+
+// Rebuilds AllCompanies from every q_company row, ordered by f_stat descending, company, branch.
+// On a database error the list stays as it was.
+void LoadAllCompanies(DbConnection &db);
+
+// Label of the first AllCompanies entry with these codes; "*" when none.
+void GetCompanyName(const QString &comNo, const QString &comsNo, QString &label);
+
+// q_init_val.f_drv_limit of the company; 0 without a row or on error.
+int GetCompanyDrvLimit(DbConnection &db, const QString &comNo, const QString &comsNo);
+
+// Does another company of the work group (key other than ownKey) already use this work-group code?
+// False on error.
+bool IsSwgCodeTaken(DbConnection &db, const QString &grpNo, const QString &swgCode, const QString &ownKey);
+
+// Does the company pay the work-group fee (q_company.f_GRP_fee_pay_YN "01")? Runs on DRAVDB.
+bool IsGroupFeePay(DbConnection &db, const QString &comNo, const QString &comsNo);
+
+}  // namespace drav
