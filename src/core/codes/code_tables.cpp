@@ -1,0 +1,283 @@
+#include "core/codes/code_tables.h"
+
+#include "core/data/dm1.h"
+#include "core/db/query.h"
+#include "core/ui/prompt.h"
+#include "platform/mem_table.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace drav {
+
+QVector<QVector<TCodeEntry>> CodeArrays;
+QVector<QVector<TCarSubCode>> CarSubCodes06;
+QVector<TCarSubCode> CarSubCodes02;
+
+namespace {
+
+// A code or category text as a number; 0 when it is not one.
+int CodeNumber(const QString &text) {
+  bool ok = false;
+  const int n = text.trimmed().toInt(&ok);
+  return ok ? n : 0;
+}
+
+QVector<TCodeEntry> &Category(int category) {
+  if (CodeArrays.size() <= category) CodeArrays.resize(category + 1);
+  return CodeArrays[category];
+}
+
+// Step 1: every category but the driver groups, each code at its number.
+bool LoadIndexedCategories(DbConnection &db) {
+  DbQuery q(db, QStringLiteral("LoadCodeArrays"));
+  if (!q.exec(QStringLiteral("SELECT f_cat_cd, f_sub_cd, f_sub_notice FROM q_common%1"
+                             " WHERE f_cat_cd NOT IN (?, ?) ORDER BY f_cat_cd, f_sub_cd")
+                  .arg(q.dialect().noLock()),
+              {QStringLiteral("39"), QStringLiteral("53")}))
+    return false;
+  while (q.next()) {
+    const QString cat = q.str(QStringLiteral("f_cat_cd")).trimmed();
+    const QString code = q.str(QStringLiteral("f_sub_cd")).trimmed();
+    const int c = CodeNumber(cat);
+    const int n = CodeNumber(code);
+    // A negative number has no entry to go to.
+    if (c < 0 || n < 0) continue;
+    QVector<TCodeEntry> &entries = Category(c);
+    if (entries.size() <= n) entries.resize(n + 1);
+    entries[n] = {cat, code, q.str(QStringLiteral("f_sub_notice")).trimmed()};
+  }
+  return true;
+}
+
+// Step 2: the driver groups, packed, named ones only.
+bool LoadDriverGroups(DbConnection &db) {
+  DbQuery q(db, QStringLiteral("LoadCodeArrays"));
+  if (!q.exec(QStringLiteral("SELECT f_cat_cd, f_sub_cd, f_sub_notice FROM q_common%1"
+                             " WHERE f_cat_cd = ? ORDER BY f_cat_cd, f_sub_cd")
+                  .arg(q.dialect().noLock()),
+              {QStringLiteral("39")}))
+    return false;
+  QVector<TCodeEntry> &groups = Category(kCatDriverGroups);
+  while (q.next()) {
+    const QString name = q.str(QStringLiteral("f_sub_notice")).trimmed();
+    if (name.isEmpty()) continue;
+    groups.append({q.str(QStringLiteral("f_cat_cd")).trimmed(), q.str(QStringLiteral("f_sub_cd")).trimmed(), name});
+  }
+  return true;
+}
+
+// Step 3: the truck sub-codes as category 0.
+void LoadTruckCategory(DbConnection &db) {
+  DbQuery q(db, QStringLiteral("LoadCodeArrays"));
+  if (!q.exec(QStringLiteral("SELECT f_car_sub_cd, f_car_name, f_car_sub_name FROM q_car_code_info%1"
+                             " WHERE f_car_cd = ? ORDER BY f_car_sub_cd")
+                  .arg(q.dialect().noLock()),
+              {QStringLiteral("06")}))
+    return;
+  QVector<TCodeEntry> trucks;
+  while (q.next()) {
+    trucks.append({QStringLiteral("00"), q.str(QStringLiteral("f_car_sub_cd")),
+                   q.str(QStringLiteral("f_car_name")).trimmed() + q.str(QStringLiteral("f_car_sub_name")).trimmed()});
+  }
+  Category(kCatTruckSubCodes) = trucks;
+}
+
+bool ReadCarSubCodes(DbConnection &db, const QString &carCode, QVector<TCarSubCode> &rows) {
+  DbQuery q(db, QStringLiteral("LoadCarSubCodes"));
+  if (!q.exec(QStringLiteral("SELECT f_car_cd, f_car_sub_cd, f_car_name, f_car_sub_name FROM q_car_code_info%1"
+                             " WHERE f_car_cd = ? ORDER BY f_car_sub_cd")
+                  .arg(q.dialect().noLock()),
+              {carCode}))
+    return false;
+  while (q.next()) {
+    rows.append({q.str(QStringLiteral("f_car_sub_cd")), q.str(QStringLiteral("f_car_name")).trimmed(),
+                 q.str(QStringLiteral("f_car_sub_name")).trimmed()});
+  }
+  return true;
+}
+
+QString FirstChar(const QString &text) { return text.left(1); }
+
+}  // namespace
+
+bool LoadCodeArrays(DbConnection &db) {
+  CodeArrays.clear();
+  if (!LoadIndexedCategories(db)) return false;
+  if (!LoadDriverGroups(db)) return false;
+  LoadTruckCategory(db);
+  return true;
+}
+
+bool LoadCarSubCodes(DbConnection &db) {
+  CarSubCodes06.clear();
+  CarSubCodes02.clear();
+  QVector<TCarSubCode> trucks;
+  if (!ReadCarSubCodes(db, QStringLiteral("06"), trucks)) return false;
+  for (qsizetype i = 0; i < trucks.size(); ++i) {
+    if (i == 0 || FirstChar(trucks[i].SubCode) != FirstChar(trucks[i - 1].SubCode))
+      CarSubCodes06.append(QVector<TCarSubCode>());
+    CarSubCodes06.last().append(trucks[i]);
+  }
+  QVector<TCarSubCode> smallCars;
+  if (!ReadCarSubCodes(db, QStringLiteral("02"), smallCars)) return false;
+  for (qsizetype i = 0; i < smallCars.size(); ++i) {
+    if (i == 0 || FirstChar(smallCars[i].SubCode) != FirstChar(smallCars[i - 1].SubCode))
+      CarSubCodes02.append(TCarSubCode());
+    CarSubCodes02.last() = {smallCars[i].SubCode, smallCars[i].CarName, QString()};
+  }
+  return true;
+}
+
+QString GetCodeName(int category, const QString &code) {
+  if (category < 0 || category >= CodeArrays.size()) return {};
+  for (const TCodeEntry &e : CodeArrays[category])
+    if (e.Code == code) return e.Name;
+  return {};
+}
+
+QString GetDriverGroupName(const TDRAV2_m_DM1 &dm1, const QString &groupCode) {
+  const MemTable *groups = dm1.CodeDataSet(kCatDriverGroups);
+  if (!groups) return {};
+  const int row = groups->locatePartial(QStringLiteral("f_sub_cd"), groupCode);
+  return row < 0 ? QString() : groups->value(row, 1).toString();
+}
+
+QString ErrorMessage(int code, bool show) {
+  static const QHash<int, QString> texts = {
+      {4, QStringLiteral("오더상태가 이미 변경 되었습니다.")},
+      {5, QStringLiteral("오더의 상태가 이미 변경되어 진행할 수 없습니다.")},
+      {6, QStringLiteral("해당 오더를 찾을 수 없습니다.")},
+      {7, QStringLiteral("처리에 실패 했습니다. 잠시후 다시 실행해 보십시요.")},
+      {8, QStringLiteral("SMS 메시지 전송을 실패 했습니다.")},
+      {9, QStringLiteral("DB접속에 실패 했습니다.\r\r잠시 후 다시 실행 해 주십시요.")},
+      {11, QStringLiteral("선택하신 오더내용의 갱신을 실패 했습니다.")},
+      {12, QStringLiteral("엑셀로 전환할 데이터가 없습니다.")},
+      {13, QStringLiteral("다른 사용자에 의해 이미 데이터가 변경되었습니다.")},
+  };
+  const QString text = texts.value(code);
+  if (show) ShowInfo(text);
+  return text;
+}
+
+QString ProcessTableName(int kind, bool noLock, const Dialect &dialect, const QString &current) {
+  QString name;
+  switch (kind) {
+    case kCurrentOrders:
+      name = QStringLiteral(" q_process_h ");
+      break;
+    case kOlderOrders:
+      name = QStringLiteral(" q_process_hx ");
+      break;
+    case kArchivedOrders:
+      name = QLatin1Char(' ') + dialect.archiveTable(QStringLiteral("q_process_hx")) + QLatin1Char(' ');
+      break;
+    default:
+      name = current;
+      break;
+  }
+  if (noLock) {
+    const QString hint = dialect.noLock().trimmed();
+    if (!hint.isEmpty()) name += hint + QLatin1Char(' ');
+  }
+  return name;
+}
+
+QString GetCarTypeName(const QString &carCode, const QString &subCode) {
+  if (carCode == QLatin1String("02")) return GetCodeName(kCatSmallCarSubCodes, subCode);
+  if (carCode == QLatin1String("06")) return GetCodeName(kCatTruckSubCodes, subCode);
+  return GetCodeName(kCatVehicleKinds, carCode);
+}
+
+QString GetCarIconFile(const QString &carCode, const QString &subCode) {
+  if (carCode == QLatin1String("02")) {
+    const QString sub = subCode.trimmed();
+    if (sub.isEmpty() || sub == QLatin1String("00")) return QStringLiteral("damas.png");
+    if (sub == QLatin1String("06")) return QStringLiteral("van.png");
+    if (sub == QLatin1String("01")) return QStringLiteral("truck_labo.png");
+    if (sub == QLatin1String("02") || sub == QLatin1String("03")) return QStringLiteral("truck1ton.png");
+    return QStringLiteral("truckbig.png");
+  }
+  if (carCode == QLatin1String("06")) {
+    const QString first = FirstChar(subCode);
+    if (first == QLatin1String("0") || first == QLatin1String("1")) return QStringLiteral("truck1ton.png");
+    return QStringLiteral("truckbig.png");
+  }
+  if (carCode == QLatin1String("03")) return QStringLiteral("train.png");
+  if (carCode == QLatin1String("05")) return QStringLiteral("bike.png");
+  return QStringLiteral("moto.png");
+}
+
+QString GetCarWayMark(const QString &carCode, const QString &orderType) {
+  QString car;
+  if (carCode == QLatin1String("01"))
+    car = QStringLiteral("짐");
+  else if (carCode == QLatin1String("02"))
+    car = QStringLiteral("차");
+  else if (carCode == QLatin1String("03") || carCode == QLatin1String("04"))
+    car = QStringLiteral("지");
+  else if (carCode == QLatin1String("05"))
+    car = QStringLiteral("자");
+  else if (carCode == QLatin1String("06"))
+    car = QStringLiteral("화");
+  else if (carCode == QLatin1String("07"))
+    car = QStringLiteral("문");
+  else if (carCode == QLatin1String("08"))
+    car = QStringLiteral("대리");
+  else
+    car = QStringLiteral("오");
+
+  QString way;
+  if (orderType == QLatin1String("01"))
+    way = QStringLiteral("왕");
+  else if (orderType == QLatin1String("02"))
+    way = QStringLiteral("경");
+  else if (orderType == QLatin1String("03"))
+    way = QStringLiteral("찾");
+  else if (orderType == QLatin1String("04"))
+    way = QStringLiteral("타");
+  else if (carCode != QLatin1String("08"))
+    way = QStringLiteral("편");
+  return car + way;
+}
+
+QString GetListOrder(const QString &status, const QString &reserved) {
+  if (reserved == QLatin1String("01")) return QStringLiteral("5");
+  if (status == QLatin1String("05")) return QStringLiteral("0");
+  if (status == QLatin1String("00")) return QStringLiteral("1");
+  if (status == QLatin1String("01")) return QStringLiteral("2");
+  if (status == QLatin1String("02")) return QStringLiteral("3");
+  if (status == QLatin1String("03")) return QStringLiteral("4");
+  if (status == QLatin1String("04")) return QStringLiteral("6");
+  return {};
+}
+
+namespace {
+struct AreaNames {
+  QString sido;
+  QString gugun;
+};
+
+std::optional<AreaNames> ReadAreaNames(DbConnection &db, const QString &addrCode, const QString &label) {
+  DbQuery q(db, label);
+  if (!q.exec(QStringLiteral("SELECT %1f_add_sido, f_add_gugun FROM q_add_code1%2 WHERE f_add_code = ?%3")
+                  .arg(q.dialect().top(1), q.dialect().noLock(), q.dialect().limit(1)),
+              {addrCode.left(5)}))
+    return std::nullopt;
+  if (!q.next()) return std::nullopt;
+  return AreaNames{q.str(QStringLiteral("f_add_sido")).trimmed(), q.str(QStringLiteral("f_add_gugun")).trimmed()};
+}
+}  // namespace
+
+QString GetAddrCodeName(DbConnection &db, const QString &addrCode) {
+  const auto names = ReadAreaNames(db, addrCode, QStringLiteral("GetAddrCodeName"));
+  return names ? names->sido + QLatin1Char(' ') + names->gugun : QString();
+}
+
+QString GetAddrCodeSido(DbConnection &db, const QString &addrCode) {
+  const auto names = ReadAreaNames(db, addrCode, QStringLiteral("GetAddrCodeSido"));
+  return names ? names->sido : QString();
+}
+
+}  // namespace drav
