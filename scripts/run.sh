@@ -18,6 +18,8 @@ for p in 0 1; do
   DRAV2_PASSWORD="$PGPASSWORD" "$APP_DIR/drav2-profile" --config "$CONF" --profile "$p" --driver QPSQL \
     --server "$PGHOST" --port "$PGPORT" --catalog "$DEMO_DB" --user "$PGUSER" --password-env DRAV2_PASSWORD
 done
+# The demo workstation belongs to the work group's master company (kept when already set).
+"$APP_DIR/drav2-profile" --workstation "$APP_DIR/DRAV2.ini" --group 1 --company 1001 --branch 100
 unset PGPASSWORD
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 exec "$APP_DIR/drav2" "$@"

@@ -1,6 +1,7 @@
+#include "app/wiring.h"
 #include "core/globals.h"
 #include "core/settings.h"
-#include "shell/main_window.h"
+#include "shell/main/main_window.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -14,8 +15,10 @@ int main(int argc, char *argv[]) {
   drav::ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
   const drav::Settings settings(drav::ResolveConfigPath(QCoreApplication::arguments(), drav::ExeDir));
 
+  drav::WireSubsystems();
   drav::Program program;
-  if (!drav::StartProgram(settings, program)) return 1;
+  program.showSplash = true;
+  if (!drav::StartProgram(settings, program)) return program.updateRestart ? 0 : 1;
   program.mainWindow->show();
   return QApplication::exec();
 }

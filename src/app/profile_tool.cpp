@@ -1,7 +1,10 @@
-// drav2-profile: writes one database connection profile, encoded, into the client's configuration
-// file. Installers and scripts/run.sh use it; the password is read from an environment variable
-// (or standard input) so that it never appears on a command line.
+// drav2-profile: the workstation set-up. Writes one database connection profile, encoded, into the
+// client's configuration file; or, with --workstation, the company the workstation belongs to into
+// its settings file (DRAV2.ini). Installers and scripts/run.sh use it; the password is read from an
+// environment variable (or standard input) so that it never appears on a command line.
+#include "core/db/encoder.h"
 #include "core/db/profiles.h"
+#include "shell/ini/ini_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,8 +29,25 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption passwordEnv({QStringLiteral("password-env")},
                                        QStringLiteral("environment variable holding the password (else read from stdin)"),
                                        QStringLiteral("var"));
-  p.addOptions({config, profile, driver, odbcDriver, odbcOptions, server, port, catalog, user, passwordEnv});
+  const QCommandLineOption workstation({QStringLiteral("workstation")},
+                                       QStringLiteral("settings file (DRAV2.ini) to write the workstation's company into"),
+                                       QStringLiteral("file"));
+  const QCommandLineOption group({QStringLiteral("group")}, QStringLiteral("work group"), QStringLiteral("n"));
+  const QCommandLineOption company({QStringLiteral("company")}, QStringLiteral("company code"), QStringLiteral("code"));
+  const QCommandLineOption branch({QStringLiteral("branch")}, QStringLiteral("branch code"), QStringLiteral("code"));
+  p.addOptions({config, profile, driver, odbcDriver, odbcOptions, server, port, catalog, user, passwordEnv, workstation,
+                group, company, branch});
   p.process(app);
+  if (p.isSet(workstation)) {
+    // Leaves a workstation that already names a company as it is.
+    drav::IniFile ini;
+    ini.load(p.value(workstation));
+    if (!ini.readString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo")).isEmpty()) return 0;
+    ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("GrpNo"), drav::EncodeStr(p.value(group)));
+    ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo"), drav::EncodeStr(p.value(company)));
+    ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("ComsNo"), drav::EncodeStr(p.value(branch)));
+    return ini.save(p.value(workstation)) ? 0 : 1;
+  }
   if (!p.isSet(config)) {
     std::fprintf(stderr, "drav2-profile: --config is required\n");
     return 2;

@@ -40,6 +40,9 @@ QString CpuInfo;
 QStringList ShownKeys;
 QStringList AllComKeys;
 QStringList AllComKeysNoTmp;
+QStringList ShownKeysNoTmp;
+int SessionRndNo = 0;
+bool CompanyListLoaded = false;
 
 void ResetGlobals() {
   CurUser = {};
@@ -70,6 +73,9 @@ void ResetGlobals() {
   ShownKeys.clear();
   AllComKeys.clear();
   AllComKeysNoTmp.clear();
+  ShownKeysNoTmp.clear();
+  SessionRndNo = 0;
+  CompanyListLoaded = false;
 }
 
 }  // namespace drav

@@ -48,6 +48,13 @@ extern QString CpuInfo;
 extern QStringList ShownKeys;         // own company and the member companies in view
 extern QStringList AllComKeys;     // own company and all member companies
 extern QStringList AllComKeysNoTmp;   // as AllComKeys, without temporarily transferred members (role 5)
+extern QStringList ShownKeysNoTmp;    // as ShownKeys, without temporarily transferred members (role 5)
+
+// The login number of this run (1..999998), written to the user row at login and compared by the
+// duplicate-login check.
+extern int SessionRndNo;
+// Set once the member companies have been loaded into ComInfoList.
+extern bool CompanyListLoaded;
 
 // Puts every global above back to its start value.
 void ResetGlobals();

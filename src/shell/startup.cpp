@@ -3,11 +3,14 @@
 #include "core/data/dm.h"
 #include "core/data/dm1.h"
 #include "core/db/profiles.h"
+#include "core/company/company_env.h"
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/ui/prompt.h"
-#include "shell/main_window.h"
+#include "shell/main/main_window.h"
+#include "shell/splash_window.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 namespace drav {
@@ -21,7 +24,18 @@ Program::~Program() {
 }
 
 bool StartProgram(const Settings &settings, Program &program) {
+  Tfrm_DRAV2_splash splash;
+  if (program.showSplash) {
+    splash.show();
+    QCoreApplication::processEvents();
+  }
+  const UpdateOutcome update = splash.RunUpdate();
+  if (update.NewExeFetched || update.RestartPending) {
+    program.updateRestart = true;
+    return false;
+  }
   LoadConnectionProfiles(settings.path());
+  LoadFixedCompanyNumbers(settings);
   if (ComputerName.isEmpty()) ComputerName = QSysInfo::machineHostName();
 
   program.dm = std::make_unique<TDRAV2_m_DM>();

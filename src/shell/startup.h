@@ -20,15 +20,18 @@ struct Program {
   std::unique_ptr<TDRAV2_m_DM> dm;
   std::unique_ptr<TDRAV2_m_DM1> dm1;
   std::unique_ptr<Tfrm_DRAV2_m_main> mainWindow;
+  bool showSplash = false;     // the program shows the splash; tests do not
+  bool updateRestart = false;  // the update step started a new copy: end quietly
   Program();
   ~Program();
   Program(const Program &) = delete;
   Program &operator=(const Program &) = delete;
 };
 
-// Reads the connection profiles, creates the main data module and, when it connected, the reference
-// module and the main window. On a failed main connection shows the connection-failure box and
-// returns false (the caller ends the program with a non-zero code); nothing else is created.
+// Shows the splash and runs its update step; unless that started a new copy of the program, reads the
+// connection profiles, creates the main data module and, when it connected, the reference module and
+// the main window. On a failed main connection shows the connection-failure box and returns false
+// (the caller ends the program with a non-zero code); nothing else is created.
 bool StartProgram(const Settings &settings, Program &program);
 
 }  // namespace drav

@@ -5,9 +5,17 @@
 #include "core/db/profiles.h"
 #include "core/globals.h"
 #include "core/settings.h"
+#include "core/system/system_info.h"
 #include "core/ui/sql_monitor.h"
-#include "shell/main_window.h"
+#include "shell/main/main_window.h"
+#include "shell/main/main_hooks.h"
 #include "shell/startup.h"
+#include "shell/login/login_flow.h"
+#include "shell/ini/ini_settings.h"
+#include "shell/shell_globals.h"
+#include "core/company/company_env.h"
+#include "core/db/query.h"
+#include <QComboBox>
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
@@ -58,30 +66,86 @@ class TstStartup : public QObject {
     QVERIFY(!program.mainWindow->findChild<QLabel *>(QStringLiteral("pnTest"))->isVisibleTo(program.mainWindow.get()));
   }
 
-  void monitorOnlyOnADeveloperWorkstation() {
+  void loginShowsTheMainWindowAndClosingLogsOut() {
+    PromptGuard prompts;
     TestDatabase tdb;
-    const QString conf = dir_.filePath(QStringLiteral("dev.conf"));
+    const QString conf = dir_.filePath(QStringLiteral("run.conf"));
     const ConnectionTarget t = tdb.target();
     SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    {
-      QSettings s(conf, QSettings::IniFormat);
-      s.setValue(kKeyDeveloperPrefix, QStringLiteral("DEVBOX1"));
-    }
-    ComputerName = QStringLiteral("DEVBOX1-PC");
-    Program dev;
-    QVERIFY(StartProgram(Settings(conf), dev));
-    QVERIFY(dev.mainWindow->SqlMonitor);
-    dev.mainWindow->AdvPanel_CLOCKDblClick();
-    QVERIFY(SqlMonitorOn);
-    dev.mainWindow->SqlMonitor->close();
-    QVERIFY(!SqlMonitorOn);
+    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    ExeDir = dir_.path() + QLatin1Char('/');
+    Program program;
+    QVERIFY(StartProgram(Settings(conf), program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QVERIFY(!main.isEnabled());
+    QVERIFY(NotLoggedIn);
 
-    ComputerName = QStringLiteral("OFFICE-PC");
-    Program office;
-    QVERIFY(StartProgram(Settings(conf), office));
-    QVERIFY(!office.mainWindow->SqlMonitor);
-    office.mainWindow->AdvPanel_CLOCKDblClick();
-    QVERIFY(!SqlMonitorOn);
+    // The workstation of the work group's master company; the login as the login window runs it.
+    CurUser.ComNo = QStringLiteral("1001");
+    CurUser.ComsNo = QStringLiteral("100");
+    ComInfoList.resize(1);
+    ComInitVals.resize(1);
+    LoadCompanyEnv(program.dm->DRAVDB_Func, CurUser.ComNo, CurUser.ComsNo, ComInfoList[0]);
+    MainHooks().loadComInfoList = nullptr;
+    LoginEnvironment env;
+    env.loginDb = &main.DRAVDB;
+    env.funcDb = &program.dm->DRAVDB_Func;
+    env.iniPath = IniFilePath();
+    env.postLoginInit = [&main] { main.PostLoginInit(); };
+    QCOMPARE(RunLogin(env, QStringLiteral("bgadmin"), QStringLiteral("demo1234"), true, true), LoginOutcome::LoggedIn);
+    QVERIFY(main.isEnabled());
+    QVERIFY(!NotLoggedIn);
+    QVERIFY(main.width() >= 1020);
+    QVERIFY(main.Timer_ComInfoSck->isActive());
+    QVERIFY(main.tmCallCnt->isActive());
+    QCOMPARE(main.AdvComboBox_OrderCar->itemText(6), QStringLiteral("심부름퀵"));
+    // A work-group master's alert switches are off and disabled.
+    QVERIFY(!main.newOrderAlertOn() && !main.FlatPanel_Alm_NewO->isEnabled());
+    QVERIFY(LoginLogNo > 0);
+
+    main.close();
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),
+             QStringLiteral("01"));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE f_user_ID = 'bgadmin'")).toString(),
+             QStringLiteral("00"));
+    LoggedIn = false;
+  }
+
+  void documentDispatchCompaniesGetTheirVehicleList() {
+    MainWindowRules rules;
+    QVERIFY(UsesDocumentCarList(true, QStringLiteral("1001"), rules));
+    QVERIFY(UsesDocumentCarList(false, QStringLiteral("2267"), rules));
+    QVERIFY(!UsesDocumentCarList(false, QStringLiteral("1001"), rules));
+    QCOMPARE(OrderCarItems(true).at(6), QStringLiteral("문서수발]"));
+    QCOMPARE(OrderCarItems(false).size(), 8);
+    for (int i = 0; i < 1000; ++i) {
+      const int n = DrawSessionRndNo();
+      QVERIFY(n >= 1 && n <= 999998);
+    }
+  }
+
+  void monitorOnlyOnADeveloperWorkstation() {
+    TestDatabase tdb;
+    const ConnectionTarget t = tdb.target();
+    // The main window reads this workstation's name; the prefix setting decides.
+    const QString here = ReadComputerName();
+    for (const bool developer : {true, false}) {
+      const QString conf = dir_.filePath(developer ? QStringLiteral("dev.conf") : QStringLiteral("office.conf"));
+      SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+      {
+        QSettings s(conf, QSettings::IniFormat);
+        s.setValue(kKeyDeveloperPrefix, developer ? here.left(7) : QStringLiteral("#NOPE#!"));
+      }
+      Program program;
+      QVERIFY(StartProgram(Settings(conf), program));
+      QCOMPARE(program.mainWindow->SqlMonitor != nullptr, developer);
+      program.mainWindow->AdvPanel_CLOCKDblClick();
+      QCOMPARE(SqlMonitorOn, developer);
+      if (developer) {
+        program.mainWindow->SqlMonitor->close();
+        QVERIFY(!SqlMonitorOn);
+      }
+    }
   }
 };
 

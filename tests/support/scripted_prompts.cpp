@@ -5,7 +5,7 @@ namespace drav::test {
 PromptAnswer ScriptedPrompts::ask(PromptKind kind, const QString &text, const QString &caption, QWidget *) {
   shown.append({kind, caption, text});
   if (!answers.isEmpty()) return answers.dequeue();
-  if (kind == PromptKind::YesNo || kind == PromptKind::YesNoCancel) {
+  if (kind == PromptKind::YesNo || kind == PromptKind::YesNoCancel || kind == PromptKind::YesCancel) {
     return defaultAnswer == PromptAnswer::Ok ? PromptAnswer::Yes : defaultAnswer;
   }
   return defaultAnswer;

@@ -38,6 +38,9 @@ void ShowError(const QString &text, const QString &caption, QWidget *parent) {
 bool AskYesNo(const QString &text, const QString &caption, QWidget *parent) {
   return Prompts().ask(PromptKind::YesNo, text, caption, parent) == PromptAnswer::Yes;
 }
+bool AskYesCancel(const QString &text, const QString &caption, QWidget *parent) {
+  return Prompts().ask(PromptKind::YesCancel, text, caption, parent) == PromptAnswer::Yes;
+}
 PromptAnswer AskYesNoCancel(const QString &text, const QString &caption, QWidget *parent) {
   return Prompts().ask(PromptKind::YesNoCancel, text, caption, parent);
 }
@@ -63,6 +66,10 @@ PromptAnswer WidgetPromptService::ask(PromptKind kind, const QString &text, cons
       auto b = QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       return b == QMessageBox::Yes ? PromptAnswer::Yes : b == QMessageBox::No ? PromptAnswer::No : PromptAnswer::Cancel;
     }
+    case PromptKind::YesCancel:
+      return QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes
+                 ? PromptAnswer::Yes
+                 : PromptAnswer::Cancel;
     case PromptKind::OkCancel:
       return QMessageBox::question(parent, title, body, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok
                  ? PromptAnswer::Ok

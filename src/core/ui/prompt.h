@@ -10,7 +10,7 @@ class QWidget;
 
 namespace drav {
 
-enum class PromptKind { Information, Warning, Error, YesNo, YesNoCancel, OkCancel };
+enum class PromptKind { Information, Warning, Error, YesNo, YesNoCancel, OkCancel, YesCancel };
 enum class PromptAnswer { Ok, Yes, No, Cancel };
 
 struct PromptRecord {
@@ -40,6 +40,8 @@ void ShowInfo(const QString &text, const QString &caption = QString(), QWidget *
 void ShowWarning(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 void ShowError(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 bool AskYesNo(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+// A confirmation with the buttons Yes and Cancel; true for Yes.
+bool AskYesCancel(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 PromptAnswer AskYesNoCancel(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 
 // The widget-based service.

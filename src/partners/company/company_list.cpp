@@ -1,0 +1,246 @@
+#include "partners/company/company_list.h"
+
+#include "core/company/company_env.h"
+#include "core/db/query.h"
+#include "core/globals.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <cstdlib>
+
+namespace drav {
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_sGROUP_NO, f_tmp_callXfer_com_cd, f_drv_v_acnt_YN, f_tel,"
+    " f_round_YN, f_jasa_YN, f_com_amount, f_sms_cnt, f_allatcard_restamt, f_int_accpt_yn, f_url, f_acpt_amt,"
+    " f_login_amt, f_MunseoSubal, f_MunseoSubal_cd");
+
+bool yes(const DbQuery &q, const char *field) {
+  return q.str(QString::fromLatin1(field)).trimmed() == QLatin1String("01");
+}
+
+TCom_Info allEntry(int grpNo) {
+  TCom_Info e;
+  e.f_grp_no = grpNo;
+  e.f_com_no = QStringLiteral("-");
+  e.f_com_nm = QStringLiteral("--전체--");
+  e.ComRole = -1;
+  e.FixedComMark = -1;
+  return e;
+}
+
+// One member (role 4) or temporarily transferred member (role 5) from a row of the member queries.
+TCom_Info memberEntry(const DbQuery &q, int role, const TCom_Info &own) {
+  TCom_Info e;
+  e.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
+  e.f_sGROUP_NO = q.toInt(QStringLiteral("f_sGROUP_NO"));
+  e.f_com_no = q.str(QStringLiteral("f_com_no"));
+  e.f_coms_no = q.str(QStringLiteral("f_coms_no"));
+  e.ComKey = MakeComKey(e.f_com_no, e.f_coms_no);
+  e.f_com_nm = q.str(QStringLiteral("f_com_nm")).trimmed();
+  e.f_coms_nm = q.str(QStringLiteral("f_coms_nm")).trimmed();
+  e.ComLabel = e.f_com_nm + QLatin1Char('-') + e.f_coms_nm;
+  e.ComRole = role;
+  e.IsCallCenter = false;
+  const QString tmpKey = q.str(QStringLiteral("f_tmp_callXfer_com_cd"));
+  if (role == 4) {
+    e.CallGrpNo = own.f_grp_no;
+    e.CallComNo = own.f_com_no;
+    e.CallComsNo = own.f_coms_no;
+    e.CallComNm = own.f_com_nm;
+    e.CallComsNm = own.f_coms_nm;
+    e.TmpCallGrpNo = 0;
+    e.TmpCallComNo = tmpKey.mid(0, 4);
+    e.TmpCallComsNo = tmpKey.mid(4, 3);
+  } else {
+    e.TmpCallGrpNo = own.f_grp_no;
+    e.TmpCallComNo = own.f_com_no;
+    e.TmpCallComsNo = own.f_coms_no;
+    e.TmpCallComNm = own.f_com_nm;
+    e.TmpCallComsNm = own.f_coms_nm;
+  }
+  e.DrvVAcntYN = yes(q, "f_drv_v_acnt_YN");
+  e.Loaded = e.Loaded2 = true;
+  e.Shown = !CurUser.f_con_com_list.contains(e.ComKey.str());
+  e.JasaYN = yes(q, "f_jasa_YN");
+  e.RoundYN = role == 4 && yes(q, "f_round_YN");
+  e.f_tel = q.str(QStringLiteral("f_tel")).trimmed();
+  e.Balance = Currency::fromWon(q.toInt64(QStringLiteral("f_com_amount")));
+  e.f_sms_cnt = q.toInt(QStringLiteral("f_sms_cnt"));
+  e.f_allatcard_restamt = q.toInt(QStringLiteral("f_allatcard_restamt"));
+  e.IntAccptYN = yes(q, "f_int_accpt_yn");
+  e.f_url = q.str(QStringLiteral("f_url"));
+  e.AccountField6 = 0;
+  e.f_acpt_amt = q.toInt(QStringLiteral("f_acpt_amt"));
+  e.f_login_amt = q.toInt(QStringLiteral("f_login_amt"));
+  if (role == 5) {
+    e.MunseoSubal = yes(q, "f_MunseoSubal");
+    e.f_MunseoSubal_cd = q.str(QStringLiteral("f_MunseoSubal_cd"));
+    e.FixedComMark = 0;
+  } else {
+    const bool fixed = FixedCompanyNumbers.contains(own.f_com_no.str()) || FixedCompanyNumbers.contains(e.f_com_no.str());
+    e.FixedComMark = fixed ? 0 : -1;
+  }
+  return e;
+}
+
+void ensureAllEntry(int grpNo) {
+  if (ComInfoList.isEmpty()) ComInfoList.resize(1);
+  ComInfoList.resize(2);
+  ComInfoList[1] = allEntry(grpNo);
+}
+
+}  // namespace
+
+void LoadComInfoList(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int smallGroupNo) {
+  CompanyListLoaded = true;
+  if (ComInfoList.isEmpty()) ComInfoList.resize(1);
+  const TCom_Info own = ComInfoList[0];
+  const int level = own.ComRole;
+  const bool association = comNo == QLatin1String("0000");
+
+  if (level == 0 || level == 1 || level == 3) {
+    DbQuery q(db, QStringLiteral("LoadComInfoList"));
+    const Dialect &d = q.dialect();
+    QString where = QStringLiteral(" WHERE f_stat = '01' AND (f_com_no <> ? OR f_coms_no <> ?)");
+    QVariantList values{comNo, comsNo};
+    const QString notAssociation = QStringLiteral(" AND NOT (f_com_no = '0000' AND f_coms_no = '000')");
+    if (level == 1) {
+      where += notAssociation + QStringLiteral(" AND f_grp_no = ?");
+      values << grpNo;
+    } else if (level == 3) {
+      where += notAssociation + QStringLiteral(" AND f_call_Xfer_YN = '01' AND ((f_call_com_no = ? AND f_call_coms_no = ?)");
+      values << comNo << comsNo;
+      if (smallGroupNo >= 1) {
+        where += QStringLiteral(" OR (f_sGROUP_NO = ? AND f_grp_no = ?)");
+        values << smallGroupNo << grpNo;
+      }
+      where += QLatin1Char(')');
+    }
+    const QString memberOrder = association ? QStringLiteral(" ORDER BY f_com_nm, f_in_date, f_com_no, f_coms_no")
+                                            : QStringLiteral(" ORDER BY f_in_date, f_com_no, f_coms_no");
+    QString order = memberOrder;
+    if (level == 0) {
+      order = association ? QStringLiteral(" ORDER BY f_grp_no, f_com_nm, f_in_date, f_com_no, f_coms_no")
+                          : QStringLiteral(" ORDER BY f_grp_no, f_in_date, f_com_no, f_coms_no");
+    }
+    if (q.exec(QStringLiteral("SELECT %1 FROM q_company%2").arg(kColumns, d.noLock()) + where + order, values)) {
+      bool first = true;
+      while (q.next()) {
+        if (first) {
+          ensureAllEntry(grpNo);
+          first = false;
+        }
+        ComInfoList.append(memberEntry(q, 4, own));
+      }
+    }
+
+    if (level == 3) {
+      DbQuery t(db, QStringLiteral("LoadComInfoList.tmp"));
+      const QString sql =
+          QStringLiteral("SELECT %1 FROM q_company%2 WHERE (f_com_no <> ? OR f_coms_no <> ?)").arg(kColumns, d.noLock()) +
+          notAssociation +
+          QStringLiteral(" AND f_tmp_callXfer_com_cd = ? AND f_tmp_callXfer_YN = '01'"
+                         " AND NOT (f_call_com_no = ? AND f_call_coms_no = ? AND f_call_Xfer_YN = '01')") +
+          memberOrder;
+      if (t.exec(sql, {comNo, comsNo, MakeComKey(comNo, comsNo), comNo, comsNo})) {
+        while (t.next()) {
+          if (ComInfoList.size() < 2) ensureAllEntry(grpNo);
+          ComInfoList.append(memberEntry(t, 5, own));
+        }
+      }
+    }
+
+    ComInitVals.resize(ComInfoList.size());
+    for (TCom_Init_Val &v : ComInitVals) v.Loaded = false;
+    for (int i = 0; i < ComInfoList.size(); ++i) ComInfoList[i].ListIndex = i;
+
+    const QString user = CurUser.f_user_no;
+    BgndThreadInfo.DupLoginLine = QStringLiteral("@%1;%2;%3;%4;%5;-1;")
+                                      .arg(grpNo)
+                                      .arg(comNo, comsNo, user)
+                                      .arg(std::abs(SessionRndNo));
+    BgndThreadInfo.AccountLine =
+        QStringLiteral("@1;%1;%2;%3;%4;%2;%3;").arg(QString::number(grpNo), comNo, comsNo, user);
+  }
+
+  if (ComInitVals.size() == 1) {
+    ComInitVals.resize(2);
+    ComInitVals[1] = TCom_Init_Val{};
+    ComInitVals[1].Loaded = true;
+    ComInitVals[1].SharePermitYN = false;
+  }
+}
+
+CompanyKeyLists BuildCompanyKeyLists() {
+  CompanyKeyLists lists;
+  for (int i = 0; i < ComInfoList.size(); ++i) {
+    if (i == 1) continue;
+    const TCom_Info &c = ComInfoList[i];
+    const QString key = c.ComKey.str();
+    if (i == 0) {
+      lists.shown << key;
+      lists.shownNoTmp << key;
+      continue;
+    }
+    if (!c.Shown) continue;
+    lists.shown << key;
+    if (c.ComRole != 5) lists.shownNoTmp << key;
+  }
+  return lists;
+}
+
+QString QuotedKeyList(const QStringList &keys) {
+  QStringList quoted;
+  for (const QString &k : keys) quoted << QLatin1Char('\'') + k + QLatin1Char('\'');
+  return quoted.join(QLatin1Char(','));
+}
+
+bool GetHostNameAndIp(QString &hostName, QString &address, QString &error) {
+  address.clear();
+  hostName = QHostInfo::localHostName();
+  if (hostName.isEmpty()) {
+    error = QStringLiteral("host name unavailable");
+    return false;
+  }
+  const QHostInfo info = QHostInfo::fromName(hostName);
+  for (const QHostAddress &a : info.addresses()) {
+    if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+      address = a.toString();
+      break;
+    }
+  }
+  return true;
+}
+
+bool IsGroupAccControl(DbConnection &db, int grpNo) {
+  DbQuery q(db, QStringLiteral("IsGroupAccControl"));
+  if (!q.exec(QStringLiteral("SELECT f_acc_control_YN FROM q_WORK_GROUP%1 WHERE f_grp_no = ?").arg(q.dialect().noLock()),
+              {grpNo}) ||
+      !q.next())
+    return false;
+  return q.str(QStringLiteral("f_acc_control_YN")).trimmed() == QLatin1String("01");
+}
+
+QString GetCompanyHp(DbConnection &db, const QString &comNo, const QString &comsNo) {
+  DbQuery q(db, QStringLiteral("GetCompanyHp"));
+  if (!q.exec(QStringLiteral("SELECT f_hp FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?").arg(q.dialect().noLock()),
+              {comNo, comsNo}) ||
+      !q.next())
+    return QString();
+  return q.str(QStringLiteral("f_hp")).trimmed();
+}
+
+int GetSmsCount(DbConnection &db, const QString &comNo, const QString &comsNo) {
+  DbQuery q(db, QStringLiteral("GetSmsCount"));
+  if (!q.exec(QStringLiteral("SELECT f_sms_cnt FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?")
+                  .arg(q.dialect().noLock()),
+              {comNo, comsNo}) ||
+      !q.next())
+    return 0;
+  return q.toInt(QStringLiteral("f_sms_cnt"));
+}
+
+}  // namespace drav

@@ -1,0 +1,69 @@
+#include "shell/login/login_flow.h"
+
+#include "core/codes/code_tables.h"
+#include "core/db/connection.h"
+#include "core/globals.h"
+#include "core/system/system_info.h"
+#include "core/ui/prompt.h"
+#include "shell/ini/ini_settings.h"
+#include "shell/login/login_service.h"
+#include "shell/main/main_hooks.h"
+#include "shell/shell_globals.h"
+
+#include <cstdlib>
+
+namespace drav {
+
+LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const QString &typedPw, bool rememberId,
+                      bool rememberPw) {
+  const QString id = typedId.trimmed();
+  const QString pw = typedPw.trimmed();
+  if (id.isEmpty() || pw.isEmpty()) return LoginOutcome::EmptyInput;
+  FlushKeyMessages();
+  FlushMouseMessages();
+
+  const auto row = LookUpLoginUser(*env.loginDb, CurUser.ComNo, CurUser.ComsNo, id, pw);
+  if (!row) {
+    ShowInfo(kLoginBadCredentials);
+    return LoginOutcome::BadCredentials;
+  }
+  if (!IsRoleAllowedToLogin(row->f_duty_cd)) {
+    ShowInfo(kLoginRoleRefused);
+    return LoginOutcome::RoleRefused;
+  }
+  if (row->f_accpt_yn == QLatin1String("01") && !AskYesCancel(kLoginAlreadyLoggedIn)) return LoginOutcome::Declined;
+
+  ApplyLoginUser(*row, pw);
+  if (ComInfoList.isEmpty()) ComInfoList.resize(1);
+  const TCom_Info &own = ComInfoList[0];
+  if (own.Loaded && (own.IsCallCenter || own.ComRole == 0 || own.ComRole == 1) && MainHooks().loadComInfoList)
+    MainHooks().loadComInfoList(*env.funcDb, own.f_grp_no, own.f_com_no, own.f_coms_no, 0);
+
+  if (rememberId && rememberPw)
+    SaveIniInfo(id, pw, true, false, env.iniPath);
+  else if (rememberId)
+    SaveIniInfo(id, QString(), true, false, env.iniPath);
+  else
+    SaveIniInfo(QString(), QString(), true, false, env.iniPath);
+
+  LoggedIn = true;
+  LoadCodeArrays(*env.funcDb);
+  LoadCarSubCodes(*env.funcDb);
+
+  const TSystemInfo info = CollectSystemInfo();
+  const QString systemText = BuildSystemText(env.screenWidth, env.screenHeight, info.PlatformName, info.VersionText,
+                                             info.PlatformId, info.TotalPhysicalKb, ComputerName);
+  CpuInfo = GetCpuBrand();
+  MarkUserLoggedIn(*env.loginDb, {LocalIp, IniOpts.CidLines[0], CpuInfo, systemText, std::abs(SessionRndNo)});
+
+  const QString version = GetExeVersion();
+  AppCaption = ComInfoList[0].ComLabel + QStringLiteral(" [") + CurUser.f_user_ID + QLatin1Char('-') +
+               CurUser.f_user_nm + QStringLiteral("-v") + version + QLatin1Char(']');
+  if (env.setMainCaption) env.setMainCaption(AppCaption + QStringLiteral(" 오더접수"));
+
+  if (env.postLoginInit) env.postLoginInit();
+  LoginLogNo = AppendLoginHistory(*env.loginDb, CurUser.GrpNo, ComInfoList[0].ComLabel);
+  return LoginOutcome::LoggedIn;
+}
+
+}  // namespace drav

@@ -1,0 +1,579 @@
+#include "shell/main/main_window.h"
+
+#include "core/clock.h"
+#include "core/company/company_env.h"
+#include "core/data/dm.h"
+#include "core/db/profiles.h"
+#include "core/db/query.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/system/browser_emulation.h"
+#include "core/system/system_info.h"
+#include "core/ui/sql_monitor.h"
+#include "shell/clock/clock_sync.h"
+#include "shell/ini/ini_settings.h"
+#include "shell/login/login_service.h"
+#include "shell/login/login_window.h"
+#include "shell/main/main_hooks.h"
+#include "shell/shell_globals.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+const QString kLoadingNotice = QStringLiteral("회원사 정보 로딩중입니다.(로딩중에는 속도가 느려질수 있습니다.)");
+const QDate kArchiveFallback(2016, 5, 15);
+
+QString dayLabel(const QDate &d) {
+  return d.toString(QStringLiteral("yyyy-MM-dd ")) + QLocale(QLocale::Korean).dayName(d.dayOfWeek());
+}
+
+QStringList splitList(const QString &text) {
+  QStringList out;
+  for (const QString &s : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) out << s.trimmed();
+  return out;
+}
+
+QFrame *panel(QWidget *parent, const QString &name) {
+  auto *f = new QFrame(parent);
+  f->setObjectName(name);
+  f->setFrameShape(QFrame::StyledPanel);
+  return f;
+}
+
+// Puts a hosted frame's panel into its host, filling it.
+void host(QFrame *into, QWidget *w) {
+  if (!into || !w) return;
+  if (!into->layout()) {
+    auto *l = new QVBoxLayout(into);
+    l->setContentsMargins(0, 0, 0, 0);
+  }
+  w->setParent(into);
+  into->layout()->addWidget(w);
+}
+
+// Whether a debugger traces this process (the sibling programs are not started then).
+bool debuggerAttached() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray &line : f.readAll().split('\n'))
+    if (line.startsWith("TracerPid:")) return line.mid(10).trimmed() != "0";
+  return false;
+}
+}  // namespace
+
+MainWindowRules MainWindowRules::fromSettings(const Settings &s) {
+  MainWindowRules r;
+  r.statsLayoutCompany = s.text(QStringLiteral("Layout/StatsLayoutCompany"), r.statsLayoutCompany);
+  if (s.value(QStringLiteral("Layout/DocCarListCompanies")).isValid())
+    r.docCarListCompanies = splitList(s.text(QStringLiteral("Layout/DocCarListCompanies")));
+  if (s.value(QStringLiteral("Layout/NoticeSendKeys")).isValid())
+    r.noticeSendKeys = splitList(s.text(QStringLiteral("Layout/NoticeSendKeys")));
+  if (s.value(QStringLiteral("Layout/StatsKeys")).isValid())
+    r.statsKeys = splitList(s.text(QStringLiteral("Layout/StatsKeys")));
+  r.feeManageKey = s.text(QStringLiteral("Layout/FeeManageKey"), r.feeManageKey);
+  if (s.value(QStringLiteral("Layout/DrvGroupDongCompanies")).isValid())
+    r.drvGroupDongCompanies = splitList(s.text(QStringLiteral("Layout/DrvGroupDongCompanies")));
+  r.waitingBoardKey = s.text(QStringLiteral("Layout/WaitingBoardKey"), r.waitingBoardKey);
+  return r;
+}
+
+QStringList OrderCarItems(bool documentMode) {
+  QStringList items = {QStringLiteral("전체"), QStringLiteral("오토바이"), QStringLiteral("차량"),
+                       QStringLiteral("지하철퀵"), QStringLiteral("지하철택배"), QStringLiteral("자전거")};
+  items << (documentMode ? QStringLiteral("문서수발]") : QStringLiteral("심부름퀵")) << QStringLiteral("정기배송");
+  return items;
+}
+
+bool UsesDocumentCarList(bool munseoSubal, const QString &comNo, const MainWindowRules &rules) {
+  return munseoSubal || rules.docCarListCompanies.contains(comNo);
+}
+
+Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
+    : QMainWindow(parent), settings_(settings), rules_(MainWindowRules::fromSettings(settings)) {
+  setObjectName(QStringLiteral("frm_DRAV2_m_main"));
+  setWindowTitle(QStringLiteral("DRAV System 오더접수"));
+  buildLayout();
+  FormCreate();
+}
+
+Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() { stopSiblingPrograms(); }
+
+void Tfrm_DRAV2_m_main::buildLayout() {
+  auto *central = new QWidget(this);
+  auto *root = new QVBoxLayout(central);
+  root->setContentsMargins(2, 2, 2, 2);
+  root->setSpacing(2);
+
+  // Top bar: company, alerts, caller ID, counters, date and clock.
+  auto *top = panel(central, QStringLiteral("pan_Top"));
+  auto *topLay = new QHBoxLayout(top);
+  topLay->setContentsMargins(4, 2, 4, 2);
+  AdvComboBox_Company = new QComboBox(top);
+  AdvComboBox_Company->setObjectName(QStringLiteral("AdvComboBox_Company"));
+  AdvComboBox_Company->setMinimumWidth(220);
+  FlatPanel_Alm_NewO = new QLabel(QStringLiteral("신규오더"), top);
+  FlatPanel_Alm_NewO->setObjectName(QStringLiteral("FlatPanel_Alm_NewO"));
+  FlatPanel_Alm_PassC = new QLabel(QStringLiteral("오더패스취소"), top);
+  FlatPanel_Alm_PassC->setObjectName(QStringLiteral("FlatPanel_Alm_PassC"));
+  for (QLabel *l : {FlatPanel_Alm_NewO, FlatPanel_Alm_PassC}) {
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Raised);
+    l->setMargin(4);
+    l->installEventFilter(this);
+  }
+  FlatPanel_CIDStatus = new QLabel(QStringLiteral("CID Off"), top);
+  FlatPanel_CIDStatus->setObjectName(QStringLiteral("FlatPanel_CIDStatus"));
+  FlatPanel_CIDStatus->setFrameShape(QFrame::Panel);
+  FlatPanel_CIDStatus->setMargin(4);
+  pnCallCnt = new QLabel(QStringLiteral("0"), top);
+  pnCallCnt->setObjectName(QStringLiteral("pnCallCnt"));
+  pnCallCnt->setFrameShape(QFrame::Panel);
+  pnCallCnt->setMinimumWidth(40);
+  pnCallCnt->setAlignment(Qt::AlignCenter);
+  pnTest = new QLabel(kTestBuildCaption, top);
+  pnTest->setObjectName(QStringLiteral("pnTest"));
+  pnTest->setStyleSheet(QStringLiteral("QLabel { background: #ff4040; color: white; padding: 2px 8px; }"));
+  pnTest->setVisible(false);
+  AdvPanel_CLOCK = panel(top, QStringLiteral("AdvPanel_CLOCK"));
+  auto *clockLay = new QHBoxLayout(AdvPanel_CLOCK);
+  clockLay->setContentsMargins(6, 0, 6, 0);
+  lbl_DAY = new QLabel(AdvPanel_CLOCK);
+  lbl_DAY->setObjectName(QStringLiteral("lbl_DAY"));
+  VrClock1 = new QLabel(AdvPanel_CLOCK);
+  VrClock1->setObjectName(QStringLiteral("VrClock1"));
+  VrClock1->setStyleSheet(QStringLiteral("QLabel { color: #00c000; background: black; padding: 1px 6px;"
+                                         " font-weight: bold; }"));
+  clockLay->addWidget(lbl_DAY);
+  clockLay->addWidget(VrClock1);
+  for (QWidget *w : {static_cast<QWidget *>(AdvPanel_CLOCK), static_cast<QWidget *>(lbl_DAY),
+                     static_cast<QWidget *>(VrClock1)})
+    w->installEventFilter(this);
+  topLay->addWidget(new QLabel(QStringLiteral("회원사"), top));
+  topLay->addWidget(AdvComboBox_Company);
+  topLay->addSpacing(12);
+  topLay->addWidget(FlatPanel_Alm_NewO);
+  topLay->addWidget(FlatPanel_Alm_PassC);
+  topLay->addWidget(FlatPanel_CIDStatus);
+  topLay->addWidget(pnTest);
+  topLay->addStretch(1);
+  topLay->addWidget(new QLabel(QStringLiteral("접수"), top));
+  topLay->addWidget(pnCallCnt);
+  topLay->addWidget(AdvPanel_CLOCK);
+  root->addWidget(top);
+
+  // Condition bar of the board: dates, vehicle filter, row limit.
+  auto *cond = panel(central, QStringLiteral("pan_Condition"));
+  auto *condLay = new QHBoxLayout(cond);
+  condLay->setContentsMargins(4, 2, 4, 2);
+  DateTimePicker1 = new QDateEdit(cond);
+  DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+  DateTimePicker2 = new QDateEdit(cond);
+  DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
+  for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    d->setCalendarPopup(true);
+  }
+  AdvComboBox_OrderCar = new QComboBox(cond);
+  AdvComboBox_OrderCar->setObjectName(QStringLiteral("AdvComboBox_OrderCar"));
+  XiButton_TransCar = new QPushButton(QStringLiteral("연계"), cond);
+  XiButton_TransCar->setObjectName(QStringLiteral("XiButton_TransCar"));
+  FlatPanel_Car4 = new QLabel(QStringLiteral("당일"), cond);
+  FlatPanel_Car4->setObjectName(QStringLiteral("FlatPanel_Car4"));
+  FlatComboBox_OrderLimit = new QComboBox(cond);
+  FlatComboBox_OrderLimit->setObjectName(QStringLiteral("FlatComboBox_OrderLimit"));
+  FlatComboBox_OrderLimit->addItems({QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"),
+                                     QStringLiteral("5000")});
+  FlatComboBox_OrderLimit->setCurrentText(QStringLiteral("1000"));
+  pan_grid_counter = new QLabel(cond);
+  pan_grid_counter->setObjectName(QStringLiteral("pan_grid_counter"));
+  condLay->addWidget(new QLabel(QStringLiteral("기간"), cond));
+  condLay->addWidget(DateTimePicker1);
+  condLay->addWidget(new QLabel(QStringLiteral("~"), cond));
+  condLay->addWidget(DateTimePicker2);
+  condLay->addSpacing(12);
+  condLay->addWidget(new QLabel(QStringLiteral("차종"), cond));
+  condLay->addWidget(AdvComboBox_OrderCar);
+  condLay->addWidget(XiButton_TransCar);
+  condLay->addWidget(FlatPanel_Car4);
+  condLay->addStretch(1);
+  condLay->addWidget(new QLabel(QStringLiteral("조회건수"), cond));
+  condLay->addWidget(FlatComboBox_OrderLimit);
+  condLay->addWidget(pan_grid_counter);
+  root->addWidget(cond);
+
+  // Work area: sub-menu on the left, the board's panel, the right-hand panel.
+  auto *split = new QSplitter(Qt::Horizontal, central);
+  pan_SubMenu = panel(split, QStringLiteral("pan_SubMenu"));
+  pan_SubMenu->setMinimumWidth(150);
+  pan_SubMenu->setMaximumWidth(196);
+  const QList<std::pair<QString, QPushButton **>> subItems = {
+      {QStringLiteral("정기배송 오더 관리"), nullptr}, {QStringLiteral("대기오더 현황(F8)"), nullptr},
+      {QStringLiteral("기사 메시지 전송"), nullptr},   {QStringLiteral("전화수신기록"), nullptr},
+      {QStringLiteral("오더배차현황"), nullptr},       {QStringLiteral("카드결재관리"), nullptr},
+      {QStringLiteral("공지전송"), &btnNoticeSend},    {QStringLiteral("요금관리"), &btnFeeManage},
+      {QStringLiteral("일일차감관리"), &btnDailyDeduction}, {QStringLiteral("기사그룹동코드보기"), &btnDrvGroupDong}};
+  for (const auto &[caption, slot] : subItems) {
+    auto *b = new QPushButton(caption, pan_SubMenu);
+    b->setObjectName(QStringLiteral("sub_") + caption);
+    subMenuButtons << b;
+    if (slot) *slot = b;
+  }
+  btnDailyDeduction->setVisible(false);
+  btnDrvGroupDong->setVisible(false);
+  btnStatistics = new QPushButton(QStringLiteral("통계"), pan_SubMenu);
+  btnStatistics->setObjectName(QStringLiteral("btnStatistics"));
+  btnSettings = new QPushButton(QStringLiteral("환경설정"), pan_SubMenu);
+  btnSettings->setObjectName(QStringLiteral("btnSettings"));
+  btnAccounting = new QPushButton(QStringLiteral("정산"), pan_SubMenu);
+  btnAccounting->setObjectName(QStringLiteral("btnAccounting"));
+
+  Panel_Main = panel(split, QStringLiteral("Panel_Main"));
+  auto *mainLay = new QVBoxLayout(Panel_Main);
+  mainLay->setContentsMargins(0, 0, 0, 0);
+  pan_DRV_ORDER = panel(Panel_Main, QStringLiteral("pan_DRV_ORDER"));
+  pan_DRV_Ext_info = panel(Panel_Main, QStringLiteral("pan_DRV_Ext_info"));
+  pan_DrvInfo = panel(Panel_Main, QStringLiteral("pan_DrvInfo"));
+  FlatPanel16 = panel(pan_DRV_ORDER, QStringLiteral("FlatPanel16"));
+  for (QFrame *f : {pan_DRV_ORDER, pan_DRV_Ext_info, pan_DrvInfo}) f->hide();
+  pan_DRV_Ext_info->resize(644, 322);
+  pan_DrvInfo->resize(498, 108);
+
+  Panel_MainB = panel(split, QStringLiteral("Panel_MainB"));
+  Panel_MainB->setMinimumWidth(250);
+  split->setStretchFactor(1, 1);
+  root->addWidget(split, 1);
+
+  FlatPanel33 = new QLabel(kLoadingNotice, central);
+  FlatPanel33->setObjectName(QStringLiteral("FlatPanel33"));
+  FlatPanel33->setStyleSheet(QStringLiteral("QLabel { background: #ffffc0; border: 1px solid #c0c000; padding: 6px; }"));
+  FlatPanel33->move(352, 8);
+  FlatPanel33->adjustSize();
+  FlatPanel33->hide();
+
+  setCentralWidget(central);
+  for (int i = 0; i < 4; ++i) {
+    StatusBar_Panel[i] = new QLabel(this);
+    StatusBar_Panel[i]->setObjectName(QStringLiteral("StatusBar_Panel%1").arg(i));
+    statusBar()->addWidget(StatusBar_Panel[i], i == 1 ? 1 : 0);
+  }
+
+  Timer_Start = new QTimer(this);
+  Timer_Start->setSingleShot(true);
+  Timer_Start->setInterval(500);
+  connect(Timer_Start, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_StartTimer);
+  Timer_ComInfoSck = new QTimer(this);
+  Timer_ComInfoSck->setSingleShot(true);
+  tmCallCnt = new QTimer(this);
+  tmCallCnt->setInterval(5000);
+  connect(tmCallCnt, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tmCallCntTimer);
+  Timer_Env = new QTimer(this);
+  Timer_Env->setSingleShot(true);
+  Timer_Env->setInterval(1000);
+  connect(Timer_Env, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_EnvTimer);
+  clockTimer = new QTimer(this);
+  clockTimer->setInterval(1000);
+  connect(clockTimer, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tickClock);
+}
+
+void Tfrm_DRAV2_m_main::FormCreate() {
+  pnTest->setVisible(TestBuild == 1);
+  EnableBrowserEmulation(3, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  if (ExeDir.isEmpty()) ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+
+  SetDBConnection(0, DRAVDB);
+  SetDBConnection(1, DRAVDB_2);
+  SetDBConnection(0, DRAVDB_Tmp);
+
+  // The oldest date the current-order table still holds begins after the archive's latest date.
+  ArchiveMaxDate = QDateTime(kArchiveFallback, QTime());
+  {
+    const QString last =
+        QueryScalar(DRAVDB_2, QStringLiteral("Tfrm_DRAV2_m_main.GetLastArchivedDate"),
+                    QStringLiteral("SELECT MAX(f_in_date) AS d FROM q_process_hx%1").arg(DRAVDB_2.dialect().noLock()))
+            .toString();
+    if (last.size() == 10) {
+      bool y = false, m = false, d = false;
+      const int yy = last.mid(0, 4).toInt(&y), mm = last.mid(5, 2).toInt(&m), dd = last.mid(8, 2).toInt(&d);
+      const QDate date(y ? yy : 2016, m ? mm : 5, d ? dd : 15);
+      ArchiveMaxDate = QDateTime(date.isValid() ? date : kArchiveFallback, QTime());
+    }
+    DRAVDB_2.close();
+  }
+
+  NoCallData.OrderNo = -10;
+  NotLoggedIn = true;
+  LoggedIn = false;
+  Today = Clock::todayText();
+  DrawStartupRandoms();
+
+  const MainWindowHooks &h = MainHooks();
+  if (h.createPerDrvSearch) host(Panel_Main, h.createPerDrvSearch(this));
+  if (h.createDateOpt) h.createDateOpt(this);
+  if (h.createDrvPoint) host(pan_DrvInfo, h.createDrvPoint(this));
+  if (h.createDrvSendMsg) host(Panel_MainB, h.createDrvSendMsg(this));
+  if (h.createDisplaySign) host(Panel_MainB, h.createDisplaySign(this));
+  if (h.createOrderPass) host(Panel_Main, h.createOrderPass(this));
+  if (h.createDrvOrderInfo) host(FlatPanel16, h.createDrvOrderInfo(this));
+
+  DateTimePicker1->setDate(Clock::today());
+  DateTimePicker2->setDate(Clock::today());
+  pan_grid_counter->setText(FlatComboBox_OrderLimit->currentText());
+  lbl_DAY->setText(dayLabel(Clock::today()));
+  tickClock();
+
+  ComputerName = ReadComputerName().left(15);
+  SqlMonitor = CreateSqlMonitorIfDeveloper(
+      ComputerName, settings_.text(kKeyDeveloperPrefix, QString::fromLatin1(kDefaultDeveloperPrefix)), this);
+
+  // Not usable and not visible at any size before the login.
+  setEnabled(false);
+  resize(0, 0);
+  setMaximumSize(1, 1);
+  clockSync_ = new ClockSync(DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : DRAVDB, settings_, this);
+}
+
+void Tfrm_DRAV2_m_main::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (!LoggedIn && !login_ && !closing_) {
+    login_ = new Tfrm_DRAV2_m_AUTH(*this, settings_, clockSync_);
+    login_->show();
+    // Not to be seen before the login: the post-login initialisation shows the window again.
+    QTimer::singleShot(0, this, [this] {
+      if (!LoggedIn) hide();
+    });
+  }
+}
+
+void Tfrm_DRAV2_m_main::setAlertPanel(QLabel *p, bool on, bool enabled) {
+  p->setProperty("Tag", on ? 0 : 1);
+  p->setStyleSheet(on ? QStringLiteral("QLabel { color: black; }") : QStringLiteral("QLabel { color: silver; }"));
+  p->setEnabled(enabled);
+}
+
+bool Tfrm_DRAV2_m_main::newOrderAlertOn() const { return FlatPanel_Alm_NewO->property("Tag").toInt() == 0; }
+bool Tfrm_DRAV2_m_main::passCancelAlertOn() const { return FlatPanel_Alm_PassC->property("Tag").toInt() == 0; }
+
+void Tfrm_DRAV2_m_main::toggleAlertPanel(QLabel *p, const QString &) {
+  if (!p->isEnabled()) return;
+  const bool on = p->property("Tag").toInt() != 0;  // off becomes on, on becomes off
+  setAlertPanel(p, on, true);
+  if (p == FlatPanel_Alm_NewO) {
+    IniOpts.AlarmNew = on;
+    SaveAlarmSwitch(AlarmSwitch::New, on);
+  } else {
+    IniOpts.AlarmNewCancel = on;
+    SaveAlarmSwitch(AlarmSwitch::NewCancel, on);
+  }
+}
+
+void Tfrm_DRAV2_m_main::loadCompanyBox() {
+  AdvComboBox_Company->blockSignals(true);
+  AdvComboBox_Company->clear();
+  for (const TCom_Info &c : ComInfoList) AdvComboBox_Company->addItem(c.ComRole == -1 ? c.f_com_nm : c.ComLabel);
+  AdvComboBox_Company->blockSignals(false);
+}
+
+void Tfrm_DRAV2_m_main::stackSubMenu() {
+  int y = 32;
+  for (QPushButton *b : subMenuButtons) {
+    if (b->isHidden()) continue;
+    b->setGeometry(4, y, pan_SubMenu->width() - 8, 26);
+    y += 28;
+  }
+  pan_SubMenu->setMinimumHeight(y + 4);
+  int by = y + 12;
+  for (QPushButton *b : {btnStatistics, btnSettings, btnAccounting}) {
+    if (b->isHidden()) continue;
+    b->setGeometry(4, by, pan_SubMenu->width() - 8, 26);
+    by += 28;
+  }
+}
+
+void Tfrm_DRAV2_m_main::PostLoginInit() {
+  const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setEnabled(true);
+
+  if (c0.f_com_no == rules_.statsLayoutCompany) btnAccounting->hide();
+
+  const bool adminLevel = c0.ComRole == 0 || c0.ComRole == 1;
+  if (adminLevel) {
+    setAlertPanel(FlatPanel_Alm_NewO, false, false);
+    setAlertPanel(FlatPanel_Alm_PassC, false, false);
+    btnDailyDeduction->setVisible(true);
+  } else {
+    setAlertPanel(FlatPanel_Alm_NewO, IniOpts.AlarmNew, true);
+    setAlertPanel(FlatPanel_Alm_PassC, IniOpts.AlarmNewCancel, true);
+  }
+
+  // Company list, key lists and the own company's settings.
+  loadCompanyBox();
+  if (DRAV2_m_DM) {
+    LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, 0);
+    Timer_Env->start();
+  }
+
+  const bool docMode = UsesDocumentCarList(c0.MunseoSubal, c0.f_com_no, rules_);
+  if (docMode) {
+    XiButton_TransCar->setText(QStringLiteral("퀵연계"));
+    FlatPanel_Car4->setText(QStringLiteral("문서"));
+  }
+  AdvComboBox_OrderCar->clear();
+  AdvComboBox_OrderCar->addItems(OrderCarItems(docMode));
+  AdvComboBox_OrderCar->setCurrentIndex(0);
+
+  StatusBar_Panel[3]->setText(CurUser.f_19 + QLatin1Char('/') + CurUser.f_user_ID + QLatin1Char(':') + CurUser.f_user_nm);
+
+  clockTimer->start();
+  lbl_DAY->setText(dayLabel(Clock::today()));
+  AdvComboBox_Company->setCurrentIndex(0);
+  Timer_Start->start();
+  VrClock1HoursChanged();
+
+  // Working size, centred.
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                        : QRect(0, 0, 1280, 1024);
+  setMinimumWidth(1020);
+  setGeometry(screen.width() / 2 - 512, std::max(0, screen.height() / 2 - 400), 1024, 800);
+
+  show();
+  NotLoggedIn = false;
+  BgndThreadInfo.Reserved1 = 10;
+  Timer_ComInfoSck->setInterval(2000);
+  Timer_ComInfoSck->start();
+
+  const QString key = c0.ComKey.str();
+  btnNoticeSend->setEnabled(rules_.noticeSendKeys.contains(key));
+  btnStatistics->setEnabled(rules_.statsKeys.contains(key));
+  btnFeeManage->setEnabled(key == rules_.feeManageKey);
+  btnDrvGroupDong->setVisible(rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
+  stackSubMenu();
+
+  if (!debuggerAttached()) startSiblingPrograms();
+  tmCallCnt->start();
+
+  const MainWindowHooks &h = MainHooks();
+  if (h.fillDriverGroupFilter) h.fillDriverGroupFilter();
+  if (h.findUncheckedCompany && h.showCustConfirm) {
+    const int index = h.findUncheckedCompany();
+    if (index != -9) h.showCustConfirm(this, index);
+  }
+  emit postLoginDone();
+}
+
+void Tfrm_DRAV2_m_main::startSiblingPrograms() {
+  for (const QString &name : {QStringLiteral("ordrelay"), QStringLiteral("ordrelay_kn")}) {
+    const QString path = ExeDir + name;
+    if (!QFileInfo(path).isExecutable()) continue;
+    auto *p = new QProcess(this);
+    p->setProgram(path);
+    p->start();
+    siblings_ << p;  // a failure to start is ignored
+  }
+}
+
+void Tfrm_DRAV2_m_main::stopSiblingPrograms() {
+  for (QProcess *p : siblings_) {
+    if (p->state() != QProcess::NotRunning) p->terminate();
+  }
+}
+
+void Tfrm_DRAV2_m_main::Timer_StartTimer() {
+  // The company change and the caller-ID link come with their own parts.
+}
+
+void Tfrm_DRAV2_m_main::tmCallCntTimer() {
+  if (!DRAV2_m_DM) return;
+  const int n = DRAV2_m_DM->GetAccepterCount(CurUser.f_user_nm);
+  if (!DRAV2_m_DM->DRAVDB.isOpen()) {
+    DRAV2_m_DM->ConnectAll();
+    return;
+  }
+  pnCallCnt->setText(QString::number(n));
+}
+
+void Tfrm_DRAV2_m_main::Timer_EnvTimer() {
+  if (!DRAV2_m_DM) return;
+  const bool many = ComInfoList.size() >= 36;
+  if (many) {
+    FlatPanel33->show();
+    FlatPanel33->raise();
+  }
+  for (int i = 2; i < ComInfoList.size() && i < ComInitVals.size(); ++i) {
+    if (!ComInitVals[i].Loaded) LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, i);
+  }
+  LoadAllCompanies(DRAV2_m_DM->DRAVDB_Func);
+  FlatPanel33->hide();
+}
+
+void Tfrm_DRAV2_m_main::tickClock() {
+  const QDateTime now = Clock::now();
+  VrClock1->setText(now.toString(QStringLiteral("hh:mm:ss")));
+  if (LoggedIn && lastHour_ >= 0 && now.time().hour() != lastHour_) VrClock1HoursChanged();
+  lastHour_ = now.time().hour();
+}
+
+void Tfrm_DRAV2_m_main::VrClock1HoursChanged() {
+  if (!clockSync_) return;
+  auto future = clockSync_->hourlyStep();
+  future.then(this, [this](const HourlyOutcome &o) {
+    Today = o.today.isEmpty() ? Clock::todayText() : o.today;
+    lbl_DAY->setText(dayLabel(Clock::today()));
+  });
+}
+
+void Tfrm_DRAV2_m_main::AdvPanel_CLOCKDblClick() {
+  if (SqlMonitor && !SqlMonitorOn) SqlMonitor->show();
+}
+
+bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick &&
+      (watched == AdvPanel_CLOCK || watched == lbl_DAY || watched == VrClock1)) {
+    AdvPanel_CLOCKDblClick();
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonPress && (watched == FlatPanel_Alm_NewO || watched == FlatPanel_Alm_PassC)) {
+    toggleAlertPanel(static_cast<QLabel *>(watched), QString());
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Tfrm_DRAV2_m_main::Logout() {
+  SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, false, false);
+  LogoutUser(DRAVDB);
+}
+
+void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
+  closing_ = true;
+  if (login_) login_->close();
+  Logout();
+  stopSiblingPrograms();
+  Timer_ComInfoSck->stop();
+  tmCallCnt->stop();
+  Timer_Start->stop();
+  Timer_Env->stop();
+  clockTimer->stop();
+  event->accept();
+}
+
+}  // namespace drav

@@ -1,0 +1,141 @@
+#pragma once
+// The main window. Created disabled and collapsed before anybody has logged in; the login window
+// runs its post-login initialisation, which lays it out for the company, starts its timers and
+// shows it at its working size. The order board, the driver list and the other hosted frames fill
+// their panels as their parts are built.
+#include "core/db/connection.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QProcess;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+
+namespace drav {
+
+class Settings;
+class Tfrm_QRY_chk;
+class Tfrm_DRAV2_m_AUTH;
+class ClockSync;
+
+// Per-company layout rules of the shipped program, kept as settings (defaults as shipped).
+struct MainWindowRules {
+  QString statsLayoutCompany = QStringLiteral("8503");  // moves statistics/settings, hides accounting
+  QStringList docCarListCompanies = {QStringLiteral("2267"), QStringLiteral("8400"), QStringLiteral("3533"),
+                                     QStringLiteral("8782")};
+  QStringList noticeSendKeys = {QStringLiteral("3867100"), QStringLiteral("1001100"), QStringLiteral("0000000"),
+                                QStringLiteral("6141100")};
+  QStringList statsKeys = {QStringLiteral("6141100"), QStringLiteral("3867100")};
+  QString feeManageKey = QStringLiteral("3867100");
+  QStringList drvGroupDongCompanies = {QStringLiteral("0000"), QStringLiteral("2222"), QStringLiteral("3867")};
+  QString waitingBoardKey = QStringLiteral("6141100");
+  static MainWindowRules fromSettings(const Settings &settings);
+};
+
+// The vehicle filter's items: the document-dispatch list for companies in that mode.
+QStringList OrderCarItems(bool documentMode);
+bool UsesDocumentCarList(bool munseoSubal, const QString &comNo, const MainWindowRules &rules);
+
+class Tfrm_DRAV2_m_main : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent = nullptr);
+  ~Tfrm_DRAV2_m_main() override;
+
+  // Called by the login after the user row has been updated.
+  void PostLoginInit();
+  void AdvPanel_CLOCKDblClick();
+  // The hourly step of the clock (time server, else the database's clock), and the date texts.
+  void VrClock1HoursChanged();
+
+  // The main window's own connections.
+  DbConnection DRAVDB{QStringLiteral("DRAVDB")};
+  DbConnection DRAVDB_2{QStringLiteral("DRAVDB_2")};
+  DbConnection DRAVDB_Tmp{QStringLiteral("DRAVDB_Tmp")};
+
+  QLabel *pnTest = nullptr;
+  QLabel *FlatPanel33 = nullptr;  // the member-loading notice
+  QLabel *lbl_DAY = nullptr;
+  QLabel *VrClock1 = nullptr;
+  QFrame *AdvPanel_CLOCK = nullptr;
+  QLabel *pnCallCnt = nullptr;
+  QLabel *FlatPanel_Alm_NewO = nullptr;
+  QLabel *FlatPanel_Alm_PassC = nullptr;
+  QLabel *FlatPanel_CIDStatus = nullptr;
+  QComboBox *AdvComboBox_Company = nullptr;
+  QComboBox *AdvComboBox_OrderCar = nullptr;
+  QPushButton *XiButton_TransCar = nullptr;
+  QLabel *FlatPanel_Car4 = nullptr;
+  QDateEdit *DateTimePicker1 = nullptr;
+  QDateEdit *DateTimePicker2 = nullptr;
+  QComboBox *FlatComboBox_OrderLimit = nullptr;
+  QLabel *pan_grid_counter = nullptr;
+  QFrame *Panel_Main = nullptr;
+  QFrame *Panel_MainB = nullptr;
+  QFrame *pan_DrvInfo = nullptr;
+  QFrame *pan_DRV_ORDER = nullptr;
+  QFrame *pan_DRV_Ext_info = nullptr;
+  QFrame *FlatPanel16 = nullptr;
+  QFrame *pan_SubMenu = nullptr;
+  QList<QPushButton *> subMenuButtons;  // in stacking order
+  QPushButton *btnDailyDeduction = nullptr;  // "일일차감관리"
+  QPushButton *btnNoticeSend = nullptr;      // "공지전송"
+  QPushButton *btnFeeManage = nullptr;       // "요금관리"
+  QPushButton *btnDrvGroupDong = nullptr;    // "기사그룹동코드보기"
+  QPushButton *btnStatistics = nullptr;
+  QPushButton *btnSettings = nullptr;
+  QPushButton *btnAccounting = nullptr;
+  QLabel *StatusBar_Panel[4] = {};
+  Tfrm_QRY_chk *SqlMonitor = nullptr;
+
+  QTimer *Timer_Start = nullptr;      // 500 ms once after login: company change, caller-ID link
+  QTimer *Timer_ComInfoSck = nullptr; // the background scheduler
+  QTimer *tmCallCnt = nullptr;        // 5000 ms: the operator's order count
+  QTimer *Timer_Env = nullptr;        // 1000 ms once: member settings and the list of all companies
+  QTimer *clockTimer = nullptr;
+
+  // Alerts switched on (the panels' Tag 0).
+  bool newOrderAlertOn() const;
+  bool passCancelAlertOn() const;
+  // The programs started beside this one after login.
+  const QList<QProcess *> &siblingPrograms() const { return siblings_; }
+
+ signals:
+  void postLoginDone();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void FormCreate();
+  void buildLayout();
+  void setAlertPanel(QLabel *panel, bool on, bool enabled);
+  void toggleAlertPanel(QLabel *panel, const QString &key);
+  void loadCompanyBox();
+  void stackSubMenu();
+  void startSiblingPrograms();
+  void stopSiblingPrograms();
+  void Timer_StartTimer();
+  void tmCallCntTimer();
+  void Timer_EnvTimer();
+  void tickClock();
+  void Logout();
+
+  const Settings &settings_;
+  MainWindowRules rules_;
+  QPointer<Tfrm_DRAV2_m_AUTH> login_;
+  ClockSync *clockSync_ = nullptr;
+  QList<QProcess *> siblings_;
+  int lastHour_ = -1;
+  bool closing_ = false;
+};
+
+}  // namespace drav

@@ -1,0 +1,226 @@
+// Login and logout against the seeded organisation: who may log in, what the user row and the login
+// history receive, and the representative ID of a company without office users.
+#include "core/company/company_env.h"
+#include "core/db/query.h"
+#include "core/globals.h"
+#include "shell/ini/ini_settings.h"
+#include "shell/login/login_flow.h"
+#include "shell/login/login_service.h"
+#include "shell/main/main_hooks.h"
+#include "shell/shell_globals.h"
+#include "support/scripted_prompts.h"
+#include "support/test_db.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace drav;
+using namespace drav::test;
+
+Q_DECLARE_METATYPE(drav::LoginOutcome)
+
+class TstLogin : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  int postLoginRuns_ = 0;
+
+  LoginEnvironment env(DbConnection &db) {
+    LoginEnvironment e;
+    e.loginDb = &db;
+    e.funcDb = &db;
+    e.iniPath = dir_.filePath(QStringLiteral("DRAV2.ini"));
+    e.screenWidth = 1920;
+    e.screenHeight = 1080;
+    e.postLoginInit = [this] { ++postLoginRuns_; };
+    return e;
+  }
+  // The workstation belongs to this company, as its settings file says.
+  static void workstation(DbConnection &db, const QString &com, const QString &coms) {
+    ResetGlobals();
+    LoggedIn = false;
+    CurUser.ComNo = com;
+    CurUser.ComsNo = coms;
+    ComInfoList.resize(1);
+    ComInitVals.resize(1);
+    LoadCompanyEnv(db, com, coms, ComInfoList[0]);
+    CurUser.GrpNo = ComInfoList[0].f_grp_no;
+    SessionRndNo = 777;
+  }
+
+ private slots:
+  void init() { postLoginRuns_ = 0; }
+
+  void roleRules_data() {
+    QTest::addColumn<QString>("duty");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("representative") << "00" << true;
+    QTest::newRow("manager") << "01" << true;
+    QTest::newRow("office") << "02" << true;
+    QTest::newRow("driver") << "03" << false;
+    QTest::newRow("sales") << "04" << false;
+    QTest::newRow("order taker") << "05" << true;
+    QTest::newRow("not a number") << "A1" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void roleRules() {
+    QFETCH(QString, duty);
+    QFETCH(bool, allowed);
+    QCOMPARE(IsRoleAllowedToLogin(duty), allowed);
+  }
+
+  void refusalsAndAdmissions_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("pw");
+    QTest::addColumn<LoginOutcome>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong password") << "" << "bgadmin" << "nope" << LoginOutcome::BadCredentials
+                                    << kLoginBadCredentials;
+    QTest::newRow("unknown user") << "" << "ghost" << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
+    QTest::newRow("driver") << "" << "bgdriver" << "demo1234" << LoginOutcome::RoleRefused << kLoginRoleRefused;
+    QTest::newRow("order taker") << "" << "bgorder" << "demo1234" << LoginOutcome::LoggedIn << QString();
+    QTest::newRow("representative") << "" << "bgadmin" << " demo1234 " << LoginOutcome::LoggedIn << QString();
+    QTest::newRow("stopped company") << "UPDATE q_company SET f_stat = '02' WHERE f_com_no = '1001'" << "bgadmin"
+                                     << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
+    QTest::newRow("inactive work group") << "UPDATE q_WORK_GROUP SET f_active_YN = '00' WHERE f_grp_no = 1"
+                                         << "bgadmin" << "demo1234" << LoginOutcome::BadCredentials
+                                         << kLoginBadCredentials;
+    QTest::newRow("role not a number") << "UPDATE q_user SET f_duty_cd = 'X' WHERE f_user_ID = 'bgadmin'" << "bgadmin"
+                                       << "demo1234" << LoginOutcome::RoleRefused << kLoginRoleRefused;
+    QTest::newRow("user stopped") << "UPDATE q_user SET f_stat_cd = '01' WHERE f_user_ID = 'bgadmin'" << "bgadmin"
+                                  << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
+    QTest::newRow("empty password") << "" << "bgadmin" << "  " << LoginOutcome::EmptyInput << QString();
+    QTest::newRow("plain stored password") << "UPDATE q_user SET f_user_PW = 'old1' WHERE f_user_ID = 'bgadmin'"
+                                           << "bgadmin" << "old1" << LoginOutcome::LoggedIn << QString();
+  }
+  void refusalsAndAdmissions() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, id);
+    QFETCH(QString, pw);
+    QFETCH(LoginOutcome, outcome);
+    QFETCH(QString, message);
+    TestDatabase tdb;
+    if (!fixture.isEmpty()) QVERIFY(tdb.exec(fixture));
+    DbConnection db(QStringLiteral("DRAVDB"));
+    QVERIFY(SetDBConnection(0, db));
+    workstation(db, QStringLiteral("1001"), QStringLiteral("100"));
+    PromptGuard prompts;
+    QCOMPARE(RunLogin(env(db), id, pw, false, false), outcome);
+    if (message.isEmpty()) {
+      QVERIFY(prompts->shown.isEmpty());
+    } else {
+      QCOMPARE(prompts->shown.size(), 1);
+      QCOMPARE(prompts->shown[0].text, message);
+    }
+    QCOMPARE(postLoginRuns_, outcome == LoginOutcome::LoggedIn ? 1 : 0);
+    QCOMPARE(LoggedIn, outcome == LoginOutcome::LoggedIn);
+  }
+
+  void successfulLoginWritesTheUserRowAndHistoryAndLogoutStampsThem() {
+    TestDatabase tdb;
+    DbConnection db(QStringLiteral("DRAVDB"));
+    QVERIFY(SetDBConnection(0, db));
+    workstation(db, QStringLiteral("1001"), QStringLiteral("100"));
+    ComputerName = QStringLiteral("X").repeated(300);  // the system text is cut to 200
+    LocalIp = QStringLiteral("127.0.0.1");
+    PromptGuard prompts;
+    QCOMPARE(RunLogin(env(db), QStringLiteral("bgmanager"), QStringLiteral("demo1234"), true, false),
+             LoginOutcome::LoggedIn);
+    QCOMPARE(CurUser.f_user_no, QStringLiteral("101"));
+    QCOMPARE(CurUser.f_19, QStringLiteral("관리자"));
+    QVERIFY(CurUser.f_x8);
+    QCOMPARE(UserGrpComs, QStringLiteral("1001100"));
+    DbQuery q(tdb.db(), QStringLiteral("check"));
+    QVERIFY(q.exec(QStringLiteral("SELECT f_rnd_no, f_now_cd, f_accpt_yn, f_IP, f_system_info FROM q_user"
+                                  " WHERE f_user_ID = 'bgmanager'")));
+    QVERIFY(q.next());
+    QCOMPARE(q.toInt(QStringLiteral("f_rnd_no")), 777);
+    QCOMPARE(q.str(QStringLiteral("f_now_cd")), QStringLiteral("00"));
+    QCOMPARE(q.str(QStringLiteral("f_accpt_yn")), QStringLiteral("01"));
+    QCOMPARE(q.str(QStringLiteral("f_IP")), QStringLiteral("127.0.0.1"));
+    QCOMPARE(q.str(QStringLiteral("f_system_info")).size(), 200);
+    QVERIFY(q.str(QStringLiteral("f_system_info")).startsWith(QStringLiteral("W/H 1920 * 1080 || ")));
+    QVERIFY(LoginLogNo > 0);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),
+             QStringLiteral("00"));
+    // Only the user ID is remembered.
+    QVERIFY(AppCaption.startsWith(QStringLiteral("번개퀵서비스-본사 [bgmanager-김관리-v")));
+
+    LogoutUser(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT f_now_cd, f_accpt_yn, f_line FROM q_user WHERE f_user_ID = 'bgmanager'")));
+    QVERIFY(q.next());
+    QCOMPARE(q.str(QStringLiteral("f_now_cd")), QStringLiteral("02"));
+    QCOMPARE(q.str(QStringLiteral("f_accpt_yn")), QStringLiteral("00"));
+    QCOMPARE(q.str(QStringLiteral("f_line")), QStringLiteral("***"));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),
+             QStringLiteral("01"));
+  }
+
+  void loggedInElsewhereAsksFirst() {
+    TestDatabase tdb;
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_accpt_yn = '01', f_rnd_no = 5 WHERE f_user_ID = 'bgadmin'")));
+    DbConnection db(QStringLiteral("DRAVDB"));
+    QVERIFY(SetDBConnection(0, db));
+    workstation(db, QStringLiteral("1001"), QStringLiteral("100"));
+    {
+      PromptGuard prompts;
+      prompts->answers.enqueue(PromptAnswer::Cancel);
+      QCOMPARE(RunLogin(env(db), QStringLiteral("bgadmin"), QStringLiteral("demo1234"), false, false),
+               LoginOutcome::Declined);
+      QCOMPARE(prompts->shown.size(), 1);
+      QCOMPARE(prompts->shown[0].kind, PromptKind::YesCancel);
+      QCOMPARE(prompts->shown[0].text, kLoginAlreadyLoggedIn);
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_rnd_no FROM q_user WHERE f_user_ID = 'bgadmin'")).toInt(), 5);
+    }
+    PromptGuard prompts;
+    prompts->answers.enqueue(PromptAnswer::Yes);
+    QCOMPARE(RunLogin(env(db), QStringLiteral("bgadmin"), QStringLiteral("demo1234"), false, false),
+             LoginOutcome::LoggedIn);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_rnd_no FROM q_user WHERE f_user_ID = 'bgadmin'")).toInt(), 777);
+  }
+
+  void associationLoginLoadsTheCompanyList() {
+    TestDatabase tdb;
+    DbConnection db(QStringLiteral("DRAVDB"));
+    QVERIFY(SetDBConnection(0, db));
+    workstation(db, QStringLiteral("0000"), QStringLiteral("000"));
+    bool loaded = false;
+    MainHooks().loadComInfoList = [&](DbConnection &, int grp, const QString &com, const QString &coms, int small) {
+      loaded = grp == 0 && com == QLatin1String("0000") && coms == QLatin1String("000") && small == 0;
+    };
+    PromptGuard prompts;
+    QCOMPARE(RunLogin(env(db), QStringLiteral("admin"), QStringLiteral("demo1234"), false, false),
+             LoginOutcome::LoggedIn);
+    MainHooks().loadComInfoList = nullptr;
+    QVERIFY(loaded);
+  }
+
+  void representativeIdForACompanyWithoutOfficeUsers() {
+    TestDatabase tdb;
+    DbConnection db(QStringLiteral("DRAVDB"));
+    QVERIFY(SetDBConnection(0, db));
+    QVERIFY(CompanyHasNoUser(db, QStringLiteral("3002"), QStringLiteral("100")));
+    QVERIFY(!CompanyHasNoUser(db, QStringLiteral("1001"), QStringLiteral("100")));
+    QCOMPARE(CreateRepresentativeId(db, 1, QStringLiteral("3002"), QStringLiteral("100"), QStringLiteral("sinsok"),
+                                    QStringLiteral("pw1"), QStringLiteral("pw2")),
+             RepIdResult::PasswordMismatch);
+    QCOMPARE(CreateRepresentativeId(db, 1, QStringLiteral("3002"), QStringLiteral("100"), QStringLiteral(" sinsok "),
+                                    QStringLiteral("pw1"), QStringLiteral("pw1")),
+             RepIdResult::Created);
+    QCOMPARE(CreateRepresentativeId(db, 1, QStringLiteral("3002"), QStringLiteral("100"), QStringLiteral("other"),
+                                    QStringLiteral("pw1"), QStringLiteral("pw1")),
+             RepIdResult::AlreadyCreated);
+    DbQuery q(tdb.db(), QStringLiteral("check"));
+    QVERIFY(q.exec(QStringLiteral("SELECT f_user_no, f_duty_cd, f_user_PW, f_x8 FROM q_user WHERE f_user_ID = 'sinsok'")));
+    QVERIFY(q.next());
+    QCOMPARE(q.str(QStringLiteral("f_user_no")), QStringLiteral("100"));
+    QCOMPARE(q.str(QStringLiteral("f_duty_cd")), QStringLiteral("00"));
+    QVERIFY(q.str(QStringLiteral("f_user_PW")) != QStringLiteral("pw1"));  // stored as a hash
+    QCOMPARE(q.str(QStringLiteral("f_x8")), QStringLiteral("01"));
+    QVERIFY(LookUpLoginUser(db, QStringLiteral("3002"), QStringLiteral("100"), QStringLiteral("sinsok"),
+                            QStringLiteral("pw1")));
+  }
+};
+
+QTEST_MAIN(TstLogin)
+#include "tst_login.moc"
