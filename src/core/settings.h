@@ -26,5 +26,6 @@ QString ResolveConfigPath(const QStringList &arguments, const QString &exeDir);
 
 // Keys of installation options.
 inline const QString kKeyDeveloperPrefix = QStringLiteral("Developer/WorkstationPrefix");
+inline const QString kKeyRemoteSupportUrl = QStringLiteral("Support/RemoteUrl");
 
 }  // namespace drav

@@ -17,6 +17,8 @@
 #include "shell/main/main_window.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -83,6 +85,9 @@ Tfrm_DRAV2_m_AUTH::Tfrm_DRAV2_m_AUTH(Tfrm_DRAV2_m_main &mainWindow, const Settin
   btn_OK->setObjectName(QStringLiteral("btn_OK"));
   btn_CANCEL = new QPushButton(QStringLiteral("취소"), Panel4);
   btn_CANCEL->setObjectName(QStringLiteral("btn_CANCEL"));
+  btnRemoteSupport = new QPushButton(QStringLiteral("원격지원요청"), Panel4);
+  btnRemoteSupport->setObjectName(QStringLiteral("btnRemoteSupport"));
+  buttons->addWidget(btnRemoteSupport);
   buttons->addStretch(1);
   buttons->addWidget(btn_OK);
   buttons->addWidget(btn_CANCEL);
@@ -134,6 +139,7 @@ Tfrm_DRAV2_m_AUTH::Tfrm_DRAV2_m_AUTH(Tfrm_DRAV2_m_main &mainWindow, const Settin
   connect(btn_OK, &QPushButton::clicked, this, &Tfrm_DRAV2_m_AUTH::btn_OKClick);
   connect(Button1, &QPushButton::clicked, this, &Tfrm_DRAV2_m_AUTH::btn_OKClick);
   connect(btn_CANCEL, &QPushButton::clicked, this, &Tfrm_DRAV2_m_AUTH::CancelClick);
+  connect(btnRemoteSupport, &QPushButton::clicked, this, &Tfrm_DRAV2_m_AUTH::RemoteSupportClick);
   connect(FlatButton8, &QPushButton::clicked, this, &Tfrm_DRAV2_m_AUTH::FlatButton8Click);
   connect(FlatButton9, &QPushButton::clicked, this, &Tfrm_DRAV2_m_AUTH::CancelClick);
   btn_OK->setAutoDefault(false);
@@ -258,6 +264,12 @@ void Tfrm_DRAV2_m_AUTH::CancelClick() {
   close();
   main_.close();
   QApplication::quit();
+}
+
+void Tfrm_DRAV2_m_AUTH::RemoteSupportClick() {
+  const QUrl url(settings_.text(kKeyRemoteSupportUrl));
+  const bool web = url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+  if (!web || !QDesktopServices::openUrl(url)) ShowInfo(QStringLiteral("웹 페이지 정보가 없거나 변경되었습니다."));
 }
 
 void Tfrm_DRAV2_m_AUTH::keyPressEvent(QKeyEvent *event) {

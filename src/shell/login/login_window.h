@@ -35,6 +35,7 @@ class Tfrm_DRAV2_m_AUTH : public QDialog {
   QPushButton *btn_OK = nullptr;
   QPushButton *btn_CANCEL = nullptr;
   QPushButton *Button1 = nullptr;      // takes the focus after the password; logs in when pressed
+  QPushButton *btnRemoteSupport = nullptr;  // "원격지원요청"
   QLabel *lblVersion = nullptr;
   QLabel *pnTest = nullptr;
 
@@ -49,6 +50,8 @@ class Tfrm_DRAV2_m_AUTH : public QDialog {
   void FlatButton8Click();
   // The cancel buttons: close the main window and end the program.
   void CancelClick();
+  // Opens the remote-support page (a setting) in the default browser.
+  void RemoteSupportClick();
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -30,6 +30,9 @@ struct MainWindowHooks {
   std::function<void(QWidget *owner, int index)> showCustConfirm;
   // The workstation's host name and address (shown by the login window).
   std::function<bool(QString &hostName, QString &address, QString &error)> getHostNameAndIp;
+  // The waiting-order board: is it open, and hand the order it holds (HeldOrderNo) back to shared waiting.
+  std::function<bool()> waitingBoardOpen;
+  std::function<void()> returnHeldOrderToShare;
   // The driver-group filter of the main window's driver list.
   std::function<void()> fillDriverGroupFilter;
 };

@@ -569,6 +569,11 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   Logout();
   stopSiblingPrograms();
   Timer_ComInfoSck->stop();
+  // The order the waiting-order board holds for this user goes back to shared waiting.
+  const MainWindowHooks &h = MainHooks();
+  if (!ComInfoList.isEmpty() && ComInfoList[0].ComKey == rules_.waitingBoardKey && h.waitingBoardOpen &&
+      h.returnHeldOrderToShare && h.waitingBoardOpen() && HeldOrderNo > 0)
+    h.returnHeldOrderToShare();
   tmCallCnt->stop();
   Timer_Start->stop();
   Timer_Env->stop();
