@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/ui/prompt.h"
+#include "shell/dispatch/hosts.h"
 #include "shell/main/main_window.h"
 #include "shell/splash_window.h"
 
@@ -36,6 +37,7 @@ bool StartProgram(const Settings &settings, Program &program) {
   }
   LoadConnectionProfiles(settings.path());
   LoadFixedCompanyNumbers(settings);
+  LoadDispatchHosts(settings);
   if (ComputerName.isEmpty()) ComputerName = QSysInfo::machineHostName();
 
   program.dm = std::make_unique<TDRAV2_m_DM>();

@@ -1,0 +1,47 @@
+#include "shell/dispatch/hosts.h"
+
+#include "core/db/encoder.h"
+#include "core/settings.h"
+
+namespace drav {
+
+DispatchHostTable DispatchHostsCfg;
+
+namespace {
+const char *const kPortKeys[] = {"NewOrder", "OrderPass", "Drivers", "DriverOrders",
+                                 "StatusCounts", "WaitingFeed", "Account", "Login"};
+}
+
+void LoadDispatchHosts(const Settings &settings) {
+  DispatchHostTable t;
+  for (int i = 0; i < 2; ++i) t.DispatchHosts[i] = settings.text(QStringLiteral("Dispatch/Host%1").arg(i));
+  for (int i = 0; i < 7; ++i) t.ServiceHosts[i] = settings.text(QStringLiteral("Services/Host%1").arg(i));
+  for (int i = 0; i < 8; ++i) {
+    const int port = settings.number(QStringLiteral("Ports/") + QLatin1String(kPortKeys[i]), t.Ports[i]);
+    if (port > 0 && port < 65536) t.Ports[i] = static_cast<quint16>(port);
+  }
+  DispatchHostsCfg = t;
+}
+
+QString DispatchHostName(int index) {
+  return index >= 0 && index < 2 ? DecodeStr(DispatchHostsCfg.DispatchHosts[index]) : QString();
+}
+
+QString ServiceHostName(int index) {
+  return index >= 0 && index < 7 ? DecodeStr(DispatchHostsCfg.ServiceHosts[index]) : QString();
+}
+
+quint16 PortOf(DispatchPort port) { return DispatchHostsCfg.Ports[static_cast<int>(port)]; }
+
+int HostIndexSlot(DispatchPort port) {
+  switch (port) {
+    case DispatchPort::Drivers: return 0;
+    case DispatchPort::DriverOrders: return 1;
+    case DispatchPort::StatusCounts: return 2;
+    case DispatchPort::WaitingFeed: return 3;
+    case DispatchPort::Account: return 4;
+    default: return -1;
+  }
+}
+
+}  // namespace drav

@@ -1,0 +1,39 @@
+#pragma once
+// Hosts and ports of the dispatch server's text services. The host tables are installation
+// settings stored in the program's own encoding; every port is a setting too, with the service's
+// usual port as default.
+//
+// Configuration file:
+//   [Dispatch] Host0, Host1         primary and backup host of the dispatch services (encoded)
+//   [Services] Host0 .. Host6       hosts of the further services (encoded); 1: alerts and order-pass
+//                                   signals, 4: messenger
+//   [Ports]    NewOrder=2530, OrderPass=2531, Drivers=2536, DriverOrders=2537, StatusCounts=2538,
+//              WaitingFeed=2539, Account=2540, Login=2541
+#include <QString>
+#include <array>
+
+namespace drav {
+
+class Settings;
+
+enum class DispatchPort { NewOrder, OrderPass, Drivers, DriverOrders, StatusCounts, WaitingFeed, Account, Login };
+
+struct DispatchHostTable {
+  std::array<QString, 2> DispatchHosts;  // encoded
+  std::array<QString, 7> ServiceHosts;   // encoded
+  std::array<quint16, 8> Ports = {2530, 2531, 2536, 2537, 2538, 2539, 2540, 2541};
+};
+
+extern DispatchHostTable DispatchHostsCfg;
+
+void LoadDispatchHosts(const Settings &settings);
+
+// Decoded host names (decoded each time a connection is set up).
+QString DispatchHostName(int index);  // 0 primary, 1 backup
+QString ServiceHostName(int index);
+quint16 PortOf(DispatchPort port);
+
+// Index into DispatchIdx of the services with a host pair (ports 2536 to 2540); -1 for the others.
+int HostIndexSlot(DispatchPort port);
+
+}  // namespace drav

@@ -1,0 +1,140 @@
+#include "support/line_server.h"
+
+#include "core/text/cp949.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace drav::test {
+
+class LineServerWorker : public QObject {
+ public:
+  explicit LineServerWorker(LineServer &owner) : owner_(owner) {}
+
+  quint16 listen(quint16 port) {
+    server_ = new QTcpServer(this);
+    if (!server_->listen(QHostAddress::LocalHost, port)) return 0;
+    connect(server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket *s = server_->nextPendingConnection()) accept(s);
+    });
+    return server_->serverPort();
+  }
+
+  void broadcast(const QString &text) {
+    const QByteArray bytes = ToCp949(text);
+    for (QTcpSocket *s : findChildren<QTcpSocket *>()) {
+      if (s->state() == QAbstractSocket::ConnectedState) s->write(bytes);
+    }
+  }
+
+ private:
+  void accept(QTcpSocket *s) {
+    s->setParent(this);
+    LineServer::Mode mode;
+    {
+      QMutexLocker lock(&owner_.mutex_);
+      ++owner_.connections_;
+      mode = owner_.mode_;
+    }
+    connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    if (mode == LineServer::Mode::CloseAtOnce) {
+      s->disconnectFromHost();
+      return;
+    }
+    connect(s, &QTcpSocket::readyRead, this, [this, s] { onRead(s); });
+  }
+
+  void onRead(QTcpSocket *s) {
+    while (s->canReadLine()) {
+      QByteArray raw = s->readLine();
+      while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);
+      const QString line = FromCp949(raw);
+      LineServer::Mode mode;
+      LineServer::Responder responder;
+      {
+        QMutexLocker lock(&owner_.mutex_);
+        owner_.received_ << line;
+        mode = owner_.mode_;
+        responder = owner_.responder_;
+      }
+      if (mode != LineServer::Mode::Script || !responder) continue;
+      const LineServer::Reply r = responder(line);
+      if (!r.text.isEmpty()) s->write(ToCp949(r.text));
+      if (r.close) {
+        s->flush();
+        s->disconnectFromHost();
+        return;
+      }
+    }
+  }
+
+  LineServer &owner_;
+  QTcpServer *server_ = nullptr;
+};
+
+LineServer::LineServer(quint16 port) {
+  thread_ = new QThread();
+  worker_ = new LineServerWorker(*this);
+  worker_->moveToThread(thread_);
+  thread_->start();
+  QMetaObject::invokeMethod(
+      worker_, [this, port] { port_ = worker_->listen(port); }, Qt::BlockingQueuedConnection);
+}
+
+LineServer::~LineServer() {
+  QMetaObject::invokeMethod(worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
+  thread_->quit();
+  thread_->wait();
+  delete thread_;
+}
+
+void LineServer::setMode(Mode mode) {
+  QMutexLocker lock(&mutex_);
+  mode_ = mode;
+}
+
+void LineServer::setResponder(Responder responder) {
+  QMutexLocker lock(&mutex_);
+  responder_ = std::move(responder);
+}
+
+void LineServer::answerAll(const QString &text) {
+  setResponder([text](const QString &) { return Reply{text, false}; });
+}
+
+QStringList LineServer::received() const {
+  QMutexLocker lock(&mutex_);
+  return received_;
+}
+
+int LineServer::connectionCount() const {
+  QMutexLocker lock(&mutex_);
+  return connections_;
+}
+
+void LineServer::clear() {
+  QMutexLocker lock(&mutex_);
+  received_.clear();
+  connections_ = 0;
+}
+
+void LineServer::broadcast(const QString &text) {
+  QMetaObject::invokeMethod(worker_, [this, text] { worker_->broadcast(text); }, Qt::BlockingQueuedConnection);
+}
+
+bool LineServer::waitForLines(int count, int timeoutMs) const {
+  QElapsedTimer t;
+  t.start();
+  while (received().size() < count) {
+    if (t.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
+  return true;
+}
+
+}  // namespace drav::test
