@@ -28,6 +28,11 @@ QString Dialect::archiveTable(const QString &table) const {
                        : QStringLiteral("%1.%2").arg(kArchiveDatabase, table);
 }
 
+QString Dialect::letterThenText(const QString &column) const {
+  if (isSqlServer()) return QStringLiteral("%1 LIKE CONCAT('[a-zA-Z]', ?)").arg(column);
+  return QStringLiteral("(%1 ~ '^[a-zA-Z]' AND SUBSTRING(%1 FROM 2) LIKE ?)").arg(column);
+}
+
 QString Dialect::placeholders(int n) {
   QStringList marks;
   for (int i = 0; i < n; ++i) marks << QStringLiteral("?");

@@ -30,6 +30,10 @@ class Dialect {
   QString archiveTable(const QString &table) const;
   static inline const QString kArchiveDatabase = QStringLiteral("mv002");
 
+  // A condition on a text column: one letter (a-z, A-Z) followed by what matches the one bound
+  // value, a LIKE pattern (e.g. the digits and "%").
+  QString letterThenText(const QString &column) const;
+
   // "?, ?, ?" and "(?, ?, ?)" for n bound values (n >= 1).
   static QString placeholders(int n);
   static QString inList(int n);
