@@ -34,6 +34,7 @@ class LineServerWorker : public QObject {
  private:
   void accept(QTcpSocket *s) {
     s->setParent(this);
+    s->setProperty("client", nextClient_++);
     LineServer::Mode mode;
     {
       QMutexLocker lock(&owner_.mutex_);
@@ -55,13 +56,27 @@ class LineServerWorker : public QObject {
       const QString line = FromCp949(raw);
       LineServer::Mode mode;
       LineServer::Responder responder;
+      LineServer::ClientResponder clientResponder;
       {
         QMutexLocker lock(&owner_.mutex_);
         owner_.received_ << line;
         mode = owner_.mode_;
         responder = owner_.responder_;
+        clientResponder = owner_.clientResponder_;
       }
-      if (mode != LineServer::Mode::Script || !responder) continue;
+      if (mode != LineServer::Mode::Script) continue;
+      if (clientResponder) {
+        const LineServer::ClientReply r = clientResponder(s->property("client").toInt(), line);
+        for (const LineServer::Push &p : r.pushes) push(s, p);
+        if (!r.text.isEmpty()) s->write(ToCp949(r.text));
+        if (r.close) {
+          s->flush();
+          s->disconnectFromHost();
+          return;
+        }
+        continue;
+      }
+      if (!responder) continue;
       const LineServer::Reply r = responder(line);
       if (!r.text.isEmpty()) s->write(ToCp949(r.text));
       if (r.close) {
@@ -72,8 +87,18 @@ class LineServerWorker : public QObject {
     }
   }
 
+  void push(QTcpSocket *from, const LineServer::Push &p) {
+    const QByteArray bytes = ToCp949(p.text);
+    for (QTcpSocket *s : findChildren<QTcpSocket *>()) {
+      if (s->state() != QAbstractSocket::ConnectedState) continue;
+      const bool to = p.client < 0 ? s != from : s->property("client").toInt() == p.client;
+      if (to) s->write(bytes);
+    }
+  }
+
   LineServer &owner_;
   QTcpServer *server_ = nullptr;
+  int nextClient_ = 0;
 };
 
 LineServer::LineServer(quint16 port) {
@@ -100,6 +125,11 @@ void LineServer::setMode(Mode mode) {
 void LineServer::setResponder(Responder responder) {
   QMutexLocker lock(&mutex_);
   responder_ = std::move(responder);
+}
+
+void LineServer::setClientResponder(ClientResponder responder) {
+  QMutexLocker lock(&mutex_);
+  clientResponder_ = std::move(responder);
 }
 
 void LineServer::answerAll(const QString &text) {

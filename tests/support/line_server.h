@@ -30,6 +30,18 @@ class LineServer {
     bool close = false;
   };
   using Responder = std::function<Reply(const QString &line)>;
+  // For services that relay between clients: clients are numbered from 0 in the order they
+  // connected; a push goes to one client, or with client -1 to every client but the sender.
+  struct Push {
+    int client = -1;
+    QString text;
+  };
+  struct ClientReply {
+    QString text;
+    bool close = false;
+    QList<Push> pushes;
+  };
+  using ClientResponder = std::function<ClientReply(int client, const QString &line)>;
 
   // Listens on 127.0.0.1; port 0 picks a free one.
   explicit LineServer(quint16 port = 0);
@@ -41,6 +53,8 @@ class LineServer {
   bool isListening() const { return port_ != 0; }
   void setMode(Mode mode);
   void setResponder(Responder responder);
+  // Takes the place of the plain responder while set.
+  void setClientResponder(ClientResponder responder);
   // Answers every line with the same text (for example "@Ok\r\n"), keeping the connection open.
   void answerAll(const QString &text);
 
@@ -62,6 +76,7 @@ class LineServer {
   int connections_ = 0;
   Mode mode_ = Mode::Script;
   Responder responder_;
+  ClientResponder clientResponder_;
 };
 
 }  // namespace drav::test
