@@ -1,0 +1,89 @@
+#pragma once
+// The status buttons above the board (captions with their counts, on/off selection and colours)
+// and the totals bar under it (orders handed over and received, cash and credit counts and
+// amounts).
+#include "shell/board/board_query.h"
+#include "shell/board/board_rows.h"
+#include "shell/board/sql_fragment.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace drav {
+
+class DbConnection;
+
+// Labels of the status buttons cbtn0..cbtn7.
+extern const std::array<QString, 8> kBoardStatusLabels;
+using BoardCaptions = std::array<QString, 8>;
+
+// A caption without a blank gets " 1"; otherwise the number after its first blank grows by one
+// (0 when it is no number).
+QString BumpCaptionCount(const QString &caption);
+
+// Captions "label n" from the tally, plus the dispatch server's counts when given.
+BoardCaptions BoardCounterCaptions(const BoardTally &tally, const BoardServerCounts *server = nullptr);
+
+struct BoardCounterUpdate {
+  BoardCaptions captions;
+  QString statusText;  // for the status line; empty when the counts are fresh
+};
+// The captions at the end of a refresh. When the refresh left the current orders' counts to the
+// dispatch server (refresh.serverCounts) and that request failed (no server counts), the
+// captions the buttons had are kept and the status line says so.
+BoardCounterUpdate UpdateBoardCounters(const BoardCaptions &current, const BoardRefresh &refresh,
+                                       const std::optional<BoardServerCounts> &server);
+extern const QString kBoardCountFailedText;
+
+// The status buttons' selection: on/off per button and the selection remembered when 전체 is
+// switched on.
+struct BoardButtonState {
+  BoardStatusButtons on{};
+  std::array<bool, 8> remembered{};
+};
+// A click on button index (0 전체 .. 7 취소).
+void ClickStatusButton(BoardButtonState &state, int index);
+
+extern const QColor kStatusOffColour;  // #E1E1E1
+// The face colour of a button that is on.
+QColor StatusButtonOnColour(int index, const BoardColours &colours);
+// The face colour of a button in its state (전체 on takes its shaded colour).
+QColor StatusButtonFace(int index, bool on, const BoardColours &colours);
+// The focus colour: #A8A800 while off, the on-colour shaded while on.
+QColor StatusButtonFocus(int index, bool on, const BoardColours &colours);
+
+// Bottom totals; a part that could not be read stays empty (its panel keeps its text).
+struct BoardTotals {
+  std::optional<int> handedOver;  // 넘긴오더
+  std::optional<int> received;    // 받은오더
+  struct Payments {
+    int cashCount = 0;
+    qint64 cashAmount = 0;
+    int creditCount = 0;
+    qint64 creditAmount = 0;
+  };
+  std::optional<Payments> payments;
+};
+struct BoardTotalsTexts {
+  QString ord1, ord2;
+  QString cash, cashAmount, credit, creditAmount, sum, sumAmount;
+};
+BoardTotalsTexts BoardTotalsText(const BoardTotals &totals);
+
+// Company in view for the totals: code, branch and key.
+struct BoardTotalsScope {
+  QString comNo;
+  QString comsNo;
+  QString comKey;
+  QString ownComNo;                                   // own company code
+  QString ownOrdersCompany = QStringLiteral("6566");  // no totals for this company
+};
+// Reads the totals over the current and older orders under the board's WHERE (BoardWhere of
+// the last refresh). Nothing is read when the WHERE is empty or the own company is the
+// own-orders company. Stops at the first database error.
+BoardTotals LoadBoardTotals(DbConnection &db, const SqlFragment &boardWhere, const BoardTotalsScope &scope);
+
+}  // namespace drav
