@@ -35,6 +35,9 @@ struct MainWindowHooks {
   std::function<void()> returnHeldOrderToShare;
   // The driver-group filter of the main window's driver list.
   std::function<void()> fillDriverGroupFilter;
+  // The notice viewer Tfrm_DRAV2_S97 after the account check reported a new notice: opened
+  // (owner: the main window, modeless) or brought to the front, and its list reloaded.
+  std::function<void(QWidget *owner)> showNoticeViewer;
 };
 
 MainWindowHooks &MainHooks();

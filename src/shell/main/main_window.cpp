@@ -11,6 +11,12 @@
 #include "core/system/system_info.h"
 #include "core/ui/sql_monitor.h"
 #include "shell/clock/clock_sync.h"
+#include "shell/dispatch/alert_sound.h"
+#include "shell/dispatch/blinks.h"
+#include "shell/dispatch/duplicate_login.h"
+#include "shell/dispatch/poll_threads.h"
+#include "shell/dispatch/scheduler.h"
+#include "shell/dispatch/status_line.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_service.h"
 #include "shell/login/login_window.h"
@@ -108,14 +114,25 @@ bool UsesDocumentCarList(bool munseoSubal, const QString &comNo, const MainWindo
 }
 
 Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
-    : QMainWindow(parent), settings_(settings), rules_(MainWindowRules::fromSettings(settings)) {
+    : QMainWindow(parent),
+      settings_(settings),
+      rules_(MainWindowRules::fromSettings(settings)),
+      sound_(std::make_unique<SystemBeepSound>()) {
   setObjectName(QStringLiteral("frm_DRAV2_m_main"));
   setWindowTitle(QStringLiteral("DRAV System 오더접수"));
+  quitApplication = [] { QCoreApplication::exit(0); };
+  LoadBeepFiles(settings_);
   buildLayout();
   FormCreate();
+  wireBackgroundPolls();
 }
 
-Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() { stopSiblingPrograms(); }
+Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
+  if (scheduler_) scheduler_->stop();
+  delete polls_;  // waits for a running poll to give up
+  polls_ = nullptr;
+  stopSiblingPrograms();
+}
 
 void Tfrm_DRAV2_m_main::buildLayout() {
   auto *central = new QWidget(this);
@@ -144,6 +161,9 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   FlatPanel_CIDStatus->setObjectName(QStringLiteral("FlatPanel_CIDStatus"));
   FlatPanel_CIDStatus->setFrameShape(QFrame::Panel);
   FlatPanel_CIDStatus->setMargin(4);
+  FlatButton_MSG_Status = new QPushButton(QStringLiteral("Off"), top);
+  FlatButton_MSG_Status->setObjectName(QStringLiteral("FlatButton_MSG_Status"));
+  FlatButton_MSG_Status->setProperty("Tag", 0);
   pnCallCnt = new QLabel(QStringLiteral("0"), top);
   pnCallCnt->setObjectName(QStringLiteral("pnCallCnt"));
   pnCallCnt->setFrameShape(QFrame::Panel);
@@ -173,6 +193,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   topLay->addWidget(FlatPanel_Alm_NewO);
   topLay->addWidget(FlatPanel_Alm_PassC);
   topLay->addWidget(FlatPanel_CIDStatus);
+  topLay->addWidget(FlatButton_MSG_Status);
   topLay->addWidget(pnTest);
   topLay->addStretch(1);
   topLay->addWidget(new QLabel(QStringLiteral("접수"), top));
@@ -270,18 +291,42 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   FlatPanel33->hide();
 
   setCentralWidget(central);
-  for (int i = 0; i < 4; ++i) {
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  for (int i = 0; i < 6; ++i) {
     StatusBar_Panel[i] = new QLabel(this);
     StatusBar_Panel[i]->setObjectName(QStringLiteral("StatusBar_Panel%1").arg(i));
-    statusBar()->addWidget(StatusBar_Panel[i], i == 1 ? 1 : 0);
+    StatusBar_Panel[i]->setFixedWidth(kStatusPanelWidths[i]);
+    StatusBar_Panel[i]->setAlignment(Qt::AlignCenter);
+    StatusBar_Panel[i]->setFrameShape(QFrame::StyledPanel);
+    statusBar()->addWidget(StatusBar_Panel[i]);
   }
+  StatusBar_Panel[2]->setText(kStatusPanel2Initial);
+  StatusBar_Panel[5]->setText(kStatusPanel5Initial);
 
   Timer_Start = new QTimer(this);
   Timer_Start->setSingleShot(true);
   Timer_Start->setInterval(500);
   connect(Timer_Start, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_StartTimer);
   Timer_ComInfoSck = new QTimer(this);
+  Timer_ComInfoSck->setObjectName(QStringLiteral("Timer_ComInfoSck"));
   Timer_ComInfoSck->setSingleShot(true);
+  Timer_ComInfoSck->setInterval(500);
+  Timer_Out = new QTimer(this);
+  Timer_Out->setObjectName(QStringLiteral("Timer_Out"));
+  Timer_Out->setSingleShot(true);
+  Timer_Out->setInterval(20000);
+  connect(Timer_Out, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_OutTimer);
+  Timer_Msg = new QTimer(this);
+  Timer_Msg->setObjectName(QStringLiteral("Timer_Msg"));
+  Timer_Msg->setSingleShot(true);
+  Timer_Msg->setProperty("Tag", 0);
+  Timer_Msg->setInterval(1000);
+  connect(Timer_Msg, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_MsgTimer);
+  Timer_Alarm = new QTimer(this);
+  Timer_Alarm->setObjectName(QStringLiteral("Timer_Alarm"));
+  Timer_Alarm->setSingleShot(true);
+  Timer_Alarm->setInterval(kAlarmBlinkMs);
+  connect(Timer_Alarm, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_AlarmTimer);
   tmCallCnt = new QTimer(this);
   tmCallCnt->setInterval(5000);
   connect(tmCallCnt, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tmCallCntTimer);
@@ -323,6 +368,7 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   NotLoggedIn = true;
   LoggedIn = false;
   Today = Clock::todayText();
+  StatusBar_Panel[0]->setText(Today);
   DrawStartupRandoms();
 
   const MainWindowHooks &h = MainHooks();
@@ -365,8 +411,17 @@ void Tfrm_DRAV2_m_main::showEvent(QShowEvent *event) {
 
 void Tfrm_DRAV2_m_main::setAlertPanel(QLabel *p, bool on, bool enabled) {
   p->setProperty("Tag", on ? 0 : 1);
-  p->setStyleSheet(on ? QStringLiteral("QLabel { color: black; }") : QStringLiteral("QLabel { color: silver; }"));
+  applyLampStyle(p);
   p->setEnabled(enabled);
+}
+
+// Font by the switch (black on, silver off), background by the blink.
+void Tfrm_DRAV2_m_main::applyLampStyle(QLabel *p) {
+  const bool on = p->property("Tag").toInt() == 0;
+  const QColor bg = p->property("LampColor").value<QColor>();
+  QString css = QStringLiteral("QLabel { color: %1;").arg(on ? QStringLiteral("black") : QStringLiteral("silver"));
+  if (bg.isValid()) css += QStringLiteral(" background: %1;").arg(bg.name());
+  p->setStyleSheet(css + QStringLiteral(" }"));
 }
 
 bool Tfrm_DRAV2_m_main::newOrderAlertOn() const { return FlatPanel_Alm_NewO->property("Tag").toInt() == 0; }
@@ -538,7 +593,72 @@ void Tfrm_DRAV2_m_main::VrClock1HoursChanged() {
   future.then(this, [this](const HourlyOutcome &o) {
     Today = o.today.isEmpty() ? Clock::todayText() : o.today;
     lbl_DAY->setText(dayLabel(Clock::today()));
+    StatusBar_Panel[0]->setText(Today);
   });
+}
+
+void Tfrm_DRAV2_m_main::wireBackgroundPolls() {
+  polls_ = new PollThreads(this);
+  BackgroundScheduler::Hooks hooks;
+  hooks.newOrderAlertOn = [this] { return newOrderAlertOn(); };
+  hooks.passCancelAlertOn = [this] { return passCancelAlertOn(); };
+  hooks.refreshStatusLine = [this] { RefreshStatusLine(); };
+  scheduler_ = new BackgroundScheduler(Timer_ComInfoSck, *polls_, hooks, this);
+
+  connect(polls_, &PollThreads::dupLoginReplied, this,
+          [this](const QString &reply) { HandleDupLoginReply(DRAVDB_Tmp, reply, Timer_Out); });
+  connect(polls_, &PollThreads::newOrderReplied, this, [this](const QString &reply) {
+    newOrderAlerts_.handleReply(reply, newOrderAlertOn(), passCancelAlertOn(), *sound_);
+    if ((newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) && !Timer_Alarm->isActive())
+      Timer_Alarm->start();
+  });
+  connect(polls_, &PollThreads::accountReplied, this, [this](const QString &reply, int index, int mode) {
+    accountCheck_.handleReply(reply, index, mode, *sound_, [this] {
+      if (MainHooks().showNoticeViewer) MainHooks().showNoticeViewer(this);
+    });
+  });
+}
+
+void Tfrm_DRAV2_m_main::setAlertSound(std::unique_ptr<AlertSound> sound) {
+  if (sound) sound_ = std::move(sound);
+}
+
+void Tfrm_DRAV2_m_main::RefreshStatusLine() { drav::RefreshStatusLine(StatusBar_Panel); }
+
+void Tfrm_DRAV2_m_main::Timer_OutTimer() {
+  RunForcedExit(Timer_Out, [this] { scheduler_->stop(); }, quitApplication, this);
+}
+
+void Tfrm_DRAV2_m_main::StartMessageBlink() {
+  if (!Timer_Msg->isActive()) Timer_Msg->start();
+}
+
+void Tfrm_DRAV2_m_main::Timer_MsgTimer() {
+  Timer_Msg->stop();
+  const MsgBlinkStep s =
+      MessengerBlinkStep(Timer_Msg->property("Tag").toInt(), FlatButton_MSG_Status->property("Tag").toInt() == 1);
+  FlatButton_MSG_Status->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(s.color.name()));
+  Timer_Msg->setInterval(s.intervalMs);
+  Timer_Msg->setProperty("Tag", s.nextTag);
+  if (s.rearm) Timer_Msg->start();
+}
+
+void Tfrm_DRAV2_m_main::Timer_AlarmTimer() {
+  Timer_Alarm->stop();
+  auto step = [this](QLabel *lamp, int &blinks, bool greyWhenDone) {
+    const bool wasRed = lamp->property("LampColor").value<QColor>() == kLampRed;
+    const bool active = blinks > 0 || greyWhenDone;
+    const LampBlink next = AlarmLampStep({blinks, wasRed, false}, greyWhenDone);
+    blinks = next.blinks;
+    if (next.enable) lamp->setEnabled(true);
+    if (active) {
+      lamp->setProperty("LampColor", next.red ? kLampRed : kLampGrey);
+      applyLampStyle(lamp);
+    }
+  };
+  step(FlatPanel_Alm_NewO, newOrderAlerts_.AlarmBlinkNew, false);
+  step(FlatPanel_Alm_PassC, newOrderAlerts_.AlarmBlinkPassCancel, true);
+  if (newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) Timer_Alarm->start();
 }
 
 void Tfrm_DRAV2_m_main::AdvPanel_CLOCKDblClick() {
@@ -566,9 +686,11 @@ void Tfrm_DRAV2_m_main::Logout() {
 void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   closing_ = true;
   if (login_) login_->close();
-  Logout();
+  // After another login took this one over, the user row is that login's.
+  if (!ForcedExit) Logout();
   stopSiblingPrograms();
-  Timer_ComInfoSck->stop();
+  scheduler_->stop();
+  Timer_Out->stop();
   // The order the waiting-order board holds for this user goes back to shared waiting.
   const MainWindowHooks &h = MainHooks();
   if (!ComInfoList.isEmpty() && ComInfoList[0].ComKey == rules_.waitingBoardKey && h.waitingBoardOpen &&

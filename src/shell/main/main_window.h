@@ -5,8 +5,15 @@
 // their panels as their parts are built.
 #include "core/db/connection.h"
 
+#include "shell/dispatch/account_check.h"
+#include "shell/dispatch/new_order_alerts.h"
+
 #include <QMainWindow>
 #include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
 
 class QComboBox;
 class QDateEdit;
@@ -23,6 +30,9 @@ class Settings;
 class Tfrm_QRY_chk;
 class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
+class AlertSound;
+class BackgroundScheduler;
+class PollThreads;
 
 // Per-company layout rules of the shipped program, kept as settings (defaults as shipped).
 struct MainWindowRules {
@@ -91,11 +101,15 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   QPushButton *btnStatistics = nullptr;
   QPushButton *btnSettings = nullptr;
   QPushButton *btnAccounting = nullptr;
-  QLabel *StatusBar_Panel[4] = {};
+  QPushButton *FlatButton_MSG_Status = nullptr;  // messenger status ("Off"; Tag 1 while online)
+  std::array<QLabel *, 6> StatusBar_Panel{};
   Tfrm_QRY_chk *SqlMonitor = nullptr;
 
   QTimer *Timer_Start = nullptr;      // 500 ms once after login: company change, caller-ID link
   QTimer *Timer_ComInfoSck = nullptr; // the background scheduler
+  QTimer *Timer_Out = nullptr;        // the forced exit after another login took this one over
+  QTimer *Timer_Msg = nullptr;        // blink of the messenger status button (Tag: step)
+  QTimer *Timer_Alarm = nullptr;      // blink of the alert lamps
   QTimer *tmCallCnt = nullptr;        // 5000 ms: the operator's order count
   QTimer *Timer_Env = nullptr;        // 1000 ms once: member settings and the list of all companies
   QTimer *clockTimer = nullptr;
@@ -105,6 +119,19 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   bool passCancelAlertOn() const;
   // The programs started beside this one after login.
   const QList<QProcess *> &siblingPrograms() const { return siblings_; }
+
+  // The company status line (also after a company change and a board refresh).
+  void RefreshStatusLine();
+  // Starts the blink of the messenger status button unless it runs already.
+  void StartMessageBlink();
+  PollThreads &pollThreads() { return *polls_; }
+  BackgroundScheduler &scheduler() { return *scheduler_; }
+  NewOrderAlerts &newOrderAlerts() { return newOrderAlerts_; }
+  AccountCheck &accountCheck() { return accountCheck_; }
+  // Replaces the alert sound (the system beep by default).
+  void setAlertSound(std::unique_ptr<AlertSound> sound);
+  // Ends the program after the forced-exit message (QCoreApplication::exit by default).
+  std::function<void()> quitApplication;
 
  signals:
   void postLoginDone();
@@ -128,6 +155,11 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void Timer_EnvTimer();
   void tickClock();
   void Logout();
+  void wireBackgroundPolls();
+  void Timer_OutTimer();
+  void Timer_MsgTimer();
+  void Timer_AlarmTimer();
+  void applyLampStyle(QLabel *lamp);
 
   const Settings &settings_;
   MainWindowRules rules_;
@@ -136,6 +168,11 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   QList<QProcess *> siblings_;
   int lastHour_ = -1;
   bool closing_ = false;
+  PollThreads *polls_ = nullptr;
+  BackgroundScheduler *scheduler_ = nullptr;
+  NewOrderAlerts newOrderAlerts_;
+  AccountCheck accountCheck_;
+  std::unique_ptr<AlertSound> sound_;
 };
 
 }  // namespace drav

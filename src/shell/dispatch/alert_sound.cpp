@@ -1,0 +1,17 @@
+#include "shell/dispatch/alert_sound.h"
+
+#include "core/settings.h"
+
+#include <QApplication>
+
+namespace drav {
+
+std::array<QString, 4> BeepFiles;
+
+void LoadBeepFiles(const Settings &settings) {
+  for (int i = 0; i < 4; ++i) BeepFiles[i] = settings.text(QStringLiteral("Sounds/Beep%1").arg(i));
+}
+
+void SystemBeepSound::play(int) { QApplication::beep(); }
+
+}  // namespace drav
