@@ -206,7 +206,7 @@ class TstBoardRows : public QObject {
     BoardRequest req;
     req.scope.orderFilter = kOrdersAll;
     req.buttons = on({kBtnAll});
-    req.dates = {QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")};
+    req.dates = {QStringLiteral("2026-11-18"), QStringLiteral("2026-11-27")};  // current, recent and archived orders
     req.today = QDate(2026, 11, 27);
     req.archiveMaxDate = QStringLiteral("2026-11-20");
     BoardModel model;
@@ -214,7 +214,7 @@ class TstBoardRows : public QObject {
     model.setViewer(w);
     const SqlFragment withheld = model.selectList();
     const BoardRefresh refresh = RefreshOrderBoard(main, second, req, withheld);
-    QVERIFY(!refresh.rows.isEmpty());
+    QCOMPARE(refresh.rows.size(), 270);
 
     const int phoneField = kBoardFirstChosenField + static_cast<int>(kChosen.indexOf(7));
     const int startField = kBoardFirstChosenField + static_cast<int>(kChosen.indexOf(11));
@@ -521,6 +521,75 @@ class TstBoardRows : public QObject {
     QCOMPARE(StatusButtonFace(kBtnCancelled, false, c).name(), QStringLiteral("#e1e1e1"));
     QCOMPARE(StatusButtonFocus(kBtnNotDispatched, true, c).name(), QStringLiteral("#00ecec"));
     QCOMPARE(StatusButtonFocus(kBtnNotDispatched, false, c).name(), QStringLiteral("#a8a800"));
+  }
+
+  void queryRange_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("idle");
+    QTest::addColumn<QString>("ownCom");
+    QTest::addColumn<QString>("message");
+    const QString head = QStringLiteral("검색 날짜의 범위가 올바르지 않습니다.\r\r** ");
+    const QString order = head + QStringLiteral("시작 날짜는 끝 날짜보다 클 수 없습니다.");
+    const QString days92 = head + QStringLiteral("시작-끝 날짜 구간의 최대값은 92(일)입니다.");
+    const QString days280 = head + QStringLiteral("시작-끝 날짜 구간의 최대값은 280(일)입니다.");
+    QTest::newRow("92 days") << "2026-01-01" << "2026-04-03" << true << "1001" << "";
+    QTest::newRow("93 days") << "2026-01-01" << "2026-04-04" << true << "1001" << days92;
+    QTest::newRow("93 days, wide-range company") << "2026-01-01" << "2026-04-04" << true << "6141" << "";
+    QTest::newRow("281 days, wide-range company") << "2026-01-01" << "2026-10-09" << true << "6141" << days280;
+    QTest::newRow("reversed") << "2026-01-02" << "2026-01-01" << true << "1001" << order;
+    QTest::newRow("reversed while busy: queried as entered") << "2026-01-02" << "2026-01-01" << false << "1001" << "";
+  }
+  void queryRange() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, idle);
+    QFETCH(QString, ownCom);
+    QFETCH(QString, message);
+    QCOMPARE(CheckBoardRange(QDate::fromString(start, Qt::ISODate), QDate::fromString(end, Qt::ISODate), idle, ownCom), message);
+  }
+
+  void rowLimitAndDriverCounters() {
+    QCOMPARE(kBoardRowLimitItems.size(), 8);
+    QCOMPARE(BoardRowLimit(QStringLiteral("무제한")), 0);
+    QCOMPARE(BoardRowLimitText(QStringLiteral("무제한")), QStringLiteral("*"));
+    QCOMPARE(BoardRowLimit(QStringLiteral("30000")), 30000);
+    QCOMPARE(BoardRowLimitText(QStringLiteral(" 300 ")), QStringLiteral("300"));
+
+    BoardScope s;
+    s.allComSelected = true;
+    s.groupNo = 7;
+    s.allComKeys = {QStringLiteral("1001100"), QStringLiteral("3001100")};
+    QCOMPARE(DriverCountRequest(s, 2), QStringLiteral("@4;;*;"));
+    s.ownRole = 1;
+    QCOMPARE(DriverCountRequest(s, 2), QStringLiteral("@4;;-7;"));
+    s.ownRole = 3;
+    QCOMPARE(DriverCountRequest(s, 2), QStringLiteral("@4;2;1001100,3001100;"));
+    s.ownRole = 4;
+    QCOMPARE(DriverCountRequest(s, 2), QStringLiteral("@4;;;"));
+    s.allComSelected = false;
+    s.comNo = QStringLiteral("3001");
+    s.comsNo = QStringLiteral("100");
+    QCOMPARE(DriverCountRequest(s, 2), QStringLiteral("@4;7;3001100;"));
+
+    auto counts = [](const DriverCounts &c) { return QList<int>{c.all, c.onDuty, c.offDuty}; };
+    QCOMPARE(counts(ParseDriverCounts(QStringLiteral("@12;3\r\n"), true, false, true)), (QList<int>{15, 12, 3}));
+    QCOMPARE(counts(ParseDriverCounts(QStringLiteral("@12;3"), true, true, true)), (QList<int>{60, 48, 12}));
+    QCOMPARE(counts(ParseDriverCounts(QStringLiteral("@12;3"), true, true, false)), (QList<int>{30, 24, 6}));
+    QCOMPARE(counts(ParseDriverCounts(QStringLiteral("@12;3"), false, true, true)), (QList<int>{15, 12, 3}));
+    QCOMPARE(counts(ParseDriverCounts(QStringLiteral("@x;3"), false, false, true)), (QList<int>{3, 0, 3}));
+
+    VehicleKinds k{true, false, false, false, false};
+    ToggleAllVehicleKinds(k);
+    QCOMPARE(k, (VehicleKinds{true, true, true, true, true}));
+    ToggleVehicleKind(k, 2);
+    QCOMPARE(k, (VehicleKinds{true, true, false, true, true}));
+    ToggleAllVehicleKinds(k);
+    QCOMPARE(k, (VehicleKinds{true, false, false, false, false}));
+    k = {false, true, false, false, false};
+    ToggleAllVehicleKinds(k);
+    QCOMPARE(k, (VehicleKinds{true, false, false, false, false}));
+    QCOMPARE(VehicleKindColour(true).name(), QStringLiteral("#d9ffd9"));
   }
 
   void totals() {

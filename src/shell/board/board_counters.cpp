@@ -161,4 +161,63 @@ BoardTotals LoadBoardTotals(DbConnection &db, const SqlFragment &where, const Bo
   return out;
 }
 
+QString CheckBoardRange(const QDate &start, const QDate &end, bool boardIdle, const QString &ownComNo,
+                        const QString &wideRangeCompany) {
+  static const QString head = QStringLiteral("검색 날짜의 범위가 올바르지 않습니다.\r\r** ");
+  if (boardIdle && start > end) return head + QStringLiteral("시작 날짜는 끝 날짜보다 클 수 없습니다.");
+  const bool wide = !wideRangeCompany.isEmpty() && ownComNo == wideRangeCompany;
+  const int maxDays = wide ? 280 : 92;
+  if (start.daysTo(end) > maxDays) return head + QStringLiteral("시작-끝 날짜 구간의 최대값은 %1(일)입니다.").arg(maxDays);
+  return {};
+}
+
+const QStringList kBoardRowLimitItems = {QStringLiteral("100"),   QStringLiteral("300"),   QStringLiteral("500"),
+                                         QStringLiteral("1000"),  QStringLiteral("2000"),  QStringLiteral("10000"),
+                                         QStringLiteral("30000"), QStringLiteral("무제한")};
+
+int BoardRowLimit(const QString &item) { return item.trimmed().toInt(); }
+
+QString BoardRowLimitText(const QString &item) {
+  return item.trimmed() == QStringLiteral("무제한") ? QStringLiteral("*") : item.trimmed();
+}
+
+QString DriverCountRequest(const BoardScope &s, int ownGroupNo) {
+  QString group;
+  QString scope;
+  if (!s.allComSelected) {
+    group = QString::number(s.groupNo);
+    scope = s.comNo + s.comsNo;
+  } else if (s.ownRole == 0) {
+    scope = QStringLiteral("*");
+  } else if (s.ownRole == 1) {
+    scope = QLatin1Char('-') + QString::number(s.groupNo);
+  } else if (s.ownRole == 3) {
+    group = QString::number(ownGroupNo);
+    scope = s.allComKeys.join(QLatin1Char(','));
+  }
+  return QStringLiteral("@4;") + group + QLatin1Char(';') + scope + QLatin1Char(';');
+}
+
+DriverCounts ParseDriverCounts(const QString &reply, bool allComSelected, bool scaleCompany, bool statusFilterAll) {
+  const QString line = reply.trimmed();
+  const qsizetype semi = line.indexOf(QLatin1Char(';'));
+  const int on = (semi < 0 ? line.mid(1) : line.mid(1, semi - 1)).trimmed().toInt();
+  const int off = semi < 0 ? 0 : line.mid(semi + 1).trimmed().toInt();
+  const int m = scaleCompany && allComSelected ? (statusFilterAll ? 4 : 2) : 1;
+  return {m * (on + off), m * on, m * off};
+}
+
+void ToggleVehicleKind(VehicleKinds &kinds, int index) {
+  if (index >= 0 && index < static_cast<int>(kinds.size())) kinds[index] = !kinds[index];
+}
+
+void ToggleAllVehicleKinds(VehicleKinds &kinds) {
+  bool onlyMotorbike = kinds[0];
+  for (size_t i = 1; i < kinds.size(); ++i) onlyMotorbike = onlyMotorbike && !kinds[i];
+  kinds.fill(onlyMotorbike);
+  kinds[0] = true;
+}
+
+QColor VehicleKindColour(bool selected) { return selected ? QColor(0xD9, 0xFF, 0xD9) : QColor(0xCA, 0xCA, 0xCA); }
+
 }  // namespace drav

@@ -7,7 +7,9 @@
 #include "shell/board/sql_fragment.h"
 
 #include <QColor>
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -85,5 +87,36 @@ struct BoardTotalsScope {
 // the last refresh). Nothing is read when the WHERE is empty or the own company is the
 // own-orders company. Stops at the first database error.
 BoardTotals LoadBoardTotals(DbConnection &db, const SqlFragment &boardWhere, const BoardTotalsScope &scope);
+
+// "조회": the message that refuses the date range, empty when the board may be queried. The
+// order of the dates is checked only while the board is idle; the span is at most 92 days, or
+// 280 days for the wide-range company.
+QString CheckBoardRange(const QDate &start, const QDate &end, bool boardIdle, const QString &ownComNo,
+                        const QString &wideRangeCompany = QStringLiteral("6141"));
+
+// Items of the row-limit box (FlatComboBox_OrderLimit); the box starts on 1000.
+extern const QStringList kBoardRowLimitItems;
+// The row limit of an item (0 for 무제한) and the text of the small counter panel ("*" for 무제한).
+int BoardRowLimit(const QString &item);
+QString BoardRowLimitText(const QString &item);
+
+// Driver counters: the request line to the dispatch server's driver service for the company in
+// view, the reply "@<on duty>;<off duty>" and the counters it gives.
+QString DriverCountRequest(const BoardScope &scope, int ownGroupNo);
+struct DriverCounts {
+  int all = 0;      // 전체
+  int onDuty = 0;   // 출근
+  int offDuty = 0;  // 퇴근
+};
+// scaleCompany: the logged-in company has the key DriverCountScaleKey; statusFilterAll: the
+// driver-status filter is on its first item 전체.
+DriverCounts ParseDriverCounts(const QString &reply, bool allComSelected, bool scaleCompany, bool statusFilterAll);
+
+// Vehicle-kind toggles of the driver panel: 오토, 차량, 지하철, 당일, 자전거.
+using VehicleKinds = std::array<bool, 5>;
+void ToggleVehicleKind(VehicleKinds &kinds, int index);
+// 계: all kinds when 오토 is the only one selected, otherwise 오토 only.
+void ToggleAllVehicleKinds(VehicleKinds &kinds);
+QColor VehicleKindColour(bool selected);
 
 }  // namespace drav
