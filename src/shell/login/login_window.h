@@ -2,6 +2,7 @@
 // The login window: the workstation's company from the settings file, user ID and password, the
 // remembered login; or, for a member company without an office user, its representative ID.
 #include "core/db/connection.h"
+#include "core/settings.h"
 
 #include <QDialog>
 
@@ -14,7 +15,7 @@ class QPushButton;
 namespace drav {
 
 class ClockSync;
-class Settings;
+
 class Tfrm_DRAV2_m_main;
 
 class Tfrm_DRAV2_m_AUTH : public QDialog {
@@ -64,7 +65,7 @@ class Tfrm_DRAV2_m_AUTH : public QDialog {
   void setButtonsEnabled(bool on);
 
   Tfrm_DRAV2_m_main &main_;
-  const Settings &settings_;
+  const Settings settings_;  // a copy: callers may pass a temporary
   ClockSync *clockSync_;
   bool shown_ = false;
   bool done_ = false;

@@ -20,6 +20,7 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_service.h"
 #include "shell/login/login_window.h"
+#include "shell/messenger/chat_link.h"
 #include "shell/main/main_hooks.h"
 #include "shell/shell_globals.h"
 
@@ -122,6 +123,7 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
   setWindowTitle(QStringLiteral("DRAV System 오더접수"));
   quitApplication = [] { QCoreApplication::exit(0); };
   LoadBeepFiles(settings_);
+  LoadMessengerSettings(settings_);
   buildLayout();
   FormCreate();
   wireBackgroundPolls();
@@ -164,6 +166,10 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   FlatButton_MSG_Status = new QPushButton(QStringLiteral("Off"), top);
   FlatButton_MSG_Status->setObjectName(QStringLiteral("FlatButton_MSG_Status"));
   FlatButton_MSG_Status->setProperty("Tag", 0);
+  // Opens the messenger's contact window or brings it to the front.
+  connect(FlatButton_MSG_Status, &QPushButton::clicked, this, [] {
+    if (MessengerLink) MessengerLink->OpenContactWindow();
+  });
   pnCallCnt = new QLabel(QStringLiteral("0"), top);
   pnCallCnt->setObjectName(QStringLiteral("pnCallCnt"));
   pnCallCnt->setFrameShape(QFrame::Panel);
@@ -520,6 +526,16 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   btnNoticeSend->setEnabled(rules_.noticeSendKeys.contains(key));
   btnStatistics->setEnabled(rules_.statsKeys.contains(key));
   btnFeeManage->setEnabled(key == rules_.feeManageKey);
+  // The messenger link: its thread logs the user in to the messenger service.
+  {
+    const bool fresh = !MessengerLink;
+    ChatLink *chat = StartMessenger(this, FlatButton_MSG_Status);
+    if (fresh) {
+      connect(chat, &ChatLink::startMessageBlink, this, &Tfrm_DRAV2_m_main::StartMessageBlink);
+      connect(chat, &ChatLink::playBeep, this, [this](int index) { sound_->play(index); });
+      connect(chat, &ChatLink::playMessageSound, this, [this] { sound_->play(0); });
+    }
+  }
   btnDrvGroupDong->setVisible(rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
   stackSubMenu();
 
@@ -689,6 +705,7 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   // After another login took this one over, the user row is that login's.
   if (!ForcedExit) Logout();
   stopSiblingPrograms();
+  ShutDownMessenger();  // "@Out", then at most about 1.2 s for its thread to end
   scheduler_->stop();
   Timer_Out->stop();
   // The order the waiting-order board holds for this user goes back to shared waiting.

@@ -4,6 +4,7 @@
 // shows it at its working size. The order board, the driver list and the other hosted frames fill
 // their panels as their parts are built.
 #include "core/db/connection.h"
+#include "core/settings.h"
 
 #include "shell/dispatch/account_check.h"
 #include "shell/dispatch/new_order_alerts.h"
@@ -26,7 +27,7 @@ class QVBoxLayout;
 
 namespace drav {
 
-class Settings;
+
 class Tfrm_QRY_chk;
 class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
@@ -161,7 +162,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void Timer_AlarmTimer();
   void applyLampStyle(QLabel *lamp);
 
-  const Settings &settings_;
+  const Settings settings_;  // a copy: callers may pass a temporary
   MainWindowRules rules_;
   QPointer<Tfrm_DRAV2_m_AUTH> login_;
   ClockSync *clockSync_ = nullptr;

@@ -26,7 +26,7 @@ void LoadMessengerSettings(const Settings &settings) { adminCompanies = Messenge
 void PaintMessengerButton(QAbstractButton *button, bool online) {
   if (!button) return;
   button->setStyleSheet(online ? QStringLiteral("QAbstractButton { background: lime; }")
-                               : QStringLiteral("QAbstractButton { background: #B3CBFF; }"));
+                               : QStringLiteral("QAbstractButton { background: #FFCBB3; }"));
 }
 
 ChatLink::ChatLink(QWidget *owner, QVector<TChatUserList> &users, QObject *parent)

@@ -97,7 +97,7 @@ class ChatLink : public QObject {
 // The main window's link; null until the post-login initialisation created it.
 extern ChatLink *MessengerLink;
 
-// Colours the messenger status button: lime while online, $B3CBFF otherwise.
+// Colours the messenger status button: lime while online, $B3CBFF otherwise (light orange, #FFCBB3).
 void PaintMessengerButton(QAbstractButton *button, bool online);
 
 // Installation settings of the messenger ([Messenger] AdminCompanies), read at the main window's
