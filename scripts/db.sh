@@ -59,16 +59,23 @@ CONF
   if ! running; then
     as_owner "$PGBIN/pg_ctl" -D "$PGDATA_DIR" -l "$PGDATA_DIR/server.log" -w -t 60 start >/dev/null
   fi
+  local new_password=0
   if [ ! -s "$PASSFILE" ]; then
     (umask 077; head -c 18 /dev/urandom | base64 | tr -d '/+=' >"$PASSFILE")
+    new_password=1
   fi
   local pw; pw="$(password)"
   # The role of the calling user: superuser on this private cluster, so tests can create databases.
-  admin_psql -d postgres -v role="$ME" -v pw="$pw" <<'SQL'
-SELECT format('CREATE ROLE %I LOGIN SUPERUSER', :'role')
- WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'role') \gexec
+  # Its password is set only when it is new, so that parallel callers never update the role at once.
+  if ! echo "SELECT 1 FROM pg_roles WHERE rolname = :'role'" | admin_psql -d postgres -At -v role="$ME" | grep -q 1; then
+    admin_psql -d postgres -v role="$ME" -v pw="$pw" <<'SQL'
+SELECT format('CREATE ROLE %I LOGIN SUPERUSER PASSWORD %L', :'role', :'pw') \gexec
+SQL
+  elif [ "$new_password" = 1 ]; then
+    admin_psql -d postgres -v role="$ME" -v pw="$pw" <<'SQL'
 SELECT format('ALTER ROLE %I WITH LOGIN SUPERUSER PASSWORD %L', :'role', :'pw') \gexec
 SQL
+  fi
 }
 
 print_env() {
@@ -133,7 +140,7 @@ demo() {
 
 case "${1:-}" in
   start) start ;;
-  env) start >/dev/null; print_env ;;
+  env) { running && [ -s "$PASSFILE" ]; } || start >/dev/null; print_env ;;
   template) template ;;
   demo) demo ;;
   reset) start; build_db "$DEMO_DB" ;;
