@@ -10,7 +10,10 @@
 #include "core/system/browser_emulation.h"
 #include "core/system/system_info.h"
 #include "core/ui/sql_monitor.h"
+#include "shell/board/board_panel.h"
 #include "shell/clock/clock_sync.h"
+#include "shell/ini/board_layout.h"
+#include "core/ui/prompt.h"
 #include "shell/dispatch/alert_sound.h"
 #include "shell/dispatch/blinks.h"
 #include "shell/dispatch/duplicate_login.h"
@@ -276,6 +279,10 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   Panel_Main = panel(split, QStringLiteral("Panel_Main"));
   auto *mainLay = new QVBoxLayout(Panel_Main);
   mainLay->setContentsMargins(0, 0, 0, 0);
+  board = new BoardPanel(DRAVDB, DRAVDB_2, Panel_Main);
+  mainLay->addWidget(board, 1);
+  connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::RefreshBoard);
+  connect(board, &BoardPanel::statusText, this, [this](const QString &t) { StatusBar_Panel[4]->setText(t); });
   pan_DRV_ORDER = panel(Panel_Main, QStringLiteral("pan_DRV_ORDER"));
   pan_DRV_Ext_info = panel(Panel_Main, QStringLiteral("pan_DRV_Ext_info"));
   pan_DrvInfo = panel(Panel_Main, QStringLiteral("pan_DrvInfo"));
@@ -488,10 +495,12 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
 
   // Company list, key lists and the own company's settings.
   loadCompanyBox();
+  if (MainHooks().buildCompanyKeyLists) MainHooks().buildCompanyKeyLists();
   if (DRAV2_m_DM) {
     LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, 0);
     Timer_Env->start();
   }
+  buildBoard();
 
   const bool docMode = UsesDocumentCarList(c0.MunseoSubal, c0.f_com_no, rules_);
   if (docMode) {
@@ -569,7 +578,65 @@ void Tfrm_DRAV2_m_main::stopSiblingPrograms() {
 }
 
 void Tfrm_DRAV2_m_main::Timer_StartTimer() {
-  // The company change and the caller-ID link come with their own parts.
+  // The company change and the caller-ID link come with their own parts; the board is read now.
+  RefreshBoard();
+}
+
+void Tfrm_DRAV2_m_main::buildBoard() {
+  const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
+  const int gridAmtLimit = ComInitVals.isEmpty() ? 0 : ComInitVals[0].f_grid_amt_limit;
+  QVector<int> columns = CurBoardLayout.BoardColumns;
+  QVector<int> widths = CurBoardLayout.BoardColumnWidths;
+  if (columns.size() < 4) {
+    // No layout in the settings file nor beside the program: the common columns.
+    columns = {0, 1, 3, 4, 6, 7, 11, 12, 13, 29, 14, 15, 16, 19, 21, 18};
+    widths = QVector<int>(columns.size(), 96);
+  }
+  BoardColumnSettings cs;
+  cs.ownComNo = c0.f_com_no;
+  cs.gridAmtLimit = gridAmtLimit;
+  BoardViewer viewer;
+  viewer.ownRole = c0.ComRole;
+  viewer.ownComNo = c0.f_com_no;
+  viewer.ownComsNo = c0.f_coms_no;
+  viewer.ownGroupNo = c0.f_grp_no;
+  viewer.allComKeys = AllComKeys;
+  viewer.viewComNo = c0.f_com_no;
+  viewer.gridAmtLimit = gridAmtLimit;
+  board->setOwnGroupNo(c0.f_grp_no);
+  board->BuildBoardColumns(columns, widths, cs, viewer);
+}
+
+void Tfrm_DRAV2_m_main::RefreshBoard() {
+  if (ComInfoList.isEmpty() || !LoggedIn) return;
+  const int index = std::clamp(CurComIndex, 0, static_cast<int>(ComInfoList.size()) - 1);
+  const bool all = index == 1;
+  const TCom_Info &view = ComInfoList[all ? 0 : index];
+  BoardRequest r;
+  r.scope.orderFilter = kOrdersAll;
+  r.scope.allComSelected = all;
+  r.scope.ownRole = ComInfoList[0].ComRole;
+  r.scope.viewRole = all ? -1 : view.ComRole;
+  r.scope.groupNo = view.f_grp_no;
+  r.scope.comNo = view.f_com_no;
+  r.scope.comsNo = view.f_coms_no;
+  r.scope.shownKeys = ShownKeys;
+  r.scope.allComKeys = AllComKeys;
+  r.scope.memberListLoaded = CompanyListLoaded;
+  r.dates.start = DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd"));
+  r.dates.end = DateTimePicker2->date().toString(QStringLiteral("yyyy-MM-dd"));
+  r.today = Clock::today();
+  r.archiveMaxDate = ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
+  r.vehicle = AdvComboBox_OrderCar->currentIndex();
+  r.rowLimit = FlatComboBox_OrderLimit->currentText().toInt();
+  r.changeTimeFirst = IniOpts.Grid_Order_select;
+  BoardTotalsScope totals;
+  totals.comNo = view.f_com_no;
+  totals.comsNo = view.f_coms_no;
+  totals.comKey = view.ComKey;
+  const QString message = board->RefreshOrderBoard(r, totals);
+  if (!message.isEmpty()) ShowInfo(message);
+  pan_grid_counter->setText(QString::number(board->model().rowCount()));
 }
 
 void Tfrm_DRAV2_m_main::tmCallCntTimer() {

@@ -29,6 +29,7 @@ namespace drav {
 
 
 class Tfrm_QRY_chk;
+class BoardPanel;
 class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
 class AlertSound;
@@ -62,6 +63,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   // Called by the login after the user row has been updated.
   void PostLoginInit();
   void AdvPanel_CLOCKDblClick();
+  // The board with the conditions of the condition bar and the company in view.
+  void RefreshBoard();
   // The hourly step of the clock (time server, else the database's clock), and the date texts.
   void VrClock1HoursChanged();
 
@@ -105,6 +108,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   QPushButton *FlatButton_MSG_Status = nullptr;  // messenger status ("Off"; Tag 1 while online)
   std::array<QLabel *, 6> StatusBar_Panel{};
   Tfrm_QRY_chk *SqlMonitor = nullptr;
+  BoardPanel *board = nullptr;
 
   QTimer *Timer_Start = nullptr;      // 500 ms once after login: company change, caller-ID link
   QTimer *Timer_ComInfoSck = nullptr; // the background scheduler
@@ -148,6 +152,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void setAlertPanel(QLabel *panel, bool on, bool enabled);
   void toggleAlertPanel(QLabel *panel, const QString &key);
   void loadCompanyBox();
+  void buildBoard();
   void stackSubMenu();
   void startSiblingPrograms();
   void stopSiblingPrograms();
