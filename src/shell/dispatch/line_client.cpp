@@ -228,18 +228,23 @@ void SwitchHostAfterFailure(DispatchPort port) {
   DispatchIdx[slot] = DispatchIdx[slot] == 0 ? 1 : 0;
 }
 
-LineReply RequestDispatchService(DispatchPort port, const QString &line, ReplyRead read, int connectTimeoutMs,
-                                 int emptyLineLimit, int readTimeoutMs) {
-  const Endpoint e = ServiceEndpoint(port);
+LineRequest MakeLineRequest(const Endpoint &endpoint, const QString &line, ReplyRead read, int connectTimeoutMs,
+                            int readTimeoutMs, int emptyLineLimit) {
   LineRequest r;
-  r.host = e.host;
-  r.port = e.port;
+  r.host = endpoint.host;
+  r.port = endpoint.port;
   r.line = line;
   r.connectTimeoutMs = connectTimeoutMs;
   r.readTimeoutMs = readTimeoutMs;
   r.read = read;
   r.emptyLineLimit = emptyLineLimit;
-  const LineReply reply = RunLineRequest(r);
+  return r;
+}
+
+LineReply RequestDispatchService(DispatchPort port, const QString &line, ReplyRead read, int connectTimeoutMs,
+                                 int emptyLineLimit, int readTimeoutMs) {
+  const LineReply reply =
+      RunLineRequest(MakeLineRequest(ServiceEndpoint(port), line, read, connectTimeoutMs, readTimeoutMs, emptyLineLimit));
   if (reply.failed()) SwitchHostAfterFailure(port);
   return reply;
 }

@@ -88,6 +88,10 @@ struct Endpoint {
   quint16 port = 0;
 };
 
+// A request to an endpoint with the given reading and time-outs.
+LineRequest MakeLineRequest(const Endpoint &endpoint, const QString &line, ReplyRead read, int connectTimeoutMs,
+                            int readTimeoutMs = LineTimeouts::Read, int emptyLineLimit = 0);
+
 // Where the next request of a service goes: the services of ports 2536 to 2540 by their host index
 // (DispatchIdx), the duplicate-login check always to the primary dispatch host, the new-order
 // alerts and order-pass signals to their fixed service host. Read on the main thread.

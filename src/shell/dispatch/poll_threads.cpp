@@ -11,14 +11,7 @@ namespace {
 const QString kFail = QStringLiteral("Fail");
 
 LineReply runPoll(const Endpoint &e, const QString &line, int connectMs, int readMs, ReplyRead read) {
-  LineRequest r;
-  r.host = e.host;
-  r.port = e.port;
-  r.line = line;
-  r.connectTimeoutMs = connectMs;
-  r.readTimeoutMs = readMs;
-  r.read = read;
-  return RunLineRequest(r);
+  return RunLineRequest(MakeLineRequest(e, line, read, connectMs, readMs));
 }
 
 // The thread deletes itself on the main thread once it has finished.
