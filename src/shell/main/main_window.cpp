@@ -37,6 +37,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -249,6 +250,48 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   condLay->addWidget(FlatComboBox_OrderLimit);
   condLay->addWidget(pan_grid_counter);
   root->addWidget(cond);
+
+  // Board filters and search boxes.
+  auto *filters = panel(central, QStringLiteral("pan_BoardFilter"));
+  auto *filterLay = new QHBoxLayout(filters);
+  filterLay->setContentsMargins(4, 2, 4, 2);
+  AdvComboBox_Order = new QComboBox(filters);
+  AdvComboBox_Order->setObjectName(QStringLiteral("AdvComboBox_Order"));
+  AdvComboBox_Order->addItems({QStringLiteral("전체"), QStringLiteral("자사오더"), QStringLiteral("타사오더"),
+                               QStringLiteral("직권배차"), QStringLiteral("자사대기"), QStringLiteral("그룹대기"),
+                               QStringLiteral("공유대기"), QStringLiteral("자사기사"), QStringLiteral("타사기사"),
+                               QStringLiteral("받은오더"), QStringLiteral("넘긴오더"), QStringLiteral("오더패스")});
+  AdvComboBox_Order->setCurrentIndex(kOrdersOwn);
+  AdvComboBox_OrderGubun = new QComboBox(filters);
+  AdvComboBox_OrderGubun->setObjectName(QStringLiteral("AdvComboBox_OrderGubun"));
+  AdvComboBox_OrderGubun->addItems({QStringLiteral("전체"), QStringLiteral("신용"), QStringLiteral("현금"),
+                                    QStringLiteral("착불"), QStringLiteral("송금"), QStringLiteral("카드"),
+                                    QStringLiteral("인터넷"), QStringLiteral("전화")});
+  filterLay->addWidget(new QLabel(QStringLiteral("오더"), filters));
+  filterLay->addWidget(AdvComboBox_Order);
+  filterLay->addWidget(new QLabel(QStringLiteral("결제"), filters));
+  filterLay->addWidget(AdvComboBox_OrderGubun);
+  const QStringList kinds = {QStringLiteral("회사/사용자/기사"), QStringLiteral("부서명"), QStringLiteral("전화번호"),
+                             QStringLiteral("휴대전화"), QStringLiteral("출발지"), QStringLiteral("도착지"),
+                             QStringLiteral("고객번호"), QStringLiteral("그룹코드"), QStringLiteral("출발지회사명"),
+                             QStringLiteral("도착지회사명"), QStringLiteral("오더번호(당일)"), QStringLiteral("오더번호(전체)"),
+                             QStringLiteral("바코드"), QStringLiteral("송장번호"), QStringLiteral("최초접수일")};
+  const char *const searchNames[] = {"M", "1", "2"};
+  for (int i = 0; i < 3; ++i) {
+    AdvComboBox_Search[i] = new QComboBox(filters);
+    AdvComboBox_Search[i]->setObjectName(QStringLiteral("AdvComboBox_Search") + QLatin1String(searchNames[i]));
+    AdvComboBox_Search[i]->addItems(i == 0 ? kinds : kinds.mid(0, 12));
+    AdvComboBox_Search[i]->setCurrentIndex(i == 0 ? 0 : i == 1 ? 4 : 5);
+    Edit_Search[i] = new QLineEdit(filters);
+    Edit_Search[i]->setObjectName(QStringLiteral("Edit_Search") + QLatin1String(searchNames[i]));
+    Edit_Search[i]->setMaximumWidth(140);
+    connect(Edit_Search[i], &QLineEdit::returnPressed, this, &Tfrm_DRAV2_m_main::RefreshBoard);
+    filterLay->addSpacing(8);
+    filterLay->addWidget(AdvComboBox_Search[i]);
+    filterLay->addWidget(Edit_Search[i]);
+  }
+  filterLay->addStretch(1);
+  root->addWidget(filters);
 
   // Work area: sub-menu on the left, the board's panel, the right-hand panel.
   auto *split = new QSplitter(Qt::Horizontal, central);
@@ -613,7 +656,7 @@ void Tfrm_DRAV2_m_main::RefreshBoard() {
   const bool all = index == 1;
   const TCom_Info &view = ComInfoList[all ? 0 : index];
   BoardRequest r;
-  r.scope.orderFilter = kOrdersAll;
+  r.scope.orderFilter = AdvComboBox_Order->currentIndex();
   r.scope.allComSelected = all;
   r.scope.ownRole = ComInfoList[0].ComRole;
   r.scope.viewRole = all ? -1 : view.ComRole;
@@ -628,6 +671,8 @@ void Tfrm_DRAV2_m_main::RefreshBoard() {
   r.today = Clock::today();
   r.archiveMaxDate = ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
   r.vehicle = AdvComboBox_OrderCar->currentIndex();
+  r.payment = AdvComboBox_OrderGubun->currentIndex();
+  for (int i = 0; i < 3; ++i) r.searches[i] = {AdvComboBox_Search[i]->currentIndex(), Edit_Search[i]->text()};
   r.rowLimit = FlatComboBox_OrderLimit->currentText().toInt();
   r.changeTimeFirst = IniOpts.Grid_Order_select;
   BoardTotalsScope totals;

@@ -20,6 +20,7 @@ class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QProcess;
 class QPushButton;
 class QTimer;
@@ -89,6 +90,10 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   QDateEdit *DateTimePicker1 = nullptr;
   QDateEdit *DateTimePicker2 = nullptr;
   QComboBox *FlatComboBox_OrderLimit = nullptr;
+  QComboBox *AdvComboBox_Order = nullptr;       // order filter, starts on "자사오더"
+  QComboBox *AdvComboBox_OrderGubun = nullptr;  // payment filter
+  std::array<QComboBox *, 3> AdvComboBox_Search{};  // SearchM, Search1, Search2: search kinds
+  std::array<QLineEdit *, 3> Edit_Search{};         // Edit_SearchM, Edit_Search1, Edit_Search2
   QLabel *pan_grid_counter = nullptr;
   QFrame *Panel_Main = nullptr;
   QFrame *Panel_MainB = nullptr;
