@@ -16,6 +16,10 @@
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include "shell/board/board_panel.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
@@ -102,6 +106,26 @@ class TstStartup : public QObject {
     // A work-group master's alert switches are off and disabled.
     QVERIFY(!main.newOrderAlertOn() && !main.FlatPanel_Alm_NewO->isEnabled());
     QVERIFY(LoginLogNo > 0);
+
+    // The board over the seeded days: every order of the view, then a search with a quote in it.
+    main.DateTimePicker1->setDate(QDate(2026, 11, 25));
+    main.DateTimePicker2->setDate(QDate(2026, 11, 27));
+    main.AdvComboBox_Order->setCurrentIndex(0);
+    main.RefreshBoard();
+    const int all = main.board->model().rowCount();
+    QVERIFY(all > 0);
+    QCOMPARE(main.board->cbtn[0]->text(), QStringLiteral("전체 %1").arg(all));
+    main.Edit_Search[0]->setText(QStringLiteral("O'Neil"));
+    main.RefreshBoard();
+    const BoardModel &m = main.board->model();
+    QVERIFY(m.rowCount() > 0 && m.rowCount() < all);
+    int nameColumn = -1;
+    for (int c = 0; c < m.columnCount(); ++c)
+      if (m.headerData(c, Qt::Horizontal).toString() == QStringLiteral("회사명")) nameColumn = c;
+    QVERIFY(nameColumn >= 0);
+    for (int r = 0; r < m.rowCount(); ++r)
+      QVERIFY(m.data(m.index(r, nameColumn)).toString().startsWith(QStringLiteral("O'Neil")));
+    QVERIFY(prompts->shown.isEmpty());
 
     main.close();
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),
