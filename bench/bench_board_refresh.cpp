@@ -82,23 +82,28 @@ int main(int argc, char *argv[]) {
     where = refresh.where;
   }
   const SqlFragment select = model.selectList(main.dialect());
+  int bareRows = 0;
   for (int i = 0; i < rounds; ++i) {
     QElapsedTimer t;
     t.start();
     DbQuery q(main, QStringLiteral("bench"));
     QVariantList values = select.values;
     values += where.values;
-    q.exec(QStringLiteral("SELECT ") + select.sql + QStringLiteral(" FROM q_process_h WHERE ") + where.sql, values);
+    if (!q.exec(QStringLiteral("SELECT ") + select.sql + QStringLiteral(" FROM q_process_h ") + where.sql, values)) {
+      std::fprintf(stderr, "bare SQL failed: %s\n", qPrintable(q.errorText()));
+      return 1;
+    }
     int n = 0;
     while (q.next()) {
       for (int c = 0; c < 40; ++c) (void)q.value(c);
       ++n;
     }
     sqlMs += t.elapsed();
+    bareRows = n;
   }
   std::printf("board refresh: %d rows, %.1f ms per refresh\n", rows, double(boardMs) / rounds);
   std::printf("  of which reading and counting: %.1f ms\n", double(queryMs) / rounds);
-  std::printf("bare SQL:      %.1f ms per run\n", double(sqlMs) / rounds);
+  std::printf("bare SQL:      %d rows, %.1f ms per run\n", bareRows, double(sqlMs) / rounds);
   std::printf("ratio:         %.2f\n", sqlMs > 0 ? double(boardMs) / double(sqlMs) : 0.0);
   return 0;
 }
