@@ -331,7 +331,8 @@ class TstMessenger : public QObject {
     // The log-out: "@Out", then the thread ends and the button shows "Off".
     c.link.ShutDown(1000);
     QTRY_VERIFY_WITH_TIMEOUT(!c.link.thread(), 5000);
-    QCOMPARE(server.received().last(), QStringLiteral("@Out"));
+    // The server's thread reads the line on its own time.
+    QTRY_COMPARE_WITH_TIMEOUT(server.received().last(), QStringLiteral("@Out"), 5000);
     QCOMPARE(c.status.text(), QStringLiteral("Off"));
     QCOMPARE(c.status.property("Tag").toInt(), 0);
     QVERIFY(!w->FlatEdit1->isEnabled());
