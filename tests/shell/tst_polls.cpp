@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "support/line_server.h"
 #include "support/scripted_prompts.h"
+#include "support/login_as.h"
 #include "support/test_db.h"
 
 #include <QLabel>
@@ -431,18 +432,9 @@ class TstPolls : public QObject {
     QCOMPARE(main.StatusBar_Panel[5]->text(), QStringLiteral("잔액 : 0 원"));
     QCOMPARE(main.StatusBar_Panel[0]->text(), Today);
 
-    CurUser.ComNo = QStringLiteral("1001");
-    CurUser.ComsNo = QStringLiteral("100");
-    ComInfoList.resize(1);
-    ComInitVals.resize(1);
-    LoadCompanyEnv(program.dm->DRAVDB_Func, CurUser.ComNo, CurUser.ComsNo, ComInfoList[0]);
-    MainHooks().loadComInfoList = nullptr;
-    LoginEnvironment env;
-    env.loginDb = &main.DRAVDB;
-    env.funcDb = &program.dm->DRAVDB_Func;
-    env.iniPath = IniFilePath();
-    env.postLoginInit = [&main] { main.PostLoginInit(); };
-    QCOMPARE(RunLogin(env, QStringLiteral("bgadmin"), QStringLiteral("demo1234"), true, true), LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                     QStringLiteral("demo1234")),
+             LoginOutcome::LoggedIn);
     BgndThreadInfo.DupLoginLine = QStringLiteral("@1;1001;100;100;%1;-1;").arg(SessionRndNo);
     bool quit = false;
     main.quitApplication = [&] { quit = true; };

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include "shell/board/board_panel.h"
 #include "support/scripted_prompts.h"
+#include "support/login_as.h"
 #include "support/test_db.h"
 
 #include <QLabel>
@@ -85,18 +86,9 @@ class TstStartup : public QObject {
     QVERIFY(NotLoggedIn);
 
     // The workstation of the work group's master company; the login as the login window runs it.
-    CurUser.ComNo = QStringLiteral("1001");
-    CurUser.ComsNo = QStringLiteral("100");
-    ComInfoList.resize(1);
-    ComInitVals.resize(1);
-    LoadCompanyEnv(program.dm->DRAVDB_Func, CurUser.ComNo, CurUser.ComsNo, ComInfoList[0]);
-    MainHooks().loadComInfoList = nullptr;
-    LoginEnvironment env;
-    env.loginDb = &main.DRAVDB;
-    env.funcDb = &program.dm->DRAVDB_Func;
-    env.iniPath = IniFilePath();
-    env.postLoginInit = [&main] { main.PostLoginInit(); };
-    QCOMPARE(RunLogin(env, QStringLiteral("bgadmin"), QStringLiteral("demo1234"), true, true), LoginOutcome::LoggedIn);
+    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                     QStringLiteral("demo1234")),
+             LoginOutcome::LoggedIn);
     QVERIFY(main.isEnabled());
     QVERIFY(!NotLoggedIn);
     QVERIFY(main.width() >= 1020);

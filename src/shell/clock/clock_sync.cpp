@@ -8,6 +8,10 @@
 
 namespace drav {
 
+QString DayLabelOf(const QDate &date) {
+  return QLocale(QLocale::Korean, QLocale::SouthKorea).toString(date, QStringLiteral("yyyy-MM-dd dddd"));
+}
+
 ClockSync::ClockSync(DbConnection &db, const Settings &settings, QObject *parent)
     : QObject(parent), db_(db), host_(settings.text(kKeyTimeServerHost).trimmed()) {
   const int port = settings.number(kKeyTimeServerPort, kTimeProtocolPort);
@@ -34,7 +38,7 @@ QFuture<HourlyOutcome> ClockSync::hourlyStep() {
     }
     const QDate today = Clock::today();
     Today = today.toString(QStringLiteral("yyyy-MM-dd"));
-    DayLabel = QLocale(QLocale::Korean, QLocale::SouthKorea).toString(today, QStringLiteral("yyyy-MM-dd dddd"));
+    DayLabel = DayLabelOf(today);
     out.today = Today;
     return out;
   });

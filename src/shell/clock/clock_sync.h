@@ -5,6 +5,7 @@
 // thread that owns this object (the main thread).
 #include "shell/clock/time_client.h"
 
+#include <QDate>
 #include <QFuture>
 #include <QObject>
 #include <QString>
@@ -17,6 +18,9 @@ class Settings;
 // Keys of the configuration file. An empty host means there is no time server.
 inline const QString kKeyTimeServerHost = QStringLiteral("Time/Host");
 inline const QString kKeyTimeServerPort = QStringLiteral("Time/Port");
+
+// The date label of the main window: "yyyy-mm-dd" and the Korean day name.
+QString DayLabelOf(const QDate &date);
 
 enum class TimeServerOutcome {
   Set,      // the clock follows the server's answer

@@ -53,10 +53,6 @@ namespace {
 const QString kLoadingNotice = QStringLiteral("회원사 정보 로딩중입니다.(로딩중에는 속도가 느려질수 있습니다.)");
 const QDate kArchiveFallback(2016, 5, 15);
 
-QString dayLabel(const QDate &d) {
-  return d.toString(QStringLiteral("yyyy-MM-dd ")) + QLocale(QLocale::Korean).dayName(d.dayOfWeek());
-}
-
 QStringList splitList(const QString &text) {
   QStringList out;
   for (const QString &s : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) out << s.trimmed();
@@ -439,7 +435,7 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   DateTimePicker1->setDate(Clock::today());
   DateTimePicker2->setDate(Clock::today());
   pan_grid_counter->setText(FlatComboBox_OrderLimit->currentText());
-  lbl_DAY->setText(dayLabel(Clock::today()));
+  lbl_DAY->setText(DayLabelOf(Clock::today()));
   tickClock();
 
   ComputerName = ReadComputerName().left(15);
@@ -557,7 +553,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   StatusBar_Panel[3]->setText(CurUser.f_19 + QLatin1Char('/') + CurUser.f_user_ID + QLatin1Char(':') + CurUser.f_user_nm);
 
   clockTimer->start();
-  lbl_DAY->setText(dayLabel(Clock::today()));
+  lbl_DAY->setText(DayLabelOf(Clock::today()));
   AdvComboBox_Company->setCurrentIndex(0);
   Timer_Start->start();
   VrClock1HoursChanged();
@@ -720,7 +716,7 @@ void Tfrm_DRAV2_m_main::VrClock1HoursChanged() {
   auto future = clockSync_->hourlyStep();
   future.then(this, [this](const HourlyOutcome &o) {
     Today = o.today.isEmpty() ? Clock::todayText() : o.today;
-    lbl_DAY->setText(dayLabel(Clock::today()));
+    lbl_DAY->setText(DayLabelOf(Clock::today()));
     StatusBar_Panel[0]->setText(Today);
   });
 }

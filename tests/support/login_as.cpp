@@ -1,0 +1,30 @@
+#include "support/login_as.h"
+
+#include "core/company/company_env.h"
+#include "core/data/dm.h"
+#include "core/globals.h"
+#include "shell/ini/ini_settings.h"
+#include "shell/main/main_hooks.h"
+#include "shell/main/main_window.h"
+#include "shell/startup.h"
+
+namespace drav::test {
+
+LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,
+                     const QString &password) {
+  Tfrm_DRAV2_m_main &main = *program.mainWindow;
+  CurUser.ComNo = comNo;
+  CurUser.ComsNo = comsNo;
+  ComInfoList.resize(1);
+  ComInitVals.resize(1);
+  LoadCompanyEnv(program.dm->DRAVDB_Func, CurUser.ComNo, CurUser.ComsNo, ComInfoList[0]);
+  MainHooks().loadComInfoList = nullptr;
+  LoginEnvironment env;
+  env.loginDb = &main.DRAVDB;
+  env.funcDb = &program.dm->DRAVDB_Func;
+  env.iniPath = IniFilePath();
+  env.postLoginInit = [&main] { main.PostLoginInit(); };
+  return RunLogin(env, userId, password, true, true);
+}
+
+}  // namespace drav::test

@@ -1,0 +1,17 @@
+#pragma once
+// Logs a user in on a started program as its login window does: the workstation's company as
+// element 0 of the company list, then the login with its post-login initialisation of the main window.
+#include "shell/login/login_flow.h"
+
+#include <QString>
+
+namespace drav {
+struct Program;
+}
+
+namespace drav::test {
+
+LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,
+                     const QString &password);
+
+}  // namespace drav::test
