@@ -134,6 +134,11 @@ class TstStartup : public QObject {
     QVERIFY(!UsesDocumentCarList(false, QStringLiteral("1001"), rules));
     QCOMPARE(OrderCarItems(true).at(6), QStringLiteral("문서수발]"));
     QCOMPARE(OrderCarItems(false).size(), 8);
+    // The archive's latest date, read by position with the fallback parts.
+    QCOMPARE(ArchivedDateFromText(QStringLiteral("2026-11-20")), QDate(2026, 11, 20));
+    QCOMPARE(ArchivedDateFromText(QStringLiteral("2026-xx-20")), QDate(2026, 5, 20));
+    QCOMPARE(ArchivedDateFromText(QString()), QDate(2016, 5, 15));
+    QCOMPARE(ArchivedDateFromText(QStringLiteral("2026-02-31")), QDate(2016, 5, 15));
     for (int i = 0; i < 1000; ++i) {
       const int n = DrawSessionRndNo();
       QVERIFY(n >= 1 && n <= 999998);

@@ -87,6 +87,23 @@ bool debuggerAttached() {
 }
 }  // namespace
 
+QDate ArchivedDateFromText(const QString &text) {
+  if (text.size() != 10) return kArchiveFallback;
+  bool y = false, m = false, d = false;
+  const int yy = text.mid(0, 4).toInt(&y), mm = text.mid(5, 2).toInt(&m), dd = text.mid(8, 2).toInt(&d);
+  const QDate date(y ? yy : 2016, m ? mm : 5, d ? dd : 15);
+  return date.isValid() ? date : kArchiveFallback;
+}
+
+QDate GetLastArchivedDate(DbConnection &archiveDb) {
+  const QString last =
+      QueryScalar(archiveDb, QStringLiteral("Tfrm_DRAV2_m_main.GetLastArchivedDate"),
+                  QStringLiteral("SELECT MAX(f_in_date) AS d FROM q_process_hx%1").arg(archiveDb.dialect().noLock()))
+          .toString();
+  archiveDb.close();
+  return ArchivedDateFromText(last);
+}
+
 MainWindowRules MainWindowRules::fromSettings(const Settings &s) {
   MainWindowRules r;
   r.statsLayoutCompany = s.text(QStringLiteral("Layout/StatsLayoutCompany"), r.statsLayoutCompany);
@@ -400,21 +417,7 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   SetDBConnection(1, DRAVDB_2);
   SetDBConnection(0, DRAVDB_Tmp);
 
-  // The oldest date the current-order table still holds begins after the archive's latest date.
-  ArchiveMaxDate = QDateTime(kArchiveFallback, QTime());
-  {
-    const QString last =
-        QueryScalar(DRAVDB_2, QStringLiteral("Tfrm_DRAV2_m_main.GetLastArchivedDate"),
-                    QStringLiteral("SELECT MAX(f_in_date) AS d FROM q_process_hx%1").arg(DRAVDB_2.dialect().noLock()))
-            .toString();
-    if (last.size() == 10) {
-      bool y = false, m = false, d = false;
-      const int yy = last.mid(0, 4).toInt(&y), mm = last.mid(5, 2).toInt(&m), dd = last.mid(8, 2).toInt(&d);
-      const QDate date(y ? yy : 2016, m ? mm : 5, d ? dd : 15);
-      ArchiveMaxDate = QDateTime(date.isValid() ? date : kArchiveFallback, QTime());
-    }
-    DRAVDB_2.close();
-  }
+  ArchiveMaxDate = QDateTime(GetLastArchivedDate(DRAVDB_2), QTime());
 
   NoCallData.OrderNo = -10;
   NotLoggedIn = true;

@@ -9,6 +9,7 @@
 #include "shell/dispatch/account_check.h"
 #include "shell/dispatch/new_order_alerts.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -50,6 +51,12 @@ struct MainWindowRules {
   QString waitingBoardKey = QStringLiteral("6141100");
   static MainWindowRules fromSettings(const Settings &settings);
 };
+
+// The latest entry date of the archive's older orders (the oldest date the current-order table still
+// holds begins after it); 2016-05-15 when it cannot be read. A part that is not a number falls back
+// to the same date's part.
+QDate GetLastArchivedDate(DbConnection &archiveDb);
+QDate ArchivedDateFromText(const QString &text);
 
 // The vehicle filter's items: the document-dispatch list for companies in that mode.
 QStringList OrderCarItems(bool documentMode);
