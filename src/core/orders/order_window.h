@@ -1,0 +1,35 @@
+#pragma once
+// The order window Tfrm_DRAV2_S2A belongs to the order-entry subsystem. The core and the shell open
+// it through this one slot, which the program fills at start (tests fill it with a fake).
+#include "core/types/records.h"
+
+#include <QPointer>
+#include <QSqlRecord>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace drav {
+
+struct OrderWindowRequest {
+  TCallData call;
+  // The row a copied order starts from (the window's one-row copy buffer); empty otherwise.
+  std::optional<QSqlRecord> copyRow;
+};
+
+// Creates a new order window owned by `owner`, hands it the request and shows it modeless.
+// Returns the window, or nullptr when it could not be created.
+using OrderWindowFactory = std::function<QWidget *(QWidget *owner, const OrderWindowRequest &request)>;
+
+void SetOrderWindowFactory(OrderWindowFactory factory);
+bool HasOrderWindowFactory();
+
+// Opens an order window through the installed factory and remembers it as the window created
+// last (frm_DRAV2_S2A). nullptr when no factory is installed or the factory failed.
+QWidget *ShowOrderWindow(QWidget *owner, const OrderWindowRequest &request);
+
+// The order window created last; null once it has been closed and destroyed.
+QWidget *LastOrderWindow();
+
+}  // namespace drav
