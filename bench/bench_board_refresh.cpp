@@ -82,6 +82,7 @@ int main(int argc, char *argv[]) {
     where = refresh.where;
   }
   const SqlFragment select = model.selectList(main.dialect());
+  const SqlFragment order = BoardOrdering(r);
   int bareRows = 0;
   for (int i = 0; i < rounds; ++i) {
     QElapsedTimer t;
@@ -89,7 +90,9 @@ int main(int argc, char *argv[]) {
     DbQuery q(main, QStringLiteral("bench"));
     QVariantList values = select.values;
     values += where.values;
-    if (!q.exec(QStringLiteral("SELECT ") + select.sql + QStringLiteral(" FROM q_process_h ") + where.sql, values)) {
+    values += order.values;
+    if (!q.exec(QStringLiteral("SELECT ") + select.sql + QStringLiteral(" FROM q_process_h ") + where.sql + order.sql,
+                values)) {
       std::fprintf(stderr, "bare SQL failed: %s\n", qPrintable(q.errorText()));
       return 1;
     }

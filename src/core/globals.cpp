@@ -43,6 +43,7 @@ QStringList AllComKeysNoTmp;
 QStringList ShownKeysNoTmp;
 int SessionRndNo = 0;
 bool CompanyListLoaded = false;
+bool MultiOpenYN = false;
 
 void ResetGlobals() {
   CurUser = {};
@@ -76,6 +77,7 @@ void ResetGlobals() {
   ShownKeysNoTmp.clear();
   SessionRndNo = 0;
   CompanyListLoaded = false;
+  MultiOpenYN = false;
 }
 
 }  // namespace drav

@@ -55,6 +55,9 @@ extern QStringList ShownKeysNoTmp;    // as ShownKeys, without temporarily trans
 extern int SessionRndNo;
 // Set once the member companies have been loaded into ComInfoList.
 extern bool CompanyListLoaded;
+// The logged-in company's q_company.f_multi_open_YN is "01": an order may be opened in another
+// window without the warning about the user who has it open. Loaded with the board settings.
+extern bool MultiOpenYN;
 
 // Puts every global above back to its start value.
 void ResetGlobals();

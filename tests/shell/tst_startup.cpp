@@ -103,6 +103,9 @@ class TstStartup : public QObject {
     main.DateTimePicker1->setDate(QDate(2026, 11, 25));
     main.DateTimePicker2->setDate(QDate(2026, 11, 27));
     main.AdvComboBox_Order->setCurrentIndex(0);
+    // After login 미배차 alone is selected; 전체 selects every status for the next refresh.
+    QVERIFY(main.board->buttons().on[kBtnNotDispatched] && !main.board->buttons().on[kBtnAll]);
+    main.board->cbtn[0]->click();
     main.RefreshBoard();
     const int all = main.board->model().rowCount();
     QVERIFY(all > 0);

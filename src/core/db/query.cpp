@@ -90,6 +90,8 @@ QDateTime DbQuery::toDateTime(const QString &field) const {
   return v.isNull() ? QDateTime() : v.toDateTime();
 }
 
+int DbQuery::fieldCount() const { return record_.count(); }
+
 QStringList DbQuery::fieldNames() const {
   QStringList names;
   for (int i = 0; i < record_.count(); ++i) names << record_.fieldName(i);

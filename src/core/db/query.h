@@ -41,6 +41,7 @@ class DbQuery {
   qint64 toInt64(const QString &field) const;
   double toDouble(const QString &field) const;
   QDateTime toDateTime(const QString &field) const;
+  int fieldCount() const;
   QStringList fieldNames() const;
   // The current row as field name -> value.
   QVariantMap row() const;

@@ -277,8 +277,9 @@ QString LikeContainsPattern(const QString &text) {
 
 int SecondsSinceTime(const QString &time) { return SecondsOfDay(Clock::time()) - SecondsOfDay(time); }
 
-int MinutesSinceTime(const QString &time) {
-  const QTime now = Clock::time();
+int MinutesSinceTime(const QString &time) { return MinutesSinceTime(time, Clock::time()); }
+
+int MinutesSinceTime(const QString &time, const QTime &now) {
   return now.hour() * 60 + now.minute() - MinutesOfDay(time);
 }
 

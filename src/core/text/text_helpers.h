@@ -153,6 +153,8 @@ int SecondsSinceTime(const QString &time);
 
 // Minutes (hh*60+mm) of now's time of day minus those of time ("hh:mm"); no day wrap.
 int MinutesSinceTime(const QString &time);
+// The same against a given time of day (a caller that converts many rows reads the clock once).
+int MinutesSinceTime(const QString &time, const QTime &now);
 
 // Minutes of toTime minus minutes of fromTime (both "hh:mm"); negative when toTime is earlier.
 int MinutesBetweenTimes(const QString &fromTime, const QString &toTime);

@@ -1,5 +1,6 @@
 #include "shell/board/board_model.h"
 
+#include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 
@@ -28,9 +29,10 @@ void BoardModel::loadRefresh(const BoardRefresh &refresh) {
   beginResetModel();
   records_.clear();
   records_.reserve(refresh.rows.size());
+  const QTime now = Clock::time();
   for (int i = 0; i < refresh.rows.size(); ++i) {
     BoardRecord r;
-    SetBoardRow(r, i, true, layout_, paint_.viewer, refresh.rows[i]);
+    SetBoardRow(r, i, true, layout_, paint_.viewer, refresh.rows[i], now);
     records_.push_back(std::move(r));
   }
   endResetModel();

@@ -4,14 +4,34 @@
 #include "core/system/system_info.h"
 #include "shell/dispatch/line_client.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace drav {
+
+namespace {
+
+constexpr int kCountConnectMs = 500;
+
+QLabel *totalsLabel(QWidget *parent, const char *name, int minWidth) {
+  auto *l = new QLabel(parent);
+  l->setObjectName(QLatin1String(name));
+  l->setMinimumWidth(minWidth);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setFrameShape(QFrame::StyledPanel);
+  return l;
+}
+
+}  // namespace
 
 BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *parent)
     : QWidget(parent), main_(mainDb), archive_(archiveDb) {
@@ -24,14 +44,26 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   for (int i = 0; i < 8; ++i) {
     cbtn[i] = new QPushButton(kBoardStatusLabels[i], this);
     cbtn[i]->setObjectName(QStringLiteral("cbtn%1").arg(i));
+    // The selection takes effect at the next refresh.
     connect(cbtn[i], &QPushButton::clicked, this, [this, i] {
       ClickStatusButton(buttons_, i);
       showButtons();
-      emit queryClicked();
     });
     bar->addWidget(cbtn[i]);
   }
   bar->addStretch(1);
+  CheckBox_ORD = new QCheckBox(QStringLiteral("최종선택오더 추적"), this);
+  CheckBox_ORD->setObjectName(QStringLiteral("CheckBox_ORD"));
+  CheckBox_ORD->setChecked(true);
+  bar->addWidget(CheckBox_ORD);
+  CheckBox_Sound = new QCheckBox(QStringLiteral("소리 알림 사용"), this);
+  CheckBox_Sound->setObjectName(QStringLiteral("CheckBox_Sound"));
+  connect(CheckBox_Sound, &QCheckBox::toggled, this, [this](bool on) {
+    BoardPaintContext c = model_.paintContext();
+    c.soundOn = on;
+    model_.setPaintContext(c);
+  });
+  bar->addWidget(CheckBox_Sound);
   btn_Query = new QPushButton(QStringLiteral("조회"), this);
   btn_Query->setObjectName(QStringLiteral("btn_Query"));
   connect(btn_Query, &QPushButton::clicked, this, &BoardPanel::queryClicked);
@@ -48,13 +80,54 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   GridMx->setAlternatingRowColors(false);
   root->addWidget(GridMx, 1);
 
-  pan_Totals = new QLabel(this);
-  pan_Totals->setObjectName(QStringLiteral("pan_Totals"));
-  root->addWidget(pan_Totals);
+  pan_DISP_Main = new QWidget(this);
+  pan_DISP_Main->setObjectName(QStringLiteral("pan_DISP_Main"));
+  auto *totals = new QHBoxLayout(pan_DISP_Main);
+  totals->setContentsMargins(2, 0, 2, 0);
+  ord1 = totalsLabel(pan_DISP_Main, "ord1", 60);
+  ord2 = totalsLabel(pan_DISP_Main, "ord2", 60);
+  tot_CASH = totalsLabel(pan_DISP_Main, "tot_CASH", 70);
+  tot_CASH_s = totalsLabel(pan_DISP_Main, "tot_CASH_s", 110);
+  tot_CREDIT = totalsLabel(pan_DISP_Main, "tot_CREDIT", 70);
+  tot_CREDIT_s = totalsLabel(pan_DISP_Main, "tot_CREDIT_s", 110);
+  tot_SUM = totalsLabel(pan_DISP_Main, "tot_SUM", 70);
+  tot_SUM_s = totalsLabel(pan_DISP_Main, "tot_SUM_s", 110);
+  totals->addWidget(new QLabel(QStringLiteral("넘긴오더"), pan_DISP_Main));
+  totals->addWidget(ord1);
+  totals->addWidget(new QLabel(QStringLiteral("받은오더"), pan_DISP_Main));
+  totals->addWidget(ord2);
+  const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
+      {"| 현금", {tot_CASH, tot_CASH_s}}, {"| 신용", {tot_CREDIT, tot_CREDIT_s}}, {"| 합계", {tot_SUM, tot_SUM_s}}}};
+  for (const auto &[caption, panels] : amounts) {
+    auto *title = new QLabel(QString::fromUtf8(caption), pan_DISP_Main);
+    title->setProperty("amountPanel", true);
+    totals->addWidget(title);
+    totals->addWidget(panels.first);
+    totals->addWidget(panels.second);
+  }
+  totals->addStretch(1);
+  FlatButton1 = new QPushButton(QStringLiteral(" 조회"), pan_DISP_Main);
+  FlatButton1->setObjectName(QStringLiteral("FlatButton1"));
+  connect(FlatButton1, &QPushButton::clicked, this, &BoardPanel::LoadBoardTotals);
+  totals->addWidget(FlatButton1);
+  root->addWidget(pan_DISP_Main);
 
-  buttons_.on[kBtnAll] = true;
+  // After login 미배차 is selected.
+  buttons_.on[kBtnNotDispatched] = true;
   captions_ = kBoardStatusLabels;
   showButtons();
+}
+
+BoardPanel::~BoardPanel() {
+  // A count request still out ends within its read time-out; its result is dropped.
+  ++countGeneration_;
+  for (const QPointer<QThread> &t : countThreads_)
+    if (t) t->requestInterruption();
+  for (const QPointer<QThread> &t : countThreads_)
+    if (t) {
+      t->wait();
+      delete t.data();
+    }
 }
 
 void BoardPanel::showButtons() {
@@ -63,6 +136,13 @@ void BoardPanel::showButtons() {
     const QColor face = StatusButtonFace(i, buttons_.on[i], model_.paintContext().colours);
     cbtn[i]->setStyleSheet(QStringLiteral("QPushButton { background: %1; padding: 2px 8px; }").arg(face.name()));
   }
+}
+
+void BoardPanel::setColours(const BoardColours &colours) {
+  BoardPaintContext c = model_.paintContext();
+  c.colours = colours;
+  model_.setPaintContext(c);
+  showButtons();
 }
 
 void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<int> &widths,
@@ -75,13 +155,28 @@ void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<in
     GridMx->setColumnHidden(c, !col.shown);
     if (col.shown && col.width > 0) GridMx->setColumnWidth(c, col.width);
   }
+  for (QWidget *w : {static_cast<QWidget *>(tot_CASH), static_cast<QWidget *>(tot_CASH_s),
+                     static_cast<QWidget *>(tot_CREDIT), static_cast<QWidget *>(tot_CREDIT_s),
+                     static_cast<QWidget *>(tot_SUM), static_cast<QWidget *>(tot_SUM_s)})
+    w->setVisible(!layout.hideAmounts);
+  for (QLabel *title : pan_DISP_Main->findChildren<QLabel *>())
+    if (title->property("amountPanel").toBool()) title->setVisible(!layout.hideAmounts);
 }
 
 QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsScope &totalsScope) {
+  const bool track = CheckBox_ORD->isChecked();
   QString orderNo;
   const QModelIndex current = GridMx->currentIndex();
   if (current.isValid()) orderNo = model_.record(current.row()).value(0).toString();
+  const int scroll = GridMx->verticalScrollBar()->value();
 
+  // With every button off the refresh shows the orders not dispatched, and so do the buttons.
+  bool anyOn = false;
+  for (bool on : buttons_.on) anyOn = anyOn || on;
+  if (!anyOn) {
+    buttons_.on[kBtnNotDispatched] = true;
+    showButtons();
+  }
   request.buttons = buttons_.on;
   BoardBusy = true;
   const BoardRefresh refresh = drav::RefreshOrderBoard(main_, archive_, request, model_.selectList(main_.dialect()));
@@ -89,29 +184,92 @@ QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsSco
   if (refresh.stopped) return refresh.message;
 
   model_.loadRefresh(refresh);
-  // Today's current orders are counted by the dispatch server's count service.
-  std::optional<BoardServerCounts> server;
+  lastWhere_ = refresh.where;
+  lastTotalsScope_ = totalsScope;
+
   if (refresh.serverCounts) {
-    const LineReply reply = RequestDispatchService(DispatchPort::StatusCounts,
-                                                   BoardCountRequest(request.scope, ownGroupNo_), ReplyRead::OneLine,
-                                                   500, 2000);
-    if (reply.ok()) server = ParseBoardCounts(reply.text);
+    requestServerCounts(request.scope, refresh);
+  } else {
+    ++countGeneration_;  // a reply still out belongs to an older board
+    applyCounts(refresh, std::nullopt);
   }
+
+  if (model_.rowCount() > 0) {
+    const int row = track && !orderNo.isEmpty() ? model_.rowOfOrder(orderNo) : -1;
+    if (row >= 0) {
+      GridMx->selectionModel()->setCurrentIndex(model_.index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else if (!track) {
+      GridMx->selectionModel()->setCurrentIndex(model_.index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // The operator's place on the board stays where it was.
+    GridMx->verticalScrollBar()->setValue(track ? scroll : 0);
+  }
+
+  if (model_.paintContext().soundOn) {
+    for (int r = 0; r < model_.rowCount(); ++r) {
+      const BoardRecord &rec = model_.record(r);
+      if (rec.value(kBoardColSource).toInt() == 0 && rec.value(kBoardFieldStatus).toString() == QLatin1String("06")) {
+        emit cancelRequestSound();
+        break;
+      }
+    }
+  }
+  return refresh.notices.join(QLatin1Char('\n'));
+}
+
+void BoardPanel::requestServerCounts(const BoardScope &scope, const BoardRefresh &refresh) {
+  const int generation = ++countGeneration_;
+  // The host is chosen here on the main thread; the worker only talks to it.
+  const LineRequest request = MakeLineRequest(ServiceEndpoint(DispatchPort::StatusCounts),
+                                              BoardCountRequest(scope, ownGroupNo_), ReplyRead::OneLine,
+                                              kCountConnectMs);
+  BoardRefresh counts;  // the tallies and flags, without the rows
+  counts.tally = refresh.tally;
+  counts.serverCounts = refresh.serverCounts;
+  counts.read = refresh.read;
+  counts.tallied = refresh.tallied;
+  auto reply = std::make_shared<LineReply>();
+  QThread *thread = QThread::create([request, reply] { *reply = RunLineRequest(request); });
+  thread->setObjectName(QStringLiteral("BoardCounts"));
+  connect(thread, &QThread::finished, this, [this, thread, reply, counts, generation] {
+    if (countThread_ == thread) countThread_ = nullptr;
+    thread->deleteLater();
+    if (generation != countGeneration_) return;  // a newer refresh owns the buttons
+    if (reply->failed()) SwitchHostAfterFailure(DispatchPort::StatusCounts);
+    std::optional<BoardServerCounts> server;
+    if (reply->ok()) server = ParseBoardCounts(reply->text);
+    applyCounts(counts, server);
+    emit countsArrived();
+  });
+  // An older request still out finishes on its own; its result is dropped.
+  countThreads_.removeAll(nullptr);
+  countThreads_ << thread;
+  countThread_ = thread;
+  thread->start();
+}
+
+void BoardPanel::applyCounts(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server) {
   const BoardCounterUpdate counters = UpdateBoardCounters(captions_, refresh, server);
   captions_ = counters.captions;
   showButtons();
   if (!counters.statusText.isEmpty()) emit statusText(counters.statusText);
+}
 
-  const BoardTotalsTexts totals = BoardTotalsText(LoadBoardTotals(main_, refresh.where, totalsScope));
-  pan_Totals->setText(QStringLiteral("넘긴오더 %1   받은오더 %2   현금 %3 %4   신용 %5 %6   합계 %7 %8")
-                          .arg(totals.ord1, totals.ord2, totals.cash, totals.cashAmount, totals.credit,
-                               totals.creditAmount, totals.sum, totals.sumAmount));
-
-  if (!orderNo.isEmpty()) {
-    const int row = model_.rowOfOrder(orderNo);
-    if (row >= 0) GridMx->selectRow(row);
-  }
-  return refresh.notices.join(QLatin1Char('\n'));
+void BoardPanel::LoadBoardTotals() {
+  const BoardTotalsTexts t = BoardTotalsText(drav::LoadBoardTotals(main_, lastWhere_, lastTotalsScope_));
+  const std::array<std::pair<QLabel *, QString>, 8> cells = {{{ord1, t.ord1},
+                                                              {ord2, t.ord2},
+                                                              {tot_CASH, t.cash},
+                                                              {tot_CASH_s, t.cashAmount},
+                                                              {tot_CREDIT, t.credit},
+                                                              {tot_CREDIT_s, t.creditAmount},
+                                                              {tot_SUM, t.sum},
+                                                              {tot_SUM_s, t.sumAmount}}};
+  // A part that could not be read keeps what its panel showed.
+  for (const auto &[label, text] : cells)
+    if (!text.isEmpty()) label->setText(text);
 }
 
 }  // namespace drav

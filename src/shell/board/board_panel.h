@@ -5,12 +5,16 @@
 #include "shell/board/board_counters.h"
 #include "shell/board/board_model.h"
 
+#include <QPointer>
 #include <QWidget>
+
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QThread;
 
 namespace drav {
 
@@ -20,28 +24,56 @@ class BoardPanel : public QWidget {
   Q_OBJECT
  public:
   BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *parent = nullptr);
+  ~BoardPanel() override;
 
   QTableView *GridMx = nullptr;
   std::array<QPushButton *, 8> cbtn{};
   QPushButton *btn_Query = nullptr;  // "조회"
-  QLabel *pan_Totals = nullptr;
+  QCheckBox *CheckBox_ORD = nullptr;    // "최종선택오더 추적": keep the selected order and the scroll position
+  QCheckBox *CheckBox_Sound = nullptr;  // "소리 알림 사용"
+  // Bottom totals (pan_DISP_Main).
+  QWidget *pan_DISP_Main = nullptr;
+  QLabel *ord1 = nullptr;  // 넘긴오더
+  QLabel *ord2 = nullptr;  // 받은오더
+  QLabel *tot_CASH = nullptr;
+  QLabel *tot_CASH_s = nullptr;
+  QLabel *tot_CREDIT = nullptr;
+  QLabel *tot_CREDIT_s = nullptr;
+  QLabel *tot_SUM = nullptr;
+  QLabel *tot_SUM_s = nullptr;
+  QPushButton *FlatButton1 = nullptr;  // " 조회" of the totals
 
   BoardModel &model() { return model_; }
   const BoardButtonState &buttons() const { return buttons_; }
-  // Builds the grid's columns from the layout and the own company.
+  const BoardCaptions &captions() const { return captions_; }
+  // Builds the grid's columns from the layout and the own company; the amount panels of the
+  // totals bar are hidden with the amount columns.
   void BuildBoardColumns(const QVector<int> &columns, const QVector<int> &widths, const BoardColumnSettings &settings,
                          const BoardViewer &viewer);
+  // The board colours (board settings) for the cells and the status buttons.
+  void setColours(const BoardColours &colours);
   // Runs a refresh with the request (the status buttons' state is taken from the panel) and shows
-  // it, keeping the selected order. Returns the refresh's message when it refused or dropped searches.
+  // it. Returns the refresh's message when it refused or dropped searches. The counts of today's
+  // plain board come from the dispatch server on a worker thread; the buttons show them when the
+  // reply arrives (countsArrived).
   QString RefreshOrderBoard(BoardRequest request, const BoardTotalsScope &totalsScope);
+  // Reads the bottom totals under the WHERE of the last refresh (" 조회" of the totals bar).
+  void LoadBoardTotals();
   void setOwnGroupNo(int grpNo) { ownGroupNo_ = grpNo; }
+  // True while a count request of the dispatch server is out.
+  bool countsPending() const { return countThread_ != nullptr; }
 
  signals:
   void queryClicked();
   void statusText(const QString &text);
+  // A refresh showed a cancel request on a current order while "소리 알림 사용" is ticked.
+  void cancelRequestSound();
+  void countsArrived();
 
  private:
   void showButtons();
+  void requestServerCounts(const BoardScope &scope, const BoardRefresh &refresh);
+  void applyCounts(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server);
 
   DbConnection &main_;
   DbConnection &archive_;
@@ -49,6 +81,11 @@ class BoardPanel : public QWidget {
   BoardButtonState buttons_;
   BoardCaptions captions_;
   int ownGroupNo_ = 0;
+  SqlFragment lastWhere_;
+  BoardTotalsScope lastTotalsScope_;
+  QPointer<QThread> countThread_;
+  QList<QPointer<QThread>> countThreads_;
+  int countGeneration_ = 0;
 };
 
 }  // namespace drav

@@ -382,9 +382,7 @@ QString BoardWaitShareText(const BoardServerCounts &c) {
          QStringLiteral(" | 그룹- ") + share(c[12]) + QStringLiteral(" | 공유- ") + share(c[10]);
 }
 
-namespace {
-
-SqlFragment ordering(const BoardRequest &r) {
+SqlFragment BoardOrdering(const BoardRequest &r) {
   if (!r.columnOrder.trimmed().isEmpty()) return frag(r.columnOrder);
   return frag(QStringLiteral(" ORDER BY f_in_date DESC, f_list_order,"
                              " (CASE WHEN f_list_order = ? THEN f_wait_text END) DESC,"
@@ -393,6 +391,8 @@ SqlFragment ordering(const BoardRequest &r) {
                   .arg(r.changeTimeFirst ? QString() : QStringLiteral(" f_wait_cd,")),
               {QStringLiteral("2"), QStringLiteral("1")});
 }
+
+namespace {
 
 // " WHERE f_no < 499999999 AND ..." with the non-empty conditions.
 SqlFragment whereOf(std::initializer_list<SqlFragment> parts) {
@@ -408,10 +408,10 @@ int loadRows(DbConnection &db, const QString &label, const SqlFragment &statemen
   DbQuery q(db, label);
   if (!q.exec(statement.sql, statement.values)) return -1;
   int read = 0;
+  const int n = q.fieldCount();
   while (q.next()) {
     BoardRow row;
     row.source = source;
-    const int n = q.fieldNames().size();
     row.values.reserve(n);
     for (int i = 0; i < n; ++i) row.values << q.value(i);
     out.rows << row;
@@ -469,7 +469,7 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
                           r.payment == 0 && r.vehicle == 0;
   const SqlFragment scope = BuildOrderWhere(r.scope);
   const int limit = r.rowLimit > 0 ? r.rowLimit : 0;
-  const SqlFragment order = ordering(r);
+  const SqlFragment order = BoardOrdering(r);
 
   const bool driverView = r.driverFilterNo != 0;
   const SqlFragment driverFilter =

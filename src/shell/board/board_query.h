@@ -165,6 +165,9 @@ BoardServerCounts ParseBoardCounts(const QString &reply);
 // The waiting-share line of the panel under the board.
 QString BoardWaitShareText(const BoardServerCounts &counts);
 
+// The ordering of the board's rows: the column search's one-shot order when set.
+SqlFragment BoardOrdering(const BoardRequest &r);
+
 // Runs the board queries: current and recent orders on main, archive orders on archive.
 BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &request,
                                const SqlFragment &selectList);

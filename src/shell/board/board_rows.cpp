@@ -1,5 +1,6 @@
 #include "shell/board/board_rows.h"
 
+#include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/text/text_helpers.h"
 
@@ -174,7 +175,8 @@ SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const Board
 }
 
 void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColumnLayout &layout,
-                 const BoardViewer &viewer, const BoardRow &row) {
+                 const BoardViewer &viewer, const BoardRow &row, QTime now) {
+  if (!now.isValid()) now = Clock::time();
   const QVariantList &v = row.values;
   const int columns = static_cast<int>(layout.columns.size());
   if (record.size() < columns) record.resize(columns);
@@ -190,9 +192,9 @@ void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColu
   const QString boundary = text(v, fBoundary);
   switch (v.value(fStatus).toInt()) {
     case 0:
-    case 5: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fInTime))); break;
-    case 1: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fSTime))); break;
-    case 2: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fPTime))); break;
+    case 5: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fInTime), now)); break;
+    case 1: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fSTime), now)); break;
+    case 2: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fPTime), now)); break;
     default: record[kBoardColDistance] = boundary + QStringLiteral("Km"); break;
   }
   if (!record[kBoardColTick].isValid()) record[kBoardColTick] = false;

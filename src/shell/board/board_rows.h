@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 #include <QVector>
 
@@ -66,8 +67,9 @@ using BoardRecord = QVector<QVariant>;
 // Writes the record from a query row. With append set, the sequence column gets position + 1
 // as seven digits. Private columns of another company's order are blanked here whatever the
 // query returned, and show kBoardMaskText.
+// now: the time of day the elapsed minutes count to (invalid: the program clock's).
 void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColumnLayout &layout,
-                 const BoardViewer &viewer, const BoardRow &row);
+                 const BoardViewer &viewer, const BoardRow &row, QTime now = QTime());
 
 // Colour texts of the board settings ("RRGGBB").
 struct BoardColours {

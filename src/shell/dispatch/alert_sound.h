@@ -1,5 +1,6 @@
 #pragma once
-// Alert sounds. The four sound files are installation settings:
+// Alert sounds. The four sound files come from the company's board settings, and until they are
+// loaded (or where they name none) from the installation settings:
 //   [Sounds] Beep0 .. Beep3   0 new order, 1 new order kind "1" and cancelled order passes,
 //                             2 cancel requested on the board, 3 new notice
 // Without a media player in the program the default sound is the system beep; a player can be

@@ -11,6 +11,7 @@
 #include "core/system/system_info.h"
 #include "core/ui/sql_monitor.h"
 #include "shell/board/board_panel.h"
+#include "shell/board/board_settings.h"
 #include "shell/clock/clock_sync.h"
 #include "shell/ini/board_layout.h"
 #include "core/ui/prompt.h"
@@ -242,13 +243,25 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   XiButton_TransCar->setObjectName(QStringLiteral("XiButton_TransCar"));
   FlatPanel_Car4 = new QLabel(QStringLiteral("당일"), cond);
   FlatPanel_Car4->setObjectName(QStringLiteral("FlatPanel_Car4"));
-  FlatComboBox_OrderLimit = new QComboBox(cond);
+  // The row limit: the counter beside the dates opens the small panel that chooses it.
+  pan_cnt_limit = new QFrame(this, Qt::Popup);
+  pan_cnt_limit->setObjectName(QStringLiteral("pan_cnt_limit"));
+  pan_cnt_limit->setFrameShape(QFrame::Box);
+  auto *limitLay = new QVBoxLayout(pan_cnt_limit);
+  limitLay->addWidget(new QLabel(QStringLiteral("그리드표시한계 설정"), pan_cnt_limit));
+  FlatComboBox_OrderLimit = new QComboBox(pan_cnt_limit);
   FlatComboBox_OrderLimit->setObjectName(QStringLiteral("FlatComboBox_OrderLimit"));
-  FlatComboBox_OrderLimit->addItems({QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"),
-                                     QStringLiteral("5000")});
+  FlatComboBox_OrderLimit->addItems(kBoardRowLimitItems);
   FlatComboBox_OrderLimit->setCurrentText(QStringLiteral("1000"));
+  limitLay->addWidget(FlatComboBox_OrderLimit);
+  connect(FlatComboBox_OrderLimit, &QComboBox::activated, this, &Tfrm_DRAV2_m_main::pan_cnt_limitClick);
   pan_grid_counter = new QLabel(cond);
   pan_grid_counter->setObjectName(QStringLiteral("pan_grid_counter"));
+  pan_grid_counter->setFrameShape(QFrame::StyledPanel);
+  pan_grid_counter->setMinimumWidth(48);
+  pan_grid_counter->setAlignment(Qt::AlignCenter);
+  pan_grid_counter->setCursor(Qt::PointingHandCursor);
+  pan_grid_counter->installEventFilter(this);
   condLay->addWidget(new QLabel(QStringLiteral("기간"), cond));
   condLay->addWidget(DateTimePicker1);
   condLay->addWidget(new QLabel(QStringLiteral("~"), cond));
@@ -260,7 +273,6 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   condLay->addWidget(FlatPanel_Car4);
   condLay->addStretch(1);
   condLay->addWidget(new QLabel(QStringLiteral("조회건수"), cond));
-  condLay->addWidget(FlatComboBox_OrderLimit);
   condLay->addWidget(pan_grid_counter);
   root->addWidget(cond);
 
@@ -337,7 +349,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   mainLay->setContentsMargins(0, 0, 0, 0);
   board = new BoardPanel(DRAVDB, DRAVDB_2, Panel_Main);
   mainLay->addWidget(board, 1);
-  connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::RefreshBoard);
+  connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
+  connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
   connect(board, &BoardPanel::statusText, this, [this](const QString &t) { StatusBar_Panel[4]->setText(t); });
   pan_DRV_ORDER = panel(Panel_Main, QStringLiteral("pan_DRV_ORDER"));
   pan_DRV_Ext_info = panel(Panel_Main, QStringLiteral("pan_DRV_Ext_info"));
@@ -437,7 +450,7 @@ void Tfrm_DRAV2_m_main::FormCreate() {
 
   DateTimePicker1->setDate(Clock::today());
   DateTimePicker2->setDate(Clock::today());
-  pan_grid_counter->setText(FlatComboBox_OrderLimit->currentText());
+  pan_grid_counter->setText(BoardRowLimitText(FlatComboBox_OrderLimit->currentText()));
   lbl_DAY->setText(DayLabelOf(Clock::today()));
   tickClock();
 
@@ -543,6 +556,10 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
     Timer_Env->start();
   }
   buildBoard();
+  if (DRAV2_m_DM && !ComInfoList.isEmpty()) {
+    LoadBoardSettings(DRAV2_m_DM->DRAVDB_Func, ComInfoList[0].f_com_no, ComInfoList[0].f_coms_no);
+    board->setColours(CurBoardSettings.colours);
+  }
 
   const bool docMode = UsesDocumentCarList(c0.MunseoSubal, c0.f_com_no, rules_);
   if (docMode) {
@@ -672,15 +689,33 @@ void Tfrm_DRAV2_m_main::RefreshBoard() {
   r.vehicle = AdvComboBox_OrderCar->currentIndex();
   r.payment = AdvComboBox_OrderGubun->currentIndex();
   for (int i = 0; i < 3; ++i) r.searches[i] = {AdvComboBox_Search[i]->currentIndex(), Edit_Search[i]->text()};
-  r.rowLimit = FlatComboBox_OrderLimit->currentText().toInt();
+  r.rowLimit = BoardRowLimit(FlatComboBox_OrderLimit->currentText());
   r.changeTimeFirst = IniOpts.Grid_Order_select;
   BoardTotalsScope totals;
   totals.comNo = view.f_com_no;
   totals.comsNo = view.f_coms_no;
   totals.comKey = view.ComKey;
+  totals.ownComNo = ComInfoList[0].f_com_no;
   const QString message = board->RefreshOrderBoard(r, totals);
   if (!message.isEmpty()) ShowInfo(message);
-  pan_grid_counter->setText(QString::number(board->model().rowCount()));
+  Edit_Search[1]->clear();
+  Edit_Search[2]->clear();
+}
+
+void Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick() {
+  const QString refused = CheckBoardRange(DateTimePicker1->date(), DateTimePicker2->date(), WaitBoardIdle(),
+                                          ComInfoList.isEmpty() ? QString() : QString(ComInfoList[0].f_com_no),
+                                          settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")));
+  if (!refused.isEmpty()) {
+    ShowInfo(refused);
+    return;
+  }
+  RefreshBoard();
+}
+
+void Tfrm_DRAV2_m_main::pan_cnt_limitClick() {
+  pan_cnt_limit->hide();
+  pan_grid_counter->setText(BoardRowLimitText(FlatComboBox_OrderLimit->currentText()));
 }
 
 void Tfrm_DRAV2_m_main::tmCallCntTimer() {
@@ -796,6 +831,11 @@ bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonDblClick &&
       (watched == AdvPanel_CLOCK || watched == lbl_DAY || watched == VrClock1)) {
     AdvPanel_CLOCKDblClick();
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonPress && watched == pan_grid_counter) {
+    pan_cnt_limit->move(pan_grid_counter->mapToGlobal(QPoint(0, pan_grid_counter->height())));
+    pan_cnt_limit->show();
     return true;
   }
   if (event->type() == QEvent::MouseButtonPress && (watched == FlatPanel_Alm_NewO || watched == FlatPanel_Alm_PassC)) {

@@ -73,6 +73,10 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void AdvPanel_CLOCKDblClick();
   // The board with the conditions of the condition bar and the company in view.
   void RefreshBoard();
+  // "조회": the date range checked, then the board refreshed.
+  void AdvGlassButton_OrderListClick();
+  // A row limit chosen in its panel.
+  void pan_cnt_limitClick();
   // The hourly step of the clock (time server, else the database's clock), and the date texts.
   void VrClock1HoursChanged();
 
@@ -96,6 +100,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   QLabel *FlatPanel_Car4 = nullptr;
   QDateEdit *DateTimePicker1 = nullptr;
   QDateEdit *DateTimePicker2 = nullptr;
+  QFrame *pan_cnt_limit = nullptr;  // "그리드표시한계 설정"
   QComboBox *FlatComboBox_OrderLimit = nullptr;
   QComboBox *AdvComboBox_Order = nullptr;       // order filter, starts on "자사오더"
   QComboBox *AdvComboBox_OrderGubun = nullptr;  // payment filter
