@@ -1,4 +1,5 @@
 // Program start-up: the data modules, the connection-failure box and the main window.
+#include "core/clock.h"
 #include "core/data/dm.h"
 #include "core/data/dm1.h"
 #include "core/db/encoder.h"
@@ -16,6 +17,8 @@
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include <QComboBox>
+#include <QProgressBar>
+#include <QTimer>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +29,7 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QProgressBar>
 #include <QtTest>
 
 using namespace drav;
@@ -121,6 +125,19 @@ class TstStartup : public QObject {
     for (int r = 0; r < m.rowCount(); ++r)
       QVERIFY(m.data(m.index(r, nameColumn)).toString().startsWith(QStringLiteral("O'Neil")));
     QVERIFY(prompts->shown.isEmpty());
+
+    // "갱신" toggles the automatic refresh of today's board; another day puts it back on manual.
+    main.Edit_Search[0]->clear();
+    main.DateTimePicker1->setDate(Clock::today());
+    main.DateTimePicker2->setDate(Clock::today());
+    main.FlatPanel74DblClick();
+    QCOMPARE(main.AdvComboBox_MainTimer->currentText(), QStringLiteral(" 7초"));
+    QVERIFY(main.Timer_Main->isActive() && main.AdvProgress1->isVisibleTo(&main));
+    QCOMPARE(main.AdvProgress1->maximum(), 7);
+    main.DateTimePicker2->setDate(Clock::today().addDays(1));
+    main.Timer_MainTimer();
+    QCOMPARE(main.AdvComboBox_MainTimer->currentIndex(), 0);
+    QVERIFY(!main.AdvProgress1->isVisibleTo(&main));
 
     main.close();
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),

@@ -32,4 +32,7 @@ QWidget *ShowOrderWindow(QWidget *owner, const OrderWindowRequest &request);
 // The order window created last; null once it has been closed and destroyed.
 QWidget *LastOrderWindow();
 
+// Order windows opened through ShowOrderWindow that are still on the screen (OrderWinCount).
+int OpenOrderWindowCount();
+
 }  // namespace drav

@@ -12,6 +12,8 @@
 #include "core/ui/sql_monitor.h"
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
+#include "shell/board/refresh_timer.h"
+#include "core/orders/order_window.h"
 #include "shell/clock/clock_sync.h"
 #include "shell/ini/board_layout.h"
 #include "core/ui/prompt.h"
@@ -39,6 +41,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -272,6 +276,32 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   condLay->addWidget(XiButton_TransCar);
   condLay->addWidget(FlatPanel_Car4);
   condLay->addStretch(1);
+  // The board's refresh interval, with the seconds counted towards the next refresh.
+  FlatPanel74 = new QLabel(QStringLiteral("갱신"), cond);
+  FlatPanel74->setObjectName(QStringLiteral("FlatPanel74"));
+  FlatPanel74->installEventFilter(this);
+  AdvComboBox_MainTimer = new QComboBox(cond);
+  AdvComboBox_MainTimer->setObjectName(QStringLiteral("AdvComboBox_MainTimer"));
+  AdvComboBox_MainTimer->addItems(kRefreshIntervalItems);
+  AdvComboBox_MainTimer->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(AdvComboBox_MainTimer, &QComboBox::activated, this, &Tfrm_DRAV2_m_main::AdvComboBox_MainTimerChange);
+  connect(AdvComboBox_MainTimer, &QComboBox::customContextMenuRequested, this, [this] {
+    AdvComboBox_MainTimer->setCurrentIndex(AdvComboBox_MainTimer->currentIndex() == 0 ? 1 : 0);
+    AdvComboBox_MainTimerChange();
+  });
+  AdvProgress1 = new QProgressBar(cond);
+  AdvProgress1->setObjectName(QStringLiteral("AdvProgress1"));
+  AdvProgress1->setFixedSize(90, 6);
+  AdvProgress1->setTextVisible(false);
+  AdvProgress1->hide();
+  Timer_Main = new QTimer(this);
+  Timer_Main->setObjectName(QStringLiteral("Timer_Main"));
+  Timer_Main->setInterval(1000);
+  connect(Timer_Main, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_MainTimer);
+  condLay->addWidget(FlatPanel74);
+  condLay->addWidget(AdvComboBox_MainTimer);
+  condLay->addWidget(AdvProgress1);
+  condLay->addSpacing(12);
   condLay->addWidget(new QLabel(QStringLiteral("조회건수"), cond));
   condLay->addWidget(pan_grid_counter);
   root->addWidget(cond);
@@ -556,6 +586,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
     Timer_Env->start();
   }
   buildBoard();
+  ApplyRefreshInterval();
   if (DRAV2_m_DM && !ComInfoList.isEmpty()) {
     LoadBoardSettings(DRAV2_m_DM->DRAVDB_Func, ComInfoList[0].f_com_no, ComInfoList[0].f_coms_no);
     board->setColours(CurBoardSettings.colours);
@@ -697,6 +728,7 @@ void Tfrm_DRAV2_m_main::RefreshBoard() {
   totals.comKey = view.ComKey;
   totals.ownComNo = ComInfoList[0].f_com_no;
   const QString message = board->RefreshOrderBoard(r, totals);
+  refreshCounters_.boardTicks = 0;
   if (!message.isEmpty()) ShowInfo(message);
   Edit_Search[1]->clear();
   Edit_Search[2]->clear();
@@ -711,6 +743,86 @@ void Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick() {
     return;
   }
   RefreshBoard();
+}
+
+void Tfrm_DRAV2_m_main::ApplyRefreshInterval() {
+  const int seconds = RefreshIntervalSeconds(AdvComboBox_MainTimer->currentText());
+  if (seconds > 0) {
+    refreshCounters_.boardTicks = 0;
+    refreshCounters_.boardSeconds = seconds;
+    AdvProgress1->setMaximum(seconds);
+    AdvProgress1->setValue(0);
+    AdvProgress1->show();
+  } else {
+    AdvProgress1->hide();
+  }
+}
+
+bool Tfrm_DRAV2_m_main::rangeIsToday() const {
+  const QDate today = Clock::today();
+  return DateTimePicker1->date() == today && DateTimePicker2->date() == today;
+}
+
+void Tfrm_DRAV2_m_main::AdvComboBox_MainTimerChange() {
+  if (!rangeIsToday()) {
+    // Automatic board refresh exists only for today's orders.
+    AdvComboBox_MainTimer->setCurrentIndex(0);
+    ApplyRefreshInterval();
+    return;
+  }
+  ApplyRefreshInterval();
+  if (AdvComboBox_MainTimer->currentIndex() != 0) Timer_Main->start();
+}
+
+void Tfrm_DRAV2_m_main::FlatPanel74DblClick() {
+  AdvComboBox_MainTimer->setCurrentIndex(AdvComboBox_MainTimer->currentIndex() == 0 ? 1 : 0);
+  AdvComboBox_MainTimerChange();
+  ApplyRefreshInterval();
+}
+
+bool Tfrm_DRAV2_m_main::operatorAtWork() const {
+  if (!Edit_Search[0]->text().trimmed().isEmpty()) return true;
+  // A drop-down list open anywhere in the window, or one of the pop-up panels shown.
+  for (const QComboBox *box : findChildren<QComboBox *>())
+    if (box->view() && box->view()->isVisible()) return true;
+  static const char *const panels[] = {
+      "pan_DATE_opt", "pan_DRV_Direct", "FlatPanel_PDA_Msg", "pan_Sign", "pan_Direct_com2", "FlatPanel40",
+      "pan_DrvInfo", "pan_ADD_func", "pan_cnt_limit", "pan_DRV_ORDER", "pan_Find", "pan_Color_Choice",
+      "pan_EXCEL", "pan_DRV_Ext_info", "pan_Order_Time", "pan_resv", "pan_copy_define", "FlatPanel_SubMenu",
+      "pan_Direct_com", "pan_time_chk", "FlatPanel52", "pan_Cust_Add_Amt"};
+  for (const char *name : panels) {
+    const QWidget *w = name == QLatin1String("pan_cnt_limit") ? pan_cnt_limit : findChild<QWidget *>(QLatin1String(name));
+    if (w && w->isVisible()) return true;
+  }
+  return false;
+}
+
+void Tfrm_DRAV2_m_main::Timer_MainTimer() {
+  Timer_Main->stop();
+  RefreshTickInput in;
+  in.orderWindows = OpenOrderWindowCount();
+  in.manual = AdvComboBox_MainTimer->currentIndex() == 0;
+  in.sevenSeconds = AdvComboBox_MainTimer->currentIndex() == 1;
+  in.driverAuto = refreshSources_.driverListAuto && refreshSources_.driverListAuto();
+  in.callAuto = refreshSources_.callListAuto && refreshSources_.callListAuto();
+  in.busy = BoardBusy || QApplication::activePopupWidget() != nullptr;
+  in.operatorAtWork = !in.busy && in.orderWindows == 0 && operatorAtWork();
+  in.rangeIsToday = rangeIsToday();
+  in.ownOrdersView = AdvComboBox_Order->currentIndex() == kOrdersOwn;
+  const RefreshTickAction a = RefreshTick(refreshCounters_, in);
+  if (a.switchToManual) {
+    AdvComboBox_MainTimer->setCurrentIndex(0);
+    ApplyRefreshInterval();
+  }
+  if (a.switchToTen) {
+    AdvComboBox_MainTimer->setCurrentIndex(2);
+    ApplyRefreshInterval();
+  }
+  if (a.progress >= 0) AdvProgress1->setValue(std::min(a.progress, AdvProgress1->maximum()));
+  if (a.refreshBoard && WaitBoardIdle()) RefreshBoard();
+  if (a.loadDriverList && refreshSources_.loadDriverList) refreshSources_.loadDriverList();
+  if (a.loadCallList && refreshSources_.loadCallList) refreshSources_.loadCallList();
+  if (a.enableTimer) Timer_Main->start();
 }
 
 void Tfrm_DRAV2_m_main::pan_cnt_limitClick() {
@@ -833,6 +945,10 @@ bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
     AdvPanel_CLOCKDblClick();
     return true;
   }
+  if (event->type() == QEvent::MouseButtonDblClick && watched == FlatPanel74) {
+    FlatPanel74DblClick();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && watched == pan_grid_counter) {
     pan_cnt_limit->move(pan_grid_counter->mapToGlobal(QPoint(0, pan_grid_counter->height())));
     pan_cnt_limit->show();
@@ -865,6 +981,7 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
       h.returnHeldOrderToShare && h.waitingBoardOpen() && HeldOrderNo > 0)
     h.returnHeldOrderToShare();
   tmCallCnt->stop();
+  Timer_Main->stop();
   Timer_Start->stop();
   Timer_Env->stop();
   clockTimer->stop();

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 
 #include "shell/dispatch/account_check.h"
+#include "shell/board/refresh_timer.h"
 #include "shell/dispatch/new_order_alerts.h"
 
 #include <QDate>
@@ -23,6 +24,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QProcess;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
@@ -77,6 +79,20 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void AdvGlassButton_OrderListClick();
   // A row limit chosen in its panel.
   void pan_cnt_limitClick();
+  // The refresh interval: the chosen one put into effect; the box's change; "갱신" double click.
+  void ApplyRefreshInterval();
+  void AdvComboBox_MainTimerChange();
+  void FlatPanel74DblClick();
+  void Timer_MainTimer();
+  // The driver list and the received-call list refresh with the board when set up for it.
+  struct RefreshSources {
+    std::function<bool()> driverListAuto;  // "자동" of the driver list ticked
+    std::function<bool()> callListAuto;    // "자동조회" ticked and the call panel shown
+    std::function<void()> loadDriverList;
+    std::function<void()> loadCallList;
+  };
+  RefreshSources &refreshSources() { return refreshSources_; }
+  RefreshCounters &refreshCounters() { return refreshCounters_; }
   // The hourly step of the clock (time server, else the database's clock), and the date texts.
   void VrClock1HoursChanged();
 
@@ -100,6 +116,10 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   QLabel *FlatPanel_Car4 = nullptr;
   QDateEdit *DateTimePicker1 = nullptr;
   QDateEdit *DateTimePicker2 = nullptr;
+  QLabel *FlatPanel74 = nullptr;               // "갱신": a double click toggles manual and 7 seconds
+  QComboBox *AdvComboBox_MainTimer = nullptr;  // the board's refresh interval, starts on "수동"
+  QProgressBar *AdvProgress1 = nullptr;        // seconds counted towards the next refresh
+  QTimer *Timer_Main = nullptr;                // 1000 ms: the automatic refreshes
   QFrame *pan_cnt_limit = nullptr;  // "그리드표시한계 설정"
   QComboBox *FlatComboBox_OrderLimit = nullptr;
   QComboBox *AdvComboBox_Order = nullptr;       // order filter, starts on "자사오더"
@@ -183,6 +203,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void Timer_MsgTimer();
   void Timer_AlarmTimer();
   void applyLampStyle(QLabel *lamp);
+  bool rangeIsToday() const;
+  bool operatorAtWork() const;
 
   const Settings settings_;  // a copy: callers may pass a temporary
   MainWindowRules rules_;
@@ -196,6 +218,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   NewOrderAlerts newOrderAlerts_;
   AccountCheck accountCheck_;
   std::unique_ptr<AlertSound> sound_;
+  RefreshCounters refreshCounters_;
+  RefreshSources refreshSources_;
 };
 
 }  // namespace drav
