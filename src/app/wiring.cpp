@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
 #include "core/globals.h"
+#include "core/orders/order_window.h"
+#include "orderentry/order_window.h"
 #include "partners/company/company_list.h"
 #include "shell/main/main_hooks.h"
 
@@ -22,6 +24,7 @@ void WireSubsystems() {
       if (ComInfoList[i].ComRole != 5) AllComKeysNoTmp << ComInfoList[i].ComKey.str();
     }
   };
+  SetOrderWindowFactory(&CreateOrderWindow);
 }
 
 }  // namespace drav
