@@ -9,6 +9,8 @@
 #include "core/system/system_info.h"
 #include "core/ui/sql_monitor.h"
 #include "shell/main/main_window.h"
+#include "app/wiring.h"
+#include "shell/main/company_tabs.h"
 #include "shell/main/main_hooks.h"
 #include "shell/startup.h"
 #include "shell/login/login_flow.h"
@@ -17,6 +19,7 @@
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include <QComboBox>
+#include <QTabBar>
 #include <QProgressBar>
 #include <QTimer>
 #include <QDateEdit>
@@ -145,6 +148,55 @@ class TstStartup : public QObject {
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE f_user_ID = 'bgadmin'")).toString(),
              QStringLiteral("00"));
     LoggedIn = false;
+  }
+
+  void callCentreTabsAndMembersOutOfView() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    const QString conf = dir_.filePath(QStringLiteral("cc.conf"));
+    const ConnectionTarget t = tdb.target();
+    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    ExeDir = dir_.path() + QLatin1Char('/');
+    WireSubsystems();  // the member list comes from the partner subsystem
+    QString hidden;
+    for (int round = 0; round < 2; ++round) {
+      Program program;
+      QVERIFY(StartProgram(Settings(conf), program));
+      Tfrm_DRAV2_m_main &main = *program.mainWindow;
+      QCOMPARE(LoginAs(program, QStringLiteral("2001"), QStringLiteral("100"), QStringLiteral("hbadmin"),
+                       QStringLiteral("demo1234"), true),
+               LoginOutcome::LoggedIn);
+      // Own company, "--전체--" and the members, as tabs and in the box.
+      QTabBar *tabs = main.AdvTabSet_Company;
+      QVERIFY(tabs->isVisibleTo(&main));
+      QVERIFY(tabs->count() > 2);
+      QCOMPARE(tabs->tabText(1), QStringLiteral("--전체--"));
+      QCOMPARE(main.AdvComboBox_Company->count(), tabs->count());
+      const int member = tabs->count() - 1;
+      if (round == 0) {
+        main.AdvComboBox_Company->setCurrentIndex(1);
+        main.AdvComboBox_CompanyChange();
+        QVERIFY(!main.AdvGlassButton2->isEnabled() && AllComSelected && CurComIndex == 1);
+        main.AdvComboBox_Company->setCurrentIndex(0);
+        main.AdvComboBox_CompanyChange();
+        QVERIFY(main.AdvGlassButton2->isEnabled() && !AllComSelected);
+        // A member out of view: grey tab, left out of the shown keys, stored for the user.
+        QVERIFY(main.ToggleCompanyInView(member));
+        hidden = ComInfoList[member].ComKey.str();
+        QVERIFY(!ShownKeys.contains(hidden));
+        QCOMPARE(tabs->tabTextColor(member), kTabHiddenText);
+      } else {
+        // Still out of view after a new login.
+        QCOMPARE(ComInfoList[member].ComKey.str(), hidden);
+        QVERIFY(!ComInfoList[member].Shown);
+        QCOMPARE(tabs->tabTextColor(member), kTabHiddenText);
+        QVERIFY(!ShownKeys.contains(hidden) && AllComKeys.contains(hidden));
+      }
+      main.close();
+      LoggedIn = false;
+    }
+    QVERIFY(prompts->shown.isEmpty());
   }
 
   void documentDispatchCompaniesGetTheirVehicleList() {

@@ -11,14 +11,14 @@
 namespace drav::test {
 
 LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,
-                     const QString &password) {
+                     const QString &password, bool withMembers) {
   Tfrm_DRAV2_m_main &main = *program.mainWindow;
   CurUser.ComNo = comNo;
   CurUser.ComsNo = comsNo;
   ComInfoList.resize(1);
   ComInitVals.resize(1);
   LoadCompanyEnv(program.dm->DRAVDB_Func, CurUser.ComNo, CurUser.ComsNo, ComInfoList[0]);
-  MainHooks().loadComInfoList = nullptr;
+  if (!withMembers) MainHooks().loadComInfoList = nullptr;
   LoginEnvironment env;
   env.loginDb = &main.DRAVDB;
   env.funcDb = &program.dm->DRAVDB_Func;

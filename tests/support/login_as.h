@@ -1,6 +1,7 @@
 #pragma once
 // Logs a user in on a started program as its login window does: the workstation's company as
 // element 0 of the company list, then the login with its post-login initialisation of the main window.
+// Without withMembers no member companies are loaded; with it, whatever the installed hook loads.
 #include "shell/login/login_flow.h"
 
 #include <QString>
@@ -12,6 +13,6 @@ struct Program;
 namespace drav::test {
 
 LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,
-                     const QString &password);
+                     const QString &password, bool withMembers = false);
 
 }  // namespace drav::test

@@ -13,6 +13,8 @@
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
 #include "shell/board/refresh_timer.h"
+#include "shell/main/company_tabs.h"
+#include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
 #include "shell/clock/clock_sync.h"
 #include "shell/ini/board_layout.h"
@@ -43,6 +45,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -217,6 +222,15 @@ void Tfrm_DRAV2_m_main::buildLayout() {
     w->installEventFilter(this);
   topLay->addWidget(new QLabel(QStringLiteral("회원사"), top));
   topLay->addWidget(AdvComboBox_Company);
+  AdvGlassButton2 = new QPushButton(QStringLiteral("신규접수"), top);
+  AdvGlassButton2->setObjectName(QStringLiteral("AdvGlassButton2"));
+  connect(AdvGlassButton2, &QPushButton::clicked, this, [this] {
+    // A new order without a call, for the company in view.
+    if (!DRAV2_m_DM || ComInfoList.isEmpty()) return;
+    TCallData call;
+    OpenOrderLocked(DRAV2_m_DM->DRAVDB_Func, call, nullptr, CurComIndex, 0, true, nullptr, false, 0, NoCallData, this);
+  });
+  topLay->addWidget(AdvGlassButton2);
   topLay->addSpacing(12);
   topLay->addWidget(FlatPanel_Alm_NewO);
   topLay->addWidget(FlatPanel_Alm_PassC);
@@ -377,11 +391,19 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   Panel_Main = panel(split, QStringLiteral("Panel_Main"));
   auto *mainLay = new QVBoxLayout(Panel_Main);
   mainLay->setContentsMargins(0, 0, 0, 0);
+  // The company tabs above the board: the same entries as the company box.
+  AdvTabSet_Company = new QTabBar(Panel_Main);
+  AdvTabSet_Company->setObjectName(QStringLiteral("AdvTabSet_Company"));
+  AdvTabSet_Company->setExpanding(false);
+  AdvTabSet_Company->setDrawBase(false);
+  AdvTabSet_Company->installEventFilter(this);
+  AdvTabSet_Company->hide();
+  mainLay->addWidget(AdvTabSet_Company);
   board = new BoardPanel(DRAVDB, DRAVDB_2, Panel_Main);
   mainLay->addWidget(board, 1);
   connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
   connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
-  connect(board, &BoardPanel::statusText, this, [this](const QString &t) { StatusBar_Panel[4]->setText(t); });
+  connect(board, &BoardPanel::statusText, this, [this](const QString &t) { statusBar()->showMessage(t, 10000); });
   pan_DRV_ORDER = panel(Panel_Main, QStringLiteral("pan_DRV_ORDER"));
   pan_DRV_Ext_info = panel(Panel_Main, QStringLiteral("pan_DRV_Ext_info"));
   pan_DrvInfo = panel(Panel_Main, QStringLiteral("pan_DrvInfo"));
@@ -538,11 +560,97 @@ void Tfrm_DRAV2_m_main::toggleAlertPanel(QLabel *p, const QString &) {
   }
 }
 
-void Tfrm_DRAV2_m_main::loadCompanyBox() {
+void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
+  companyTabs_ = BuildCompanyTabs();
   AdvComboBox_Company->blockSignals(true);
   AdvComboBox_Company->clear();
-  for (const TCom_Info &c : ComInfoList) AdvComboBox_Company->addItem(c.ComRole == -1 ? c.f_com_nm : c.ComLabel);
+  while (AdvTabSet_Company->count() > 0) AdvTabSet_Company->removeTab(0);
+  if (companyTabs_.singleCompany) {
+    if (!ComInfoList.isEmpty()) AdvComboBox_Company->addItem(ComInfoList[0].ComLabel);
+    AdvTabSet_Company->hide();
+    AdvComboBox_Company->setEnabled(false);
+  } else {
+    for (int i = 0; i < companyTabs_.tabs.size(); ++i) {
+      const CompanyTab &t = companyTabs_.tabs[i];
+      AdvComboBox_Company->addItem(t.caption);
+      AdvTabSet_Company->addTab(t.caption);
+      AdvTabSet_Company->setTabTextColor(i, t.textColour);
+      AdvTabSet_Company->setTabData(i, t.colour);
+    }
+    AdvTabSet_Company->show();
+    AdvComboBox_Company->setEnabled(true);
+  }
+  AdvComboBox_Company->setCurrentIndex(0);
   AdvComboBox_Company->blockSignals(false);
+  AllComKeys = companyTabs_.allComKeys;
+  AllComKeysNoTmp = companyTabs_.allComKeysNoTmp;
+  if (MainHooks().buildCompanyKeyLists) MainHooks().buildCompanyKeyLists();
+}
+
+void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
+  Timer_ComInfoSck->stop();
+  BoardBusy = true;
+  const int k = std::max(0, AdvComboBox_Company->currentIndex());
+  if (!companyTabs_.singleCompany) AdvTabSet_Company->setCurrentIndex(k);
+  const CompanySelection sel = SelectCompanyEntry(k, companyTabs_);
+  if (AdvGlassButton2) AdvGlassButton2->setEnabled(sel.newOrderEnabled);
+  StatusBar_Panel[4]->setText(sel.statusText);
+  ScopeAllKeys = sel.scopeKeys;
+  ScopeKeysNoTmp = sel.scopeKeysNoTmp;
+  CurComIndex = sel.index;
+  AllComSelected = sel.allSelected;
+  if (DRAV2_m_DM && CurComIndex < ComInitVals.size() && !ComInitVals[CurComIndex].Loaded)
+    LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, CurComIndex);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  Timer_ComInfoSck->setInterval(1000);
+  BoardBusy = false;
+  if (CallSwitch) {
+    // A switch for an incoming call leaves the board as it is.
+    CallSwitch = false;
+    RefreshStatusLine();
+  } else {
+    RefreshBoard();
+  }
+  Timer_ComInfoSck->start();
+}
+
+void Tfrm_DRAV2_m_main::SelectCompanyForCall(int index) {
+  if (index == AdvComboBox_Company->currentIndex() || index < 0 || index >= AdvComboBox_Company->count()) return;
+  CallSwitch = true;
+  AdvComboBox_Company->setCurrentIndex(index);
+  AdvComboBox_CompanyChange();
+}
+
+void Tfrm_DRAV2_m_main::AdvTabSet_CompanyMouseUp(int tab, Qt::MouseButton button, const QPoint &globalPos) {
+  if (tab < 0 || tab >= AdvComboBox_Company->count()) return;
+  if (button == Qt::LeftButton) {
+    AdvComboBox_Company->setCurrentIndex(tab);
+    AdvComboBox_CompanyChange();
+    return;
+  }
+  const bool shown = tab < ComInfoList.size() && ComInfoList[tab].Shown;
+  const QString text = CompanyTabMenuText(tab, shown);
+  if (text.isEmpty()) return;
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("PopupMenu_Com"));
+  QAction *item = menu.addAction(text);
+  if (menu.exec(globalPos) == item) ToggleCompanyInView(tab);
+}
+
+bool Tfrm_DRAV2_m_main::ToggleCompanyInView(int tab) {
+  const int selected = AdvComboBox_Company->currentIndex();
+  ToggleCompanyShown(tab, companyTabs_);
+  if (tab < companyTabs_.tabs.size()) AdvTabSet_Company->setTabTextColor(tab, companyTabs_.tabs[tab].textColour);
+  if (MainHooks().buildCompanyKeyLists) MainHooks().buildCompanyKeyLists();
+  if (!DRAV2_m_DM || ComInfoList.isEmpty()) return false;
+  QStringList quoted;
+  for (const QString &k : companyTabs_.hiddenKeys) quoted << QLatin1Char('\'') + k + QLatin1Char('\'');
+  if (!SaveUserComList(DRAV2_m_DM->DRAVDB_Func, ComInfoList[0].f_com_no, ComInfoList[0].f_coms_no, CurUser.f_user_no,
+                       CurUser.f_duty_cd, quoted.join(QLatin1Char(','))))
+    return false;
+  AdvComboBox_Company->setCurrentIndex(selected);
+  AdvComboBox_CompanyChange();
+  return true;
 }
 
 void Tfrm_DRAV2_m_main::stackSubMenu() {
@@ -579,8 +687,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   }
 
   // Company list, key lists and the own company's settings.
-  loadCompanyBox();
-  if (MainHooks().buildCompanyKeyLists) MainHooks().buildCompanyKeyLists();
+  LoadCompanyTabs();
   if (DRAV2_m_DM) {
     LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, 0);
     Timer_Env->start();
@@ -606,6 +713,10 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   clockTimer->start();
   lbl_DAY->setText(DayLabelOf(Clock::today()));
   AdvComboBox_Company->setCurrentIndex(0);
+  if (!companyChangeAttached_) {
+    connect(AdvComboBox_Company, &QComboBox::activated, this, &Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange);
+    companyChangeAttached_ = true;
+  }
   Timer_Start->start();
   VrClock1HoursChanged();
 
@@ -668,8 +779,7 @@ void Tfrm_DRAV2_m_main::stopSiblingPrograms() {
 }
 
 void Tfrm_DRAV2_m_main::Timer_StartTimer() {
-  // The company change and the caller-ID link come with their own parts; the board is read now.
-  RefreshBoard();
+  AdvComboBox_CompanyChange();
 }
 
 void Tfrm_DRAV2_m_main::buildBoard() {
@@ -944,6 +1054,16 @@ bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
       (watched == AdvPanel_CLOCK || watched == lbl_DAY || watched == VrClock1)) {
     AdvPanel_CLOCKDblClick();
     return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease && watched == AdvTabSet_Company) {
+    auto *me = static_cast<QMouseEvent *>(event);
+    const int tab = AdvTabSet_Company->tabAt(me->position().toPoint());
+    if (me->button() != Qt::LeftButton) {
+      AdvTabSet_CompanyMouseUp(tab, me->button(), me->globalPosition().toPoint());
+      return true;
+    }
+    QTimer::singleShot(0, this, [this, tab] { AdvTabSet_CompanyMouseUp(tab, Qt::LeftButton, {}); });
+    return false;
   }
   if (event->type() == QEvent::MouseButtonDblClick && watched == FlatPanel74) {
     FlatPanel74DblClick();

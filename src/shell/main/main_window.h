@@ -8,6 +8,7 @@
 
 #include "shell/dispatch/account_check.h"
 #include "shell/board/refresh_timer.h"
+#include "shell/main/company_tabs.h"
 #include "shell/dispatch/new_order_alerts.h"
 
 #include <QDate>
@@ -26,6 +27,7 @@ class QLineEdit;
 class QProcess;
 class QProgressBar;
 class QPushButton;
+class QTabBar;
 class QTimer;
 class QVBoxLayout;
 
@@ -84,6 +86,17 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void AdvComboBox_MainTimerChange();
   void FlatPanel74DblClick();
   void Timer_MainTimer();
+  // The company selector: entries and key lists from the company list; what a selection changes.
+  void LoadCompanyTabs();
+  void AdvComboBox_CompanyChange();
+  void AdvTabSet_CompanyMouseUp(int tab, Qt::MouseButton button, const QPoint &globalPos);
+  // Puts a member out of view or back into view, stores the user's list and reselects.
+  bool ToggleCompanyInView(int tab);
+  // The switch an incoming call makes: the status line only, the board stays.
+  void SelectCompanyForCall(int index);
+  const CompanyTabs &companyTabs() const { return companyTabs_; }
+  QStringList ScopeAllKeys;    // the selection's keys: every member with "--전체--", else the entry
+  QStringList ScopeKeysNoTmp;
   // The driver list and the received-call list refresh with the board when set up for it.
   struct RefreshSources {
     std::function<bool()> driverListAuto;  // "자동" of the driver list ticked
@@ -111,6 +124,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   QLabel *FlatPanel_Alm_PassC = nullptr;
   QLabel *FlatPanel_CIDStatus = nullptr;
   QComboBox *AdvComboBox_Company = nullptr;
+  QTabBar *AdvTabSet_Company = nullptr;    // the same entries as tabs above the board
+  QPushButton *AdvGlassButton2 = nullptr;  // "신규접수"
   QComboBox *AdvComboBox_OrderCar = nullptr;
   QPushButton *XiButton_TransCar = nullptr;
   QLabel *FlatPanel_Car4 = nullptr;
@@ -188,7 +203,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void buildLayout();
   void setAlertPanel(QLabel *panel, bool on, bool enabled);
   void toggleAlertPanel(QLabel *panel, const QString &key);
-  void loadCompanyBox();
   void buildBoard();
   void stackSubMenu();
   void startSiblingPrograms();
@@ -219,6 +233,9 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   AccountCheck accountCheck_;
   std::unique_ptr<AlertSound> sound_;
   RefreshCounters refreshCounters_;
+  CompanyTabs companyTabs_;
+  bool companyChangeAttached_ = false;
+  bool CallSwitch = false;
   RefreshSources refreshSources_;
 };
 

@@ -1,0 +1,102 @@
+// The company selector: entries, colours and key lists from the company list, and what a
+// selection or putting a member out of view changes.
+#include "core/globals.h"
+#include "shell/main/company_tabs.h"
+
+#include <QtTest>
+
+using namespace drav;
+
+namespace {
+
+TCom_Info entry(const QString &com, int role, bool shown, const QString &label) {
+  TCom_Info c;
+  c.f_com_no = com;
+  c.f_coms_no = QStringLiteral("100");
+  c.ComKey = com + QStringLiteral("100");
+  c.ComRole = role;
+  c.Shown = shown;
+  c.ComLabel = label;
+  return c;
+}
+
+void callCentreWithMembers() {
+  ComInfoList = {entry(QStringLiteral("2001"), 2, true, QStringLiteral("콜센터-본점")),
+                 entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--")),
+                 entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
+                 entry(QStringLiteral("3002"), 5, true, QStringLiteral("다라퀵-본점")),
+                 entry(QStringLiteral("3003"), 3, false, QStringLiteral("마바퀵-본점"))};
+}
+
+}  // namespace
+
+class TstCompanyTabs : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { ResetGlobals(); }
+
+  void companyWithoutMembers() {
+    ComInfoList = {entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
+                   entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--"))};
+    const CompanyTabs t = BuildCompanyTabs();
+    QVERIFY(t.singleCompany);
+    QVERIFY(t.tabs.isEmpty());
+    for (const QStringList &keys : {t.comboShownKeys, t.allComKeys, t.allComKeysNoTmp})
+      QCOMPARE(keys, QStringList{QStringLiteral("3001100")});
+    const CompanySelection s = SelectCompanyEntry(0, t);
+    QVERIFY(s.newOrderEnabled && !s.allSelected);
+    QCOMPARE(s.statusText, QStringLiteral("가나퀵-본점 (3001-100)"));
+  }
+
+  void callCentreTabsAndKeys() {
+    callCentreWithMembers();
+    const CompanyTabs t = BuildCompanyTabs();
+    QVERIFY(!t.singleCompany);
+    QCOMPARE(t.tabs.size(), 5);
+    QCOMPARE(t.tabs[1].caption, QStringLiteral("--전체--"));
+    QCOMPARE(t.tabs[3].colour, kTabTransferColour);  // calls transferred
+    QCOMPARE(t.tabs[2].colour, kTabColour);
+    QCOMPARE(t.tabs[4].textColour, kTabHiddenText);
+    QCOMPARE(t.tabs[0].textColour, kTabShownText);
+    QCOMPARE(t.allComKeys, (QStringList{"2001100", "3001100", "3002100", "3003100"}));
+    QCOMPARE(t.allComKeysNoTmp, (QStringList{"2001100", "3001100", "3003100"}));
+    QCOMPARE(t.comboShownKeys, (QStringList{"2001100", "3001100", "3002100"}));
+    QCOMPARE(t.hiddenKeys, QStringList{"3003100"});
+
+    // "--전체--" takes every member and disables a new order; any company enables it again.
+    CompanySelection s = SelectCompanyEntry(1, t);
+    QVERIFY(s.allSelected && !s.newOrderEnabled);
+    QCOMPARE(s.statusText, QStringLiteral("--전체--"));
+    QCOMPARE(s.scopeKeysNoTmp, t.allComKeysNoTmp);
+    for (int k : {0, 2}) {
+      s = SelectCompanyEntry(k, t);
+      QVERIFY(!s.allSelected && s.newOrderEnabled);
+      QCOMPARE(s.scopeKeys, QStringList{ComInfoList[k].ComKey.str()});
+      QCOMPARE(s.index, k);
+    }
+  }
+
+  void membersInAndOutOfView() {
+    callCentreWithMembers();
+    CompanyTabs t = BuildCompanyTabs();
+    // No menu on the own company's tab nor on "--전체--".
+    QVERIFY(CompanyTabMenuText(0, true).isEmpty() && CompanyTabMenuText(1, true).isEmpty());
+    QCOMPARE(CompanyTabMenuText(2, true), QStringLiteral("관제대상 회원사 Off"));
+    QCOMPARE(CompanyTabMenuText(4, false), QStringLiteral("관제대상 회원사 On"));
+
+    ToggleCompanyShown(2, t);
+    QVERIFY(!ComInfoList[2].Shown);
+    QCOMPARE(t.tabs[2].textColour, kTabHiddenText);
+    QCOMPARE(t.hiddenKeys, (QStringList{"3003100", "3001100"}));
+    QCOMPARE(t.comboShownKeys, (QStringList{"2001100", "3002100"}));
+    ToggleCompanyShown(4, t);
+    QCOMPARE(t.hiddenKeys, QStringList{"3001100"});
+    QCOMPARE(t.tabs[4].textColour, kTabShownText);
+    ToggleCompanyShown(0, t);  // the own company stays
+    QVERIFY(ComInfoList[0].Shown);
+  }
+};
+
+QTEST_MAIN(TstCompanyTabs)
+#include "tst_company_tabs.moc"
