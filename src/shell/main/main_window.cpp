@@ -13,6 +13,10 @@
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
 #include "shell/board/refresh_timer.h"
+#include "shell/calls/call_line.h"
+#include "shell/calls/cid_control.h"
+#include "shell/calls/cid_setup_panel.h"
+#include "shell/calls/recent_calls_panel.h"
 #include "shell/main/company_tabs.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
@@ -33,6 +37,7 @@
 #include "shell/shell_globals.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -154,6 +159,7 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
   buildLayout();
   FormCreate();
   wireBackgroundPolls();
+  buildCallerId();
 }
 
 Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
@@ -780,6 +786,7 @@ void Tfrm_DRAV2_m_main::stopSiblingPrograms() {
 
 void Tfrm_DRAV2_m_main::Timer_StartTimer() {
   AdvComboBox_CompanyChange();
+  startCallerId();
 }
 
 void Tfrm_DRAV2_m_main::buildBoard() {
@@ -1093,6 +1100,7 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   if (!ForcedExit) Logout();
   stopSiblingPrograms();
   ShutDownMessenger();  // "@Out", then at most about 1.2 s for its thread to end
+  cid->Terminate();     // the caller-ID link
   scheduler_->stop();
   Timer_Out->stop();
   // The order the waiting-order board holds for this user goes back to shared waiting.
@@ -1107,5 +1115,70 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   clockTimer->stop();
   event->accept();
 }
+
+// ---- incoming calls -----------------------------------------------------------------------------
+
+void Tfrm_DRAV2_m_main::buildCallerId() {
+  const CidSettings cidSettings = CidSettings::fromSettings(settings_);
+  cid = new CidControl(*this, FlatPanel_CIDStatus, cidSettings, this);
+  pan_CID_Find = new CidSetupPanel(cidSettings, centralWidget());
+  connect(cid, &CidControl::serversOffered, pan_CID_Find, &CidSetupPanel::OfferServers);
+  pan_TEL = new RecentCallsPanel(DRAVDB, *this, Panel_Main);
+  pan_TEL->mainTimerActive = [this] { return Timer_Main->isActive(); };
+  pan_TEL->setAutoRefresh = [this](bool on) {
+    refreshCounters_.callTicks = 0;
+    refreshCounters_.callPeriod = 2;
+    if (on)
+      Timer_Main->start();
+    else
+      Timer_Main->stop();
+  };
+  pan_TEL->openCallLog = [this] {  // through the sub-menu's "전화수신기록"
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("sub_전화수신기록"))) b->click();
+  };
+  refreshSources_.callListAuto = [this] { return pan_TEL->CheckBox_CallLstAuto->isChecked() && pan_TEL->isVisible(); };
+  refreshSources_.loadCallList = [this] { pan_TEL->LoadCalls(); };
+
+  // Beside the status panel in the top bar.
+  QWidget *top = FlatPanel_CIDStatus->parentWidget();
+  CheckBox_CallStartCIDEnable = new QCheckBox(QStringLiteral("자동 전화 접수"), top);
+  CheckBox_CallStartCIDEnable->setObjectName(QStringLiteral("CheckBox_CallStartCIDEnable"));
+  CheckBox_CallStartCIDEnable->setChecked(true);
+  btnCidSetup = new QPushButton(QStringLiteral("CID / CIT 설정"), top);
+  btnCidSetup->setObjectName(QStringLiteral("btnCidSetup"));
+  btnCallList = new QPushButton(QStringLiteral("전화수신내역"), top);
+  btnCallList->setObjectName(QStringLiteral("btnCallList"));
+  connect(btnCidSetup, &QPushButton::clicked, pan_CID_Find, &CidSetupPanel::Open);
+  connect(btnCallList, &QPushButton::clicked, pan_TEL, &RecentCallsPanel::Toggle);
+  if (auto *lay = qobject_cast<QBoxLayout *>(top->layout())) {
+    int at = lay->indexOf(FlatPanel_CIDStatus);
+    for (QWidget *w : {static_cast<QWidget *>(CheckBox_CallStartCIDEnable), static_cast<QWidget *>(btnCidSetup),
+                       static_cast<QWidget *>(btnCallList)})
+      lay->insertWidget(++at, w);
+  }
+}
+
+// After login (Timer_Start): the caller-ID link when it was on and a call-centre code is set up.
+void Tfrm_DRAV2_m_main::startCallerId() {
+  const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
+  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, IniOpts.CidLines, CurUser, CtiServer);
+  FlatPanel_CIDStatus->setEnabled(!CidServer.COM.str().trimmed().isEmpty());
+  CidLink.State.store(kCidOff);
+  TakeCidOnFromIni();
+  bool number = false;
+  const int com = CidServer.COM.str().trimmed().toInt(&number);
+  if (CidLink.On.load() && number && com >= 1001)
+    cid->ConnectCid();
+  else
+    cid->ShowCidStatus();
+}
+
+int Tfrm_DRAV2_m_main::selectedCompanyIndex() const { return AdvComboBox_Company->currentIndex(); }
+
+void Tfrm_DRAV2_m_main::selectCompany(int index) { SelectCompanyForCall(index); }
+
+bool Tfrm_DRAV2_m_main::autoCallReception() const { return CheckBox_CallStartCIDEnable->isChecked(); }
+
+void Tfrm_DRAV2_m_main::resetCallListTicks() { refreshCounters_.callTicks = 0; }
 
 }  // namespace drav

@@ -9,6 +9,7 @@
 #include "shell/dispatch/account_check.h"
 #include "shell/board/refresh_timer.h"
 #include "shell/main/company_tabs.h"
+#include "shell/calls/call_order.h"
 #include "shell/dispatch/new_order_alerts.h"
 
 #include <QDate>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -40,6 +42,9 @@ class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
 class AlertSound;
 class BackgroundScheduler;
+class CidControl;
+class CidSetupPanel;
+class RecentCallsPanel;
 class PollThreads;
 
 // Per-company layout rules of the shipped program, kept as settings (defaults as shipped).
@@ -66,7 +71,7 @@ QDate ArchivedDateFromText(const QString &text);
 QStringList OrderCarItems(bool documentMode);
 bool UsesDocumentCarList(bool munseoSubal, const QString &comNo, const MainWindowRules &rules);
 
-class Tfrm_DRAV2_m_main : public QMainWindow {
+class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   Q_OBJECT
  public:
   explicit Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent = nullptr);
@@ -190,6 +195,20 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   // Ends the program after the forced-exit message (QCoreApplication::exit by default).
   std::function<void()> quitApplication;
 
+  // Incoming calls: the caller-ID link control, "자동 전화 접수" (ticked at start), the set-up panel
+  // "CID / CIT 설정" and the recent-calls panel "전화수신내역", each with its button.
+  CidControl *cid = nullptr;
+  QCheckBox *CheckBox_CallStartCIDEnable = nullptr;
+  CidSetupPanel *pan_CID_Find = nullptr;
+  RecentCallsPanel *pan_TEL = nullptr;
+  QPushButton *btnCidSetup = nullptr;
+  QPushButton *btnCallList = nullptr;
+  QWidget *callWindowOwner() override { return this; }
+  int selectedCompanyIndex() const override;
+  void selectCompany(int index) override;
+  bool autoCallReception() const override;
+  void resetCallListTicks() override;
+
  signals:
   void postLoginDone();
 
@@ -208,6 +227,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow {
   void startSiblingPrograms();
   void stopSiblingPrograms();
   void Timer_StartTimer();
+  void buildCallerId();
+  void startCallerId();
   void tmCallCntTimer();
   void Timer_EnvTimer();
   void tickClock();

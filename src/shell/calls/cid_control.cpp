@@ -1,0 +1,167 @@
+#include "shell/calls/cid_control.h"
+
+#include "core/globals.h"
+#include "shell/calls/call_order.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace drav {
+
+CidControl::CidControl(CallHost &host, QLabel *statusPanel, const CidSettings &cidSettings, QObject *parent)
+    : QObject(parent), settings(cidSettings), host_(host), panel_(statusPanel) {
+  if (panel_) panel_->installEventFilter(this);
+}
+
+CidControl::~CidControl() {
+  if (CidThread) delete CidThread;  // asks it to stop and waits: every wait of the link is bounded
+}
+
+void CidControl::paint(const QString &text, const QColor &colour) {
+  if (!panel_) return;
+  panel_->setText(text);
+  panel_->setAutoFillBackground(true);
+  QPalette pal = panel_->palette();
+  pal.setColor(QPalette::Window, colour);
+  panel_->setPalette(pal);
+}
+
+bool CidControl::statusOn() const {
+  switch (CidServer.TYPE) {
+    case 1:
+    case 2:
+      return CidThread && CidThread->isLinkOpen();
+    case 3:
+      return telephony_ && telephony_->isListening();
+    default:
+      return false;
+  }
+}
+
+void CidControl::ShowCidStatus() {
+  if (statusOn())
+    paint(kCidOnText, kCidOnColor);
+  else
+    paint(kCidOffText, kCidOffColor);
+}
+
+void CidControl::ConnectCid() {
+  switch (CidServer.TYPE) {
+    case 1:
+    case 2: {
+      if (CidThread) {  // a link runs already
+        ShowCidStatus();
+        return;
+      }
+      paint(kCidConnectingText, kCidOffColor);
+      QCoreApplication::processEvents();
+      const CidDiscovery d = FindCidServer(CidServer, CurUser.f_user_ID, settings);
+      if (d.found.Host.isEmpty()) {
+        ShowCidStatus();
+        if (d.nameUnmatched) emit serversOffered(d.candidates);
+        return;
+      }
+      CidServer.Host = d.found.Host;
+      CidServer.Port = d.found.Port;
+      CidServer.ReplyPort = d.found.ReplyPort;
+      CidServer.CidNo = d.found.CidNo;
+      startLink();
+      return;
+    }
+    case 3: {
+      if (telephony_) telephony_->stop();
+      const bool listening = telephony_ && telephony_->start(settings.telephonyPort);
+      CidLink.State.store(listening ? kCidConnected : kCidOff);
+      SetCidOn(listening);
+      ShowCidStatus();
+      return;
+    }
+    default:
+      ShowCidStatus();
+      return;
+  }
+}
+
+void CidControl::startLink() {
+  auto *t = new TCID_Thread(CidServer.Host, static_cast<quint16>(std::clamp(CidServer.Port, 0, 65535)),
+                            CidLink.LoginLine, linkTimings);
+  connect(t, &TCID_Thread::loggedIn, this, [this] {
+    SetCidOn(true);
+    ShowCidStatus();
+  });
+  connect(t, &TCID_Thread::lineReceived, this, &CidControl::HandleCidLine);
+  connect(t, &QThread::finished, this, [this, t] {
+    if (CidThread == t) CidThread = nullptr;
+    t->deleteLater();
+    linkEnded();
+  });
+  t->start();
+}
+
+// The link thread has ended (a refused login, given up after losing the connection, or stopped).
+void CidControl::linkEnded() {
+  CidLink.State.store(kCidLost);
+  CidServer.Host.clear();
+  paint(kCidOffText, kCidOffColor);
+}
+
+void CidControl::StatusPanelClick() {
+  switch (CidServer.TYPE) {
+    case 1:
+    case 2:
+      if (!CidThread) {
+        ConnectCid();
+        return;
+      }
+      CidThread->requestInterruption();
+      QCoreApplication::processEvents();
+      QThread::msleep(100);
+      QCoreApplication::processEvents();
+      CidLink.State.store(kCidOff);
+      SetCidOn(false);
+      ShowCidStatus();
+      return;
+    case 3:
+      if (telephony_ && telephony_->isListening()) {
+        telephony_->stop();
+        CidLink.State.store(kCidOff);
+        SetCidOn(false);
+        ShowCidStatus();
+      } else {
+        ConnectCid();
+      }
+      return;
+    default:
+      CidLink.State.store(kCidOff);
+      SetCidOn(false);
+      ShowCidStatus();
+      return;
+  }
+}
+
+void CidControl::HandleCidLine(const QString &line) {
+  if (CidLink.State.load() != kCidConnected || line.isEmpty()) return;
+  if (host_.autoCallReception())
+    ShowCallOrder(host_, line, 1);
+  else
+    ShowCidStatus();
+}
+
+bool CidControl::WriteCidLine(const QString &line) { return CidThread && CidThread->queueLine(line); }
+
+void CidControl::Terminate() {
+  if (CidThread) CidThread->requestInterruption();
+}
+
+bool CidControl::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == panel_ && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    StatusPanelClick();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace drav

@@ -1,0 +1,300 @@
+#include "shell/calls/cid_setup_panel.h"
+
+#include "core/globals.h"
+#include "core/ui/prompt.h"
+#include "shell/calls/cid_discovery.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+const QString kLoopback = QStringLiteral("127.0.0.1");
+
+QPushButton *button(const QString &caption, const QString &name, QWidget *parent) {
+  auto *b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+}  // namespace
+
+CidSetupPanel::CidSetupPanel(const CidSettings &cidSettings, QWidget *parent)
+    : QFrame(parent), settings(cidSettings) {
+  setObjectName(QStringLiteral("pan_CID_Find"));
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setAutoFillBackground(true);
+  auto *root = new QVBoxLayout(this);
+  auto *title = new QLabel(QStringLiteral("CID / CIT 설정"), this);
+  title->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+  root->addWidget(title);
+
+  auto *grpCti = new QGroupBox(QStringLiteral("CTI"), this);
+  grpCti->setObjectName(QStringLiteral("grpCTI"));
+  auto *ctiLay = new QGridLayout(grpCti);
+  cbCTISel = new QComboBox(grpCti);
+  cbCTISel->setObjectName(QStringLiteral("cbCTISel"));
+  cbCTISel->addItems({QStringLiteral("사용안함"), QStringLiteral("LGU"), QStringLiteral("콜마너"), QStringLiteral("마술피리")});
+  lblCTIVal1 = new QLabel(QStringLiteral("사용자ID"), grpCti);
+  lblCTIVal1->setObjectName(QStringLiteral("lblCTIVal1"));
+  lblCTIVal2 = new QLabel(QStringLiteral("사용자PW"), grpCti);
+  lblCTIVal2->setObjectName(QStringLiteral("lblCTIVal2"));
+  edCTIVal1 = new QLineEdit(grpCti);
+  edCTIVal1->setObjectName(QStringLiteral("edCTIVal1"));
+  edCTIVal2 = new QLineEdit(grpCti);
+  edCTIVal2->setObjectName(QStringLiteral("edCTIVal2"));
+  cbCIDwithCTI = new QCheckBox(QStringLiteral("CID연동"), grpCti);
+  cbCIDwithCTI->setObjectName(QStringLiteral("cbCIDwithCTI"));
+  ctiLay->addWidget(cbCTISel, 0, 0, 1, 2);
+  ctiLay->addWidget(cbCIDwithCTI, 0, 2);
+  ctiLay->addWidget(lblCTIVal1, 1, 0);
+  ctiLay->addWidget(edCTIVal1, 1, 1, 1, 2);
+  ctiLay->addWidget(lblCTIVal2, 2, 0);
+  ctiLay->addWidget(edCTIVal2, 2, 1, 1, 2);
+  root->addWidget(grpCti);
+
+  grpCid = new QGroupBox(QStringLiteral("CID"), this);
+  grpCid->setObjectName(QStringLiteral("grpCID"));
+  auto *cidLay = new QGridLayout(grpCid);
+  cbCIDSel = new QComboBox(grpCid);
+  cbCIDSel->setObjectName(QStringLiteral("cbCIDSel"));
+  cbCIDSel->addItems(
+      {QStringLiteral("사용안함"), QStringLiteral("내부망 CID"), QStringLiteral("외부망 CID"), QStringLiteral("마술피리")});
+  edCidServerIP = new QLineEdit(grpCid);
+  edCidServerIP->setObjectName(QStringLiteral("edCidServerIP"));
+  btnCidFind = button(QStringLiteral("IP 검색"), QStringLiteral("btnCidFind"), grpCid);
+  ListBox_CID_Server_List = new QListWidget(grpCid);
+  ListBox_CID_Server_List->setObjectName(QStringLiteral("ListBox_CID_Server_List"));
+  ListBox_CID_Server_List->setMinimumHeight(80);
+  edCidComNo = new QLineEdit(grpCid);
+  edCidComNo->setObjectName(QStringLiteral("edCidComNo"));
+  btnDnis = button(QStringLiteral("DNIS설정"), QStringLiteral("btnDnis"), grpCid);
+  cidLay->addWidget(cbCIDSel, 0, 0, 1, 3);
+  cidLay->addWidget(new QLabel(QStringLiteral("서버 IP"), grpCid), 1, 0);
+  cidLay->addWidget(edCidServerIP, 1, 1);
+  cidLay->addWidget(btnCidFind, 1, 2);
+  cidLay->addWidget(ListBox_CID_Server_List, 2, 0, 1, 3);
+  cidLay->addWidget(new QLabel(QStringLiteral("주선사코드"), grpCid), 3, 0);
+  cidLay->addWidget(edCidComNo, 3, 1);
+  cidLay->addWidget(btnDnis, 3, 2);
+  // The busy notice lies over the group's top while a search runs.
+  lblCidSearching = new QLabel(QStringLiteral("CID 서버 찾는중..."), grpCid);
+  lblCidSearching->setObjectName(QStringLiteral("lblCidSearching"));
+  lblCidSearching->setStyleSheet(QStringLiteral("QLabel { background: #ffffc0; border: 1px solid #c0c000; }"));
+  lblCidSearching->adjustSize();
+  lblCidSearching->hide();
+  root->addWidget(grpCid);
+
+  auto *buttons = new QHBoxLayout();
+  btnApply = button(QStringLiteral("적용"), QStringLiteral("btnCidApply"), this);
+  btnCancel = button(QStringLiteral("취소"), QStringLiteral("btnCidCancel"), this);
+  buttons->addStretch(1);
+  buttons->addWidget(btnApply);
+  buttons->addWidget(btnCancel);
+  root->addLayout(buttons);
+
+  connect(cbCTISel, &QComboBox::currentIndexChanged, this, &CidSetupPanel::ctiKindChanged);
+  connect(cbCIDSel, &QComboBox::currentIndexChanged, this, &CidSetupPanel::cidKindChanged);
+  connect(btnCidFind, &QPushButton::clicked, this, &CidSetupPanel::SearchServers);
+  connect(btnApply, &QPushButton::clicked, this, [this] { Apply(); });
+  connect(btnCancel, &QPushButton::clicked, this, &CidSetupPanel::Cancel);
+  connect(btnDnis, &QPushButton::clicked, this, [this] {
+    if (openDnis) openDnis();
+  });
+  adjustSize();
+  hide();
+}
+
+void CidSetupPanel::ctiKindChanged(int kind) {
+  cbCIDwithCTI->setVisible(kind == 1);
+  const bool used = kind >= 1 && kind <= 3;
+  edCTIVal1->setEnabled(used);
+  edCTIVal2->setEnabled(used);
+  if (kind == 1) {
+    lblCTIVal1->setText(QStringLiteral("사용자ID"));
+    lblCTIVal2->setText(QStringLiteral("사용자PW"));
+    edCTIVal1->setText(CtiServer.UserId);
+    edCTIVal2->setEchoMode(QLineEdit::Password);
+    edCTIVal2->setText(CtiServer.UserPw);
+    cbCIDwithCTI->setChecked(CtiServer.WithCid);
+  } else if (used) {
+    lblCTIVal1->setText(QStringLiteral("내선번호"));
+    lblCTIVal2->setText(QStringLiteral("발신번호"));
+    edCTIVal1->setText(CtiServer.ExtNum);
+    edCTIVal2->setEchoMode(QLineEdit::Normal);
+    edCTIVal2->setText(CtiServer.OuterNum);
+  }
+}
+
+void CidSetupPanel::cidKindChanged(int kind) {
+  edCidServerIP->setEnabled(kind == 2);
+  btnCidFind->setEnabled(kind == 1);
+  ListBox_CID_Server_List->setEnabled(kind == 1);
+}
+
+void CidSetupPanel::showPanel() {
+  cbCTISel->blockSignals(true);
+  cbCTISel->setCurrentIndex(std::clamp(CtiServer.Type, 0, 3));
+  cbCTISel->blockSignals(false);
+  ctiKindChanged(cbCTISel->currentIndex());
+  cbCIDSel->blockSignals(true);
+  cbCIDSel->setCurrentIndex(std::clamp(CidServer.TYPE, 0, 3));
+  cbCIDSel->blockSignals(false);
+  cidKindChanged(cbCIDSel->currentIndex());
+  if (CidServer.TYPE == 2) edCidServerIP->setText(CidServer.SERVER_IP);
+  edCidComNo->setText(CidServer.COM);
+  if (QWidget *p = parentWidget()) {
+    adjustSize();
+    move((p->width() - width()) / 2, p->height() / 2 - height() + 100);
+  }
+  if (setToolbarEnabled) setToolbarEnabled(false);
+  raise();
+  show();
+}
+
+void CidSetupPanel::Open() {
+  showPanel();
+  if (CidServer.TYPE == 1) SearchServers();
+}
+
+void CidSetupPanel::OfferServers(const QVector<TCID_Server> &servers) {
+  showPanel();
+  fillList(servers);
+}
+
+void CidSetupPanel::clearList() {
+  ListBox_CID_Server_List->clear();
+  servers_.clear();
+}
+
+void CidSetupPanel::fillList(const QVector<TCID_Server> &servers) {
+  clearList();
+  servers_ = servers;
+  for (const TCID_Server &s : servers_)
+    ListBox_CID_Server_List->addItem(s.COM + QLatin1Char(' ') + s.Host + QStringLiteral(" , ") + s.CidNo);
+  ListBox_CID_Server_List->setCurrentRow(-1);  // the operator chooses
+  ListBox_CID_Server_List->setEnabled(!servers_.isEmpty());
+}
+
+void CidSetupPanel::SearchServers() {
+  lblCidSearching->move(47, 5);
+  lblCidSearching->raise();
+  lblCidSearching->show();
+  clearList();
+  for (QWidget *w : {static_cast<QWidget *>(ListBox_CID_Server_List), static_cast<QWidget *>(btnCidFind),
+                     static_cast<QWidget *>(btnApply), static_cast<QWidget *>(btnCancel)})
+    w->setEnabled(false);
+  QCoreApplication::processEvents();
+  const QVector<TCID_Server> found = SearchCidServers(CurUser.f_user_ID, settings);
+  lblCidSearching->hide();
+  fillList(found);
+  btnCidFind->setEnabled(true);
+  btnApply->setEnabled(true);
+  btnCancel->setEnabled(true);
+}
+
+void CidSetupPanel::Cancel() {
+  if (setToolbarEnabled) setToolbarEnabled(true);
+  hide();
+}
+
+bool CidSetupPanel::Apply() {
+  // Click-to-call: nothing is applied when its values are refused.
+  const int ctiKind = cbCTISel->currentIndex();
+  const QString v1 = edCTIVal1->text();
+  const QString v2 = edCTIVal2->text();
+  const bool valuesOk = v1.trimmed().size() > 3 && v2.trimmed().size() > 3;
+  TCTI_Server cti = CtiServer;
+  cti.Type = ctiKind;
+  cti.ServerIp.clear();
+  cti.ServerPort = 0;
+  cti.UserId.clear();
+  cti.UserPw.clear();
+  cti.ExtNum.clear();
+  cti.OuterNum.clear();
+  cti.WithCid = false;
+  switch (ctiKind) {
+    case 1:
+      if (!valuesOk) {
+        ShowInfo(kCtiUserMessage);
+        return false;
+      }
+      cti.UserId = v1;
+      cti.UserPw = v2;
+      cti.WithCid = cbCIDwithCTI->isChecked();
+      break;
+    case 2:
+    case 3:
+      if (!valuesOk) {
+        ShowInfo(kCtiNumberMessage);
+        return false;
+      }
+      cti.ServerIp = ctiKind == 2 ? settings.ctiVendorServer : kLoopback;
+      cti.ServerPort = ctiKind == 2 ? kCtiVendorPort : kTelephonyCallPort;
+      cti.ExtNum = v1;
+      cti.OuterNum = v2;
+      break;
+    default:
+      break;
+  }
+  CtiServer = cti;
+
+  // Caller ID: a refused value leaves the panel open (the click-to-call part stays applied).
+  const int cidKind = cbCIDSel->currentIndex();
+  switch (cidKind) {
+    case 1: {
+      const int row = ListBox_CID_Server_List->currentRow();
+      if (row < 0 || row >= servers_.size()) {
+        ShowInfo(kCidInternalMessage);
+        return false;
+      }
+      const TCID_Server s = servers_[row];
+      CidServer.Host = s.Host;
+      CidServer.Port = s.Port;
+      CidServer.ReplyPort = s.ReplyPort;
+      CidServer.CidNo = s.CidNo;
+      CidServer.COM = s.COM;
+      CidServer.StateFlag1 = true;
+      CidServer.StateFlag2 = false;
+      edCidComNo->setText(s.COM);
+      SetCidOn(true);
+      clearList();
+      break;
+    }
+    case 2: {
+      const QString address = edCidServerIP->text().trimmed();
+      if (address.isEmpty()) {
+        ShowInfo(kCidExternalMessage);
+        return false;
+      }
+      SetCidOn(true);
+      CidServer.SERVER_IP = address;
+      CidServer.Host = address;
+      CidServer.COM = edCidComNo->text().left(4);
+      break;
+    }
+    case 3:
+      CidServer.COM = edCidComNo->text().left(4);
+      break;
+    default:
+      SetCidOn(false);
+      break;
+  }
+  CidServer.TYPE = cidKind;
+
+  SaveCidCtiIni(iniPath);
+  Cancel();
+  return true;
+}
+
+}  // namespace drav

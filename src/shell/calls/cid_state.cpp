@@ -1,0 +1,37 @@
+#include "shell/calls/cid_state.h"
+
+#include "core/settings.h"
+#include "shell/ini/ini_settings.h"
+
+namespace drav {
+
+CidLinkState CidLink;
+
+void SetCidOn(bool on) {
+  CidLink.On.store(on);
+  IniOpts.CidStat = on;
+}
+
+void TakeCidOnFromIni() { CidLink.On.store(IniOpts.CidStat); }
+
+CidSettings CidSettings::fromSettings(const Settings &s) {
+  CidSettings c;
+  const QString ports = s.text(QStringLiteral("CallerId/DiscoveryPorts"));
+  if (!ports.trimmed().isEmpty()) {
+    QList<quint16> list;
+    for (const QString &p : ports.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      bool ok = false;
+      const uint n = p.trimmed().toUInt(&ok);
+      if (ok && n > 0 && n < 65536) list << static_cast<quint16>(n);
+    }
+    if (!list.isEmpty()) c.discoveryPorts = list;
+  }
+  c.broadcastAddress = s.text(QStringLiteral("CallerId/BroadcastAddress"), c.broadcastAddress);
+  c.discoveryWaitMs = s.number(QStringLiteral("CallerId/DiscoveryWaitMs"), c.discoveryWaitMs);
+  const int tel = s.number(QStringLiteral("CallerId/TelephonyPort"), c.telephonyPort);
+  if (tel > 0 && tel < 65536) c.telephonyPort = static_cast<quint16>(tel);
+  c.ctiVendorServer = s.text(QStringLiteral("CallerId/CtiServer"));
+  return c;
+}
+
+}  // namespace drav
