@@ -3,10 +3,27 @@
 #include "core/globals.h"
 #include "core/orders/order_window.h"
 #include "orderentry/order_window.h"
+#include "ordercommands/calls/inbound_call_log.h"
 #include "partners/company/company_list.h"
+#include "partners/lookups/call_lookups.h"
+#include "settings/dnis/dnis_set_window.h"
+#include "shell/calls/call_hooks.h"
 #include "shell/main/main_hooks.h"
 
 namespace drav {
+
+namespace {
+// Caller identification and the received-call log of the telephony receiver; the DNIS set-up window.
+void WireCallHooks() {
+  CallHooks &c = CallHookSlots();
+  c.dnisCompany = &GetDnisCompany;
+  c.findDriverByCid = &FindDriverByCid;
+  c.appendInboundCall = &AppendInboundCall;
+  c.showDnisSet = [](QWidget *owner, int grpNo, const QString &comNo, const QString &comsNo) {
+    Tfrm_DRAV2_dnisSet::Open(owner, grpNo, comNo, comsNo);
+  };
+}
+}  // namespace
 
 void WireSubsystems() {
   MainWindowHooks &h = MainHooks();
@@ -25,6 +42,7 @@ void WireSubsystems() {
     }
   };
   SetOrderWindowFactory(&CreateOrderWindow);
+  WireCallHooks();
 }
 
 }  // namespace drav

@@ -1,0 +1,10 @@
+#include "shell/calls/call_hooks.h"
+
+namespace drav {
+
+CallHooks &CallHookSlots() {
+  static CallHooks hooks;
+  return hooks;
+}
+
+}  // namespace drav

@@ -1,0 +1,123 @@
+#include "shell/calls/telephony_receiver.h"
+
+#include "core/globals.h"
+#include "core/text/text_helpers.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+namespace drav {
+
+namespace {
+constexpr int kFrameLength = 77;
+constexpr int kLongFrameLength = 82;
+
+QString field(const QString &frame, int position, int width) {
+  QString value = frame.mid(position - 1, width);
+  value.remove(QLatin1Char(' '));
+  return value;
+}
+}  // namespace
+
+std::optional<TelephonyFrame> ParseTelephonyFrame(const QByteArray &datagram) {
+  const QString frame = QString::fromLatin1(datagram);
+  if (frame.size() != kFrameLength && frame.size() != kLongFrameLength) return std::nullopt;
+  if (!frame.startsWith(QLatin1Char('#')) || !frame.endsWith(QLatin1Char('$'))) return std::nullopt;
+  return TelephonyFrame{field(frame, 32, 15), field(frame, 47, 15), field(frame, 62, 15)};
+}
+
+TelephonyCaller IdentifyTelephonyCaller(DbConnection &db, const CallHooks &hooks, const QString &callerDigits,
+                                        const QString &company) {
+  TelephonyCaller who;
+  bool found = hooks.findDriverByCid && hooks.findDriverByCid(db, who.drvNo, who.drvId, who.drvName, callerDigits);
+  if (!found && hooks.findCustomerByPhone)
+    found = hooks.findCustomerByPhone(db, who.custNo, who.custName, callerDigits, company);
+  if (!found && hooks.findCustomerByExtraTel) {
+    QString marker;
+    hooks.findCustomerByExtraTel(db, who.custNo, who.custName, marker, callerDigits, company);
+  }
+  if (!who.drvId.trimmed().isEmpty() && !who.custName.trimmed().isEmpty() && hooks.findLastOrderByDriverTel) {
+    QString drvNo, drvId, drvName;
+    int orderNo = 0;
+    if (hooks.findLastOrderByDriverTel(db, callerDigits, drvNo, drvId, drvName, orderNo)) {
+      who.drvNo = drvNo;
+      who.drvId = drvId;
+      who.drvName = drvName;
+      who.orderNo = orderNo;
+    }
+  }
+  return who;
+}
+
+QString BuildTelephonyCallLine(int callNo, const QString &company, const QString &caller, const QString &dialled4,
+                               const QString &extension4, const TelephonyCaller &who) {
+  const QChar sep = QLatin1Char(';');
+  return QLatin1Char('C') + QString::number(callNo) + sep + company + sep + caller + sep + dialled4 + sep +
+         extension4 + sep + caller + sep + extension4 + sep + who.drvNo + sep + who.custNo + sep +
+         QString::number(who.orderNo) + sep;
+}
+
+TelephonyReceiver::TelephonyReceiver(DbConnection &funcDb, DbConnection &logDb, QObject *parent)
+    : QObject(parent), funcDb_(funcDb), logDb_(logDb), hooks_(CallHookSlots()) {
+  setObjectName(QStringLiteral("MasulUDPSvr"));
+}
+
+TelephonyReceiver::~TelephonyReceiver() { stop(); }
+
+bool TelephonyReceiver::start(quint16 port) {
+  stop();
+  socket_ = new QUdpSocket(this);
+  if (!socket_->bind(QHostAddress(QHostAddress::LocalHost), port, QAbstractSocket::DontShareAddress)) {
+    delete socket_;
+    socket_ = nullptr;
+    return false;
+  }
+  connect(socket_, &QUdpSocket::readyRead, this, &TelephonyReceiver::readPending);
+  return true;
+}
+
+void TelephonyReceiver::stop() {
+  if (!socket_) return;
+  socket_->close();
+  socket_->deleteLater();
+  socket_ = nullptr;
+}
+
+bool TelephonyReceiver::isListening() const {
+  return socket_ && socket_->state() == QAbstractSocket::BoundState;
+}
+
+QHostAddress TelephonyReceiver::boundAddress() const { return socket_ ? socket_->localAddress() : QHostAddress(); }
+
+quint16 TelephonyReceiver::boundPort() const { return socket_ ? socket_->localPort() : 0; }
+
+void TelephonyReceiver::readPending() {
+  while (socket_ && socket_->hasPendingDatagrams()) {
+    const QNetworkDatagram datagram = socket_->receiveDatagram();
+    if (datagram.isValid()) MasulUDPSvrUDPRead(datagram.data());
+  }
+}
+
+void TelephonyReceiver::MasulUDPSvrUDPRead(const QByteArray &datagram) {
+  const std::optional<TelephonyFrame> frame = ParseTelephonyFrame(datagram);
+  if (!frame) return;
+
+  const QString company =
+      hooks_.dnisCompany ? hooks_.dnisCompany(funcDb_, CidServer.COM.str(), frame->dialled) : QString();
+  QString digits = frame->caller;
+  digits.remove(QLatin1Char('-'));
+  const QString caller = FormatPhoneDash(digits);
+  const TelephonyCaller who = IdentifyTelephonyCaller(funcDb_, hooks_, digits, company);
+
+  const QString dialled4 = frame->dialled.right(4);
+  const QString extension4 = frame->extension.right(4);
+  int callNo = 0;
+  if (hooks_.appendInboundCall) {
+    callNo = hooks_.appendInboundCall(logDb_, company, dialled4, caller, extension4, extension4, who.custNo.toInt(),
+                                      who.custName, who.drvNo.toInt(), who.drvId, who.drvName);
+    if (callNo < 0) callNo = 0;
+  }
+  emit callLine(BuildTelephonyCallLine(callNo, company, caller, dialled4, extension4, who));
+}
+
+}  // namespace drav
