@@ -13,6 +13,7 @@
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
 #include "shell/board/refresh_timer.h"
+#include "shell/calls/call_hooks.h"
 #include "shell/calls/call_line.h"
 #include "shell/calls/cid_control.h"
 #include "shell/calls/cid_setup_panel.h"
@@ -1122,6 +1123,10 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   const CidSettings cidSettings = CidSettings::fromSettings(settings_);
   cid = new CidControl(*this, FlatPanel_CIDStatus, cidSettings, this);
   pan_CID_Find = new CidSetupPanel(cidSettings, centralWidget());
+  pan_CID_Find->openDnis = [this] {
+    const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
+    if (CallHookSlots().showDnisSet) CallHookSlots().showDnisSet(this, c0.f_grp_no, c0.f_com_no, c0.f_coms_no);
+  };
   connect(cid, &CidControl::serversOffered, pan_CID_Find, &CidSetupPanel::OfferServers);
   pan_TEL = new RecentCallsPanel(DRAVDB, *this, Panel_Main);
   pan_TEL->mainTimerActive = [this] { return Timer_Main->isActive(); };
