@@ -15,6 +15,7 @@ void BoardModel::setLayout(const BoardColumnLayout &layout) {
   beginResetModel();
   layout_ = layout;
   records_.clear();
+  sortColumn_ = -1;
   endResetModel();
 }
 
@@ -35,6 +36,7 @@ void BoardModel::loadRefresh(const BoardRefresh &refresh) {
     SetBoardRow(r, i, true, layout_, paint_.viewer, refresh.rows[i], now);
     records_.push_back(std::move(r));
   }
+  if (sortColumn_ >= 0) sortRecords();
   endResetModel();
 }
 
@@ -109,6 +111,85 @@ void BoardModel::refreshRow(int row, const BoardRow &values) {
   if (row < 0 || row >= records_.size()) return;
   SetBoardRow(records_[row], row, false, layout_, paint_.viewer, values);
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void BoardModel::reorderColumns(const BoardColumnLayout &layout) {
+  // Where each new column was: the fixed, support and sequence columns stay; a chosen column is
+  // found by its catalogue entry (the n-th choice of an entry chosen more than once).
+  const int count = static_cast<int>(layout.columns.size());
+  if (count != layout_.columns.size()) return setLayout(layout);
+  QVector<int> source(count, -1);
+  QVector<bool> taken(count, false);
+  for (int c = 0; c < count; ++c) {
+    const int entry = layout.columns[c].entry;
+    for (int o = 0; o < count && source[c] < 0; ++o)
+      if (!taken[o] && layout_.columns[o].entry == entry && (entry >= 0 || o == c)) {
+        taken[o] = true;
+        source[c] = o;
+      }
+  }
+  if (source.contains(-1)) return setLayout(layout);
+  layout_ = layout;
+  if (sortColumn_ >= 0) sortColumn_ = static_cast<int>(source.indexOf(sortColumn_));
+  for (BoardRecord &r : records_) {
+    const BoardRecord old = r;
+    r.resize(count);
+    for (int c = 0; c < count; ++c) r[c] = old.value(source[c]);
+  }
+  emit headerDataChanged(Qt::Horizontal, 0, count - 1);
+  if (!records_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, count - 1));
+}
+
+namespace {
+
+// A text that reads as a number once its thousands separators are gone sorts by value.
+bool sortNumber(const QVariant &v, double &out) {
+  QString t = v.toString().trimmed();
+  t.remove(QLatin1Char(','));
+  bool ok = false;
+  out = t.toDouble(&ok);
+  return ok && !t.isEmpty();
+}
+
+bool sortsBefore(const QVariant &a, const QVariant &b) {
+  double x = 0, y = 0;
+  if (sortNumber(a, x) && sortNumber(b, y)) return x < y;
+  return QString::compare(a.toString(), b.toString()) < 0;
+}
+
+}  // namespace
+
+QVector<int> BoardModel::sortRecords() {
+  const int column = sortColumn_ >= 0 ? sortColumn_ : layout_.seqColumn;
+  QVector<int> order(records_.size());
+  for (int i = 0; i < order.size(); ++i) order[i] = i;
+  if (column < 0) return order;
+  const bool descending = sortColumn_ >= 0 && sortOrder_ == Qt::DescendingOrder;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const QVariant &x = records_[a].value(column);
+    const QVariant &y = records_[b].value(column);
+    return descending ? sortsBefore(y, x) : sortsBefore(x, y);
+  });
+  QVector<BoardRecord> sorted;
+  sorted.reserve(records_.size());
+  for (int i : order) sorted.push_back(std::move(records_[i]));
+  records_ = std::move(sorted);
+  return order;
+}
+
+void BoardModel::sort(int column, Qt::SortOrder order) {
+  const bool server = column < 0 || column >= columnCount() || (column == layout_.seqColumn && order == Qt::AscendingOrder);
+  sortColumn_ = server ? -1 : column;
+  sortOrder_ = server ? Qt::AscendingOrder : order;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QVector<int> old = sortRecords();
+  QVector<int> now(old.size());
+  for (int i = 0; i < old.size(); ++i) now[old[i]] = i;
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  for (const QModelIndex &i : before) after << index(now.value(i.row(), i.row()), i.column());
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 UpsertResult UpsertBoardRow(BoardModel &model, DbConnection &db, const QString &orderNo, const QString &status,

@@ -49,11 +49,24 @@ class BoardModel : public QAbstractTableModel {
   int insertOnTop(const BoardRow &row);
   // Rewrites a record from a query row, keeping its sequence key and tick.
   void refreshRow(int row, const BoardRow &values);
+  // The same columns in another order (a column moved on the grid): every record keeps its
+  // values, each under its own column. A layout with other columns empties the board.
+  void reorderColumns(const BoardColumnLayout &layout);
+  // The grid's own sorting, without a query: by a column's texts (numbers by value), ascending or
+  // descending; the sequence column ascending (also column -1) is the order in which the server
+  // returned the rows. A refresh keeps the sorting, a new layout goes back to the server's order.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  int sortColumn() const { return sortColumn_; }  // -1: the server's order
+  Qt::SortOrder sortOrder() const { return sortOrder_; }
 
  private:
   BoardColumnLayout layout_;
   BoardPaintContext paint_;
   QVector<BoardRecord> records_;
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+  // Puts the records in the sorting's order; returns the old row of each new row.
+  QVector<int> sortRecords();
 };
 
 struct UpsertResult {

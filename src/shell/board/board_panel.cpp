@@ -2,6 +2,8 @@
 
 #include "core/db/connection.h"
 #include "core/system/system_info.h"
+#include "shell/board/board_appearance.h"
+#include "shell/board/board_column_keeper.h"
 #include "shell/dispatch/line_client.h"
 
 #include <QCheckBox>
@@ -64,6 +66,9 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
     model_.setPaintContext(c);
   });
   bar->addWidget(CheckBox_Sound);
+  FlatButton16 = new QPushButton(QStringLiteral("그리드표시항목설정"), this);
+  FlatButton16->setObjectName(QStringLiteral("FlatButton16"));
+  bar->addWidget(FlatButton16);
   btn_Query = new QPushButton(QStringLiteral("조회"), this);
   btn_Query->setObjectName(QStringLiteral("btn_Query"));
   connect(btn_Query, &QPushButton::clicked, this, &BoardPanel::queryClicked);
@@ -78,6 +83,9 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   GridMx->verticalHeader()->hide();
   GridMx->verticalHeader()->setDefaultSectionSize(20);
   GridMx->setAlternatingRowColors(false);
+  columnKeeper = new BoardColumnKeeper(GridMx, model_);
+  appearance = new BoardAppearance(GridMx, this);
+  bar->insertWidget(bar->indexOf(FlatButton16), appearance);
   root->addWidget(GridMx, 1);
 
   pan_DISP_Main = new QWidget(this);
@@ -148,6 +156,8 @@ void BoardPanel::setColours(const BoardColours &colours) {
 void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<int> &widths,
                                    const BoardColumnSettings &settings, const BoardViewer &viewer) {
   const BoardColumnLayout layout = drav::BuildBoardColumns(columns, widths, settings, main_.dialect());
+  columnKeeper->setSettings(settings, main_.dialect());
+  appearance->ApplyIniOptions();
   model_.setLayout(layout);
   model_.setViewer(viewer);
   for (int c = 0; c < layout.columns.size(); ++c) {

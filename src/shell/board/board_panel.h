@@ -18,6 +18,8 @@ class QThread;
 
 namespace drav {
 
+class BoardAppearance;
+class BoardColumnKeeper;
 class DbConnection;
 
 class BoardPanel : public QWidget {
@@ -31,6 +33,9 @@ class BoardPanel : public QWidget {
   QPushButton *btn_Query = nullptr;  // "조회"
   QCheckBox *CheckBox_ORD = nullptr;    // "최종선택오더 추적": keep the selected order and the scroll position
   QCheckBox *CheckBox_Sound = nullptr;  // "소리 알림 사용"
+  QPushButton *FlatButton16 = nullptr;  // "그리드표시항목설정": the column chooser
+  BoardColumnKeeper *columnKeeper = nullptr;  // the operator's column moves and widths into the layout
+  BoardAppearance *appearance = nullptr;      // row size, font and colour of the board
   // Bottom totals (pan_DISP_Main).
   QWidget *pan_DISP_Main = nullptr;
   QLabel *ord1 = nullptr;  // 넘긴오더

@@ -40,6 +40,8 @@ struct MainWindowHooks {
   // The notice viewer Tfrm_DRAV2_S97 after the account check reported a new notice: opened
   // (owner: the main window, modeless) or brought to the front, and its list reloaded.
   std::function<void(QWidget *owner)> showNoticeViewer;
+  // GetCompanyShareKind of a company code: 0 when the company takes no part in partner orders.
+  std::function<int(const QString &comNo)> getCompanyShareKind;
 };
 
 MainWindowHooks &MainHooks();

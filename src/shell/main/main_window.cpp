@@ -23,6 +23,8 @@
 #include "core/orders/order_window.h"
 #include "shell/clock/clock_sync.h"
 #include "shell/ini/board_layout.h"
+#include "shell/board/board_appearance.h"
+#include "shell/board/column_chooser_window.h"
 #include "core/ui/prompt.h"
 #include "shell/dispatch/alert_sound.h"
 #include "shell/dispatch/blinks.h"
@@ -407,6 +409,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   AdvTabSet_Company->hide();
   mainLay->addWidget(AdvTabSet_Company);
   board = new BoardPanel(DRAVDB, DRAVDB_2, Panel_Main);
+  connect(board->FlatButton16, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
+  board->appearance->colourWidgets = {DateTimePicker1, DateTimePicker2};
   mainLay->addWidget(board, 1);
   connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
   connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
@@ -813,6 +817,10 @@ void Tfrm_DRAV2_m_main::buildBoard() {
   viewer.gridAmtLimit = gridAmtLimit;
   board->setOwnGroupNo(c0.f_grp_no);
   board->BuildBoardColumns(columns, widths, cs, viewer);
+}
+
+void Tfrm_DRAV2_m_main::FlatButton16Click() {
+  (new Tfrm_DRAV2_S1(this, [this] { buildBoard(); }))->show();
 }
 
 void Tfrm_DRAV2_m_main::RefreshBoard() {

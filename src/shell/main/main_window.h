@@ -223,6 +223,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   void setAlertPanel(QLabel *panel, bool on, bool enabled);
   void toggleAlertPanel(QLabel *panel, const QString &key);
   void buildBoard();
+  // "그리드표시항목설정": a column chooser over the board's layout (several may be open).
+  void FlatButton16Click();
   void stackSubMenu();
   void startSiblingPrograms();
   void stopSiblingPrograms();
