@@ -18,6 +18,9 @@ void WireCallHooks() {
   CallHooks &c = CallHookSlots();
   c.dnisCompany = &GetDnisCompany;
   c.findDriverByCid = &FindDriverByCid;
+  c.findCustomerByPhone = &FindCustomerByPhone;
+  c.findCustomerByExtraTel = &FindCustomerByExtraTel;
+  c.findLastOrderByDriverTel = &FindLastOrderByDriverTel;
   c.appendInboundCall = &AppendInboundCall;
   c.showDnisSet = [](QWidget *owner, int grpNo, const QString &comNo, const QString &comsNo) {
     Tfrm_DRAV2_dnisSet::Open(owner, grpNo, comNo, comsNo);

@@ -1,8 +1,9 @@
-// The look-ups of an incoming call: the member company of a call centre's dialled number, and the
-// registered driver calling.
+// The look-ups of an incoming call: the member company of a call centre's dialled number, the
+// registered driver calling, the customer by phone or extra number, and the driver's latest order.
 #include <QtTest>
 
 #include "core/db/connection.h"
+#include "core/globals.h"
 #include "partners/lookups/call_lookups.h"
 #include "support/test_db.h"
 
@@ -85,6 +86,56 @@ class TstCallLookups : public QObject {
     QCOMPARE(no, drvNo);
     QCOMPARE(id, drvId);
     QCOMPARE(name, drvName);
+  }
+
+  void customerByPhone_data() {
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<bool>("extra");
+    QTest::addColumn<QString>("custNo");
+    QTest::addColumn<QString>("custName");
+    QTest::newRow("mobile stored with dashes, caller without") << "01098765432" << "3001" << false << "10007" << "홍길동";
+    QTest::newRow("telephone as stored") << "02-2222-3001" << "3001100" << false << "10006" << "다온상사";
+    QTest::newRow("another company's customer") << "01098765432" << "1001" << false << "0" << "*";
+    QTest::newRow("extra number") << "0222223002" << "3001" << true << "10006" << "다온상사";
+    QTest::newRow("no extra number") << "0299999999" << "3001" << true << "0" << "*";
+  }
+  void customerByPhone() {
+    QFETCH(QString, caller);
+    QFETCH(QString, company);
+    QFETCH(bool, extra);
+    QFETCH(QString, custNo);
+    QFETCH(QString, custName);
+    TestDatabase tdb;
+    DbConnection db(QStringLiteral("DRAVDB_Func"));
+    QVERIFY(SetDBConnection(0, db));
+    QString no, name, marker = QStringLiteral("m");
+    const bool found = extra ? FindCustomerByExtraTel(db, no, name, marker, caller, company)
+                             : FindCustomerByPhone(db, no, name, caller, company);
+    QCOMPARE(found, custNo != QLatin1String("0"));
+    QCOMPARE(no, custNo);
+    QCOMPARE(name, custName);
+    if (extra) QCOMPARE(marker, found ? QStringLiteral("m") : QStringLiteral("*"));
+  }
+
+  void lastOrderByDriverTel() {
+    TestDatabase tdb;
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_drv_telnum = '010-4444-1103', f_drv_no = 1103,"
+                                    " f_drv_ID = 'bgdriver', f_drv_nm = '김기사' WHERE f_no IN"
+                                    " (SELECT f_no FROM q_process_h WHERE f_icom_no = '1001' ORDER BY f_no LIMIT 2)")));
+    const int latest = tdb.scalar(QStringLiteral("SELECT MAX(f_no) FROM q_process_h WHERE f_drv_telnum = '010-4444-1103'")).toInt();
+    DbConnection db(QStringLiteral("DRAVDB_Func"));
+    QVERIFY(SetDBConnection(0, db));
+    QString no, id, name;
+    int order = -1;
+    ShownKeys = {QStringLiteral("3001100")};  // the orders' company is not in view
+    QVERIFY(!FindLastOrderByDriverTel(db, QStringLiteral("010-4444-1103"), no, id, name, order));
+    QCOMPARE(order, 0);
+    ShownKeys = {QStringLiteral("1001100"), QStringLiteral("3001100")};
+    QVERIFY(FindLastOrderByDriverTel(db, QStringLiteral(" 010-4444-1103 "), no, id, name, order));
+    QCOMPARE(order, latest);
+    QCOMPARE(no + QLatin1Char('/') + id + QLatin1Char('/') + name, QStringLiteral("1103/bgdriver/김기사"));
+    ShownKeys.clear();
   }
 
   void databaseDownGivesMisses() {

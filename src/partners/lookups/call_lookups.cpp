@@ -1,6 +1,7 @@
 #include "partners/lookups/call_lookups.h"
 
 #include "core/db/query.h"
+#include "core/globals.h"
 
 namespace drav {
 
@@ -28,6 +29,74 @@ bool FindDriverByCid(DbConnection &db, QString &drvNo, QString &drvId, QString &
   drvNo = q.str(QStringLiteral("f_drv_no")).trimmed();
   drvId = q.str(QStringLiteral("f_user_id")).trimmed();
   drvName = q.str(QStringLiteral("f_user_nm")).trimmed();
+  return true;
+}
+
+namespace {
+
+// The customer with the highest number among the rows of `table` whose number column, as stored
+// or without dashes, is the caller's number.
+bool findCustomer(DbConnection &db, const QString &label, const QString &table, const QStringList &phoneColumns,
+                  QString &custNo, QString &custName, const QString &callerNo, const QString &comNo) {
+  custNo = QStringLiteral("0");
+  custName.clear();
+  DbQuery q(db, label);
+  const Dialect d = q.dialect();
+  QStringList match;
+  QVariantList values{comNo.left(4), QStringLiteral("100")};
+  for (const QString &column : phoneColumns) {
+    match << QStringLiteral("REPLACE(%1, '-', '') = ?").arg(column) << QStringLiteral("%1 = ?").arg(column);
+    values << callerNo << callerNo;
+  }
+  const QString sql = QStringLiteral("SELECT %1f_cust_no, f_cust_nm FROM %2%3 WHERE f_com_no = ? AND f_coms_no = ?"
+                                     " AND (%4) ORDER BY f_cust_no DESC%5")
+                          .arg(d.top(1), table, d.noLock(), match.join(QStringLiteral(" OR ")), d.limit(1));
+  if (!q.exec(sql, values)) return false;
+  if (!q.next()) {
+    custName = QStringLiteral("*");
+    return false;
+  }
+  custNo = q.str(QStringLiteral("f_cust_no")).trimmed();
+  custName = q.str(QStringLiteral("f_cust_nm")).trimmed();
+  return true;
+}
+
+}  // namespace
+
+bool FindCustomerByPhone(DbConnection &db, QString &custNo, QString &custName, const QString &callerNo,
+                         const QString &comNo) {
+  return findCustomer(db, QStringLiteral("FindCustomerByPhone"), QStringLiteral("q_customer"),
+                      {QStringLiteral("f_cust_hp"), QStringLiteral("f_cust_tel")}, custNo, custName, callerNo, comNo);
+}
+
+bool FindCustomerByExtraTel(DbConnection &db, QString &custNo, QString &custName, QString &marker,
+                            const QString &callerNo, const QString &comNo) {
+  const bool found = findCustomer(db, QStringLiteral("FindCustomerByExtraTel"), QStringLiteral("q_tel_h"),
+                                  {QStringLiteral("f_tel")}, custNo, custName, callerNo, comNo);
+  if (!found && custName == QLatin1String("*")) marker = QStringLiteral("*");
+  return found;
+}
+
+bool FindLastOrderByDriverTel(DbConnection &db, const QString &drvPhone, QString &drvNo, QString &drvId,
+                              QString &drvName, int &orderNo) {
+  drvNo = QStringLiteral("0");
+  drvId = QStringLiteral("0");
+  drvName.clear();
+  orderNo = 0;
+  if (ShownKeys.isEmpty()) return false;
+  DbQuery q(db, QStringLiteral("FindLastOrderByDriverTel"));
+  const Dialect d = q.dialect();
+  QVariantList values{drvPhone.trimmed()};
+  for (const QString &k : ShownKeys) values << k;
+  const QString sql =
+      QStringLiteral("SELECT %1f_drv_no, f_drv_id, f_drv_nm, f_no FROM q_process_h%2 WHERE f_drv_telnum = ?"
+                     " AND CONCAT(f_icom_no, f_icoms_no) IN (%3) ORDER BY f_no DESC%4")
+          .arg(d.top(1), d.noLock(), d.placeholders(ShownKeys.size()), d.limit(1));
+  if (!q.exec(sql, values) || !q.next()) return false;
+  drvNo = q.str(QStringLiteral("f_drv_no")).trimmed();
+  drvId = q.str(QStringLiteral("f_drv_id")).trimmed();
+  drvName = q.str(QStringLiteral("f_drv_nm")).trimmed();
+  orderNo = q.toInt(QStringLiteral("f_no"));
   return true;
 }
 

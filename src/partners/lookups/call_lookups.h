@@ -18,4 +18,21 @@ QString GetDnisCompany(DbConnection &db, const QString &callComNo, const QString
 // number "0", name empty (the ID as passed in) and false.
 bool FindDriverByCid(DbConnection &db, QString &drvNo, QString &drvId, QString &drvName, const QString &callerNo);
 
+// A customer of company comNo (its first 4 characters, branch "100") whose mobile or telephone
+// number, as stored or with its dashes removed, is the caller's number; the highest customer
+// number wins. No row: "0", "*", false; a database error: "0", empty name, false.
+bool FindCustomerByPhone(DbConnection &db, QString &custNo, QString &custName, const QString &callerNo,
+                         const QString &comNo);
+
+// The same search over the customers' extra numbers (q_tel_h). No row also sets the marker to "*";
+// a hit leaves it as it was.
+bool FindCustomerByExtraTel(DbConnection &db, QString &custNo, QString &custName, QString &marker,
+                            const QString &callerNo, const QString &comNo);
+
+// The latest current order (highest f_no) whose driver telephone is the phone, trimmed, taken in by
+// one of the companies in view (ShownKeys): driver number, ID, name and order number. Miss or
+// error: "0", "0", empty, 0 and false.
+bool FindLastOrderByDriverTel(DbConnection &db, const QString &drvPhone, QString &drvNo, QString &drvId,
+                              QString &drvName, int &orderNo);
+
 }  // namespace drav
