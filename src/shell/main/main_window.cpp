@@ -19,6 +19,9 @@
 #include "shell/calls/cid_setup_panel.h"
 #include "shell/calls/recent_calls_panel.h"
 #include "shell/main/company_tabs.h"
+#include "shell/calls/make_call.h"
+#include "shell/calls/telephony_receiver.h"
+#include "shell/calls/telephony_settings.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
 #include "shell/clock/clock_sync.h"
@@ -1163,6 +1166,15 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   btnCallList->setObjectName(QStringLiteral("btnCallList"));
   connect(btnCidSetup, &QPushButton::clicked, pan_CID_Find, &CidSetupPanel::Open);
   connect(btnCallList, &QPushButton::clicked, pan_TEL, &RecentCallsPanel::Toggle);
+  // The telephony program on this workstation reports its calls as datagrams (CID kind 3), and
+  // places the operator's calls (CTI kind 3); CTI kind 1 places them through the caller-ID link.
+  MasulUDPSvr = new TelephonyReceiver(DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
+  connect(MasulUDPSvr, &TelephonyReceiver::callLine, this, [this](const QString &line) { ShowCallOrder(*this, line, 1); });
+  cid->setTelephonyListener(MasulUDPSvr);
+  const TelephonySettings telephony = TelephonySettings::fromSettings(settings_);
+  clickToCall_ = std::make_unique<ClickToCall>(CtiServer, telephony.callPort,
+                                               [this](const QString &line) { return cid->WriteCidLine(line); });
+  ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); }, nullptr);
   if (auto *lay = qobject_cast<QBoxLayout *>(top->layout())) {
     int at = lay->indexOf(FlatPanel_CIDStatus);
     for (QWidget *w : {static_cast<QWidget *>(CheckBox_CallStartCIDEnable), static_cast<QWidget *>(btnCidSetup),
@@ -1184,6 +1196,10 @@ void Tfrm_DRAV2_m_main::startCallerId() {
     cid->ConnectCid();
   else
     cid->ShowCidStatus();
+}
+
+void Tfrm_DRAV2_m_main::MakeCall(const QString &number) {
+  if (clickToCall_) clickToCall_->MakeCall(number);
 }
 
 int Tfrm_DRAV2_m_main::selectedCompanyIndex() const { return AdvComboBox_Company->currentIndex(); }

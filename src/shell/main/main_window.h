@@ -45,6 +45,9 @@ class BackgroundScheduler;
 class CidControl;
 class CidSetupPanel;
 class RecentCallsPanel;
+class TelephonyReceiver;
+class PhoneCallMenu;
+class ClickToCall;
 class PollThreads;
 
 // Per-company layout rules of the shipped program, kept as settings (defaults as shipped).
@@ -203,6 +206,10 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   RecentCallsPanel *pan_TEL = nullptr;
   QPushButton *btnCidSetup = nullptr;
   QPushButton *btnCallList = nullptr;
+  TelephonyReceiver *MasulUDPSvr = nullptr;  // the telephony program's call datagrams (loopback only)
+  PhoneCallMenu *ppMenuTel = nullptr;        // "전화걸기" / "전화끊기" of a phone cell
+  // Click-to-call for the configured CTI kind.
+  void MakeCall(const QString &number);
   QWidget *callWindowOwner() override { return this; }
   int selectedCompanyIndex() const override;
   void selectCompany(int index) override;
@@ -255,6 +262,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   NewOrderAlerts newOrderAlerts_;
   AccountCheck accountCheck_;
   std::unique_ptr<AlertSound> sound_;
+  std::unique_ptr<ClickToCall> clickToCall_;
   RefreshCounters refreshCounters_;
   CompanyTabs companyTabs_;
   bool companyChangeAttached_ = false;
