@@ -23,27 +23,16 @@ using namespace drav::test;
 
 namespace {
 
-// The look-ups of the database, with stand-ins for the customer look-ups: the customer 홍길동
-// (10007) of 다온퀵 (3001) calls from 010-9876-5432, and a driver of another company that drives
-// order 500123 calls from 010-5555-0001.
+// The look-ups of the database (the seeded customer 홍길동 (10007) of 다온퀵 (3001) calls from
+// 010-9876-5432), with a stand-in for the driver's latest order: a driver of another company that
+// drives order 500123 calls from 010-5555-0001.
 CallHooks testHooks() {
   CallHooks h;
   h.dnisCompany = &GetDnisCompany;
   h.findDriverByCid = &FindDriverByCid;
   h.appendInboundCall = &AppendInboundCall;
-  h.findCustomerByPhone = [](DbConnection &, QString &no, QString &name, const QString &caller, const QString &com) {
-    const bool hit = caller == QLatin1String("01098765432") && com == QLatin1String("3001");
-    no = hit ? QStringLiteral("10007") : QStringLiteral("0");
-    name = hit ? QStringLiteral("홍길동") : QStringLiteral("*");
-    return hit;
-  };
-  h.findCustomerByExtraTel = [](DbConnection &, QString &no, QString &name, QString &marker, const QString &,
-                                const QString &) {
-    no = QStringLiteral("0");
-    name = QStringLiteral("*");
-    marker = QStringLiteral("*");
-    return false;
-  };
+  h.findCustomerByPhone = &FindCustomerByPhone;
+  h.findCustomerByExtraTel = &FindCustomerByExtraTel;
   h.findLastOrderByDriverTel = [](DbConnection &, const QString &phone, QString &drvNo, QString &drvId,
                                   QString &drvName, int &orderNo) {
     if (phone != QLatin1String("01055550001")) return false;
