@@ -96,6 +96,18 @@ int BoardModel::rowOfOrder(const QString &orderNo) const {
   return -1;
 }
 
+bool BoardModel::isTicked(int row) const {
+  return row >= 0 && row < records_.size() && records_[row].value(kBoardColTick).toBool();
+}
+
+void BoardModel::setTicks(int first, int last, bool on) {
+  first = std::max(first, 0);
+  last = std::min(last, static_cast<int>(records_.size()) - 1);
+  if (first > last || kBoardColTick >= layout_.columns.size()) return;
+  for (int r = first; r <= last; ++r) records_[r][kBoardColTick] = on;
+  emit dataChanged(index(first, kBoardColTick), index(last, kBoardColTick), {Qt::CheckStateRole});
+}
+
 int BoardModel::insertOnTop(const BoardRow &row) {
   BoardRecord r;
   SetBoardRow(r, 0, false, layout_, paint_.viewer, row);

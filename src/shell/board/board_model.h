@@ -45,6 +45,10 @@ class BoardModel : public QAbstractTableModel {
   // its selection and scroll position across a refresh by looking its order up again.
   int rowOfOrder(const QString &orderNo) const;
 
+  // The tick box of a record, and the ticks of the records first..last set in one update.
+  bool isTicked(int row) const;
+  void setTicks(int first, int last, bool on);
+
   // Adds a record on top (sequence "0000000") from a query row; returns its row.
   int insertOnTop(const BoardRow &row);
   // Rewrites a record from a query row, keeping its sequence key and tick.

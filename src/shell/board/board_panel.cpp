@@ -4,6 +4,7 @@
 #include "core/system/system_info.h"
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_column_keeper.h"
+#include "shell/board/board_interaction.h"
 #include "shell/dispatch/line_client.h"
 
 #include <QCheckBox>
@@ -87,6 +88,7 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   appearance = new BoardAppearance(GridMx, this);
   bar->insertWidget(bar->indexOf(FlatButton16), appearance);
   root->addWidget(GridMx, 1);
+  interaction_ = new BoardInteraction(*this);
 
   pan_DISP_Main = new QWidget(this);
   pan_DISP_Main->setObjectName(QStringLiteral("pan_DISP_Main"));
@@ -188,6 +190,7 @@ QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsSco
     showButtons();
   }
   request.buttons = buttons_.on;
+  interaction_->beforeRefresh(request);
   BoardBusy = true;
   const BoardRefresh refresh = drav::RefreshOrderBoard(main_, archive_, request, model_.selectList(main_.dialect()));
   BoardBusy = false;

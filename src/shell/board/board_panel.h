@@ -20,6 +20,7 @@ namespace drav {
 
 class BoardAppearance;
 class BoardColumnKeeper;
+class BoardInteraction;
 class DbConnection;
 
 class BoardPanel : public QWidget {
@@ -67,6 +68,8 @@ class BoardPanel : public QWidget {
   void setOwnGroupNo(int grpNo) { ownGroupNo_ = grpNo; }
   // True while a count request of the dispatch server is out.
   bool countsPending() const { return countThread_ != nullptr; }
+  // Clicks, ticks and the column search of the grid.
+  BoardInteraction &interaction() { return *interaction_; }
 
  signals:
   void queryClicked();
@@ -83,6 +86,7 @@ class BoardPanel : public QWidget {
   DbConnection &main_;
   DbConnection &archive_;
   BoardModel model_;
+  BoardInteraction *interaction_ = nullptr;
   BoardButtonState buttons_;
   BoardCaptions captions_;
   int ownGroupNo_ = 0;

@@ -10,6 +10,7 @@
 #include "core/system/browser_emulation.h"
 #include "core/system/system_info.h"
 #include "core/ui/sql_monitor.h"
+#include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
 #include "shell/board/refresh_timer.h"
@@ -418,6 +419,18 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
   connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
   connect(board, &BoardPanel::statusText, this, [this](const QString &t) { statusBar()->showMessage(t, 10000); });
+  board->interaction().rules = BoardClickRules::fromSettings(settings_);
+  board->interaction().hooks.refreshBoard = [this] { RefreshBoard(); };
+  board->interaction().hooks.stopAutoRefresh = [this] {
+    Timer_Main->stop();
+    AdvComboBox_MainTimer->setCurrentIndex(0);  // "수동"
+    ApplyRefreshInterval();
+  };
+  board->interaction().hooks.makeCall = [this](const QString &number) { MakeCall(number); };
+  connect(&board->interaction(), &BoardInteraction::phoneMenuRequested, this,
+          [this](const QPoint &at, const QString &phone, int orderNo) {
+            if (ppMenuTel) ppMenuTel->popup(at, phone, orderNo);
+          });
   pan_DRV_ORDER = panel(Panel_Main, QStringLiteral("pan_DRV_ORDER"));
   pan_DRV_Ext_info = panel(Panel_Main, QStringLiteral("pan_DRV_Ext_info"));
   pan_DrvInfo = panel(Panel_Main, QStringLiteral("pan_DrvInfo"));

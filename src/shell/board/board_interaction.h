@@ -1,0 +1,156 @@
+#pragma once
+// What the operator does on the order board: cell clicks (the command menus, the phone menu, the
+// driver panels, copying a value), the double click that opens an order, the tick boxes and the
+// tick-all box of the header, the column search of a header, and the routine that closes every
+// pop-up panel of the main window.
+//
+// The decisions are plain functions; BoardInteraction watches the grid and carries them out. What
+// belongs to the board commands and the driver panels is reached through its hooks and signals.
+#include "shell/board/board_rows.h"
+#include "shell/board/column_search.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QModelIndex;
+class QWidget;
+
+namespace drav {
+
+class BoardModel;
+class BoardPanel;
+class DbConnection;
+class Settings;
+
+// Hides every pop-up panel of the main window (found by name, so panels of frames that are not
+// there are skipped), shows Panel_MainB, enables the board grid and sets the arrow cursor.
+void HidePopupPanels(QWidget *window);
+
+// Per-company rules of the board's clicks, kept as settings (defaults as shipped).
+struct BoardClickRules {
+  QString pickupStaffPrefix = QStringLiteral("픽업맨");  // login IDs of pick-up staff begin with it
+  QString pickupStaffKey = QStringLiteral("9338100");    // the company whose pick-up staff get PopupMenu5
+  QString phoneOrderCompany = QStringLiteral("6116");    // phone orders: the order goes with the number
+  static BoardClickRules fromSettings(const Settings &settings);
+};
+
+// The board's pop-up menus.
+enum class BoardMenu {
+  Main,    // PopupMenu_Main: the board's commands
+  Direct,  // PopupMenu3: commands of 50 직권배차
+  Status,  // PopupMenu4: commands of 04 진행상태
+  Pickup,  // PopupMenu5: "수거완료" for pick-up staff
+};
+
+// Who clicks and what the window shows.
+struct BoardClickContext {
+  QString userId;                   // login ID of the user
+  QString ownComKey;                // 7-character key of the own company
+  QString viewComKey;               // key of the company in view
+  bool directMenuHasItems = false;  // PopupMenu3 has items
+  bool newCustAddAmt = false;       // "신용차액 NEW 적용"
+  int selectedCount = 0;            // selected rows of the grid
+};
+
+struct BoardClickDecision {
+  enum Kind { None, Menu, PhoneMenu, DriverInfo, Clipboard, CustAddAmt, Call };
+  Kind kind = None;
+  BoardMenu menu = BoardMenu::Main;
+  QString text;     // the phone number (no dashes), the text to copy or the number to call
+  int orderNo = 0;  // the order handed to the phone menu with its number (SelectedPhoneOrderNo)
+};
+
+// What a click on a board cell does. entry: the catalogue entry (0-based) of the clicked column,
+// -1 for a column that is none; cellText: the text the cell shows.
+BoardClickDecision DecideBoardClick(Qt::MouseButton button, int entry, const BoardRecord &record,
+                                    const QString &cellText, const BoardClickContext &context,
+                                    const BoardClickRules &rules);
+
+// After the credit-difference column was clicked and the order read again: does its command run?
+// The taking company must be one of allComKeys and the order not yet completed or cancelled.
+bool CustAddAmtApplies(const BoardRecord &record, const QStringList &allComKeys);
+
+// The header's tick-all box: at most this many records are ticked at once.
+constexpr int kTickAllLimit = 30;
+// Flips the ticks from the first record's: on ticks the first kTickAllLimit records, off unticks
+// all. Returns the number of ticked records afterwards, counting from selectedCheckCount.
+int TickAllRecords(BoardModel &model, int selectedCheckCount);
+
+// Reads the order's row from the table of its kind (0 current, 1 older, 2 archive) and opens it in
+// an order window under the company at comIndex (OpenOrderLocked). False when nothing opened: a
+// database error (the data module's connections are set up again), an order that is no longer
+// there, or the operator cancelled at the lock warning.
+bool OpenBoardOrder(DbConnection &db, int orderNo, int tableKind, int comIndex, QWidget *owner);
+
+class BoardInteraction : public QObject {
+  Q_OBJECT
+ public:
+  explicit BoardInteraction(BoardPanel &panel);
+
+  // Steps that belong to other parts of the window; an empty hook skips its step.
+  struct Hooks {
+    std::function<void()> refreshBoard;            // RefreshOrderBoard of the main window
+    std::function<void()> stopAutoRefresh;         // Timer_Main off, the interval box on "수동"
+    std::function<bool()> directMenuHasItems;      // PopupMenu3 has items
+    std::function<void(int row)> refreshBoardRow;  // reads the order of a board row again
+    std::function<void()> custAddAmt;              // the credit-difference command (mnCustAddAmtClick)
+    std::function<void(const QString &number)> makeCall;
+  };
+  Hooks hooks;
+  BoardClickRules rules;
+
+  // The order window opens on this connection (default: the data module's function connection).
+  void setOrderConnection(DbConnection *db) { orderDb_ = db; }
+
+  // Values of the main window read by the menus and panels.
+  BoardRecord FocusedBoardRecord;  // record focused at the last click with fewer than two rows selected
+  int FocusedBoardRow = -1;
+  QPoint PopupPoint;
+  QString SelectedPhone;
+  int SelectedPhoneOrderNo = 0;
+  int SelectedCheckCount = 0;
+  ColumnSearch columnSearch;
+
+  // Grid handlers (also run by the event filter of the grid and its header).
+  void GridMxTableView1CellClick(const QModelIndex &index, Qt::MouseButton button, const QPoint &globalPos);
+  void GridMxTableView1CellDblClick(const QModelIndex &index, Qt::MouseButton button);
+  // A mouse button pressed on the header of a grid column; x in window coordinates.
+  void GridMxTableView1HeaderDown(int column, Qt::MouseButton button, int x);
+  // "OK" of the column search (and Enter in its edit).
+  void XiButton4Click();
+  // A double click on the column search's edit: the condition goes.
+  void Edit_ColSearchDblClick();
+
+  // Called by the refresh: the count of ticks starts again, the pop-up panels close and the
+  // column search's condition and ordering go to this refresh only.
+  void beforeRefresh(BoardRequest &request);
+
+  // pan_Find, created on first use in the board's window.
+  ColumnSearchPanel *pan_Find();
+
+ signals:
+  void popupMenuRequested(drav::BoardMenu menu, const QPoint &globalPos);
+  // ppMenuTel with the number and the order that goes with it (0 none).
+  void phoneMenuRequested(const QPoint &globalPos, const QString &phone, int orderNo);
+  // ShowOrderDriverInfo: pos = bottom right of the clicked cell in window coordinates.
+  void driverInfoRequested(const QPoint &pos, const QString &branch, const QString &company, int tableKind,
+                           int orderNo);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  BoardClickContext clickContext() const;
+  int selectedRowCount() const;
+
+  BoardPanel &panel_;
+  DbConnection *orderDb_ = nullptr;
+  QPointer<ColumnSearchPanel> find_;
+};
+
+}  // namespace drav
