@@ -77,6 +77,23 @@ class TstCompanyTabs : public QObject {
     }
   }
 
+  void quickSearch_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("found");
+    QTest::newRow("by code") << " 3002 " << 0 << 3;
+    QTest::newRow("by label") << "마바" << 0 << 4;
+    QTest::newRow("the current entry is passed over") << "300" << 2 << 3;
+    QTest::newRow("nothing") << "9999" << 0 << -1;
+  }
+  void quickSearch() {
+    QFETCH(QString, text);
+    QFETCH(int, current);
+    QFETCH(int, found);
+    callCentreWithMembers();
+    QCOMPARE(CompanyQuickSearch(text, current), found);
+  }
+
   void membersInAndOutOfView() {
     callCentreWithMembers();
     CompanyTabs t = BuildCompanyTabs();

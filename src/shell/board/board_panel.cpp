@@ -8,6 +8,7 @@
 #include "shell/dispatch/line_client.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -92,34 +93,40 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
 
   pan_DISP_Main = new QWidget(this);
   pan_DISP_Main->setObjectName(QStringLiteral("pan_DISP_Main"));
-  auto *totals = new QHBoxLayout(pan_DISP_Main);
+  // Two lines: the orders handed over and received, then cash, credit and their sum.
+  auto *totals = new QGridLayout(pan_DISP_Main);
   totals->setContentsMargins(2, 0, 2, 0);
-  ord1 = totalsLabel(pan_DISP_Main, "ord1", 60);
-  ord2 = totalsLabel(pan_DISP_Main, "ord2", 60);
-  tot_CASH = totalsLabel(pan_DISP_Main, "tot_CASH", 70);
-  tot_CASH_s = totalsLabel(pan_DISP_Main, "tot_CASH_s", 110);
-  tot_CREDIT = totalsLabel(pan_DISP_Main, "tot_CREDIT", 70);
-  tot_CREDIT_s = totalsLabel(pan_DISP_Main, "tot_CREDIT_s", 110);
-  tot_SUM = totalsLabel(pan_DISP_Main, "tot_SUM", 70);
-  tot_SUM_s = totalsLabel(pan_DISP_Main, "tot_SUM_s", 110);
-  totals->addWidget(new QLabel(QStringLiteral("넘긴오더"), pan_DISP_Main));
-  totals->addWidget(ord1);
-  totals->addWidget(new QLabel(QStringLiteral("받은오더"), pan_DISP_Main));
-  totals->addWidget(ord2);
+  totals->setHorizontalSpacing(4);
+  totals->setVerticalSpacing(1);
+  ord1 = totalsLabel(pan_DISP_Main, "ord1", 48);
+  ord2 = totalsLabel(pan_DISP_Main, "ord2", 48);
+  tot_CASH = totalsLabel(pan_DISP_Main, "tot_CASH", 56);
+  tot_CASH_s = totalsLabel(pan_DISP_Main, "tot_CASH_s", 96);
+  tot_CREDIT = totalsLabel(pan_DISP_Main, "tot_CREDIT", 56);
+  tot_CREDIT_s = totalsLabel(pan_DISP_Main, "tot_CREDIT_s", 96);
+  tot_SUM = totalsLabel(pan_DISP_Main, "tot_SUM", 56);
+  tot_SUM_s = totalsLabel(pan_DISP_Main, "tot_SUM_s", 96);
+  auto *handedOver = new QLabel(QStringLiteral("넘긴오더"), pan_DISP_Main);
+  handedOver->setObjectName(QStringLiteral("lbl_HandedOver"));
+  totals->addWidget(handedOver, 0, 0);
+  totals->addWidget(ord1, 0, 1);
+  totals->addWidget(new QLabel(QStringLiteral("받은오더"), pan_DISP_Main), 0, 2);
+  totals->addWidget(ord2, 0, 3);
   const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
       {"| 현금", {tot_CASH, tot_CASH_s}}, {"| 신용", {tot_CREDIT, tot_CREDIT_s}}, {"| 합계", {tot_SUM, tot_SUM_s}}}};
+  int column = 0;
   for (const auto &[caption, panels] : amounts) {
     auto *title = new QLabel(QString::fromUtf8(caption), pan_DISP_Main);
     title->setProperty("amountPanel", true);
-    totals->addWidget(title);
-    totals->addWidget(panels.first);
-    totals->addWidget(panels.second);
+    totals->addWidget(title, 1, column++);
+    totals->addWidget(panels.first, 1, column++);
+    totals->addWidget(panels.second, 1, column++);
   }
-  totals->addStretch(1);
+  totals->setColumnStretch(column, 1);
   FlatButton1 = new QPushButton(QStringLiteral(" 조회"), pan_DISP_Main);
   FlatButton1->setObjectName(QStringLiteral("FlatButton1"));
   connect(FlatButton1, &QPushButton::clicked, this, &BoardPanel::LoadBoardTotals);
-  totals->addWidget(FlatButton1);
+  totals->addWidget(FlatButton1, 0, column + 1);
   root->addWidget(pan_DISP_Main);
 
   // After login 미배차 is selected.

@@ -67,6 +67,15 @@ QString CompanyTabMenuText(int tab, bool shown) {
   return shown ? QStringLiteral("관제대상 회원사 Off") : QStringLiteral("관제대상 회원사 On");
 }
 
+int CompanyQuickSearch(const QString &text, int currentIndex) {
+  const QString t = text.trimmed();
+  for (int i = 0; i < ComInfoList.size(); ++i) {
+    const TCom_Info &c = ComInfoList[i];
+    if (i != currentIndex && (c.f_com_no.str().startsWith(t) || c.ComLabel.startsWith(t))) return i;
+  }
+  return -1;
+}
+
 void ToggleCompanyShown(int i, CompanyTabs &tabs) {
   if (i < 2 || i >= ComInfoList.size()) return;
   TCom_Info &c = ComInfoList[i];

@@ -45,6 +45,10 @@ CompanySelection SelectCompanyEntry(int k, const CompanyTabs &tabs);
 // The pop-up item of a tab's right click: empty for the own company and "--전체--".
 QString CompanyTabMenuText(int tab, bool shown);
 
+// The company quick search: the first entry, other than the current one, whose company code or
+// label begins with the trimmed text; -1 when none.
+int CompanyQuickSearch(const QString &text, int currentIndex);
+
 // Puts member entry i out of view or back into view; the caller stores the hidden list.
 void ToggleCompanyShown(int i, CompanyTabs &tabs);
 

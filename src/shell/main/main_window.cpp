@@ -188,7 +188,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   topLay->setContentsMargins(4, 2, 4, 2);
   AdvComboBox_Company = new QComboBox(top);
   AdvComboBox_Company->setObjectName(QStringLiteral("AdvComboBox_Company"));
-  AdvComboBox_Company->setMinimumWidth(220);
+  AdvComboBox_Company->setMinimumWidth(170);
   FlatPanel_Alm_NewO = new QLabel(QStringLiteral("신규오더"), top);
   FlatPanel_Alm_NewO->setObjectName(QStringLiteral("FlatPanel_Alm_NewO"));
   FlatPanel_Alm_PassC = new QLabel(QStringLiteral("오더패스취소"), top);
@@ -243,7 +243,16 @@ void Tfrm_DRAV2_m_main::buildLayout() {
     TCallData call;
     OpenOrderLocked(DRAV2_m_DM->DRAVDB_Func, call, nullptr, CurComIndex, 0, true, nullptr, false, 0, NoCallData, this);
   });
-  topLay->addWidget(AdvGlassButton2);
+  AdvComboBox_Company->setToolTip(QStringLiteral("마우스 우측 버튼 클릭 : [전체]보기상태로 변경됩니다."));
+  AdvComboBox_Company->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(AdvComboBox_Company, &QComboBox::customContextMenuRequested, this, &Tfrm_DRAV2_m_main::PopupMenu1Popup);
+  // The company quick search: a double click on "접수" opens it.
+  Edit17 = new QLineEdit(top);
+  Edit17->setObjectName(QStringLiteral("Edit17"));
+  Edit17->setMaximumWidth(90);
+  Edit17->hide();
+  connect(Edit17, &QLineEdit::returnPressed, this, &Tfrm_DRAV2_m_main::Edit17Enter);
+  topLay->addWidget(Edit17);
   topLay->addSpacing(12);
   topLay->addWidget(FlatPanel_Alm_NewO);
   topLay->addWidget(FlatPanel_Alm_PassC);
@@ -251,7 +260,10 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   topLay->addWidget(FlatButton_MSG_Status);
   topLay->addWidget(pnTest);
   topLay->addStretch(1);
-  topLay->addWidget(new QLabel(QStringLiteral("접수"), top));
+  FlatPanel78 = new QLabel(QStringLiteral("접수"), top);
+  FlatPanel78->setObjectName(QStringLiteral("FlatPanel78"));
+  FlatPanel78->installEventFilter(this);
+  topLay->addWidget(FlatPanel78);
   topLay->addWidget(pnCallCnt);
   topLay->addWidget(AdvPanel_CLOCK);
   root->addWidget(top);
@@ -325,12 +337,20 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   Timer_Main->setObjectName(QStringLiteral("Timer_Main"));
   Timer_Main->setInterval(1000);
   connect(Timer_Main, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_MainTimer);
+  condLay->addWidget(AdvGlassButton2);
+  condLay->addSpacing(12);
   condLay->addWidget(FlatPanel74);
   condLay->addWidget(AdvComboBox_MainTimer);
   condLay->addWidget(AdvProgress1);
   condLay->addSpacing(12);
   condLay->addWidget(new QLabel(QStringLiteral("조회건수"), cond));
   condLay->addWidget(pan_grid_counter);
+  FlatButton_AddOnOff = new QPushButton(QStringLiteral("▼"), cond);
+  FlatButton_AddOnOff->setObjectName(QStringLiteral("FlatButton_AddOnOff"));
+  FlatButton_AddOnOff->setToolTip(QStringLiteral("기타 선택"));
+  FlatButton_AddOnOff->setFixedWidth(28);
+  connect(FlatButton_AddOnOff, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
+  condLay->addWidget(FlatButton_AddOnOff);
   root->addWidget(cond);
 
   // Board filters and search boxes.
@@ -414,6 +434,11 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   mainLay->addWidget(AdvTabSet_Company);
   board = new BoardPanel(DRAVDB, DRAVDB_2, Panel_Main);
   connect(board->FlatButton16, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
+  buildAddFuncPanel();
+  if (QLabel *handedOver = board->findChild<QLabel *>(QStringLiteral("lbl_HandedOver"))) {
+    FlatPanel7 = handedOver;
+    FlatPanel7->installEventFilter(this);
+  }
   board->appearance->colourWidgets = {DateTimePicker1, DateTimePicker2};
   mainLay->addWidget(board, 1);
   connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
@@ -449,6 +474,12 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   FlatPanel33->setStyleSheet(QStringLiteral("QLabel { background: #ffffc0; border: 1px solid #c0c000; padding: 6px; }"));
   FlatPanel33->move(352, 8);
   FlatPanel33->adjustSize();
+  FlatPanel33->setMinimumHeight(FlatPanel33->height() + 10);
+  FlatPanel33->adjustSize();
+  AdvProgress2 = new QProgressBar(FlatPanel33);
+  AdvProgress2->setObjectName(QStringLiteral("AdvProgress2"));
+  AdvProgress2->setTextVisible(false);
+  AdvProgress2->setGeometry(6, FlatPanel33->height() - 9, FlatPanel33->width() - 12, 6);
   FlatPanel33->hide();
 
   setCentralWidget(central);
@@ -983,17 +1014,136 @@ void Tfrm_DRAV2_m_main::tmCallCntTimer() {
 }
 
 void Tfrm_DRAV2_m_main::Timer_EnvTimer() {
+  Timer_Env->stop();
   if (!DRAV2_m_DM) return;
-  const bool many = ComInfoList.size() >= 36;
-  if (many) {
-    FlatPanel33->show();
-    FlatPanel33->raise();
-  }
-  for (int i = 2; i < ComInfoList.size() && i < ComInitVals.size(); ++i) {
-    if (!ComInitVals[i].Loaded) LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, i);
+  // A call centre reads its members' settings rows now, with a progress bar when there are many.
+  if (!ComInfoList.isEmpty() && ComInfoList[0].ComRole == 3) {
+    const bool many = ComInfoList.size() >= 36;
+    if (many) {
+      AdvProgress2->setMaximum(static_cast<int>(ComInfoList.size()) - 2);
+      AdvProgress2->setValue(0);
+      FlatPanel33->show();
+      FlatPanel33->raise();
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    for (int i = 2; i < ComInfoList.size() && i < ComInitVals.size(); ++i) {
+      if (!ComInitVals[i].Loaded) LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, i);
+      if (many) {
+        AdvProgress2->setValue(i - 2);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      }
+    }
   }
   LoadAllCompanies(DRAV2_m_DM->DRAVDB_Func);
   FlatPanel33->hide();
+}
+
+void Tfrm_DRAV2_m_main::buildAddFuncPanel() {
+  pan_ADD_func = new QFrame(this);
+  pan_ADD_func->setObjectName(QStringLiteral("pan_ADD_func"));
+  pan_ADD_func->setFrameShape(QFrame::Box);
+  pan_ADD_func->setAutoFillBackground(true);
+  pan_ADD_func->hide();
+  auto *lay = new QGridLayout(pan_ADD_func);
+  auto *title = new QLabel(QStringLiteral("추가 설정"), pan_ADD_func);
+  title->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+  auto *close = new QPushButton(QStringLiteral("닫기"), pan_ADD_func);
+  connect(close, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
+  lay->addWidget(title, 0, 0);
+  lay->addWidget(close, 0, 1, Qt::AlignRight);
+  Edit18 = new QLineEdit(pan_ADD_func);  // the operator's note of the panel; it takes the focus
+  Edit18->setObjectName(QStringLiteral("Edit18"));
+  CheckBox_MGridOrder = new QCheckBox(QStringLiteral("오더변경시간 우선"), pan_ADD_func);
+  CheckBox_MGridOrder->setObjectName(QStringLiteral("CheckBox_MGridOrder"));
+  connect(CheckBox_MGridOrder, &QCheckBox::toggled, this, [](bool on) { IniOpts.Grid_Order_select = on; });
+  CheckBox12 = new QCheckBox(QStringLiteral("접수창 자동삭제기능"), pan_ADD_func);
+  CheckBox12->setObjectName(QStringLiteral("CheckBox12"));
+  CheckBox12->setChecked(IniOpts.AmIVeteran);
+  connect(CheckBox12, &QCheckBox::toggled, this, [](bool on) { IniOpts.AmIVeteran = on; });
+  CheckBox1 = new QCheckBox(QStringLiteral("간이CID 확인 후 접수"), pan_ADD_func);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setChecked(IniOpts.CallStar_InCheck);
+  connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { IniOpts.CallStar_InCheck = on; });
+  ComboBox2 = new QComboBox(pan_ADD_func);
+  ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+  ComboBox2->addItems({QStringLiteral("오토바이"), QStringLiteral("짐받이"), QStringLiteral("차량"), QStringLiteral("지하철퀵"),
+                       QStringLiteral("지하철택배"), QStringLiteral("자전거"), QStringLiteral("화물"), QStringLiteral("문서수발"),
+                       QStringLiteral("심부름퀵")});
+  ComboBox2->setCurrentIndex(VehicleBoxIndex(IniOpts.DefaultCarCode));
+  connect(ComboBox2, &QComboBox::activated, this, [](int index) { SaveVehicleChoice(index); });
+  int row = 1;
+  lay->addWidget(CheckBox_MGridOrder, row++, 0, 1, 2);
+  lay->addWidget(CheckBox12, row++, 0, 1, 2);
+  lay->addWidget(CheckBox1, row++, 0, 1, 2);
+  lay->addWidget(new QLabel(QStringLiteral("기본 차종"), pan_ADD_func), row, 0);
+  lay->addWidget(ComboBox2, row++, 1);
+  // The caller-ID lines of this operator.
+  for (int i = 0; i < 3; ++i) {
+    FlatEdit_InLine[i] = new QLineEdit(pan_ADD_func);
+    FlatEdit_InLine[i]->setObjectName(QStringLiteral("FlatEdit_InLine%1").arg(i + 1));
+    lay->addWidget(new QLabel(QStringLiteral("CID 회선 %1").arg(i + 1), pan_ADD_func), row, 0);
+    lay->addWidget(FlatEdit_InLine[i], row++, 1);
+  }
+  // The board's own options.
+  lay->addWidget(board->CheckBox_ORD, row++, 0, 1, 2);
+  lay->addWidget(board->CheckBox_Sound, row++, 0, 1, 2);
+  if (board->appearance) lay->addWidget(board->appearance, row++, 0, 1, 2);
+  lay->addWidget(board->FlatButton16, row++, 0, 1, 2);
+  lay->addWidget(new QLabel(QStringLiteral("메모"), pan_ADD_func), row, 0);
+  lay->addWidget(Edit18, row++, 1);
+  pan_ADD_func->adjustSize();
+}
+
+void Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick() {
+  if (!pan_ADD_func->isVisible()) {
+    pan_ADD_func->adjustSize();
+    const QWidget *cond = findChild<QWidget *>(QStringLiteral("pan_Condition"));
+    const int top = cond ? cond->mapTo(this, QPoint(0, cond->height())).y() + 2 : 80;
+    pan_ADD_func->move(width() - pan_ADD_func->width() - 1, top);
+    pan_ADD_func->raise();
+    pan_ADD_func->show();
+    CheckBox_MGridOrder->setChecked(IniOpts.Grid_Order_select);
+    for (int i = 0; i < 3; ++i) FlatEdit_InLine[i]->setText(IniOpts.CidLines[i]);
+    Edit18->setFocus();
+    return;
+  }
+  bool changed = false;
+  for (int i = 0; i < 3; ++i) {
+    if (FlatEdit_InLine[i]->text() == QLatin1String("0")) FlatEdit_InLine[i]->clear();
+    changed = changed || FlatEdit_InLine[i]->text() != IniOpts.CidLines[i];
+  }
+  FlatPanel_CIDStatus->setEnabled(CidServer.TYPE >= 1);
+  if (changed) {
+    for (int i = 0; i < 3; ++i) IniOpts.CidLines[i] = FlatEdit_InLine[i]->text();
+    SaveCidCtiIni();
+  }
+  const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
+  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, IniOpts.CidLines, CurUser, CtiServer);
+  pan_ADD_func->hide();
+}
+
+void Tfrm_DRAV2_m_main::FlatPanel78DblClick() {
+  if (AdvComboBox_Company->count() < 2) return;
+  Edit17->setVisible(!Edit17->isVisible());
+  if (Edit17->isVisible()) {
+    Edit17->raise();
+    Edit17->setFocus();
+  }
+}
+
+void Tfrm_DRAV2_m_main::Edit17Enter() {
+  const int index = CompanyQuickSearch(Edit17->text(), AdvComboBox_Company->currentIndex());
+  if (index >= 0) {
+    AdvComboBox_Company->setCurrentIndex(index);
+    AdvComboBox_CompanyChange();
+  }
+  Edit17->hide();
+}
+
+void Tfrm_DRAV2_m_main::PopupMenu1Popup() {
+  if (ComInfoList.size() < 3 || AdvComboBox_Company->currentIndex() == 1) return;
+  AdvComboBox_Company->setCurrentIndex(1);
+  AdvComboBox_CompanyChange();
 }
 
 void Tfrm_DRAV2_m_main::tickClock() {
@@ -1097,6 +1247,14 @@ bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
     QTimer::singleShot(0, this, [this, tab] { AdvTabSet_CompanyMouseUp(tab, Qt::LeftButton, {}); });
     return false;
   }
+  if (event->type() == QEvent::MouseButtonDblClick && watched == FlatPanel78) {
+    FlatPanel78DblClick();
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonDblClick && watched == FlatPanel7 && pan_TEL) {
+    pan_TEL->Toggle();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonDblClick && watched == FlatPanel74) {
     FlatPanel74DblClick();
     return true;
@@ -1188,11 +1346,14 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   clickToCall_ = std::make_unique<ClickToCall>(CtiServer, telephony.callPort,
                                                [this](const QString &line) { return cid->WriteCidLine(line); });
   ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); }, nullptr);
-  if (auto *lay = qobject_cast<QBoxLayout *>(top->layout())) {
-    int at = lay->indexOf(FlatPanel_CIDStatus);
-    for (QWidget *w : {static_cast<QWidget *>(CheckBox_CallStartCIDEnable), static_cast<QWidget *>(btnCidSetup),
-                       static_cast<QWidget *>(btnCallList)})
-      lay->insertWidget(++at, w);
+  if (auto *lay = qobject_cast<QBoxLayout *>(top->layout())) lay->insertWidget(lay->indexOf(FlatPanel_CIDStatus) + 1, CheckBox_CallStartCIDEnable);
+  // The two buttons sit in the condition bar, before "신규접수".
+  if (auto *lay = qobject_cast<QBoxLayout *>(AdvGlassButton2->parentWidget()->layout())) {
+    const int at = lay->indexOf(AdvGlassButton2);
+    btnCidSetup->setParent(AdvGlassButton2->parentWidget());
+    btnCallList->setParent(AdvGlassButton2->parentWidget());
+    lay->insertWidget(at, btnCallList);
+    lay->insertWidget(at, btnCidSetup);
   }
 }
 

@@ -102,6 +102,11 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   bool ToggleCompanyInView(int tab);
   // The switch an incoming call makes: the status line only, the board stays.
   void SelectCompanyForCall(int index);
+  void FlatPanel78DblClick();
+  void Edit17Enter();
+  // Right click on the company box: every company in view.
+  void PopupMenu1Popup();
+  void FlatButton_AddOnOffClick();
   const CompanyTabs &companyTabs() const { return companyTabs_; }
   QStringList ScopeAllKeys;    // the selection's keys: every member with "--전체--", else the entry
   QStringList ScopeKeysNoTmp;
@@ -124,6 +129,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
 
   QLabel *pnTest = nullptr;
   QLabel *FlatPanel33 = nullptr;  // the member-loading notice
+  QProgressBar *AdvProgress2 = nullptr;  // its progress
   QLabel *lbl_DAY = nullptr;
   QLabel *VrClock1 = nullptr;
   QFrame *AdvPanel_CLOCK = nullptr;
@@ -134,6 +140,18 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   QComboBox *AdvComboBox_Company = nullptr;
   QTabBar *AdvTabSet_Company = nullptr;    // the same entries as tabs above the board
   QPushButton *AdvGlassButton2 = nullptr;  // "신규접수"
+  QLabel *FlatPanel78 = nullptr;           // "접수": a double click opens the company quick search
+  QLineEdit *Edit17 = nullptr;             // the company quick search
+  QLabel *FlatPanel7 = nullptr;            // "넘긴오더": a double click shows the received calls
+  // "추가 설정": the operator's extra options, opened by "기타 선택".
+  QPushButton *FlatButton_AddOnOff = nullptr;
+  QFrame *pan_ADD_func = nullptr;
+  QCheckBox *CheckBox_MGridOrder = nullptr;  // "오더변경시간 우선"
+  QCheckBox *CheckBox12 = nullptr;           // "접수창 자동삭제기능"
+  QCheckBox *CheckBox1 = nullptr;            // "간이CID 확인 후 접수"
+  QComboBox *ComboBox2 = nullptr;            // default vehicle of new orders
+  std::array<QLineEdit *, 3> FlatEdit_InLine{};  // the operator's caller-ID lines
+  QLineEdit *Edit18 = nullptr;
   QComboBox *AdvComboBox_OrderCar = nullptr;
   QPushButton *XiButton_TransCar = nullptr;
   QLabel *FlatPanel_Car4 = nullptr;
@@ -248,6 +266,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   void Timer_AlarmTimer();
   void applyLampStyle(QLabel *lamp);
   bool rangeIsToday() const;
+  void buildAddFuncPanel();
   bool operatorAtWork() const;
 
   const Settings settings_;  // a copy: callers may pass a temporary
