@@ -2,6 +2,7 @@
 
 #include "core/text/cp949.h"
 #include "shell/calls/cid_state.h"
+#include "shell/dispatch/socket_lines.h"
 
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -17,9 +18,6 @@ namespace {
 constexpr qint64 kMaxLineBytes = 64 * 1024;
 const QString kCidOk = QStringLiteral("CIDOK");
 
-int remainingMs(const QDeadlineTimer &d, int slice) {
-  return static_cast<int>(std::clamp<qint64>(d.remainingTime(), 0, slice));
-}
 
 QString takeLine(QTcpSocket &sock) {
   QByteArray raw = sock.readLine();
@@ -55,22 +53,14 @@ bool TCID_Thread::nap(int ms) {
   const QDeadlineTimer deadline(std::max(ms, 0));
   for (;;) {
     if (isInterruptionRequested()) return false;
-    const int slice = remainingMs(deadline, 10);
+    const int slice = RemainingMs(deadline, 10);
     if (slice <= 0) return true;
     QThread::msleep(static_cast<unsigned long>(slice));
   }
 }
 
 bool TCID_Thread::writeLine(QTcpSocket &sock, const QString &text) {
-  if (sock.state() != QAbstractSocket::ConnectedState) return false;
-  const QByteArray bytes = ToCp949(text) + "\r\n";
-  if (sock.write(bytes) != bytes.size()) return false;
-  const QDeadlineTimer deadline(t_.writeTimeoutMs);
-  while (sock.bytesToWrite() > 0) {
-    const int left = remainingMs(deadline, t_.writeTimeoutMs);
-    if (left <= 0 || !sock.waitForBytesWritten(left)) return false;
-  }
-  return true;
+  return WriteSocketLine(sock, text, t_.writeTimeoutMs);
 }
 
 void TCID_Thread::writePending(QTcpSocket &sock) {
@@ -92,7 +82,7 @@ TCID_Thread::Login TCID_Thread::logIn(QTcpSocket &sock) {
   while (!sock.canReadLine()) {
     if (isInterruptionRequested() || sock.bytesAvailable() > kMaxLineBytes) return Login::Failed;
     if (sock.state() != QAbstractSocket::ConnectedState) return Login::Failed;
-    const int left = remainingMs(deadline, 50);
+    const int left = RemainingMs(deadline, 50);
     if (left <= 0) return Login::Failed;
     sock.waitForReadyRead(left);
   }
@@ -111,7 +101,7 @@ TCID_Thread::Read TCID_Thread::pollLine(QTcpSocket &sock, QString &line) {
     while (!sock.canReadLine()) {
       if (sock.bytesAvailable() > kMaxLineBytes) return Read::Error;
       if (sock.state() != QAbstractSocket::ConnectedState) return Read::Error;
-      const int left = remainingMs(deadline, t_.lineReadMs);
+      const int left = RemainingMs(deadline, t_.lineReadMs);
       if (left <= 0) return Read::None;
       sock.waitForReadyRead(left);
     }

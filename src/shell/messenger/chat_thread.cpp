@@ -2,6 +2,7 @@
 
 #include "core/text/cp949.h"
 #include "shell/messenger/chat_protocol.h"
+#include "shell/dispatch/socket_lines.h"
 
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -14,9 +15,6 @@ namespace {
 // A pushed "line" longer than this without its line end is garbage; the connection is dropped.
 constexpr qint64 kMaxLineBytes = 64 * 1024;
 
-int remainingMs(const QDeadlineTimer &d, int slice) {
-  return static_cast<int>(std::clamp<qint64>(d.remainingTime(), 0, slice));
-}
 }  // namespace
 
 TChat_Thread::TChat_Thread(const QString &host, quint16 port, const QString &loginLine, const ChatTimings &timings,
@@ -73,22 +71,14 @@ bool TChat_Thread::nap(int ms, bool wakeOnRequest) {
   for (;;) {
     if (isInterruptionRequested()) return false;
     if (wakeOnRequest && request_.load(std::memory_order_acquire) > NoRequest) return true;
-    const int slice = remainingMs(deadline, 10);
+    const int slice = RemainingMs(deadline, 10);
     if (slice <= 0) return true;
     QThread::msleep(static_cast<unsigned long>(slice));
   }
 }
 
 bool TChat_Thread::writeLine(QTcpSocket &sock, const QString &text) {
-  if (sock.state() != QAbstractSocket::ConnectedState) return false;
-  const QByteArray bytes = ToCp949(text) + "\r\n";
-  if (sock.write(bytes) != bytes.size()) return false;
-  const QDeadlineTimer deadline(t_.writeTimeoutMs);
-  while (sock.bytesToWrite() > 0) {
-    const int left = remainingMs(deadline, t_.writeTimeoutMs);
-    if (left <= 0 || !sock.waitForBytesWritten(left)) return false;
-  }
-  return sock.state() == QAbstractSocket::ConnectedState;
+  return WriteSocketLine(sock, text, t_.writeTimeoutMs);
 }
 
 QString TChat_Thread::takeLine(QTcpSocket &sock) {
@@ -110,7 +100,7 @@ TChat_Thread::Read TChat_Thread::pollLine(QTcpSocket &sock, QString &line) {
     while (!sock.canReadLine()) {
       if (sock.bytesAvailable() > kMaxLineBytes) return Read::Error;
       if (sock.state() != QAbstractSocket::ConnectedState) return Read::Error;
-      const int left = remainingMs(deadline, t_.lineReadMs);
+      const int left = RemainingMs(deadline, t_.lineReadMs);
       if (left <= 0) return Read::None;  // the rest comes with a later turn
       sock.waitForReadyRead(left);
     }
@@ -125,7 +115,7 @@ TChat_Thread::Read TChat_Thread::readReply(QTcpSocket &sock, QString &line) {
     if (isInterruptionRequested()) return Read::Error;
     if (sock.bytesAvailable() > kMaxLineBytes) return Read::Error;
     if (sock.state() != QAbstractSocket::ConnectedState) return Read::Error;
-    const int left = remainingMs(deadline, 50);
+    const int left = RemainingMs(deadline, 50);
     if (left <= 0) return Read::TimedOut;
     sock.waitForReadyRead(left);
   }
