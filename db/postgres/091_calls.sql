@@ -48,29 +48,8 @@ CREATE TABLE q_in_tel_hT (
 CREATE INDEX q_in_tel_hT_date ON q_in_tel_hT (f_in_date, f_in_time);
 CREATE INDEX q_in_tel_hT_company ON q_in_tel_hT (f_com_no, f_coms_no, f_in_date);
 
-CREATE TABLE q_in_tel_h (
-  f_no integer NOT NULL PRIMARY KEY,
-  f_in_date varchar(10) NOT NULL,
-  f_in_time varchar(8) DEFAULT '',
-  f_tel_no varchar(20) DEFAULT '',
-  f_GRP_NO smallint DEFAULT 0,
-  f_com_no varchar(4) DEFAULT '',
-  f_coms_no varchar(3) DEFAULT '',
-  f_cust_no integer DEFAULT 0,
-  f_cust_nm varchar(50) DEFAULT '',
-  f_drv_no integer DEFAULT 0,
-  f_drv_nm varchar(20) DEFAULT '',
-  f_drv_ID varchar(20) DEFAULT '',
-  f_cid varchar(20) DEFAULT '',
-  f_in_telno varchar(15) DEFAULT '',
-  f_user_no varchar(10) DEFAULT '',
-  f_user_nm varchar(20) DEFAULT '',
-  f_CID_time varchar(8) DEFAULT '',
-  f_acpt_YN varchar(2) DEFAULT '00',
-  f_ch_no varchar(10) DEFAULT '',
-  f_trk_no varchar(15) DEFAULT '',
-  f_ord_no integer DEFAULT 0
-);
+-- The same columns; a row keeps the number it had today (no identity of its own).
+CREATE TABLE q_in_tel_h (LIKE q_in_tel_hT INCLUDING DEFAULTS, PRIMARY KEY (f_no));
 CREATE INDEX q_in_tel_h_date ON q_in_tel_h (f_in_date, f_in_time);
 CREATE INDEX q_in_tel_h_company ON q_in_tel_h (f_com_no, f_coms_no, f_in_date);
 
