@@ -240,7 +240,7 @@ bool CidSetupPanel::Apply() {
         return false;
       }
       cti.ServerIp = ctiKind == 2 ? settings.ctiVendorServer : kLoopback;
-      cti.ServerPort = ctiKind == 2 ? kCtiVendorPort : kTelephonyCallPort;
+      cti.ServerPort = ctiKind == 2 ? settings.ctiVendorPort : settings.telephonyCallPort;
       cti.ExtNum = v1;
       cti.OuterNum = v2;
       break;

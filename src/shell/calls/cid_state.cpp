@@ -31,6 +31,10 @@ CidSettings CidSettings::fromSettings(const Settings &s) {
   const int tel = s.number(QStringLiteral("CallerId/TelephonyPort"), c.telephonyPort);
   if (tel > 0 && tel < 65536) c.telephonyPort = static_cast<quint16>(tel);
   c.ctiVendorServer = s.text(QStringLiteral("CallerId/CtiServer"));
+  const int ctiPort = s.number(QStringLiteral("CallerId/CtiPort"), c.ctiVendorPort);
+  if (ctiPort > 0 && ctiPort < 65536) c.ctiVendorPort = static_cast<quint16>(ctiPort);
+  const int callPort = s.number(QStringLiteral("CallerId/TelephonyCallPort"), c.telephonyCallPort);
+  if (callPort > 0 && callPort < 65536) c.telephonyCallPort = static_cast<quint16>(callPort);
   return c;
 }
 

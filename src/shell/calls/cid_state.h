@@ -44,17 +44,17 @@ void TakeCidOnFromIni();
 //   DiscoveryWaitMs=500            wait for each discovery reply
 //   TelephonyPort=25376            UDP port of the local telephony program's call datagrams
 //   CtiServer=                     address of the CTI vendor's server (CTI kind 2)
+//   CtiPort=21859                  its port
+//   TelephonyCallPort=29101        TCP port on which the local telephony program places calls (CTI kind 3)
 struct CidSettings {
   QList<quint16> discoveryPorts{2550, 2551, 2552};
   QString broadcastAddress = QStringLiteral("255.255.255.255");
   int discoveryWaitMs = 500;
   quint16 telephonyPort = 25376;
   QString ctiVendorServer;
+  quint16 ctiVendorPort = 21859;
+  quint16 telephonyCallPort = 29101;
   static CidSettings fromSettings(const Settings &settings);
 };
-
-// Fixed ports of the click-to-call set-up.
-inline constexpr int kCtiVendorPort = 21859;     // CTI kind 2
-inline constexpr int kTelephonyCallPort = 29101;  // CTI kind 3: the local telephony program
 
 }  // namespace drav
