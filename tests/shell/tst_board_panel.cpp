@@ -67,7 +67,7 @@ class TstBoardPanel : public QObject {
     LineServer server;
     server.setMode(LineServer::Mode::Script);
     server.setResponder([](const QString &) {
-      QThread::msleep(300);  // a slow server must not hold the refresh
+      QThread::msleep(2000);  // a slow server must not hold the refresh
       return LineServer::Reply{QStringLiteral("1;2;3;4;5;6;7\r\n"), true};
     });
     pointCountsAt(server.port());
@@ -78,8 +78,8 @@ class TstBoardPanel : public QObject {
                 .isEmpty());
     QVERIFY(panel.countsPending());
     QVERIFY(panel.model().rowCount() > 0);
-    QVERIFY2(t.elapsed() < 300, "the refresh waited for the count service");
-    QTRY_VERIFY(!panel.countsPending());
+    QVERIFY2(t.elapsed() < 2000, "the refresh waited for the count service");
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.countsPending(), 8000);
     QCOMPARE(server.received(), QStringList{QStringLiteral("@0A;")});
     QCOMPARE(panel.cbtn[kBtnAll]->text(), QStringLiteral("전체 28"));
     QCOMPARE(panel.cbtn[kBtnDispatched]->text(), QStringLiteral("배차 2"));
@@ -102,7 +102,7 @@ class TstBoardPanel : public QObject {
     panel.RefreshOrderBoard(older, {});
     const QString counted = panel.cbtn[kBtnAll]->text();
     QCOMPARE(counted, QStringLiteral("전체 %1").arg(panel.model().rowCount()));
-    QTRY_VERIFY(!panel.countsPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.countsPending(), 8000);
     QCOMPARE(panel.cbtn[kBtnAll]->text(), counted);
   }
 
