@@ -4,6 +4,7 @@
 #include "core/ui/prompt.h"
 #include "shell/calls/cid_discovery.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -155,7 +156,7 @@ void CidSetupPanel::showPanel() {
   edCidComNo->setText(CidServer.COM);
   if (QWidget *p = parentWidget()) {
     adjustSize();
-    move((p->width() - width()) / 2, p->height() / 2 - height() + 100);
+    move(std::max(0, (p->width() - width()) / 2), std::max(0, p->height() / 2 - height() + 100));
   }
   if (setToolbarEnabled) setToolbarEnabled(false);
   raise();
