@@ -1,172 +1,437 @@
 #include "orderentry/order_window.h"
 
-#include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
+#include "core/ui/prompt.h"
+#include "orderentry/order_frame.h"
+#include "shell/ini/ini_settings.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace drav {
 
 namespace {
 
-QLabel *valueLabel(const char *name, QWidget *parent) {
-  auto *label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label->setMinimumWidth(220);
-  return label;
+QHash<QString, OrderWindowVariant> &variants() {
+  static QHash<QString, OrderWindowVariant> map;
+  return map;
 }
 
-QString yesNo(bool yes) { return yes ? QStringLiteral("예") : QStringLiteral("아니오"); }
+QString comKeyAt(int index) {
+  if (index < 0 || index >= ComInfoList.size()) return {};
+  return ComInfoList[index].f_com_no.str() + ComInfoList[index].f_coms_no.str();
+}
+
+const char *const kCopyClearedColumns[] = {"f_last_time", "f_in_date", "f_disp_date", "f_order_time", "f_order_date"};
 
 }  // namespace
 
-Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner) : QWidget(owner, Qt::Window) {
+OrderWindowVariant OrderWindowVariantOf(const QString &comKey) {
+  return variants().value(comKey, OrderWindowVariant::Standard);
+}
+
+void SetOrderWindowVariant(const QString &comKey, OrderWindowVariant variant) { variants()[comKey] = variant; }
+
+OrderWindowPanels &WindowPanels() {
+  static OrderWindowPanels panels;
+  return panels;
+}
+
+Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frm_DRAV2_S2A"));
   setAttribute(Qt::WA_DeleteOnClose);
   SetDBConnection(0, DRAVDB_Sub1);
 
-  auto *callBox = new QGroupBox(QStringLiteral("전화"), this);
-  auto *callForm = new QFormLayout(callBox);
-  lb_company = valueLabel("lb_company", callBox);
-  lb_caller_no = valueLabel("lb_caller_no", callBox);
-  lb_order_no = valueLabel("lb_order_no", callBox);
-  lb_cust_no = valueLabel("lb_cust_no", callBox);
-  lb_driver_call = valueLabel("lb_driver_call", callBox);
-  lb_ask_first = valueLabel("lb_ask_first", callBox);
-  callForm->addRow(QStringLiteral("회사"), lb_company);
-  callForm->addRow(QStringLiteral("발신번호"), lb_caller_no);
-  callForm->addRow(QStringLiteral("오더번호"), lb_order_no);
-  callForm->addRow(QStringLiteral("고객번호"), lb_cust_no);
-  callForm->addRow(QStringLiteral("기사 호출"), lb_driver_call);
-  callForm->addRow(QStringLiteral("먼저 묻기"), lb_ask_first);
+  // The ask-first prompt.
+  pan_TEL_ACPT = new QWidget(this);
+  pan_TEL_ACPT->setObjectName(QStringLiteral("pan_TEL_ACPT"));
+  auto *v = new QVBoxLayout(pan_TEL_ACPT);
+  Label1 = new QLabel(pan_TEL_ACPT);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  v->addWidget(Label1);
+  v->addWidget(new QLabel(QStringLiteral("이 오더를 처리하시겠습니까?"), pan_TEL_ACPT));
+  auto *h = new QHBoxLayout;
+  XiButton_NO = new QPushButton(QStringLiteral("NO"), pan_TEL_ACPT);
+  XiButton_NO->setObjectName(QStringLiteral("XiButton_NO"));
+  XiButton_YES = new QPushButton(QStringLiteral("YES"), pan_TEL_ACPT);
+  XiButton_YES->setObjectName(QStringLiteral("XiButton_YES"));
+  pan_SEC = new QLabel(QStringLiteral("300"), pan_TEL_ACPT);
+  pan_SEC->setObjectName(QStringLiteral("pan_SEC"));
+  h->addWidget(XiButton_NO);
+  h->addWidget(XiButton_YES);
+  h->addWidget(pan_SEC);
+  v->addLayout(h);
+  pan_TEL_ACPT->setFixedSize(330, 140);
+  pan_TEL_ACPT->hide();
+  connect(XiButton_NO, &QPushButton::clicked, this, [this] {
+    Timer_Callstar->stop();
+    close();
+  });
+  connect(XiButton_YES, &QPushButton::clicked, this, [this] {
+    Timer_Callstar->stop();
+    pan_TEL_ACPT->hide();
+    MarkCallTaken();
+    LayoutByMode();
+  });
 
-  auto *orderBox = new QGroupBox(QStringLiteral("오더"), this);
-  auto *orderForm = new QFormLayout(orderBox);
-  lb_status = valueLabel("lb_status", orderBox);
-  lb_in_time = valueLabel("lb_in_time", orderBox);
-  lb_route = valueLabel("lb_route", orderBox);
-  lb_amount = valueLabel("lb_amount", orderBox);
-  lb_driver = valueLabel("lb_driver", orderBox);
-  orderForm->addRow(QStringLiteral("진행상태"), lb_status);
-  orderForm->addRow(QStringLiteral("접수시간"), lb_in_time);
-  orderForm->addRow(QStringLiteral("출발지 → 도착지"), lb_route);
-  orderForm->addRow(QStringLiteral("요금"), lb_amount);
-  orderForm->addRow(QStringLiteral("기사"), lb_driver);
+  Timer_Callstar = new QTimer(this);
+  Timer_Callstar->setObjectName(QStringLiteral("Timer_Callstar"));
+  Timer_Callstar->setInterval(1000);
+  connect(Timer_Callstar, &QTimer::timeout, this, &Tfrm_DRAV2_S2A::Timer_CallstarTimer);
+  Timer_Frame_Set = new QTimer(this);
+  Timer_Frame_Set->setObjectName(QStringLiteral("Timer_Frame_Set"));
+  Timer_Frame_Set->setInterval(300);
+  connect(Timer_Frame_Set, &QTimer::timeout, this, &Tfrm_DRAV2_S2A::Timer_Frame_SetTimer);
 
-  lb_message = new QLabel(this);
-  lb_message->setObjectName(QStringLiteral("lb_message"));
-  lb_message->setWordWrap(true);
-
-  btn_close = new QPushButton(QStringLiteral("닫기"), this);
-  btn_close->setObjectName(QStringLiteral("btn_close"));
-  connect(btn_close, &QPushButton::clicked, this, &QWidget::close);
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btn_close);
-
-  auto *lay = new QVBoxLayout(this);
-  lay->addWidget(callBox);
-  lay->addWidget(orderBox);
-  lay->addWidget(lb_message);
-  lay->addStretch(1);
-  lay->addLayout(buttons);
-  resize(460, 420);
+  if (WindowPanels().mapFrame) mapFrame_ = WindowPanels().mapFrame(*this);
+  if (WindowPanels().driverOrders) drvOrders_ = WindowPanels().driverOrders(*this);
+  if (owner) setWindowIcon(owner->windowIcon());
 }
 
-DbConnection &Tfrm_DRAV2_S2A::lockConnection() { return DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1; }
+Tfrm_DRAV2_S2A::~Tfrm_DRAV2_S2A() = default;
+
+DbConnection &Tfrm_DRAV2_S2A::funcConnection() { return DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1; }
 
 void Tfrm_DRAV2_S2A::setRequest(const OrderWindowRequest &request) {
   CallData = request.call;
-  ordCopy_ = request.copyRow;
   TableKind = CallData.TableKind;
-  loadOrder(CallData.OrderNo, CallData.TableKind);
+  if (request.copyRow) ClientDataSet_OrdCopy = OrderRecord::fromSqlRecord(*request.copyRow);
 }
 
-void Tfrm_DRAV2_S2A::releaseHeldLock() {
-  if (loadedOrderNo_ > 0 && !LockReleased)
-    UnlockOrderOpen(lockConnection(), loadedOrderNo_, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_ID);
-  LockHeld = false;
-  LockReleased = true;
+OrderWindowVariant Tfrm_DRAV2_S2A::variantOfCall() const { return OrderWindowVariantOf(comKeyAt(CallData.ComIndex)); }
+OrderWindowVariant Tfrm_DRAV2_S2A::variantOfSelected() const { return OrderWindowVariantOf(comKeyAt(CurComIndex)); }
+
+void Tfrm_DRAV2_S2A::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  FormShow();
 }
 
-bool Tfrm_DRAV2_S2A::loadOrder(int orderNo, int tableKind) {
-  TableKind = tableKind;
-  // The order the window held gives up its lock before another one takes its place.
-  if (loadedOrderNo_ > 0) releaseHeldLock();
-  loadedOrderNo_ = 0;
-  CallData.OrderNo = orderNo;
-  clearOrder();
-
-  if (orderNo < 1) {
-    NewOrder = true;
-    Editable = true;
-    setWindowTitle(QStringLiteral("[신규접수]"));
-    showCall();
-    return true;
+void Tfrm_DRAV2_S2A::FormShow() {
+  // Position: cascaded from the owner for the first window, else the designed place.
+  static int OrderWinLeft = 0, OrderWinTop = 0;
+  if (OrderWinLeft == 0 || OrderWinTop == 0 || OpenOrderWindowCount() < 2) {
+    const QPoint origin = parentWidget() ? parentWidget()->geometry().topLeft() : QPoint();
+    move(origin + QPoint(15, 15));
+  } else {
+    move(345, 131);
   }
+  OrderWinLeft = x();
+  OrderWinTop = y();
 
-  NewOrder = false;
-  setWindowTitle(QStringLiteral("[오더정보]"));
-  DbQuery q(DRAVDB_Sub1, QStringLiteral("Tfrm_DRAV2_S2A.loadOrder"));
-  const QString sql = QStringLiteral("SELECT f_no, f_status, f_calc_YN1, f_in_date, f_in_time, f_s_pos, f_e_pos,"
-                                     " f_tot_amt, f_drv_no, f_drv_nm, f_cust_no FROM") +
-                      ProcessTableName(tableKind, true, q.dialect()) + QStringLiteral("WHERE f_no = ?");
-  if (!q.exec(sql, {orderNo}) || !q.next()) {
-    lb_message->setText(ErrorMessage(6, false));
-    showCall();
-    return false;
+  if (WindowPanels().loadCardVendor) WindowPanels().loadCardVendor(*this, CardPay);
+
+  if (CallData.AskFirst != 0 && IniOpts.CallStar_InCheck) {
+    setWindowTitle(CallData.ComLabel);
+    setFixedSize(pan_TEL_ACPT->size());
+    pan_TEL_ACPT->move(0, 0);
+    pan_TEL_ACPT->show();
+    QString text = CallData.CallerNo;
+    if (CallData.DrvNo >= 100) text += QStringLiteral(" / DrvNo.") + QString::number(CallData.DrvNo);
+    Label1->setText(text);
+    Countdown = 300;
+    pan_SEC->setText(QString::number(Countdown));
+    Timer_Callstar->start();
+    XiButton_YES->setFocus();
+  } else {
+    LayoutByMode();
   }
-
-  loadedOrderNo_ = orderNo;
-  // The lock of this order is now the window's: its close releases it.
-  LockHeld = LockOrderOpen(lockConnection(), orderNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_no,
-                           CurUser.f_user_ID, CurUser.f_user_nm);
-  LockReleased = false;
-
-  CallData.CustNo = q.toInt(QStringLiteral("f_cust_no"));
-  const QString status = q.str(QStringLiteral("f_status")).trimmed();
-  Editable = !(status == QLatin1String("04") && q.str(QStringLiteral("f_calc_YN1")).trimmed() != QLatin1String("01"));
-
-  const QString statusName = GetCodeName(kCatStatusNames, status).trimmed();
-  lb_status->setText(statusName.isEmpty() ? status : QStringLiteral("%1 (%2)").arg(statusName, status));
-  lb_in_time->setText(
-      QStringLiteral("%1 %2").arg(q.str(QStringLiteral("f_in_date")).trimmed(), q.str(QStringLiteral("f_in_time")).trimmed()));
-  lb_route->setText(QStringLiteral("%1 → %2").arg(q.str(QStringLiteral("f_s_pos")).trimmed(),
-                                                  q.str(QStringLiteral("f_e_pos")).trimmed()));
-  lb_amount->setText(QLocale(QLocale::Korean).toString(q.toInt64(QStringLiteral("f_tot_amt"))) + QStringLiteral("원"));
-  const QString driverName = q.str(QStringLiteral("f_drv_nm")).trimmed();
-  const int driverNo = q.toInt(QStringLiteral("f_drv_no"));
-  lb_driver->setText(driverNo > 0 ? QStringLiteral("%1 %2").arg(driverNo).arg(driverName) : driverName);
-  showCall();
-  return true;
 }
 
-void Tfrm_DRAV2_S2A::clearOrder() {
-  for (QLabel *l : {lb_status, lb_in_time, lb_route, lb_amount, lb_driver, lb_message}) l->clear();
+void Tfrm_DRAV2_S2A::Timer_CallstarTimer() {
+  if (Countdown < 0) {
+    Timer_Callstar->stop();
+    close();
+    return;
+  }
+  --Countdown;
+  pan_SEC->setText(QString::number(Countdown));
 }
 
-void Tfrm_DRAV2_S2A::showCall() {
-  lb_company->setText(CallData.ComLabel);
-  lb_caller_no->setText(CallData.CallerNo);
-  lb_order_no->setText(CallData.OrderNo > 0 ? QString::number(CallData.OrderNo) : QStringLiteral("신규"));
-  lb_cust_no->setText(CallData.CustNo > 0 ? QString::number(CallData.CustNo) : QString());
-  lb_driver_call->setText(yesNo(CallData.IsDriverCall));
-  lb_ask_first->setText(yesNo(CallData.AskFirst != 0));
+void Tfrm_DRAV2_S2A::LayoutByMode() {
+  CallData.CallerNo = CallData.CallerNo.trimmed();
+  // A call offered first is marked by its "YES"; one laid out at once is taken now.
+  if (!(CallData.AskFirst != 0 && IniOpts.CallStar_InCheck)) MarkCallTaken();
+  if (CallData.Mode == 0 && CallData.DrvNo < 100)
+    customerCallLayout();
+  else if (CallData.Mode == 1)
+    orderLayout();
+  Timer_Frame_Set->start();
+}
+
+void Tfrm_DRAV2_S2A::customerCallLayout() {
+  setWindowTitle(QStringLiteral("접수등록 ") + CallData.ComLabel + QLatin1Char(' ') + CallData.CallerNo);
+  CreateSubFrame(2);
+  int height = 677;
+  if (IniOpts.UseOrderMemo) height += 31;
+  const OrderWindowVariant v = variantOfSelected();
+  if (v == OrderWindowVariant::TrackNumber) height += 25;
+  if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) height += 31;
+  setFixedSize(549, height);
+  frame2_->setGeometry(0, 0, 549, height);
+  frame2_->show();
+  // The panel starts its search by the caller's number itself (its own issue); it reads the number
+  // from the window's call record.
+}
+
+void Tfrm_DRAV2_S2A::orderLayout() {
+  CreateSubFrame(1);
+  QWidget *pan_M2 = frame1_->w(QStringLiteral("pan_M2"));
+  int height = 711;
+  if (IniOpts.UseOrderMemo) {
+    height += 31;
+    frame1_->w(QStringLiteral("pnOrderMemo"))->show();
+  }
+  const OrderWindowVariant v = variantOfCall();
+  if (v == OrderWindowVariant::TrackNumber) {
+    height += 25;
+    frame1_->w(QStringLiteral("pnTrackNum"))->show();
+  } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
+    height += 31;
+    frame1_->w(QStringLiteral("pnTrackMemo"))->show();
+    const bool full = v == OrderWindowVariant::TrackMemoFull;
+    for (const char *n : {"edtGoodsCount", "edtReason", "btnRecommend"}) frame1_->w(QLatin1String(n))->setVisible(full);
+    frame1_->w(QStringLiteral("DBMemo2"))->setFixedWidth(full ? 228 : 500);
+  } else if (v == OrderWindowVariant::CompactFee) {
+    frame1_->w(QStringLiteral("btnRecommend"))->show();
+  }
+  if (CallData.ComIndex < 0) frame1_->SetMaskedView(true);
+  frame1_->LoadOrder(CallData.OrderNo, CallData.TableKind);
+  if (FrameHooks().showAllCodeButtons) FrameHooks().showAllCodeButtons(*frame1_);
+  pan_M2->show();
+  frame1_->show();
+
+  int width = 572;
+  if (CallData.IsDriverCall) {
+    CreateSubFrame(3);
+    frame3_->show();
+    width += frame3_->width();
+  } else {
+    CreateSubFrame(4);
+    frame4_->show();
+    width += frame4_->width();
+    if (CallData.CopyMode) {
+      QWidget *full = frame1_->w(QStringLiteral("pan_ACPT1xx"));
+      frame1_->w(full && !full->isHidden() ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
+    } else if (frame1_->w(QStringLiteral("Panel1xx"))->isEnabled()) {
+      frame1_->w(QStringLiteral("Edit_Main"))->setFocus();
+    }
+  }
+  setFixedSize(width, height);
+  frame1_->setGeometry(0, 0, width, height);
+}
+
+QWidget *Tfrm_DRAV2_S2A::makePanel(int kind) {
+  static const char *const names[] = {"", "", "pan_SUB", "pan_DRV_order_info", "pan_LEFT"};
+  QWidget *panel = nullptr;
+  const OrderWindowPanels &p = WindowPanels();
+  if (kind == 2 && p.customerPanel) panel = p.customerPanel(*this);
+  if (kind == 3 && p.driverPanel) panel = p.driverPanel(*this);
+  if (kind == 4 && p.contactPanel) panel = p.contactPanel(*this);
+  if (!panel) {
+    panel = new QWidget(this);
+    panel->setObjectName(QLatin1String(names[kind]));
+  }
+  panel->hide();
+  return panel;
+}
+
+void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
+  if (kind < 1 || kind > 4 || created_[kind - 1]) return;
+  const int sideHeight = 694 + (IniOpts.UseOrderMemo ? 31 : 0);
+  switch (kind) {
+    case 1: {
+      frame1_ = new Tframe_S2A1(this);
+      frame1_->Host = this;
+      SetDBConnection(0, frame1_->DRAVDB_Sub1);
+      SetDBConnection(1, frame1_->DRAVDB2);
+      frame1_->w<QLabel>(QStringLiteral("pan_counter"))->setText(QString::number(OpenOrderWindowCount()));
+      frame1_->ClearActiveBlock();
+      frame1_->w(QStringLiteral("pan_M2"))->hide();
+      frame1_->SetPlaceholders();
+      frame1_->ClientDataSet_OrdBack = OrderRecord();
+      frame1_->w(QStringLiteral("Label5"))
+          ->setVisible(!ComInitVals.isEmpty() && ComInitVals[0].f_grid_amt_limit > 0);
+      connect(frame1_, &Tframe_S2A1::newWindowRequested, this, &Tfrm_DRAV2_S2A::XiButton21Click);
+      connect(frame1_, &Tframe_S2A1::duplicateRequested, this, [this] { XiButton6Click(false); });
+      connect(frame1_, &Tframe_S2A1::convertToNewRequested, this, &Tfrm_DRAV2_S2A::XiButton_NewClick);
+      frame1_->hide();
+      break;
+    }
+    case 2:
+      frame2_ = makePanel(2);
+      break;
+    case 3:
+    case 4: {
+      QWidget *panel = makePanel(kind);
+      if (frame1_) {
+        QWidget *pan_M2 = frame1_->w(QStringLiteral("pan_M2"));
+        panel->setParent(pan_M2);
+        pan_M2->layout()->addWidget(panel);
+      }
+      panel->setFixedHeight(sideHeight);
+      if (panel->width() < 50) panel->setFixedWidth(420);
+      (kind == 3 ? frame3_ : frame4_) = panel;
+      break;
+    }
+  }
+  created_[kind - 1] = true;
+}
+
+QWidget *Tfrm_DRAV2_S2A::subFrame(int kind) const {
+  switch (kind) {
+    case 1: return frame1_;
+    case 2: return frame2_;
+    case 3: return frame3_;
+    case 4: return frame4_;
+  }
+  return nullptr;
+}
+
+void Tfrm_DRAV2_S2A::Timer_Frame_SetTimer() {
+  Timer_Frame_Set->stop();
+  if (!frame1_) CreateSubFrame(1);
+  if (!frame2_) CreateSubFrame(2);
+  if (!frame4_ && CallData.DrvNo < 100) CreateSubFrame(4);
+}
+
+void Tfrm_DRAV2_S2A::MarkCallTaken() {
+  if (CallData.Source != 1 || CallData.CallNo <= 0) return;
+  QString sql = QStringLiteral("UPDATE q_in_tel_hT SET f_acpt_YN = ?, f_user_no = ?, f_user_nm = ?");
+  QVariantList values{QStringLiteral("01"), CurUser.f_user_no, CurUser.f_user_nm};
+  if (CallData.OrderNo > 0) {
+    sql += QStringLiteral(", f_ord_no = ?");
+    values << CallData.OrderNo;
+  }
+  if (CallData.DrvNo < 100 && CallData.CustNo > 0) {
+    sql += QStringLiteral(", f_cust_no = ?, f_cust_nm = COALESCE((SELECT MAX(c.f_cust_nm) FROM q_customer c"
+                          " WHERE c.f_cust_no = ?), '')");
+    values << CallData.CustNo << CallData.CustNo;
+  }
+  sql += QStringLiteral(" WHERE f_no = ?");
+  values << CallData.CallNo;
+  DbQuery q(DRAVDB_Sub1, QStringLiteral("Tfrm_DRAV2_S2A.MarkCallTaken"));
+  q.exec(sql, values);
+}
+
+void Tfrm_DRAV2_S2A::HideFramePanels() {
+  unsetCursor();
+  static const char *const names[] = {
+      "pan_cust_etc_list", "pan_time", "pan_new_tel", "FlatPanel5", "pan_apoint_amt", "pan_OPT3", "pan_cust_add",
+      "pan_cust_ord_history", "pan_DRV_Direct", "pan_Direct_com", "FlatPanel285", "FlatPanel8", "pan_Thr",
+      "FlatPanel_CardHist", "FlatPanel35", "panBankSend", "pnRealCost", "pnNotCost", "pan_tel_add", "pan_add_tel_no",
+      "pan_NEW_CUST", "Panel_DrvPoint", "pan_deny_memo", "pan_CUST_c", "pan_Find", "pan_GRP_src", "pan_DATE_opt",
+      "pan_Sign", "pan_Direct_com2", "FlatPanel_PDA_Msg"};
+  for (const char *n : names)
+    for (QWidget *x : findChildren<QWidget *>(QLatin1String(n))) x->hide();
+}
+
+void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {
+  FreightLayout = freight;
+  if (!frame1_) return;
+  const char *pairs[4][2] = {{"pan_ACPT1xx", "pan_ACPT1Car"},
+                             {"pan_ACPT2xx", "pan_ACPT2Car"},
+                             {"pan_ACPT3xx", "pan_ACPT3Car"},
+                             {"pan_Choice", "pan_ChoiceCar"}};
+  for (auto &p : pairs) {
+    frame1_->w(QLatin1String(p[0]))->setVisible(!freight);
+    frame1_->w(QLatin1String(p[1]))->setVisible(freight);
+  }
+  frame1_->w<QPushButton>(QStringLiteral("FlatButton3"))->setText(freight ? QStringLiteral("퀵전환")
+                                                                          : QStringLiteral("화물전환"));
+}
+
+bool Tfrm_DRAV2_S2A::IsCardAvailable() {
+  return WindowPanels().isCardAvailable ? WindowPanels().isCardAvailable(*this) : false;
+}
+
+void Tfrm_DRAV2_S2A::ShowInsungState(bool opened) {
+  if (WindowPanels().showInsungState) WindowPanels().showInsungState(*this, opened);
+}
+
+void Tfrm_DRAV2_S2A::copyCurrentOrder() {
+  frame1_->StoreEdits();
+  OrderRecord copy;
+  const QStringList skipped = ColumnsNotCopied();
+  for (const QString &col : frame1_->ADOQuery_A1.columns()) {
+    if (skipped.contains(col, Qt::CaseInsensitive)) continue;
+    copy.setValue(col, frame1_->ADOQuery_A1.value(col));
+  }
+  for (const char *c : kCopyClearedColumns) copy.setValue(QLatin1String(c), QString());
+  ClientDataSet_OrdCopy = copy;
+}
+
+void Tfrm_DRAV2_S2A::XiButton21Click() {
+  TCallData result;
+  OpenOrderLocked(funcConnection(), result, nullptr, CallData.ComIndex, 0, true, nullptr, false, 0, NoCallData,
+                  parentWidget());
+}
+
+void Tfrm_DRAV2_S2A::XiButton6Click(bool additional) {
+  if (!frame1_ || !frame1_->RowOpen) return;
+  copyCurrentOrder();
+  const QSqlRecord copy = ClientDataSet_OrdCopy->toSqlRecord();
+  TCallData result;
+  OpenOrderLocked(funcConnection(), result, nullptr, CallData.ComIndex, 0, true, &copy, additional, CallData.Source,
+                  CallData, parentWidget());
+}
+
+void Tfrm_DRAV2_S2A::XiButton_NewClick(int tag) {
+  if (!frame1_) return;
+  if (tag == 1) {
+    // The overseas shipment window belongs to the order-entry panels; without it only the
+    // message for an unsaved order stands.
+    if (frame1_->ADOQuery_A1.toInt(QStringLiteral("f_no")) <= 0) ShowInfo(QStringLiteral("해외배송 정보가 없습니다"));
+    return;
+  }
+  copyCurrentOrder();
+  CallData.CopyMode = true;
+  CallData.IsDriverCall = false;
+  CallData.CallNo = 0;
+  CallData.OrderNo = 0;
+  CallData.TableKind = 0;
+  CallData.DrvNo = 0;
+  frame1_->LoadOrder(0, 0);
+  QWidget *full = frame1_->w(QStringLiteral("pan_ACPT1xx"));
+  frame1_->w(full && !full->isHidden() ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
+}
+
+void Tfrm_DRAV2_S2A::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (Timer_Callstar->isActive()) Timer_Callstar->stop();
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
-  releaseHeldLock();
+  if (frame1_ && frame1_->RowOpen &&
+      frame1_->ADOQuery_A1.str(QStringLiteral("f_vBankNo")) != frame1_->OpenVAccountNo &&
+      !AskYesNo(QStringLiteral("가상계좌가 수정되었습니다\r취소하고 닫으시겠습니까?"), QStringLiteral("취소확인"), this)) {
+    event->ignore();
+    return;
+  }
+  const int held = frame1_ && frame1_->RowOpen ? frame1_->ADOQuery_A1.toInt(QStringLiteral("f_no")) : 0;
+  if (held > 0 && !LockReleased) {
+    UnlockOrderOpen(funcConnection(), held, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_ID);
+    LockReleased = true;
+  }
+  if (CallData.OrderNo > 0) MarkCallTaken();
+  if (WindowPanels().closeMap) WindowPanels().closeMap(*this);
+  Timer_Callstar->stop();
+  Timer_Frame_Set->stop();
   event->accept();
 }
 

@@ -1,86 +1,143 @@
 #pragma once
-// The order window Tfrm_DRAV2_S2A: one window per call or per order, owned by the main window
-// and shown modeless. This form shows the call record it was opened with and the key columns of
-// the order, and holds the order's lock while the order is open in it; the order-entry frame
-// takes its place inside the window later.
+// The order window Tfrm_DRAV2_S2A: one window per call or per order, owned by the main window and
+// shown modeless. It offers an ask-first call with a countdown, lays itself out for a customer
+// call (customer panel) or an order (order-entry frame with the driver or the contact panel), marks
+// the received call taken and holds the lock of the order its frame opened until it closes.
 #include "core/db/connection.h"
 #include "core/orders/order_window.h"
 #include "core/types/records.h"
+#include "orderentry/order_record.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace drav {
+
+class Tframe_S2A1;
+
+// Per-company layout variant of the order window.
+enum class OrderWindowVariant { Standard, TrackNumber, TrackMemo, TrackMemoFull, CompactFee };
+// The variant of a company (key: company code + branch code); Standard when not set.
+OrderWindowVariant OrderWindowVariantOf(const QString &comKey);
+void SetOrderWindowVariant(const QString &comKey, OrderWindowVariant variant);
+
+// Card settings of the call's company.
+struct TCardPAyInfo {
+  int VendorKind = 0;  // 3 SMARTRO, 4 ONOFF, 0 none
+  double FeeRate = 0;
+  int CardComGrpNo = 0;
+  QString CardComNo = QStringLiteral("-");
+  QString CardComsNo = QStringLiteral("-");
+  QString VendorId = QStringLiteral("-");
+  QString CardKey;
+  bool CardProcessed = false;
+};
+
+class Tfrm_DRAV2_S2A;
+
+// The panels other parts of the order entry build, created into the window's host areas. An empty
+// factory leaves an empty area with the panel's name.
+struct OrderWindowPanels {
+  std::function<QWidget *(Tfrm_DRAV2_S2A &)> customerPanel;   // Tframe_S2A2 (pan_SUB)
+  std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverPanel;     // Tframe_S2A3 (pan_DRV_order_info)
+  std::function<QWidget *(Tfrm_DRAV2_S2A &)> contactPanel;    // Tframe_S2A4 (pan_LEFT)
+  std::function<QWidget *(Tfrm_DRAV2_S2A &)> mapFrame;        // Tframe_Display_Map
+  std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverOrders;    // Tframe_DrvOrderInfo
+  // The card vendor of a card company (GetCardVendor): id ("-" none), kind, fee rate.
+  std::function<void(Tfrm_DRAV2_S2A &, TCardPAyInfo &)> loadCardVendor;
+  std::function<bool(Tfrm_DRAV2_S2A &)> isCardAvailable;
+  std::function<void(Tfrm_DRAV2_S2A &, bool opened)> showInsungState;
+  std::function<void(Tfrm_DRAV2_S2A &)> closeMap;
+};
+OrderWindowPanels &WindowPanels();
 
 class Tfrm_DRAV2_S2A : public QWidget {
   Q_OBJECT
 
  public:
   explicit Tfrm_DRAV2_S2A(QWidget *owner);
+  ~Tfrm_DRAV2_S2A() override;
 
-  // Takes the call record and the copy row of the request and loads the record's order (an
-  // existing order for a number of 1 or more, else a new one).
+  // Takes the call record and the copy row of the request.
   void setRequest(const OrderWindowRequest &request);
+  // Positions the window and shows the ask-first prompt or lays the window out.
+  void FormShow();
 
-  // Loads an order into the window. The lock of the order the window held is released first;
-  // an existing order is read from the table of the kind and its lock taken for the current user.
-  // True when the order was read, or for a new order.
-  bool loadOrder(int orderNo, int tableKind);
+  void LayoutByMode();
+  void CreateSubFrame(int kind);
+  void MarkCallTaken();
+  void HideFramePanels();
+  void SetFreightMode(bool freight);
+  bool IsCardAvailable();
+  void ShowInsungState(bool opened);
 
+  // Buttons of the frame that open windows.
+  void XiButton21Click();                 // "새창"
+  void XiButton6Click(bool additional);   // "복제"
+  void XiButton_NewClick(int tag);        // "신규전환"
+
+  TCallData &callData() { return CallData; }
   const TCallData &callData() const { return CallData; }
-  // The order whose row the window holds; 0 for a new order or one that could not be read.
-  int orderNo() const { return loadedOrderNo_; }
-  int tableKind() const { return TableKind; }
-  bool isNewOrder() const { return NewOrder; }
-  bool isEditable() const { return Editable; }
-  // The window took the lock of its order.
-  bool lockHeld() const { return LockHeld; }
-  // The lock was released by the window's own work (saving, cancelling); the close then leaves
-  // the lock table alone.
-  bool lockReleased() const { return LockReleased; }
-  void setLockReleased(bool released) { LockReleased = released; }
-  // The row a copied order starts from (ClientDataSet_OrdCopy); empty unless the window was opened
-  // from a copy.
-  const std::optional<QSqlRecord> &ClientDataSet_OrdCopy() const { return ordCopy_; }
+  Tframe_S2A1 *orderFrame() const { return frame1_; }
+  QWidget *subFrame(int kind) const;
+  bool subFrameCreated(int kind) const { return kind >= 1 && kind <= 4 && created_[kind - 1]; }
 
- protected:
-  void closeEvent(QCloseEvent *event) override;
-
- private:
-  // The lock routines run on the core's function connection.
-  DbConnection &lockConnection();
-  void releaseHeldLock();
-  void showCall();
-  void clearOrder();
-
-  DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
-  TCallData CallData;
   int TableKind = 0;
   bool NewOrder = true;
   bool Editable = true;
-  bool LockHeld = false;
   bool LockReleased = false;
-  int loadedOrderNo_ = 0;
-  std::optional<QSqlRecord> ordCopy_;
+  int Countdown = 300;
+  bool FreightLayout = false;
+  TCardPAyInfo CardPay;
+  // ClientDataSet_OrdCopy: the order this window takes over as a new order.
+  std::optional<OrderRecord> ClientDataSet_OrdCopy;
+  QString CarTagText1, CarTagText2, ViaStartText, ViaEndText;
 
-  QLabel *lb_company = nullptr;
-  QLabel *lb_caller_no = nullptr;
-  QLabel *lb_order_no = nullptr;
-  QLabel *lb_cust_no = nullptr;
-  QLabel *lb_driver_call = nullptr;
-  QLabel *lb_ask_first = nullptr;
-  QLabel *lb_status = nullptr;
-  QLabel *lb_in_time = nullptr;
-  QLabel *lb_route = nullptr;
-  QLabel *lb_amount = nullptr;
-  QLabel *lb_driver = nullptr;
-  QLabel *lb_message = nullptr;
-  QPushButton *btn_close = nullptr;
+  // The order variant for the layout: the call's company in the order layout, else the company
+  // selected in the main window.
+  OrderWindowVariant variantOfCall() const;
+  OrderWindowVariant variantOfSelected() const;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+ private:
+  DbConnection &funcConnection();
+  void Timer_CallstarTimer();
+  void Timer_Frame_SetTimer();
+  void customerCallLayout();
+  void orderLayout();
+  void copyCurrentOrder();
+  QWidget *makePanel(int kind);
+
+  DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
+  TCallData CallData;
+  bool shown_ = false;
+  bool created_[4] = {false, false, false, false};
+  Tframe_S2A1 *frame1_ = nullptr;
+  QWidget *frame2_ = nullptr;
+  QWidget *frame3_ = nullptr;
+  QWidget *frame4_ = nullptr;
+  QWidget *mapFrame_ = nullptr;
+  QWidget *drvOrders_ = nullptr;
+
+  QWidget *pan_TEL_ACPT = nullptr;
+  QLabel *Label1 = nullptr;
+  QLabel *pan_SEC = nullptr;
+  QPushButton *XiButton_NO = nullptr;
+  QPushButton *XiButton_YES = nullptr;
+  QTimer *Timer_Callstar = nullptr;
+  QTimer *Timer_Frame_Set = nullptr;
 };
 
 // The order-window slot's factory: a new window owned by `owner`, given the request and shown.

@@ -1,15 +1,22 @@
-// The order window holds the lock of the order it shows: taken when it loads an existing order,
-// released when it closes or moves on to another order.
-#include "app/wiring.h"
+// The order window: the ask-first call, the layouts, marking the received call, a new order's
+// defaults, the order lock of an opened order, "새창" and "복제", the buttons by who looks at an
+// order and the masked view.
+#include "core/clock.h"
 #include "core/data/dm.h"
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
+#include "orderentry/order_buttons.h"
+#include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
+#include "shell/ini/ini_settings.h"
+#include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace drav;
@@ -20,24 +27,25 @@ namespace {
 constexpr int kFirst = 500001;
 constexpr int kSecond = 500005;
 
-// Login ID holding the order's lock, "" when none.
 QString holder(TestDatabase &tdb, int order) {
   return tdb.scalar("SELECT f_user_ID FROM q_chk_order_open WHERE f_ord_no = ?", {order}).toString();
-}
-
-QString label(QWidget *w, const char *name) {
-  auto *l = w->findChild<QLabel *>(QLatin1String(name));
-  return l ? l->text() : QStringLiteral("<missing>");
 }
 
 OrderWindowRequest requestFor(int order) {
   OrderWindowRequest r;
   r.call.OrderNo = order;
   r.call.TableKind = 0;
+  r.call.GrpNo = 1;
   r.call.ComNo = "1001";
   r.call.ComsNo = "100";
   r.call.ComLabel = "번개퀵서비스-본사";
+  r.call.ComIndex = 0;
+  r.call.Mode = 1;
   return r;
+}
+
+Tfrm_DRAV2_S2A *open(QWidget *owner, const OrderWindowRequest &r) {
+  return qobject_cast<Tfrm_DRAV2_S2A *>(ShowOrderWindow(owner, r));
 }
 
 }  // namespace
@@ -47,127 +55,358 @@ class TstOrderWindow : public QObject {
 
   std::unique_ptr<TestDatabase> tdb_;
   std::unique_ptr<TDRAV2_m_DM> dm_;
+  std::unique_ptr<PromptGuard> prompts_;
+
+  // A received call of today, not taken yet.
+  int callRow() {
+    return tdb_->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+                        "VALUES ('2026-12-14', '01012345678', '1001', '100') RETURNING f_no")
+        .toInt();
+  }
+  QString callTaken(int row) {
+    return tdb_->scalar("SELECT CONCAT(f_acpt_YN, '|', f_user_nm, '|', f_cust_no, '|', f_cust_nm) FROM q_in_tel_hT "
+                        "WHERE f_no = ?",
+                        {row})
+        .toString();
+  }
+  int locks() { return tdb_->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(); }
 
  private slots:
   void init() {
     ResetGlobals();
+    IniOpts = IniOptions();
     tdb_ = std::make_unique<TestDatabase>();
     QVERIFY(tdb_->isValid());
     dm_ = std::make_unique<TDRAV2_m_DM>();
     dm_->DataModuleCreate();
     QVERIFY(!dm_->DBError);
     DRAV2_m_DM = dm_.get();
+    prompts_ = std::make_unique<PromptGuard>();
+    CurUser.GrpNo = 1;
     CurUser.ComNo = "1001";
     CurUser.ComsNo = "100";
     CurUser.f_user_no = "102";
     CurUser.f_user_ID = "bgorder";
     CurUser.f_user_nm = "송접수";
+    TCom_Info own;
+    own.f_grp_no = 1;
+    own.f_com_no = "1001";
+    own.f_coms_no = "100";
+    own.ComLabel = "번개퀵서비스-본사";
+    own.f_tel = "02-555-1001";
+    own.JasaYN = true;
+    ComInfoList = {own};
+    TCom_Init_Val init;
+    init.f_ban_drv_list = "7001";
+    init.f_boundry_limit = 3;
+    ComInitVals = {init};
+    CurComIndex = 0;
+    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    SetOrderWindowFactory(&CreateOrderWindow);
   }
   void cleanup() {
     SetOrderWindowFactory({});
+    Clock::unfreeze();
+    prompts_.reset();
     DRAV2_m_DM = nullptr;
     dm_.reset();
     tdb_.reset();
+    IniOpts = IniOptions();
     ResetGlobals();
   }
 
-  void showsTheCallAndTheOrder() {
-    WireSubsystems();
-    QVERIFY(HasOrderWindowFactory());
+  // A new order of a call: caption, the company's values and the defaults by vehicle and kind.
+  void newOrderDefaults_data() {
+    QTest::addColumn<QString>("carCode");
+    QTest::addColumn<int>("orderKind");
+    QTest::addColumn<QString>("permit");
+    QTest::addColumn<QString>("gubun");
+    QTest::newRow("motorcycle") << "00" << 0 << "00" << "00";
+    QTest::newRow("subway quick") << "03" << 0 << "04" << "00";
+    QTest::newRow("subway parcel") << "04" << 0 << "03" << "00";
+    QTest::newRow("bicycle, freight kind") << "05" << 1 << "00" << "01";
+  }
+  void newOrderDefaults() {
+    QFETCH(QString, carCode);
+    QFETCH(int, orderKind);
+    QFETCH(QString, permit);
+    QFETCH(QString, gubun);
+    IniOpts.DefaultCarCode = carCode;
+    IniOpts.NewORderGubun = orderKind;
     QWidget owner;
-    OrderWindowRequest r = requestFor(kFirst);
-    r.call.CallerNo = "01012345678";
-    r.call.CustNo = 1;
-    r.call.IsDriverCall = true;
-    r.call.AskFirst = 1;
-    r.copyRow = RecordFromRow({{"f_s_pos", "역삼동"}});
-    QPointer<QWidget> w = ShowOrderWindow(&owner, r);
-    auto *window = qobject_cast<Tfrm_DRAV2_S2A *>(w.data());
-    QVERIFY(window);
-    QCOMPARE(LastOrderWindow(), window);
-    QCOMPARE(window->parentWidget(), &owner);
-    QVERIFY(window->isWindow());
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->isModal());
-    QCOMPARE(window->windowTitle(), QString("[오더정보]"));
-    QCOMPARE(label(window, "lb_company"), QString("번개퀵서비스-본사"));
-    QCOMPARE(label(window, "lb_caller_no"), QString("01012345678"));
-    QCOMPARE(label(window, "lb_order_no"), QString::number(kFirst));
-    // The customer number is the order's.
-    QCOMPARE(label(window, "lb_cust_no"), QString("10002"));
-    QCOMPARE(window->callData().CustNo, 10002);
-    QCOMPARE(label(window, "lb_driver_call"), QString("예"));
-    QCOMPARE(label(window, "lb_ask_first"), QString("예"));
-    QCOMPARE(label(window, "lb_amount"), QString("11,000원"));
-    QVERIFY(window->ClientDataSet_OrdCopy().has_value());
-    QCOMPARE(window->ClientDataSet_OrdCopy()->value("f_s_pos").toString(), QString("역삼동"));
-    window->close();
+    OrderWindowRequest r = requestFor(0);
+    r.call.CallerNo = " 01012345678 ";
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, r);
+    QVERIFY(w && w->orderFrame());
+    const OrderRecord &o = w->orderFrame()->ADOQuery_A1;
+    QCOMPARE(w->windowTitle(), QString("[신규접수] 번개퀵서비스-본사 / 01012345678"));
+    QVERIFY(w->NewOrder);
+    QCOMPARE(o.str("f_status"), QString("05"));
+    QCOMPARE(o.str("f_icom_no"), QString("1001"));
+    QCOMPARE(o.str("f_icom_tel"), QString("02-555-1001"));
+    QCOMPARE(o.str("f_car"), carCode);
+    QCOMPARE(o.str("f_pda_order_permit"), permit);
+    QCOMPARE(o.str("f_order_gubun"), gubun);
+    QCOMPARE(o.str("f_order_date"), QString("2026-12-14"));
+    QCOMPARE(o.str("f_order_time"), QString("09:30"));
+    QCOMPARE(o.str("f_ban_drv_list"), QString("7001"));
+    QCOMPARE(o.toInt("f_boundary"), 3);
+    QCOMPARE(o.str("f_accepter"), QString("송접수"));
+    QCOMPARE(o.str("f_acpt_com_cd"), QString("1001100"));
+    QVERIFY(w->orderFrame()->w("FlatPanel30")->isVisibleTo(w));
+    QVERIFY(!w->orderFrame()->w("FlatPanel6")->isVisibleTo(w));
+    QCOMPARE(w->orderFrame()->w<TDBEdit>("DBEdit_A1")->shownText(), QString("회사명"));
+    QCOMPARE(locks(), 0);
+    w->close();
     QTRY_VERIFY(w.isNull());
+    QCOMPARE(locks(), 0);
+  }
 
-    QPointer<QWidget> fresh = ShowOrderWindow(&owner, requestFor(NoCallData.OrderNo));
-    QVERIFY(fresh);
-    QCOMPARE(fresh->windowTitle(), QString("[신규접수]"));
-    QCOMPARE(label(fresh, "lb_order_no"), QString("신규"));
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(), 0);
+  // An ask-first call line: the prompt, then YES, NO or the countdown; a call laid out at once is
+  // marked at once.
+  void askFirst_data() {
+    QTest::addColumn<bool>("confirmFirst");  // "간이CID 확인 후 접수"
+    QTest::addColumn<QString>("answer");     // YES, NO, timeout
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("no confirmation: taken at once") << false << "" << true;
+    QTest::newRow("YES") << true << "YES" << true;
+    QTest::newRow("NO") << true << "NO" << false;
+    QTest::newRow("countdown runs out") << true << "timeout" << false;
+  }
+  void askFirst() {
+    QFETCH(bool, confirmFirst);
+    QFETCH(QString, answer);
+    QFETCH(bool, taken);
+    IniOpts.CallStar_InCheck = confirmFirst;
+    const int row = callRow();
+    QWidget owner;
+    OrderWindowRequest r = requestFor(0);
+    r.call.Mode = 0;
+    r.call.CallNo = row;
+    r.call.Source = 1;
+    r.call.AskFirst = 1;
+    r.call.CustNo = 10001;
+    r.call.CallerNo = "01012345678";
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, r);
+    QVERIFY(w);
+    auto *prompt = w->findChild<QWidget *>("pan_TEL_ACPT");
+    QCOMPARE(prompt->isVisibleTo(w), confirmFirst);
+    if (confirmFirst) {
+      QCOMPARE(w->findChild<QLabel *>("Label1")->text(), QString("01012345678"));
+      QCOMPARE(w->windowTitle(), QString("번개퀵서비스-본사"));
+      QCOMPARE(callTaken(row).left(2), QString("00"));
+      if (answer == "timeout") {
+        w->Countdown = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 4000);
+      } else {
+        w->findChild<QPushButton *>("XiButton_" + answer)->click();
+      }
+    }
+    if (taken) {
+      QCOMPARE(callTaken(row), QString("01|송접수|10001|한국전자"));
+      QVERIFY(w);
+      QCOMPARE(w->windowTitle(), QString("접수등록 번개퀵서비스-본사 01012345678"));
+      QVERIFY(w->subFrameCreated(2));
+      QTRY_VERIFY(w->subFrameCreated(1) && w->subFrameCreated(4));
+      w->close();
+    } else {
+      QTRY_VERIFY(w.isNull());
+      QCOMPARE(callTaken(row), QString("00||0|"));
+    }
+    QCOMPARE(locks(), 0);
   }
 
   void closeReleasesTheLock_data() {
-    QTest::addColumn<bool>("releasedByWindow");  // the window's lock-released flag is set
-    QTest::addColumn<bool>("reopenedElsewhere");  // another user opened the order meanwhile
+    QTest::addColumn<bool>("releasedByWindow");
+    QTest::addColumn<bool>("reopenedElsewhere");
     QTest::addColumn<QString>("holderAfterClose");
-
     QTest::newRow("close releases the lock") << false << false << "";
     QTest::newRow("lock-released flag leaves the table alone") << true << false << "bgorder";
     QTest::newRow("another user's newer lock survives the close") << false << true << "bgmanager";
   }
-
   void closeReleasesTheLock() {
     QFETCH(bool, releasedByWindow);
     QFETCH(bool, reopenedElsewhere);
     QFETCH(QString, holderAfterClose);
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> window = qobject_cast<Tfrm_DRAV2_S2A *>(CreateOrderWindow(&owner, requestFor(kFirst)));
-    QVERIFY(window);
+    QVERIFY(LockOrderOpen(dm_->DRAVDB_Func, kSecond, "1001", "100", "101", "bgmanager", "김관리"));
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kFirst));
+    QVERIFY(w);
+    QVERIFY(w->windowTitle().startsWith("[오더정보] "));
     QCOMPARE(holder(*tdb_, kFirst), QString("bgorder"));
-    QVERIFY(window->lockHeld());
-    QVERIFY(!window->lockReleased());
-    if (releasedByWindow) window->setLockReleased(true);
+    QCOMPARE(w->callData().CustNo, 10002);
+    if (releasedByWindow) w->LockReleased = true;
     if (reopenedElsewhere)
       QVERIFY(LockOrderOpen(dm_->DRAVDB_Func, kFirst, "1001", "100", "101", "bgmanager", "김관리"));
-
-    window->close();
-    QTRY_VERIFY(window.isNull());
+    w->close();
+    QTRY_VERIFY(w.isNull());
     QCOMPARE(holder(*tdb_, kFirst), holderAfterClose);
+    QCOMPARE(holder(*tdb_, kSecond), QString("bgmanager"));  // only that row
   }
 
-  // Moving on to another order gives up the first order's lock and holds the next one's until
-  // the window closes; a new order holds none.
+  // Another order in the same window: the first lock goes, the next one is held until the close;
+  // "신규전환" gives the lock up and keeps the order's values as a new order.
   void movingToTheNextOrder() {
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> window = qobject_cast<Tfrm_DRAV2_S2A *>(CreateOrderWindow(&owner, requestFor(kFirst)));
-    QVERIFY(window);
-    QCOMPARE(holder(*tdb_, kFirst), QString("bgorder"));
-
-    QVERIFY(window->loadOrder(kSecond, 0));
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kFirst));
+    QVERIFY(w);
+    QVERIFY(w->orderFrame()->LoadOrder(kSecond, 0));
     QCOMPARE(holder(*tdb_, kFirst), QString());
     QCOMPARE(holder(*tdb_, kSecond), QString("bgorder"));
-    QCOMPARE(window->orderNo(), kSecond);
-    QCOMPARE(label(window, "lb_order_no"), QString::number(kSecond));
-    QVERIFY(window->lockHeld());
-    QVERIFY(!window->lockReleased());
+    const QString custNm = w->orderFrame()->ADOQuery_A1.str("f_cust_nm");
+    w->XiButton_NewClick(0);
+    QCOMPARE(locks(), 0);
+    const OrderRecord &o = w->orderFrame()->ADOQuery_A1;
+    QCOMPARE(o.toInt("f_no"), 0);
+    QCOMPARE(o.str("f_status"), QString("05"));
+    QCOMPARE(o.str("f_cust_nm"), custNm);
+    QCOMPARE(o.str("f_order_date"), QString("2026-12-14"));
+    QVERIFY(o.str("f_drv_nm").isEmpty());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(locks(), 0);
+  }
 
-    window->close();
-    QTRY_VERIFY(window.isNull());
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(), 0);
+  // "새창" and "복제" open a new window that holds no lock and marks no call; the source keeps its lock.
+  void newWindowAndDuplicate_data() {
+    QTest::addColumn<bool>("duplicate");
+    QTest::newRow("새창") << false;
+    QTest::newRow("복제") << true;
+  }
+  void newWindowAndDuplicate() {
+    QFETCH(bool, duplicate);
+    const int row = callRow();
+    QWidget owner;
+    OrderWindowRequest r = requestFor(kFirst);
+    r.call.CallNo = row;
+    r.call.Source = 1;
+    QPointer<Tfrm_DRAV2_S2A> source = open(&owner, r);
+    QVERIFY(source);
+    tdb_->exec("UPDATE q_in_tel_hT SET f_acpt_YN = '00', f_user_nm = '' WHERE f_no = ?", {row});
+    source->orderFrame()->findChild<QPushButton *>(duplicate ? "XiButton6" : "XiButton21")->click();
+    QPointer<Tfrm_DRAV2_S2A> fresh = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
+    QVERIFY(fresh && fresh != source);
+    QCOMPARE(fresh->callData().CallNo, 0);
+    const OrderRecord &o = fresh->orderFrame()->ADOQuery_A1;
+    QCOMPARE(o.toInt("f_no"), 0);
+    QCOMPARE(o.str("f_cust_nm"), duplicate ? source->orderFrame()->ADOQuery_A1.str("f_cust_nm") : QString());
+    QVERIFY(o.str("f_drv_nm").isEmpty());
+    QCOMPARE(fresh->orderFrame()->findChild<QCheckBox *>("CheckBox9")->isChecked(), false);
+    fresh->close();
+    QTRY_VERIFY(fresh.isNull());
+    QCOMPARE(holder(*tdb_, kFirst), QString("bgorder"));
+    QCOMPARE(locks(), 1);
+    QCOMPARE(callTaken(row).left(2), QString("00"));
+    source->close();
+    QTRY_VERIFY(source.isNull());
+    QCOMPARE(locks(), 0);
+    QCOMPARE(callTaken(row).left(2), QString("01"));
+  }
 
-    window = qobject_cast<Tfrm_DRAV2_S2A *>(CreateOrderWindow(&owner, requestFor(kFirst)));
-    QVERIFY(window->loadOrder(NoCallData.OrderNo, 0));
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(), 0);
-    QVERIFY(window->isNewOrder());
-    QCOMPARE(label(window, "lb_order_no"), QString("신규"));
-    window->close();
-    QTRY_VERIFY(window.isNull());
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(), 0);
+  void buttonTable_data() {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<bool>("driver");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("kmcAuto");
+    QTest::addColumn<QString>("enabled");   // names enabled
+    QTest::addColumn<QString>("disabled");  // names disabled
+    QTest::addColumn<QString>("alert");     // "-" untouched, "" hidden
+    QTest::newRow("own, driver") << 0 << 0 << true << true << 0 << "XiButton_OCancel,XiButton_SaveD" << "" << "";
+    QTest::newRow("own, driver, platform order") << 0 << 0 << true << true << 1 << ""
+                                                 << "XiButton_OCancel,XiButton_SaveD" << "";
+    QTest::newRow("own, no driver") << 0 << 0 << false << true << 0
+                                    << "XiButton_Save,XiButton_WJasa,XiButton_OPass,XiButton_OTrans"
+                                    << "XiButton_WAll,XiButton_WAllNone,XiButton_WSGrp" << "";
+    QTest::newRow("own, cancelled") << 0 << 0 << false << false << 0 << ""
+                                    << "XiButton_Save,XiButton_WJasa,XiButton_OPass,XiButton_OTrans" << "";
+    QTest::newRow("passed inside the members") << 3 << 1 << false << true << 0 << "XiButton_Save" << ""
+                                               << "콜센타내위탁오더: 갑->을";
+    QTest::newRow("executing company") << 2 << 1 << false << true << 0 << "XiButton_OCancel,XiButton_SaveD" << ""
+                                       << "-";
+    QTest::newRow("passed on, driver") << 1 << 1 << true << true << 0 << "XiButton_SaveD,pan_ACPT1xx"
+                                       << "XiButton_OCancel,pan_opt_ord" << "위탁오더:02-1(을/2001-100)";
+    QTest::newRow("passed on, no driver") << 4 << 1 << false << true << 0 << "XiButton_Save,pan_Choice"
+                                          << "XiButton_WJasa,XiButton_OPass,CheckBox_Reserve"
+                                          << "위탁오더:02-1(을/2001-100)";
+    QTest::newRow("received, no driver") << 1 << 2 << false << true << 0
+                                         << "XiButton_Save,XiButton_WJasa,pan_opt_ord"
+                                         << "XiButton_OPass,pan_ACPT2xx,XiButton21,XiButton6,CheckBox9"
+                                         << "위탁받은오더:02-2(갑/1001-100)";
+    QTest::newRow("other view, not passed") << 1 << 0 << false << true << 0 << "" << "" << "-";
+  }
+  void buttonTable() {
+    QFETCH(int, view);
+    QFETCH(int, pass);
+    QFETCH(bool, driver);
+    QFETCH(bool, editable);
+    QFETCH(int, kmcAuto);
+    QFETCH(QString, enabled);
+    QFETCH(QString, disabled);
+    QFETCH(QString, alert);
+    OrderButtonInput in;
+    in.viewKind = view;
+    in.passKind = pass;
+    in.driverAttached = driver;
+    in.editable = editable;
+    in.jasaPermitted = true;
+    in.kmcAuto = kmcAuto;
+    in.status = "05";
+    in.icomNm = "갑 ";
+    in.icomNo = "1001";
+    in.icomsNo = "100";
+    in.kcomNm = "을";
+    in.kcomNo = "2001";
+    in.kcomsNo = "100";
+    in.receivingTel = "02-1";
+    in.takingTel = "02-2";
+    const OrderButtonStates s = OrderButtonTable(in);
+    for (const QString &n : enabled.split(',', Qt::SkipEmptyParts)) QVERIFY2(s.enabled.value(n, false), qPrintable(n));
+    for (const QString &n : disabled.split(',', Qt::SkipEmptyParts)) QVERIFY2(!s.enabled.value(n, true), qPrintable(n));
+    if (enabled.isEmpty() && disabled.isEmpty() && alert == "-") QVERIFY(s.enabled.isEmpty());
+    QCOMPARE(s.alertSet, alert != "-");
+    if (alert != "-") {
+      QCOMPARE(s.alertVisible, !alert.isEmpty());
+      if (!alert.isEmpty()) QCOMPARE(s.alertText, alert);
+    }
+  }
+
+  // An order opened under a company that did not take it in shows "***" and no save buttons.
+  void maskedView() {
+    QWidget owner;
+    OrderWindowRequest r = requestFor(kFirst);
+    r.call.Foreign = true;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, r);
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    for (const QString &n : Tframe_S2A1::BlockEditNames()) QCOMPARE(f->w<TDBEdit>(n)->shownText(), QString("***"));
+    QCOMPARE(f->w<TDBEdit>("DBEdit_ResvDate")->shownText(), QString("***"));
+    QCOMPARE(f->w<QLineEdit>("DBEdit56")->echoMode(), QLineEdit::Password);
+    for (const char *n : {"XiButton_Save", "XiButton_SaveD", "XiButton_OCancel", "XiButton_WJasa", "XiButton_WAll",
+                          "XiButton_WAllNone", "XiButton_WSGrp", "XiButton_OPass", "XiButton_OTrans", "DBEdit1"})
+      QVERIFY2(f->w(n)->isHidden(), n);
+    QVERIFY(!f->w("Panel1xx")->isEnabled());
+    f->SetMaskedView(false);
+    QCOMPARE(f->w<TDBEdit>("DBEdit_A1")->shownText(), f->ADOQuery_A1.str("f_cust_nm").trimmed());
+    QVERIFY(!f->w("XiButton_Save")->isHidden());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  void stripCountTag_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("one character") << "[3]빠른배송" << "빠른배송";
+    QTest::newRow("two characters") << "[12]빠른배송" << "빠른배송";
+    QTest::newRow("three characters") << "[123]빠른배송" << "[123]빠른배송";
+    QTest::newRow("empty brackets") << "[]빠른배송" << "[]빠른배송";
+    QTest::newRow("text before the tag stays") << "급함 [2]빠른배송" << "급함 빠른배송";
+    QTest::newRow("no bracket") << "빠른배송" << "빠른배송";
+  }
+  void stripCountTag() {
+    QFETCH(QString, memo);
+    QFETCH(QString, result);
+    QCOMPARE(StripCountTag(memo), result);
   }
 };
 

@@ -1,0 +1,1029 @@
+#include "orderentry/order_frame.h"
+
+#include "core/address/address_helpers.h"
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/company/company_env.h"
+#include "core/data/dm.h"
+#include "core/db/query.h"
+#include "core/globals.h"
+#include "core/orders/order_lock.h"
+#include "orderentry/order_buttons.h"
+#include "orderentry/order_window.h"
+#include "shell/ini/ini_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+
+const QColor kPlaceholderColour(128, 128, 255);
+
+// Block table: row placeholder, orderer, start and arrival columns.
+struct BlockRow {
+  const char *placeholder;
+  const char *cols[3];
+};
+const BlockRow kBlockRows[7] = {
+    {"회사명", {"f_cust_nm", "f_s_cust_nm", "f_e_cust_nm"}}, {"사용자", {"f_cust_name", "f_s_nm", "f_e_nm"}},
+    {"휴대전화", {"f_cust_hp", "f_s_addr", "f_e_addr"}},     {"부서명", {"f_cust_part", "f_s_part", "f_e_part"}},
+    {"전화번호", {"f_cust_tel", "f_s_tel", "f_e_tel"}},       {"내선", {"f_cust_xtel", "f_s_xtel", "f_e_xtel"}},
+    {"기준동", {"f_xxxxx", "f_s_pos_drv", "f_e_pos_drv"}}};
+const char kBlockLetter[3] = {'A', 'B', 'C'};
+
+// Amount edits shown with a password character in the masked view.
+const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdit15", "f_aply_amt"},
+                                        {"DBEdit5", "f_add_amt"},        {"DBEdit63", "f_ex_pay"},
+                                        {"DBEdit88", "f_ex_pay_before"}, {"DBEdit7", "f_drv_coupone_amt"},
+                                        {"DBEdit11", "f_credit_amt"}};
+const char *const kOtherEdits[5][2] = {{"DBEdit8", "f_tot_amt"},
+                                       {"DBEdit1", "f_today_no"},
+                                       {"DBEdit_ResvDate", "f_resv_date"},
+                                       {"DBEdit_ResvTime", "f_resv_time"},
+                                       {"DBEdit_ResvAlm", "f_reserve_alarm"}};
+
+// Snapshot columns of the opened order.
+const char *const kSnapshotColumns[] = {
+    "f_wait_text", "f_status",     "f_per_no",      "f_kcom_no",   "f_kcoms_no",        "f_reserve",
+    "f_drv_no",    "f_ex_pay_before", "f_money_trans", "f_e_pos",   "f_cust_name",       "f_s_pos",
+    "f_cust_nm",   "f_tot_amt",    "f_ex_pay",      "f_payment",   "f_drv_coupone_amt", "f_car_code",
+    "f_car",       "f_order_type", "f_s_cust_nm",   "f_s_nm",      "f_s_addr",          "f_s_tel",
+    "f_e_cust_nm", "f_e_nm",       "f_e_addr",      "f_e_tel",     "f_s_pos_drv",       "f_e_pos_drv",
+    "f_etc",       "f_no",         "f_calc_type",   "f_s_address", "f_s_addr_x",        "f_e_address",
+    "f_e_addr_x",  "f_aply_amt",   "f_add_amt",     "f_cust_add_amt", "f_cust_tot_amt",
+    "f_actual_expenses_type", "f_extra_fares_type"};
+
+template <typename T>
+T *make(const char *name, QWidget *parent) {
+  auto *x = new T(parent);
+  x->setObjectName(QLatin1String(name));
+  return x;
+}
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent, QLayout *lay) {
+  auto *b = make<QPushButton>(name, parent);
+  b->setText(caption);
+  b->setFocusPolicy(Qt::TabFocus);
+  if (lay) lay->addWidget(b);
+  return b;
+}
+
+QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay) {
+  auto *l = make<QLabel>(name, parent);
+  l->setText(text);
+  if (lay) lay->addWidget(l);
+  return l;
+}
+
+bool yn01(const OrderRecord &r, const char *col) { return r.str(QLatin1String(col)).trimmed() == QLatin1String("01"); }
+
+DbConnection &funcDb(DbConnection &fallback) { return DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : fallback; }
+
+}  // namespace
+
+OrderFrameHooks &FrameHooks() {
+  static OrderFrameHooks hooks;
+  return hooks;
+}
+
+// ---------------------------------------------------------------- TDBEdit
+
+TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent) {}
+
+void TDBEdit::setMasked(bool on) {
+  Masked = on;
+  update();
+}
+
+QString TDBEdit::shownText() const {
+  if (Masked) return QStringLiteral("***");
+  if (!text().trimmed().isEmpty()) return text();
+  return Placeholder;
+}
+
+void TDBEdit::paintEvent(QPaintEvent *event) {
+  const bool showPlaceholder = text().trimmed().isEmpty() && !Placeholder.isEmpty();
+  if (!Masked && !showPlaceholder) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionFrame opt;
+  initStyleOption(&opt);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+  const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).adjusted(2, 0, -2, 0);
+  p.setPen(kPlaceholderColour);
+  p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, Masked ? QStringLiteral("***") : Placeholder);
+}
+
+// ---------------------------------------------------------------- helpers
+
+QString StripCountTag(const QString &text) {
+  const int open = text.indexOf(QLatin1Char('['));
+  const int close = text.indexOf(QLatin1Char(']'));
+  if (open < 0 || close < 0) return text;
+  const int gap = close - open;
+  if (gap != 2 && gap != 3) return text;
+  // What stood before the tag stays in front of what follows it.
+  return text.left(open) + text.mid(close + 1);
+}
+
+const QStringList &ColumnsNotCopied() {
+  static const QStringList cols = {
+      "f_no",          "f_xGRP_NO",        "f_xcom_no",          "f_xcoms_no",       "f_in_time",     "f_s_time",
+      "f_p_time",      "f_e_time",         "f_drv_no",           "f_drv_nm",         "f_status",      "f_accepter",
+      "f_per_no",      "f_cancel_drv_no",  "f_today_no",         "f_per_drv_reason", "f_xcom_nm",     "f_drct_user_no",
+      "f_kGRP_NO",     "f_kcom_no",        "f_kcoms_no",         "f_kcom_nm",        "f_card_status1", "f_card_status2",
+      "f_card_status3", "f_drv_ID",        "f_per_ID",           "f_sign_p",         "f_calc_cnt",    "f_drvno_eval",
+      "f_e_per_no",    "f_e_per_no_charge", "f_e_per_set",       "f_credit_amt",     "f_card_drv_only", "f_receipt_drv",
+      "f_amt_limit_check", "f_calc_type",  "f_card_app",         "F_SMS_P",          "f_insung_sync", "f_share_time",
+      "f_share_none",  "f_Bank_in_amt",    "f_vBankNo",          "f_order_memo",     "f_track_no",    "f_mallName",
+      "f_mallOrdNo",   "f_rtnOrdDate",     "f_call_cnt",         "f_track_memo",     "f_reason",      "f_e_rev_nm",
+      "f_distans",     "f_wds_cancel",     "f_drv_telnum",       "f_addcost_txt",    "f_extra_amt",   "f_e_cust_sms",
+      "f_box_count",   "f_kmc_auto",       "f_actual_expenses_type", "f_extra_fares_type"};
+  return cols;
+}
+
+const QStringList &SurchargeKinds() {
+  static const QStringList kinds = {QStringLiteral("-"),    QStringLiteral("급송"), QStringLiteral("할증"),
+                                    QStringLiteral("과적"), QStringLiteral("야간"), QStringLiteral("조조"),
+                                    QStringLiteral("심야"), QStringLiteral("휴일"), QStringLiteral("택배"),
+                                    QStringLiteral("야상"), QStringLiteral("우천"), QStringLiteral("강설")};
+  return kinds;
+}
+
+int SurchargeKindIndex(const OrderRecord &row) {
+  int index = SurchargeKinds().indexOf(row.str(QStringLiteral("f_addcost_txt")).trimmed());
+  const QString pos = row.str(QStringLiteral("f_s_pos_drv"));
+  const QString rapid = row.str(QStringLiteral("f_rapid_YN")).trimmed();
+  const QString night = row.str(QStringLiteral("f_night_YN")).trimmed();
+  auto has = [&](const char *mark) { return pos.contains(QString::fromUtf8(mark)); };
+  if (rapid == QLatin1String("01") || has("/급송")) index = 1;
+  else if (night == QLatin1String("01") || has("/야간")) index = 4;
+  else if (night == QLatin1String("02") || has("/할증")) index = 2;
+  else if (has("/과적")) index = 3;
+  else if (has("/조조")) index = 5;
+  else if (has("/심야")) index = 6;
+  else if (has("/휴일")) index = 7;
+  else if (has("/택배")) index = 8;
+  else if (has("/야상")) index = 9;
+  return index < 0 ? 0 : index;
+}
+
+QStringList Tframe_S2A1::BlockEditNames() {
+  QStringList names;
+  for (int b = 0; b < 3; ++b)
+    for (int r = 1; r <= 7; ++r) {
+      const QString n = QStringLiteral("DBEdit_%1%2").arg(QLatin1Char(kBlockLetter[b])).arg(r);
+      names << n << n + QLatin1Char('C');
+    }
+  return names;
+}
+
+QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
+  if (editName.startsWith(QLatin1String("DBEdit_")) && editName.size() >= 9) {
+    const int b = QByteArray("ABC").indexOf(editName.at(7).toLatin1());
+    const int r = editName.at(8).digitValue();
+    const QString rest = editName.mid(9);
+    if (b >= 0 && r >= 1 && r <= 7 && (rest.isEmpty() || rest == QLatin1String("C")))
+      return QLatin1String(kBlockRows[r - 1].cols[b]);
+  }
+  for (const auto &e : kAmountEdits)
+    if (editName == QLatin1String(e[0])) return QLatin1String(e[1]);
+  for (const auto &e : kOtherEdits)
+    if (editName == QLatin1String(e[0])) return QLatin1String(e[1]);
+  return {};
+}
+
+// ---------------------------------------------------------------- construction
+
+Tframe_S2A1::Tframe_S2A1(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frame_S2A1"));
+  build();
+  auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
+  fc101->clear();
+  fc101->addItems(SurchargeKinds());
+  NewOrderPending = false;
+}
+
+void Tframe_S2A1::build() {
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *pan_M2 = make<QWidget>("pan_M2", this);
+  outer->addWidget(pan_M2);
+  auto *m2 = new QHBoxLayout(pan_M2);
+  m2->setContentsMargins(0, 0, 0, 0);
+  m2->setSpacing(0);
+  auto *pan_ACCEPTxx = make<QWidget>("pan_ACCEPTxx", pan_M2);
+  pan_ACCEPTxx->setFixedWidth(572);
+  m2->addWidget(pan_ACCEPTxx, 0, Qt::AlignTop);
+  auto *card = new QVBoxLayout(pan_ACCEPTxx);
+  card->setContentsMargins(1, 1, 1, 1);
+
+  // Title bar.
+  auto *FlatPanel44 = make<QWidget>("FlatPanel44", pan_ACCEPTxx);
+  auto *t = new QHBoxLayout(FlatPanel44);
+  t->setContentsMargins(2, 2, 2, 2);
+  label("lb_title", QStringLiteral(" 주문접수"), FlatPanel44, t);
+  label("pan_ACPTR", QString(), FlatPanel44, t);
+  auto *d1 = make<QDateEdit>("DateTimePicker1", FlatPanel44);
+  auto *d2 = make<QDateEdit>("DateTimePicker2", FlatPanel44);
+  t->addWidget(d1);
+  t->addWidget(d2);
+  auto *cb1 = make<QCheckBox>("CheckBox1", FlatPanel44);
+  cb1->setText(QStringLiteral("과거오더"));
+  t->addWidget(cb1);
+  auto *pnlBarcode = make<QWidget>("pnlBarcode", FlatPanel44);
+  auto *pb = new QHBoxLayout(pnlBarcode);
+  pb->setContentsMargins(0, 0, 0, 0);
+  pb->addWidget(make<QLineEdit>("edtTheDay", pnlBarcode));
+  t->addWidget(pnlBarcode);
+  button("XiButton21", QStringLiteral("새창"), FlatPanel44, t);
+  button("XiButton6", QStringLiteral("복제"), FlatPanel44, t);
+  card->addWidget(FlatPanel44);
+  auto *alert = label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
+  alert->hide();
+  label("pan_counter", QString(), pan_ACCEPTxx, card);
+
+  // Entry area.
+  auto *Panel1xx = make<QWidget>("Panel1xx", pan_ACCEPTxx);
+  card->addWidget(Panel1xx);
+  auto *entry = new QVBoxLayout(Panel1xx);
+  entry->setContentsMargins(0, 0, 0, 0);
+  entry->addWidget(make<QLineEdit>("Edit_Main", Panel1xx));
+  const char *blockPanels[3][2] = {{"pan_ACPT1xx", "pan_ACPT1Car"},
+                                   {"pan_ACPT2xx", "pan_ACPT2Car"},
+                                   {"pan_ACPT3xx", "pan_ACPT3Car"}};
+  const char *mapButtons[3] = {"FlatButton36", "FlatButton40", "FlatButton38"};
+  for (int layout = 0; layout < 2; ++layout) {
+    for (int b = 0; b < 3; ++b) {
+      auto *panel = make<QWidget>(blockPanels[b][layout], Panel1xx);
+      auto *g = new QGridLayout(panel);
+      g->setContentsMargins(1, 1, 1, 1);
+      for (int r = 0; r < 7; ++r) {
+        auto *e = new TDBEdit(panel);
+        e->setObjectName(QStringLiteral("DBEdit_%1%2%3")
+                             .arg(QLatin1Char(kBlockLetter[b]))
+                             .arg(r + 1)
+                             .arg(layout ? QStringLiteral("C") : QString()));
+        g->addWidget(e, r / 4, r % 4);
+        blockEdits_ << e;
+      }
+      if (layout == 0) {
+        auto *mb = button(mapButtons[b], QStringLiteral("지도좌표"), panel, nullptr);
+        g->addWidget(mb, 1, 3);
+      }
+      entry->addWidget(panel);
+      panel->setVisible(layout == 0);
+    }
+  }
+  // Option rows.
+  auto *pan_Choice = make<QWidget>("pan_Choice", Panel1xx);
+  auto *ch = new QHBoxLayout(pan_Choice);
+  ch->setContentsMargins(0, 0, 0, 0);
+  button("FB201", QStringLiteral("오토바이"), pan_Choice, ch);
+  button("FB203", QStringLiteral("지하철퀵"), pan_Choice, ch);
+  button("FB206", QStringLiteral("화물"), pan_Choice, ch);
+  button("FB207", QStringLiteral("문서수발"), pan_Choice, ch);
+  button("FB207A", QStringLiteral("대리"), pan_Choice, ch);
+  for (const char *n : {"FlatComboBox_car", "FlatComboBox_CarSub1", "FlatComboBox_CarSub2", "FlatComboBox_Dflt",
+                        "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2C", "DBLookupComboBox2"}) {
+    auto *c = make<QComboBox>(n, pan_Choice);
+    ch->addWidget(c);
+    c->hide();
+  }
+  w<QComboBox>(QStringLiteral("FlatComboBox_car"))->addItems({QStringLiteral("승용"), QStringLiteral("다마스"),
+                                                              QStringLiteral("라보"), QStringLiteral("밴")});
+  entry->addWidget(pan_Choice);
+  auto *pan_ChoiceCar = make<QWidget>("pan_ChoiceCar", Panel1xx);
+  pan_ChoiceCar->hide();
+  entry->addWidget(pan_ChoiceCar);
+  for (const char *n : {"pan_opt_ord", "pan_ext_choice"}) entry->addWidget(make<QWidget>(n, Panel1xx));
+  auto *FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
+  auto *cm = new QHBoxLayout(FlatPanel_comment);
+  cm->setContentsMargins(0, 0, 0, 0);
+  auto *fc101 = make<QComboBox>("FC_101", FlatPanel_comment);
+  cm->addWidget(fc101);
+  auto *fc103 = make<QComboBox>("FC_103", FlatPanel_comment);
+  for (int i = 0; i <= 20; ++i) fc103->addItem(QString::number(i));
+  cm->addWidget(fc103);
+  auto *res = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
+  res->setText(QStringLiteral("예약"));
+  cm->addWidget(res);
+  for (const char *n : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"}) {
+    auto *e = new TDBEdit(FlatPanel_comment);
+    e->setObjectName(QLatin1String(n));
+    cm->addWidget(e);
+  }
+  cm->addWidget(make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment));
+  cm->addWidget(make<QLineEdit>("Edit1", FlatPanel_comment));
+  entry->addWidget(FlatPanel_comment);
+
+  auto *pan_amt_choice = make<QWidget>("pan_amt_choice", Panel1xx);
+  auto *am = new QGridLayout(pan_amt_choice);
+  am->setContentsMargins(0, 0, 0, 0);
+  const QString amtCaptions[7] = {QStringLiteral("기본요금"), QStringLiteral("적용요금"), QStringLiteral("추가요금"),
+                                  QString(), QString(), QStringLiteral("할증/수수료"), QStringLiteral("카드금액")};
+  for (int i = 0; i < 7; ++i) {
+    if (i == 3) {
+      am->addWidget(button("btnRealCost", QStringLiteral("탁송료"), pan_amt_choice, nullptr), i, 0);
+    } else if (i == 4) {
+      am->addWidget(button("btnNotCost", QStringLiteral("상하차"), pan_amt_choice, nullptr), i, 0);
+    } else {
+      am->addWidget(new QLabel(amtCaptions[i], pan_amt_choice), i, 0);
+    }
+    am->addWidget(make<QLineEdit>(kAmountEdits[i][0], pan_amt_choice), i, 1);
+  }
+  am->addWidget(new QLabel(QStringLiteral("합계"), pan_amt_choice), 7, 0);
+  auto *total = new TDBEdit(pan_amt_choice);
+  total->setObjectName(QStringLiteral("DBEdit8"));
+  am->addWidget(total, 7, 1);
+  auto *FlatPanel23 = make<QWidget>("FlatPanel23", pan_amt_choice);
+  auto *kmLay = new QHBoxLayout(FlatPanel23);
+  kmLay->setContentsMargins(0, 0, 0, 0);
+  label("lb_km", QStringLiteral("KM요금"), FlatPanel23, kmLay);
+  kmLay->addWidget(make<QLineEdit>("edKmPrice", FlatPanel23));
+  am->addWidget(FlatPanel23, 8, 0, 1, 2);
+  entry->addWidget(pan_amt_choice);
+
+  auto *misc = make<QWidget>("FlatPanel13", Panel1xx);
+  auto *ml = new QHBoxLayout(misc);
+  ml->setContentsMargins(0, 0, 0, 0);
+  auto *pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
+  auto *sl = new QHBoxLayout(pan_SMS_option);
+  sl->setContentsMargins(0, 0, 0, 0);
+  const char *sms[3][2] = {{"chk_FiNiSH", "완료"}, {"chk_BAECHA", "배차"}, {"chk_PICK", "픽업"}};
+  for (auto &s : sms) {
+    auto *c = make<QCheckBox>(s[0], pan_SMS_option);
+    c->setText(QString::fromUtf8(s[1]));
+    sl->addWidget(c);
+  }
+  ml->addWidget(pan_SMS_option);
+  auto *cb9 = make<QCheckBox>("CheckBox9", misc);
+  cb9->setText(QStringLiteral("추가오더"));
+  ml->addWidget(cb9);
+  auto *cardDrv = make<QCheckBox>("CheckBox_CardDrv", misc);
+  cardDrv->setText(QStringLiteral("카드단말기"));
+  ml->addWidget(cardDrv);
+  auto *e_sms = make<QCheckBox>("cb_e_cust_Sms", misc);
+  e_sms->setText(QStringLiteral("SMS"));
+  ml->addWidget(e_sms);
+  button("XiButton8", QStringLiteral("카드결제"), misc, ml);
+  auto *today = new TDBEdit(misc);
+  today->setObjectName(QStringLiteral("DBEdit1"));
+  ml->addWidget(today);
+  button("FlatButton3", QStringLiteral("화물전환"), misc, ml);
+  label("Label5", QStringLiteral("Check Off"), misc, ml);
+  entry->addWidget(misc);
+
+  // Order-memo and tracking lines (shown by the window's layout).
+  auto *pnOrderMemo = make<QWidget>("pnOrderMemo", Panel1xx);
+  auto *om = new QHBoxLayout(pnOrderMemo);
+  om->setContentsMargins(0, 0, 0, 0);
+  om->addWidget(make<QLineEdit>("DBEdit_OrderMemo", pnOrderMemo));
+  entry->addWidget(pnOrderMemo);
+  auto *pnTrackNum = make<QWidget>("pnTrackNum", Panel1xx);
+  auto *tn = new QHBoxLayout(pnTrackNum);
+  tn->setContentsMargins(0, 0, 0, 0);
+  tn->addWidget(make<QLineEdit>("DBEdit22", pnTrackNum));
+  entry->addWidget(pnTrackNum);
+  auto *pnTrackMemo = make<QWidget>("pnTrackMemo", Panel1xx);
+  auto *tm = new QHBoxLayout(pnTrackMemo);
+  tm->setContentsMargins(0, 0, 0, 0);
+  tm->addWidget(make<QLineEdit>("DBMemo2", pnTrackMemo));
+  auto *goods = make<QLineEdit>("edtGoodsCount", pnTrackMemo);
+  goods->setPlaceholderText(QStringLiteral("물건개수"));
+  tm->addWidget(goods);
+  auto *reason = make<QLineEdit>("edtReason", pnTrackMemo);
+  reason->setPlaceholderText(QStringLiteral("요청사유"));
+  tm->addWidget(reason);
+  entry->addWidget(pnTrackMemo);
+  auto *rec = button("btnRecommend", QStringLiteral("추천"), Panel1xx, entry);
+  rec->setToolTip(QStringLiteral("의뢰지 고객사의 주요 거래처로 등록"));
+  for (QWidget *x : {pnOrderMemo, pnTrackNum, pnTrackMemo, static_cast<QWidget *>(rec)}) x->hide();
+
+  // Bar of an order without a driver.
+  auto *FlatPanel30 = make<QWidget>("FlatPanel30", pan_ACCEPTxx);
+  auto *b30 = new QHBoxLayout(FlatPanel30);
+  b30->setContentsMargins(0, 0, 0, 0);
+  auto *Panel1 = make<QWidget>("Panel1", FlatPanel30);
+  auto *p1 = new QHBoxLayout(Panel1);
+  p1->setContentsMargins(0, 0, 0, 0);
+  const char *bar1[9][2] = {{"XiButton_Save", "접수"},       {"XiButton_WJasa", "자사대기"},
+                            {"XiButton_WGrp", "그룹대기"},   {"XiButton_WAll", "공유대기"},
+                            {"XiButton_WSGrp", "자동업차징"}, {"XiButton_WAllNone", "픽커공유"},
+                            {"XiButton_OPass", "오더패스"},   {"XiButton_OTrans", "연계"},
+                            {"XiButton_New", "신규전환"}};
+  for (auto &b : bar1) button(b[0], QString::fromUtf8(b[1]), Panel1, p1);
+  b30->addWidget(Panel1);
+  button("XiButton_Close", QStringLiteral("닫기"), FlatPanel30, b30);
+  card->addWidget(FlatPanel30);
+
+  // Bar of an order with a driver.
+  auto *FlatPanel6 = make<QWidget>("FlatPanel6", pan_ACCEPTxx);
+  auto *b6 = new QHBoxLayout(FlatPanel6);
+  b6->setContentsMargins(0, 0, 0, 0);
+  auto *Panel2 = make<QWidget>("Panel2", FlatPanel6);
+  auto *p2 = new QHBoxLayout(Panel2);
+  p2->setContentsMargins(0, 0, 0, 0);
+  button("XiButton_NewD", QStringLiteral("신규전환"), Panel2, p2);
+  button("XiButton_OCancel", QStringLiteral("주문취소"), Panel2, p2);
+  button("XiButton_SaveD", QStringLiteral("확인"), Panel2, p2);
+  button("FlatButton24", QStringLiteral("기사번호 지움"), Panel2, p2);
+  auto *drv = make<QWidget>("pan_DRV_name_disp", Panel2);
+  auto *dl = new QHBoxLayout(drv);
+  dl->setContentsMargins(0, 0, 0, 0);
+  label("lbDrv_Tel", QString(), drv, dl)->hide();
+  button("btnCall_DrvTel", QStringLiteral("전화"), drv, dl)->hide();
+  p2->addWidget(drv);
+  b6->addWidget(Panel2);
+  button("XiButton_Close2", QStringLiteral("닫기"), FlatPanel6, b6);
+  card->addWidget(FlatPanel6);
+  FlatPanel6->hide();
+
+  connect(w<QPushButton>(QStringLiteral("XiButton_Close")), &QPushButton::clicked, this,
+          &Tframe_S2A1::XiButton_CloseClick);
+  connect(w<QPushButton>(QStringLiteral("XiButton_Close2")), &QPushButton::clicked, this,
+          &Tframe_S2A1::XiButton_CloseClick);
+  connect(w<QPushButton>(QStringLiteral("XiButton21")), &QPushButton::clicked, this,
+          &Tframe_S2A1::newWindowRequested);
+  connect(w<QPushButton>(QStringLiteral("XiButton6")), &QPushButton::clicked, this,
+          &Tframe_S2A1::duplicateRequested);
+  for (const char *n : {"XiButton_New", "XiButton_NewD"}) {
+    auto *b = w<QPushButton>(QLatin1String(n));
+    connect(b, &QPushButton::clicked, this, [this, b] { emit convertToNewRequested(b->property("tag").toInt()); });
+  }
+}
+
+void Tframe_S2A1::SetPlaceholders() {
+  for (TDBEdit *e : blockEdits_) {
+    const int r = e->objectName().at(8).digitValue();
+    e->Placeholder = QString::fromUtf8(kBlockRows[r - 1].placeholder);
+    e->update();
+  }
+}
+
+int Tframe_S2A1::shareClassOfSelected() const {
+  if (!FrameHooks().getShareClass) return 0;
+  if (CurComIndex < 0 || CurComIndex >= ComInfoList.size()) return 0;
+  return FrameHooks().getShareClass(ComInfoList[CurComIndex].f_com_no.str());
+}
+
+void Tframe_S2A1::SetMaskedView(bool masked) {
+  w(QStringLiteral("DBEdit1"))->setVisible(!masked);
+  for (TDBEdit *e : blockEdits_) e->setMasked(masked);
+  for (const char *n : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
+    w<TDBEdit>(QLatin1String(n))->setMasked(masked);
+  for (const auto &a : kAmountEdits)
+    w<QLineEdit>(QLatin1String(a[0]))->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  w<TDBEdit>(QStringLiteral("DBEdit8"))->setMasked(masked);
+  w(QStringLiteral("pan_ACCEPTxx"))->update();
+  for (const char *n : {"Panel1xx", "FlatPanel44", "pan_DRV_name_disp"}) w(QLatin1String(n))->setEnabled(!masked);
+  for (const char *n : {"XiButton_OCancel", "XiButton_SaveD", "XiButton_Save", "XiButton_WJasa", "XiButton_WAll",
+                        "XiButton_OPass", "XiButton_OTrans"})
+    w(QLatin1String(n))->setVisible(!masked);
+  const bool picker = !masked && shareClassOfSelected() > 0;
+  w(QStringLiteral("XiButton_WAllNone"))->setVisible(picker);
+  w(QStringLiteral("XiButton_WSGrp"))->setVisible(picker);
+}
+
+void Tframe_S2A1::ShowRecord() {
+  for (QLineEdit *e : findChildren<QLineEdit *>()) {
+    const QString col = ColumnOfEdit(e->objectName());
+    if (col.isEmpty()) continue;
+    const QVariant v = ADOQuery_A1.value(col);
+    QString text = v.isNull() ? QString() : v.toString();
+    e->setText(text.trimmed());
+  }
+}
+
+void Tframe_S2A1::StoreEdits() {
+  const bool freight = ADOQuery_A1.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01");
+  for (TDBEdit *e : blockEdits_) {
+    if (e->objectName().endsWith(QLatin1Char('C')) != freight) continue;
+    ADOQuery_A1.setValue(ColumnOfEdit(e->objectName()), e->text());
+  }
+}
+
+void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
+  for (auto it = states.begin(); it != states.end(); ++it)
+    if (QWidget *x = w(it.key())) x->setEnabled(it.value());
+}
+
+void Tframe_S2A1::setAlert(bool visible, const QString &text) {
+  auto *a = w<QLabel>(QStringLiteral("pan_Deny_Alert"));
+  a->setText(text);
+  a->setVisible(visible);
+}
+
+void Tframe_S2A1::CustomerChosen(const QSqlRecord &customer, int flag) {
+  if (FrameHooks().applyCustomer) FrameHooks().applyCustomer(*this, customer, flag);
+  ShowRecord();
+}
+
+void Tframe_S2A1::XiButton_CloseClick() {
+  if (RowOpen && ADOQuery_A1.toInt(QStringLiteral("f_no")) > 0) {
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), ADOQuery_A1.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
+                    CurUser.ComsNo.str(), CurUser.f_user_ID);
+    if (Host) Host->LockReleased = true;
+  }
+  if (Host) Host->close();
+}
+
+// ---------------------------------------------------------------- LoadOrder
+
+bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
+  TCallData dummy;
+  TCallData &call = Host ? Host->callData() : dummy;
+
+  // A. Every call.
+  PartnerLocked = false;
+  for (const char *n : {"Panel1", "Panel2", "FlatButton36", "FlatButton40", "FlatButton38"})
+    w(QLatin1String(n))->setEnabled(true);
+  if (shareClassOfSelected() > 0) {
+    w<QPushButton>(QStringLiteral("XiButton_WAll"))->setText(QStringLiteral("미렐공유"));
+    w<QPushButton>(QStringLiteral("XiButton_WAllNone"))->setText(QStringLiteral("픽커공유"));
+  } else {
+    w(QStringLiteral("FlatPanel23"))->hide();
+  }
+  SetMaskedView(call.Foreign);
+  if (Host) Host->TableKind = TableKind;
+  if (RowOpen && ADOQuery_A1.toInt(QStringLiteral("f_no")) > 0) {
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), ADOQuery_A1.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
+                    CurUser.ComsNo.str(), CurUser.f_user_ID);
+    if (Host) Host->LockReleased = true;
+  }
+  RowOpen = false;
+
+  DbQuery probe(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
+  const QString table = ProcessTableName(TableKind, true, probe.dialect());
+  bool result;
+  if (OrderNo >= 1) {
+    result = openExistingOrder(OrderNo, table, TableKind);
+    if (!result) return false;
+  } else {
+    startNewOrder(table);
+    result = RowOpen;
+  }
+  finishLoad(OrderNo);
+  return result;
+}
+
+void Tframe_S2A1::startNewOrder(const QString &table) {
+  TCallData dummy;
+  TCallData &call = Host ? Host->callData() : dummy;
+  NewOrderPending = true;
+  const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
+  const bool hasCom = call.ComIndex >= 0 && call.ComIndex < ComInfoList.size();
+  const TCom_Info com = hasCom ? ComInfoList[call.ComIndex] : TCom_Info();
+  const TCom_Init_Val init =
+      call.ComIndex >= 0 && call.ComIndex < ComInitVals.size() ? ComInitVals[call.ComIndex] : TCom_Init_Val();
+
+  // B1.
+  auto *btnNew = w<QPushButton>(QStringLiteral("XiButton_New"));
+  const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
+  btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
+  btnNew->setProperty("tag", overseas ? 1 : 0);
+  btnNew->setVisible(overseas);
+  // B2.
+  if (Host) Host->setWindowTitle(QStringLiteral("[신규접수]"));
+  w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(CurUser.f_user_nm);
+
+  // B3..B7 under one guard.
+  DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
+  if (q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = -1"))) {
+    OrderRecord r;
+    for (const QString &name : q.fieldNames()) r.setValue(name, QVariant());
+    auto set = [&r](const char *col, const QVariant &v) { r.setValue(QLatin1String(col), v); };
+    if (Host) Host->NewOrder = true;
+    set("f_custom_callno", call.CallerNo);
+    const IniOptions &ini = IniOpts;
+    if (call.CopyMode && Host && Host->ClientDataSet_OrdCopy) {
+      // B4: a copy of another order.
+      const OrderRecord &copy = *Host->ClientDataSet_OrdCopy;
+      for (const QString &col : copy.columns()) r.setValue(col, copy.value(col));
+      if (call.CopyFlag) w<QCheckBox>(QStringLiteral("CheckBox9"))->setChecked(true);
+      set("f_no", 0);
+      set("f_today_no", 0);
+      set("f_status", QStringLiteral("05"));
+      set("f_k_cd", QStringLiteral("00"));
+      set("f_kGRP_NO", 0);
+      set("f_xGRP_NO", 0);
+      set("f_coupone", 0);
+      for (const char *c : {"f_card_status1", "f_card_status2", "f_card_status3"}) set(c, QStringLiteral("0"));
+      set("f_drct_user_no", QString());
+      set("f_vBankNo", QString());
+      set("f_Bank_in_amt", 0);
+      if (r.str(QStringLiteral("f_order_date")).trimmed().isEmpty()) set("f_order_date", Clock::todayText());
+      if (r.str(QStringLiteral("f_order_time")).trimmed().isEmpty())
+        set("f_order_time", Clock::time().toString(QStringLiteral("hh:mm")));
+      if (r.toInt(QStringLiteral("f_cust_no")) > 0 && FrameHooks().loadCustomerRates)
+        FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
+    } else {
+      // B5: a fresh order.
+      set("f_iGRP_NO", call.GrpNo);
+      set("f_icom_no", call.ComNo.str());
+      set("f_icoms_no", call.ComsNo.str());
+      set("f_cust_no", 0);
+      set("f_k_cd", QStringLiteral("00"));
+      const QString car = ini.DefaultCarCode;
+      set("f_car", car);
+      set("f_pda_order_permit", QStringLiteral("00"));
+      auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
+      auto *fb203 = w<QPushButton>(QStringLiteral("FB203"));
+      if (car == QLatin1String("00")) {
+        fb201->setProperty("tag", 0);
+        fb201->setText(QStringLiteral("오토바이"));
+      } else if (car == QLatin1String("01")) {
+        fb201->setProperty("tag", 1);
+        fb201->setText(QStringLiteral("짐받이"));
+      } else if (car == QLatin1String("02")) {
+        set("f_car_code", QStringLiteral("00"));
+        auto *cc = w<QComboBox>(QStringLiteral("FlatComboBox_car"));
+        cc->setCurrentIndex(0);
+        cc->show();
+        w(QStringLiteral("FlatComboBox_CarSub2"))->hide();
+        w(QStringLiteral("FlatComboBox_Dflt"))->hide();
+      } else if (car == QLatin1String("03")) {
+        fb203->setProperty("tag", 3);
+        fb203->setText(QStringLiteral("지하철퀵"));
+        set("f_pda_order_permit", QStringLiteral("04"));
+      } else if (car == QLatin1String("04")) {
+        set("f_pda_order_permit", QStringLiteral("03"));
+        fb203->setText(QStringLiteral("지하철택배"));
+        fb203->setProperty("tag", 4);
+      } else if (car == QLatin1String("06")) {
+        set("f_car_code", QStringLiteral("00"));
+        for (const char *n : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2",
+                              "FlatComboBox_CarSub2C"})
+          w<QComboBox>(QLatin1String(n))->setCurrentIndex(0);
+        set("f_pda_order_permit", QStringLiteral("06"));
+        w(QStringLiteral("FB206"))->hide();
+        w(QStringLiteral("FlatComboBox_CarSub2"))->show();
+        w(QStringLiteral("FlatComboBox_Dflt"))->hide();
+        w(QStringLiteral("FlatComboBox_car"))->hide();
+        w(QStringLiteral("FlatComboBox_CarSub1"))->show();
+      } else if (car == QLatin1String("07")) {
+        set("f_car_code", QStringLiteral("00"));
+        set("f_pda_order_permit", QStringLiteral("02"));
+        w(QStringLiteral("DBLookupComboBox2"))->show();
+      }
+      // B6.
+      set("f_status", QStringLiteral("05"));
+      set("f_car_option", QStringLiteral("00000"));
+      set("f_xGRP_NO", 0);
+      set("f_drct_user_no", QString());
+      set("f_order_date", Clock::todayText());
+      set("f_order_time", Clock::time().toString(QStringLiteral("hh:mm")));
+      set("f_list_order", QStringLiteral("9"));
+      set("f_icom_nm", com.ComLabel);
+      set("f_icom_tel", com.f_tel);
+      set("f_sGROUP_NO", com.f_sGROUP_NO);
+      set("f_sGROUP_NM", com.SGrpName);
+      for (const char *c : {"f_calc_YN1", "f_calc_YN2", "f_calc_YN3"}) set(c, QStringLiteral("00"));
+      set("f_settle_YN2", QStringLiteral("01"));
+      for (const char *c : {"f_add_amt", "f_cust_add_amt", "f_cust_tot_amt", "f_halin_amt", "f_ex_pay_before",
+                            "f_apoint_amt", "f_susuryoyul", "f_DRV_add_amt", "f_credit_amt", "f_calc_cnt",
+                            "f_cust_group_cd", "f_cust_group_level", "f_cust_groups_cd", "f_amount", "f_coupone",
+                            "f_s_lon", "f_s_lat", "f_e_lon", "f_e_lat", "f_lon", "f_lat", "f_ext_amt", "f_discount"})
+        set(c, 0);
+      set("f_boundary", init.f_boundry_limit);
+      set("f_cust_group_code", QString());
+      for (const char *c : {"f_card_status1", "f_card_status2", "f_card_status3"}) set(c, QStringLiteral("0"));
+      for (const char *c : {"f_time_delay_YN", "f_card_drv_only", "f_baecha_alarm", "f_penalty_YN", "f_reserve",
+                            "f_drv_group", "f_2way_YN", "f_trans_YN", "f_intran_gubun", "f_rapid_YN", "f_int_YN"})
+        set(c, QStringLiteral("00"));
+      set("f_will_changetime", QString());
+      set("f_checked", QStringLiteral("N"));
+      set("f_xxxxx_cd", QString());
+      set("f_j_type", QStringLiteral("00"));
+      set("f_order_gubun", ini.NewORderGubun == 0 ? QStringLiteral("00") : QStringLiteral("01"));
+      set("f_custom_callno", call.CallerNo);
+      if (com.ComRole == 5) {
+        set("f_tmp_icom_no", own.f_com_no.str());
+        set("f_tmp_icoms_no", own.f_coms_no.str());
+      }
+      if (Host) {
+        Host->CarTagText1.clear();
+        Host->CarTagText2.clear();
+        Host->ViaStartText.clear();
+        Host->ViaEndText.clear();
+      }
+    }
+    // B7.
+    if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(r);
+    set("f_ban_drv_list", init.f_ban_drv_list);
+    set("f_limit_drvlevel", init.f_limit_drvlevel);
+    set("f_boundary", init.f_boundry_limit);
+    auto *real = w<QPushButton>(QStringLiteral("btnRealCost"));
+    real->setText(QStringLiteral("탁송료"));
+    real->setProperty("tag", 1);
+    auto *notc = w<QPushButton>(QStringLiteral("btnNotCost"));
+    notc->setEnabled(true);
+    notc->setText(QStringLiteral("상하차"));
+    notc->setProperty("tag", 1);
+    w(QStringLiteral("DBEdit88"))->setEnabled(true);
+    r.setModified(false);
+    ADOQuery_A1 = r;
+    RowOpen = true;
+  }
+
+  // B8.
+  w(QStringLiteral("pnlBarcode"))->hide();
+  w<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(Clock::today());
+  auto *d2 = w<QDateEdit>(QStringLiteral("DateTimePicker2"));
+  d2->setDate(Clock::today());
+  d2->hide();
+  ConsignSnapshot.present = false;
+  const bool shareClass = shareClassOfSelected() > 0;
+  w(QStringLiteral("XiButton_Save"))->setEnabled(true);
+  w(QStringLiteral("XiButton_WJasa"))->setEnabled(com.JasaYN);
+  w(QStringLiteral("XiButton_WAll"))->setEnabled(init.SharePermitYN);
+  w(QStringLiteral("XiButton_WAllNone"))->setEnabled(init.SharePermitYN && shareClass);
+  auto *wsgrp = w(QStringLiteral("XiButton_WSGrp"));
+  wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
+  w(QStringLiteral("XiButton_OPass"))->setEnabled(true);
+  w(QStringLiteral("XiButton_OTrans"))->setEnabled(true);
+  auto *l5 = w<QLabel>(QStringLiteral("Label5"));
+  l5->setText(QStringLiteral("Check Off"));
+  l5->setStyleSheet(QStringLiteral("background: rgb(255, 98, 21)"));
+  if (Host) Host->ShowInsungState(false);
+}
+
+bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
+  TCallData &call = Host->callData();
+  // C1..C3.
+  auto *drvPanel = w(QStringLiteral("pan_DRV_name_disp"));
+  w(QStringLiteral("lbDrv_Tel"))->hide();
+  w(QStringLiteral("btnCall_DrvTel"))->hide();
+  Host->setWindowTitle(QStringLiteral("[오더정보]"));
+  const bool archive = TableKind == 2;
+  w(QStringLiteral("Panel1"))->setEnabled(!archive);
+  w(QStringLiteral("Panel2"))->setEnabled(!archive);
+  if (archive)
+    for (const char *n : {"FlatButton36", "FlatButton40", "FlatButton38"}) w(QLatin1String(n))->setEnabled(false);
+  const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
+  auto *btnNew = w<QPushButton>(QStringLiteral("XiButton_New"));
+  const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
+  btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
+  btnNew->setProperty("tag", overseas ? 1 : 0);
+  btnNew->setVisible(overseas);
+  for (const char *n : {"pan_ACPT1xx", "pan_ACPT2xx", "pan_ACPT3xx", "pan_Choice", "pan_opt_ord", "pan_ext_choice",
+                        "FlatPanel_comment", "pan_amt_choice", "CheckBox9", "pan_SMS_option", "XiButton21",
+                        "XiButton6", "CheckBox_Reserve"})
+    w(QLatin1String(n))->setEnabled(true);
+  SetMaskedView(call.Foreign);
+  // C4, C5.
+  Host->NewOrder = false;
+  DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
+  if (!q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = ?"), {OrderNo}) || !q.next())
+    return false;
+  OrderRecord r = OrderRecord::fromSqlRecord(RecordFromRow(q.row()));
+  RowOpen = true;
+  LockOrderOpen(funcDb(DRAVDB_Sub1), OrderNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_no,
+                CurUser.f_user_ID, CurUser.f_user_nm);
+  // The lock of this order is the window's now: its close releases it.
+  Host->LockReleased = false;
+  call.CustNo = r.toInt(QStringLiteral("f_cust_no"));
+  const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
+  if (drvTel.size() > 10) {
+    auto *l = w<QLabel>(QStringLiteral("lbDrv_Tel"));
+    l->setText(QStringLiteral("외부기사 : ") + r.str(QStringLiteral("f_drv_telnum")));
+    l->show();
+    w(QStringLiteral("btnCall_DrvTel"))->show();
+  }
+  drvPanel->setEnabled(true);
+  // C6.
+  QString eaddr = r.str(QStringLiteral("f_e_address"));
+  eaddr.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  r.setValue(QStringLiteral("f_e_address"), eaddr);
+  const QString status = r.str(QStringLiteral("f_status")).trimmed();
+  Host->Editable = !(status == QLatin1String("04") && !yn01(r, "f_calc_YN1"));
+  // C7.
+  ConsignSnapshot = Consign();
+  if (r.str(QStringLiteral("f_k_cd")).trimmed() != QLatin1String("00") &&
+      !r.str(QStringLiteral("f_kcom_no")).trimmed().isEmpty()) {
+    ConsignSnapshot.present = true;
+    ConsignSnapshot.f_k_cd = r.str(QStringLiteral("f_k_cd"));
+    ConsignSnapshot.f_kGRP_NO = r.toInt(QStringLiteral("f_kGRP_NO"));
+    ConsignSnapshot.f_kcom_no = r.str(QStringLiteral("f_kcom_no"));
+    ConsignSnapshot.f_kcoms_no = r.str(QStringLiteral("f_kcoms_no"));
+    ConsignSnapshot.f_kcom_nm = r.str(QStringLiteral("f_kcom_nm")).left(80);
+    ConsignSnapshot.f_k_susuryo = r.toInt(QStringLiteral("f_k_susuryo"));
+    ConsignSnapshot.f_k_susuryo_drvwo = r.toInt(QStringLiteral("f_k_susuryo_drvwo"));
+    ConsignSnapshot.f_k_orderFee_TransYN = r.str(QStringLiteral("f_k_orderFee_TransYN"));
+  }
+  // C8.
+  OpenStartAddress = FrameHooks().keepOpenStartAddress &&
+                             FrameHooks().keepOpenStartAddress(r.str(QStringLiteral("f_icom_no")).trimmed())
+                         ? r.str(QStringLiteral("f_s_address"))
+                         : QString();
+  // C9.
+  auto *d1 = w<QDateEdit>(QStringLiteral("DateTimePicker1"));
+  d1->setDate(QDate::fromString(r.str(QStringLiteral("f_in_date")).trimmed(), QStringLiteral("yyyy-MM-dd")));
+  d1->setEnabled(false);
+  w(QStringLiteral("DateTimePicker2"))->hide();
+  w(QStringLiteral("CheckBox1"))->setEnabled(false);
+  w(QStringLiteral("pnlBarcode"))->show();
+  w<QLineEdit>(QStringLiteral("edtTheDay"))->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
+  // C10.
+  const bool reserved = yn01(r, "f_reserve");
+  if (!reserved) {
+    r.setValue(QStringLiteral("f_resv_date"), QString());
+    r.setValue(QStringLiteral("f_resv_time"), QString());
+  }
+  for (const char *n : {"DBEdit_ResvDate", "PlannerDatePicker5", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
+    w(QLatin1String(n))->setEnabled(reserved);
+  w<QCheckBox>(QStringLiteral("CheckBox_Reserve"))->setChecked(reserved);
+  // C11.
+  w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(r.str(QStringLiteral("f_accepter")).trimmed());
+  if (FrameHooks().loadCustomerRates) FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
+  // C12.
+  w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(yn01(r, "F_SMS"));
+  w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(yn01(r, "F_SMS_B"));
+  w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(yn01(r, "F_SMS_P"));
+  // C13, C14.
+  w<QComboBox>(QStringLiteral("FC_101"))->setCurrentIndex(SurchargeKindIndex(r));
+  const int boxes = r.toInt(QStringLiteral("f_box_count"));
+  if (boxes >= 0) w<QComboBox>(QStringLiteral("FC_103"))->setCurrentIndex(boxes);
+  w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(yn01(r, "f_card_drv_only"));
+  r.setValue(QStringLiteral("f_per_ID"), r.str(QStringLiteral("f_per_ID")).trimmed());
+  w<QLineEdit>(QStringLiteral("Edit1"))
+      ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
+  // C15.
+  auto *real = w<QPushButton>(QStringLiteral("btnRealCost"));
+  const int realKind = r.toInt(QStringLiteral("f_actual_expenses_type"));
+  const QString realNames[3] = {QStringLiteral("탁송료"), QStringLiteral("주차료"), QStringLiteral("물품료")};
+  real->setText(realKind >= 1 && realKind <= 3 ? realNames[realKind - 1] : realNames[0]);
+  real->setProperty("tag", realKind >= 1 && realKind <= 3 ? realKind : 1);
+  auto *notc = w<QPushButton>(QStringLiteral("btnNotCost"));
+  const int notKind = r.toInt(QStringLiteral("f_extra_fares_type"));
+  const QString notNames[4] = {QStringLiteral("상하차"), QStringLiteral("대기료"), QStringLiteral("과적"),
+                               QStringLiteral("기타")};
+  notc->setText(notKind >= 1 && notKind <= 4 ? notNames[notKind - 1] : notNames[0]);
+  notc->setProperty("tag", notKind >= 1 && notKind <= 4 ? notKind : 1);
+  // C16: points of a not-dispatched order.
+  if (status == QLatin1String("05") && FrameHooks().geocode) {
+    for (const char *side : {"s", "e"}) {
+      const QString addr = r.str(QStringLiteral("f_%1_address").arg(QLatin1String(side))).trimmed();
+      std::optional<std::pair<double, double>> pt;
+      if (!addr.isEmpty()) pt = FrameHooks().geocode(addr);
+      if (!pt) {
+        const QString cut = SplitAddrAtDong(addr);
+        if (!cut.isEmpty()) pt = FrameHooks().geocode(cut);
+      }
+      r.setValue(QStringLiteral("f_%1_lat").arg(QLatin1String(side)), pt ? pt->first : 0.0);
+      r.setValue(QStringLiteral("f_%1_lon").arg(QLatin1String(side)), pt ? pt->second : 0.0);
+    }
+  }
+  // C17: buttons by view.
+  const int idx = call.ComIndex;
+  const TCom_Info com = idx >= 0 && idx < ComInfoList.size() ? ComInfoList[idx] : TCom_Info();
+  const TCom_Init_Val init = idx >= 0 && idx < ComInitVals.size() ? ComInitVals[idx] : TCom_Init_Val();
+  OrderButtonInput in;
+  in.viewKind = call.ViewKind;
+  in.passKind = call.PassKind;
+  in.driverAttached = call.IsDriverCall;
+  in.editable = Host->Editable;
+  in.sharePermitted = init.SharePermitYN;
+  in.shareClass = shareClassOfSelected() > 0;
+  in.jasaPermitted = com.JasaYN;
+  in.foreign = call.Foreign;
+  in.wsGrpVisible = !w(QStringLiteral("XiButton_WSGrp"))->isHidden();
+  in.kmcAuto = r.toInt(QStringLiteral("f_kmc_auto"));
+  in.status = status;
+  in.icomNm = r.str(QStringLiteral("f_icom_nm"));
+  in.icomNo = r.str(QStringLiteral("f_icom_no")).trimmed();
+  in.icomsNo = r.str(QStringLiteral("f_icoms_no")).trimmed();
+  in.kcomNm = r.str(QStringLiteral("f_kcom_nm"));
+  in.kcomNo = r.str(QStringLiteral("f_kcom_no")).trimmed();
+  in.kcomsNo = r.str(QStringLiteral("f_kcoms_no")).trimmed();
+  if ((call.ViewKind == 1 || call.ViewKind == 4) && call.PassKind == 1)
+    GetCompanyTel(funcDb(DRAVDB_Sub1), in.kcomNo, in.kcomsNo, in.receivingTel);
+  if ((call.ViewKind == 1 || call.ViewKind == 4) && call.PassKind == 2)
+    GetCompanyTel(funcDb(DRAVDB_Sub1), in.icomNo, in.icomsNo, in.takingTel);
+  const OrderButtonStates st = OrderButtonTable(in);
+  applyEnabled(st.enabled);
+  if (st.alertSet) setAlert(st.alertVisible, st.alertText);
+  // C18.
+  auto *l5 = w<QLabel>(QStringLiteral("Label5"));
+  const bool checkOn = yn01(r, "f_amt_limit_check");
+  l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
+  l5->setStyleSheet(checkOn ? QStringLiteral("background: rgb(255, 255, 128)")
+                            : QStringLiteral("background: rgb(255, 98, 21)"));
+  // C19.
+  ADOQuery_A1 = r;
+  if (FrameHooks().buildCarTagText) FrameHooks().buildCarTagText(*this);
+  OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
+  Host->ShowInsungState(true);
+  w<QCheckBox>(QStringLiteral("cb_e_cust_Sms"))->setChecked(yn01(r, "f_e_cust_sms"));
+  return true;
+}
+
+void Tframe_S2A1::finishLoad(int OrderNo) {
+  if (!RowOpen) return;
+  TCallData &call = Host->callData();
+  OrderRecord &r = ADOQuery_A1;
+  // D1.
+  if (r.str(QStringLiteral("f_accepter")).trimmed().isEmpty()) {
+    const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
+    r.setValue(QStringLiteral("f_acpt_GRP_NO"), own.f_grp_no);
+    r.setValue(QStringLiteral("f_acpt_com_cd"), own.f_com_no.str() + own.f_coms_no.str());
+    r.setValue(QStringLiteral("f_acpt_user_no"), CurUser.f_user_no);
+    r.setValue(QStringLiteral("f_accepter"), CurUser.f_user_nm);
+  }
+  // D2.
+  const QString status = r.str(QStringLiteral("f_status")).trimmed();
+  w(QStringLiteral("FlatButton24"))->setEnabled(status != QLatin1String("03"));
+  if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
+  // D3.
+  if (OrderNo > 0) {
+    ClientDataSet_OrdBack = OrderRecord();
+    for (const char *c : kSnapshotColumns) ClientDataSet_OrdBack.setValue(QLatin1String(c), r.value(QLatin1String(c)));
+  }
+  // D4.
+  Host->setWindowTitle(Host->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
+                       QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
+  // D5.
+  w(QStringLiteral("DBEdit8"))
+      ->setStyleSheet(r.toInt64(QStringLiteral("f_cust_add_amt")) != 0 ? QStringLiteral("background: rgb(255, 202, 255)")
+                                                                         : QStringLiteral("background: white"));
+  // D6.
+  auto *newD = w<QPushButton>(QStringLiteral("XiButton_NewD"));
+  const bool driver = call.IsDriverCall;
+  if (driver) {
+    const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
+    const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
+    newD->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
+    newD->setProperty("tag", overseas ? 1 : 0);
+    w(QStringLiteral("FlatPanel6"))->show();
+    w(QStringLiteral("FlatPanel30"))->hide();
+    const bool kmc = r.toInt(QStringLiteral("f_kmc_auto")) == 1;
+    if (call.OrderNo < 1) {
+      for (const char *n : {"pan_DRV_name_disp", "FlatButton24", "XiButton_OCancel", "XiButton_SaveD"})
+        w(QLatin1String(n))->setEnabled(false);
+      newD->setEnabled(newD->property("tag").toInt() == 1);
+    } else {
+      for (const char *n : {"pan_DRV_name_disp", "FlatButton24", "XiButton_NewD", "XiButton_OCancel", "XiButton_SaveD"})
+        w(QLatin1String(n))->setEnabled(!kmc || QLatin1String(n) == QLatin1String("pan_DRV_name_disp"));
+    }
+  } else {
+    call.DrvNo = 0;
+    w(QStringLiteral("FlatPanel30"))->show();
+    w(QStringLiteral("FlatPanel6"))->hide();
+  }
+  // D7.
+  Host->SetFreightMode(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
+  // D8.
+  if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
+    if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(*this);
+    if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, 0);
+  }
+  // D9.
+  const bool card = Host->IsCardAvailable();
+  w(QStringLiteral("XiButton8"))->setEnabled(card);
+  w(QStringLiteral("CheckBox_CardDrv"))->setEnabled(card);
+  // D10, D11: partner platform.
+  if (OrderNo > 0) {
+    QString phone;
+    const int state = FrameHooks().getKmcOrderPicker
+                          ? FrameHooks().getKmcOrderPicker(r.toInt(QStringLiteral("f_no")), KmOrderId, phone)
+                          : 9;
+    if (state != 9) {
+      setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
+      if (phone.trimmed().size() > 10) {
+        auto *l = w<QLabel>(QStringLiteral("lbDrv_Tel"));
+        l->setText(QStringLiteral("픽커기사 : ") + phone);
+        l->show();
+        w(QStringLiteral("btnCall_DrvTel"))->show();
+      }
+      PartnerLocked = true;
+      for (const QString &n : PartnerLockList(1))
+        if (QWidget *x = w(n)) x->setEnabled(false);
+      w<QPushButton>(QStringLiteral("XiButton_Save"))->setText(QStringLiteral("수정"));
+      w<QPushButton>(QStringLiteral("XiButton_SaveD"))->setText(QStringLiteral("수정"));
+      w(QStringLiteral("pan_Choice"))->setEnabled(true);
+    }
+    if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
+      PartnerLocked = true;
+      setAlert(true, QStringLiteral("진행 중인 오더입니다."));
+      for (const QString &n : PartnerLockList(2))
+        if (QWidget *x = w(n)) x->setEnabled(false);
+      w(QStringLiteral("pan_Choice"))->setEnabled(true);
+    }
+  }
+  ShowRecord();
+}
+
+}  // namespace drav
