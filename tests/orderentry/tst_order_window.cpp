@@ -9,6 +9,7 @@
 #include "orderentry/order_buttons.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
+#include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -43,6 +44,16 @@ OrderWindowRequest requestFor(int order) {
   r.call.Mode = 1;
   return r;
 }
+
+class FakeCallHost : public CallHost {
+ public:
+  QWidget owner;
+  QWidget *callWindowOwner() override { return &owner; }
+  int selectedCompanyIndex() const override { return 0; }
+  void selectCompany(int) override {}
+  bool autoCallReception() const override { return true; }
+  void resetCallListTicks() override {}
+};
 
 Tfrm_DRAV2_S2A *open(QWidget *owner, const OrderWindowRequest &r) {
   return qobject_cast<Tfrm_DRAV2_S2A *>(ShowOrderWindow(owner, r));
@@ -157,6 +168,45 @@ class TstOrderWindow : public QObject {
     QVERIFY(!w->orderFrame()->w("FlatPanel6")->isVisibleTo(w));
     QCOMPARE(w->orderFrame()->w<TDBEdit>("DBEdit_A1")->shownText(), QString("회사명"));
     QCOMPARE(locks(), 0);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(locks(), 0);
+  }
+
+  // A call line opens the customer-call layout, marks the call taken for the line's customer and
+  // gives a new order the caller's number; a driver's call opens the order layout with the driver
+  // panel and never the contact panel.
+  void callLine_data() {
+    QTest::addColumn<QString>("driverField");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("customer call") << "0" << "접수등록 번개퀵서비스-본사 01012345678";
+    QTest::newRow("driver call") << "7001" << "[신규접수] 번개퀵서비스-본사 / 01012345678";
+  }
+  void callLine() {
+    QFETCH(QString, driverField);
+    QFETCH(QString, caption);
+    const int row = callRow();
+    FakeCallHost host;
+    const QString line = QString("C%1;1001;;;;01012345678;;%2;10001;").arg(row).arg(driverField);
+    QVERIFY(ShowCallOrder(host, line, 1));
+    QPointer<Tfrm_DRAV2_S2A> w = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), caption);
+    const bool driver = driverField != "0";
+    QCOMPARE(callTaken(row), driver ? QString("01|송접수|0|") : QString("01|송접수|10001|한국전자"));
+    QTRY_VERIFY(w->subFrameCreated(1) && w->subFrameCreated(2));
+    QCOMPARE(w->subFrameCreated(3), driver);
+    QTest::qWait(400);
+    QCOMPARE(w->subFrameCreated(4), !driver);
+    Tframe_S2A1 *f = w->orderFrame();
+    if (driver) {
+      QVERIFY(f->w("FlatPanel6")->isVisibleTo(w));
+      QVERIFY(!f->w("XiButton_OCancel")->isEnabled());
+    } else {
+      // The customer panel starts the new order once the operator picks the customer.
+      QVERIFY(f->LoadOrder(0, 0));
+    }
+    QCOMPARE(f->ADOQuery_A1.str("f_custom_callno"), QString("01012345678"));
     w->close();
     QTRY_VERIFY(w.isNull());
     QCOMPARE(locks(), 0);
