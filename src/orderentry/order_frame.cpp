@@ -297,7 +297,12 @@ void Tframe_S2A1::build() {
   button("FB206", QStringLiteral("화물"), pan_Choice, ch);
   button("FB207", QStringLiteral("문서수발"), pan_Choice, ch);
   button("FB207A", QStringLiteral("대리"), pan_Choice, ch);
-  for (const char *n : {"FlatComboBox_car", "FlatComboBox_CarSub1", "FlatComboBox_CarSub2", "FlatComboBox_Dflt",
+  auto *inTran = make<QComboBox>("FlatComboBox_inTran", pan_Choice);
+  inTran->addItems({QStringLiteral("택배"), QStringLiteral("퀵"), QStringLiteral("우편물"), QStringLiteral("사내문서"),
+                    QStringLiteral("행낭"), QStringLiteral("해외특송"), QStringLiteral("세탁물")});
+  ch->addWidget(inTran);
+  inTran->hide();
+  for (const char *n : {"DBLookupComboBox11", "FlatComboBox_car", "FlatComboBox_CarSub1", "FlatComboBox_CarSub2", "FlatComboBox_Dflt",
                         "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2C", "DBLookupComboBox2"}) {
     auto *c = make<QComboBox>(n, pan_Choice);
     ch->addWidget(c);
@@ -333,19 +338,21 @@ void Tframe_S2A1::build() {
   auto *pan_amt_choice = make<QWidget>("pan_amt_choice", Panel1xx);
   auto *am = new QGridLayout(pan_amt_choice);
   am->setContentsMargins(0, 0, 0, 0);
-  const QString amtCaptions[7] = {QStringLiteral("기본요금"), QStringLiteral("적용요금"), QStringLiteral("추가요금"),
-                                  QString(), QString(), QStringLiteral("할증/수수료"), QStringLiteral("카드금액")};
+  const char *const amtLabels[7][2] = {{"FlatPanel1", "기본요금"}, {"FlatPanel27", "적용요금"},
+                                       {"FlatPanel22", "추가요금"}, {"", ""},
+                                       {"", ""},                     {"FlatPanel4", "할증/수수료"},
+                                       {"FlatPanel2", "카드금액"}};
   for (int i = 0; i < 7; ++i) {
     if (i == 3) {
       am->addWidget(button("btnRealCost", QStringLiteral("탁송료"), pan_amt_choice, nullptr), i, 0);
     } else if (i == 4) {
       am->addWidget(button("btnNotCost", QStringLiteral("상하차"), pan_amt_choice, nullptr), i, 0);
     } else {
-      am->addWidget(new QLabel(amtCaptions[i], pan_amt_choice), i, 0);
+      am->addWidget(label(amtLabels[i][0], QString::fromUtf8(amtLabels[i][1]), pan_amt_choice, nullptr), i, 0);
     }
     am->addWidget(make<QLineEdit>(kAmountEdits[i][0], pan_amt_choice), i, 1);
   }
-  am->addWidget(new QLabel(QStringLiteral("합계"), pan_amt_choice), 7, 0);
+  am->addWidget(label("FlatPanel31", QStringLiteral("합계"), pan_amt_choice, nullptr), 7, 0);
   auto *total = new TDBEdit(pan_amt_choice);
   total->setObjectName(QStringLiteral("DBEdit8"));
   am->addWidget(total, 7, 1);

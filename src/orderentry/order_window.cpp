@@ -1,5 +1,6 @@
 #include "orderentry/order_window.h"
 
+#include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/globals.h"
@@ -9,6 +10,7 @@
 #include "shell/ini/ini_settings.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -261,6 +263,34 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       frame1_->w(QStringLiteral("pan_M2"))->hide();
       frame1_->SetPlaceholders();
       frame1_->ClientDataSet_OrdBack = OrderRecord();
+      // Card of the company: colours, fee block, freight sizes, document service.
+      frame1_->w(QStringLiteral("FlatPanel6"))->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+      frame1_->w(QStringLiteral("FlatPanel30"))->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+      frame1_->w(QStringLiteral("pan_ACCEPTxx"))->setAutoFillBackground(true);
+      {
+        QPalette pal = frame1_->w(QStringLiteral("pan_ACCEPTxx"))->palette();
+        pal.setColor(QPalette::Window, QColor(217, 217, 217));
+        frame1_->w(QStringLiteral("pan_ACCEPTxx"))->setPalette(pal);
+      }
+      if (variantOfSelected() == OrderWindowVariant::CompactFee) {
+        for (const char *n : {"FlatPanel23", "FlatPanel2", "DBEdit11", "FlatPanel31", "DBEdit8"})
+          frame1_->w(QLatin1String(n))->hide();
+        frame1_->w<QLabel>(QStringLiteral("FlatPanel27"))->setText(QStringLiteral("합계"));
+      }
+      {
+        auto *sizes = frame1_->w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1"));
+        sizes->clear();
+        for (const auto &group : CarSubCodes06)
+          if (!group.isEmpty()) sizes->addItem(group.first().CarName);
+      }
+      {
+        const bool docs = !ComInfoList.isEmpty() && ComInfoList[0].MunseoSubal;
+        frame1_->w(QStringLiteral("FB207"))->setVisible(docs);
+        frame1_->w(QStringLiteral("FlatComboBox_inTran"))->setVisible(docs);
+        frame1_->w(QStringLiteral("FB207A"))->setVisible(!docs);
+        frame1_->w(QStringLiteral("DBLookupComboBox11"))->setVisible(!docs);
+        frame1_->w(QStringLiteral("FlatComboBox_car"))->setVisible(!docs);
+      }
       frame1_->w(QStringLiteral("Label5"))
           ->setVisible(!ComInitVals.isEmpty() && ComInitVals[0].f_grid_amt_limit > 0);
       connect(frame1_, &Tframe_S2A1::newWindowRequested, this, &Tfrm_DRAV2_S2A::XiButton21Click);

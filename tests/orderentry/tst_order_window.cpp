@@ -212,6 +212,40 @@ class TstOrderWindow : public QObject {
     QCOMPARE(locks(), 0);
   }
 
+  // The company's layout variant: tracking lines, their fields and the window height.
+  void layoutVariant_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("hidden");
+    QTest::newRow("standard") << int(OrderWindowVariant::Standard) << 742 << "pnOrderMemo"
+                              << "pnTrackNum,pnTrackMemo,btnRecommend";
+    QTest::newRow("track number") << int(OrderWindowVariant::TrackNumber) << 767 << "pnTrackNum" << "pnTrackMemo";
+    QTest::newRow("track memo") << int(OrderWindowVariant::TrackMemo) << 773 << "pnTrackMemo"
+                                << "edtGoodsCount,edtReason,btnRecommend";
+    QTest::newRow("track memo, full") << int(OrderWindowVariant::TrackMemoFull) << 773
+                                      << "pnTrackMemo,edtGoodsCount,edtReason,btnRecommend" << "pnTrackNum";
+    QTest::newRow("compact fee") << int(OrderWindowVariant::CompactFee) << 742 << "btnRecommend,DBEdit15"
+                                 << "DBEdit8,DBEdit11,FlatPanel23";
+  }
+  void layoutVariant() {
+    QFETCH(int, variant);
+    QFETCH(int, height);
+    QFETCH(QString, shown);
+    QFETCH(QString, hidden);
+    SetOrderWindowVariant("1001100", OrderWindowVariant(variant));
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QVERIFY(w);
+    SetOrderWindowVariant("1001100", OrderWindowVariant::Standard);
+    QCOMPARE(w->height(), height);
+    QCOMPARE(w->width(), w->orderFrame()->w("pan_M2")->width());
+    for (const QString &n : shown.split(',')) QVERIFY2(w->orderFrame()->w(n)->isVisibleTo(w), qPrintable(n));
+    for (const QString &n : hidden.split(',')) QVERIFY2(!w->orderFrame()->w(n)->isVisibleTo(w), qPrintable(n));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   // An ask-first call line: the prompt, then YES, NO or the countdown; a call laid out at once is
   // marked at once.
   void askFirst_data() {
