@@ -9,6 +9,8 @@
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
 #include "orderentry/order_buttons.h"
+#include "orderentry/order_customer.h"
+#include "orderentry/order_distance.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 
@@ -93,7 +95,15 @@ DbConnection &funcDb(DbConnection &fallback) { return DRAV2_m_DM ? DRAV2_m_DM->D
 }  // namespace
 
 OrderFrameHooks &FrameHooks() {
-  static OrderFrameHooks hooks;
+  static OrderFrameHooks hooks = [] {
+    OrderFrameHooks h;
+    // The order entry's own routines; the panels, pricing and partner links fill the rest.
+    h.refreshOrderMethod = &RefreshOrderMethod;
+    h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
+      if (frame.Host) LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.Host->Rates, frame.Host->callData());
+    };
+    return h;
+  }();
   return hooks;
 }
 

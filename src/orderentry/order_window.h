@@ -6,6 +6,7 @@
 #include "core/db/connection.h"
 #include "core/orders/order_window.h"
 #include "core/types/records.h"
+#include "orderentry/order_customer.h"
 #include "orderentry/order_record.h"
 
 #include <QHash>
@@ -100,6 +101,8 @@ class Tfrm_DRAV2_S2A : public QWidget {
   // ClientDataSet_OrdCopy: the order this window takes over as a new order.
   std::optional<OrderRecord> ClientDataSet_OrdCopy;
   QString CarTagText1, CarTagText2, ViaStartText, ViaEndText;
+  // The customer's rates (vehicle, round trip, discounts, surcharges) and note.
+  CustomerRates Rates;
 
   // The order variant for the layout: the call's company in the order layout, else the company
   // selected in the main window.

@@ -328,6 +328,17 @@ class TstOrderWindow : public QObject {
     QCOMPARE(holder(*tdb_, kSecond), QString("bgmanager"));  // only that row
   }
 
+  void openedOrderLoadsItsCustomersRates() {
+    QVERIFY(tdb_->exec("UPDATE q_customer SET F_car_rate = 7, F_dc_amt = 3000 WHERE f_cust_no = 10002"));
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kFirst));
+    QVERIFY(w);
+    QCOMPARE(w->callData().CustNo, 10002);
+    QCOMPARE(w->Rates.F_car_rate, 7);
+    QCOMPARE(w->Rates.F_dc_amt, 3000);
+    w->close();
+  }
+
   // Another order in the same window: the first lock goes, the next one is held until the close;
   // "신규전환" gives the lock up and keeps the order's values as a new order.
   void movingToTheNextOrder() {
