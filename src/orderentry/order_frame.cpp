@@ -249,6 +249,7 @@ void Tframe_S2A1::build() {
   label("pan_ACPTR", QString(), FlatPanel44, t);
   auto *d1 = make<QDateEdit>("DateTimePicker1", FlatPanel44);
   auto *d2 = make<QDateEdit>("DateTimePicker2", FlatPanel44);
+  for (QDateEdit *d : {d1, d2}) d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   t->addWidget(d1);
   t->addWidget(d2);
   auto *cb1 = make<QCheckBox>("CheckBox1", FlatPanel44);
@@ -341,7 +342,9 @@ void Tframe_S2A1::build() {
     e->setObjectName(QLatin1String(n));
     cm->addWidget(e);
   }
-  cm->addWidget(make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment));
+  auto *planner = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
+  planner->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  cm->addWidget(planner);
   cm->addWidget(make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);
 
