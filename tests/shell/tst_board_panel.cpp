@@ -54,12 +54,9 @@ class TstBoardPanel : public QObject {
   void init() { ResetGlobals(); }
 
   void serverCountsArriveWithoutHoldingTheWindow() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    DbConnection main(QStringLiteral("DRAVDB"));
-    DbConnection second(QStringLiteral("DRAVDB_2"));
-    QVERIFY(SetDBConnection(0, main));
-    QVERIFY(SetDBConnection(1, second));
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
     BoardPanel panel(main, second);
     panel.BuildBoardColumns({}, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
     QVERIFY(panel.buttons().on[kBtnNotDispatched]);  // after login 미배차 alone
@@ -107,12 +104,9 @@ class TstBoardPanel : public QObject {
   }
 
   void operatorsPlaceSurvivesARefresh() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    DbConnection main(QStringLiteral("DRAVDB"));
-    DbConnection second(QStringLiteral("DRAVDB_2"));
-    QVERIFY(SetDBConnection(0, main));
-    QVERIFY(SetDBConnection(1, second));
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
     BoardPanel panel(main, second);
     BoardColumnSettings cs{QStringLiteral("1001"), 0};
     cs.hideAmountsCompany = QStringLiteral("1001");

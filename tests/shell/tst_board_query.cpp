@@ -365,12 +365,9 @@ class TstBoardQuery : public QObject {
     QFETCH(QList<int>, rows);
     QFETCH(QList<bool>, read);
     QFETCH(QList<bool>, tallied);
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    DbConnection main(QStringLiteral("DRAVDB"));
-    DbConnection second(QStringLiteral("DRAVDB_2"));
-    QVERIFY(SetDBConnection(0, main));
-    QVERIFY(SetDBConnection(1, second));
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
     const BoardColumnLayout l = BuildBoardColumns({43, 13}, {60, 60}, {QStringLiteral("1001"), 0});
 
     BoardRequest r = wholeRange(limit);
@@ -394,12 +391,9 @@ class TstBoardQuery : public QObject {
   }
 
   void statusTalliesAndServerCountSeam() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    DbConnection main(QStringLiteral("DRAVDB"));
-    DbConnection second(QStringLiteral("DRAVDB_2"));
-    QVERIFY(SetDBConnection(0, main));
-    QVERIFY(SetDBConnection(1, second));
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
     const BoardColumnLayout l = BuildBoardColumns({}, {}, {QStringLiteral("1001"), 0});
 
     // 대기 only over 25..26 for company 3001: rows are the waiting ones, the counts are all statuses
@@ -485,12 +479,9 @@ class TstBoardQuery : public QObject {
   }
 
   void driverFilterListsTheDriversOrdersOnly() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    DbConnection main(QStringLiteral("DRAVDB"));
-    DbConnection second(QStringLiteral("DRAVDB_2"));
-    QVERIFY(SetDBConnection(0, main));
-    QVERIFY(SetDBConnection(1, second));
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
     BoardRequest r = wholeRange(1000);
     r.dates = {QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27")};
     r.buttons = buttons({kBtnCancelled});  // ignored with the driver filter

@@ -194,12 +194,9 @@ class TstBoardRows : public QObject {
   // Other companies' private columns come back empty from the database and never reach the
   // model; the other columns of those orders are shown.
   void privateColumnsNeverReachTheModel() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    DbConnection main(QStringLiteral("DRAVDB"));
-    DbConnection second(QStringLiteral("DRAVDB_2"));
-    QVERIFY(SetDBConnection(0, main));
-    QVERIFY(SetDBConnection(1, second));
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
     const BoardColumnLayout l = testLayout();
     const BoardViewer w = viewer(3);  // call centre over 1001 and 3001
 

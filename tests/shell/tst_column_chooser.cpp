@@ -247,12 +247,9 @@ class TstColumnChooser : public QObject {
     QFETCH(int, to);
     QFETCH(int, selectedRows);
     QFETCH(QStringList, headers);
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    DbConnection main(QStringLiteral("DRAVDB"));
-    DbConnection second(QStringLiteral("DRAVDB_2"));
-    QVERIFY(SetDBConnection(0, main));
-    QVERIFY(SetDBConnection(1, second));
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
     BoardPanel panel(main, second);
     CurBoardLayout.BoardColumns = {0, 4, 13, 15, 43, 25};
     CurBoardLayout.BoardColumnWidths = {50, 51, 52, 53, 54, 55};
@@ -294,12 +291,9 @@ class TstColumnChooser : public QObject {
   // Header clicks sort the grid on its own: ascending, descending, back to the server's order,
   // ascending again. The sorting stays through a refresh and a column move.
   void headerClicksSortTheGrid() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    DbConnection main(QStringLiteral("DRAVDB"));
-    DbConnection second(QStringLiteral("DRAVDB_2"));
-    QVERIFY(SetDBConnection(0, main));
-    QVERIFY(SetDBConnection(1, second));
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
     BoardPanel panel(main, second);
     panel.BuildBoardColumns({0, 13, 4}, {50, 60, 70}, {QStringLiteral("1001"), 0}, BoardViewer{});
     panel.cbtn[kBtnAll]->click();

@@ -38,6 +38,18 @@ class TestDatabase {
   std::unique_ptr<DbConnection> conn_;
 };
 
+// A fresh test database with the main window's two board connections on it: DRAVDB (profile 0,
+// current and recent orders) and DRAVDB_2 (profile 1, the archive).
+//   BoardDatabase bdb;
+//   QVERIFY(bdb.ready());
+//   auto &[tdb, main, second] = bdb;
+struct BoardDatabase {
+  TestDatabase tdb;
+  DbConnection main{QStringLiteral("DRAVDB")};
+  DbConnection second{QStringLiteral("DRAVDB_2")};
+  bool ready() { return tdb.isValid() && SetDBConnection(0, main) && SetDBConnection(1, second); }
+};
+
 // Points a profile at a server that refuses connections (a closed loopback port).
 void PointProfileAtClosedPort(int profile);
 
