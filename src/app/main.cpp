@@ -15,7 +15,7 @@ int main(int argc, char *argv[]) {
   drav::ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
   const drav::Settings settings(drav::ResolveConfigPath(QCoreApplication::arguments(), drav::ExeDir));
 
-  drav::WireSubsystems();
+  drav::WireSubsystems(settings);
   drav::Program program;
   program.showSplash = true;
   if (!drav::StartProgram(settings, program)) return program.updateRestart ? 0 : 1;

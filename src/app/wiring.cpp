@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/orders/order_window.h"
+#include "orderentry/order_entry_env.h"
 #include "orderentry/order_window.h"
 #include "ordercommands/calls/inbound_call_log.h"
 #include "partners/company/company_list.h"
@@ -28,7 +29,8 @@ void WireCallHooks() {
 }
 }  // namespace
 
-void WireSubsystems() {
+void WireSubsystems(const Settings &settings) {
+  LoadOrderEntryEnv(settings);
   MainWindowHooks &h = MainHooks();
   h.loadComInfoList = &LoadComInfoList;
   h.getHostNameAndIp = &GetHostNameAndIp;

@@ -17,9 +17,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -99,6 +101,11 @@ OrderFrameHooks &FrameHooks() {
     OrderFrameHooks h;
     // The order entry's own routines; the panels, pricing and partner links fill the rest.
     h.refreshOrderMethod = &RefreshOrderMethod;
+    h.applyCustomer = [](Tframe_S2A1 &frame, const QSqlRecord &customer, int flag) {
+      frame.ApplyCustomerRow(customer, flag);
+    };
+    h.showAllCodeButtons = [](Tframe_S2A1 &frame) { frame.ShowAllCodeButtons(); };
+    h.calcOrderTotals = [](Tframe_S2A1 &frame, int focus) { frame.RunOrderTotals(focus); };
     h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
       if (frame.Host) LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.Host->Rates, frame.Host->callData());
     };
@@ -106,6 +113,8 @@ OrderFrameHooks &FrameHooks() {
   }();
   return hooks;
 }
+
+DbConnection &Tframe_S2A1::lookupDb() { return funcDb(DRAVDB_Sub1); }
 
 // ---------------------------------------------------------------- TDBEdit
 
@@ -224,6 +233,8 @@ Tframe_S2A1::Tframe_S2A1(QWidget *parent) : QWidget(parent) {
   auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
   fc101->clear();
   fc101->addItems(SurchargeKinds());
+  connect(fc101, &QComboBox::activated, this, [this] { FC_101Change(); });
+  bindEdits();
   NewOrderPending = false;
 }
 
@@ -246,7 +257,13 @@ void Tframe_S2A1::build() {
   auto *t = new QHBoxLayout(FlatPanel44);
   t->setContentsMargins(2, 2, 2, 2);
   label("lb_title", QStringLiteral(" 주문접수"), FlatPanel44, t);
+  label("FlatPanel124", QStringLiteral("접수자"), FlatPanel44, t);
   label("pan_ACPTR", QString(), FlatPanel44, t);
+  label("Label3", QString(), FlatPanel44, t)->hide();
+  label("VrBlinkLed1", QStringLiteral("●"), FlatPanel44, t)->hide();
+  auto *required = label("FlatPanel283", QStringLiteral("필수"), FlatPanel44, t);
+  required->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0); color: white"));
+  required->hide();
   auto *d1 = make<QDateEdit>("DateTimePicker1", FlatPanel44);
   auto *d2 = make<QDateEdit>("DateTimePicker2", FlatPanel44);
   for (QDateEdit *d : {d1, d2}) d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -294,46 +311,25 @@ void Tframe_S2A1::build() {
       if (layout == 0) {
         auto *mb = button(mapButtons[b], QStringLiteral("지도좌표"), panel, nullptr);
         g->addWidget(mb, 1, 3);
+        // "주요등록" and "고객저장" of the start and arrival blocks.
+        static const char *const customerButtons[3][2] = {
+            {nullptr, nullptr}, {"FlatButton46", "FlatButton41"}, {"FlatButton48", "FlatButton39"}};
+        if (customerButtons[b][0]) {
+          g->addWidget(button(customerButtons[b][0], QStringLiteral("주요등록"), panel, nullptr), 2, 0);
+          g->addWidget(button(customerButtons[b][1], QStringLiteral("고객저장"), panel, nullptr), 2, 1);
+        }
       }
       entry->addWidget(panel);
       panel->setVisible(layout == 0);
     }
   }
-  // Option rows.
-  auto *pan_Choice = make<QWidget>("pan_Choice", Panel1xx);
-  auto *ch = new QHBoxLayout(pan_Choice);
-  ch->setContentsMargins(0, 0, 0, 0);
-  button("FB201", QStringLiteral("오토바이"), pan_Choice, ch);
-  button("FB203", QStringLiteral("지하철퀵"), pan_Choice, ch);
-  button("FB206", QStringLiteral("화물"), pan_Choice, ch);
-  button("FB207", QStringLiteral("문서수발"), pan_Choice, ch);
-  button("FB207A", QStringLiteral("대리"), pan_Choice, ch);
-  auto *inTran = make<QComboBox>("FlatComboBox_inTran", pan_Choice);
-  inTran->addItems({QStringLiteral("택배"), QStringLiteral("퀵"), QStringLiteral("우편물"), QStringLiteral("사내문서"),
-                    QStringLiteral("행낭"), QStringLiteral("해외특송"), QStringLiteral("세탁물")});
-  ch->addWidget(inTran);
-  inTran->hide();
-  for (const char *n : {"DBLookupComboBox11", "FlatComboBox_car", "FlatComboBox_CarSub1", "FlatComboBox_CarSub2", "FlatComboBox_Dflt",
-                        "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2C", "DBLookupComboBox2"}) {
-    auto *c = make<QComboBox>(n, pan_Choice);
-    ch->addWidget(c);
-    c->hide();
-  }
-  w<QComboBox>(QStringLiteral("FlatComboBox_car"))->addItems({QStringLiteral("승용"), QStringLiteral("다마스"),
-                                                              QStringLiteral("라보"), QStringLiteral("밴")});
-  entry->addWidget(pan_Choice);
-  auto *pan_ChoiceCar = make<QWidget>("pan_ChoiceCar", Panel1xx);
-  pan_ChoiceCar->hide();
-  entry->addWidget(pan_ChoiceCar);
+  buildOptionRows(entry, Panel1xx);
   for (const char *n : {"pan_opt_ord", "pan_ext_choice"}) entry->addWidget(make<QWidget>(n, Panel1xx));
   auto *FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
   auto *fc101 = make<QComboBox>("FC_101", FlatPanel_comment);
   cm->addWidget(fc101);
-  auto *fc103 = make<QComboBox>("FC_103", FlatPanel_comment);
-  for (int i = 0; i <= 20; ++i) fc103->addItem(QString::number(i));
-  cm->addWidget(fc103);
   auto *res = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
   res->setText(QStringLiteral("예약"));
   cm->addWidget(res);
@@ -375,6 +371,20 @@ void Tframe_S2A1::build() {
   label("lb_km", QStringLiteral("KM요금"), FlatPanel23, kmLay);
   kmLay->addWidget(make<QLineEdit>("edKmPrice", FlatPanel23));
   am->addWidget(FlatPanel23, 8, 0, 1, 2);
+  // Route and straight-line distance, and the association's reference fee of the route.
+  auto *distRow = make<QWidget>("FlatPanel_km", pan_amt_choice);
+  auto *dr = new QHBoxLayout(distRow);
+  dr->setContentsMargins(0, 0, 0, 0);
+  label("lb_dist", QStringLiteral("거리(km)"), distRow, dr);
+  label("DBText1", QStringLiteral("-"), distRow, dr);
+  label("lbKm", QStringLiteral("-"), distRow, dr);
+  am->addWidget(distRow, 0, 2);
+  auto *passFee = make<QWidget>("pan_OPassFee", pan_amt_choice);
+  auto *pf = new QHBoxLayout(passFee);
+  pf->setContentsMargins(0, 0, 0, 0);
+  label("lb_OPassFee", QStringLiteral(" 오더패스요금"), passFee, pf);
+  label("FlatPanel15", QStringLiteral("0"), passFee, pf);
+  am->addWidget(passFee, 1, 2);
   entry->addWidget(pan_amt_choice);
 
   auto *misc = make<QWidget>("FlatPanel13", Panel1xx);
@@ -523,9 +533,75 @@ void Tframe_S2A1::ShowRecord() {
     const QString col = ColumnOfEdit(e->objectName());
     if (col.isEmpty()) continue;
     const QVariant v = ADOQuery_A1.value(col);
-    QString text = v.isNull() ? QString() : v.toString();
-    e->setText(text.trimmed());
+    QString text = v.isNull() ? QString() : v.toString().trimmed();
+    if (IsAmountEdit(e->objectName()) && !e->hasFocus()) text = AmountText(v);
+    if (e->text() != text) e->setText(text);
   }
+}
+
+bool Tframe_S2A1::IsAmountEdit(const QString &editName) {
+  if (editName == QLatin1String("DBEdit8")) return true;
+  for (const auto &a : kAmountEdits)
+    if (editName == QLatin1String(a[0])) return true;
+  return false;
+}
+
+QString Tframe_S2A1::AmountText(const QVariant &value) {
+  if (value.isNull() || value.toString().trimmed().isEmpty()) return QStringLiteral("0");
+  return QLocale(QLocale::English).toString(value.toLongLong());
+}
+
+qint64 Tframe_S2A1::AmountOfText(const QString &text) {
+  QString t = text;
+  t.remove(QLatin1Char(','));
+  bool ok = false;
+  const qint64 v = t.trimmed().toLongLong(&ok);
+  return ok ? v : 0;
+}
+
+void Tframe_S2A1::bindEdits() {
+  for (QLineEdit *e : findChildren<QLineEdit *>()) {
+    const QString col = ColumnOfEdit(e->objectName());
+    if (col.isEmpty()) continue;
+    const bool amount = IsAmountEdit(e->objectName());
+    // The edits write through to the order row as the operator types, the twin of the other
+    // layout following.
+    connect(e, &QLineEdit::textEdited, this, [this, e, col, amount](const QString &text) {
+      if (!RowOpen) return;
+      if (amount)
+        ADOQuery_A1.setValue(col, AmountOfText(text));
+      else
+        ADOQuery_A1.setValue(col, text);
+      QString twin = e->objectName();
+      if (twin.startsWith(QLatin1String("DBEdit_"))) {
+        twin = twin.endsWith(QLatin1Char('C')) ? twin.chopped(1) : twin + QLatin1Char('C');
+        if (auto *t = w<QLineEdit>(twin)) t->setText(text);
+      }
+    });
+    if (!amount) continue;
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::editingFinished, this, [this, e] {
+      if (!RowOpen) return;
+      if (e->objectName() == QLatin1String("DBEdit56") && FrameHooks().basicFeeChanged)
+        FrameHooks().basicFeeChanged(*this, RememberedBasicFee);
+      else
+        CalcOrderTotals(0);
+    });
+  }
+}
+
+bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (auto *e = qobject_cast<QLineEdit *>(watched)) {
+      // The operator edits plain digits.
+      QString t = e->text();
+      t.remove(QLatin1Char(','));
+      e->setText(t);
+      if (e->objectName() == QLatin1String("DBEdit56"))
+        RememberedBasicFee = ADOQuery_A1.toInt64(QStringLiteral("f_amount"));
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Tframe_S2A1::StoreEdits() {

@@ -4,6 +4,8 @@
 // amount areas and the two action bars. Widgets carry their member names as object names.
 #include "core/db/connection.h"
 #include "core/types/records.h"
+#include "orderentry/order_distance.h"
+#include "orderentry/order_options.h"
 #include "orderentry/order_record.h"
 
 #include <QLineEdit>
@@ -16,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace drav {
 
@@ -61,6 +64,15 @@ struct OrderFrameHooks {
   std::function<std::optional<std::pair<double, double>>(const QString &address)> geocode;
   // Company setting KeepOpenStartAddress.
   std::function<bool(const QString &comNo)> keepOpenStartAddress;
+  // The drivers' position texts of the blocks (then the totals).
+  std::function<void(class Tframe_S2A1 &)> buildDriverPositionTexts;
+  // The partner platform's price quote.
+  std::function<void(class Tframe_S2A1 &)> showPartnerPrice;
+  // The basic-fee edit was left (the fee as it was on entering): store it as the standard fee
+  // where the user may, take it as the applied fee, and run the totals.
+  std::function<void(class Tframe_S2A1 &, qint64 remembered)> basicFeeChanged;
+  // The contact book's search ("조회").
+  std::function<void(class Tframe_S2A1 &)> runContactSearch;
 };
 OrderFrameHooks &FrameHooks();
 
@@ -106,6 +118,13 @@ class Tframe_S2A1 : public QWidget {
   void ShowRecord();
   void StoreEdits();
 
+  // Amount edits show whole won with thousands separators; typed text is read without them.
+  static bool IsAmountEdit(const QString &editName);
+  static QString AmountText(const QVariant &value);
+  static qint64 AmountOfText(const QString &text);
+  // The basic fee as it was when the operator entered its edit.
+  qint64 RememberedBasicFee = 0;
+
   // The column an edit shows; empty for an edit the row does not back.
   static QString ColumnOfEdit(const QString &editName);
   // Names of the 42 block edits (both layouts).
@@ -117,10 +136,50 @@ class Tframe_S2A1 : public QWidget {
   // "닫기": releases the lock of an opened order and closes the window.
   void XiButton_CloseClick();
 
+  // The option buttons painted from the order's codes: one row (0..4), or all five and then the
+  // distance display.
+  void ShowCodeButtons(int row);
+  void ShowAllCodeButtons();
+  // The freight option lists of both layouts from f_car_option.
+  void ShowCarOptions();
+  // Re-pricing: vehicle tag text, fee, totals (through the hooks).
+  void Reprice();
+  void CalcOrderTotals(int focus);
+  // The distance display: map-button colours, distance texts, the block customer buttons.
+  void ShowDistance(const DistanceDisplay &d);
+  // Distances and coordinates of the order, then the display.
+  void UpdateDistance();
+  // Applies a customer row to the order (the default of the applyCustomer hook).
+  void ApplyCustomerRow(const QSqlRecord &customer, int flag);
+  // The totals of the order (the default of the calcOrderTotals hook) and the group's credit limit.
+  void RunOrderTotals(int focus);
+  void ShowCreditLimitDisplay();
+  // The connection of the shared look-ups (the data module's, else the frame's own).
+  DbConnection &lookupDb();
+  // The full layout (pan_ACPT1xx) is shown, not the freight layout.
+  bool fullLayoutShown() const;
+
+  // Option handlers; the sender is the clicked button or the changed list.
+  void FB101Click(QPushButton *sender);
+  void FB201Click(QPushButton *sender);
+  void FB301Click(QPushButton *sender);
+  void FB401Click(QPushButton *sender);
+  void FlatComboBox_carChange();
+  void FlatComboBox_CarSub1Change(QComboBox *sender);
+  void FlatComboBox_CarSub2Change(QComboBox *sender);
+  void FB501Change();
+  void FC_101Change();
+  void FC_103Change();
+  void FlatComboBox_inTranChange();
+  void FlatButton34Click(QPushButton *sender);
+
   template <typename T = QWidget>
   T *w(const QString &name) const {
     return findChild<T *>(name);
   }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  signals:
   void newWindowRequested();        // "새창"
@@ -135,9 +194,24 @@ class Tframe_S2A1 : public QWidget {
   bool openExistingOrder(int OrderNo, const QString &table, int TableKind);
   void finishLoad(int OrderNo);
   int shareClassOfSelected() const;
+  void buildOptionRows(QVBoxLayout *entry, QWidget *parent);
+  void bindEdits();
+  void paintCodeButtons(const CodeButtonStates &st, int row);
+  void paintVehicleRow(const VehicleRowState &v);
+  void setChosen(QWidget *button, bool chosen);
+  void afterOption(const OptionOutcome &o);
+  void focusTarget(FocusTarget t);
+  void dropDown(DropDown d);
+  void clearBlock(int block);
+  DistanceEnv distanceEnv() const;
 
   QList<TDBEdit *> blockEdits_;
+  // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
+  int painting_ = 0;
 };
+
+// Empties the start block (arrival false) or the arrival block of the order.
+void ClearBlockColumns(OrderRecord &r, bool arrival);
 
 // Removes a leading call-count tag ("[n]" or "[nn]") from an order memo; what stands before the
 // tag is kept.

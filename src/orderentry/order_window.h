@@ -101,6 +101,8 @@ class Tfrm_DRAV2_S2A : public QWidget {
   // ClientDataSet_OrdCopy: the order this window takes over as a new order.
   std::optional<OrderRecord> ClientDataSet_OrdCopy;
   QString CarTagText1, CarTagText2, ViaStartText, ViaEndText;
+  // Area texts of the start and arrival blocks as last chosen, and the customer's note.
+  QString StartAreaText, ArrivalAreaText, CustomerNote;
   // The customer's rates (vehicle, round trip, discounts, surcharges) and note.
   CustomerRates Rates;
 

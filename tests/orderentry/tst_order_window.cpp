@@ -6,7 +6,9 @@
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
+#include "core/db/query.h"
 #include "orderentry/order_buttons.h"
+#include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "shell/calls/call_order.h"
@@ -15,6 +17,8 @@
 #include "support/test_db.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -114,6 +118,7 @@ class TstOrderWindow : public QObject {
     CurComIndex = 0;
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
     SetOrderWindowFactory(&CreateOrderWindow);
+    EntryEnv().dropDownLists = false;
   }
   void cleanup() {
     SetOrderWindowFactory({});
@@ -484,6 +489,118 @@ class TstOrderWindow : public QObject {
     f->SetMaskedView(false);
     QCOMPARE(f->w<TDBEdit>("DBEdit_A1")->shownText(), f->ADOQuery_A1.str("f_cust_nm").trimmed());
     QVERIFY(!f->w("XiButton_Save")->isHidden());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The road from a ring to a filled order: the call line opens the window, the customer taken
+  // for the call fills the orderer, its discount marks the caption, the start block (the arrival
+  // block of a fetch order) is filled from the orderer and the unknown caller number is stored on
+  // Yes.
+  void callToFilledOrder_data() {
+    QTest::addColumn<QString>("tripType");
+    QTest::addColumn<QString>("filledBlock");
+    QTest::addColumn<QString>("emptyBlock");
+    QTest::newRow("one way: start block") << "00" << "DBEdit_B1" << "DBEdit_C1";
+    QTest::newRow("fetch: arrival block") << "03" << "DBEdit_C1" << "DBEdit_B1";
+  }
+  void callToFilledOrder() {
+    QFETCH(QString, tripType);
+    QFETCH(QString, filledBlock);
+    QFETCH(QString, emptyBlock);
+    tdb_->exec("UPDATE q_customer SET F_dc_rate = 5 WHERE f_cust_no = 10001");
+    const int row = callRow();
+    FakeCallHost host;
+    QVERIFY(ShowCallOrder(host, QString("C%1;1001;;;;01099990000;;0;10001;").arg(row), 1));
+    QPointer<Tfrm_DRAV2_S2A> w = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
+    QVERIFY(w);
+    QTRY_VERIFY(w->subFrameCreated(1) && w->subFrameCreated(2));
+    Tframe_S2A1 *f = w->orderFrame();
+    // What the customer panel does once the operator picks the caller's customer.
+    QVERIFY(f->LoadOrder(0, 0));
+    f->ADOQuery_A1.setValue("f_order_type", tripType);
+    DbConnection c("probe");
+    SetDBConnection(0, c);
+    DbQuery q(c, "test");
+    QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
+    prompts_->prompts().answers.enqueue(PromptAnswer::Yes);
+    f->CustomerChosen(RecordFromRow(q.row()), 0);
+
+    const OrderRecord &o = f->ADOQuery_A1;
+    QVERIFY2(w->windowTitle().endsWith("DC : 5%"), qPrintable(w->windowTitle()));
+    QCOMPARE(o.toInt("f_cust_no"), 10001);
+    QCOMPARE(w->callData().CustNo, 10001);
+    QCOMPARE(f->w<QLineEdit>("DBEdit_A1")->text(), QString("한국전자"));
+    QCOMPARE(f->w<QLineEdit>("DBEdit_A2")->text(), QString("김민수"));
+    QCOMPARE(f->w<QLineEdit>(filledBlock)->text(), QString("한국전자"));
+    QCOMPARE(f->w<QLineEdit>(emptyBlock)->text(), QString());
+    QCOMPARE(o.str("f_custom_callno"), QString("01099990000"));
+    QCOMPARE(prompts_->prompts().shown.size(), 1);
+    QVERIFY(prompts_->prompts().shown.first().text.contains("[01099990000]"));
+    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_tel_h WHERE f_cust_no = 10001 AND f_tel = '01099990000'").toInt(), 1);
+    // A second customer replaces the discount mark instead of adding one.
+    QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10003}) && q.next());
+    prompts_->prompts().answers.enqueue(PromptAnswer::Cancel);
+    f->CustomerChosen(RecordFromRow(q.row()), 0);
+    QVERIFY(!w->windowTitle().contains("DC :"));
+    QCOMPARE(f->w<QLineEdit>("DBEdit_A1")->text(), QString("강남치과의원"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The option rows driven by their widgets: each step is a button name, or list:index.
+  void optionWidgets_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");  // column=value
+    QTest::newRow("motorcycle to cargo rack") << QStringList{"FB201"} << QStringList{"f_car=01", "f_pda_order_permit=00"};
+    QTest::newRow("cargo rack back") << QStringList{"FB201", "FB201"} << QStringList{"f_car=00"};
+    QTest::newRow("subway quick") << QStringList{"FB203"} << QStringList{"f_car=03", "f_pda_order_permit=04"};
+    QTest::newRow("subway parcel") << QStringList{"FB203", "FB203"} << QStringList{"f_car=04", "f_pda_order_permit=03"};
+    QTest::newRow("proxy driving") << QStringList{"FB207A"} << QStringList{"f_car=08", "f_pda_order_permit=03"};
+    QTest::newRow("car damas") << QStringList{"FB202"} << QStringList{"f_car=02", "f_car_code=00", "f_pda_order_permit=02"};
+    QTest::newRow("car 1 ton is freight") << QStringList{"FB202", "FlatComboBox_car:2"}
+                                          << QStringList{"f_car=06", "f_car_code=00", "f_pda_order_permit=06"};
+    QTest::newRow("car van") << QStringList{"FB202", "FlatComboBox_car:6"} << QStringList{"f_car=02", "f_car_code=06"};
+    QTest::newRow("goods A4") << QStringList{"FB302"} << QStringList{"f_box=01"};
+    QTest::newRow("goods count") << QStringList{"FB303", "FC_103:3"} << QStringList{"f_box=02", "f_etc=짐3개"};
+    QTest::newRow("goods count again") << QStringList{"FB303", "FC_103:3", "FC_103:6"} << QStringList{"f_etc=짐5개초과"};
+    QTest::newRow("credit") << QStringList{"FB402"} << QStringList{"f_payment=01"};
+    QTest::newRow("remittance") << QStringList{"FB404"} << QStringList{"f_payment=03"};
+    QTest::newRow("card refused keeps cash") << QStringList{"FB405"} << QStringList{"f_payment=00"};
+    QTest::newRow("round trip") << QStringList{"FB102"} << QStringList{"f_order_type=01", "f_2way_YN=01"};
+    QTest::newRow("one way after round trip") << QStringList{"FB102", "FB101"} << QStringList{"f_order_type=00", "f_2way_YN=00"};
+    QTest::newRow("express") << QStringList{"FC_101:1"} << QStringList{"f_rapid_YN=01", "f_night_YN=00"};
+    QTest::newRow("night") << QStringList{"FC_101:4"} << QStringList{"f_rapid_YN=00", "f_night_YN=01"};
+  }
+  void optionWidgets() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    QCOMPARE(f->ADOQuery_A1.str("f_car"), QString("00"));
+    for (const QString &step : steps) {
+      const QStringList parts = step.split(':');
+      if (parts.size() == 1) {
+        auto *b = f->w<QPushButton>(parts[0]);
+        QVERIFY2(b, qPrintable(step));
+        b->click();
+      } else {
+        auto *c = f->w<QComboBox>(parts[0]);
+        QVERIFY2(c, qPrintable(step));
+        c->setCurrentIndex(parts[1].toInt());
+        emit c->activated(parts[1].toInt());
+      }
+    }
+    for (const QString &e : expected) {
+      const QString col = e.section('=', 0, 0);
+      QCOMPARE(f->ADOQuery_A1.str(col).trimmed(), e.section('=', 1));
+    }
+    // The chosen buttons follow the codes.
+    const QString pay = f->ADOQuery_A1.str("f_payment");
+    QCOMPARE(f->w("FB40" + QString::number(pay.toInt() + 1))->property("chosen").toBool(), true);
+    QCOMPARE(f->w("btnConfirmCash")->isVisibleTo(f), pay == "03");
     w->close();
     QTRY_VERIFY(w.isNull());
   }

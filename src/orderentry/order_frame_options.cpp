@@ -1,0 +1,770 @@
+// The option area of the order-entry frame: the rows of option buttons and lists under the
+// contact blocks, painted from the order's codes and wired to the option handlers.
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/data/dm.h"
+#include "core/pricing/surcharges.h"
+#include "core/globals.h"
+#include "core/ui/prompt.h"
+#include "orderentry/order_entry_env.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_totals.h"
+#include "orderentry/order_window.h"
+#include "shell/ini/ini_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+
+template <typename T>
+T *make(const char *name, QWidget *parent) {
+  auto *x = new T(parent);
+  x->setObjectName(QLatin1String(name));
+  return x;
+}
+
+QPushButton *optionButton(const QString &name, const QString &caption, int tag, QWidget *parent, QLayout *lay) {
+  auto *b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setProperty("tag", tag);
+  b->setFocusPolicy(Qt::TabFocus);
+  b->setAutoFillBackground(true);
+  if (lay) lay->addWidget(b);
+  return b;
+}
+
+QHBoxLayout *row(QVBoxLayout *into) {
+  auto *h = new QHBoxLayout;
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(1);
+  into->addLayout(h);
+  return h;
+}
+
+const QStringList kTripCaptions = {QStringLiteral("편도"), QStringLiteral("왕복"), QStringLiteral("경유"),
+                                   QStringLiteral("찾아오기"), QStringLiteral("타지역")};
+const QStringList kGoodsCaptions = {QStringLiteral("서류"), QStringLiteral("A4 박스"), QStringLiteral("짐"),
+                                    QStringLiteral("사과박스"), QStringLiteral("대박스")};
+const QStringList kPaymentCaptions = {QStringLiteral("현금"), QStringLiteral("신용"), QStringLiteral("착불"),
+                                      QStringLiteral("송금"), QStringLiteral("카드")};
+const QStringList kCarSizes = {QStringLiteral("다마스"), QStringLiteral("라보"),   QStringLiteral("1톤"),
+                               QStringLiteral("1.4톤"),  QStringLiteral("2.5톤"),  QStringLiteral("5톤"),
+                               QStringLiteral("승합밴"), QStringLiteral("3.5톤"),  QStringLiteral("8톤")};
+const QStringList kTonnagesCar = {QStringLiteral("1톤"),      QStringLiteral("1.4톤"),  QStringLiteral("2.5톤"),
+                                  QStringLiteral("3.5톤"),    QStringLiteral("5톤"),    QStringLiteral("5톤플러스"),
+                                  QStringLiteral("5톤축"),    QStringLiteral("5톤장축"), QStringLiteral("11톤"),
+                                  QStringLiteral("25톤"),     QStringLiteral("특수차량")};
+const QStringList kGoodsCounts = {QStringLiteral("-"),  QStringLiteral("1개"), QStringLiteral("2개"),
+                                  QStringLiteral("3개"), QStringLiteral("4개"), QStringLiteral("5개"),
+                                  QStringLiteral("5개초과")};
+const QStringList kPostalKinds = {
+    QStringLiteral("일반우편"),     QStringLiteral("빠른등기(익일특급)"), QStringLiteral("익일오전특급"),
+    QStringLiteral("당일특급"),     QStringLiteral("내용증명"),           QStringLiteral("등기소포(익일)"),
+    QStringLiteral("보통소포"),     QStringLiteral("익일오전소포"),       QStringLiteral("당일소포"),
+    QStringLiteral("국제일반우편"), QStringLiteral("국제일반등기"),       QStringLiteral("항공소포"),
+    QStringLiteral("EMS(특급)"),    QStringLiteral("선편우편"),           QStringLiteral("우편환(경조금배달)")};
+const QList<QStringList> kFreightOptions = {
+    {QString(), QStringLiteral("독차"), QStringLiteral("혼적"), QStringLiteral("박스짐"), QStringLiteral("장재물"),
+     QStringLiteral("혼적(합바)"), QStringLiteral("가구")},
+    {QString(), QStringLiteral("지게차"), QStringLiteral("지게차상차"), QStringLiteral("지게차하차"),
+     QStringLiteral("지게차상하차")},
+    {QString(), QStringLiteral("옆문한쪽개방"), QStringLiteral("옆문양쪽개방"), QStringLiteral("뒷문개방"),
+     QStringLiteral("뒷문옆문한쪽개방"), QStringLiteral("뒷문옆문양쪽개방"), QStringLiteral("1m"), QStringLiteral("2m"),
+     QStringLiteral("3m"), QStringLiteral("4m"), QStringLiteral("5m")},
+    {QString(), QStringLiteral("수작업"), QStringLiteral("상차수작업"), QStringLiteral("하차수작업"),
+     QStringLiteral("상하차수작업"), QStringLiteral("빠렛트하차검수"), QStringLiteral("인부추가")},
+    {QString(), QStringLiteral("자재"), QStringLiteral("건축자재"), QStringLiteral("일반자재"),
+     QStringLiteral("공장자재"), QStringLiteral("이삿짐")}};
+
+// Colour of a button standing for an area's choice.
+const QString kChosenStyle = QStringLiteral("background: rgb(%1, %2, %3)")
+                                 .arg(qRed(kChosenButtonColour))
+                                 .arg(qGreen(kChosenButtonColour))
+                                 .arg(qBlue(kChosenButtonColour));
+
+QString n(const char *prefix, int i, bool twin = false) {
+  return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(i).arg(twin ? QStringLiteral("C") : QString());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
+  // Full layout.
+  auto *pan_Choice = make<QWidget>("pan_Choice", parent);
+  pan_Choice->setAutoFillBackground(true);
+  auto *rows = new QVBoxLayout(pan_Choice);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(1);
+
+  QHBoxLayout *r0 = row(rows);
+  optionButton(QStringLiteral("FlatButton7"), QStringLiteral("수수료무"), 0, pan_Choice, r0);
+  auto *FlatPanel12 = make<QWidget>("FlatPanel12", pan_Choice);
+  auto *p12 = new QHBoxLayout(FlatPanel12);
+  p12->setContentsMargins(0, 0, 0, 0);
+  optionButton(QStringLiteral("XiButton3"), QStringLiteral("기사삭제"), 0, FlatPanel12, p12);
+  r0->addWidget(FlatPanel12);
+  auto *smsOrd = make<QLabel>("pan_SMS_ord", pan_Choice);
+  smsOrd->setText(QStringLiteral("SMS배차"));
+  smsOrd->hide();
+  r0->addWidget(smsOrd);
+  r0->addStretch();
+
+  QHBoxLayout *r1 = row(rows);
+  for (int i = 0; i < 5; ++i) {
+    auto *b = optionButton(n("FB10", i + 1), kTripCaptions[i], i, pan_Choice, r1);
+    connect(b, &QPushButton::clicked, this, [this, b] { FB101Click(b); });
+  }
+  auto *cb6 = make<QCheckBox>("CheckBox6", pan_Choice);
+  cb6->setText(QStringLiteral("왕복"));
+  cb6->hide();
+  r1->addWidget(cb6);
+  r1->addStretch();
+
+  QHBoxLayout *r2 = row(rows);
+  struct V {
+    const char *name, *caption;
+    int tag;
+  };
+  const V vehicles[] = {{"FB201", "오토바이", 0}, {"FB202", "차량", 2},   {"FB203", "지하철퀵", 3},
+                        {"FB206", "화물", 6},     {"FB207", "문서수발", 7}, {"FB207A", "대리", 8}};
+  for (const V &v : vehicles) {
+    auto *b = optionButton(QLatin1String(v.name), QString::fromUtf8(v.caption), v.tag, pan_Choice, r2);
+    connect(b, &QPushButton::clicked, this, [this, b] { FB201Click(b); });
+  }
+  auto *inTran = make<QComboBox>("FlatComboBox_inTran", pan_Choice);
+  inTran->addItems({QStringLiteral("택배"), QStringLiteral("퀵"), QStringLiteral("우편물"), QStringLiteral("사내문서"),
+                    QStringLiteral("행낭"), QStringLiteral("해외특송"), QStringLiteral("세탁물")});
+  r2->addWidget(inTran);
+  inTran->hide();
+  for (const char *name : {"DBLookupComboBox11", "FlatComboBox_car", "FlatComboBox_CarSub1", "FlatComboBox_CarSub2",
+                           "FlatComboBox_Dflt", "DBLookupComboBox2"}) {
+    auto *c = make<QComboBox>(name, pan_Choice);
+    r2->addWidget(c);
+    c->hide();
+  }
+  r2->addStretch();
+  w<QComboBox>(QStringLiteral("FlatComboBox_car"))->addItems(kCarSizes);
+  auto *dflt = w<QComboBox>(QStringLiteral("FlatComboBox_Dflt"));
+  dflt->addItem(QStringLiteral("-"));
+  dflt->setEnabled(false);
+  dflt->show();
+
+  QHBoxLayout *r3 = row(rows);
+  for (int i = 0; i < 5; ++i) {
+    auto *b = optionButton(n("FB30", i + 1), kGoodsCaptions[i], i, pan_Choice, r3);
+    connect(b, &QPushButton::clicked, this, [this, b] { FB301Click(b); });
+  }
+  auto *fc103 = make<QComboBox>("FC_103", pan_Choice);
+  fc103->addItems(kGoodsCounts);
+  r3->addWidget(fc103);
+  r3->addStretch();
+
+  QHBoxLayout *r4 = row(rows);
+  for (int i = 0; i < 5; ++i) {
+    auto *b = optionButton(n("FB40", i + 1), kPaymentCaptions[i], i, pan_Choice, r4);
+    connect(b, &QPushButton::clicked, this, [this, b] { FB401Click(b); });
+  }
+  optionButton(QStringLiteral("btnConfirmCash"), QStringLiteral("입금확인"), 0, pan_Choice, r4)->hide();
+  r4->addStretch();
+  entry->addWidget(pan_Choice);
+
+  // Car (freight) layout: trip type, payment, tonnage and body.
+  auto *pan_ChoiceCar = make<QWidget>("pan_ChoiceCar", parent);
+  pan_ChoiceCar->setAutoFillBackground(true);
+  auto *crows = new QVBoxLayout(pan_ChoiceCar);
+  crows->setContentsMargins(0, 0, 0, 0);
+  crows->setSpacing(1);
+  QHBoxLayout *c1 = row(crows);
+  for (int i = 0; i < 5; ++i) {
+    auto *b = optionButton(n("FB10", i + 1, true), kTripCaptions[i], i, pan_ChoiceCar, c1);
+    connect(b, &QPushButton::clicked, this, [this, b] { FB101Click(b); });
+  }
+  for (const char *name : {"FlatComboBox_CarSub1C", "FlatComboBox_CarSub2C"}) c1->addWidget(make<QComboBox>(name, pan_ChoiceCar));
+  w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1C"))->addItems(kTonnagesCar);
+  QHBoxLayout *c4 = row(crows);
+  for (int i = 0; i < 5; ++i) {
+    auto *b = optionButton(n("FB40", i + 1, true), kPaymentCaptions[i], i, pan_ChoiceCar, c4);
+    connect(b, &QPushButton::clicked, this, [this, b] { FB401Click(b); });
+  }
+  c4->addStretch();
+  pan_ChoiceCar->hide();
+  entry->addWidget(pan_ChoiceCar);
+
+  // Freight options of both layouts (hidden until the freight button is chosen).
+  auto *pan_opt = make<QWidget>("pan_FreightOpt", parent);
+  auto *fo = new QHBoxLayout(pan_opt);
+  fo->setContentsMargins(0, 0, 0, 0);
+  for (int twin = 0; twin < 2; ++twin)
+    for (int i = 0; i < 5; ++i) {
+      auto *c = new QComboBox(twin ? pan_ChoiceCar : pan_opt);
+      c->setObjectName(n("FB50", i + 1, twin));
+      c->addItems(kFreightOptions[i]);
+      if (twin)
+        crows->addWidget(c);
+      else
+        fo->addWidget(c);
+      c->setVisible(twin == 1);
+      connect(c, &QComboBox::currentIndexChanged, this, [this] { FB501Change(); });
+    }
+  entry->addWidget(pan_opt);
+
+  // Postal kinds (shown for "우편물").
+  auto *FlatPanel5 = make<QWidget>("FlatPanel5", this);
+  FlatPanel5->setAutoFillBackground(true);
+  auto *pg = new QGridLayout(FlatPanel5);
+  pg->setContentsMargins(2, 2, 2, 2);
+  auto *title = new QLabel(QStringLiteral("우편물 선택"), FlatPanel5);
+  pg->addWidget(title, 0, 0, 1, 3);
+  for (int i = 0; i < kPostalKinds.size(); ++i) {
+    auto *b = optionButton(QStringLiteral("FlatButton34_%1").arg(i + 1), kPostalKinds[i], i, FlatPanel5, nullptr);
+    pg->addWidget(b, 1 + i / 3, i % 3);
+    connect(b, &QPushButton::clicked, this, [this, b] { FlatButton34Click(b); });
+  }
+  FlatPanel5->adjustSize();
+  FlatPanel5->hide();
+
+  // Via place entry.
+  auto *pan_Thr = make<QWidget>("pan_Thr", this);
+  pan_Thr->setAutoFillBackground(true);
+  auto *th = new QHBoxLayout(pan_Thr);
+  th->setContentsMargins(2, 2, 2, 2);
+  th->addWidget(new QLabel(QStringLiteral("경유지 입력"), pan_Thr));
+  auto *ts = optionButton(QStringLiteral("XiButton_TS"), QStringLiteral("출발"), 0, pan_Thr, th);
+  ts->setStyleSheet(QStringLiteral("background: rgb(0, 255, 0)"));
+  th->addWidget(make<QLineEdit>("thr_pos", pan_Thr));
+  pan_Thr->adjustSize();
+  pan_Thr->hide();
+
+  connect(w<QComboBox>(QStringLiteral("FlatComboBox_car")), &QComboBox::activated, this,
+          [this] { FlatComboBox_carChange(); });
+  for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
+    auto *c = w<QComboBox>(QLatin1String(name));
+    connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub1Change(c); });
+  }
+  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
+    auto *c = w<QComboBox>(QLatin1String(name));
+    connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub2Change(c); });
+  }
+  connect(fc103, &QComboBox::activated, this, [this] { FC_103Change(); });
+  connect(inTran, &QComboBox::activated, this, [this] { FlatComboBox_inTranChange(); });
+}
+
+// ---------------------------------------------------------------- painting
+
+bool Tframe_S2A1::fullLayoutShown() const {
+  const QWidget *full = w(QStringLiteral("pan_ACPT1xx"));
+  return full && !full->isHidden();
+}
+
+void Tframe_S2A1::setChosen(QWidget *button, bool chosen) {
+  if (!button) return;
+  button->setStyleSheet(chosen ? kChosenStyle : QString());
+  button->setProperty("chosen", chosen);
+}
+
+void Tframe_S2A1::ShowCodeButtons(int row) {
+  if (!RowOpen) return;
+  CodeButtonContext ctx;
+  ctx.partnerLocked = PartnerLocked;
+  ctx.documentDispatch = OwnCompanyDocumentDispatch();
+  CodeButtonStates st;
+  DeriveCodeButtons(ADOQuery_A1, row, ctx, st);
+  paintCodeButtons(st, row);
+}
+
+void Tframe_S2A1::ShowAllCodeButtons() {
+  for (int r = 0; r <= 4; ++r) ShowCodeButtons(r);
+  UpdateDistance();
+}
+
+void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
+  ++painting_;
+  switch (row) {
+    case 0: {
+      w<QCheckBox>(QStringLiteral("CheckBox_Reserve"))->setChecked(st.reserveTicked);
+      auto *date = w(QStringLiteral("DBEdit_ResvDate"));
+      date->setStyleSheet(st.reserveTicked ? QStringLiteral("background: rgb(%1, %2, %3)")
+                                                 .arg(qRed(kReservedDateColour))
+                                                 .arg(qGreen(kReservedDateColour))
+                                                 .arg(qBlue(kReservedDateColour))
+                                           : QStringLiteral("background: white"));
+      for (const char *name : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm", "PlannerDatePicker5"})
+        w(QLatin1String(name))->setEnabled(st.reserveTicked);
+      w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(st.cardTerminalOnly);
+      w(QStringLiteral("pan_SMS_ord"))->setVisible(st.smsPanelVisible);
+      w(QStringLiteral("FlatPanel12"))->setEnabled(st.statusPanelEnabled);
+      w(QStringLiteral("XiButton3"))->setEnabled(st.driverDeleteEnabled);
+      auto *fb7 = w<QPushButton>(QStringLiteral("FlatButton7"));
+      setChosen(fb7, st.noFeeChosen);
+      fb7->setText(st.noFeeCaption);
+      break;
+    }
+    case 1:
+      for (int i = 0; i < 5; ++i) {
+        setChosen(w(n("FB10", i + 1)), st.tripChosen == i);
+        setChosen(w(n("FB10", i + 1, true)), st.tripChosen == i);
+      }
+      if (st.roundTripBoxVisible) w(QStringLiteral("CheckBox6"))->setVisible(*st.roundTripBoxVisible);
+      break;
+    case 2: paintVehicleRow(st.vehicle); break;
+    case 3: {
+      for (int i = 0; i < 5; ++i) {
+        auto *b = w<QPushButton>(n("FB30", i + 1));
+        if (!st.goodsCaptions[i].isEmpty()) {
+          b->setText(st.goodsCaptions[i]);
+          b->setProperty("tag", st.goodsTags[i]);
+        }
+        setChosen(b, st.goodsChosen == i);
+        b->setVisible(st.goodsVisible);
+      }
+      for (int i = 1; i <= 5; ++i) w(n("FB50", i))->setVisible(!st.goodsVisible);
+      if (!st.goodsVisible) ShowCarOptions();
+      break;
+    }
+    case 4:
+      for (int i = 0; i < 5; ++i) {
+        setChosen(w(n("FB40", i + 1)), st.paymentChosen == i);
+        setChosen(w(n("FB40", i + 1, true)), st.paymentChosen == i);
+      }
+      w(QStringLiteral("btnConfirmCash"))->setVisible(st.confirmCashVisible);
+      break;
+    default: break;
+  }
+  --painting_;
+}
+
+void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
+  ++painting_;
+  const struct {
+    const char *name;
+    VehicleButton id;
+  } buttons[] = {{"FB201", VehicleButton::FB201}, {"FB202", VehicleButton::FB202}, {"FB203", VehicleButton::FB203},
+                 {"FB206", VehicleButton::FB206}, {"FB207", VehicleButton::FB207}, {"FB207A", VehicleButton::FB207A}};
+  for (const auto &b : buttons) setChosen(w(QLatin1String(b.name)), v.chosen == b.id);
+  auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
+  if (!v.fb201Caption.isEmpty()) fb201->setText(v.fb201Caption);
+  if (v.fb201Tag >= 0) fb201->setProperty("tag", v.fb201Tag);
+  auto *fb203 = w<QPushButton>(QStringLiteral("FB203"));
+  if (!v.fb203Caption.isEmpty()) fb203->setText(v.fb203Caption);
+  if (v.fb203Tag >= 0) fb203->setProperty("tag", v.fb203Tag);
+  auto *fb206 = w<QPushButton>(QStringLiteral("FB206"));
+  fb206->setText(v.fb206Caption);
+  fb206->setVisible(v.fb206Visible);
+  if (v.fb207Visible) w(QStringLiteral("FB207"))->setVisible(*v.fb207Visible);
+  if (v.fb207AVisible) w(QStringLiteral("FB207A"))->setVisible(*v.fb207AVisible);
+  w(QStringLiteral("FlatComboBox_Dflt"))->setVisible(v.dfltListVisible);
+  w(QStringLiteral("FlatComboBox_car"))->setVisible(v.carListVisible);
+  w(QStringLiteral("FlatComboBox_CarSub1"))->setVisible(v.tonnageListVisible);
+  w(QStringLiteral("FlatComboBox_CarSub2"))->setVisible(v.bodyListVisible);
+  w(QStringLiteral("DBLookupComboBox2"))->setVisible(v.inTranLookupVisible);
+  if (v.documentKindsVisible) w(QStringLiteral("FlatComboBox_inTran"))->show();
+  for (int i = 1; i <= 5; ++i) {
+    w(n("FB30", i))->setVisible(!v.freightOptionsVisible);
+    w(n("FB50", i))->setVisible(v.freightOptionsVisible);
+  }
+  if (v.freightOptionsVisible) ShowCarOptions();
+  if (v.carIndex >= 0) w<QComboBox>(QStringLiteral("FlatComboBox_car"))->setCurrentIndex(v.carIndex);
+  if (v.bodies) {
+    for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
+      auto *c = w<QComboBox>(QLatin1String(name));
+      c->clear();
+      c->addItems(v.bodies->items);
+    }
+  }
+  if (v.tonnageIndex >= 0)
+    for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
+      auto *c = w<QComboBox>(QLatin1String(name));
+      c->setCurrentIndex(v.tonnageIndex < c->count() ? v.tonnageIndex : 0);
+    }
+  if (v.bodyIndex >= 0)
+    for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
+      w<QComboBox>(QLatin1String(name))->setCurrentIndex(v.bodyIndex);
+  if (v.documentKindIndex >= 0) w<QComboBox>(QStringLiteral("FlatComboBox_inTran"))->setCurrentIndex(v.documentKindIndex);
+  --painting_;
+}
+
+void Tframe_S2A1::ShowCarOptions() {
+  ++painting_;
+  const std::array<int, 5> idx = DecodeCarOption(ADOQuery_A1.str(QStringLiteral("f_car_option")));
+  for (int i = 0; i < 5; ++i)
+    for (bool twin : {false, true}) {
+      auto *c = w<QComboBox>(n("FB50", i + 1, twin));
+      c->setCurrentIndex(idx[i] >= 0 && idx[i] < c->count() ? idx[i] : 0);
+    }
+  --painting_;
+}
+
+// ---------------------------------------------------------------- re-pricing and displays
+
+void Tframe_S2A1::Reprice() {
+  if (FrameHooks().buildCarTagText) FrameHooks().buildCarTagText(*this);
+  if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(*this);
+  CalcOrderTotals(0);
+}
+
+void Tframe_S2A1::CalcOrderTotals(int focus) {
+  if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, focus);
+  ShowRecord();
+}
+
+DistanceEnv Tframe_S2A1::distanceEnv() const {
+  DistanceEnv env;
+  if (CurComIndex >= 0 && CurComIndex < ComInfoList.size())
+    env.selectedComNo = ComInfoList[CurComIndex].ComKey.str().left(4);
+  env.settings = EntryEnv().distance;
+  env.services = EntryEnv().services;
+  return env;
+}
+
+void Tframe_S2A1::UpdateDistance() {
+  if (!RowOpen) return;
+  ShowDistance(drav::UpdateDistance(ADOQuery_A1, distanceEnv()));
+}
+
+void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
+  const auto paint = [this](const char *name, bool point) {
+    const QColor c = point ? kMapButtonPoint : kMapButtonNoPoint;
+    if (QWidget *b = w(QLatin1String(name)))
+      b->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+  };
+  paint("FlatButton36", d.ordererHasPoint);
+  paint("FlatButton40", d.startHasPoint);
+  paint("FlatButton38", d.arrivalHasPoint);
+  if (auto *l = w<QLabel>(QStringLiteral("DBText1"))) l->setText(d.distanceText);
+  if (auto *l = w<QLabel>(QStringLiteral("lbKm"))) l->setText(d.straightText);
+  for (const char *name : {"FlatButton46", "FlatButton41"})
+    if (QWidget *b = w(QLatin1String(name))) b->setEnabled(d.startCustomerButtons);
+  for (const char *name : {"FlatButton48", "FlatButton39"})
+    if (QWidget *b = w(QLatin1String(name))) b->setEnabled(d.arrivalCustomerButtons);
+}
+
+void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) {
+  if (!Host || !RowOpen) return;
+  const OrderRecord customer = OrderRecord::fromSqlRecord(customerRow);
+  const CustomerApplyResult res =
+      ApplyCustomer(DRAVDB_Sub1, ADOQuery_A1, customer, Host->windowTitle(), Host->callData(), Host->Rates,
+                    EntryEnv().requiredEntryGroups, distanceEnv());
+  Host->setWindowTitle(res.caption);
+  Host->CustomerNote = res.customerNote;
+  w<QLabel>(QStringLiteral("FlatPanel1"))->setText(res.feeLabel);
+  w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(res.chkFinish);
+  w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(res.chkDispatch);
+  w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(res.chkPickup);
+  w<QCheckBox>(QStringLiteral("cb_e_cust_Sms"))->setChecked(res.arrivalSms);
+  if (res.blockCopied) (res.copy.arrival ? Host->ArrivalAreaText : Host->StartAreaText) = res.copy.areaText;
+  auto *required = w(QStringLiteral("FlatPanel283"));
+  required->setVisible(res.requiredEntry);
+  if (res.requiredEntry) {
+    required->setProperty("tag", 1);
+    required->raise();
+  }
+  const QString personStyle = res.groupMaster ? QStringLiteral("background: rgb(%1, %2, %3)")
+                                                    .arg(kGroupMasterColor.red())
+                                                    .arg(kGroupMasterColor.green())
+                                                    .arg(kGroupMasterColor.blue())
+                                              : QString();
+  for (const char *name : {"DBEdit_A2", "DBEdit_A2C"}) w(QLatin1String(name))->setStyleSheet(personStyle);
+  w(QStringLiteral("btnConfirmCash"))->setVisible(res.cashConfirmButton);
+  ShowDistance(res.distance);
+  ShowRecord();
+  if (res.offerCallerNumber && AskYesNo(res.offerText)) {
+    const QString problem = StoreCallerNumber(DRAVDB_Sub1, customer, Host->callData().CallerNo);
+    if (!problem.isEmpty()) ShowInfo(problem);
+  }
+}
+
+void Tframe_S2A1::RunOrderTotals(int focus) {
+  if (!RowOpen || !Host) return;
+  const TCallData &call = Host->callData();
+  OrderTotalsInput in = OrderTotalsInputOfCompany(call.ComIndex);
+  const QString intake = ADOQuery_A1.str(QStringLiteral("f_icom_no")).trimmed() +
+                         ADOQuery_A1.str(QStringLiteral("f_icoms_no")).trimmed();
+  if (OrderWindowVariantOf(intake) == OrderWindowVariant::CompactFee ||
+      Host->variantOfSelected() == OrderWindowVariant::CompactFee)
+    in.roundThousands = false;
+  const int comIndex = call.ComIndex;
+  if (comIndex >= 0 && comIndex < ComInitVals.size())
+    in.surcharges = [comIndex](const QString &date, const QString &time, const QString &car, const QString &carCode,
+                               qint64 appliedFee) {
+      SurchargeResult r;
+      r.amount = drav::CalcSurcharges(comIndex, date, time, car, carCode, static_cast<int>(appliedFee), r.kinds, r.name);
+      return r;
+    };
+  in.newCustAddAmt = IniOpts.NewCustAddAmt;
+  in.rates = Host->Rates;
+  in.newOrder = Host->NewOrder;
+  in.surchargeKind = w<QComboBox>(QStringLiteral("FC_101"))->currentIndex();
+  in.now = Clock::now();
+  const OrderTotalsResult res = drav::CalcOrderTotals(ADOQuery_A1, in);
+
+  auto *total = w<QLineEdit>(QStringLiteral("DBEdit8"));
+  total->setToolTip(res.totalHint);
+  total->setStyleSheet(res.weightedFee ? QStringLiteral("background: rgb(%1, %2, %3)")
+                                             .arg(kWeightedFeeColor.red())
+                                             .arg(kWeightedFeeColor.green())
+                                             .arg(kWeightedFeeColor.blue())
+                                       : QStringLiteral("background: white"));
+  ++painting_;
+  w<QComboBox>(QStringLiteral("FC_101"))->setCurrentIndex(res.surchargeKind);
+  --painting_;
+  if (res.showCreditLimit) ShowCreditLimitDisplay();
+  if (focus <= 0) return;
+  if (res.readyToSave) {
+    const bool newBar = !w(QStringLiteral("FlatPanel30"))->isHidden();
+    QWidget *save = w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"));
+    if (save->isEnabled()) save->setFocus();
+  } else if (ADOQuery_A1.toInt64(QStringLiteral("f_aply_amt")) == 0) {
+    auto *basic = w<QLineEdit>(QStringLiteral("DBEdit56"));
+    if (!basic->isReadOnly()) basic->setFocus();
+  }
+}
+
+void Tframe_S2A1::ShowCreditLimitDisplay() {
+  const CreditLimitDisplay d = ShowCreditLimit(lookupDb(), ADOQuery_A1);
+  auto *lamp = w<QLabel>(QStringLiteral("VrBlinkLed1"));
+  w(QStringLiteral("Label3"))->setVisible(d.shown);
+  lamp->setVisible(d.shown);
+  w(QStringLiteral("FlatPanel124"))->setVisible(!d.shown);
+  w(QStringLiteral("pan_ACPTR"))->setVisible(!d.shown);
+  if (!d.shown) return;
+  w<QLabel>(QStringLiteral("Label3"))->setText(d.text);
+  lamp->setProperty("blinking", d.blinking);
+  lamp->setStyleSheet(d.blinking ? QStringLiteral("color: red") : QStringLiteral("color: green"));
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Tframe_S2A1::focusTarget(FocusTarget t) {
+  const bool full = fullLayoutShown();
+  QString name;
+  switch (t) {
+    case FocusTarget::ArrivalArea: name = full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"); break;
+    case FocusTarget::StartArea: name = full ? QStringLiteral("DBEdit_B7") : QStringLiteral("DBEdit_B7C"); break;
+    case FocusTarget::ViaEdit: name = QStringLiteral("thr_pos"); break;
+    case FocusTarget::None: return;
+  }
+  if (QWidget *x = w(name)) x->setFocus();
+}
+
+void Tframe_S2A1::dropDown(DropDown d) {
+  QString name;
+  switch (d) {
+    case DropDown::CarList: name = QStringLiteral("FlatComboBox_car"); break;
+    case DropDown::TonnageList:
+      name = fullLayoutShown() ? QStringLiteral("FlatComboBox_CarSub1") : QStringLiteral("FlatComboBox_CarSub1C");
+      break;
+    case DropDown::BodyList: name = QStringLiteral("FlatComboBox_CarSub2"); break;
+    case DropDown::BodyListCar: name = QStringLiteral("FlatComboBox_CarSub2C"); break;
+    case DropDown::CountList: name = QStringLiteral("FC_103"); break;
+    case DropDown::None: return;
+  }
+  auto *c = w<QComboBox>(name);
+  if (c && c->isVisible() && EntryEnv().dropDownLists) c->showPopup();
+}
+
+void Tframe_S2A1::afterOption(const OptionOutcome &o) {
+  if (o.redrawRow >= 0) ShowCodeButtons(o.redrawRow);
+  if (o.reprice)
+    Reprice();
+  else if (o.totalsOnly)
+    CalcOrderTotals(0);
+  else
+    ShowRecord();
+  focusTarget(o.focus);
+  dropDown(o.dropDown);
+}
+
+void Tframe_S2A1::clearBlock(int block) {
+  ClearBlockColumns(ADOQuery_A1, block == 2);
+  if (Host) (block == 2 ? Host->ArrivalAreaText : Host->StartAreaText).clear();
+  if (QWidget *b = w(block == 2 ? QStringLiteral("FlatButton38") : QStringLiteral("FlatButton40"))) b->setStyleSheet({});
+  UpdateDistance();
+}
+
+void Tframe_S2A1::FB101Click(QPushButton *sender) {
+  if (!RowOpen || !sender) return;
+  TripTypeInput in;
+  in.tag = sender->property("tag").toInt();
+  in.carLayout = sender->objectName().endsWith(QLatin1Char('C'));
+  in.autoClear = IniOpts.AmIVeteran;
+  in.viaSideStart = w(QStringLiteral("XiButton_TS"))->styleSheet().contains(QStringLiteral("0, 255, 0"));
+  if (Host) {
+    in.startVia = Host->ViaStartText;
+    in.arrivalVia = Host->ViaEndText;
+  }
+  const TripTypeOutcome o = TripTypeClick(ADOQuery_A1, in);
+  auto *cb6 = w<QCheckBox>(QStringLiteral("CheckBox6"));
+  cb6->setVisible(o.roundTripBoxVisible);
+  if (o.untickRoundTrip) cb6->setChecked(false);
+  if (o.clearViaTexts && Host) {
+    Host->ViaStartText.clear();
+    Host->ViaEndText.clear();
+  }
+  const DistanceEnv env = distanceEnv();
+  if (o.copyOrdererToBlock >= 0) {
+    const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, ADOQuery_A1, o.copyOrdererToBlock, env);
+    if (Host) (c.arrival ? Host->ArrivalAreaText : Host->StartAreaText) = c.areaText;
+    ShowDistance(c.distance);
+  }
+  if (o.clearStartBlock) clearBlock(1);
+  if (o.clearArrivalBlock) clearBlock(2);
+  if (o.swapBlocks) {
+    const BlockSwapResult s = SwapBlocks(ADOQuery_A1, env);
+    if (Host) {
+      Host->StartAreaText = s.startAreaText;
+      Host->ArrivalAreaText = s.arrivalAreaText;
+    }
+    ShowDistance(s.distance);
+  }
+  if (o.showViaPanel) {
+    auto *thr = w<QLineEdit>(QStringLiteral("thr_pos"));
+    thr->clear();
+    if (!o.viaText.isEmpty()) thr->setText(o.viaText);
+    auto *panel = w(QStringLiteral("pan_Thr"));
+    panel->move(60, 300);
+    panel->show();
+    panel->raise();
+  }
+  if (o.runContactSearch && FrameHooks().runContactSearch) FrameHooks().runContactSearch(*this);
+  afterOption(o);
+}
+
+void Tframe_S2A1::FB201Click(QPushButton *sender) {
+  if (!RowOpen || !sender) return;
+  static const QHash<QString, VehicleButton> ids = {
+      {QStringLiteral("FB201"), VehicleButton::FB201}, {QStringLiteral("FB202"), VehicleButton::FB202},
+      {QStringLiteral("FB203"), VehicleButton::FB203}, {QStringLiteral("FB206"), VehicleButton::FB206},
+      {QStringLiteral("FB207"), VehicleButton::FB207}, {QStringLiteral("FB207A"), VehicleButton::FB207A}};
+  const VehicleOutcome o = VehicleButtonClick(ADOQuery_A1, ids.value(sender->objectName(), VehicleButton::None));
+  paintVehicleRow(o.row);
+  afterOption(o);
+}
+
+void Tframe_S2A1::FB301Click(QPushButton *sender) {
+  if (!RowOpen || !sender) return;
+  afterOption(GoodsClick(ADOQuery_A1, sender->property("tag").toInt()));
+}
+
+void Tframe_S2A1::FB401Click(QPushButton *sender) {
+  if (!RowOpen || !sender) return;
+  const PaymentOutcome o =
+      PaymentClick(ADOQuery_A1, sender->property("tag").toInt(), w(QStringLiteral("XiButton8"))->isEnabled());
+  w(QStringLiteral("btnConfirmCash"))->setVisible(o.confirmCashVisible);
+  afterOption(o);
+}
+
+void Tframe_S2A1::FlatComboBox_carChange() {
+  if (!RowOpen || painting_) return;
+  afterOption(CarSizeChange(ADOQuery_A1, w<QComboBox>(QStringLiteral("FlatComboBox_car"))->currentIndex()));
+}
+
+void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
+  if (!RowOpen || painting_ || !sender) return;
+  const TonnageOutcome o =
+      TonnageChange(ADOQuery_A1, sender->currentIndex(), sender->currentText(), fullLayoutShown());
+  ++painting_;
+  for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
+    auto *c = w<QComboBox>(QLatin1String(name));
+    c->setCurrentIndex(o.tonnageIndex < c->count() ? o.tonnageIndex : 0);
+  }
+  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
+    auto *c = w<QComboBox>(QLatin1String(name));
+    c->clear();
+    c->addItems(o.bodies.items);
+    c->setCurrentIndex(o.bodies.index);
+  }
+  --painting_;
+  auto *fb206 = w<QPushButton>(QStringLiteral("FB206"));
+  fb206->setText(o.fb206Caption);
+  setChosen(fb206, true);
+  fb206->show();
+  w(QStringLiteral("FlatComboBox_CarSub1"))->hide();
+  afterOption(o);
+}
+
+void Tframe_S2A1::FlatComboBox_CarSub2Change(QComboBox *sender) {
+  if (!RowOpen || painting_ || !sender) return;
+  ++painting_;
+  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
+    w<QComboBox>(QLatin1String(name))->setCurrentIndex(sender->currentIndex());
+  auto *tonnage = w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1"));
+  if (tonnage->currentIndex() < 0)
+    for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) w<QComboBox>(QLatin1String(name))->setCurrentIndex(0);
+  --painting_;
+  afterOption(BodyChange(ADOQuery_A1, tonnage->currentIndex(), sender->currentIndex()));
+}
+
+void Tframe_S2A1::FB501Change() {
+  if (!RowOpen || painting_) return;
+  const bool full = fullLayoutShown();
+  std::array<int, 5> idx{};
+  for (int i = 0; i < 5; ++i) idx[i] = w<QComboBox>(n("FB50", i + 1, !full))->currentIndex();
+  ++painting_;
+  for (int i = 0; i < 5; ++i) w<QComboBox>(n("FB50", i + 1, full))->setCurrentIndex(idx[i]);
+  --painting_;
+  FreightOptionsChange(ADOQuery_A1, idx);
+}
+
+void Tframe_S2A1::FC_101Change() {
+  if (!RowOpen || painting_) return;
+  const SurchargeOutcome o = SurchargeKindChange(ADOQuery_A1, w<QComboBox>(QStringLiteral("FC_101"))->currentIndex());
+  if (o.rebuildDriverTexts && FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);
+  if (o.refreshPartnerPrice && FrameHooks().showPartnerPrice) FrameHooks().showPartnerPrice(*this);
+  ShowRecord();
+}
+
+void Tframe_S2A1::FC_103Change() {
+  if (!RowOpen || painting_) return;
+  auto *c = w<QComboBox>(QStringLiteral("FC_103"));
+  UpdateGoodsCountTag(ADOQuery_A1, c->currentIndex() < 0 ? QString() : c->currentText());
+  ShowRecord();
+}
+
+void Tframe_S2A1::FlatComboBox_inTranChange() {
+  if (!RowOpen || painting_) return;
+  auto *c = w<QComboBox>(QStringLiteral("FlatComboBox_inTran"));
+  const DocumentKindOutcome o = DocumentKindChange(ADOQuery_A1, c->currentIndex(), c->currentText());
+  if (o.clearCarTagText && Host) Host->CarTagText1.clear();
+  auto *postal = w(QStringLiteral("FlatPanel5"));
+  if (o.showPostalPanel) {
+    postal->move(45, 368);
+    postal->show();
+    postal->raise();
+  } else {
+    postal->hide();
+  }
+  afterOption(o);
+}
+
+void Tframe_S2A1::FlatButton34Click(QPushButton *sender) {
+  if (!RowOpen || !sender) return;
+  PostalKindClick(ADOQuery_A1, sender->text());
+  w(QStringLiteral("FlatPanel5"))->hide();
+  ShowRecord();
+}
+
+// ---------------------------------------------------------------- block clearing
+
+void ClearBlockColumns(OrderRecord &r, bool arrival) {
+  const QString p = arrival ? QStringLiteral("f_e_") : QStringLiteral("f_s_");
+  r.setValue(p + QStringLiteral("no"), 0);
+  for (const char *c : {"cust_nm", "nm", "tel", "addr", "pos_drv", "pos", "dong_cd", "part", "xtel", "address",
+                        "addr_x", "spec", "etc"})
+    r.setValue(p + QLatin1String(c), QString());
+  r.setValue(p + QStringLiteral("lat"), 0);
+  r.setValue(p + QStringLiteral("lon"), 0);
+}
+
+}  // namespace drav
