@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QTimeEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -234,6 +235,7 @@ Tframe_S2A1::Tframe_S2A1(QWidget *parent) : QWidget(parent) {
   fc101->clear();
   fc101->addItems(SurchargeKinds());
   connect(fc101, &QComboBox::activated, this, [this] { FC_101Change(); });
+  buildExportPanel();
   bindEdits();
   NewOrderPending = false;
 }
@@ -261,17 +263,21 @@ void Tframe_S2A1::build() {
   label("pan_ACPTR", QString(), FlatPanel44, t);
   label("Label3", QString(), FlatPanel44, t)->hide();
   label("VrBlinkLed1", QStringLiteral("●"), FlatPanel44, t)->hide();
-  auto *required = label("FlatPanel283", QStringLiteral("필수"), FlatPanel44, t);
+  auto *required = button("FlatPanel283", QStringLiteral("필수"), FlatPanel44, t);
   required->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0); color: white"));
   required->hide();
   auto *d1 = make<QDateEdit>("DateTimePicker1", FlatPanel44);
-  auto *d2 = make<QDateEdit>("DateTimePicker2", FlatPanel44);
-  for (QDateEdit *d : {d1, d2}) d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  t->addWidget(d1);
-  t->addWidget(d2);
+  d1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  auto *d2 = make<QTimeEdit>("DateTimePicker2", FlatPanel44);
+  d2->setDisplayFormat(QStringLiteral("AP hh:mm"));
+  for (QWidget *d : {static_cast<QWidget *>(d1), static_cast<QWidget *>(d2)}) {
+    d->setEnabled(false);
+    t->addWidget(d);
+  }
   auto *cb1 = make<QCheckBox>("CheckBox1", FlatPanel44);
   cb1->setText(QStringLiteral("과거오더"));
   t->addWidget(cb1);
+  connect(cb1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   auto *pnlBarcode = make<QWidget>("pnlBarcode", FlatPanel44);
   auto *pb = new QHBoxLayout(pnlBarcode);
   pb->setContentsMargins(0, 0, 0, 0);
@@ -340,6 +346,8 @@ void Tframe_S2A1::build() {
   }
   auto *planner = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
   planner->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  planner->setCalendarPopup(true);
+  planner->setDate(Clock::today());
   cm->addWidget(planner);
   cm->addWidget(make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);
@@ -838,8 +846,8 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   // B8.
   w(QStringLiteral("pnlBarcode"))->hide();
   w<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(Clock::today());
-  auto *d2 = w<QDateEdit>(QStringLiteral("DateTimePicker2"));
-  d2->setDate(Clock::today());
+  auto *d2 = w<QTimeEdit>(QStringLiteral("DateTimePicker2"));
+  d2->setTime(Clock::time());
   d2->hide();
   ConsignSnapshot.present = false;
   const bool shareClass = shareClassOfSelected() > 0;

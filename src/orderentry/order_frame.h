@@ -159,6 +159,17 @@ class Tframe_S2A1 : public QWidget {
   // The full layout (pan_ACPT1xx) is shown, not the freight layout.
   bool fullLayoutShown() const;
 
+  // "과거오더": the date and time pickers of an order entered after the fact.
+  void CheckBox1Click();
+  // "필수": the export-file panel of the required-entry customers.
+  void FlatPanel283Click();
+  // A goods-kind panel of the export-file panel: chosen (code 0) or not (code 1).
+  void FlatPanel287Click(QPushButton *sender);
+  // "왕복" beside the via button: the drivers' texts again.
+  void CheckBox6Click();
+  // "기사번호 지움": takes the driver off a dispatched order (saved by the dispatched-order save).
+  void FlatButton24Click();
+
   // Option handlers; the sender is the clicked button or the changed list.
   void FB101Click(QPushButton *sender);
   void FB201Click(QPushButton *sender);
@@ -195,6 +206,7 @@ class Tframe_S2A1 : public QWidget {
   void finishLoad(int OrderNo);
   int shareClassOfSelected() const;
   void buildOptionRows(QVBoxLayout *entry, QWidget *parent);
+  void buildExportPanel();
   void bindEdits();
   void paintCodeButtons(const CodeButtonStates &st, int row);
   void paintVehicleRow(const VehicleRowState &v);

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
@@ -302,6 +303,12 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
                                            : QStringLiteral("background: white"));
       for (const char *name : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm", "PlannerDatePicker5"})
         w(QLatin1String(name))->setEnabled(st.reserveTicked);
+      {
+        // The picker shows the reservation date, else today.
+        const QDate d = QDate::fromString(ADOQuery_A1.str(QStringLiteral("f_resv_date")).trimmed(),
+                                          QStringLiteral("yyyy-MM-dd"));
+        w<QDateEdit>(QStringLiteral("PlannerDatePicker5"))->setDate(d.isValid() ? d : Clock::today());
+      }
       w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(st.cardTerminalOnly);
       w(QStringLiteral("pan_SMS_ord"))->setVisible(st.smsPanelVisible);
       w(QStringLiteral("FlatPanel12"))->setEnabled(st.statusPanelEnabled);

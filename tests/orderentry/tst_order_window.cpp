@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
@@ -601,6 +602,42 @@ class TstOrderWindow : public QObject {
     const QString pay = f->ADOQuery_A1.str("f_payment");
     QCOMPARE(f->w("FB40" + QString::number(pay.toInt() + 1))->property("chosen").toBool(), true);
     QCOMPARE(f->w("btnConfirmCash")->isVisibleTo(f), pay == "03");
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // "과거오더", the goods-kind panels and "기사번호 지움" (Cancel keeps the driver, Yes takes it off).
+  void smallHandlers() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kFirst));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    f->w<QCheckBox>("CheckBox1")->setEnabled(true);
+    f->w<QCheckBox>("CheckBox1")->click();
+    QVERIFY(f->w("DateTimePicker1")->isEnabled());
+    QVERIFY(f->w("DateTimePicker2")->isVisibleTo(f));
+    f->w<QDateEdit>("DateTimePicker1")->setDate(QDate(2026, 12, 1));
+    f->w<QCheckBox>("CheckBox1")->click();
+    QCOMPARE(f->w<QDateEdit>("DateTimePicker1")->date(), QDate(2026, 12, 14));
+    QVERIFY(!f->w("DateTimePicker2")->isVisibleTo(f));
+
+    auto *kind = f->w<QPushButton>("FlatPanel289");
+    QCOMPARE(kind->property("code").toInt(), 1);
+    kind->click();
+    QCOMPARE(kind->property("code").toInt(), 0);
+    kind->click();
+    QCOMPARE(kind->property("code").toInt(), 1);
+
+    f->ADOQuery_A1.setValue("f_drv_no", 7001);
+    f->ADOQuery_A1.setValue("f_per_ID", "drv7001");
+    prompts_->prompts().answers.enqueue(PromptAnswer::Cancel);
+    f->FlatButton24Click();
+    QCOMPARE(f->ADOQuery_A1.toInt("f_drv_no"), 7001);
+    prompts_->prompts().answers.enqueue(PromptAnswer::Yes);
+    f->FlatButton24Click();
+    QVERIFY(f->ADOQuery_A1.value("f_drv_no").isNull());
+    QCOMPARE(f->ADOQuery_A1.str("f_per_ID"), QString());
+    QCOMPARE(f->ADOQuery_A1.str("f_e_per_no_charge"), QString("0"));
     w->close();
     QTRY_VERIFY(w.isNull());
   }

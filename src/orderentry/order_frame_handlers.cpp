@@ -1,0 +1,119 @@
+// The small handlers of the order-entry frame: the after-the-fact order date, the required-entry
+// marker and its export-file panel, the round-trip tick and taking the driver off an order.
+#include "core/clock.h"
+#include "core/ui/prompt.h"
+#include "orderentry/order_frame.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+namespace drav {
+
+namespace {
+
+// Goods-kind panels: code 0 chosen, 1 not chosen (as designed).
+const QColor kGoodsKindDesign(231, 231, 231);
+const QColor kGoodsKindOff(192, 192, 192);
+const QColor kGoodsKindChosen(255, 192, 162);
+
+QString background(const QColor &c) {
+  return QStringLiteral("background: rgb(%1, %2, %3); text-align: left").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+}  // namespace
+
+void Tframe_S2A1::buildExportPanel() {
+  auto *panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("FlatPanel285"));
+  panel->setAutoFillBackground(true);
+  auto *g = new QGridLayout(panel);
+  g->setContentsMargins(2, 2, 2, 2);
+  auto *title = new QLabel(panel);
+  title->setObjectName(QStringLiteral("FlatPanel285_title"));
+  g->addWidget(title, 0, 0);
+  auto *close = new QPushButton(QStringLiteral("X"), panel);
+  close->setObjectName(QStringLiteral("FlatButton68"));
+  close->setToolTip(QStringLiteral("닫기"));
+  g->addWidget(close, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("파일차수"), panel), 1, 0);
+  auto *fileNo = new QLineEdit(panel);
+  fileNo->setObjectName(QStringLiteral("FlatEdit4"));
+  fileNo->setMaxLength(8);
+  g->addWidget(fileNo, 1, 1);
+  const char *const kinds[5][2] = {{"FlatPanel287", "  1. 원/부자재"},
+                                   {"FlatPanel288", "  2. 서  류"},
+                                   {"FlatPanel289", "  3. 샘  플"},
+                                   {"FlatPanel290", "  4. 스와치"},
+                                   {"FlatPanel292", "  5. 기  타"}};
+  for (int i = 0; i < 5; ++i) {
+    auto *k = new QPushButton(QString::fromUtf8(kinds[i][1]), panel);
+    k->setObjectName(QLatin1String(kinds[i][0]));
+    k->setFlat(true);
+    k->setAutoFillBackground(true);
+    k->setProperty("code", 1);
+    k->setStyleSheet(background(kGoodsKindDesign));
+    g->addWidget(k, 2 + i, 0, 1, 2);
+    connect(k, &QPushButton::clicked, this, [this, k] { FlatPanel287Click(k); });
+  }
+  connect(close, &QPushButton::clicked, panel, &QWidget::hide);
+  panel->adjustSize();
+  panel->hide();
+  connect(w<QPushButton>(QStringLiteral("FlatPanel283")), &QPushButton::clicked, this,
+          &Tframe_S2A1::FlatPanel283Click);
+  connect(w<QCheckBox>(QStringLiteral("CheckBox6")), &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
+  connect(w<QPushButton>(QStringLiteral("FlatButton24")), &QPushButton::clicked, this,
+          &Tframe_S2A1::FlatButton24Click);
+}
+
+void Tframe_S2A1::CheckBox1Click() {
+  const bool past = w<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked();
+  auto *date = w<QDateEdit>(QStringLiteral("DateTimePicker1"));
+  auto *time = w<QTimeEdit>(QStringLiteral("DateTimePicker2"));
+  date->setEnabled(past);
+  time->setEnabled(past);
+  time->setVisible(past);
+  if (!past) date->setDate(Clock::today());
+}
+
+void Tframe_S2A1::FlatPanel283Click() {
+  QWidget *panel = w(QStringLiteral("FlatPanel285"));
+  panel->move(300, 284);
+  panel->show();
+  panel->raise();
+  w(QStringLiteral("FlatEdit4"))->setFocus();
+}
+
+void Tframe_S2A1::FlatPanel287Click(QPushButton *sender) {
+  if (!sender) return;
+  const bool chosen = sender->property("code").toInt() == 0;
+  sender->setProperty("code", chosen ? 1 : 0);
+  sender->setStyleSheet(background(chosen ? kGoodsKindOff : kGoodsKindChosen));
+}
+
+void Tframe_S2A1::CheckBox6Click() {
+  if (FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);
+  ShowRecord();
+}
+
+void Tframe_S2A1::FlatButton24Click() {
+  if (!RowOpen) return;
+  if (!AskYesCancel(QStringLiteral("이미 운행기사가 정해진 오더입니다.\r\r변경전 기사와의 합의 여부를 꼭 확인 하십시요.")))
+    return;
+  OrderRecord &r = ADOQuery_A1;
+  for (const char *c : {"f_per_no", "f_e_per_set", "f_drv_nm", "f_drv_telnum", "f_per_ID", "f_drv_ID"})
+    r.setValue(QLatin1String(c), QString());
+  for (const char *c : {"f_drv_no", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
+  r.setValue(QStringLiteral("f_e_per_no_charge"), QStringLiteral("0"));
+  w<QLineEdit>(QStringLiteral("Edit1"))->clear();
+  QWidget *name = w(QStringLiteral("pan_DRV_name_disp"));
+  name->setGeometry(name->x(), 10, name->width(), 27);
+  w(QStringLiteral("lbDrv_Tel"))->hide();
+  w(QStringLiteral("btnCall_DrvTel"))->hide();
+}
+
+}  // namespace drav
