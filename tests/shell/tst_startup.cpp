@@ -158,7 +158,7 @@ class TstStartup : public QObject {
     SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
     SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
     ExeDir = dir_.path() + QLatin1Char('/');
-    WireSubsystems();  // the member list comes from the partner subsystem
+    WireSubsystems(Settings(conf));  // the member list comes from the partner subsystem
     QString hidden;
     for (int round = 0; round < 2; ++round) {
       Program program;
