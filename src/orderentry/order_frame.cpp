@@ -107,6 +107,8 @@ OrderFrameHooks &FrameHooks() {
     };
     h.showAllCodeButtons = [](Tframe_S2A1 &frame) { frame.ShowAllCodeButtons(); };
     h.calcOrderTotals = [](Tframe_S2A1 &frame, int focus) { frame.RunOrderTotals(focus); };
+    h.buildCarTagText = [](Tframe_S2A1 &frame) { frame.BuildCarTagText(); };
+    h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
       if (frame.Host) LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.Host->Rates, frame.Host->callData());
     };

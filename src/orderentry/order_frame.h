@@ -159,6 +159,10 @@ class Tframe_S2A1 : public QWidget {
   // The full layout (pan_ACPT1xx) is shown, not the freight layout.
   bool fullLayoutShown() const;
 
+  // The vehicle tag of the window from f_car and f_car_code, then the order method.
+  void BuildCarTagText();
+  // The drivers' texts of the start and arrival blocks with their marks, then the totals.
+  void BuildDriverPositionTexts();
   // "과거오더": the date and time pickers of an order entered after the fact.
   void CheckBox1Click();
   // "필수": the export-file panel of the required-entry customers.

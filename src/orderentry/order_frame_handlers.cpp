@@ -2,14 +2,18 @@
 // marker and its export-file panel, the round-trip tick and taking the driver off an order.
 #include "core/clock.h"
 #include "core/ui/prompt.h"
+#include "orderentry/driver_texts.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimeEdit>
 
 namespace drav {
@@ -68,6 +72,51 @@ void Tframe_S2A1::buildExportPanel() {
   connect(w<QCheckBox>(QStringLiteral("CheckBox6")), &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
   connect(w<QPushButton>(QStringLiteral("FlatButton24")), &QPushButton::clicked, this,
           &Tframe_S2A1::FlatButton24Click);
+  // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
+  auto *thr = w<QLineEdit>(QStringLiteral("thr_pos"));
+  connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
+    QWidget *side = w(QStringLiteral("XiButton_TS"));
+    const bool start = side->styleSheet().contains(QStringLiteral("0, 255, 0"));
+    if (Host) (start ? Host->ViaStartText : Host->ViaEndText) = thr->text().trimmed();
+    BuildDriverPositionTexts();
+    w(QStringLiteral("pan_Thr"))->hide();
+  });
+  auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), thr, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(esc, &QShortcut::activated, this, [this] { w(QStringLiteral("pan_Thr"))->hide(); });
+  // The side buttons: the chosen side green, its stored via text in the edit.
+  for (const char *name : {"XiButton_TS", "XiButton_TE"}) {
+    auto *b = w<QPushButton>(QLatin1String(name));
+    connect(b, &QPushButton::clicked, this, [this, b, thr] {
+      const bool start = b->objectName() == QLatin1String("XiButton_TS");
+      w(QStringLiteral("XiButton_TS"))->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
+      w(QStringLiteral("XiButton_TE"))->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
+      if (Host) thr->setText(start ? Host->ViaStartText : Host->ViaEndText);
+      thr->setFocus();
+    });
+  }
+}
+
+void Tframe_S2A1::BuildCarTagText() {
+  if (!RowOpen) return;
+  if (Host) Host->CarTagText1 = CarTagText(ADOQuery_A1.str(QStringLiteral("f_car")).trimmed(),
+                                           ADOQuery_A1.str(QStringLiteral("f_car_code")).trimmed());
+  if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(ADOQuery_A1);
+}
+
+void Tframe_S2A1::BuildDriverPositionTexts() {
+  if (!RowOpen) return;
+  DriverTextInput in;
+  if (Host) {
+    in.carTag = Host->CarTagText1;
+    in.startVia = Host->ViaStartText;
+    in.arrivalVia = Host->ViaEndText;
+  }
+  auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
+  in.surchargeIndex = fc101->currentIndex();
+  in.surchargeText = fc101->currentText();
+  in.roundTripTicked = w<QCheckBox>(QStringLiteral("CheckBox6"))->isChecked();
+  drav::BuildDriverPositionTexts(ADOQuery_A1, in);
+  CalcOrderTotals(0);
 }
 
 void Tframe_S2A1::CheckBox1Click() {

@@ -242,8 +242,9 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   auto *th = new QHBoxLayout(pan_Thr);
   th->setContentsMargins(2, 2, 2, 2);
   th->addWidget(new QLabel(QStringLiteral("경유지 입력"), pan_Thr));
-  auto *ts = optionButton(QStringLiteral("XiButton_TS"), QStringLiteral("출발"), 0, pan_Thr, th);
+  auto *ts = optionButton(QStringLiteral("XiButton_TS"), QStringLiteral("출발지->"), 0, pan_Thr, th);
   ts->setStyleSheet(QStringLiteral("background: rgb(0, 255, 0)"));
+  optionButton(QStringLiteral("XiButton_TE"), QStringLiteral("도착지->"), 0, pan_Thr, th);
   th->addWidget(make<QLineEdit>("thr_pos", pan_Thr));
   pan_Thr->adjustSize();
   pan_Thr->hide();

@@ -572,6 +572,8 @@ class TstOrderWindow : public QObject {
     QTest::newRow("one way after round trip") << QStringList{"FB102", "FB101"} << QStringList{"f_order_type=00", "f_2way_YN=00"};
     QTest::newRow("express") << QStringList{"FC_101:1"} << QStringList{"f_rapid_YN=01", "f_night_YN=00"};
     QTest::newRow("night") << QStringList{"FC_101:4"} << QStringList{"f_rapid_YN=00", "f_night_YN=01"};
+    QTest::newRow("via on the start side") << QStringList{"FB103", "thr_pos=서초"}
+                                           << QStringList{"f_order_type=02", "f_s_pos_drv=-서초"};
   }
   void optionWidgets() {
     QFETCH(QStringList, steps);
@@ -583,7 +585,13 @@ class TstOrderWindow : public QObject {
     QCOMPARE(f->ADOQuery_A1.str("f_car"), QString("00"));
     for (const QString &step : steps) {
       const QStringList parts = step.split(':');
-      if (parts.size() == 1) {
+      if (step.contains('=')) {
+        auto *e = f->w<QLineEdit>(step.section('=', 0, 0));
+        QVERIFY2(e && e->isVisibleTo(f), qPrintable(step));
+        e->setText(step.section('=', 1));
+        emit e->returnPressed();
+        QVERIFY(!f->w("pan_Thr")->isVisibleTo(f));
+      } else if (parts.size() == 1) {
         auto *b = f->w<QPushButton>(parts[0]);
         QVERIFY2(b, qPrintable(step));
         b->click();
