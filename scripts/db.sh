@@ -95,7 +95,10 @@ schema_files() {
   ls "$ROOT"/db/postgres/seed/*.sql 2>/dev/null | sort
 }
 
-schema_stamp() { schema_files | xargs cat | sha256sum | cut -c1-16; }
+# Rows of the demo database alone (the tests count the seed's rows).
+demo_files() { ls "$ROOT"/db/postgres/demo/*.sql 2>/dev/null | sort; }
+
+schema_stamp() { { schema_files; demo_files; } | xargs cat | sha256sum | cut -c1-16; }
 
 drop_db() {
   user_psql -d postgres -v db="$1" <<'SQL'
@@ -106,11 +109,11 @@ SQL
 }
 
 build_db() {
-  local db="$1"
+  local db="$1" extra="${2:-}"
   drop_db "$db" >/dev/null
   user_psql -d postgres -c "CREATE DATABASE \"$db\""
   local f
-  for f in $(schema_files); do
+  for f in $(schema_files) $([ "$extra" = demo ] && demo_files); do
     user_psql -d "$db" -1 -f "$f" >/dev/null || { echo "db.sh: failed in $f" >&2; return 1; }
   done
   user_psql -d "$db" -c "CREATE TABLE drav2_schema_stamp (stamp varchar(32)); INSERT INTO drav2_schema_stamp VALUES ('$(schema_stamp)')"
@@ -134,7 +137,7 @@ demo() {
     if [ "$have" = "$(schema_stamp)" ]; then return 0; fi
     echo "db.sh: the demo database was made from an older schema; building it again"
   fi
-  build_db "$DEMO_DB"
+  build_db "$DEMO_DB" demo
   echo "db.sh: demo database $DEMO_DB ready"
 }
 
@@ -143,7 +146,7 @@ case "${1:-}" in
   env) { running && [ -s "$PASSFILE" ]; } || start >/dev/null; print_env ;;
   template) template ;;
   demo) demo ;;
-  reset) start; build_db "$DEMO_DB" ;;
+  reset) start; build_db "$DEMO_DB" demo ;;
   stop) running && as_owner "$PGBIN/pg_ctl" -D "$PGDATA_DIR" -m fast stop >/dev/null || true ;;
   *) echo "usage: $0 start|env|template|demo|reset|stop" >&2; exit 2 ;;
 esac

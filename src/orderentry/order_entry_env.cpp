@@ -9,7 +9,8 @@ OrderEntryEnv &EntryEnv() {
 
 void LoadOrderEntryEnv(const Settings &settings) {
   OrderEntryEnv &env = EntryEnv();
-  env.distance = LoadDistanceSettings(settings);
+  env.fee = LoadFeeSettings(settings);
+  env.distance = env.fee.distance;
   env.requiredEntryGroups = LoadRequiredEntryGroups(settings);
 }
 

@@ -5,11 +5,13 @@
 #include "core/settings.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
+#include "orderentry/order_fee.h"
 
 namespace drav {
 
 struct OrderEntryEnv {
   DistanceSettings distance;
+  FeeSettings fee;  // its distance part is `distance`
   RequiredEntryGroupList requiredEntryGroups;
   DistanceServices services;
   // Lists drop down after a choice (as the operator expects); off for scripted runs.

@@ -108,6 +108,8 @@ OrderFrameHooks &FrameHooks() {
     h.showAllCodeButtons = [](Tframe_S2A1 &frame) { frame.ShowAllCodeButtons(); };
     h.calcOrderTotals = [](Tframe_S2A1 &frame, int focus) { frame.RunOrderTotals(focus); };
     h.buildCarTagText = [](Tframe_S2A1 &frame) { frame.BuildCarTagText(); };
+    h.calcOrderFee = [](Tframe_S2A1 &frame) { frame.CalcOrderFee(); };
+    h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
       if (frame.Host) LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.Host->Rates, frame.Host->callData());

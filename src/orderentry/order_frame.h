@@ -66,6 +66,8 @@ struct OrderFrameHooks {
   std::function<bool(const QString &comNo)> keepOpenStartAddress;
   // The drivers' position texts of the blocks (then the totals).
   std::function<void(class Tframe_S2A1 &)> buildDriverPositionTexts;
+  // The automatic driver group of the order's route.
+  std::function<void(class Tframe_S2A1 &)> autoSelectDriverGroup;
   // The partner platform's price quote.
   std::function<void(class Tframe_S2A1 &)> showPartnerPrice;
   // The basic-fee edit was left (the fee as it was on entering): store it as the standard fee
@@ -159,6 +161,14 @@ class Tframe_S2A1 : public QWidget {
   // The full layout (pan_ACPT1xx) is shown, not the freight layout.
   bool fullLayoutShown() const;
 
+  // The fee of the order from the previous order, distance pricing or the standard tables, then
+  // the displays that follow from it (the default of the calcOrderFee hook).
+  void CalcOrderFee();
+  // The association's reference fee of the route (FlatPanel15).
+  void ShowReferenceFee();
+  // The basic-fee edit was left: store it as the standard fee where the user may, take it as the
+  // applied fee and run the totals.
+  void BasicFeeExit(qint64 remembered);
   // The vehicle tag of the window from f_car and f_car_code, then the order method.
   void BuildCarTagText();
   // The drivers' texts of the start and arrival blocks with their marks, then the totals.

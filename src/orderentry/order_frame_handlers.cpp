@@ -1,8 +1,12 @@
 // The small handlers of the order-entry frame: the after-the-fact order date, the required-entry
 // marker and its export-file panel, the round-trip tick and taking the driver off an order.
 #include "core/clock.h"
+#include "core/data/dm.h"
+#include "core/globals.h"
 #include "core/ui/prompt.h"
 #include "orderentry/driver_texts.h"
+#include "orderentry/order_entry_env.h"
+#include "orderentry/order_fee.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 
@@ -94,6 +98,64 @@ void Tframe_S2A1::buildExportPanel() {
       thr->setFocus();
     });
   }
+}
+
+void Tframe_S2A1::CalcOrderFee() {
+  if (!RowOpen || !Host) return;
+  const TCallData &call = Host->callData();
+  OrderFeeInput in = OrderFeeInputOfCall(call);
+  in.carRate = Host->Rates.F_car_rate;
+  in.settings = EntryEnv().fee;
+  in.services = EntryEnv().services;
+  const OrderFeeResult res = drav::CalcOrderFee(lookupDb(), DRAVDB_Sub1, DRAVDB2, ADOQuery_A1, call, in);
+  if (res.cargoRack) {
+    auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
+    fb201->setText(kCargoRackCaption);
+    fb201->setProperty("tag", kCargoRackTag);
+    BuildCarTagText();
+  }
+  if (res.showReferenceFee) ShowReferenceFee();
+  if (res.showCreditLimit) ShowCreditLimitDisplay();
+  // What follows from the fee: the drivers' texts (with the totals), the distance display, the
+  // automatic driver group and the partner platform's quote.
+  BuildDriverPositionTexts();
+  UpdateDistance();
+  if (FrameHooks().autoSelectDriverGroup) FrameHooks().autoSelectDriverGroup(*this);
+  if (FrameHooks().showPartnerPrice) FrameHooks().showPartnerPrice(*this);
+}
+
+void Tframe_S2A1::ShowReferenceFee() {
+  if (!RowOpen) return;
+  const CampaignKeyFinder finder = [](const QString &text) {
+    return DRAV2_m_DM ? DRAV2_m_DM->FindCampaignKey(text) : QString();
+  };
+  QString selected;
+  if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
+  w<QLabel>(QStringLiteral("FlatPanel15"))
+      ->setText(ReferenceFeeText(lookupDb(), DRAVDB2, finder, ADOQuery_A1, selected, EntryEnv().fee));
+}
+
+void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
+  if (!RowOpen || !Host) return;
+  const qint64 basic = ADOQuery_A1.toInt64(QStringLiteral("f_amount"));
+  if (basic > 0 && basic != remembered && CurUser.f_x7) {
+    const StdFeeSaveOutcome o =
+        SaveStdFee(lookupDb(), DRAVDB2, ADOQuery_A1, QString::number(basic), StdFeeKeysOfCall(Host->callData()));
+    const bool full = fullLayoutShown();
+    switch (o) {
+      case StdFeeSaveOutcome::Ended: return;
+      case StdFeeSaveOutcome::FocusStartArea:
+        w(full ? QStringLiteral("DBEdit_B7") : QStringLiteral("DBEdit_B7C"))->setFocus();
+        return;
+      case StdFeeSaveOutcome::FocusArrivalArea:
+        w(full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
+        return;
+      default: w(QStringLiteral("DBEdit8"))->setFocus(); break;
+    }
+  }
+  if (basic > 0 && (ADOQuery_A1.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
+    ADOQuery_A1.setValue(QStringLiteral("f_aply_amt"), basic);
+  CalcOrderTotals(0);
 }
 
 void Tframe_S2A1::BuildCarTagText() {
