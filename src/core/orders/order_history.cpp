@@ -1,0 +1,49 @@
+#include "core/orders/order_history.h"
+
+#include "core/clock.h"
+#include "core/company/company_env.h"
+#include "core/db/query.h"
+#include "core/globals.h"
+
+namespace drav {
+
+namespace {
+
+const QString kInsertHistory = QStringLiteral(
+    "INSERT INTO q_order_history (f_order_no, f_date, f_time, f_drv_no, f_status, f_com_no, f_coms_no, f_user,"
+    " f_user_cd, f_drv_nm, f_memo, f_etc, f_cancel_cd, f_cancel_txt, f_drv_id, f_drv_hp, f_com_nm, f_coms_nm,"
+    " f_xcom_no, f_xcoms_no) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// A text that is never bound as NULL: an empty field is stored as an empty string.
+QString text(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
+
+}  // namespace
+
+void AddOrderHistory(DbConnection &db, TOrderHistory history) {
+  const TOrderHistory &h = history;
+  ExecSql(db, QStringLiteral("Add Order Hostory"), kInsertHistory,
+          {h.f_order_no, Clock::todayText(), Clock::timeText(), h.f_drv_no, text(h.f_status), text(h.f_com_no),
+           text(h.f_coms_no), text(h.f_user), text(h.f_user_cd), text(h.f_drv_nm), text(h.f_memo), text(h.f_etc),
+           text(h.f_cancel_cd), text(h.f_cancel_txt), text(h.f_drv_id), text(h.f_drv_hp), text(h.f_com_nm),
+           text(h.f_coms_nm), text(h.f_xcom_no), text(h.f_xcoms_no)});
+}
+
+void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &time, const QString &orderNo,
+                        const QString &status, const QString &toComNo, const QString &toComsNo,
+                        const QString &toComNm) {
+  const QString comNo = comKey.left(4);
+  const QString comsNo = comKey.mid(4, 3);
+  QString comNm;
+  GetCompanyNameDb(db, comNo, comsNo, comNm);
+  bool numeric = false;
+  const qint64 order = orderNo.trimmed().toLongLong(&numeric);
+  const QString memo = QStringLiteral("오더 직권분배(인수의뢰) (") + toComNo + toComsNo + QStringLiteral(" / ") +
+                       toComNm + QStringLiteral(")");
+  ExecSql(db, QStringLiteral("Add Handover History"), kInsertHistory,
+          {numeric ? QVariant(order) : QVariant(orderNo), Clock::todayText(), text(time), 0, text(status),
+           text(comNo), text(comsNo), text(CurUser.f_user_nm), text(CurUser.f_user_no), QStringLiteral(""), memo,
+           QStringLiteral("-"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+           text(comNm), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
+}
+
+}  // namespace drav

@@ -1,0 +1,168 @@
+#include "orderentry/order_history_text.h"
+
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/db/query.h"
+#include "core/globals.h"
+#include "core/ui/prompt.h"
+
+#include <QHash>
+
+namespace drav {
+
+const QString kOrderHistoryFailedMessage = QStringLiteral("오더 히스토리 기록 실패");
+
+namespace {
+
+constexpr int kCatOrderTypes = 2;
+constexpr int kCatPayments = 5;
+
+QHash<QString, QString> &twins() {
+  static QHash<QString, QString> map;
+  return map;
+}
+
+QString &docTwin() {
+  static QString twin;
+  return twin;
+}
+
+// An amount with thousands separators and no mandatory digit: zero shows as nothing.
+QString amount(qint64 won) {
+  if (won == 0) return {};
+  QString digits = QString::number(won < 0 ? -won : won);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+  return won < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+// The state an order is in: the waiting text for a waiting order (it names the kind of waiting),
+// else the name of the status.
+QString stateName(const OrderRecord &r) {
+  const QString status = r.str(QStringLiteral("f_status"));
+  if (status == QLatin1String("00")) return r.str(QStringLiteral("f_wait_text")).trimmed();
+  return GetCodeName(kCatStatusNames, status);
+}
+
+QString vehicleName(const OrderRecord &r) {
+  return GetCarTypeName(r.str(QStringLiteral("f_car")), r.str(QStringLiteral("f_car_code")));
+}
+
+bool differs(const OrderRecord &a, const OrderRecord &b, const char *column) {
+  const QString c = QLatin1String(column);
+  return a.str(c) != b.str(c);
+}
+
+bool amountDiffers(const OrderRecord &a, const OrderRecord &b, const char *column) {
+  const QString c = QLatin1String(column);
+  return a.toInt64(c) != b.toInt64(c);
+}
+
+// The driver's mobile number (duty "03" row of q_user); empty when none or on error.
+QString driverMobile(DbConnection &db, int driverNo) {
+  DbQuery q(db, QStringLiteral("GetDriverMobile"));
+  if (!q.exec(QStringLiteral("SELECT f_hp FROM q_user%1 WHERE f_drv_no = ? AND f_duty_cd = '03'").arg(q.dialect().noLock()),
+              {driverNo}) ||
+      !q.next())
+    return {};
+  return q.str(QStringLiteral("f_hp")).trimmed();
+}
+
+void mirrorToTwin(DbConnection &db, const OrderRecord &loaded, const OrderRecord &saved, int tableKind) {
+  const QString twin = TwinTargetOf(saved.str(QStringLiteral("f_icom_no")).trimmed());
+  if (twin.isEmpty()) return;
+  if (!amountDiffers(loaded, saved, "f_tot_amt") && !differs(loaded, saved, "f_payment") &&
+      !amountDiffers(loaded, saved, "f_money_trans"))
+    return;
+  DbQuery q(db, QStringLiteral("WriteOrderHistory twin"));
+  // Only the twin's order of the same day: the daily number starts again every day.
+  q.exec(QStringLiteral("UPDATE%1SET f_tot_amt = ?, f_payment = ?, f_last_time = ?"
+                        " WHERE f_icom_no = ? AND f_today_no = ? AND f_in_date = ?")
+             .arg(ProcessTableName(tableKind, false, q.dialect(), QStringLiteral(" q_process_h "))),
+         {saved.toInt64(QStringLiteral("f_tot_amt")), saved.str(QStringLiteral("f_payment")), Clock::timeText(), twin,
+          saved.toInt(QStringLiteral("f_today_no")), saved.str(QStringLiteral("f_in_date"))});
+}
+
+}  // namespace
+
+void SetTwinComNo(const QString &comNo, const QString &twinComNo) {
+  if (twinComNo.trimmed().isEmpty())
+    twins().remove(comNo);
+  else
+    twins().insert(comNo, twinComNo.trimmed());
+}
+
+QString TwinComNoOf(const QString &comNo) { return twins().value(comNo); }
+
+void SetDocTwinComNo(const QString &twinComNo) { docTwin() = twinComNo.trimmed(); }
+
+QString DocTwinComNo() { return docTwin(); }
+
+QString TwinTargetOf(const QString &intakeComNo) {
+  const QString own = TwinComNoOf(intakeComNo);
+  if (!own.isEmpty()) return own;
+  if (!ComInfoList.isEmpty() && ComInfoList.first().MunseoSubal) return DocTwinComNo();
+  return {};
+}
+
+QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved) {
+  const OrderRecord &o = loaded;
+  const OrderRecord &n = saved;
+  QString text;
+  if (o.str(QStringLiteral("f_kcom_no")) + o.str(QStringLiteral("f_kcoms_no")) !=
+      n.str(QStringLiteral("f_kcom_no")) + n.str(QStringLiteral("f_kcoms_no")))
+    text += QStringLiteral("[오더이관:") + n.str(QStringLiteral("f_kcom_nm")).trimmed() + QLatin1Char(']');
+  if (amountDiffers(o, n, "f_tot_amt"))
+    text += QLatin1Char('[') + amount(o.toInt64(QStringLiteral("f_tot_amt"))) + QStringLiteral("원->") +
+            amount(n.toInt64(QStringLiteral("f_tot_amt"))) + QStringLiteral("원]");
+  if (amountDiffers(o, n, "f_money_trans"))
+    text += QStringLiteral(" 기사송금액[") + amount(o.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원->") +
+            amount(n.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원]");
+  if (differs(o, n, "f_payment"))
+    text += QStringLiteral(" [") + GetCodeName(kCatPayments, o.str(QStringLiteral("f_payment"))) + QStringLiteral("->") +
+            GetCodeName(kCatPayments, n.str(QStringLiteral("f_payment"))) + QLatin1Char(']');
+  if (differs(o, n, "f_status"))
+    text += QStringLiteral(" [") + stateName(o) + QStringLiteral("->") + stateName(n) + QLatin1Char(']');
+  if (differs(o, n, "f_order_type"))
+    text += QStringLiteral(" [") + GetCodeName(kCatOrderTypes, o.str(QStringLiteral("f_order_type"))) +
+            QStringLiteral("->") + GetCodeName(kCatOrderTypes, n.str(QStringLiteral("f_order_type"))) + QLatin1Char(']');
+  if (differs(o, n, "f_car") || differs(o, n, "f_car_code"))
+    text += QStringLiteral(" [") + vehicleName(o) + QStringLiteral("->") + vehicleName(n) + QLatin1Char(']');
+  // Block fields and notes: a trailing blank typed into the new value is no change.
+  static const char *const kBlockColumns[] = {"f_s_cust_nm", "f_s_nm", "f_s_addr", "f_s_tel",     "f_e_cust_nm", "f_e_nm",
+                                              "f_e_addr",    "f_e_tel", "f_s_pos_drv", "f_e_pos_drv", "f_etc"};
+  for (const char *column : kBlockColumns) {
+    const QString before = o.str(QLatin1String(column));
+    const QString after = n.str(QLatin1String(column)).trimmed();
+    if (before != after) text += QLatin1Char('[') + before + QStringLiteral("->") + after + QLatin1Char(']');
+  }
+  if (o.str(QStringLiteral("f_per_no")) != n.str(QStringLiteral("f_per_no")).trimmed())
+    text += QStringLiteral("[직권배차:") + n.str(QStringLiteral("f_per_id")).trimmed() + QLatin1Char(':') +
+            n.str(QStringLiteral("f_drv_nm")).trimmed() + QLatin1Char(']');
+  return text.trimmed();
+}
+
+bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRecord &loaded,
+                       const OrderRecord &saved, const OrderHistoryInput &input) {
+  mirrorToTwin(db, loaded, saved, input.tableKind);
+
+  const QString memo = input.text.trimmed().isEmpty() ? OrderChangeText(loaded, saved) : input.text;
+  const int driverNo = saved.toInt(QStringLiteral("f_drv_no"));
+  const bool hasDriver = driverNo > 0;
+  // Texts are bound as empty strings, never as NULL.
+  auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("") : v; };
+  auto col = [&saved, &text](const char *column) { return text(saved.str(QLatin1String(column))); };
+  const QString mobile = hasDriver ? driverMobile(db, driverNo) : QStringLiteral("");
+  DbQuery q(historyDb, QStringLiteral("WriteOrderHistory"));
+  const bool ok = q.exec(
+      QStringLiteral("INSERT INTO q_order_history (f_order_no, f_date, f_time, f_drv_no, f_drv_id, f_drv_hp, f_status,"
+                     " f_com_no, f_coms_no, f_com_nm, f_user, f_user_cd, f_drv_nm, f_memo, f_etc, f_cancel_cd,"
+                     " f_cancel_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {saved.toInt(QStringLiteral("f_no")), Clock::todayText(), Clock::timeText(), driverNo,
+       hasDriver ? col("f_drv_id") : QStringLiteral(""), mobile, col("f_status"), col("f_icom_no"), col("f_icoms_no"),
+       col("f_icom_nm"), text(CurUser.f_user_nm), text(CurUser.f_user_no), col("f_drv_nm"), text(memo),
+       QStringLiteral("상황실 수동 조작"), col("f_cancel_cd"), col("f_cancel_txt")});
+  if (!ok) ShowInfo(kOrderHistoryFailedMessage);
+  return ok;
+}
+
+}  // namespace drav
