@@ -21,6 +21,16 @@ int Settings::number(const QString &key, int defaultValue) const {
   return ok ? n : defaultValue;
 }
 
+QStringList Settings::list(const QString &key) const {
+  QStringList out;
+  for (const QString &part : value(key).toStringList())
+    for (const QString &item : part.split(QLatin1Char(','))) {
+      const QString t = item.trimmed();
+      if (!t.isEmpty()) out << t;
+    }
+  return out;
+}
+
 QString ResolveConfigPath(const QStringList &arguments, const QString &exeDir) {
   const int i = arguments.indexOf(QStringLiteral("--config"));
   if (i >= 0 && i + 1 < arguments.size()) return arguments.at(i + 1);

@@ -15,6 +15,9 @@ class Settings {
   QVariant value(const QString &key, const QVariant &defaultValue = {}) const;
   QString text(const QString &key, const QString &defaultValue = {}) const;
   int number(const QString &key, int defaultValue) const;
+  // A comma-separated list, items trimmed, empty items dropped (an INI value with commas arrives
+  // as a list, a quoted one as a single text; both read alike).
+  QStringList list(const QString &key) const;
 
  private:
   QString path_;

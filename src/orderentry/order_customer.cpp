@@ -68,17 +68,17 @@ bool LoadCustomerRates(DbConnection &db, const OrderRecord *customer, int custNo
   return true;
 }
 
-RequiredEntryGroupList LoadRequiredEntryGroups(const Settings &settings) {
+RequiredEntryGroupList LoadCompanyGroupPairs(const Settings &settings, const QString &key) {
   RequiredEntryGroupList out;
-  // An INI value with commas arrives as a list; a quoted one as a single text.
-  for (const QString &part : settings.value(kKeyRequiredEntryGroups).toStringList()) {
-    for (const QString &pair : part.split(QLatin1Char(','))) {
-      const QStringList halves = pair.split(QLatin1Char(':'));
-      if (halves.size() == 2 && !halves[0].trimmed().isEmpty())
-        out.append({halves[0].trimmed(), halves[1].trimmed()});
-    }
+  for (const QString &pair : settings.list(key)) {
+    const QStringList halves = pair.split(QLatin1Char(':'));
+    if (halves.size() == 2 && !halves[0].trimmed().isEmpty()) out.append({halves[0].trimmed(), halves[1].trimmed()});
   }
   return out;
+}
+
+RequiredEntryGroupList LoadRequiredEntryGroups(const Settings &settings) {
+  return LoadCompanyGroupPairs(settings, kKeyRequiredEntryGroups);
 }
 
 CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const OrderRecord &customer,

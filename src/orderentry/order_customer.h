@@ -43,6 +43,8 @@ using RequiredEntryGroupList = QVector<QPair<QString, QString>>;
 // Settings key: comma-separated "company:group" pairs, e.g. "1001:3,2001:7".
 inline const QString kKeyRequiredEntryGroups = QStringLiteral("OrderEntry/RequiredEntryGroups");
 RequiredEntryGroupList LoadRequiredEntryGroups(const Settings &settings);
+// Any setting of "company:group" pairs.
+RequiredEntryGroupList LoadCompanyGroupPairs(const Settings &settings, const QString &key);
 
 // Person edits of the orderer (DBEdit_A2, DBEdit_A2C) for a customer-group master, else white.
 inline const QColor kGroupMasterColor(128, 255, 255);

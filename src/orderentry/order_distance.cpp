@@ -83,19 +83,8 @@ QString formatKm(double km) {
 
 DistanceSettings LoadDistanceSettings(const Settings &settings) {
   DistanceSettings out;
-  // An INI value with commas arrives as a list; a quoted one as a single text.
-  const auto readList = [&settings](const QString &key) {
-    QStringList numbers;
-    for (const QString &part : settings.value(key).toStringList()) {
-      for (const QString &n : part.split(QLatin1Char(','))) {
-        const QString t = n.trimmed();
-        if (!t.isEmpty()) numbers << t;
-      }
-    }
-    return numbers;
-  };
-  out.DistancePricingCompanies = readList(kKeyDistancePricingCompanies);
-  out.RegionalPricingCompanies = readList(kKeyRegionalPricingCompanies);
+  out.DistancePricingCompanies = settings.list(kKeyDistancePricingCompanies);
+  out.RegionalPricingCompanies = settings.list(kKeyRegionalPricingCompanies);
   out.DistanceBandRaiseKm = settings.number(kKeyDistanceBandRaiseKm, out.DistanceBandRaiseKm);
   return out;
 }

@@ -12,6 +12,8 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.fee = LoadFeeSettings(settings);
   env.distance = env.fee.distance;
   env.requiredEntryGroups = LoadRequiredEntryGroups(settings);
+  env.requestReasonCompanies = settings.list(kKeyRequestReasonCompanies);
+  env.fileNumberGroups = LoadCompanyGroupPairs(settings, kKeyFileNumberCustomerGroups);
 }
 
 }  // namespace drav

@@ -13,11 +13,19 @@ struct OrderEntryEnv {
   DistanceSettings distance;
   FeeSettings fee;  // its distance part is `distance`
   RequiredEntryGroupList requiredEntryGroups;
+  // Companies whose orders need a request reason, and the (company, customer group) pairs whose
+  // new orders carry the file-number note.
+  QStringList requestReasonCompanies;
+  RequiredEntryGroupList fileNumberGroups;
   DistanceServices services;
   // Lists drop down after a choice (as the operator expects); off for scripted runs.
   bool dropDownLists = true;
 };
 OrderEntryEnv &EntryEnv();
+
+// Settings keys: comma-separated company numbers, and "company:group" pairs.
+inline const QString kKeyRequestReasonCompanies = QStringLiteral("OrderEntry/RequestReasonCompanies");
+inline const QString kKeyFileNumberCustomerGroups = QStringLiteral("OrderEntry/FileNumberCustomerGroups");
 
 // Reads the settings into EntryEnv(); the services stay as wired.
 void LoadOrderEntryEnv(const Settings &settings);

@@ -33,18 +33,6 @@ int number(const QString &s) {
   return ok ? n : 0;
 }
 
-QStringList splitList(const QVariant &value) {
-  QStringList out;
-  // An INI value with commas arrives as a list; a quoted one as a single text.
-  for (const QString &part : value.toStringList()) {
-    for (const QString &n : part.split(QLatin1Char(','))) {
-      const QString t = n.trimmed();
-      if (!t.isEmpty()) out << t;
-    }
-  }
-  return out;
-}
-
 // Car orders ("02") and freight orders ("06") of the same size match each other.
 struct CarFreightPair {
   const char *car;
@@ -146,12 +134,12 @@ FeeSettings LoadFeeSettings(const Settings &settings) {
   out.distance = LoadDistanceSettings(settings);
   out.DistancePricingStartDate =
       QDate::fromString(settings.text(kKeyDistancePricingStartDate).trimmed(), QStringLiteral("yyyy-MM-dd"));
-  for (const QString &n : splitList(settings.value(kKeyDistancePricingExemptCustomers))) {
+  for (const QString &n : settings.list(kKeyDistancePricingExemptCustomers)) {
     bool ok = false;
     const int custNo = n.toInt(&ok);
     if (ok) out.DistancePricingExemptCustomers << custNo;
   }
-  out.CampaignCostCompanies = splitList(settings.value(kKeyCampaignCostCompanies));
+  out.CampaignCostCompanies = settings.list(kKeyCampaignCostCompanies);
   return out;
 }
 

@@ -502,6 +502,12 @@ void Tframe_S2A1::build() {
           &Tframe_S2A1::newWindowRequested);
   connect(w<QPushButton>(QStringLiteral("XiButton6")), &QPushButton::clicked, this,
           &Tframe_S2A1::duplicateRequested);
+  // The save buttons; "오더패스" and "연계" save from their own panels.
+  for (const char *n : {"XiButton_Save", "XiButton_WJasa", "XiButton_WGrp", "XiButton_WAll", "XiButton_WAllNone",
+                        "XiButton_WSGrp"}) {
+    auto *b = w<QPushButton>(QLatin1String(n));
+    connect(b, &QPushButton::clicked, this, [this, b] { XiButton_SaveClick(b); });
+  }
   for (const char *n : {"XiButton_New", "XiButton_NewD"}) {
     auto *b = w<QPushButton>(QLatin1String(n));
     connect(b, &QPushButton::clicked, this, [this, b] { emit convertToNewRequested(b->property("tag").toInt()); });

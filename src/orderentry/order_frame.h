@@ -7,6 +7,7 @@
 #include "orderentry/order_distance.h"
 #include "orderentry/order_options.h"
 #include "orderentry/order_record.h"
+#include "orderentry/order_save.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -66,6 +67,10 @@ struct OrderFrameHooks {
   std::function<bool(const QString &comNo)> keepOpenStartAddress;
   // The drivers' position texts of the blocks (then the totals).
   std::function<void(class Tframe_S2A1 &)> buildDriverPositionTexts;
+  // The window's order data check before a save: true when the save must stop.
+  std::function<bool(class Tframe_S2A1 &)> confirmOrderData;
+  // A save posted the order: the partner platform's part of the save.
+  std::function<void(class Tframe_S2A1 &, SaveSender sender)> orderPosted;
   // The automatic driver group of the order's route.
   std::function<void(class Tframe_S2A1 &)> autoSelectDriverGroup;
   // The partner platform's price quote.
@@ -173,6 +178,9 @@ class Tframe_S2A1 : public QWidget {
   void BuildCarTagText();
   // The drivers' texts of the start and arrival blocks with their marks, then the totals.
   void BuildDriverPositionTexts();
+  // The save buttons of the bottom bar (the pressed button; the pass and transfer panels call it
+  // with their button).
+  void XiButton_SaveClick(QPushButton *sender);
   // "과거오더": the date and time pickers of an order entered after the fact.
   void CheckBox1Click();
   // "필수": the export-file panel of the required-entry customers.

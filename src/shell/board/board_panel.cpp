@@ -147,6 +147,11 @@ BoardPanel::~BoardPanel() {
     }
 }
 
+void BoardPanel::OrderSaved(const QString &orderNo, const QString &status, int kind, bool isNew) {
+  const UpsertResult r = UpsertBoardRow(model_, main_, orderNo, status, kind, isNew, &captions_);
+  if (!r.failed) showButtons();
+}
+
 void BoardPanel::showButtons() {
   for (int i = 0; i < 8; ++i) {
     cbtn[i]->setText(captions_[i]);

@@ -6,6 +6,7 @@
 #include "shell/board/board_model.h"
 
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include <array>
@@ -52,6 +53,9 @@ class BoardPanel : public QWidget {
   BoardModel &model() { return model_; }
   const BoardButtonState &buttons() const { return buttons_; }
   const BoardCaptions &captions() const { return captions_; }
+  // The order window saved an order: its row is read again in place, or put on top with the
+  // counters grown (UpsertBoardRow).
+  void OrderSaved(const QString &orderNo, const QString &status, int kind, bool isNew);
   // Builds the grid's columns from the layout and the own company; the amount panels of the
   // totals bar are hidden with the amount columns.
   void BuildBoardColumns(const QVector<int> &columns, const QVector<int> &widths, const BoardColumnSettings &settings,

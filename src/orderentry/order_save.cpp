@@ -1,0 +1,448 @@
+#include "orderentry/order_save.h"
+
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/company/balances.h"
+#include "core/db/query.h"
+#include "core/globals.h"
+#include "core/text/text_helpers.h"
+#include "core/ui/prompt.h"
+#include "orderentry/order_distance.h"
+#include "orderentry/order_frame.h"
+
+#include <QHash>
+#include <QLocale>
+
+namespace drav {
+
+namespace {
+
+// Cleared text columns are stored empty, not NULL.
+const QString kEmpty = QStringLiteral("");
+
+QString Code(const OrderRecord &r, const char *column) { return r.str(QLatin1String(column)).trimmed(); }
+void Set(OrderRecord &r, const char *column, const QVariant &v) { r.setValue(QLatin1String(column), v); }
+bool IsReserved(const OrderRecord &r) { return Code(r, "f_reserve") == QLatin1String("01"); }
+QString Won(qint64 v) { return QLocale(QLocale::English).toString(v); }
+QString NowTime() { return Clock::time().toString(QStringLiteral("hh:mm:ss")); }
+
+bool IsWaitingSender(SaveSender s) {
+  return s == SaveSender::WJasa || s == SaveSender::WGrp || s == SaveSender::WAll || s == SaveSender::WAllNone ||
+         s == SaveSender::WSGrp;
+}
+bool IsAcceptSender(SaveSender s) {
+  return s == SaveSender::Save || s == SaveSender::OPass || s == SaveSender::OTrans;
+}
+
+SaveCheck Stop(SaveCheck c, const QString &message, SaveFocus focus = SaveFocus::None) {
+  if (!message.isEmpty()) ShowInfo(message);
+  c.ok = false;
+  c.focus = focus;
+  return c;
+}
+
+// The escalation time of a waiting code; "0" when the minutes are not a whole number.
+QString WillChangeTime(const QString &waitCode, const OrderSaveInput &in) {
+  QString minutes = QStringLiteral("0");
+  if (waitCode == QLatin1String("01")) minutes = in.minGroup;
+  else if (waitCode == QLatin1String("05")) minutes = in.minSmallGroup;
+  else if (waitCode == QLatin1String("02")) minutes = in.minOwn;
+  minutes = minutes.trimmed();
+  if (minutes == QLatin1String("0") || minutes.isEmpty()) return {};
+  bool ok = false;
+  const int m = minutes.toInt(&ok);
+  if (!ok) return QStringLiteral("0");
+  return Clock::time().addSecs(m * 60).toString(QStringLiteral("hh:mm:ss"));
+}
+
+}  // namespace
+
+std::optional<SaveSender> SaveSenderOf(const QString &buttonName) {
+  static const QHash<QString, SaveSender> senders = {
+      {QStringLiteral("XiButton_Save"), SaveSender::Save},       {QStringLiteral("XiButton_WJasa"), SaveSender::WJasa},
+      {QStringLiteral("XiButton_WGrp"), SaveSender::WGrp},       {QStringLiteral("XiButton_WAll"), SaveSender::WAll},
+      {QStringLiteral("XiButton_WAllNone"), SaveSender::WAllNone}, {QStringLiteral("XiButton_WSGrp"), SaveSender::WSGrp},
+      {QStringLiteral("XiButton_OPass"), SaveSender::OPass},     {QStringLiteral("XiButton_OTrans"), SaveSender::OTrans}};
+  const auto it = senders.find(buttonName);
+  if (it == senders.end()) return std::nullopt;
+  return *it;
+}
+
+void SetListOrder(OrderRecord &r) {
+  static const QHash<QString, QString> byStatus = {
+      {QStringLiteral("05"), QStringLiteral("0")}, {QStringLiteral("00"), QStringLiteral("1")},
+      {QStringLiteral("01"), QStringLiteral("2")}, {QStringLiteral("02"), QStringLiteral("3")},
+      {QStringLiteral("03"), QStringLiteral("4")}, {QStringLiteral("07"), QStringLiteral("4")},
+      {QStringLiteral("04"), QStringLiteral("6")}};
+  const auto it = byStatus.find(Code(r, "f_status"));
+  if (it != byStatus.end()) Set(r, "f_list_order", *it);
+  if (IsReserved(r)) Set(r, "f_list_order", QStringLiteral("5"));
+}
+
+void BuildCustomerSearchKeys(OrderRecord &r) {
+  const NameSearchKeys names = MakeNameSearchKeys(r.str(QStringLiteral("f_cust_nm")));
+  for (int i = 0; i < 9; ++i) r.setValue(QStringLiteral("f_cust_nm_%1").arg(i + 1), names[i]);
+  Set(r, "f_cust_name_1", DropFirstChar(r.str(QStringLiteral("f_cust_name"))));
+  const PhoneSearchKeys tel = SplitPhoneSearchKeys(r.str(QStringLiteral("f_cust_tel")));
+  Set(r, "f_cust_tel_1", tel.key1);
+  Set(r, "f_cust_tel_2", tel.key2);
+  const PhoneSearchKeys hp = SplitPhoneSearchKeys(r.str(QStringLiteral("f_cust_hp")));
+  Set(r, "f_cust_hp_1", hp.key1);
+  Set(r, "f_cust_hp_2", hp.key2);
+}
+
+SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInput &in) {
+  SaveCheck c;
+  const SaveSender s = in.sender;
+  // 1-5: checks that need no confirmation.
+  if (s == SaveSender::WSGrp && !QStringList{"01", "03", "04"}.contains(Code(r, "f_payment")))
+    return Stop(c, QStringLiteral("픽커 자동업차징은 신용/송금/카드만 가능합니다."));
+  if (in.confirmOrderData && in.confirmOrderData()) return Stop(c, {});
+  if (in.requestReasonMissing) return Stop(c, QStringLiteral("요청사유를 선택해 주세요"));
+  if (in.regionalPricing) {
+    if (!(r.toInt64(QStringLiteral("f_aply_amt")) > 0 && r.toInt64(QStringLiteral("f_cust_tot_amt")) > 0))
+      return Stop(c, QStringLiteral("금액을 입력해 주세요"));
+    if (!(r.toDouble(QStringLiteral("f_distans")) > 0)) return Stop(c, QStringLiteral("거리를 입력해 주세요"));
+  }
+  if (in.partnerLocked) {
+    const QString car = Code(r, "f_car");
+    const QString sub = Code(r, "f_car_code");
+    const bool suits = car == QLatin1String("00") || car == QLatin1String("01") ||
+                       (car == QLatin1String("02") && sub >= QLatin1String("00") && sub <= QLatin1String("02")) ||
+                       (car == QLatin1String("06") && sub == QLatin1String("00"));
+    if (!suits)
+      return Stop(c, QStringLiteral("픽커공유는 오토바이(짐), 라보,다마스, 1톤만 가능합니다\r운송수단을 다시 선택해 주세요"));
+  }
+  // 6: putting a reservation to waiting releases it.
+  const bool reserved = IsReserved(r);
+  const bool reservedAccept = s == SaveSender::Save && reserved;
+  if (s != SaveSender::Save && s != SaveSender::WSGrp && reserved &&
+      !AskYesCancel(QStringLiteral("예약된 오더를 배차하면 예약이 해제 됩니다.")))
+    return Stop(c, {});
+  c.barDisabled = true;
+
+  // 7: the order itself.
+  if (r.value(QStringLiteral("f_add_amt")).isNull()) Set(r, "f_add_amt", 0);
+  if (s != SaveSender::OPass && s != SaveSender::OTrans) {
+    if (r.toInt(QStringLiteral("f_cust_no")) == 0)
+      return Stop(c, QStringLiteral("고객 정보가 없습니다."), SaveFocus::CustomerName);
+    if (Code(r, "f_s_dong_cd").isEmpty())
+      return Stop(c, QStringLiteral("출발지 코드정보가 없습니다."), SaveFocus::StartDriverText);
+    if (Code(r, "f_e_pos_drv").isEmpty())
+      return Stop(c, QStringLiteral("도착지 정보가 없습니다."), SaveFocus::ArrivalDriverText);
+    if (Code(r, "f_e_dong_cd").isEmpty())
+      return Stop(c, QStringLiteral("도착지 코드정보가 없습니다."), SaveFocus::ArrivalDriverText);
+    if (r.toInt64(QStringLiteral("f_tot_amt")) > kMaxOrderTotal)
+      return Stop(c, QStringLiteral("오더 금액을 확인하십시오."), SaveFocus::Total);
+    if (r.toInt(QStringLiteral("f_no")) > 0 && in.orderChanged && in.orderChanged()) {
+      c.lockSaveButtons = true;
+      return Stop(c, kOrderChangedText);
+    }
+    if (r.toInt(QStringLiteral("f_cust_group_cd")) > 0) {
+      const QString pay = Code(r, "f_payment");
+      if (pay == QLatin1String("01") || pay == QLatin1String("03")) {
+        bool hasLimit = false;
+        const int left = GetGroupPayLimit(db, Code(r, "f_icom_no"), Code(r, "f_icoms_no"),
+                                          Code(r, "f_cust_group_code"), hasLimit);
+        if (hasLimit && left - r.toInt64(QStringLiteral("f_tot_amt")) < 0 &&
+            !AskYesCancel(QStringLiteral("현재 주문은 설정된 신용한도를 초과합니다.\r\r그래도 접수하시겠습니까?")))
+          return Stop(c, {});
+      }
+    }
+  }
+
+  // 8-10: search keys, the driver and the direct assignment.
+  BuildCustomerSearchKeys(r);
+  if (Code(r, "f_status") == QLatin1String("04")) {
+    Set(r, "f_drv_no", QVariant());
+    Set(r, "f_drv_ID", kEmpty);
+  }
+  const bool perIdBlank = Code(r, "f_per_ID").isEmpty();
+  const bool lowDriver = r.toInt(QStringLiteral("f_drv_no")) < 100;
+  const bool plainSender = IsAcceptSender(s) || ((s == SaveSender::WJasa || s == SaveSender::WGrp ||
+                                                  s == SaveSender::WAll || s == SaveSender::WAllNone) &&
+                                                 perIdBlank);
+  if (plainSender) {
+    if (!reservedAccept) {
+      Set(r, "f_per_no", QVariant());
+      Set(r, "f_per_ID", kEmpty);
+    }
+    Set(r, "f_e_per_set", QVariant());
+    if (lowDriver) {
+      Set(r, "f_drv_ID", kEmpty);
+      if (!reservedAccept) Set(r, "f_drv_nm", kEmpty);
+    }
+    Set(r, "f_e_per_no", QVariant());
+    Set(r, "f_e_per_no_charge", QStringLiteral("0"));
+  } else if (lowDriver && perIdBlank) {
+    Set(r, "f_e_per_set", QVariant());
+    Set(r, "f_drv_no", QVariant());
+    Set(r, "f_drv_ID", kEmpty);
+    Set(r, "f_e_per_no", QVariant());
+    Set(r, "f_e_per_no_charge", QStringLiteral("0"));
+  }
+  const bool perSet = !Code(r, "f_per_no").isEmpty() && r.toInt(QStringLiteral("f_per_no")) != 0;
+  if (perSet && !IsReserved(r)) {
+    Set(r, "f_wait_text", QStringLiteral("직권대기"));
+    Set(r, "f_wait_cd", QStringLiteral("00"));
+    Set(r, "f_status", QStringLiteral("00"));
+  } else if (Code(r, "f_drv_no").isEmpty() || r.toInt(QStringLiteral("f_drv_no")) == 0) {
+    Set(r, "f_e_per_set", QVariant());
+    Set(r, "f_drv_ID", kEmpty);
+    Set(r, "f_e_per_no_charge", QStringLiteral("0"));
+    if (!reservedAccept) {
+      Set(r, "f_xGRP_NO", 0);
+      Set(r, "f_xcom_no", kEmpty);
+      Set(r, "f_xcoms_no", kEmpty);
+    }
+    if (QStringList{"00", "01", "02", "03", "07", "06"}.contains(Code(r, "f_status")))
+      Set(r, "f_status", QStringLiteral("05"));
+  }
+
+  // 11: notice flags and reservations.
+  Set(r, "F_SMS", in.finishSms ? QStringLiteral("01") : QStringLiteral("00"));
+  Set(r, "F_SMS_B", in.dispatchSms ? QStringLiteral("01") : QStringLiteral("00"));
+  Set(r, "F_SMS_P", in.pickupSms ? QStringLiteral("01") : QStringLiteral("00"));
+  if (IsReserved(r) && (Code(r, "f_resv_date").isEmpty() || Code(r, "f_resv_time").isEmpty()))
+    return Stop(c, QStringLiteral("예약 날짜와 시간을 확인하십시오."), SaveFocus::ReservationDate);
+  if (in.loadedReserved && !IsReserved(r) &&
+      !AskYesCancel(QStringLiteral(
+          "[알림-서버 프로그램에 의한 정상적인 예약 후 처리가 아닙니다]\r\r선택하신 오더는 예약 오더입니다.\r\r예약 오더를 "
+          "임의 변경하시겠습니까?\r\r-------------------------------------------------------------------\r\r ** 예약 "
+          "오더를 임의 변경하면 오더의 날짜가 [오늘/현재시각]으로 변경됩니다.\r\r ** Note / 자동 접수 프로그램이 처리하지 "
+          "못한 예약 오더는\r               서버에 의해 예약 시간 30분 전에 [미배차]상태로\r               자동 "
+          "전환됩니다. ")))
+    return Stop(c, {});
+
+  // 12: the state by sender.
+  if (IsAcceptSender(s)) {
+    if (!in.partnerLocked) {
+      Set(r, "f_status", QStringLiteral("05"));
+      Set(r, "f_wait_cd", kEmpty);
+      Set(r, "f_wait_text", QStringLiteral("미배차"));
+    }
+  } else {
+    // The balance of whoever carries the order must exceed the company's limit.
+    QString comNo = Code(r, "f_icom_no"), comsNo = Code(r, "f_icoms_no");
+    const QString kcd = Code(r, "f_k_cd");
+    const bool kcom = !Code(r, "f_kcom_no").isEmpty();
+    if (kcd == QLatin1String("03") && kcom) {
+    } else if (kcd != QLatin1String("00") && !kcd.isEmpty() && kcom) {
+      comNo = Code(r, "f_kcom_no");
+      comsNo = Code(r, "f_kcoms_no");
+    } else {
+      comNo = in.comNo;
+      comsNo = in.comsNo;
+    }
+    const TCom_Init_Val init =
+        in.comIndex >= 0 && in.comIndex < ComInitVals.size() ? ComInitVals[in.comIndex] : TCom_Init_Val();
+    const qint64 balance = GetCompanyBalance(db, comNo, comsNo).toWon();
+    if (balance <= init.f_com_limit)
+      return Stop(c, QStringLiteral("회원사 충전금 부족으로 배차할 수 없습니다.\r\r--- 현재 충전금 시재 : ") + Won(balance));
+    const int perNo = r.toInt(QStringLiteral("f_per_no"));
+    const bool shareCheck = s == SaveSender::WAll || s == SaveSender::WAllNone ||
+                            (perNo >= 100 && r.toInt(QStringLiteral("f_xGRP_NO")) != r.toInt(QStringLiteral("f_drv_no")));
+    if (shareCheck && init.f_share_limit_amt > 0) {
+      const int vaccount = GetGroupVAccount(db, r.str(QStringLiteral("f_iGRP_NO")).trimmed());
+      if (vaccount < init.f_share_limit_amt)
+        return Stop(c, QStringLiteral("워크그룹 관리사의 결제 잔액(") + Won(vaccount) + QStringLiteral("원)이") +
+                           QStringLiteral("\r\r") + QStringLiteral("공유 제한금액 ") + Won(init.f_share_limit_amt) +
+                           QStringLiteral("원에 미달되어 공유대기가 불가능합니다.") + QStringLiteral("\r\r") +
+                           QStringLiteral("-----------------------------------------------") + QStringLiteral("\r\r") +
+                           QStringLiteral("그룹 관리사에 문의 바랍니다."));
+    }
+    if (Code(r, "f_status") != QLatin1String("00")) Set(r, "f_w_time", NowTime());
+    for (const char *col : {"f_e_time", "f_p_time", "f_s_time", "f_resv_date", "f_resv_time"}) Set(r, col, kEmpty);
+    Set(r, "f_reserve", QStringLiteral("00"));
+    const bool direct = s != SaveSender::WSGrp;
+    if (perNo >= 100 && direct) {
+      Set(r, "f_wait_cd", QStringLiteral("00"));
+      Set(r, "f_wait_text", QStringLiteral("직권대기"));
+      Set(r, "f_status", QStringLiteral("00"));
+      Set(r, "f_insung_sync", -1);
+    } else {
+      Set(r, "f_status", QStringLiteral("00"));
+      switch (s) {
+        case SaveSender::WJasa:
+          Set(r, "f_wait_cd", QStringLiteral("02"));
+          Set(r, "f_wait_text", QStringLiteral("자사대기"));
+          Set(r, "f_insung_sync", -1);
+          break;
+        case SaveSender::WGrp:
+          Set(r, "f_wait_cd", QStringLiteral("01"));
+          Set(r, "f_wait_text", QStringLiteral("그룹대기"));
+          Set(r, "f_insung_sync", -1);
+          break;
+        case SaveSender::WAll:
+          Set(r, "f_insung_sync", -1);
+          [[fallthrough]];
+        case SaveSender::WAllNone:
+        case SaveSender::WSGrp:
+          Set(r, "f_wait_cd", QStringLiteral("03"));
+          Set(r, "f_wait_text", QStringLiteral("공유대기"));
+          Set(r, "f_share_time", NowTime());
+          if (s != SaveSender::WAll) Set(r, "f_share_none", 1);
+          if (s == SaveSender::WSGrp) Set(r, "f_kmc_auto", 1);
+          break;
+        default: break;
+      }
+    }
+    const QString wait = Code(r, "f_wait_cd");
+    if (wait == QLatin1String("01") || wait == QLatin1String("02") || wait == QLatin1String("05")) {
+      const QString t = WillChangeTime(wait, in);
+      if (t != QLatin1String("0")) Set(r, "f_will_changetime", t);
+    } else if (!Code(r, "f_will_changetime").isEmpty()) {
+      Set(r, "f_will_changetime", QStringLiteral("0"));
+    }
+    Set(r, "f_cNc_time", NowTime());
+    Set(r, "f_time_delay_YN", in.delayControl ? QStringLiteral("01") : QStringLiteral("00"));
+  }
+
+  // 13: the pass or transfer target.
+  if ((s == SaveSender::OPass || s == SaveSender::OTrans) && in.consign) {
+    const ConsignFields &k = *in.consign;
+    Set(r, "f_k_cd", k.f_k_cd);
+    Set(r, "f_kGRP_NO", k.f_kGRP_NO);
+    Set(r, "f_kcom_no", k.f_kcom_no);
+    Set(r, "f_kcoms_no", k.f_kcoms_no);
+    Set(r, "f_kcom_nm", k.f_kcom_nm);
+    Set(r, "f_k_orderFee_TransYN", k.f_k_orderFee_TransYN);
+    Set(r, "f_k_susuryo", k.f_k_susuryo);
+    Set(r, "f_k_susuryo_drvwo", k.f_k_susuryo_drvwo);
+  }
+
+  // 14: totals, dates and stamps.
+  if (in.recalcTotals) in.recalcTotals();
+  if (in.tableKind == 0 && !IsReserved(r) && !in.pastOrder) {
+    Set(r, "f_in_date", Clock::todayText());
+    Set(r, "f_disp_date", Clock::today().toString(QStringLiteral("MM-dd")));
+  }
+  Set(r, "f_card_drv_only", in.cardTerminal ? QStringLiteral("01") : QStringLiteral("00"));
+  RefreshOrderMethod(r);
+  SetListOrder(r);
+  if (IsReserved(r)) Set(r, "f_wait_text", QStringLiteral("예약"));
+  Set(r, "f_last_time", NowTime());
+  Set(r, "f_last_date", Clock::todayText());
+  if (Code(r, "f_in_time").isEmpty()) Set(r, "f_in_time", Clock::time().toString(QStringLiteral("hh:mm")));
+  if (Code(r, "f_in_date").isEmpty()) {
+    Set(r, "f_in_date", Clock::todayText());
+    Set(r, "f_disp_date", Clock::today().toString(QStringLiteral("MM-dd")));
+  }
+  if (Code(r, "f_order_time").isEmpty()) Set(r, "f_order_time", NowTime());
+  Set(r, "f_cancel_cd", kEmpty);
+  Set(r, "f_cancel_txt", kEmpty);
+
+  // 15: the file-number note of a new order.
+  if (in.fileNumberNote) {
+    Set(r, "f_etc", r.str(QStringLiteral("f_etc")).trimmed() + QStringLiteral("[파일넘버:") + in.fileNumber.trimmed() +
+                        QStringLiteral("]") + QStringLiteral("[") + in.goodsKinds.join(QLatin1Char(',')) +
+                        QStringLiteral("]"));
+  }
+
+  // 16.
+  Set(r, "f_calc_YN1", QStringLiteral("00"));
+  c.savedStatus = Code(r, "f_status");
+  c.ok = true;
+  return c;
+}
+
+// ---------------------------------------------------------------- posting
+
+namespace {
+
+// The columns written: every column of the record that the order table has, but the key.
+QStringList WritableColumns(const OrderRecord &r, const QStringList &tableColumns) {
+  QStringList cols;
+  for (const QString &c : r.columns())
+    if (c.compare(QLatin1String("f_no"), Qt::CaseInsensitive) != 0 && tableColumns.contains(c, Qt::CaseInsensitive))
+      cols << c;
+  return cols;
+}
+
+}  // namespace
+
+PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
+  const bool isNew = r.toInt(QStringLiteral("f_no")) < 1;
+  QStringList tableColumns;
+  for (int attempt = 0; attempt < kPostAttempts; ++attempt) {
+    if (tableColumns.isEmpty()) {
+      DbQuery probe(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
+      if (!probe.exec(QStringLiteral("SELECT * FROM") + ProcessTableName(in.tableKind, true, probe.dialect()) +
+                      QStringLiteral("WHERE f_no = -1")))
+        continue;
+      tableColumns = probe.fieldNames();
+    }
+    if (isNew) {
+      bool ok = false;
+      if (in.pastOrder) {
+        const int next = in.numbers.nextTodayNoOfDate
+                             ? in.numbers.nextTodayNoOfDate(in.comNo, in.comsNo, in.pastDate.toString(Qt::ISODate))
+                             : 0;
+        // The day's highest daily number plus 2, as the past-date rule has it.
+        r.setValue(QStringLiteral("f_today_no"), next + 1);
+        r.setValue(QStringLiteral("f_in_date"), in.pastDate.toString(Qt::ISODate));
+        r.setValue(QStringLiteral("f_in_time"), in.pastTime.toString(QStringLiteral("hh:mm")));
+        ok = next > 0;
+      } else {
+        const QString today = in.numbers.todayNo ? in.numbers.todayNo(in.comNo, in.comsNo) : QString();
+        r.setValue(QStringLiteral("f_today_no"), today.toInt(&ok));
+      }
+      const QString next = in.numbers.nextNo ? in.numbers.nextNo() : QString();
+      bool nextOk = false;
+      const int no = next.toInt(&nextOk);
+      if (!ok || !nextOk || no < 1) continue;  // no numbers: the next attempt takes fresh ones
+      r.setValue(QStringLiteral("f_no"), no);
+    }
+    if (in.callCountShown) {
+      bool ok = false;
+      const int count = r.str(QStringLiteral("f_call_cnt")).trimmed().toInt(&ok);
+      r.setValue(QStringLiteral("f_order_memo"), QStringLiteral("[") + QString::number(ok ? count : 0) +
+                                                     QStringLiteral("]") +
+                                                     StripCountTag(r.str(QStringLiteral("f_order_memo"))));
+    }
+    r.setValue(QStringLiteral("f_actual_expenses_type"), in.realCostKind);
+    r.setValue(QStringLiteral("f_extra_fares_type"), in.notCostKind);
+
+    DbQuery q(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
+    const QString table = ProcessTableName(in.tableKind, false, q.dialect()).trimmed();
+    const QStringList cols = WritableColumns(r, tableColumns);
+    QVariantList values;
+    for (const QString &c : cols) values << r.value(c);
+    if (isNew) {
+      QStringList marks;
+      for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+      values.prepend(r.value(QStringLiteral("f_no")));
+      if (q.exec(QStringLiteral("INSERT INTO %1 (f_no, %2) VALUES (?, %3)")
+                     .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 values))
+        return PostResult::Posted;
+      // A connection lost after the row was stored reports a failure too: a row with this order's
+      // numbers is this order, and posting it again would store it twice.
+      DbQuery check(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
+      if (check.exec(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE f_no = ? AND f_today_no = ? AND f_icom_no = ? "
+                                    "AND f_icoms_no = ? AND f_in_date = ?")
+                         .arg(table),
+                     {r.value(QStringLiteral("f_no")), r.value(QStringLiteral("f_today_no")),
+                      r.value(QStringLiteral("f_icom_no")), r.value(QStringLiteral("f_icoms_no")),
+                      r.value(QStringLiteral("f_in_date"))}) &&
+          check.next() && check.toInt(QStringLiteral("n")) == 1)
+        return PostResult::Posted;
+      r.setValue(QStringLiteral("f_no"), 0);
+      continue;
+    }
+    // An existing order is written only while it still carries the stamp it was opened with.
+    QStringList sets;
+    for (const QString &c : cols) sets << c + QStringLiteral(" = ?");
+    values << r.value(QStringLiteral("f_no")) << in.loadedDate << in.loadedTime;
+    if (q.exec(QStringLiteral("UPDATE %1 SET %2 WHERE f_no = ? AND COALESCE(f_last_date, '') = ? AND "
+                              "COALESCE(f_last_time, '') = ?")
+                   .arg(table, sets.join(QStringLiteral(", "))),
+               values)) {
+      if (q.numRowsAffected() == 1) return PostResult::Posted;
+      return PostResult::Changed;
+    }
+  }
+  return PostResult::Exhausted;
+}
+
+}  // namespace drav

@@ -1,0 +1,347 @@
+// Saving an order from the order window: the state each button gives, the refusals and their
+// messages, posting with fresh numbers, the guard against overwriting another user's change, and
+// many workstations saving at once.
+#include "core/clock.h"
+#include "core/company/balances.h"
+#include "core/data/dm.h"
+#include "core/db/query.h"
+#include "core/globals.h"
+#include "core/orders/order_lock.h"
+#include "core/orders/order_numbers.h"
+#include "core/orders/order_window.h"
+#include "orderentry/order_entry_env.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_save.h"
+#include "orderentry/order_window.h"
+#include "shell/ini/ini_settings.h"
+#include "support/scripted_prompts.h"
+#include "support/test_db.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QThread>
+#include <QtTest>
+
+#include <array>
+#include <atomic>
+
+using namespace drav;
+using namespace drav::test;
+
+namespace {
+
+constexpr int kWaiting = 500001;  // a seeded order of 1001 that is not dispatched
+
+OrderWindowRequest requestFor(int order) {
+  OrderWindowRequest r;
+  r.call.OrderNo = order;
+  r.call.GrpNo = 1;
+  r.call.ComNo = "1001";
+  r.call.ComsNo = "100";
+  r.call.ComLabel = "번개퀵서비스-본사";
+  r.call.ComIndex = 0;
+  r.call.Mode = 1;
+  return r;
+}
+
+Tfrm_DRAV2_S2A *open(QWidget *owner, const OrderWindowRequest &r) {
+  return qobject_cast<Tfrm_DRAV2_S2A *>(ShowOrderWindow(owner, r));
+}
+
+// The order row as an order ready to be taken: customer, both blocks with their codes, a fee.
+void fillOrder(OrderRecord &r) {
+  r.setValue("f_cust_no", 10001);
+  r.setValue("f_cust_nm", "한국전자");
+  r.setValue("f_cust_name", "김민수");
+  r.setValue("f_cust_tel", "02-555-0101");
+  r.setValue("f_s_pos_drv", "역삼동");
+  r.setValue("f_s_dong_cd", "09010001");
+  r.setValue("f_e_pos_drv", "명동");
+  r.setValue("f_e_dong_cd", "09030001");
+  r.setValue("f_aply_amt", 12000);
+  r.setValue("f_tot_amt", 12000);
+}
+
+}  // namespace
+
+class TstOrderSave : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestDatabase> tdb_;
+  std::unique_ptr<TDRAV2_m_DM> dm_;
+  std::unique_ptr<PromptGuard> prompts_;
+
+  int locks() { return tdb_->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(); }
+  QString row(int no, const char *cols) {
+    return tdb_->scalar(QString("SELECT CONCAT_WS('|', %1) FROM q_process_h WHERE f_no = ?").arg(cols), {no}).toString();
+  }
+  QStringList shown() {
+    QStringList out;
+    for (const PromptRecord &p : prompts_->prompts().shown) out << p.text;
+    return out;
+  }
+
+ private slots:
+  void init() {
+    ResetGlobals();
+    IniOpts = IniOptions();
+    tdb_ = std::make_unique<TestDatabase>();
+    QVERIFY(tdb_->isValid());
+    dm_ = std::make_unique<TDRAV2_m_DM>();
+    dm_->DataModuleCreate();
+    QVERIFY(!dm_->DBError);
+    DRAV2_m_DM = dm_.get();
+    prompts_ = std::make_unique<PromptGuard>();
+    CurUser.GrpNo = 1;
+    CurUser.ComNo = "1001";
+    CurUser.ComsNo = "100";
+    CurUser.f_user_no = "102";
+    CurUser.f_user_ID = "bgorder";
+    CurUser.f_user_nm = "송접수";
+    TCom_Info own;
+    own.f_grp_no = 1;
+    own.f_com_no = "1001";
+    own.f_coms_no = "100";
+    own.ComLabel = "번개퀵서비스-본사";
+    own.JasaYN = true;
+    ComInfoList = {own};
+    TCom_Init_Val init;
+    init.SharePermitYN = true;
+    ComInitVals = {init};
+    CurComIndex = 0;
+    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    SetOrderWindowFactory(&CreateOrderWindow);
+    EntryEnv().dropDownLists = false;
+  }
+  void cleanup() {
+    SetOrderWindowFactory({});
+    Clock::unfreeze();
+    prompts_.reset();
+    DRAV2_m_DM = nullptr;
+    dm_.reset();
+    tdb_.reset();
+    ResetGlobals();
+  }
+
+  // "접수" on a new order: a row with fresh numbers, "05", no waiting code, "미배차"; no lock left.
+  void acceptNewOrder() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    const int before = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    f->w<QPushButton>("XiButton_Save")->click();
+    QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
+    QTRY_VERIFY(w.isNull());
+    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QVERIFY(no > before);
+    QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text, f_in_date, f_last_date, f_icom_no, f_list_order"),
+             QString("05||미배차|2026-12-14|2026-12-14|1001|0"));
+    QVERIFY(tdb_->scalar("SELECT f_today_no FROM q_process_h WHERE f_no = ?", {no}).toInt() > 0);
+    QCOMPARE(row(no, "f_cust_nm_1, f_cust_tel_1"), QString("국전자|5550101"));
+    QCOMPARE(locks(), 0);
+  }
+
+  // The refusals before anything is written, each with its message; the window stays open.
+  void refusals_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no customer") << "f_cust_no" << QVariant(0) << "고객 정보가 없습니다.";
+    QTest::newRow("no start code") << "f_s_dong_cd" << QVariant("") << "출발지 코드정보가 없습니다.";
+    QTest::newRow("no arrival") << "f_e_pos_drv" << QVariant("") << "도착지 정보가 없습니다.";
+    QTest::newRow("total above the limit") << "f_tot_amt" << QVariant(9990001) << "오더 금액을 확인하십시오.";
+    QTest::newRow("total at the limit") << "f_tot_amt" << QVariant(9990000) << "";
+    QTest::newRow("reservation without time") << "f_reserve" << QVariant("01") << "예약 날짜와 시간을 확인하십시오.";
+  }
+  void refusals() {
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, message);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    f->ADOQuery_A1.setValue(column, value);
+    // The totals would recompute the total from the fee; the edge lies in the total itself.
+    FrameHooks().calcOrderTotals = nullptr;
+    const int before = tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    f->w<QPushButton>("XiButton_Save")->click();
+    FrameHooks() = OrderFrameHooks();
+    if (message.isEmpty()) {
+      QTRY_VERIFY(w.isNull());
+      QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before + 1);
+      return;
+    }
+    QCOMPARE(shown(), QStringList{message});
+    QVERIFY(w);
+    QVERIFY(f->w("Panel1")->isEnabled());
+    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // Waiting needs a balance above the company's limit: equal is refused, one won more saves.
+  void waitingNeedsTheBalance_data() {
+    QTest::addColumn<int>("margin");
+    QTest::newRow("balance equals the limit") << 0;
+    QTest::newRow("one won more") << 1;
+  }
+  void waitingNeedsTheBalance() {
+    QFETCH(int, margin);
+    DbConnection c("probe");
+    SetDBConnection(0, c);
+    const qint64 balance = GetCompanyBalance(c, "1001", "100").toWon();
+    QVERIFY(balance > 0);
+    ComInitVals[0].f_com_limit = static_cast<int>(balance - margin);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QVERIFY(w);
+    fillOrder(w->orderFrame()->ADOQuery_A1);
+    w->orderFrame()->w<QPushButton>("XiButton_WJasa")->click();
+    if (margin == 0) {
+      QCOMPARE(shown().size(), 1);
+      QVERIFY(shown().first().startsWith("회원사 충전금 부족으로 배차할 수 없습니다.\r\r--- 현재 충전금 시재 : "));
+      w->close();
+      QTRY_VERIFY(w.isNull());
+      return;
+    }
+    QTRY_VERIFY(w.isNull());
+    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text"), QString("00|02|자사대기"));
+  }
+
+  // An opened order that another user changed meanwhile is not overwritten.
+  void changedElsewhereIsNotOverwritten() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kWaiting));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    f->ADOQuery_A1.setValue("f_etc", "내 변경");
+    // Same clock time, another day: still a change.
+    tdb_->exec("UPDATE q_process_h SET f_last_date = '2026-12-15', f_etc = '남의 변경' WHERE f_no = ?", {kWaiting});
+    f->w<QPushButton>("XiButton_Save")->click();
+    QCOMPARE(shown(), QStringList{kOrderChangedText});
+    QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
+    QVERIFY(!f->w("XiButton_Save")->isEnabled());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // Posting: a number already taken makes the next attempt take fresh ones; after eleven failures
+  // nothing is written.
+  void postingRetries() {
+    DbConnection c("post");
+    SetDBConnection(0, c);
+    const auto newOrder = [&] {
+      DbQuery q(c, "test");
+      OrderRecord r;
+      if (q.exec("SELECT * FROM q_process_h WHERE f_no = -1"))
+        for (const QString &n : q.fieldNames()) r.setValue(n, QVariant());
+      r.setValue("f_no", 0);
+      r.setValue("f_icom_no", "1001");
+      r.setValue("f_icoms_no", "100");
+      r.setValue("f_in_date", "2026-12-14");
+      return r;
+    };
+    PostInput in;
+    in.comNo = "1001";
+    in.comsNo = "100";
+    int calls = 0;
+    in.numbers.todayNo = [&](const QString &com, const QString &coms) { return GetTodayOrderNo(c, com, coms); };
+    in.numbers.nextNo = [&] {
+      // The first number is one that an order already has.
+      return ++calls == 1 ? QString::number(kWaiting) : GetNextOrderNo(c);
+    };
+    OrderRecord r = newOrder();
+    QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
+    QCOMPARE(calls, 2);
+    QVERIFY(r.toInt("f_no") != kWaiting);
+    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_no = ?", {r.toInt("f_no")}).toInt(), 1);
+
+    const int before = tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    calls = 0;
+    in.numbers.nextNo = [&] {
+      ++calls;
+      return QString::number(kWaiting);
+    };
+    OrderRecord again = newOrder();
+    QCOMPARE(PostOrder(c, again, in), PostResult::Exhausted);
+    QCOMPARE(calls, kPostAttempts);
+    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
+  }
+
+  // Eight workstations saving 200 orders each, connections dropped now and then: every order is
+  // stored once, with its own order number and its own daily number.
+  void manyWorkstationsAtOnce() {
+    constexpr int kStations = 8;
+    constexpr int kOrders = 200;
+    std::atomic<int> failures{0};
+    std::atomic<bool> done{false};
+    std::array<std::atomic<int>, kStations> backends{};
+    std::atomic<int> drops{0};
+    QList<QThread *> threads;
+    for (int t = 0; t < kStations; ++t) {
+      threads << QThread::create([t, &failures, &backends] {
+        DbConnection c(QString("station%1").arg(t));
+        SetDBConnection(0, c);
+        PostInput in;
+        in.comNo = "1001";
+        in.comsNo = "100";
+        in.numbers.todayNo = [&c](const QString &com, const QString &coms) { return GetTodayOrderNo(c, com, coms); };
+        in.numbers.nextNo = [&c] { return GetNextOrderNo(c); };
+        DbQuery q(c, "test");
+        OrderRecord blank;
+        for (int tries = 0; tries < 5 && blank.count() == 0; ++tries)
+          if (q.exec("SELECT * FROM q_process_h WHERE f_no = -1"))
+            for (const QString &n : q.fieldNames()) blank.setValue(n, QVariant());
+        for (int i = 0; i < kOrders; ++i) {
+          if (i % 10 == 0) backends[t] = QueryScalar(c, "test", "SELECT pg_backend_pid()").toInt();
+          OrderRecord r = blank;
+          r.setValue("f_no", 0);
+          r.setValue("f_icom_no", "1001");
+          r.setValue("f_icoms_no", "100");
+          r.setValue("f_in_date", "2026-12-14");
+          r.setValue("f_etc", QString("station %1 order %2").arg(t).arg(i));
+          if (PostOrder(c, r, in) != PostResult::Posted) ++failures;
+        }
+      });
+    }
+    for (QThread *th : threads) th->start();
+    // Drop a station's connection every so often, as a network fault would.
+    QThread *dropper = QThread::create([&done, &backends, &drops] {
+      DbConnection c("dropper");
+      SetDBConnection(0, c);
+      for (int round = 0; !done; ++round) {
+        QThread::msleep(40);
+        const int pid = backends[round % kStations];
+        if (pid > 0 && QueryScalar(c, "test", "SELECT pg_terminate_backend(?)", {pid}).toBool()) ++drops;
+      }
+    });
+    dropper->start();
+    for (QThread *th : threads) {
+      th->wait();
+      delete th;
+    }
+    done = true;
+    dropper->wait();
+    delete dropper;
+    QCOMPARE(failures.load(), 0);
+    QVERIFY(drops.load() > 0);
+    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(), kStations * kOrders);
+    QCOMPARE(tdb_->scalar("SELECT COUNT(DISTINCT f_etc) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(),
+             kStations * kOrders);
+    QCOMPARE(tdb_->scalar("SELECT COUNT(DISTINCT f_today_no) FROM q_process_h WHERE f_icom_no = '1001' AND "
+                          "f_in_date = '2026-12-14'")
+                 .toInt(),
+             tdb_->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = '1001' AND f_in_date = '2026-12-14'")
+                 .toInt());
+  }
+};
+
+QTEST_MAIN(TstOrderSave)
+#include "tst_order_save.moc"
