@@ -1,5 +1,7 @@
 #include "orderentry/order_entry_env.h"
 
+#include "orderentry/order_history_text.h"
+
 namespace drav {
 
 OrderEntryEnv &EntryEnv() {
@@ -14,6 +16,8 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.requiredEntryGroups = LoadRequiredEntryGroups(settings);
   env.requestReasonCompanies = settings.list(kKeyRequestReasonCompanies);
   env.fileNumberGroups = LoadCompanyGroupPairs(settings, kKeyFileNumberCustomerGroups);
+  for (const auto &twin : LoadCompanyGroupPairs(settings, kKeyTwinCompanies)) SetTwinComNo(twin.first, twin.second);
+  SetDocTwinComNo(settings.text(kKeyDocTwinCompany).trimmed());
 }
 
 }  // namespace drav

@@ -26,8 +26,11 @@ OrderEntryEnv &EntryEnv();
 // Settings keys: comma-separated company numbers, and "company:group" pairs.
 inline const QString kKeyRequestReasonCompanies = QStringLiteral("OrderEntry/RequestReasonCompanies");
 inline const QString kKeyFileNumberCustomerGroups = QStringLiteral("OrderEntry/FileNumberCustomerGroups");
+// "company:twin" pairs and the document service's twin company.
+inline const QString kKeyTwinCompanies = QStringLiteral("OrderEntry/TwinCompanies");
+inline const QString kKeyDocTwinCompany = QStringLiteral("OrderEntry/DocTwinCompany");
 
-// Reads the settings into EntryEnv(); the services stay as wired.
+// Reads the settings into EntryEnv() and the twin companies; the services stay as wired.
 void LoadOrderEntryEnv(const Settings &settings);
 
 }  // namespace drav

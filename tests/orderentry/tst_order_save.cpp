@@ -13,10 +13,14 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_save.h"
 #include "orderentry/order_window.h"
+#include "shell/board/board_counters.h"
+#include "shell/board/board_panel.h"
+#include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -62,6 +66,16 @@ void fillOrder(OrderRecord &r) {
   r.setValue("f_aply_amt", 12000);
   r.setValue("f_tot_amt", 12000);
 }
+
+class FakeCallHost : public CallHost {
+ public:
+  QWidget owner;
+  QWidget *callWindowOwner() override { return &owner; }
+  int selectedCompanyIndex() const override { return 0; }
+  void selectCompany(int) override {}
+  bool autoCallReception() const override { return true; }
+  void resetCallListTicks() override {}
+};
 
 }  // namespace
 
@@ -142,6 +156,48 @@ class TstOrderSave : public QObject {
     QVERIFY(tdb_->scalar("SELECT f_today_no FROM q_process_h WHERE f_no = ?", {no}).toInt() > 0);
     QCOMPARE(row(no, "f_cust_nm_1, f_cust_tel_1"), QString("국전자|5550101"));
     QCOMPARE(locks(), 0);
+  }
+
+  // The road from a ring to the board: a call line opens the window, the caller's customer is
+  // taken, the route priced from the fee table, "접수" saves and the order stands on top of the
+  // board with the 미배차 and 전체 counts grown.
+  void ringToBoard() {
+    DbConnection main("DRAVDB"), second("DRAVDB_2");
+    QVERIFY(SetDBConnection(0, main));
+    QVERIFY(SetDBConnection(1, second));
+    ComInitVals[0].DfltAmtUseYN = true;
+    FakeCallHost host;
+    auto *board = new BoardPanel(main, second, &host.owner);
+    // Catalogue entries: order number, company name.
+    board->BuildBoardColumns(QVector<int>{43, 4}, {}, {QStringLiteral("1001"), 0},
+                             BoardViewer{});
+    const BoardCaptions before = board->captions();
+    const int callRow = tdb_->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+                                     "VALUES ('2026-12-14', '0255501010', '1001', '100') RETURNING f_no")
+                            .toInt();
+    QVERIFY(ShowCallOrder(host, QString("C%1;1001;;;;0255501010;;0;10001;").arg(callRow), 1));
+    QPointer<Tfrm_DRAV2_S2A> w = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
+    QVERIFY(w);
+    QTRY_VERIFY(w->subFrameCreated(1));
+    Tframe_S2A1 *f = w->orderFrame();
+    QVERIFY(f->LoadOrder(0, 0));
+    DbQuery q(main, "test");
+    QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
+    prompts_->prompts().defaultAnswer = PromptAnswer::Cancel;  // the caller's number stays unstored
+    f->CustomerChosen(RecordFromRow(q.row()), 0);
+    QCOMPARE(f->ADOQuery_A1.str("f_s_dong_cd"), QString("09010001"));
+    f->ADOQuery_A1.setValue("f_e_pos_drv", "명동");
+    f->ADOQuery_A1.setValue("f_e_dong_cd", "09030001");
+    f->Reprice();
+    QCOMPARE(f->ADOQuery_A1.toInt("f_aply_amt"), 12000);
+    QCOMPARE(f->w<QLineEdit>("DBEdit8")->text(), QString("12,000"));
+    f->w<QPushButton>("XiButton_Save")->click();
+    QTRY_VERIFY(w.isNull());
+    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QCOMPARE(row(no, "f_status, f_cust_nm, f_s_dong_cd, f_e_pos_drv, f_tot_amt"), QString("05|한국전자|09010001|명동|12000"));
+    QCOMPARE(board->model().rowOfOrder(QString::number(no)), 0);
+    QCOMPARE(board->captions()[1], BumpCaptionCount(before[1]));
+    QCOMPARE(board->captions()[0], BumpCaptionCount(before[0]));
   }
 
   // The refusals before anything is written, each with its message; the window stays open.
