@@ -166,6 +166,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   if (FrameHooks().orderPosted) FrameHooks().orderPosted(*this, *s);
   UnlockOrderOpen(lookupDb(), orderNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_ID);
   Host->LockReleased = true;
+  BindVirtualAccount(DRAVDB_Sub1, r);
   OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
   if (Host->CardPay.CardProcessed && !Host->CardPay.CardKey.trimmed().isEmpty())
     ExecSql(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"),

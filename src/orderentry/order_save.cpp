@@ -346,6 +346,25 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   return c;
 }
 
+void BindVirtualAccount(DbConnection &db, const OrderRecord &r) {
+  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  if (orderNo <= 0) return;
+  const QString account = Code(r, "f_vBankNo");
+  const QString label = QStringLiteral("Tframe_S2A1.BindVirtualAccount");
+  if (!account.isEmpty()) {
+    if (r.toInt64(QStringLiteral("f_Bank_in_amt")) != 0) return;
+    ExecSql(db, label,
+            QStringLiteral("UPDATE q_vBank_No SET f_OrderNO = ?, f_GRP_NO = ?, f_com_no = ?, f_coms_no = ?, "
+                           "f_use_YN = '01' WHERE f_gubun = '02' AND f_new = 1 AND f_acc_no = ?"),
+            {orderNo, Code(r, "f_iGRP_NO"), Code(r, "f_icom_no"), Code(r, "f_icoms_no"), account});
+    return;
+  }
+  ExecSql(db, label,
+          QStringLiteral("UPDATE q_vBank_No SET f_OrderNO = NULL, f_use_YN = '00' WHERE f_gubun = '02' AND f_new = 1 "
+                         "AND f_OrderNO = ?"),
+          {orderNo});
+}
+
 // ---------------------------------------------------------------- posting
 
 namespace {

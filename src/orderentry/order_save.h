@@ -110,6 +110,10 @@ struct PostInput {
   OrderNumberSource numbers;
 };
 
+// The order's virtual account bound to its number in the account pool (q_vBank_No), or every
+// account of the order freed when it has none. Only for a saved order; errors are ignored.
+void BindVirtualAccount(DbConnection &db, const OrderRecord &r);
+
 enum class PostResult {
   Posted,     // the row is written; f_no holds the order number
   Exhausted,  // every attempt failed

@@ -200,6 +200,99 @@ class TstOrderSave : public QObject {
     QCOMPARE(board->captions()[0], BumpCaptionCount(before[0]));
   }
 
+  // A saved order binds its virtual account; an order without one frees what it held.
+  void virtualAccount() {
+    tdb_->exec("INSERT INTO q_vBank_No (f_acc_no) VALUES ('56201234567'), ('56209999999')");
+    tdb_->exec("UPDATE q_vBank_No SET f_OrderNO = ?, f_use_YN = '01' WHERE f_acc_no = '56209999999'", {kWaiting});
+    DbConnection c("va");
+    SetDBConnection(0, c);
+    OrderRecord r;
+    r.setValue("f_no", kWaiting);
+    r.setValue("f_iGRP_NO", 1);
+    r.setValue("f_icom_no", "1001");
+    r.setValue("f_icoms_no", "100");
+    r.setValue("f_vBankNo", "56201234567");
+    r.setValue("f_Bank_in_amt", 0);
+    BindVirtualAccount(c, r);
+    const QString q = "SELECT CONCAT_WS('|', f_OrderNO, f_com_no, f_use_YN) FROM q_vBank_No WHERE f_acc_no = ?";
+    QCOMPARE(tdb_->scalar(q, {"56201234567"}).toString(), QString("%1|1001|01").arg(kWaiting));
+    r.setValue("f_vBankNo", "");
+    BindVirtualAccount(c, r);
+    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_vBank_No WHERE f_OrderNO IS NOT NULL").toInt(), 0);
+    QCOMPARE(tdb_->scalar(q, {"56209999999"}).toString(), QString("|00"));
+  }
+
+  // A reserved order put to waiting asks first; Yes releases the reservation.
+  void reservedToWaiting() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    f->ADOQuery_A1.setValue("f_reserve", "01");
+    f->ADOQuery_A1.setValue("f_resv_date", "2026-12-15");
+    f->ADOQuery_A1.setValue("f_resv_time", "10:00");
+    prompts_->prompts().answers.enqueue(PromptAnswer::Cancel);
+    f->w<QPushButton>("XiButton_WAll")->click();
+    QCOMPARE(shown(), QStringList{"예약된 오더를 배차하면 예약이 해제 됩니다."});
+    QVERIFY(w);
+    prompts_->prompts().answers.enqueue(PromptAnswer::Yes);
+    f->w<QPushButton>("XiButton_WAll")->click();
+    QTRY_VERIFY(w.isNull());
+    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text, f_reserve, f_resv_date, f_resv_time"),
+             QString("00|03|공유대기|00||"));
+  }
+
+  // An order entered after the fact takes the day's highest daily number plus two, that date and time.
+  void pastOrderNumbers() {
+    DbConnection c("past");
+    SetDBConnection(0, c);
+    DbQuery q(c, "test");
+    OrderRecord r;
+    QVERIFY(q.exec("SELECT * FROM q_process_h WHERE f_no = -1"));
+    for (const QString &n : q.fieldNames()) r.setValue(n, QVariant());
+    r.setValue("f_no", 0);
+    r.setValue("f_icom_no", "1001");
+    r.setValue("f_icoms_no", "100");
+    PostInput in;
+    in.comNo = "1001";
+    in.comsNo = "100";
+    in.pastOrder = true;
+    in.pastDate = QDate(2026, 12, 1);
+    in.pastTime = QTime(15, 20);
+    QString askedDate;
+    in.numbers.nextTodayNoOfDate = [&](const QString &, const QString &, const QString &date) {
+      askedDate = date;
+      return 41;  // the day's highest daily number is 40
+    };
+    in.numbers.nextNo = [&] { return GetNextOrderNo(c); };
+    QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
+    QCOMPARE(askedDate, QString("2026-12-01"));
+    QCOMPARE(row(r.toInt("f_no"), "f_today_no, f_in_date, f_in_time"), QString("42|2026-12-01|15:20"));
+  }
+
+  // When every attempt fails the operator is told, the save buttons stay disabled and the bar is
+  // usable again for closing the window.
+  void everyAttemptFails() {
+    tdb_->exec("CREATE FUNCTION refuse_orders() RETURNS trigger LANGUAGE plpgsql AS "
+               "$$ BEGIN RAISE EXCEPTION 'refused'; END $$");
+    tdb_->exec("CREATE TRIGGER refuse BEFORE INSERT ON q_process_h FOR EACH ROW EXECUTE FUNCTION refuse_orders()");
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    f->w<QPushButton>("XiButton_Save")->click();
+    QCOMPARE(shown(), QStringList{kPostFailedText});
+    for (const char *n : {"XiButton_Save", "XiButton_WJasa", "XiButton_WAll", "XiButton_OPass", "XiButton_OTrans"})
+      QVERIFY2(!f->w(n)->isEnabled(), n);
+    QVERIFY(f->w("Panel1")->isEnabled());
+    QVERIFY(f->w("XiButton_Close")->isEnabled());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   // The refusals before anything is written, each with its message; the window stays open.
   void refusals_data() {
     QTest::addColumn<QString>("column");
