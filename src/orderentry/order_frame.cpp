@@ -447,8 +447,13 @@ void Tframe_S2A1::build() {
   auto *goods = make<QLineEdit>("edtGoodsCount", pnTrackMemo);
   goods->setPlaceholderText(QStringLiteral("물건개수"));
   tm->addWidget(goods);
-  auto *reason = make<QLineEdit>("edtReason", pnTrackMemo);
-  reason->setPlaceholderText(QStringLiteral("요청사유"));
+  // The request reason, kept in f_reason.
+  auto *reason = make<QComboBox>("DBComboBox1", pnTrackMemo);
+  reason->setEditable(true);
+  reason->lineEdit()->setPlaceholderText(QStringLiteral("요청사유"));
+  connect(reason, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+    if (RowOpen) ADOQuery_A1.setValue(QStringLiteral("f_reason"), text);
+  });
   tm->addWidget(reason);
   entry->addWidget(pnTrackMemo);
   auto *rec = button("btnRecommend", QStringLiteral("추천"), Panel1xx, entry);
@@ -555,6 +560,9 @@ void Tframe_S2A1::ShowRecord() {
     if (IsAmountEdit(e->objectName()) && !e->hasFocus()) text = AmountText(v);
     if (e->text() != text) e->setText(text);
   }
+  auto *reason = w<QComboBox>(QStringLiteral("DBComboBox1"));
+  const QString reasonText = ADOQuery_A1.str(QStringLiteral("f_reason")).trimmed();
+  if (reason->currentText() != reasonText) reason->setEditText(reasonText);
 }
 
 bool Tframe_S2A1::IsAmountEdit(const QString &editName) {

@@ -203,7 +203,7 @@ void Tfrm_DRAV2_S2A::orderLayout() {
     height += 31;
     frame1_->w(QStringLiteral("pnTrackMemo"))->show();
     const bool full = v == OrderWindowVariant::TrackMemoFull;
-    for (const char *n : {"edtGoodsCount", "edtReason", "btnRecommend"}) frame1_->w(QLatin1String(n))->setVisible(full);
+    for (const char *n : {"edtGoodsCount", "DBComboBox1", "btnRecommend"}) frame1_->w(QLatin1String(n))->setVisible(full);
     frame1_->w(QStringLiteral("DBMemo2"))->setFixedWidth(full ? 228 : 500);
   } else if (v == OrderWindowVariant::CompactFee) {
     frame1_->w(QStringLiteral("btnRecommend"))->show();

@@ -20,6 +20,7 @@
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -270,6 +271,26 @@ class TstOrderSave : public QObject {
     QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
     QCOMPARE(askedDate, QString("2026-12-01"));
     QCOMPARE(row(r.toInt("f_no"), "f_today_no, f_in_date, f_in_time"), QString("42|2026-12-01|15:20"));
+  }
+
+  // A company that needs a request reason: the shown reason list must not be blank.
+  void requestReason() {
+    EntryEnv().requestReasonCompanies = {"1001"};
+    SetOrderWindowVariant("1001100", OrderWindowVariant::TrackMemoFull);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    f->w<QPushButton>("XiButton_Save")->click();
+    EntryEnv().requestReasonCompanies.clear();
+    SetOrderWindowVariant("1001100", OrderWindowVariant::Standard);
+    QCOMPARE(shown(), QStringList{"요청사유를 선택해 주세요"});
+    f->w<QComboBox>("DBComboBox1")->setEditText("재발송");
+    f->w<QPushButton>("XiButton_Save")->click();
+    QTRY_VERIFY(w.isNull());
+    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QCOMPARE(row(no, "f_reason"), QString("재발송"));
   }
 
   // When every attempt fails the operator is told, the save buttons stay disabled and the bar is

@@ -228,9 +228,9 @@ class TstOrderWindow : public QObject {
                               << "pnTrackNum,pnTrackMemo,btnRecommend";
     QTest::newRow("track number") << int(OrderWindowVariant::TrackNumber) << 767 << "pnTrackNum" << "pnTrackMemo";
     QTest::newRow("track memo") << int(OrderWindowVariant::TrackMemo) << 773 << "pnTrackMemo"
-                                << "edtGoodsCount,edtReason,btnRecommend";
+                                << "edtGoodsCount,DBComboBox1,btnRecommend";
     QTest::newRow("track memo, full") << int(OrderWindowVariant::TrackMemoFull) << 773
-                                      << "pnTrackMemo,edtGoodsCount,edtReason,btnRecommend" << "pnTrackNum";
+                                      << "pnTrackMemo,edtGoodsCount,DBComboBox1,btnRecommend" << "pnTrackNum";
     QTest::newRow("compact fee") << int(OrderWindowVariant::CompactFee) << 742 << "btnRecommend,DBEdit15"
                                  << "DBEdit8,DBEdit11,FlatPanel23";
   }
