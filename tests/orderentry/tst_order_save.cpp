@@ -19,6 +19,7 @@
 #include "shell/ini/ini_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "order_window_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,21 +39,7 @@ namespace {
 
 constexpr int kWaiting = 500001;  // a seeded order of 1001 that is not dispatched
 
-OrderWindowRequest requestFor(int order) {
-  OrderWindowRequest r;
-  r.call.OrderNo = order;
-  r.call.GrpNo = 1;
-  r.call.ComNo = "1001";
-  r.call.ComsNo = "100";
-  r.call.ComLabel = "번개퀵서비스-본사";
-  r.call.ComIndex = 0;
-  r.call.Mode = 1;
-  return r;
-}
 
-Tfrm_DRAV2_S2A *open(QWidget *owner, const OrderWindowRequest &r) {
-  return qobject_cast<Tfrm_DRAV2_S2A *>(ShowOrderWindow(owner, r));
-}
 
 // The order row as an order ready to be taken: customer, both blocks with their codes, a fee.
 void fillOrder(OrderRecord &r) {
@@ -68,93 +55,47 @@ void fillOrder(OrderRecord &r) {
   r.setValue("f_tot_amt", 12000);
 }
 
-class FakeCallHost : public CallHost {
- public:
-  QWidget owner;
-  QWidget *callWindowOwner() override { return &owner; }
-  int selectedCompanyIndex() const override { return 0; }
-  void selectCompany(int) override {}
-  bool autoCallReception() const override { return true; }
-  void resetCallListTicks() override {}
-};
 
 }  // namespace
 
 class TstOrderSave : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestDatabase> tdb_;
-  std::unique_ptr<TDRAV2_m_DM> dm_;
-  std::unique_ptr<PromptGuard> prompts_;
+  OrderWindowFixture fx_;
 
-  int locks() { return tdb_->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(); }
+  int locks() { return fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(); }
   QString row(int no, const char *cols) {
-    return tdb_->scalar(QString("SELECT CONCAT_WS('|', %1) FROM q_process_h WHERE f_no = ?").arg(cols), {no}).toString();
+    return fx_.tdb->scalar(QString("SELECT CONCAT_WS('|', %1) FROM q_process_h WHERE f_no = ?").arg(cols), {no}).toString();
   }
   QStringList shown() {
     QStringList out;
-    for (const PromptRecord &p : prompts_->prompts().shown) out << p.text;
+    for (const PromptRecord &p : fx_.prompts->prompts().shown) out << p.text;
     return out;
   }
 
  private slots:
   void init() {
-    ResetGlobals();
-    IniOpts = IniOptions();
-    tdb_ = std::make_unique<TestDatabase>();
-    QVERIFY(tdb_->isValid());
-    dm_ = std::make_unique<TDRAV2_m_DM>();
-    dm_->DataModuleCreate();
-    QVERIFY(!dm_->DBError);
-    DRAV2_m_DM = dm_.get();
-    prompts_ = std::make_unique<PromptGuard>();
-    CurUser.GrpNo = 1;
-    CurUser.ComNo = "1001";
-    CurUser.ComsNo = "100";
-    CurUser.f_user_no = "102";
-    CurUser.f_user_ID = "bgorder";
-    CurUser.f_user_nm = "송접수";
-    TCom_Info own;
-    own.f_grp_no = 1;
-    own.f_com_no = "1001";
-    own.f_coms_no = "100";
-    own.ComLabel = "번개퀵서비스-본사";
-    own.JasaYN = true;
-    ComInfoList = {own};
-    TCom_Init_Val init;
-    init.SharePermitYN = true;
-    ComInitVals = {init};
-    CurComIndex = 0;
-    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
-    SetOrderWindowFactory(&CreateOrderWindow);
-    EntryEnv().dropDownLists = false;
+    QVERIFY(fx_.setUp());
+    ComInitVals[0].SharePermitYN = true;
   }
-  void cleanup() {
-    SetOrderWindowFactory({});
-    Clock::unfreeze();
-    prompts_.reset();
-    DRAV2_m_DM = nullptr;
-    dm_.reset();
-    tdb_.reset();
-    ResetGlobals();
-  }
+  void cleanup() { fx_.tearDown(); }
 
   // "접수" on a new order: a row with fresh numbers, "05", no waiting code, "미배차"; no lock left.
   void acceptNewOrder() {
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->ADOQuery_A1);
-    const int before = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    const int before = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     f->w<QPushButton>("XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
-    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QVERIFY(no > before);
     QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text, f_in_date, f_last_date, f_icom_no, f_list_order"),
              QString("05||미배차|2026-12-14|2026-12-14|1001|0"));
-    QVERIFY(tdb_->scalar("SELECT f_today_no FROM q_process_h WHERE f_no = ?", {no}).toInt() > 0);
+    QVERIFY(fx_.tdb->scalar("SELECT f_today_no FROM q_process_h WHERE f_no = ?", {no}).toInt() > 0);
     QCOMPARE(row(no, "f_cust_nm_1, f_cust_tel_1"), QString("국전자|5550101"));
     QCOMPARE(locks(), 0);
   }
@@ -173,7 +114,7 @@ class TstOrderSave : public QObject {
     board->BuildBoardColumns(QVector<int>{43, 4}, {}, {QStringLiteral("1001"), 0},
                              BoardViewer{});
     const BoardCaptions before = board->captions();
-    const int callRow = tdb_->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+    const int callRow = fx_.tdb->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
                                      "VALUES ('2026-12-14', '0255501010', '1001', '100') RETURNING f_no")
                             .toInt();
     QVERIFY(ShowCallOrder(host, QString("C%1;1001;;;;0255501010;;0;10001;").arg(callRow), 1));
@@ -184,7 +125,7 @@ class TstOrderSave : public QObject {
     QVERIFY(f->LoadOrder(0, 0));
     DbQuery q(main, "test");
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
-    prompts_->prompts().defaultAnswer = PromptAnswer::Cancel;  // the caller's number stays unstored
+    fx_.prompts->prompts().defaultAnswer = PromptAnswer::Cancel;  // the caller's number stays unstored
     f->CustomerChosen(RecordFromRow(q.row()), 0);
     QCOMPARE(f->ADOQuery_A1.str("f_s_dong_cd"), QString("09010001"));
     f->ADOQuery_A1.setValue("f_e_pos_drv", "명동");
@@ -194,7 +135,7 @@ class TstOrderSave : public QObject {
     QCOMPARE(f->w<QLineEdit>("DBEdit8")->text(), QString("12,000"));
     f->w<QPushButton>("XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
-    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(row(no, "f_status, f_cust_nm, f_s_dong_cd, f_e_pos_drv, f_tot_amt"), QString("05|한국전자|09010001|명동|12000"));
     QCOMPARE(board->model().rowOfOrder(QString::number(no)), 0);
     QCOMPARE(board->captions()[1], BumpCaptionCount(before[1]));
@@ -203,8 +144,8 @@ class TstOrderSave : public QObject {
 
   // A saved order binds its virtual account; an order without one frees what it held.
   void virtualAccount() {
-    tdb_->exec("INSERT INTO q_vBank_No (f_acc_no) VALUES ('56201234567'), ('56209999999')");
-    tdb_->exec("UPDATE q_vBank_No SET f_OrderNO = ?, f_use_YN = '01' WHERE f_acc_no = '56209999999'", {kWaiting});
+    fx_.tdb->exec("INSERT INTO q_vBank_No (f_acc_no) VALUES ('56201234567'), ('56209999999')");
+    fx_.tdb->exec("UPDATE q_vBank_No SET f_OrderNO = ?, f_use_YN = '01' WHERE f_acc_no = '56209999999'", {kWaiting});
     DbConnection c("va");
     SetDBConnection(0, c);
     OrderRecord r;
@@ -216,31 +157,31 @@ class TstOrderSave : public QObject {
     r.setValue("f_Bank_in_amt", 0);
     BindVirtualAccount(c, r);
     const QString q = "SELECT CONCAT_WS('|', f_OrderNO, f_com_no, f_use_YN) FROM q_vBank_No WHERE f_acc_no = ?";
-    QCOMPARE(tdb_->scalar(q, {"56201234567"}).toString(), QString("%1|1001|01").arg(kWaiting));
+    QCOMPARE(fx_.tdb->scalar(q, {"56201234567"}).toString(), QString("%1|1001|01").arg(kWaiting));
     r.setValue("f_vBankNo", "");
     BindVirtualAccount(c, r);
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_vBank_No WHERE f_OrderNO IS NOT NULL").toInt(), 0);
-    QCOMPARE(tdb_->scalar(q, {"56209999999"}).toString(), QString("|00"));
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_vBank_No WHERE f_OrderNO IS NOT NULL").toInt(), 0);
+    QCOMPARE(fx_.tdb->scalar(q, {"56209999999"}).toString(), QString("|00"));
   }
 
   // A reserved order put to waiting asks first; Yes releases the reservation.
   void reservedToWaiting() {
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->ADOQuery_A1);
     f->ADOQuery_A1.setValue("f_reserve", "01");
     f->ADOQuery_A1.setValue("f_resv_date", "2026-12-15");
     f->ADOQuery_A1.setValue("f_resv_time", "10:00");
-    prompts_->prompts().answers.enqueue(PromptAnswer::Cancel);
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
     f->w<QPushButton>("XiButton_WAll")->click();
     QCOMPARE(shown(), QStringList{"예약된 오더를 배차하면 예약이 해제 됩니다."});
     QVERIFY(w);
-    prompts_->prompts().answers.enqueue(PromptAnswer::Yes);
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
     f->w<QPushButton>("XiButton_WAll")->click();
     QTRY_VERIFY(w.isNull());
-    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text, f_reserve, f_resv_date, f_resv_time"),
              QString("00|03|공유대기|00||"));
   }
@@ -278,7 +219,7 @@ class TstOrderSave : public QObject {
     EntryEnv().requestReasonCompanies = {"1001"};
     SetOrderWindowVariant("1001100", OrderWindowVariant::TrackMemoFull);
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->ADOQuery_A1);
@@ -289,18 +230,18 @@ class TstOrderSave : public QObject {
     f->w<QComboBox>("DBComboBox1")->setEditText("재발송");
     f->w<QPushButton>("XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
-    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(row(no, "f_reason"), QString("재발송"));
   }
 
   // When every attempt fails the operator is told, the save buttons stay disabled and the bar is
   // usable again for closing the window.
   void everyAttemptFails() {
-    tdb_->exec("CREATE FUNCTION refuse_orders() RETURNS trigger LANGUAGE plpgsql AS "
+    fx_.tdb->exec("CREATE FUNCTION refuse_orders() RETURNS trigger LANGUAGE plpgsql AS "
                "$$ BEGIN RAISE EXCEPTION 'refused'; END $$");
-    tdb_->exec("CREATE TRIGGER refuse BEFORE INSERT ON q_process_h FOR EACH ROW EXECUTE FUNCTION refuse_orders()");
+    fx_.tdb->exec("CREATE TRIGGER refuse BEFORE INSERT ON q_process_h FOR EACH ROW EXECUTE FUNCTION refuse_orders()");
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->ADOQuery_A1);
@@ -331,25 +272,25 @@ class TstOrderSave : public QObject {
     QFETCH(QVariant, value);
     QFETCH(QString, message);
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->ADOQuery_A1);
     f->ADOQuery_A1.setValue(column, value);
     // The totals would recompute the total from the fee; the edge lies in the total itself.
     FrameHooks().calcOrderTotals = nullptr;
-    const int before = tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     f->w<QPushButton>("XiButton_Save")->click();
     FrameHooks() = OrderFrameHooks();
     if (message.isEmpty()) {
       QTRY_VERIFY(w.isNull());
-      QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before + 1);
+      QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before + 1);
       return;
     }
     QCOMPARE(shown(), QStringList{message});
     QVERIFY(w);
     QVERIFY(f->w("Panel1")->isEnabled());
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -368,7 +309,7 @@ class TstOrderSave : public QObject {
     QVERIFY(balance > 0);
     ComInitVals[0].f_com_limit = static_cast<int>(balance - margin);
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     fillOrder(w->orderFrame()->ADOQuery_A1);
     w->orderFrame()->w<QPushButton>("XiButton_WJasa")->click();
@@ -380,20 +321,20 @@ class TstOrderSave : public QObject {
       return;
     }
     QTRY_VERIFY(w.isNull());
-    const int no = tdb_->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text"), QString("00|02|자사대기"));
   }
 
   // An opened order that another user changed meanwhile is not overwritten.
   void changedElsewhereIsNotOverwritten() {
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kWaiting));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->ADOQuery_A1);
     f->ADOQuery_A1.setValue("f_etc", "내 변경");
     // Same clock time, another day: still a change.
-    tdb_->exec("UPDATE q_process_h SET f_last_date = '2026-12-15', f_etc = '남의 변경' WHERE f_no = ?", {kWaiting});
+    fx_.tdb->exec("UPDATE q_process_h SET f_last_date = '2026-12-15', f_etc = '남의 변경' WHERE f_no = ?", {kWaiting});
     f->w<QPushButton>("XiButton_Save")->click();
     QCOMPARE(shown(), QStringList{kOrderChangedText});
     QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
@@ -431,9 +372,9 @@ class TstOrderSave : public QObject {
     QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
     QCOMPARE(calls, 2);
     QVERIFY(r.toInt("f_no") != kWaiting);
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_no = ?", {r.toInt("f_no")}).toInt(), 1);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_no = ?", {r.toInt("f_no")}).toInt(), 1);
 
-    const int before = tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     calls = 0;
     in.numbers.nextNo = [&] {
       ++calls;
@@ -442,7 +383,7 @@ class TstOrderSave : public QObject {
     OrderRecord again = newOrder();
     QCOMPARE(PostOrder(c, again, in), PostResult::Exhausted);
     QCOMPARE(calls, kPostAttempts);
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
   }
 
   // Eight workstations saving 200 orders each, connections dropped now and then: every order is
@@ -502,13 +443,13 @@ class TstOrderSave : public QObject {
     delete dropper;
     QCOMPARE(failures.load(), 0);
     QVERIFY(drops.load() > 0);
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(), kStations * kOrders);
-    QCOMPARE(tdb_->scalar("SELECT COUNT(DISTINCT f_etc) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(),
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(), kStations * kOrders);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(DISTINCT f_etc) FROM q_process_h WHERE f_etc LIKE 'station %'").toInt(),
              kStations * kOrders);
-    QCOMPARE(tdb_->scalar("SELECT COUNT(DISTINCT f_today_no) FROM q_process_h WHERE f_icom_no = '1001' AND "
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(DISTINCT f_today_no) FROM q_process_h WHERE f_icom_no = '1001' AND "
                           "f_in_date = '2026-12-14'")
                  .toInt(),
-             tdb_->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = '1001' AND f_in_date = '2026-12-14'")
+             fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = '1001' AND f_in_date = '2026-12-14'")
                  .toInt());
   }
 };

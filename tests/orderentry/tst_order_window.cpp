@@ -15,6 +15,7 @@
 #include "shell/ini/ini_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "order_window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,100 +38,35 @@ QString holder(TestDatabase &tdb, int order) {
   return tdb.scalar("SELECT f_user_ID FROM q_chk_order_open WHERE f_ord_no = ?", {order}).toString();
 }
 
-OrderWindowRequest requestFor(int order) {
-  OrderWindowRequest r;
-  r.call.OrderNo = order;
-  r.call.TableKind = 0;
-  r.call.GrpNo = 1;
-  r.call.ComNo = "1001";
-  r.call.ComsNo = "100";
-  r.call.ComLabel = "번개퀵서비스-본사";
-  r.call.ComIndex = 0;
-  r.call.Mode = 1;
-  return r;
-}
 
-class FakeCallHost : public CallHost {
- public:
-  QWidget owner;
-  QWidget *callWindowOwner() override { return &owner; }
-  int selectedCompanyIndex() const override { return 0; }
-  void selectCompany(int) override {}
-  bool autoCallReception() const override { return true; }
-  void resetCallListTicks() override {}
-};
 
-Tfrm_DRAV2_S2A *open(QWidget *owner, const OrderWindowRequest &r) {
-  return qobject_cast<Tfrm_DRAV2_S2A *>(ShowOrderWindow(owner, r));
-}
 
 }  // namespace
 
 class TstOrderWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestDatabase> tdb_;
-  std::unique_ptr<TDRAV2_m_DM> dm_;
-  std::unique_ptr<PromptGuard> prompts_;
+  OrderWindowFixture fx_;
 
   // A received call of today, not taken yet.
   int callRow() {
-    return tdb_->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+    return fx_.tdb->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
                         "VALUES ('2026-12-14', '01012345678', '1001', '100') RETURNING f_no")
         .toInt();
   }
   QString callTaken(int row) {
-    return tdb_->scalar("SELECT CONCAT(f_acpt_YN, '|', f_user_nm, '|', f_cust_no, '|', f_cust_nm) FROM q_in_tel_hT "
+    return fx_.tdb->scalar("SELECT CONCAT(f_acpt_YN, '|', f_user_nm, '|', f_cust_no, '|', f_cust_nm) FROM q_in_tel_hT "
                         "WHERE f_no = ?",
                         {row})
         .toString();
   }
-  int locks() { return tdb_->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(); }
+  int locks() { return fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open").toInt(); }
 
  private slots:
   void init() {
-    ResetGlobals();
-    IniOpts = IniOptions();
-    tdb_ = std::make_unique<TestDatabase>();
-    QVERIFY(tdb_->isValid());
-    dm_ = std::make_unique<TDRAV2_m_DM>();
-    dm_->DataModuleCreate();
-    QVERIFY(!dm_->DBError);
-    DRAV2_m_DM = dm_.get();
-    prompts_ = std::make_unique<PromptGuard>();
-    CurUser.GrpNo = 1;
-    CurUser.ComNo = "1001";
-    CurUser.ComsNo = "100";
-    CurUser.f_user_no = "102";
-    CurUser.f_user_ID = "bgorder";
-    CurUser.f_user_nm = "송접수";
-    TCom_Info own;
-    own.f_grp_no = 1;
-    own.f_com_no = "1001";
-    own.f_coms_no = "100";
-    own.ComLabel = "번개퀵서비스-본사";
-    own.f_tel = "02-555-1001";
-    own.JasaYN = true;
-    ComInfoList = {own};
-    TCom_Init_Val init;
-    init.f_ban_drv_list = "7001";
-    init.f_boundry_limit = 3;
-    ComInitVals = {init};
-    CurComIndex = 0;
-    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
-    SetOrderWindowFactory(&CreateOrderWindow);
-    EntryEnv().dropDownLists = false;
+    QVERIFY(fx_.setUp());
   }
-  void cleanup() {
-    SetOrderWindowFactory({});
-    Clock::unfreeze();
-    prompts_.reset();
-    DRAV2_m_DM = nullptr;
-    dm_.reset();
-    tdb_.reset();
-    IniOpts = IniOptions();
-    ResetGlobals();
-  }
+  void cleanup() { fx_.tearDown(); }
 
   // A new order of a call: caption, the company's values and the defaults by vehicle and kind.
   void newOrderDefaults_data() {
@@ -151,9 +87,9 @@ class TstOrderWindow : public QObject {
     IniOpts.DefaultCarCode = carCode;
     IniOpts.NewORderGubun = orderKind;
     QWidget owner;
-    OrderWindowRequest r = requestFor(0);
+    OrderWindowRequest r = OrderRequest(0);
     r.call.CallerNo = " 01012345678 ";
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, r);
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, r);
     QVERIFY(w && w->orderFrame());
     const OrderRecord &o = w->orderFrame()->ADOQuery_A1;
     QCOMPARE(w->windowTitle(), QString("[신규접수] 번개퀵서비스-본사 / 01012345678"));
@@ -241,7 +177,7 @@ class TstOrderWindow : public QObject {
     QFETCH(QString, hidden);
     SetOrderWindowVariant("1001100", OrderWindowVariant(variant));
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     SetOrderWindowVariant("1001100", OrderWindowVariant::Standard);
     QCOMPARE(w->height(), height);
@@ -270,14 +206,14 @@ class TstOrderWindow : public QObject {
     IniOpts.CallStar_InCheck = confirmFirst;
     const int row = callRow();
     QWidget owner;
-    OrderWindowRequest r = requestFor(0);
+    OrderWindowRequest r = OrderRequest(0);
     r.call.Mode = 0;
     r.call.CallNo = row;
     r.call.Source = 1;
     r.call.AskFirst = 1;
     r.call.CustNo = 10001;
     r.call.CallerNo = "01012345678";
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, r);
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, r);
     QVERIFY(w);
     auto *prompt = w->findChild<QWidget *>("pan_TEL_ACPT");
     QCOMPARE(prompt->isVisibleTo(w), confirmFirst);
@@ -319,25 +255,25 @@ class TstOrderWindow : public QObject {
     QFETCH(bool, reopenedElsewhere);
     QFETCH(QString, holderAfterClose);
     QWidget owner;
-    QVERIFY(LockOrderOpen(dm_->DRAVDB_Func, kSecond, "1001", "100", "101", "bgmanager", "김관리"));
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kFirst));
+    QVERIFY(LockOrderOpen(fx_.dm->DRAVDB_Func, kSecond, "1001", "100", "101", "bgmanager", "김관리"));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
     QVERIFY(w);
     QVERIFY(w->windowTitle().startsWith("[오더정보] "));
-    QCOMPARE(holder(*tdb_, kFirst), QString("bgorder"));
+    QCOMPARE(holder(*fx_.tdb, kFirst), QString("bgorder"));
     QCOMPARE(w->callData().CustNo, 10002);
     if (releasedByWindow) w->LockReleased = true;
     if (reopenedElsewhere)
-      QVERIFY(LockOrderOpen(dm_->DRAVDB_Func, kFirst, "1001", "100", "101", "bgmanager", "김관리"));
+      QVERIFY(LockOrderOpen(fx_.dm->DRAVDB_Func, kFirst, "1001", "100", "101", "bgmanager", "김관리"));
     w->close();
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(holder(*tdb_, kFirst), holderAfterClose);
-    QCOMPARE(holder(*tdb_, kSecond), QString("bgmanager"));  // only that row
+    QCOMPARE(holder(*fx_.tdb, kFirst), holderAfterClose);
+    QCOMPARE(holder(*fx_.tdb, kSecond), QString("bgmanager"));  // only that row
   }
 
   void openedOrderLoadsItsCustomersRates() {
-    QVERIFY(tdb_->exec("UPDATE q_customer SET F_car_rate = 7, F_dc_amt = 3000 WHERE f_cust_no = 10002"));
+    QVERIFY(fx_.tdb->exec("UPDATE q_customer SET F_car_rate = 7, F_dc_amt = 3000 WHERE f_cust_no = 10002"));
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kFirst));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
     QVERIFY(w);
     QCOMPARE(w->callData().CustNo, 10002);
     QCOMPARE(w->Rates.F_car_rate, 7);
@@ -349,11 +285,11 @@ class TstOrderWindow : public QObject {
   // "신규전환" gives the lock up and keeps the order's values as a new order.
   void movingToTheNextOrder() {
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kFirst));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
     QVERIFY(w);
     QVERIFY(w->orderFrame()->LoadOrder(kSecond, 0));
-    QCOMPARE(holder(*tdb_, kFirst), QString());
-    QCOMPARE(holder(*tdb_, kSecond), QString("bgorder"));
+    QCOMPARE(holder(*fx_.tdb, kFirst), QString());
+    QCOMPARE(holder(*fx_.tdb, kSecond), QString("bgorder"));
     const QString custNm = w->orderFrame()->ADOQuery_A1.str("f_cust_nm");
     w->XiButton_NewClick(0);
     QCOMPARE(locks(), 0);
@@ -378,12 +314,12 @@ class TstOrderWindow : public QObject {
     QFETCH(bool, duplicate);
     const int row = callRow();
     QWidget owner;
-    OrderWindowRequest r = requestFor(kFirst);
+    OrderWindowRequest r = OrderRequest(kFirst);
     r.call.CallNo = row;
     r.call.Source = 1;
-    QPointer<Tfrm_DRAV2_S2A> source = open(&owner, r);
+    QPointer<Tfrm_DRAV2_S2A> source = OpenOrderWindow(&owner, r);
     QVERIFY(source);
-    tdb_->exec("UPDATE q_in_tel_hT SET f_acpt_YN = '00', f_user_nm = '' WHERE f_no = ?", {row});
+    fx_.tdb->exec("UPDATE q_in_tel_hT SET f_acpt_YN = '00', f_user_nm = '' WHERE f_no = ?", {row});
     source->orderFrame()->findChild<QPushButton *>(duplicate ? "XiButton6" : "XiButton21")->click();
     QPointer<Tfrm_DRAV2_S2A> fresh = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
     QVERIFY(fresh && fresh != source);
@@ -395,7 +331,7 @@ class TstOrderWindow : public QObject {
     QCOMPARE(fresh->orderFrame()->findChild<QCheckBox *>("CheckBox9")->isChecked(), false);
     fresh->close();
     QTRY_VERIFY(fresh.isNull());
-    QCOMPARE(holder(*tdb_, kFirst), QString("bgorder"));
+    QCOMPARE(holder(*fx_.tdb, kFirst), QString("bgorder"));
     QCOMPARE(locks(), 1);
     QCOMPARE(callTaken(row).left(2), QString("00"));
     source->close();
@@ -475,9 +411,9 @@ class TstOrderWindow : public QObject {
   // An order opened under a company that did not take it in shows "***" and no save buttons.
   void maskedView() {
     QWidget owner;
-    OrderWindowRequest r = requestFor(kFirst);
+    OrderWindowRequest r = OrderRequest(kFirst);
     r.call.Foreign = true;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, r);
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, r);
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     for (const QString &n : Tframe_S2A1::BlockEditNames()) QCOMPARE(f->w<TDBEdit>(n)->shownText(), QString("***"));
@@ -509,7 +445,7 @@ class TstOrderWindow : public QObject {
     QFETCH(QString, tripType);
     QFETCH(QString, filledBlock);
     QFETCH(QString, emptyBlock);
-    tdb_->exec("UPDATE q_customer SET F_dc_rate = 5 WHERE f_cust_no = 10001");
+    fx_.tdb->exec("UPDATE q_customer SET F_dc_rate = 5 WHERE f_cust_no = 10001");
     const int row = callRow();
     FakeCallHost host;
     QVERIFY(ShowCallOrder(host, QString("C%1;1001;;;;01099990000;;0;10001;").arg(row), 1));
@@ -524,7 +460,7 @@ class TstOrderWindow : public QObject {
     SetDBConnection(0, c);
     DbQuery q(c, "test");
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
-    prompts_->prompts().answers.enqueue(PromptAnswer::Yes);
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
     f->CustomerChosen(RecordFromRow(q.row()), 0);
 
     const OrderRecord &o = f->ADOQuery_A1;
@@ -536,12 +472,12 @@ class TstOrderWindow : public QObject {
     QCOMPARE(f->w<QLineEdit>(filledBlock)->text(), QString("한국전자"));
     QCOMPARE(f->w<QLineEdit>(emptyBlock)->text(), QString());
     QCOMPARE(o.str("f_custom_callno"), QString("01099990000"));
-    QCOMPARE(prompts_->prompts().shown.size(), 1);
-    QVERIFY(prompts_->prompts().shown.first().text.contains("[01099990000]"));
-    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_tel_h WHERE f_cust_no = 10001 AND f_tel = '01099990000'").toInt(), 1);
+    QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
+    QVERIFY(fx_.prompts->prompts().shown.first().text.contains("[01099990000]"));
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_tel_h WHERE f_cust_no = 10001 AND f_tel = '01099990000'").toInt(), 1);
     // A second customer replaces the discount mark instead of adding one.
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10003}) && q.next());
-    prompts_->prompts().answers.enqueue(PromptAnswer::Cancel);
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
     f->CustomerChosen(RecordFromRow(q.row()), 0);
     QVERIFY(!w->windowTitle().contains("DC :"));
     QCOMPARE(f->w<QLineEdit>("DBEdit_A1")->text(), QString("강남치과의원"));
@@ -579,7 +515,7 @@ class TstOrderWindow : public QObject {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, expected);
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(0));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     QCOMPARE(f->ADOQuery_A1.str("f_car"), QString("00"));
@@ -617,7 +553,7 @@ class TstOrderWindow : public QObject {
   // "과거오더", the goods-kind panels and "기사번호 지움" (Cancel keeps the driver, Yes takes it off).
   void smallHandlers() {
     QWidget owner;
-    QPointer<Tfrm_DRAV2_S2A> w = open(&owner, requestFor(kFirst));
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     f->w<QCheckBox>("CheckBox1")->setEnabled(true);
@@ -638,10 +574,10 @@ class TstOrderWindow : public QObject {
 
     f->ADOQuery_A1.setValue("f_drv_no", 7001);
     f->ADOQuery_A1.setValue("f_per_ID", "drv7001");
-    prompts_->prompts().answers.enqueue(PromptAnswer::Cancel);
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
     f->FlatButton24Click();
     QCOMPARE(f->ADOQuery_A1.toInt("f_drv_no"), 7001);
-    prompts_->prompts().answers.enqueue(PromptAnswer::Yes);
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
     f->FlatButton24Click();
     QVERIFY(f->ADOQuery_A1.value("f_drv_no").isNull());
     QCOMPARE(f->ADOQuery_A1.str("f_per_ID"), QString());
