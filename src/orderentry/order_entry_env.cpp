@@ -16,6 +16,7 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.requiredEntryGroups = LoadRequiredEntryGroups(settings);
   env.requestReasonCompanies = settings.list(kKeyRequestReasonCompanies);
   env.fileNumberGroups = LoadCompanyGroupPairs(settings, kKeyFileNumberCustomerGroups);
+  env.weightedFeeDisabledCompanies = settings.list(kKeyWeightedFeeDisabledCompanies);
   for (const auto &twin : LoadCompanyGroupPairs(settings, kKeyTwinCompanies)) SetTwinComNo(twin.first, twin.second);
   SetDocTwinComNo(settings.text(kKeyDocTwinCompany).trimmed());
 }

@@ -17,6 +17,8 @@ struct OrderEntryEnv {
   // new orders carry the file-number note.
   QStringList requestReasonCompanies;
   RequiredEntryGroupList fileNumberGroups;
+  // Companies whose operators may not change the weighted fee of an order.
+  QStringList weightedFeeDisabledCompanies;
   DistanceServices services;
   // Lists drop down after a choice (as the operator expects); off for scripted runs.
   bool dropDownLists = true;
@@ -26,6 +28,7 @@ OrderEntryEnv &EntryEnv();
 // Settings keys: comma-separated company numbers, and "company:group" pairs.
 inline const QString kKeyRequestReasonCompanies = QStringLiteral("OrderEntry/RequestReasonCompanies");
 inline const QString kKeyFileNumberCustomerGroups = QStringLiteral("OrderEntry/FileNumberCustomerGroups");
+inline const QString kKeyWeightedFeeDisabledCompanies = QStringLiteral("OrderEntry/WeightedFeeDisabledCompanies");
 // "company:twin" pairs and the document service's twin company.
 inline const QString kKeyTwinCompanies = QStringLiteral("OrderEntry/TwinCompanies");
 inline const QString kKeyDocTwinCompany = QStringLiteral("OrderEntry/DocTwinCompany");

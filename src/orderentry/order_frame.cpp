@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -240,6 +241,7 @@ Tframe_S2A1::Tframe_S2A1(QWidget *parent) : QWidget(parent) {
   fc101->addItems(SurchargeKinds());
   connect(fc101, &QComboBox::activated, this, [this] { FC_101Change(); });
   buildExportPanel();
+  buildWeightedFeePanel();
   bindEdits();
   NewOrderPending = false;
 }
@@ -560,6 +562,8 @@ void Tframe_S2A1::ShowRecord() {
     if (IsAmountEdit(e->objectName()) && !e->hasFocus()) text = AmountText(v);
     if (e->text() != text) e->setText(text);
   }
+  auto *inTranKind = w<QComboBox>(QStringLiteral("DBLookupComboBox2"));
+  inTranKind->setCurrentIndex(inTranKind->findData(ADOQuery_A1.str(QStringLiteral("f_intran_gubun")).trimmed()));
   auto *reason = w<QComboBox>(QStringLiteral("DBComboBox1"));
   const QString reasonText = ADOQuery_A1.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
@@ -617,6 +621,20 @@ void Tframe_S2A1::bindEdits() {
 }
 
 bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == w(QStringLiteral("FlatPanel31"))) {
+    FlatPanel31DblClick();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress && IsAmountEdit(watched->objectName())) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      // Enter in a fee edit goes on to the save button of the visible bar.
+      static_cast<QLineEdit *>(watched)->editingFinished();
+      const bool newBar = !w(QStringLiteral("FlatPanel30"))->isHidden();
+      w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"))->setFocus();
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     if (auto *e = qobject_cast<QLineEdit *>(watched)) {
       // The operator edits plain digits.

@@ -181,6 +181,12 @@ class Tframe_S2A1 : public QWidget {
   // The save buttons of the bottom bar (the pressed button; the pass and transfer panels call it
   // with their button).
   void XiButton_SaveClick(QPushButton *sender);
+  // The weighted-fee panel pan_cust_add: opened by a double click on "합계", "적용", "가중삭제",
+  // and the preview of the list's amount when the list is left.
+  void FlatPanel31DblClick();
+  void custBtn0Click();
+  void AdvGlassButton19Click();
+  void ComboBox3Exit();
   // "과거오더": the date and time pickers of an order entered after the fact.
   void CheckBox1Click();
   // "필수": the export-file panel of the required-entry customers.
@@ -229,6 +235,7 @@ class Tframe_S2A1 : public QWidget {
   int shareClassOfSelected() const;
   void buildOptionRows(QVBoxLayout *entry, QWidget *parent);
   void buildExportPanel();
+  void buildWeightedFeePanel();
   void bindEdits();
   void paintCodeButtons(const CodeButtonStates &st, int row);
   void paintVehicleRow(const VehicleRowState &v);

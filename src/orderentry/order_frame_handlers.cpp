@@ -9,6 +9,7 @@
 #include "orderentry/order_fee.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
+#include "shell/ini/ini_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimeEdit>
@@ -155,6 +157,8 @@ void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
   }
   if (basic > 0 && (ADOQuery_A1.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
     ADOQuery_A1.setValue(QStringLiteral("f_aply_amt"), basic);
+  // The fee is handled: leaving the edit again without a change stores nothing more.
+  RememberedBasicFee = basic;
   CalcOrderTotals(0);
 }
 
@@ -179,6 +183,116 @@ void Tframe_S2A1::BuildDriverPositionTexts() {
   in.roundTripTicked = w<QCheckBox>(QStringLiteral("CheckBox6"))->isChecked();
   drav::BuildDriverPositionTexts(ADOQuery_A1, in);
   CalcOrderTotals(0);
+}
+
+void Tframe_S2A1::buildWeightedFeePanel() {
+  auto *panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("pan_cust_add"));
+  panel->setAutoFillBackground(true);
+  auto *g = new QGridLayout(panel);
+  g->setContentsMargins(2, 2, 2, 2);
+  g->addWidget(new QLabel(QStringLiteral("고객적용요금 조정"), panel), 0, 0, 1, 3);
+  g->addWidget(new QLabel(QStringLiteral("가중요금"), panel), 1, 0);
+  auto *list = new QComboBox(panel);
+  list->setObjectName(QStringLiteral("ComboBox3"));
+  list->setEditable(true);
+  list->addItems({QStringLiteral("-4,000"), QStringLiteral("-3,000"), QStringLiteral("-2,000"), QStringLiteral("-1,000"),
+                  QStringLiteral("-500"), QStringLiteral("0"), QStringLiteral("500"), QStringLiteral("1,000"),
+                  QStringLiteral("2,000"), QStringLiteral("3,000"), QStringLiteral("4,000")});
+  list->setCurrentText(QStringLiteral("0"));
+  g->addWidget(list, 1, 1, 1, 2);
+  g->addWidget(new QLabel(QStringLiteral("고객적용요금"), panel), 2, 0);
+  auto *preview = new QLineEdit(panel);
+  preview->setObjectName(QStringLiteral("Edit4"));
+  g->addWidget(preview, 2, 1, 1, 2);
+  auto *apply = new QPushButton(QStringLiteral("적용"), panel);
+  apply->setObjectName(QStringLiteral("custBtn0"));
+  auto *cancel = new QPushButton(QStringLiteral("취소"), panel);
+  cancel->setObjectName(QStringLiteral("custBtn1"));
+  auto *remove = new QPushButton(QStringLiteral("가중삭제"), panel);
+  remove->setObjectName(QStringLiteral("AdvGlassButton19"));
+  remove->setToolTip(QStringLiteral("가중요금 삭제"));
+  g->addWidget(apply, 3, 0);
+  g->addWidget(cancel, 3, 1);
+  g->addWidget(remove, 3, 2);
+  panel->adjustSize();
+  panel->hide();
+  connect(apply, &QPushButton::clicked, this, &Tframe_S2A1::custBtn0Click);
+  connect(cancel, &QPushButton::clicked, panel, &QWidget::hide);
+  connect(remove, &QPushButton::clicked, this, &Tframe_S2A1::AdvGlassButton19Click);
+  // Enter in the list applies; leaving it previews the customer's total.
+  connect(list->lineEdit(), &QLineEdit::returnPressed, this, &Tframe_S2A1::custBtn0Click);
+  connect(list->lineEdit(), &QLineEdit::editingFinished, this, &Tframe_S2A1::ComboBox3Exit);
+  w(QStringLiteral("FlatPanel31"))->installEventFilter(this);
+}
+
+namespace {
+
+// The amount of a text with thousands separators; nothing for a text that is no whole number (the
+// platform's conversion message is shown).
+std::optional<qint64> WholeNumberOf(const QString &text) {
+  QString t = text.trimmed();
+  t.remove(QLatin1Char(','));
+  bool ok = false;
+  const qint64 v = t.toLongLong(&ok);
+  if (ok) return v;
+  ShowError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+  return std::nullopt;
+}
+
+QString Grouped(qint64 v) { return QLocale(QLocale::English).toString(v); }
+
+}  // namespace
+
+void Tframe_S2A1::FlatPanel31DblClick() {
+  if (!RowOpen) return;
+  if (!ComInfoList.isEmpty() && EntryEnv().weightedFeeDisabledCompanies.contains(ComInfoList[0].f_com_no.str()))
+    return;
+  if (ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
+  if (Host) Host->HideFramePanels();
+  QWidget *panel = w(QStringLiteral("pan_cust_add"));
+  const QString weighted = Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_cust_add_amt")));
+  w<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentText(weighted.isEmpty() ? QStringLiteral("0") : weighted);
+  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_cust_tot_amt"))));
+  panel->show();
+  panel->raise();
+  w(QStringLiteral("ComboBox3"))->setFocus();
+}
+
+void Tframe_S2A1::custBtn0Click() {
+  if (!RowOpen) return;
+  const std::optional<qint64> value = WholeNumberOf(w<QComboBox>(QStringLiteral("ComboBox3"))->currentText());
+  if (!value) return;
+  if (*value == -1) {
+    ShowInfo(QStringLiteral("가중요금의 값이 적절치 않습니다."));
+    return;
+  }
+  ADOQuery_A1.setValue(QStringLiteral("f_cust_add_amt"), *value);
+  if (!IniOpts.NewCustAddAmt) {
+    auto *preview = w<QLineEdit>(QStringLiteral("Edit4"));
+    const std::optional<qint64> total = WholeNumberOf(preview->text());
+    if (total) ADOQuery_A1.setValue(QStringLiteral("f_cust_tot_amt"), *total);
+    preview->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) + *value));
+  }
+  if (Host) Host->HideFramePanels();
+  CalcOrderTotals(1);
+}
+
+void Tframe_S2A1::AdvGlassButton19Click() {
+  if (!RowOpen) return;
+  w<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentText(QStringLiteral("0"));
+  ADOQuery_A1.setValue(QStringLiteral("f_cust_add_amt"), 0);
+  if (!IniOpts.NewCustAddAmt)
+    w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt"))));
+  if (Host) Host->HideFramePanels();
+  CalcOrderTotals(1);
+}
+
+void Tframe_S2A1::ComboBox3Exit() {
+  if (!RowOpen || IniOpts.NewCustAddAmt) return;
+  const std::optional<qint64> value = WholeNumberOf(w<QComboBox>(QStringLiteral("ComboBox3"))->currentText());
+  if (!value) return;
+  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) + *value));
 }
 
 void Tframe_S2A1::CheckBox1Click() {

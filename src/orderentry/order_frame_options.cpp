@@ -260,6 +260,15 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
     connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub2Change(c); });
   }
   connect(fc103, &QComboBox::activated, this, [this] { FC_103Change(); });
+  // The document-run kind f_intran_gubun from its code table.
+  auto *inTranKind = w<QComboBox>(QStringLiteral("DBLookupComboBox2"));
+  constexpr int kCatDocumentRunKinds = 60;
+  if (CodeArrays.size() > kCatDocumentRunKinds)
+    for (const TCodeEntry &e : CodeArrays[kCatDocumentRunKinds])
+      if (!e.Name.str().trimmed().isEmpty()) inTranKind->addItem(e.Name.str().trimmed(), e.Code.str());
+  connect(inTranKind, &QComboBox::activated, this, [this, inTranKind] {
+    if (RowOpen) ADOQuery_A1.setValue(QStringLiteral("f_intran_gubun"), inTranKind->currentData().toString());
+  });
   connect(inTran, &QComboBox::activated, this, [this] { FlatComboBox_inTranChange(); });
 }
 

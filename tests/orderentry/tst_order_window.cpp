@@ -586,6 +586,39 @@ class TstOrderWindow : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // The weighted-fee panel: opened from "합계", applied, refused for a text that is no amount.
+  void weightedFee() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    QTest::mouseDClick(f->w("FlatPanel31"), Qt::LeftButton);
+    QVERIFY(!f->w("pan_cust_add")->isVisibleTo(f));  // nothing for a total of 0
+    f->ADOQuery_A1.setValue("f_aply_amt", 12000);
+    f->CalcOrderTotals(0);
+    QTest::mouseDClick(f->w("FlatPanel31"), Qt::LeftButton);
+    QVERIFY(f->w("pan_cust_add")->isVisibleTo(f));
+    auto *list = f->w<QComboBox>("ComboBox3");
+    QCOMPARE(list->currentText(), QString("0"));
+    list->setCurrentText("abc");
+    f->w<QPushButton>("custBtn0")->click();
+    QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
+    QCOMPARE(f->ADOQuery_A1.toInt("f_cust_add_amt"), 0);
+    list->setCurrentText("1,000");
+    f->w<QPushButton>("custBtn0")->click();
+    QCOMPARE(f->ADOQuery_A1.toInt("f_cust_add_amt"), 1000);
+    QVERIFY(!f->w("pan_cust_add")->isVisibleTo(f));
+    // In the operator's default mode the weighted fee is taken out of the order total and shows as
+    // the total's hint.
+    QCOMPARE(f->ADOQuery_A1.toInt("f_tot_amt"), 11000);
+    QCOMPARE(f->w("DBEdit8")->toolTip(), QString("가중요금 : 1,000"));
+    f->w<QPushButton>("AdvGlassButton19")->click();
+    QCOMPARE(f->ADOQuery_A1.toInt("f_cust_add_amt"), 0);
+    QCOMPARE(f->w("DBEdit8")->toolTip(), QString());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void stripCountTag_data() {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("result");
