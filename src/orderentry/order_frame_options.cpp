@@ -775,13 +775,13 @@ void Tframe_S2A1::FlatButton34Click(QPushButton *sender) {
 // ---------------------------------------------------------------- block clearing
 
 void ClearBlockColumns(OrderRecord &r, bool arrival) {
-  const QString p = arrival ? QStringLiteral("f_e_") : QStringLiteral("f_s_");
-  r.setValue(p + QStringLiteral("no"), 0);
-  for (const char *c : {"cust_nm", "nm", "tel", "addr", "pos_drv", "pos", "dong_cd", "part", "xtel", "address",
-                        "addr_x", "spec", "etc"})
-    r.setValue(p + QLatin1String(c), QString());
-  r.setValue(p + QStringLiteral("lat"), 0);
-  r.setValue(p + QStringLiteral("lon"), 0);
+  const QString p = arrival ? QStringLiteral("f_e") : QStringLiteral("f_s");
+  r.setValue(p + QStringLiteral("_no"), 0);
+  for (const char *c : {"_cust_nm", "_nm", "_tel", "_addr", "_pos_drv", "_pos", "_dong_cd", "_part", "_xtel",
+                        "_address", "_addr_x", "_spec", "_etc"})
+    r.setValue(p + QLatin1String(c), QStringLiteral(""));  // stored empty, not NULL
+  r.setValue(p + QStringLiteral("_lat"), 0);
+  r.setValue(p + QStringLiteral("_lon"), 0);
 }
 
 }  // namespace drav
