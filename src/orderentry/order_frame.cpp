@@ -68,7 +68,9 @@ const char *const kSnapshotColumns[] = {
     "f_e_cust_nm", "f_e_nm",       "f_e_addr",      "f_e_tel",     "f_s_pos_drv",       "f_e_pos_drv",
     "f_etc",       "f_no",         "f_calc_type",   "f_s_address", "f_s_addr_x",        "f_e_address",
     "f_e_addr_x",  "f_aply_amt",   "f_add_amt",     "f_cust_add_amt", "f_cust_tot_amt",
-    "f_actual_expenses_type", "f_extra_fares_type"};
+    "f_actual_expenses_type", "f_extra_fares_type",
+    // The change stamp the order was opened with: the save writes only over that.
+    "f_last_time", "f_last_date"};
 
 template <typename T>
 T *make(const char *name, QWidget *parent) {
@@ -176,7 +178,9 @@ const QStringList &ColumnsNotCopied() {
       "f_share_none",  "f_Bank_in_amt",    "f_vBankNo",          "f_order_memo",     "f_track_no",    "f_mallName",
       "f_mallOrdNo",   "f_rtnOrdDate",     "f_call_cnt",         "f_track_memo",     "f_reason",      "f_e_rev_nm",
       "f_distans",     "f_wds_cancel",     "f_drv_telnum",       "f_addcost_txt",    "f_extra_amt",   "f_e_cust_sms",
-      "f_box_count",   "f_kmc_auto",       "f_actual_expenses_type", "f_extra_fares_type"};
+      "f_box_count",   "f_kmc_auto",       "f_actual_expenses_type", "f_extra_fares_type",
+    // The change stamp the order was opened with: the save writes only over that.
+    "f_last_time", "f_last_date"};
   return cols;
 }
 

@@ -325,6 +325,23 @@ class TstOrderSave : public QObject {
     QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text"), QString("00|02|자사대기"));
   }
 
+  // An opened order that nobody else touched is written over, under its own number.
+  void savesAnOpenedOrder() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    f->ADOQuery_A1.setValue("f_etc", "내 변경");
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    f->w<QPushButton>("XiButton_Save")->click();
+    QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(row(kWaiting, "f_etc, f_status, f_last_date"), QString("내 변경|05|2026-12-14"));
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
+    QCOMPARE(locks(), 0);
+  }
+
   // An opened order that another user changed meanwhile is not overwritten.
   void changedElsewhereIsNotOverwritten() {
     QWidget owner;
