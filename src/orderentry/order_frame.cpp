@@ -501,13 +501,13 @@ void Tframe_S2A1::build() {
   button("btnCall_DrvTel", QStringLiteral("전화"), drv, dl)->hide();
   p2->addWidget(drv);
   b6->addWidget(Panel2);
-  button("XiButton_Close2", QStringLiteral("닫기"), FlatPanel6, b6);
+  button("XiButton_CloseD", QStringLiteral("닫기"), FlatPanel6, b6);
   card->addWidget(FlatPanel6);
   FlatPanel6->hide();
 
   connect(w<QPushButton>(QStringLiteral("XiButton_Close")), &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
-  connect(w<QPushButton>(QStringLiteral("XiButton_Close2")), &QPushButton::clicked, this,
+  connect(w<QPushButton>(QStringLiteral("XiButton_CloseD")), &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
   connect(w<QPushButton>(QStringLiteral("XiButton21")), &QPushButton::clicked, this,
           &Tframe_S2A1::newWindowRequested);
