@@ -479,6 +479,9 @@ void Tframe_S2A1::build() {
                             {"XiButton_OPass", "오더패스"},   {"XiButton_OTrans", "연계"},
                             {"XiButton_New", "신규전환"}};
   for (auto &b : bar1) button(b[0], QString::fromUtf8(b[1]), Panel1, p1);
+  // "그룹대기" is kept for the save's sake but neither shown nor usable.
+  w(QStringLiteral("XiButton_WGrp"))->hide();
+  w(QStringLiteral("XiButton_WGrp"))->setEnabled(false);
   b30->addWidget(Panel1);
   button("XiButton_Close", QStringLiteral("닫기"), FlatPanel30, b30);
   card->addWidget(FlatPanel30);
