@@ -1,6 +1,7 @@
 // The save buttons of the order-entry frame: the checks and state of the save, the posting with
 // fresh numbers, then the lock, the history, the board and closing the window.
 #include "core/clock.h"
+#include "core/data/dm1.h"
 #include "core/db/query.h"
 #include "core/globals.h"
 #include "core/orders/order_changed.h"
@@ -68,12 +69,11 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   in.minGroup = CurBoardSettings.all2GrpMin;
   in.minSmallGroup = CurBoardSettings.jasa2AllMin;
   in.minOwn = CurBoardSettings.jasa2SgMin;
-  in.delayControl = QueryScalar(lookupDb(), QStringLiteral("Tframe_S2A1.XiButton_SaveClick"),
-                                QStringLiteral("SELECT f_drv_delay_controlYN FROM q_init_val WHERE f_com_no = ? AND "
-                                               "f_coms_no = ?"),
-                                {QStringLiteral("0000"), QStringLiteral("000")})
-                        .toString()
-                        .trimmed() == QLatin1String("01");
+  // The association's settings row, read with the reference data.
+  if (DRAV2_m_DM1 && DRAV2_m_DM1->ClientDataSet_InitVal_0000.rowCount() > 0)
+    in.delayControl =
+        DRAV2_m_DM1->ClientDataSet_InitVal_0000.text(0, QStringLiteral("f_drv_delay_controlYN")).trimmed() ==
+        QLatin1String("01");
   if (ConsignSnapshot.present) {
     ConsignFields k;
     k.f_k_cd = ConsignSnapshot.f_k_cd;

@@ -5,6 +5,7 @@
 #include "core/company/balances.h"
 #include "core/db/query.h"
 #include "core/globals.h"
+#include "core/orders/order_numbers.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_distance.h"
@@ -26,10 +27,6 @@ bool IsReserved(const OrderRecord &r) { return Code(r, "f_reserve") == QLatin1St
 QString Won(qint64 v) { return QLocale(QLocale::English).toString(v); }
 QString NowTime() { return Clock::time().toString(QStringLiteral("hh:mm:ss")); }
 
-bool IsWaitingSender(SaveSender s) {
-  return s == SaveSender::WJasa || s == SaveSender::WGrp || s == SaveSender::WAll || s == SaveSender::WAllNone ||
-         s == SaveSender::WSGrp;
-}
 bool IsAcceptSender(SaveSender s) {
   return s == SaveSender::Save || s == SaveSender::OPass || s == SaveSender::OTrans;
 }
@@ -39,20 +36,6 @@ SaveCheck Stop(SaveCheck c, const QString &message, SaveFocus focus = SaveFocus:
   c.ok = false;
   c.focus = focus;
   return c;
-}
-
-// The escalation time of a waiting code; "0" when the minutes are not a whole number.
-QString WillChangeTime(const QString &waitCode, const OrderSaveInput &in) {
-  QString minutes = QStringLiteral("0");
-  if (waitCode == QLatin1String("01")) minutes = in.minGroup;
-  else if (waitCode == QLatin1String("05")) minutes = in.minSmallGroup;
-  else if (waitCode == QLatin1String("02")) minutes = in.minOwn;
-  minutes = minutes.trimmed();
-  if (minutes == QLatin1String("0") || minutes.isEmpty()) return {};
-  bool ok = false;
-  const int m = minutes.toInt(&ok);
-  if (!ok) return QStringLiteral("0");
-  return Clock::time().addSecs(m * 60).toString(QStringLiteral("hh:mm:ss"));
 }
 
 }  // namespace
@@ -289,7 +272,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     }
     const QString wait = Code(r, "f_wait_cd");
     if (wait == QLatin1String("01") || wait == QLatin1String("02") || wait == QLatin1String("05")) {
-      const QString t = WillChangeTime(wait, in);
+      const QString t = CalcWillChangeTime(wait, in.minGroup, in.minSmallGroup, in.minOwn);
       if (t != QLatin1String("0")) Set(r, "f_will_changetime", t);
     } else if (!Code(r, "f_will_changetime").isEmpty()) {
       Set(r, "f_will_changetime", QStringLiteral("0"));

@@ -58,6 +58,19 @@ void fillOrder(OrderRecord &r) {
 
 }  // namespace
 
+// A new order of 1001/100: every column of the order table, no number yet.
+OrderRecord BlankOrder(DbConnection &c) {
+  OrderRecord r;
+  DbQuery q(c, "test");
+  for (int tries = 0; tries < 5 && r.count() == 0; ++tries)
+    if (q.exec("SELECT * FROM q_process_h WHERE f_no = -1"))
+      for (const QString &n : q.fieldNames()) r.setValue(n, QVariant());
+  r.setValue("f_no", 0);
+  r.setValue("f_icom_no", "1001");
+  r.setValue("f_icoms_no", "100");
+  return r;
+}
+
 class TstOrderSave : public QObject {
   Q_OBJECT
 
@@ -190,13 +203,8 @@ class TstOrderSave : public QObject {
   void pastOrderNumbers() {
     DbConnection c("past");
     SetDBConnection(0, c);
-    DbQuery q(c, "test");
-    OrderRecord r;
-    QVERIFY(q.exec("SELECT * FROM q_process_h WHERE f_no = -1"));
-    for (const QString &n : q.fieldNames()) r.setValue(n, QVariant());
-    r.setValue("f_no", 0);
-    r.setValue("f_icom_no", "1001");
-    r.setValue("f_icoms_no", "100");
+    OrderRecord r = BlankOrder(c);
+    QVERIFY(r.count() > 0);
     PostInput in;
     in.comNo = "1001";
     in.comsNo = "100";
@@ -366,13 +374,7 @@ class TstOrderSave : public QObject {
     DbConnection c("post");
     SetDBConnection(0, c);
     const auto newOrder = [&] {
-      DbQuery q(c, "test");
-      OrderRecord r;
-      if (q.exec("SELECT * FROM q_process_h WHERE f_no = -1"))
-        for (const QString &n : q.fieldNames()) r.setValue(n, QVariant());
-      r.setValue("f_no", 0);
-      r.setValue("f_icom_no", "1001");
-      r.setValue("f_icoms_no", "100");
+      OrderRecord r = BlankOrder(c);
       r.setValue("f_in_date", "2026-12-14");
       return r;
     };
@@ -422,17 +424,10 @@ class TstOrderSave : public QObject {
         in.comsNo = "100";
         in.numbers.todayNo = [&c](const QString &com, const QString &coms) { return GetTodayOrderNo(c, com, coms); };
         in.numbers.nextNo = [&c] { return GetNextOrderNo(c); };
-        DbQuery q(c, "test");
-        OrderRecord blank;
-        for (int tries = 0; tries < 5 && blank.count() == 0; ++tries)
-          if (q.exec("SELECT * FROM q_process_h WHERE f_no = -1"))
-            for (const QString &n : q.fieldNames()) blank.setValue(n, QVariant());
+        const OrderRecord blank = BlankOrder(c);
         for (int i = 0; i < kOrders; ++i) {
           if (i % 10 == 0) backends[t] = QueryScalar(c, "test", "SELECT pg_backend_pid()").toInt();
           OrderRecord r = blank;
-          r.setValue("f_no", 0);
-          r.setValue("f_icom_no", "1001");
-          r.setValue("f_icoms_no", "100");
           r.setValue("f_in_date", "2026-12-14");
           r.setValue("f_etc", QString("station %1 order %2").arg(t).arg(i));
           if (PostOrder(c, r, in) != PostResult::Posted) ++failures;
