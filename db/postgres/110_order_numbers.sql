@@ -35,12 +35,13 @@ BEGIN
 END
 $$;
 
--- The daily number a new order of a company and branch takes on a day ("yyyy-mm-dd"): one above
--- both the last daily number handed out for that day and the highest daily number of that day,
--- company and branch in the current, older and archived orders. Callers for the same day, company
--- and branch wait on the counter row, so that each receives its own number.
-CREATE FUNCTION svr_get_ORDERno_today2(p_date varchar, p_com_no varchar, p_coms_no varchar)
-RETURNS TABLE (no integer)
+-- A daily number of a company and branch on a day ("yyyy-mm-dd"): p_step above the larger of the
+-- last daily number handed out for that day and the highest daily number of that day, company and
+-- branch in the current, older and archived orders. The day's counter row is created on first use
+-- and stays locked until the caller's transaction ends: callers for the same day, company and
+-- branch wait on it, so that each receives its own number.
+CREATE FUNCTION q_today_no_take(p_date varchar, p_com_no varchar, p_coms_no varchar, p_step integer)
+RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
   v_last integer;
@@ -52,6 +53,7 @@ BEGIN
   SELECT c.f_last_no INTO v_last FROM q_today_no_counter c
    WHERE c.f_date = p_date AND c.f_com_no = p_com_no AND c.f_coms_no = p_coms_no
      FOR UPDATE;
+  -- Read under the lock: orders stored meanwhile with a number of their own count too.
   v_max := greatest(
     (SELECT max(h.f_today_no) FROM q_process_h h
       WHERE h.f_icom_no = p_com_no AND h.f_icoms_no = p_coms_no AND h.f_in_date = p_date),
@@ -59,11 +61,28 @@ BEGIN
       WHERE x.f_icom_no = p_com_no AND x.f_icoms_no = p_coms_no AND x.f_in_date = p_date),
     (SELECT max(a.f_today_no) FROM mv002.q_process_hx a
       WHERE a.f_icom_no = p_com_no AND a.f_icoms_no = p_coms_no AND a.f_in_date = p_date));
-  v_last := greatest(v_last, coalesce(v_max, 0)) + 1;
+  v_last := greatest(v_last, coalesce(v_max, 0)) + p_step;
   UPDATE q_today_no_counter SET f_last_no = v_last
    WHERE f_date = p_date AND f_com_no = p_com_no AND f_coms_no = p_coms_no;
-  RETURN QUERY SELECT v_last;
+  RETURN v_last;
 END
+$$;
+
+-- The daily number a new order of a company and branch takes on a day: one above the day's
+-- highest daily number, those handed out included.
+CREATE FUNCTION svr_get_ORDERno_today2(p_date varchar, p_com_no varchar, p_coms_no varchar)
+RETURNS TABLE (no integer)
+LANGUAGE sql AS $$
+  SELECT q_today_no_take(p_date, p_com_no, p_coms_no, 1)
+$$;
+
+-- The daily number of an order entered after the fact for a past day: the day's highest daily
+-- number, those handed out included, plus 2. From the same counter as the day's new orders, so
+-- that workstations entering orders for one day at the same time receive distinct numbers.
+CREATE FUNCTION svr_get_ORDERno_pastday(p_date varchar, p_com_no varchar, p_coms_no varchar)
+RETURNS TABLE (no integer)
+LANGUAGE sql AS $$
+  SELECT q_today_no_take(p_date, p_com_no, p_coms_no, 2)
 $$;
 
 -- The date of the last change of an order row ("yyyy-mm-dd"), beside its time f_last_time

@@ -147,7 +147,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   };
   post.numbers.nextNo = [&numbersDb] { return GetNextOrderNo(numbersDb); };
   post.numbers.nextTodayNoOfDate = [&numbersDb](const QString &com, const QString &coms, const QString &date) {
-    return CalcNextTodayNo(numbersDb, com, coms, date);
+    return GetPastDayOrderNo(numbersDb, com, coms, date);
   };
   const PostResult posted = PostOrder(DRAVDB_Sub1, r, post);
   if (posted != PostResult::Posted) {

@@ -377,14 +377,13 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
     if (isNew) {
       bool ok = false;
       if (in.pastOrder) {
-        const int next = in.numbers.nextTodayNoOfDate
-                             ? in.numbers.nextTodayNoOfDate(in.comNo, in.comsNo, in.pastDate.toString(Qt::ISODate))
-                             : 0;
-        // The day's highest daily number plus 2, as the past-date rule has it.
-        r.setValue(QStringLiteral("f_today_no"), next + 1);
-        r.setValue(QStringLiteral("f_in_date"), in.pastDate.toString(Qt::ISODate));
+        // The day's highest daily number plus 2, taken by the server under the day's counter lock.
+        const QString date = in.pastDate.toString(Qt::ISODate);
+        const int todayNo = in.numbers.nextTodayNoOfDate ? in.numbers.nextTodayNoOfDate(in.comNo, in.comsNo, date) : 0;
+        r.setValue(QStringLiteral("f_today_no"), todayNo);
+        r.setValue(QStringLiteral("f_in_date"), date);
         r.setValue(QStringLiteral("f_in_time"), in.pastTime.toString(QStringLiteral("hh:mm")));
-        ok = next > 0;
+        ok = todayNo > 0;
       } else {
         const QString today = in.numbers.todayNo ? in.numbers.todayNo(in.comNo, in.comsNo) : QString();
         r.setValue(QStringLiteral("f_today_no"), today.toInt(&ok));

@@ -92,6 +92,7 @@ void BuildCustomerSearchKeys(OrderRecord &r);
 struct OrderNumberSource {
   std::function<QString(const QString &comNo, const QString &comsNo)> todayNo;
   std::function<QString()> nextNo;
+  // The daily number of an order entered for a past date ("yyyy-mm-dd"); 0 when none was taken.
   std::function<int(const QString &comNo, const QString &comsNo, const QString &date)> nextTodayNoOfDate;
 };
 

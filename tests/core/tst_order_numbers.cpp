@@ -96,20 +96,22 @@ class TstOrderNumbers : public QObject {
     SetDBConnection(0, down);
     QCOMPARE(GetTodayOrderNo(down, "1001", "100"), QString());
     QCOMPARE(GetNextOrderNo(down), QString());
-    QCOMPARE(CalcNextTodayNo(down, "1001", "100", "2026-11-25"), 0);
+    QCOMPARE(GetPastDayOrderNo(down, "1001", "100", "2026-11-25"), 0);
   }
 
-  void calcNextTodayNo_data() {
+  void pastDayOrderNo_data() {
     QTest::addColumn<QString>("com");
     QTest::addColumn<QString>("coms");
     QTest::addColumn<QString>("date");
     QTest::addColumn<int>("expected");
-    QTest::newRow("day without orders") << "5001" << "100" << "2026-12-02" << 1;
-    QTest::newRow("1 to 7 current and older, 9 archived") << "5001" << "100" << "2026-12-01" << 10;
-    QTest::newRow("other branch") << "5001" << "200" << "2026-12-01" << 13;
+    QTest::newRow("day without orders") << "5001" << "100" << "2026-12-02" << 2;
+    QTest::newRow("1 to 7 current and older, 9 archived") << "5001" << "100" << "2026-12-01" << 11;
+    QTest::newRow("other branch") << "5001" << "200" << "2026-12-01" << 14;
   }
 
-  void calcNextTodayNo() {
+  // A past day's number is the day's highest daily number plus 2, from the day's counter: a second
+  // one continues above the first, and the same day's new orders continue above both.
+  void pastDayOrderNo() {
     QFETCH(QString, com);
     QFETCH(QString, coms);
     QFETCH(QString, date);
@@ -127,7 +129,10 @@ class TstOrderNumbers : public QObject {
                      " (900011, '5001', '200', '2026-12-01', 12)"));
     DbConnection c("DRAVDB_Func");
     QVERIFY(SetDBConnection(0, c));
-    QCOMPARE(CalcNextTodayNo(c, com, coms, date), expected);
+    QCOMPARE(GetPastDayOrderNo(c, com, coms, date), expected);
+    QCOMPARE(GetPastDayOrderNo(c, com, coms, date), expected + 2);
+    Clock::freeze(QDateTime(QDate::fromString(date, Qt::ISODate), QTime(9, 0)));
+    QCOMPARE(GetTodayOrderNo(c, com, coms), QString::number(expected + 3));
   }
 
   void calcWillChangeTime_data() {

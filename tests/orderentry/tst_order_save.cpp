@@ -203,6 +203,8 @@ class TstOrderSave : public QObject {
   void pastOrderNumbers() {
     DbConnection c("past");
     SetDBConnection(0, c);
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_today_no)"
+                          " VALUES (900001, '1001', '100', '2026-12-01', 40), (900002, '1001', '100', '2026-12-02', 90)"));
     OrderRecord r = BlankOrder(c);
     QVERIFY(r.count() > 0);
     PostInput in;
@@ -212,14 +214,54 @@ class TstOrderSave : public QObject {
     in.pastDate = QDate(2026, 12, 1);
     in.pastTime = QTime(15, 20);
     QString askedDate;
-    in.numbers.nextTodayNoOfDate = [&](const QString &, const QString &, const QString &date) {
+    in.numbers.nextTodayNoOfDate = [&](const QString &com, const QString &coms, const QString &date) {
       askedDate = date;
-      return 41;  // the day's highest daily number is 40
+      return GetPastDayOrderNo(c, com, coms, date);
     };
     in.numbers.nextNo = [&] { return GetNextOrderNo(c); };
     QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
     QCOMPARE(askedDate, QString("2026-12-01"));
     QCOMPARE(row(r.toInt("f_no"), "f_today_no, f_in_date, f_in_time"), QString("42|2026-12-01|15:20"));
+  }
+
+  // Eight workstations entering orders for the same past day at once: each order gets a daily
+  // number of its own.
+  void pastOrdersOfOneDayAtOnce() {
+    constexpr int kStations = 8;
+    constexpr int kOrders = 50;
+    std::atomic<int> failures{0};
+    QList<QThread *> threads;
+    for (int t = 0; t < kStations; ++t) {
+      threads << QThread::create([t, &failures] {
+        DbConnection c(QString("past%1").arg(t));
+        SetDBConnection(0, c);
+        PostInput in;
+        in.comNo = "1001";
+        in.comsNo = "100";
+        in.pastOrder = true;
+        in.pastDate = QDate(2026, 12, 1);
+        in.pastTime = QTime(15, 20);
+        in.numbers.nextTodayNoOfDate = [&c](const QString &com, const QString &coms, const QString &date) {
+          return GetPastDayOrderNo(c, com, coms, date);
+        };
+        in.numbers.nextNo = [&c] { return GetNextOrderNo(c); };
+        const OrderRecord blank = BlankOrder(c);
+        for (int i = 0; i < kOrders; ++i) {
+          OrderRecord r = blank;
+          r.setValue("f_etc", QString("past %1 order %2").arg(t).arg(i));
+          if (PostOrder(c, r, in) != PostResult::Posted) ++failures;
+        }
+      });
+    }
+    for (QThread *th : threads) th->start();
+    for (QThread *th : threads) {
+      th->wait();
+      delete th;
+    }
+    QCOMPARE(failures.load(), 0);
+    const QString day = "FROM q_process_h WHERE f_icom_no = '1001' AND f_icoms_no = '100' AND f_in_date = '2026-12-01'";
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) " + day).toInt(), kStations * kOrders);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(DISTINCT f_today_no) " + day).toInt(), kStations * kOrders);
   }
 
   // A company that needs a request reason: the shown reason list must not be blank.

@@ -1,7 +1,6 @@
 #include "core/orders/order_numbers.h"
 
 #include "core/clock.h"
-#include "core/codes/code_tables.h"
 #include "core/db/query.h"
 
 #include <QTime>
@@ -17,23 +16,14 @@ QString GetTodayOrderNo(DbConnection &db, const QString &comNo, const QString &c
   return q.str(QStringLiteral("no")).trimmed();
 }
 
-int CalcNextTodayNo(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &date) {
-  DbQuery q(db, QStringLiteral("CalcNextTodayNo"));
-  const Dialect &d = q.dialect();
-  // The highest daily number of each table (0 for a table without one), the largest of the three.
-  QString sql = QStringLiteral("SELECT MAX(m) AS no FROM (");
-  QVariantList values;
-  const int kinds[] = {kOlderOrders, kCurrentOrders, kArchivedOrders};
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) sql += QStringLiteral(" UNION ALL ");
-    sql += QStringLiteral("SELECT COALESCE(MAX(f_today_no), 0) AS m FROM%1WHERE f_icom_no = ? AND f_icoms_no = ?"
-                          " AND f_in_date = ?")
-               .arg(ProcessTableName(kinds[i], true, d));
-    values << comNo << comsNo << date;
-  }
-  sql += QStringLiteral(") t");
-  if (!q.exec(sql, values)) return 0;
-  return (q.next() ? q.toInt(QStringLiteral("no")) : 0) + 1;
+int GetPastDayOrderNo(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &date) {
+  DbQuery q(db, QStringLiteral("GetPastDayOrderNo"));
+  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_get_ORDERno_pastday"), 3), {date, comNo, comsNo}) ||
+      !q.next())
+    return 0;
+  bool ok = false;
+  const int no = q.str(QStringLiteral("no")).trimmed().toInt(&ok);
+  return ok && no > 0 ? no : 0;
 }
 
 QString GetNextOrderNo(DbConnection &db) {
