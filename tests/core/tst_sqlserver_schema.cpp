@@ -1,0 +1,244 @@
+// The SQL Server scripts of db/sqlserver read as text against the PostgreSQL schema of db/postgres:
+// every table, column, routine and trigger that the client added to the original schema has its
+// counterpart, the routines the client calls take the arguments it sends, and the scripts can be
+// applied again.
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// Objects of the original schema that db/postgres creates because a PostgreSQL database starts
+// empty; a real SQL Server database has them already.
+const QSet<QString> kOriginalObjects = {
+    // tables
+    "q_init_val", "q_common", "q_car_code_info", "q_bank_code", "q_sms_txt_define", "q_camp_cost", "q_process_h",
+    "q_process_hx", "mv002.q_process_hx", "q_work_group", "q_swork_group", "q_company", "q_user", "q_group",
+    "q_customer", "q_tel_h", "q_add_code1", "q_add_code2", "q_addrcd_newb", "q_kmc_order", "q_chk_order_open",
+    "q_order_history", "q_std_fee_2", "q_std_fee_1", "q_distansamt", "q_feetableimgfileinfo", "q_user_log",
+    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no",
+    // routines
+    "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
+    "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
+    // the trigger function of PostgreSQL; each SQL Server trigger carries its body
+    "q_process_stamp_last_date"};
+
+// Columns of original tables that db/postgres adds in a later file than the table's, by table.
+const QHash<QString, QString> kOriginalColumns = {
+    // the settings columns, and two that only the PostgreSQL stand-in of fnChkInsungPermit reads
+    {"q_init_val",
+     "f_com_limit f_drv_limit_owner f_drv_limit f_ban_drv_list f_com_out_limit f_share_limit_amt f_share_permit_yn "
+     "f_coupon_peri_limit f_coupon_amt_limit f_boundry_limit f_sms_txt f_resv_order_auto f_card_smilepay_id f_vendor "
+     "f_card_app_com_no f_card_app_coms_no f_area1_cd f_area2_cd f_area3_cd f_area4_cd f_area5_cd f_area6_cd "
+     "f_area7_cd f_area8_cd f_area9_cd f_area10_cd f_area11_cd f_area12_cd f_area13_cd f_area14_cd f_area15_cd "
+     "f_area16_cd f_dflt_amt_use_yn f_callcenter_fee_useyn f_use_timezone_rate_yn f_timezone1 f_timezone2 "
+     "f_timezone3 f_time_zone1_e f_time_zone2_e f_time_zone3_e f_rate1 f_rate2 f_rate3 f_weather_gb f_rain_cost "
+     "f_snow_cost f_motor_sat f_motor_sun f_car_sat f_car_sun f_rapid_rate f_limit_drvlevel f_grid_amt_limit "
+     "f_drv_group_auto_sel f_drv_group_auto_sel_damas f_drv_group_auto_sel_van f_drv_group_auto_sel_truck "
+     "f_drv_group_auto_sel_subway f_drv_group_auto_sel_etc f_drv_group_auto_st_time f_drv_group_auto_end_time "
+     "f_insung_permit_yn f_insung_deny_cars"},
+    {"q_company", "f_in_date f_hp"},
+    {"q_work_group", "f_acc_control_yn"},
+    {"q_user",
+     "f_accpt_yn f_int_accpt_yn f_now_cd f_rnd_no f_ip f_real_ip f_line f_cid_yn f_cpu_info f_system_info f_drv_no "
+     "f_in_date"},
+    {"q_process_h", "f_bill_yn f_drv_pick"},
+    {"q_process_hx", "f_bill_yn f_drv_pick"},
+    {"mv002.q_process_hx", "f_bill_yn f_drv_pick"},
+    {"q_group", "f_groups_cd f_discount_ratio"}};
+
+constexpr auto kCi = QRegularExpression::CaseInsensitiveOption;
+
+// The .sql files of one folder of db/ (not its sub-folders) in name order, comments and brackets
+// around names removed.
+QString ReadTree(const QString &folder) {
+  const QDir dir(qEnvironmentVariable("DRAV2_SOURCE_DIR") + QStringLiteral("/db/") + folder);
+  QString all;
+  for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+    QFile f(dir.filePath(name));
+    if (f.open(QIODevice::ReadOnly)) all += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
+  }
+  all.remove(QRegularExpression(QStringLiteral("--[^\\n]*")));
+  all.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+  return all;
+}
+
+// The batches of a SQL Server script, split at its "GO" lines.
+QStringList Batches(const QString &tsql) {
+  return tsql.split(QRegularExpression(QStringLiteral("^\\s*GO\\s*$"), QRegularExpression::MultilineOption | kCi));
+}
+
+// A table name as SQL Server writes it: "dbo." optional, an archive table with its database.
+QString SqlServerTable(const QString &pgTable) {
+  const int dot = pgTable.indexOf(QLatin1Char('.'));
+  if (dot < 0) return QStringLiteral("(?:dbo\\.)?") + QRegularExpression::escape(pgTable);
+  return QRegularExpression::escape(pgTable.left(dot)) + QStringLiteral("\\.(?:dbo)?\\.") +
+         QRegularExpression::escape(pgTable.mid(dot + 1));
+}
+
+bool Has(const QString &text, const QString &pattern) {
+  return QRegularExpression(pattern, kCi | QRegularExpression::DotMatchesEverythingOption).match(text).hasMatch();
+}
+
+// The number of arguments of a PostgreSQL function (-1 when it is not there).
+int PgArgs(const QString &pg, const QString &name) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("\\bCREATE\\s+(?:OR\\s+REPLACE\\s+)?FUNCTION\\s+(?:dbo\\.)?%1\\s*\\(([^)]*)\\)")
+                             .arg(QRegularExpression::escape(name)),
+                         kCi)
+          .match(pg);
+  if (!m.hasMatch()) return -1;
+  const QString args = m.captured(1).trimmed();
+  return args.isEmpty() ? 0 : static_cast<int>(args.count(QLatin1Char(','))) + 1;
+}
+
+// The number of parameters of a SQL Server procedure or function (-1 when it is not there).
+int SqlServerArgs(const QString &tsql, const QString &name) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("\\bCREATE\\s+(?:OR\\s+ALTER\\s+)?(?:PROCEDURE|PROC|FUNCTION)\\s+(?:dbo\\.)?%1\\b"
+                                        "(.*?)\\b(?:AS|RETURNS)\\b")
+                             .arg(QRegularExpression::escape(name)),
+                         kCi | QRegularExpression::DotMatchesEverythingOption)
+          .match(tsql);
+  if (!m.hasMatch()) return -1;
+  return static_cast<int>(m.captured(1).count(QLatin1Char('@')));
+}
+
+}  // namespace
+
+class TstSqlServerSchema : public QObject {
+  Q_OBJECT
+
+  QString pg_, tsql_;
+
+ private slots:
+  void initTestCase() {
+    pg_ = ReadTree(QStringLiteral("postgres"));
+    tsql_ = ReadTree(QStringLiteral("sqlserver"));
+    QVERIFY2(pg_.contains(QLatin1String("q_process_h")), "db/postgres not found: DRAV2_SOURCE_DIR");
+    QVERIFY2(!tsql_.trimmed().isEmpty(), "db/sqlserver is empty");
+  }
+
+  // Each table, routine, trigger and column db/postgres creates beyond the original schema is
+  // found in db/sqlserver.
+  void everyAdditionHasItsCounterpart() {
+    QStringList missing;
+    int additions = 0;
+    auto original = [](const QString &name) { return kOriginalObjects.contains(name.toLower()); };
+
+    QRegularExpression table(QStringLiteral("\\bCREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([\\w.]+)"), kCi);
+    for (auto it = table.globalMatch(pg_); it.hasNext();) {
+      const QString name = it.next().captured(1);
+      if (original(name)) continue;
+      ++additions;
+      if (!Has(tsql_, QStringLiteral("\\bCREATE\\s+TABLE\\s+%1\\s*\\(").arg(SqlServerTable(name))))
+        missing << QStringLiteral("table ") + name;
+    }
+
+    QRegularExpression routine(QStringLiteral("\\bCREATE\\s+(?:OR\\s+REPLACE\\s+)?FUNCTION\\s+(?:dbo\\.)?(\\w+)"), kCi);
+    for (auto it = routine.globalMatch(pg_); it.hasNext();) {
+      const QString name = it.next().captured(1);
+      if (original(name)) continue;
+      ++additions;
+      if (SqlServerArgs(tsql_, name) < 0) missing << QStringLiteral("routine ") + name;
+    }
+
+    // A trigger on an archive table is created in the archive database.
+    const QStringList batches = Batches(tsql_);
+    QRegularExpression trigger(QStringLiteral("\\bCREATE\\s+TRIGGER\\s+(\\w+)\\s[^;]*?\\bON\\s+([\\w.]+)"), kCi);
+    for (auto it = trigger.globalMatch(pg_); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const QString name = m.captured(1), on = m.captured(2);
+      ++additions;
+      const int dot = on.indexOf(QLatin1Char('.'));
+      const QString database = dot < 0 ? QString() : on.left(dot);
+      const QString create = QStringLiteral("\\bCREATE\\s+(?:OR\\s+ALTER\\s+)?TRIGGER\\s+(?:dbo\\.)?%1\\s+ON\\s+%2\\b")
+                                 .arg(QRegularExpression::escape(name), SqlServerTable(on.mid(dot + 1)));
+      const QString elsewhere = QStringLiteral("\\b(?:\\w+\\.sys\\.sp_executesql|USE\\s+\\w+)\\b");
+      const QString there =
+          QStringLiteral("\\b(?:%1\\.sys\\.sp_executesql|USE\\s+%1)\\b").arg(QRegularExpression::escape(database));
+      const bool found = std::any_of(batches.begin(), batches.end(), [&](const QString &b) {
+        return Has(b, create) && (database.isEmpty() ? !Has(b, elsewhere) : Has(b, there));
+      });
+      if (!found) missing << QStringLiteral("trigger %1 on %2").arg(name, on);
+    }
+
+    QRegularExpression alter(QStringLiteral("\\bALTER\\s+TABLE\\s+(?:IF\\s+EXISTS\\s+)?([\\w.]+)\\s([^;]*);"), kCi);
+    QRegularExpression addColumn(QStringLiteral("\\bADD\\s+COLUMN\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"), kCi);
+    for (auto it = alter.globalMatch(pg_); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const QString on = m.captured(1);
+      const QStringList kept = kOriginalColumns.value(on.toLower()).split(QLatin1Char(' '));
+      for (auto col = addColumn.globalMatch(m.captured(2)); col.hasNext();) {
+        const QString name = col.next().captured(1);
+        if (kept.contains(name.toLower())) continue;
+        ++additions;
+        if (!Has(tsql_, QStringLiteral("\\bALTER\\s+TABLE\\s+%1\\s+ADD\\s+(?:[^;]*?,\\s*)?%2\\b")
+                            .arg(SqlServerTable(on), QRegularExpression::escape(name))))
+          missing << QStringLiteral("column %1.%2").arg(on, name);
+      }
+    }
+
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("db/postgres adds what db/sqlserver lacks (give it its "
+                                                          "counterpart, or list it here as original): ") +
+                                           missing.join(QStringLiteral(", "))));
+    // The additions known when this was written (the parse must keep finding them).
+    QVERIFY2(additions >= 38, qPrintable(QString::number(additions)));
+  }
+
+  // The routines the client calls take the arguments it sends, on both engines.
+  void routinesTakeWhatTheClientSends_data() {
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<int>("args");
+    QTest::newRow("svr_get_ORDERno") << "svr_get_ORDERno" << 0;
+    QTest::newRow("svr_get_ORDERno_today2") << "svr_get_ORDERno_today2" << 3;
+    QTest::newRow("svr_get_ORDERno_pastday") << "svr_get_ORDERno_pastday" << 3;
+    QTest::newRow("svr_get_new_custno") << "svr_get_new_custno" << 0;
+    QTest::newRow("svr_get_new_userno") << "svr_get_new_userno" << 2;
+    QTest::newRow("svr_get_MAX_CUSTno") << "svr_get_MAX_CUSTno" << 0;
+    QTest::newRow("fnChkUserPw") << "fnChkUserPw" << 2;
+    QTest::newRow("fnHashUserPw") << "fnHashUserPw" << 1;
+  }
+  void routinesTakeWhatTheClientSends() {
+    QFETCH(QString, routine);
+    QFETCH(int, args);
+    QCOMPARE(PgArgs(pg_, routine), args);
+    QCOMPARE(SqlServerArgs(tsql_, routine), args);
+  }
+
+  // The order lock table is keyed by order on both engines.
+  void lockTableKeyedByOrder() {
+    QVERIFY(Has(pg_, QStringLiteral("\\bCREATE\\s+TABLE\\s+q_chk_order_open\\s*\\(\\s*f_ord_no\\s[^,]*PRIMARY\\s+KEY")));
+    QVERIFY(Has(tsql_, QStringLiteral("\\bUNIQUE\\s+(?:\\w+\\s+)?INDEX\\s+\\w+\\s+ON\\s+(?:dbo\\.)?q_chk_order_open\\s*"
+                                      "\\(\\s*f_ord_no\\s*\\)|\\bALTER\\s+TABLE\\s+(?:dbo\\.)?q_chk_order_open\\s+ADD\\s+"
+                                      "CONSTRAINT\\s+\\w+\\s+(?:PRIMARY\\s+KEY|UNIQUE)\\s*(?:\\w+\\s*)?\\(\\s*f_ord_no\\s*\\)")));
+  }
+
+  // The scripts can be applied again: tables, indexes and columns are created under a check of
+  // the same batch, routines, triggers and views with CREATE OR ALTER.
+  void scriptsCanBeAppliedAgain() {
+    QRegularExpression guarded(
+        QStringLiteral("\\b(?:CREATE\\s+TABLE|CREATE\\s+(?:UNIQUE\\s+)?(?:\\w+\\s+)?INDEX|ALTER\\s+TABLE\\s+[\\w.]+\\s+ADD)\\b"),
+        kCi);
+    QRegularExpression replaced(QStringLiteral("\\bCREATE\\s+(?!OR\\s+ALTER\\b)(PROCEDURE|PROC|FUNCTION|TRIGGER|VIEW)\\b"),
+                                kCi);
+    QRegularExpression check(QStringLiteral("\\bIF\\b"), kCi);
+    QStringList unguarded;
+    for (const QString &batch : Batches(tsql_)) {
+      for (auto it = guarded.globalMatch(batch); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!check.match(batch.left(m.capturedStart())).hasMatch()) unguarded << batch.mid(m.capturedStart(), 60);
+      }
+      for (auto it = replaced.globalMatch(batch); it.hasNext();) unguarded << it.next().captured(0);
+    }
+    QVERIFY2(unguarded.isEmpty(), qPrintable(unguarded.join(QStringLiteral(" | "))));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstSqlServerSchema)
+#include "tst_sqlserver_schema.moc"
