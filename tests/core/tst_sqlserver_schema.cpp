@@ -100,8 +100,8 @@ int PgArgs(const QString &pg, const QString &name) {
 // The number of parameters of a SQL Server procedure or function (-1 when it is not there).
 int SqlServerArgs(const QString &tsql, const QString &name) {
   const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("\\bCREATE\\s+(?:OR\\s+ALTER\\s+)?(?:PROCEDURE|PROC|FUNCTION)\\s+(?:dbo\\.)?%1\\b"
-                                        "(.*?)\\b(?:AS|RETURNS)\\b")
+      QRegularExpression(QStringLiteral("\\bCREATE\\s+(?:OR\\s+ALTER\\s+)?(?:PROCEDURE|PROC|FUNCTION)\\s+"
+                                        "(?:dbo\\.)?%1\\b(.*?)\\b(?:AS|RETURNS)\\b")
                              .arg(QRegularExpression::escape(name)),
                          kCi | QRegularExpression::DotMatchesEverythingOption)
           .match(tsql);
@@ -213,20 +213,22 @@ class TstSqlServerSchema : public QObject {
 
   // The order lock table is keyed by order on both engines.
   void lockTableKeyedByOrder() {
-    QVERIFY(Has(pg_, QStringLiteral("\\bCREATE\\s+TABLE\\s+q_chk_order_open\\s*\\(\\s*f_ord_no\\s[^,]*PRIMARY\\s+KEY")));
-    QVERIFY(Has(tsql_, QStringLiteral("\\bUNIQUE\\s+(?:\\w+\\s+)?INDEX\\s+\\w+\\s+ON\\s+(?:dbo\\.)?q_chk_order_open\\s*"
-                                      "\\(\\s*f_ord_no\\s*\\)|\\bALTER\\s+TABLE\\s+(?:dbo\\.)?q_chk_order_open\\s+ADD\\s+"
-                                      "CONSTRAINT\\s+\\w+\\s+(?:PRIMARY\\s+KEY|UNIQUE)\\s*(?:\\w+\\s*)?\\(\\s*f_ord_no\\s*\\)")));
+    QVERIFY(Has(pg_, QStringLiteral("\\bCREATE\\s+TABLE\\s+q_chk_order_open\\s*\\(\\s*f_ord_no\\s[^,]*"
+                                    "PRIMARY\\s+KEY")));
+    QVERIFY(Has(tsql_, QStringLiteral("\\bUNIQUE\\s+(?:\\w+\\s+)?INDEX\\s+\\w+\\s+ON\\s+(?:dbo\\.)?"
+                                      "q_chk_order_open\\s*\\(\\s*f_ord_no\\s*\\)|"
+                                      "\\bALTER\\s+TABLE\\s+(?:dbo\\.)?q_chk_order_open\\s+ADD\\s+CONSTRAINT\\s+"
+                                      "\\w+\\s+(?:PRIMARY\\s+KEY|UNIQUE)\\s*(?:\\w+\\s*)?\\(\\s*f_ord_no\\s*\\)")));
   }
 
   // The scripts can be applied again: tables, indexes and columns are created under a check of
   // the same batch, routines, triggers and views with CREATE OR ALTER.
   void scriptsCanBeAppliedAgain() {
-    QRegularExpression guarded(
-        QStringLiteral("\\b(?:CREATE\\s+TABLE|CREATE\\s+(?:UNIQUE\\s+)?(?:\\w+\\s+)?INDEX|ALTER\\s+TABLE\\s+[\\w.]+\\s+ADD)\\b"),
-        kCi);
-    QRegularExpression replaced(QStringLiteral("\\bCREATE\\s+(?!OR\\s+ALTER\\b)(PROCEDURE|PROC|FUNCTION|TRIGGER|VIEW)\\b"),
-                                kCi);
+    QRegularExpression guarded(QStringLiteral("\\b(?:CREATE\\s+TABLE|CREATE\\s+(?:UNIQUE\\s+)?(?:\\w+\\s+)?INDEX|"
+                                              "ALTER\\s+TABLE\\s+[\\w.]+\\s+ADD)\\b"),
+                               kCi);
+    QRegularExpression replaced(
+        QStringLiteral("\\bCREATE\\s+(?!OR\\s+ALTER\\b)(PROCEDURE|PROC|FUNCTION|TRIGGER|VIEW)\\b"), kCi);
     QRegularExpression check(QStringLiteral("\\bIF\\b"), kCi);
     QStringList unguarded;
     for (const QString &batch : Batches(tsql_)) {
