@@ -15,6 +15,7 @@
 #include "shell/ini/ini_file.h"
 #include "shell/ini/ini_settings.h"
 #include "support/cid_server.h"
+#include "support/event_loop_gaps.h"
 #include "support/scripted_prompts.h"
 
 #include <QCheckBox>
@@ -108,8 +109,17 @@ CidSettings fastSettings(const QList<quint16> &ports, const QString &broadcast =
   CidSettings s;
   s.discoveryPorts = ports;
   s.broadcastAddress = broadcast;
-  s.discoveryWaitMs = 100;
+  s.discoveryDeadlineMs = 300;
   return s;
+}
+
+// Runs a discovery to its end (the event loop turning meanwhile) and returns what it found.
+CidDiscovery findServer(const TCID_Server &config, const CidSettings &settings) {
+  QObject context;
+  std::optional<CidDiscovery> result;
+  StartFindCidServer(config, QStringLiteral("op1"), settings, &context, [&](const CidDiscovery &d) { result = d; });
+  if (!QTest::qWaitFor([&] { return result.has_value(); }, 5000)) qWarning("discovery did not end");
+  return result.value_or(CidDiscovery{});
 }
 
 CidLinkTimings fastTimings() {
@@ -326,7 +336,15 @@ class TestCallerId : public QObject {
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("name");
     QTest::newRow("good") << "MCID:1234;9100;CID1;" << true << 9100 << "CID1";
-    QTest::newRow("port not a number") << "MCID:1234;x;CID1;" << true << 0 << "CID1";
+    QTest::newRow("port 1, blanks around") << "MCID:1234; 1 ;CID1;" << true << 1 << "CID1";
+    QTest::newRow("port 65535") << "MCID:1234;65535;CID1;" << true << 65535 << "CID1";
+    QTest::newRow("port 0") << "MCID:1234;0;CID1;" << false << 0 << "";
+    QTest::newRow("port 65536") << "MCID:1234;65536;CID1;" << false << 0 << "";
+    QTest::newRow("port negative") << "MCID:1234;-9100;CID1;" << false << 0 << "";
+    QTest::newRow("port beyond 32 bits") << "MCID:1234;4294976396;CID1;" << false << 0 << "";
+    QTest::newRow("port not a number") << "MCID:1234;x;CID1;" << false << 0 << "";
+    QTest::newRow("port with a tail") << "MCID:1234;9100x;CID1;" << false << 0 << "";
+    QTest::newRow("port empty") << "MCID:1234;;CID1;" << false << 0 << "";
     QTest::newRow("two separators") << "MCID:1234;9100;CID1" << false << 0 << "";
     QTest::newRow("other prefix") << "XCID:1234;9100;CID1;" << false << 0 << "";
     QTest::newRow("no colon") << "MCID1234;9100;CID1;" << false << 0 << "";
@@ -354,7 +372,7 @@ class TestCallerId : public QObject {
     const quint16 udp = server.answerDiscovery(QStringLiteral("MCID:1234;9100;CID1;"));
     QVERIFY(udp);
     configureCid(1, QStringLiteral("1234"), QStringLiteral("CID1"));
-    const CidDiscovery d = FindCidServer(CidServer, QStringLiteral("op1"), fastSettings({udp}));
+    const CidDiscovery d = findServer(CidServer, fastSettings({udp}));
     QCOMPARE(CidLink.State.load(), int(kCidSearching));
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.1"));
     QCOMPARE(d.found.Port, 9100);
@@ -382,11 +400,13 @@ class TestCallerId : public QObject {
     const quint16 p2 = second.answerDiscovery(QStringLiteral("MCID:1234;9200;CID1;"));
     const quint16 p3 = stranger.answerDiscovery(QStringLiteral("MCID:5678;9300;CID1;"));
     configureCid(1, QStringLiteral("1234"), configuredName);
-    const CidDiscovery d = FindCidServer(CidServer, QStringLiteral("op1"), fastSettings({p3, p1, p2}));
+    const CidDiscovery d = findServer(CidServer, fastSettings({p3, p1, p2}));
     QCOMPARE(d.found.Port, foundPort);
     QCOMPARE(d.found.Host.isEmpty(), foundPort == 0);
     QCOMPARE(d.nameUnmatched, unmatched);
-    QCOMPARE(d.candidates.size(), 2);  // the other company's server is no candidate
+    // The other company's server is no candidate; a search that found its server ends at once.
+    for (const TCID_Server &c : d.candidates) QCOMPARE(c.COM.str(), QStringLiteral("1234"));
+    if (foundPort != 9200) QCOMPARE(d.candidates.size(), 2);
   }
 
   // Another company's server: ConnectCid ignores it, "IP 검색" lists it.
@@ -399,6 +419,7 @@ class TestCallerId : public QObject {
     CidControl control(host, &status, fastSettings({udp}));
     control.linkTimings = fastTimings();
     control.ConnectCid();
+    QTRY_VERIFY(!control.discovering());
     QVERIFY(!CidThread);
     QCOMPARE(status.text(), kCidOffText);
     QCOMPARE(stranger.loginCount(), 0);
@@ -408,6 +429,11 @@ class TestCallerId : public QObject {
     CidSetupPanel panel(fastSettings({udp}), &window);
     panel.iniPath = QString();
     panel.SearchServers();
+    QVERIFY(panel.searching());
+    QVERIFY(!panel.lblCidSearching->isHidden());
+    QVERIFY(!panel.btnApply->isEnabled() && !panel.btnCancel->isEnabled() && !panel.btnCidFind->isEnabled());
+    QTRY_VERIFY(!panel.searching());
+    QVERIFY(panel.btnApply->isEnabled() && panel.btnCancel->isEnabled());
     QCOMPARE(panel.ListBox_CID_Server_List->count(), 1);
     QCOMPARE(panel.ListBox_CID_Server_List->item(0)->text(), QStringLiteral("5678 127.0.0.1 , CID9"));
     QVERIFY(panel.ListBox_CID_Server_List->isEnabled());
@@ -426,20 +452,69 @@ class TestCallerId : public QObject {
 
     configureCid(2, QStringLiteral("1234"), QStringLiteral("CID1"));
     CidServer.SERVER_IP = QStringLiteral("127.0.0.1");
-    CidDiscovery d = FindCidServer(CidServer, QStringLiteral("op1"), settings);
+    CidDiscovery d = findServer(CidServer, settings);
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.1"));
     QCOMPARE(configured.discoveryRequests().size(), 1);
     QCOMPARE(broadcastSide.discoveryRequests().size(), 0);
 
     CidServer.TYPE = 1;
-    d = FindCidServer(CidServer, QStringLiteral("op1"), settings);
+    d = findServer(CidServer, settings);
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.2"));
     QCOMPARE(configured.discoveryRequests().size(), 1);
     QCOMPARE(broadcastSide.discoveryRequests().size(), 1);
 
-    CidServer.TYPE = 3;  // not a discovery kind
-    QVERIFY(FindCidServer(CidServer, QStringLiteral("op1"), settings).found.Host.isEmpty());
+    CidServer.TYPE = 3;  // not a discovery kind: answered at once
+    bool answered = false;
+    QVERIFY(!StartFindCidServer(CidServer, QStringLiteral("op1"), settings, this, [&](const CidDiscovery &none) {
+      answered = none.found.Host.isEmpty() && none.candidates.isEmpty();
+    }));
+    QVERIFY(answered);
     QCOMPARE(configured.discoveryRequests().size() + broadcastSide.discoveryRequests().size(), 2);
+  }
+
+  // A server of another company that keeps answering: the search started after login and the
+  // set-up's "IP 검색" both return at once, end at the deadline (the default one for the first),
+  // and the main thread keeps turning meanwhile.
+  void chattyServerCannotHoldTheWindow() {
+    CidServerDouble stranger;
+    stranger.setChatty(true);
+    const quint16 udp = stranger.answerDiscovery(discoveryReply(stranger, QStringLiteral("5678"), QStringLiteral("CID9")));
+    CidSettings settings = fastSettings({udp});
+    settings.discoveryDeadlineMs = CidSettings{}.discoveryDeadlineMs;
+    QCOMPARE(settings.discoveryDeadlineMs, 1000);
+    configureCid(1, QStringLiteral("1234"), QStringLiteral("CID1"));
+    FakeHost host;
+    QLabel status;
+    CidControl control(host, &status, settings);
+
+    EventLoopGaps gaps;
+    QElapsedTimer clock;
+    clock.start();
+    control.ConnectCid();
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(status.text(), kCidConnectingText);
+    QTRY_VERIFY_WITH_TIMEOUT(!control.discovering(), 5000);
+    const qint64 took = clock.elapsed();
+    const qint64 longest = gaps.longest();
+    qInfo("connect search: %lld ms, longest main-thread gap %lld ms, %d ticks", took, longest, gaps.ticks());
+    QVERIFY2(took < settings.discoveryDeadlineMs + 400, qPrintable(QString::number(took)));
+    QVERIFY2(longest < 250, qPrintable(QString::number(longest)));
+    QVERIFY(gaps.ticks() > 30);
+    QVERIFY(!CidThread);
+    QCOMPARE(status.text(), kCidOffText);
+
+    QWidget window;
+    CidSetupPanel panel(fastSettings({udp}), &window);
+    EventLoopGaps panelGaps;
+    clock.restart();
+    panel.SearchServers();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.searching(), 5000);
+    qInfo("IP search: %lld ms, longest main-thread gap %lld ms", clock.elapsed(), panelGaps.longest());
+    QVERIFY2(clock.elapsed() < panel.settings.discoveryDeadlineMs + 400, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(panelGaps.longest() < 250, qPrintable(QString::number(panelGaps.longest())));
+    // However often it answered, the server is listed once.
+    QCOMPARE(panel.ListBox_CID_Server_List->count(), 1);
+    QCOMPARE(panel.listedServers()[0].CidNo, QStringLiteral("CID9"));
   }
 
   // ---- the link ---------------------------------------------------------------------------------
@@ -561,6 +636,7 @@ class TestCallerId : public QObject {
     CidSetupPanel panel(fastSettings({udp}), &window);
     QObject::connect(&control, &CidControl::serversOffered, &panel, &CidSetupPanel::OfferServers);
     control.ConnectCid();
+    QTRY_VERIFY(!control.discovering());
     QVERIFY(!CidThread);
     QCOMPARE(status.text(), kCidOffText);
     QCOMPARE(server.loginCount(), 0);
@@ -699,7 +775,7 @@ class TestCallerId : public QObject {
 
     panel.Open();  // kind 1 searches at once
     QCOMPARE(toolbar, -1);
-    QCOMPARE(panel.ListBox_CID_Server_List->count(), 1);
+    QTRY_COMPARE(panel.ListBox_CID_Server_List->count(), 1);
     panel.btnDnis->click();
     QCOMPARE(dnis, 1);
     panel.cbCTISel->setCurrentIndex(1);
@@ -737,8 +813,10 @@ class TestCallerId : public QObject {
     QVERIFY(!raw.readAll().contains("pw-secret"));
     QCOMPARE(Credentials().load(storedPw).value_or(QString()), QStringLiteral("pw-secret"));
 
-    // Kind 2: the typed address and the first four characters of the company code.
+    // Kind 2: the typed address and the first four characters of the company code; the search that
+    // opening started ends with the panel.
     panel.Open();
+    QVERIFY(panel.searching());
     panel.cbCIDSel->setCurrentIndex(2);
     panel.edCidServerIP->setText(QStringLiteral("  "));
     QVERIFY(!panel.Apply());
@@ -750,6 +828,8 @@ class TestCallerId : public QObject {
     QCOMPARE(CidServer.SERVER_IP, QStringLiteral("10.1.2.3"));
     QCOMPARE(CidServer.Host, QStringLiteral("10.1.2.3"));
     QCOMPARE(CidServer.COM.str(), QStringLiteral("5678"));
+    QVERIFY(!panel.searching());
+    QVERIFY(panel.lblCidSearching->isHidden());
     InstallCredentialStore(nullptr);
   }
 };

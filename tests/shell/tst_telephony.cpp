@@ -8,6 +8,7 @@
 #include "partners/lookups/call_lookups.h"
 #include "shell/calls/make_call.h"
 #include "shell/calls/telephony_receiver.h"
+#include "support/event_loop_gaps.h"
 #include "support/scripted_prompts.h"
 #include "support/telephony_peers.h"
 #include "support/test_db.h"
@@ -146,6 +147,15 @@ class TstTelephony : public QObject {
     QTest::newRow("no # first") << QByteArray(frame).replace(0, 1, "*");
     QTest::newRow("no $ last") << QByteArray(frame).replace(76, 1, " ");
     QTest::newRow("empty") << QByteArray();
+    // The number fields go into a ";"-separated call line and into the call log.
+    QTest::newRow("; in the caller") << TelephonyCallFrame("010;5;5;5", "0215885002", "0021");
+    QTest::newRow("; ending the caller") << TelephonyCallFrame("01098765432;", "0215885002", "0021");
+    QTest::newRow("letters in the caller") << TelephonyCallFrame("0109876abcd", "0215885002", "0021");
+    QTest::newRow("blank inside the caller") << TelephonyCallFrame("010 9876 5432", "0215885002", "0021");
+    QTest::newRow("8-bit byte in the caller") << QByteArray(frame).replace(40, 1, "\xb2");
+    QTest::newRow("; in the dialled number") << TelephonyCallFrame("01098765432", "02;1588;5002", "0021");
+    QTest::newRow("letters in the dialled number") << TelephonyCallFrame("01098765432", "02-1588-ABCD", "0021");
+    QTest::newRow("; in the extension") << TelephonyCallFrame("01098765432", "0215885002", "00;21");
   }
   void otherDatagramsAreIgnored() {
     QFETCH(QByteArray, datagram);
@@ -159,7 +169,18 @@ class TstTelephony : public QObject {
     QTRY_COMPARE(lines.size(), 1);
     QTest::qWait(50);
     QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.at(0).at(0).toString().contains(QStringLiteral(";010-9876-5432;")));
     QCOMPARE(f.callRows(), before + 1);
+  }
+
+  // Whatever the look-ups return, the line keeps its eleven fields.
+  void callLineKeepsItsFields() {
+    TelephonyCaller who;
+    who.drvNo = QStringLiteral("0;9");
+    who.custNo = QStringLiteral("1;2");
+    const QString line = BuildTelephonyCallLine(7, QStringLiteral("30;01"), QStringLiteral("010-1;2"),
+                                                QStringLiteral("5;02"), QStringLiteral("2;1"), who);
+    QCOMPARE(line, QStringLiteral("C7;3001;010-12;502;21;010-12;21;09;12;0;"));
   }
 
   void listensOnLoopbackOnly() {
@@ -237,14 +258,20 @@ class TstTelephony : public QObject {
       return linkUp;
     });
 
+    QSignalSpy finished(&calls, &ClickToCall::callFinished);
+
     calls.MakeCall(QStringLiteral("01098765432"));
 
     QCOMPARE(written, cidLines);
     if (!frame.isEmpty()) {
       QCOMPARE(frame.size(), 77);
       QVERIFY(program.waitForBytes(frame.size()));
+      QTRY_COMPARE(finished.size(), 1);
+      QCOMPARE(finished.at(0).at(0).toBool(), true);
+      QCOMPARE(calls.pendingCalls(), 0);
     } else {
       QTest::qWait(50);
+      QCOMPARE(finished.size(), 0);
     }
     QCOMPARE(program.received(), frame);
     QCOMPARE(program.connectionCount(), frame.isEmpty() ? 0 : 1);
@@ -261,10 +288,53 @@ class TstTelephony : public QObject {
     TCTI_Server cti;
     cti.Type = 3;
     ClickToCall calls(cti, closedPort, {});
-    QElapsedTimer t;
-    t.start();
+    QSignalSpy finished(&calls, &ClickToCall::callFinished);
     calls.MakeCall(QStringLiteral("01098765432"));
-    QVERIFY(t.elapsed() < ClickToCall::kConnectTimeoutMs + 500);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(prompts->shown.isEmpty());
+  }
+
+  // A program that never takes the connection, and one that takes the frame and never answers: the
+  // call returns at once, the main thread keeps turning, and the result comes within the bounds.
+  void makeCallHoldsNoThread_data() {
+    QTest::addColumn<bool>("accepts");
+    QTest::newRow("connection never accepted") << false;
+    QTest::newRow("frame taken, no answer") << true;
+  }
+  void makeCallHoldsNoThread() {
+    QFETCH(bool, accepts);
+    PromptGuard prompts;
+    ClickToCallReceiver program;
+    UnacceptedPort unaccepted;
+    if (!accepts && !unaccepted.ok()) QSKIP("a full connection queue cannot be set up here");
+    TCTI_Server cti;
+    cti.Type = 3;
+    cti.OuterNum = QStringLiteral("0215885001");
+    cti.ExtNum = QStringLiteral("0021");
+    ClickToCall calls(cti, accepts ? program.port() : unaccepted.port(), {});
+    QSignalSpy finished(&calls, &ClickToCall::callFinished);
+
+    EventLoopGaps gaps;
+    QElapsedTimer clock;
+    clock.start();
+    calls.MakeCall(QStringLiteral("01098765432"));
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(calls.pendingCalls(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    const qint64 took = clock.elapsed();
+    qInfo("call %s after %lld ms, longest main-thread gap %lld ms", accepts ? "sent" : "failed", took,
+          gaps.longest());
+    QCOMPARE(finished.at(0).at(0).toBool(), accepts);
+    QCOMPARE(calls.pendingCalls(), 0);
+    QVERIFY2(gaps.longest() < 250, qPrintable(QString::number(gaps.longest())));
+    if (accepts) {
+      QVERIFY(took >= ClickToCall::kAfterSendMs * 9 / 10);  // the program was given its time (timers may fire 5% early)
+      QCOMPARE(program.received(), BuildCallRequestFrame(QStringLiteral("01098765432"), cti.OuterNum, cti.ExtNum));
+    } else {
+      QVERIFY(took >= ClickToCall::kConnectTimeoutMs * 9 / 10);
+      QVERIFY(took < ClickToCall::kConnectTimeoutMs + 1000);
+    }
     QVERIFY(prompts->shown.isEmpty());
   }
 

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QUdpSocket>
 
 namespace drav::test {
@@ -40,15 +41,23 @@ class CidServerWorker : public QObject {
       while (u->hasPendingDatagrams()) {
         const QNetworkDatagram d = u->receiveDatagram();
         QString reply;
+        bool chatty = false;
         {
           QMutexLocker lock(&owner_.mutex_);
           owner_.discovery_ << FromCp949(d.data());
           reply = owner_.udpReply_;
+          chatty = owner_.chatty_;
         }
         u->writeDatagram(ToCp949(reply), d.senderAddress(), static_cast<quint16>(d.senderPort()));
+        if (chatty) chatter(u, d.senderAddress(), static_cast<quint16>(d.senderPort()), ToCp949(reply));
       }
     });
     return u->localPort();
+  }
+
+  void stopChatter() {
+    if (chatter_) chatter_->stop();
+    chatterTargets_.clear();
   }
 
   void push(const QString &line) {
@@ -96,8 +105,30 @@ class CidServerWorker : public QObject {
     }
   }
 
+  struct ChatterTarget {
+    QUdpSocket *from;
+    QHostAddress to;
+    quint16 port;
+    QByteArray reply;
+  };
+
+  void chatter(QUdpSocket *from, const QHostAddress &to, quint16 port, const QByteArray &reply) {
+    chatterTargets_.append({from, to, port, reply});
+    if (!chatter_) {
+      chatter_ = new QTimer(this);
+      chatter_->setInterval(1);
+      connect(chatter_, &QTimer::timeout, this, [this] {
+        for (const ChatterTarget &t : chatterTargets_)
+          for (int i = 0; i < 20; ++i) t.from->writeDatagram(t.reply, t.to, t.port);
+      });
+    }
+    chatter_->start();
+  }
+
   CidServerDouble &owner_;
   QTcpServer *server_ = nullptr;
+  QTimer *chatter_ = nullptr;
+  QList<ChatterTarget> chatterTargets_;
 };
 
 CidServerDouble::CidServerDouble(const QString &address) : address_(address) {
@@ -123,6 +154,14 @@ quint16 CidServerDouble::answerDiscovery(const QString &reply, quint16 port) {
   quint16 bound = 0;
   QMetaObject::invokeMethod(worker_, [&] { bound = worker_->bindUdp(port); }, Qt::BlockingQueuedConnection);
   return bound;
+}
+
+void CidServerDouble::setChatty(bool chatty) {
+  {
+    QMutexLocker lock(&mutex_);
+    chatty_ = chatty;
+  }
+  if (!chatty) QMetaObject::invokeMethod(worker_, [this] { worker_->stopChatter(); }, Qt::BlockingQueuedConnection);
 }
 
 QStringList CidServerDouble::discoveryRequests() const {

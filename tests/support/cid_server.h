@@ -2,8 +2,9 @@
 // A caller-ID server double on a loopback address for tests: it answers the UDP discovery request
 // with a configurable reply on the ports it is told to listen on, and serves the TCP link — it
 // answers the login line (the first line of each connection) with a configurable reply, can announce
-// call lines to the logged-in clients and drop every connection, and counts the logins. It runs on
-// its own thread, so the code under test may block its own thread (the discovery does).
+// call lines to the logged-in clients and drop every connection, and counts the logins; it can
+// also keep answering a discovery request without end. It runs on its own thread, so it answers
+// whatever the test's thread is doing.
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ class CidServerDouble {
   // Answers each discovery datagram arriving on this UDP port (0: a free one) with reply, sent as it
   // is. Returns the port, 0 when it cannot be bound. May be called for several ports.
   quint16 answerDiscovery(const QString &reply, quint16 port = 0);
+  // Chatty: after each discovery datagram, the reply keeps coming to its sender (a burst every
+  // millisecond) until chatter is switched off or the double ends.
+  void setChatty(bool chatty);
   // The discovery datagrams received, as text.
   QStringList discoveryRequests() const;
 
@@ -58,6 +62,7 @@ class CidServerDouble {
   QString udpReply_;
   QString loginReply_ = QStringLiteral("CIDOK");
   bool dropLogins_ = false;
+  bool chatty_ = false;
   QStringList logins_;
   QStringList others_;
 };

@@ -9,6 +9,11 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace drav::test {
 
 namespace {
@@ -96,6 +101,26 @@ bool ClickToCallReceiver::waitForBytes(int bytes, int timeoutMs) const {
     QThread::msleep(2);
   }
   return true;
+}
+
+UnacceptedPort::UnacceptedPort() {
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  socklen_t len = sizeof addr;
+  // A backlog of 0 holds one connection: the filler takes it, and nothing is ever accepted.
+  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 ||
+      ::listen(listener_, 0) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr *>(&addr), &len) != 0)
+    return;
+  filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (filler_ < 0 || ::connect(filler_, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) return;
+  port_ = ntohs(addr.sin_port);
+}
+
+UnacceptedPort::~UnacceptedPort() {
+  if (filler_ >= 0) ::close(filler_);
+  if (listener_ >= 0) ::close(listener_);
 }
 
 }  // namespace drav::test

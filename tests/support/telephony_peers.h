@@ -19,8 +19,8 @@ bool SendTelephonyDatagram(quint16 port, const QByteArray &datagram);
 
 class ClickToCallWorker;
 
-// A TCP listener on 127.0.0.1 on a thread of its own (the code under test blocks its thread while
-// it sends), recording every byte received and the number of connections.
+// A TCP listener on 127.0.0.1 on a thread of its own, recording every byte received and the number
+// of connections; it never closes a connection itself (a program that takes a request silently).
 class ClickToCallReceiver {
  public:
   ClickToCallReceiver();
@@ -42,6 +42,25 @@ class ClickToCallReceiver {
   mutable QMutex mutex_;
   QByteArray received_;
   int connections_ = 0;
+};
+
+// A loopback TCP port on which a connect never completes: a listening socket whose queue of
+// connections is already full and from which nobody accepts, so the system drops every further
+// connection request. ok() is false when it could not be set up.
+class UnacceptedPort {
+ public:
+  UnacceptedPort();
+  ~UnacceptedPort();
+  UnacceptedPort(const UnacceptedPort &) = delete;
+  UnacceptedPort &operator=(const UnacceptedPort &) = delete;
+
+  bool ok() const { return port_ != 0; }
+  quint16 port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  int filler_ = -1;
+  quint16 port_ = 0;
 };
 
 }  // namespace drav::test

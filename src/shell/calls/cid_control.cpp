@@ -55,19 +55,10 @@ void CidControl::ConnectCid() {
         ShowCidStatus();
         return;
       }
+      if (discovery_) return;  // its answer connects
       paint(kCidConnectingText, kCidOffColor);
-      QCoreApplication::processEvents();
-      const CidDiscovery d = FindCidServer(CidServer, CurUser.f_user_ID, settings);
-      if (d.found.Host.isEmpty()) {
-        ShowCidStatus();
-        if (d.nameUnmatched) emit serversOffered(d.candidates);
-        return;
-      }
-      CidServer.Host = d.found.Host;
-      CidServer.Port = d.found.Port;
-      CidServer.ReplyPort = d.found.ReplyPort;
-      CidServer.CidNo = d.found.CidNo;
-      startLink();
+      discovery_ = StartFindCidServer(CidServer, CurUser.f_user_ID, settings, this,
+                                      [this](const CidDiscovery &d) { discoveryDone(d); });
       return;
     }
     case 3: {
@@ -82,6 +73,25 @@ void CidControl::ConnectCid() {
       ShowCidStatus();
       return;
   }
+}
+
+void CidControl::discoveryDone(const CidDiscovery &d) {
+  discovery_ = nullptr;
+  // The set-up may have changed the kind meanwhile, or a link started otherwise.
+  if ((CidServer.TYPE != 1 && CidServer.TYPE != 2) || CidThread) {
+    ShowCidStatus();
+    return;
+  }
+  if (d.found.Host.isEmpty()) {
+    ShowCidStatus();
+    if (d.nameUnmatched) emit serversOffered(d.candidates);
+    return;
+  }
+  CidServer.Host = d.found.Host;
+  CidServer.Port = d.found.Port;
+  CidServer.ReplyPort = d.found.ReplyPort;
+  CidServer.CidNo = d.found.CidNo;
+  startLink();
 }
 
 void CidControl::startLink() {
@@ -152,6 +162,7 @@ void CidControl::HandleCidLine(const QString &line) {
 bool CidControl::WriteCidLine(const QString &line) { return CidThread && CidThread->queueLine(line); }
 
 void CidControl::Terminate() {
+  delete discovery_;
   if (CidThread) CidThread->requestInterruption();
 }
 

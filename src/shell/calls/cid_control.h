@@ -47,8 +47,12 @@ class CidControl : public QObject {
   CidLinkTimings linkTimings;
   CidSettings settings;
 
-  // Starts the link for the configured kind (CidServer.TYPE).
+  // Starts the link for the configured kind (CidServer.TYPE). Kinds 1 and 2 first search for the
+  // server and return at once ("CID연결중" meanwhile); the link starts when the search has found
+  // it. A call while a search runs does nothing.
   void ConnectCid();
+  // A server search started by ConnectCid is running.
+  bool discovering() const { return !discovery_.isNull(); }
   // Refreshes the status panel.
   void ShowCidStatus();
   // The status panel's click: switches the link off when it runs, on otherwise.
@@ -58,7 +62,7 @@ class CidControl : public QObject {
   void HandleCidLine(const QString &line);
   // Writes one line on the open link (at the thread's next turn). False when no link is up.
   bool WriteCidLine(const QString &line);
-  // The shut-down: asks the link thread to stop.
+  // The shut-down: ends a running search and asks the link thread to stop.
   void Terminate();
   // The status panel shows "CID On".
   bool statusOn() const;
@@ -73,12 +77,14 @@ class CidControl : public QObject {
 
  private:
   void paint(const QString &text, const QColor &colour);
+  void discoveryDone(const CidDiscovery &d);
   void startLink();
   void linkEnded();
 
   CallHost &host_;
   QPointer<QLabel> panel_;
   TelephonyListener *telephony_ = nullptr;
+  QPointer<CidDiscoveryRun> discovery_;
 };
 
 }  // namespace drav

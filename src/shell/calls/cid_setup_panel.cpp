@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -188,6 +187,7 @@ void CidSetupPanel::fillList(const QVector<TCID_Server> &servers) {
 }
 
 void CidSetupPanel::SearchServers() {
+  if (search_) return;
   lblCidSearching->move(47, 5);
   lblCidSearching->raise();
   lblCidSearching->show();
@@ -195,16 +195,25 @@ void CidSetupPanel::SearchServers() {
   for (QWidget *w : {static_cast<QWidget *>(ListBox_CID_Server_List), static_cast<QWidget *>(btnCidFind),
                      static_cast<QWidget *>(btnApply), static_cast<QWidget *>(btnCancel)})
     w->setEnabled(false);
-  QCoreApplication::processEvents();
-  const QVector<TCID_Server> found = SearchCidServers(CurUser.f_user_ID, settings);
+  search_ = StartSearchCidServers(CurUser.f_user_ID, settings, this, [this](const QVector<TCID_Server> &found) {
+    search_ = nullptr;
+    endSearch();
+    fillList(found);
+  });
+}
+
+void CidSetupPanel::endSearch() {
   lblCidSearching->hide();
-  fillList(found);
-  btnCidFind->setEnabled(true);
+  btnCidFind->setEnabled(cbCIDSel->currentIndex() == 1);
   btnApply->setEnabled(true);
   btnCancel->setEnabled(true);
 }
 
 void CidSetupPanel::Cancel() {
+  if (search_) {
+    delete search_;
+    endSearch();
+  }
   if (setToolbarEnabled) setToolbarEnabled(true);
   hide();
 }

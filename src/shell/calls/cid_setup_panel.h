@@ -12,6 +12,7 @@
 #include "shell/ini/ini_settings.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QVector>
 
 #include <functional>
@@ -25,6 +26,8 @@ class QListWidget;
 class QPushButton;
 
 namespace drav {
+
+class CidDiscoveryRun;
 
 inline const QString kCtiUserMessage = QStringLiteral("CTI설정 사용자ID 또는 사용자PW가 잘못 되었습니다");
 inline const QString kCtiNumberMessage = QStringLiteral("CTI설정 내선번호 또는 발신번호가 잘못 되었습니다");
@@ -65,11 +68,13 @@ class CidSetupPanel : public QFrame {
   void Open();
   // Shows the panel with these servers in the list (no search) for the operator to choose from.
   void OfferServers(const QVector<TCID_Server> &servers);
-  // "IP 검색".
+  // "IP 검색": starts the search and returns at once; "CID 서버 찾는중..." is shown and the buttons
+  // are disabled until the servers found are listed. A call while a search runs does nothing.
   void SearchServers();
+  bool searching() const { return !search_.isNull(); }
   // "적용": true when the settings were applied, saved and the panel closed.
   bool Apply();
-  // "취소".
+  // "취소" (also the end of a successful "적용"): ends a running search and hides the panel.
   void Cancel();
   // The servers the list holds, in its order.
   const QVector<TCID_Server> &listedServers() const { return servers_; }
@@ -80,8 +85,10 @@ class CidSetupPanel : public QFrame {
   void cidKindChanged(int kind);
   void fillList(const QVector<TCID_Server> &servers);
   void clearList();
+  void endSearch();
 
   QVector<TCID_Server> servers_;
+  QPointer<CidDiscoveryRun> search_;
 };
 
 }  // namespace drav

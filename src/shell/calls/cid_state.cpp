@@ -27,7 +27,8 @@ CidSettings CidSettings::fromSettings(const Settings &s) {
     if (!list.isEmpty()) c.discoveryPorts = list;
   }
   c.broadcastAddress = s.text(QStringLiteral("CallerId/BroadcastAddress"), c.broadcastAddress);
-  c.discoveryWaitMs = s.number(QStringLiteral("CallerId/DiscoveryWaitMs"), c.discoveryWaitMs);
+  const int deadline = s.number(QStringLiteral("CallerId/DiscoveryWaitMs"), c.discoveryDeadlineMs);
+  if (deadline > 0) c.discoveryDeadlineMs = deadline;
   const int tel = s.number(QStringLiteral("CallerId/TelephonyPort"), c.telephonyPort);
   if (tel > 0 && tel < 65536) c.telephonyPort = static_cast<quint16>(tel);
   c.ctiVendorServer = s.text(QStringLiteral("CallerId/CtiServer"));

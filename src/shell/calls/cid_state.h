@@ -41,7 +41,7 @@ void TakeCidOnFromIni();
 // Installation settings ([CallerId] of the configuration file).
 //   DiscoveryPorts=2550,2551,2552  UDP ports of the caller-ID server discovery
 //   BroadcastAddress=255.255.255.255
-//   DiscoveryWaitMs=500            wait for each discovery reply
+//   DiscoveryWaitMs=1000           how long a whole discovery may take (its one deadline)
 //   TelephonyPort=25376            UDP port of the local telephony program's call datagrams
 //   CtiServer=                     address of the CTI vendor's server (CTI kind 2)
 //   CtiPort=21859                  its port
@@ -49,7 +49,7 @@ void TakeCidOnFromIni();
 struct CidSettings {
   QList<quint16> discoveryPorts{2550, 2551, 2552};
   QString broadcastAddress = QStringLiteral("255.255.255.255");
-  int discoveryWaitMs = 500;
+  int discoveryDeadlineMs = 1000;
   quint16 telephonyPort = 25376;
   QString ctiVendorServer;
   quint16 ctiVendorPort = 21859;

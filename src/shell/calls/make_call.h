@@ -5,7 +5,7 @@
 // the with-caller-ID flag is set and there is a user ID. Kind 3 (the telephony program on this
 // workstation) sends one call-request frame over TCP to the loopback address:
 //   "#25015001" + 22 blanks + number, outgoing number and extension, each left-aligned in 15
-//   characters + "$" (77 characters, no line end).
+//   characters + "$" (77 characters, no line end), on a connection of its own that is closed after.
 // Any other kind places no call.
 #include "core/types/records.h"
 
@@ -25,20 +25,37 @@ namespace drav {
 // The call-request frame for the telephony program (77 characters); longer fields are cut to 15.
 QByteArray BuildCallRequestFrame(const QString &number, const QString &outerNum, const QString &extNum);
 
-class ClickToCall {
+// Places the operator's calls. Nothing here waits on the calling thread: the kind-3 request is
+// sent by a socket of its own on the event loop, with a bound on its connect, its write and the
+// close that follows, and its result is reported by callFinished.
+class ClickToCall : public QObject {
+  Q_OBJECT
  public:
   // Writes one line on the caller-ID link; false when there is no link or the write failed.
   using CidLineWriter = std::function<bool(const QString &line)>;
   static constexpr int kConnectTimeoutMs = 1000;
+  static constexpr int kWriteTimeoutMs = 1000;
+  // After the frame is written the program has this long to take it (it may close the connection
+  // itself meanwhile); then the connection is closed.
   static constexpr int kAfterSendMs = 500;
+  // A connection still closing this long after the close is dropped.
+  static constexpr int kCloseTimeoutMs = 100;
 
   // cti is read at each call (the CTI set-up may change it meanwhile) and must outlive this object.
   ClickToCall(const TCTI_Server &cti, quint16 callPort, CidLineWriter writeCidLine,
-              int connectTimeoutMs = kConnectTimeoutMs);
+              int connectTimeoutMs = kConnectTimeoutMs, QObject *parent = nullptr);
+  ~ClickToCall() override;
 
-  // Places the call; every failure is silent. Kind 3 blocks for up to the connect time-out plus
-  // about 500 ms.
+  // Places the call and returns at once; every failure is silent for the operator. A kind-3 request
+  // still under way when this object is destroyed is dropped.
   void MakeCall(const QString &number);
+  // Kind-3 requests under way.
+  int pendingCalls() const { return pending_; }
+
+ signals:
+  // A kind-3 request has ended: sent when the whole frame went out on the program's connection,
+  // false when the program could not be reached or did not take the frame in time.
+  void callFinished(bool sent);
 
  private:
   void callThroughTelephonyProgram(const QString &number);
@@ -47,6 +64,7 @@ class ClickToCall {
   quint16 callPort_;
   CidLineWriter writeCidLine_;
   int connectTimeoutMs_;
+  int pending_ = 0;
 };
 
 // "전화걸기" of the phone menu: a selected number longer than 7 characters (trimmed) is called;

@@ -12,18 +12,36 @@ namespace {
 constexpr int kFrameLength = 77;
 constexpr int kLongFrameLength = 82;
 
+// A field without the blanks that pad it.
 QString field(const QString &frame, int position, int width) {
-  QString value = frame.mid(position - 1, width);
-  value.remove(QLatin1Char(' '));
-  return value;
+  return frame.mid(position - 1, width).trimmed();
 }
+
+// A telephone number as the program reports it: digits and "-" only (or nothing at all).
+bool isPhoneNumber(const QString &value) {
+  for (const QChar c : value)
+    if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-')) return false;
+  return true;
+}
+
+// Text that can stand in a ";"-separated line as one field.
+bool isPlainText(const QString &value) {
+  for (const QChar c : value)
+    if (c == QLatin1Char(';') || c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+  return true;
+}
+
+QString withoutSeparators(QString value) { return value.remove(QLatin1Char(';')); }
 }  // namespace
 
 std::optional<TelephonyFrame> ParseTelephonyFrame(const QByteArray &datagram) {
   const QString frame = QString::fromLatin1(datagram);
   if (frame.size() != kFrameLength && frame.size() != kLongFrameLength) return std::nullopt;
   if (!frame.startsWith(QLatin1Char('#')) || !frame.endsWith(QLatin1Char('$'))) return std::nullopt;
-  return TelephonyFrame{field(frame, 32, 15), field(frame, 47, 15), field(frame, 62, 15)};
+  TelephonyFrame f{field(frame, 32, 15), field(frame, 47, 15), field(frame, 62, 15)};
+  if (!isPhoneNumber(f.caller) || !isPhoneNumber(f.dialled) || !isPlainText(f.extension)) return std::nullopt;
+  f.extension.remove(QLatin1Char(' '));
+  return f;
 }
 
 TelephonyCaller IdentifyTelephonyCaller(DbConnection &db, const CallHooks &hooks, const QString &callerDigits,
@@ -52,9 +70,11 @@ TelephonyCaller IdentifyTelephonyCaller(DbConnection &db, const CallHooks &hooks
 QString BuildTelephonyCallLine(int callNo, const QString &company, const QString &caller, const QString &dialled4,
                                const QString &extension4, const TelephonyCaller &who) {
   const QChar sep = QLatin1Char(';');
-  return QLatin1Char('C') + QString::number(callNo) + sep + company + sep + caller + sep + dialled4 + sep +
-         extension4 + sep + caller + sep + extension4 + sep + who.drvNo + sep + who.custNo + sep +
-         QString::number(who.orderNo) + sep;
+  const QString c = withoutSeparators(caller);
+  const QString e = withoutSeparators(extension4);
+  return QLatin1Char('C') + QString::number(callNo) + sep + withoutSeparators(company) + sep + c + sep +
+         withoutSeparators(dialled4) + sep + e + sep + c + sep + e + sep + withoutSeparators(who.drvNo) + sep +
+         withoutSeparators(who.custNo) + sep + QString::number(who.orderNo) + sep;
 }
 
 TelephonyReceiver::TelephonyReceiver(DbConnection &funcDb, DbConnection &logDb, QObject *parent)

@@ -24,15 +24,16 @@ namespace drav {
 
 class DbConnection;
 
-// The number fields of a call frame, every blank removed.
+// The number fields of a call frame, the padding blanks trimmed.
 struct TelephonyFrame {
   QString caller;
   QString dialled;
   QString extension;
 };
 
-// The fields of a datagram, or nothing when it is not a call frame (length other than 77 or 82,
-// or not "#" first and "$" last).
+// The fields of a datagram, or nothing when it is not a call frame: length other than 77 or 82,
+// not "#" first and "$" last, a caller or dialled number with anything but digits and "-" in it,
+// or an extension with a ";" or a control character (the fields go into a ";"-separated line).
 std::optional<TelephonyFrame> ParseTelephonyFrame(const QByteArray &datagram);
 
 // Who is calling, as the look-ups found it.
@@ -53,7 +54,8 @@ TelephonyCaller IdentifyTelephonyCaller(DbConnection &db, const CallHooks &hooks
                                         const QString &company);
 
 // The call line: "C" + call number;company;caller;dialled;extension;caller;extension;driver
-// number;customer number;order number; (dialled and extension are their last 4 characters).
+// number;customer number;order number; (dialled and extension are their last 4 characters). A ";"
+// inside a value is left out, so that no value can shift the fields after it.
 QString BuildTelephonyCallLine(int callNo, const QString &company, const QString &caller, const QString &dialled4,
                                const QString &extension4, const TelephonyCaller &who);
 
