@@ -214,8 +214,8 @@ class TstLineClient : public QObject {
     qint64 peak = before;
     QElapsedTimer t;
     t.start();
-    const LineReply reply =
-        runOnThread(requestTo(server, QStringLiteral("@1;"), read, 10000), nullptr, [&] { peak = std::max(peak, residentKb()); });
+    const LineReply reply = runOnThread(requestTo(server, QStringLiteral("@1;"), read, 10000), nullptr,
+                                        [&] { peak = std::max(peak, residentKb()); });
     QVERIFY(reply.failed());
     QVERIFY2(peak - before < 4096, qPrintable(QStringLiteral("%1 KB more resident").arg(peak - before)));
     QVERIFY2(reply.error.contains(QLatin1String("too long")), qPrintable(reply.error));
