@@ -358,6 +358,114 @@ class TstGridExport : public QObject {
     for (const QByteArray &line : bytes.split('\n')) QVERIFY(!line.endsWith(",\r"));
   }
 
+  void workbookCellFit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    const QString full(kWorkbookCellMax, QLatin1Char('a'));
+    const QString kept = full.left(kWorkbookCellMax - kWorkbookCutMarker.size());
+    const QString pair = QStringLiteral("\U0001F600");  // two UTF-16 units
+    QTest::newRow("at the limit") << full << full;
+    QTest::newRow("one over") << full + "b" << kept + kWorkbookCutMarker;
+    QTest::newRow("pair across the cut") << kept.chopped(1) + pair + QString(20, QLatin1Char('t'))
+                                         << kept.chopped(1) + kWorkbookCutMarker;
+  }
+  void workbookCellFit() {
+    QFETCH(QString, text);
+    const QString cell = FitWorkbookCell(text);
+    QTEST(cell, "cell");
+    QVERIFY(cell.size() <= kWorkbookCellMax);
+  }
+
+  // A cell longer than a workbook holds is written cut, with the marker, instead of being left out.
+  void longCellIsCutWithTheMarker() {
+    setUser(0, false);
+    Fixture f;
+    QString memo;
+    while (memo.size() < 40000) memo += QStringLiteral("긴메모 text ");
+    memo.truncate(40000);
+    f.model.item(0, 3)->setText(memo);  // customer 1, the last row shown
+    PromptGuard prompts;
+    QVERIFY(ExportGridXls(&f.view, QStringLiteral("긴셀")));
+    QCOMPARE(prompts->shown.size(), 1);
+    const QMap<QString, Cell> cells = readSheet(ExportDir + QStringLiteral("긴셀.xlsx"));
+    const QString cell = cells.value(QStringLiteral("E4")).text;
+    QCOMPARE(cell.size(), kWorkbookCellMax);
+    QVERIFY(cell.endsWith(kWorkbookCutMarker));
+    QCOMPARE(cell.chopped(kWorkbookCutMarker.size()), memo.left(kWorkbookCellMax - kWorkbookCutMarker.size()));
+    QCOMPARE(cells.value(QStringLiteral("C4")).text, QStringLiteral("홍길동, 주식회사"));  // the rest of the row is there
+  }
+
+  // A place that cannot be written, or a grid past the sheet's limits, fails the export: false, no
+  // file, nothing opened, and for a workbook the error is shown.
+  void failuresAreReported_data() {
+    QTest::addColumn<int>("routine");
+    QTest::addColumn<QString>("place");  // "file as folder" or "too many columns"
+    QTest::addRow("xlsx: folder is a file") << int(Routine::GridXls) << "file as folder";
+    QTest::addRow("csv: folder is a file") << int(Routine::GridCsv) << "file as folder";
+    QTest::addRow("xlsx: past the last column") << int(Routine::GridXls) << "too many columns";
+  }
+  void failuresAreReported() {
+    QFETCH(int, routine);
+    QFETCH(QString, place);
+    setUser(0, false);
+    Fixture f;
+    QStandardItemModel wide(1, 16385);  // one column more than a sheet has
+    wide.setItem(0, 0, new QStandardItem(QStringLiteral("x")));
+    QTableView wideView;
+    wideView.setModel(&wide);
+    QTableView *view = &f.view;
+    if (place == QLatin1String("file as folder")) {
+      // Not even root can create a folder where a file is.
+      QFile blocker(dir_->filePath(QStringLiteral("blocker")));
+      QVERIFY(blocker.open(QIODevice::WriteOnly));
+      ExportDir = blocker.fileName() + QStringLiteral("/sub/");
+    } else {
+      view = &wideView;
+    }
+    PromptGuard prompts;
+    QVERIFY(!runExport(Routine(routine), view, QStringLiteral("목록")));
+    QVERIFY(opened_.isEmpty());
+    const bool workbook = Routine(routine) == Routine::GridXls;
+    QCOMPARE(prompts->shown.size(), workbook ? 2 : 1);
+    if (workbook) QCOMPARE(prompts->shown[1].kind, PromptKind::Error);
+    QStringList left = filesInExportDir();
+    left.removeAll(QStringLiteral("blocker"));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+  }
+
+  // Whatever a name holds, the file is one plain name inside the export folder.
+  void namesStayInTheFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "고객목록" << "고객목록";
+    QTest::newRow("parent folder") << "../escaped" << "escaped";
+    QTest::newRow("parents, Windows style") << "..\\..\\escaped" << "escaped";
+    QTest::newRow("absolute") << "/tmp/escaped" << "tmp_escaped";
+    QTest::newRow("drive path") << "C:\\Users\\x" << "C__Users_x";
+    QTest::newRow("folder in between") << "a/../b/./c" << "a_b_c";
+    QTest::newRow("control characters") << "줄\r\n바꿈\t\x01끝" << "줄바꿈끝";
+    QTest::newRow("direction override") << QStringLiteral("목록\u202Excsl.exe") << QStringLiteral("목록xcsl.exe");
+    QTest::newRow("hidden and trailing dots") << " ..목록. " << "목록";
+    QTest::newRow("reserved characters") << "거래처 2024:01 <a>?" << "거래처 2024_01 _a__";
+    QTest::newRow("nothing left") << "../.." << "export";
+    QTest::newRow("long name cut") << QString(300, QChar(0xAC00)) << QString(66, QChar(0xAC00));
+  }
+  void namesStayInTheFolder() {
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QCOMPARE(ExportFileName(name), file);
+    setUser(0, false);
+    Fixture f;
+    const QString folder = dir_->filePath(QStringLiteral("exports"));
+    ExportDir = folder + QLatin1Char('/');
+    PromptGuard prompts;
+    QVERIFY(ExportGridCsv(&f.view, name));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{file + QStringLiteral(".csv")});
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("exports")});
+    QCOMPARE(opened_, QStringList{ExportDir + file + QStringLiteral(".csv")});
+  }
+
   void cancelledLongExportLeavesNothing_data() {
     QTest::addColumn<int>("routine");
     QTest::addRow("xlsx") << int(Routine::GridXls);

@@ -7,8 +7,12 @@
 #include "support/line_server.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace drav;
 using namespace drav::test;
@@ -27,15 +31,29 @@ LineRequest requestTo(const LineServer &server, const QString &line, ReplyRead r
   return r;
 }
 
-// Runs a request on a thread of its own, as the poll threads do.
-LineReply runOnThread(const LineRequest &r, QThread **running = nullptr) {
+// Runs a request on a thread of its own, as the poll threads do; `watch` runs every few
+// milliseconds while it waits.
+LineReply runOnThread(const LineRequest &r, QThread **running = nullptr, const std::function<void()> &watch = {}) {
   LineReply reply;
   QThread *t = QThread::create([&] { reply = RunLineRequest(r); });
   if (running) *running = t;
   t->start();
-  while (!t->wait(5)) QCoreApplication::processEvents();
+  while (!t->wait(5)) {
+    QCoreApplication::processEvents();
+    if (watch) watch();
+  }
   delete t;
   return reply;
+}
+
+// Resident memory of this process in KB.
+qint64 residentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray &line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+  }
+  return 0;
 }
 
 }  // namespace
@@ -72,6 +90,8 @@ class TstLineClient : public QObject {
     QTest::newRow("list, no data") << ReplyRead::Lines << 0 << "@NODATA\r\n" << "" << QStringList() << true;
     QTest::newRow("up to the star") << ReplyRead::UpToStar << 0 << "1234100-0-3;*\r\n" << "1234100-0-3;"
                                     << QStringList() << false;
+    QTest::newRow("longest line taken") << ReplyRead::OneLine << 0 << QString(65536, QLatin1Char('x')) + "\r\n"
+                                        << QString(65536, QLatin1Char('x')) << QStringList() << false;
     QTest::newRow("up to the star over lines") << ReplyRead::UpToStar << 0 << "1234100-0-3;\r\n3001100-1-1;*"
                                                << "1234100-0-3;\r\n3001100-1-1;" << QStringList() << false;
   }
@@ -152,6 +172,13 @@ class TstLineClient : public QObject {
                              << QStringList();
     QTest::newRow("no end of list") << int(LineServer::Mode::Script) << "a\r\nb\r\n" << ReplyRead::Lines
                                     << QStringList{"a", "b"};
+    QTest::newRow("line over 64 KB") << int(LineServer::Mode::Script) << QString(65537, QLatin1Char('x')) + "\r\n"
+                                     << ReplyRead::OneLine << QStringList();
+    QTest::newRow("list line over 64 KB") << int(LineServer::Mode::Script)
+                                          << "a\r\n" + QString(65537, QLatin1Char('x')) + "\r\n@DataEnd\r\n"
+                                          << ReplyRead::Lines << QStringList{"a"};
+    QTest::newRow("star over 64 KB away") << int(LineServer::Mode::Script) << QString(65537, QLatin1Char('x')) + "*"
+                                          << ReplyRead::UpToStar << QStringList();
   }
   void failuresAreBounded() {
     QFETCH(int, mode);
@@ -168,6 +195,62 @@ class TstLineClient : public QObject {
     QVERIFY(reply.failed());
     QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
     QTEST(reply.lines, "linesKept");
+  }
+
+  // A peer streaming 10 MB without the reply's end: the request fails as soon as the bound is
+  // passed, long before its time-out, and the flood is held off instead of buffered.
+  void floodWithoutLineEndFailsWithBoundedMemory_data() {
+    QTest::addColumn<ReplyRead>("read");
+    QTest::newRow("one line") << ReplyRead::OneLine;
+    QTest::newRow("list") << ReplyRead::Lines;
+    QTest::newRow("up to the star") << ReplyRead::UpToStar;
+  }
+  void floodWithoutLineEndFailsWithBoundedMemory() {
+    QFETCH(ReplyRead, read);
+    LineServer server;
+    server.setMode(LineServer::Mode::Stream);
+    server.setStream(QByteArray(64 * 1024, 'x'), 160, 0);
+    const qint64 before = residentKb();
+    qint64 peak = before;
+    QElapsedTimer t;
+    t.start();
+    const LineReply reply = runOnThread(requestTo(server, QStringLiteral("@1;"), read, 10000), nullptr,
+                                        [&] { peak = std::max(peak, residentKb()); });
+    QVERIFY(reply.failed());
+    QVERIFY2(peak - before < 4096, qPrintable(QStringLiteral("%1 KB more resident").arg(peak - before)));
+    QVERIFY2(reply.error.contains(QLatin1String("too long")), qPrintable(reply.error));
+    QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(server.streamedBytes() < 10 * 1024 * 1024);  // the rest was never taken from the peer
+  }
+
+  // A peer that keeps the reply coming a little at a time cannot extend the request: the reply has
+  // one deadline, however many bytes or lines arrive before it.
+  void tricklingPeerFailsAtTheDeadline_data() {
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<ReplyRead>("read");
+    QTest::addColumn<int>("emptyLimit");
+    QTest::newRow("a line, byte by byte") << QByteArray("x") << ReplyRead::OneLine << 0;
+    QTest::newRow("blank lines before the line") << QByteArray("\r\n") << ReplyRead::OneLine << 1000000;
+    QTest::newRow("a list without its end") << QByteArray("a;t1;t\r\n") << ReplyRead::Lines << 0;
+    QTest::newRow("text without the star") << QByteArray("1234100-0-3;\r\n") << ReplyRead::UpToStar << 0;
+  }
+  void tricklingPeerFailsAtTheDeadline() {
+    QFETCH(QByteArray, chunk);
+    QFETCH(ReplyRead, read);
+    QFETCH(int, emptyLimit);
+    LineServer server;
+    server.setMode(LineServer::Mode::Stream);
+    server.setStream(chunk, 200, 20);  // four seconds of it
+    LineRequest r = requestTo(server, QStringLiteral("@1;"), read, 400);
+    r.emptyLineLimit = emptyLimit;
+    QElapsedTimer t;
+    t.start();
+    const LineReply reply = RunLineRequest(r);
+    const qint64 elapsed = t.elapsed();
+    QVERIFY(reply.failed());
+    QVERIFY2(reply.error.contains(QLatin1String("timed out")), qPrintable(reply.error));
+    QVERIFY2(elapsed >= 350 && elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY(server.streamedBytes() > 0);
   }
 
   // A poll thread asked to stop gives up its wait long before the read time-out.

@@ -384,6 +384,36 @@ class TstMessenger : public QObject {
     QVERIFY(shut.elapsed() < 2000);
   }
 
+  // A peer that trickles the user list without its end, or floods a line without a line end: the
+  // list fails at its one deadline, or as soon as the line passes 64 KB, and the link connects again.
+  void tricklingOrFloodingPeer_data() {
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("intervalMs");
+    QTest::newRow("user lines, never the end") << ToCp949(userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n") << 200
+                                               << 20;
+    QTest::newRow("10 MB without a line end") << QByteArray(64 * 1024, 'x') << 160 << 0;
+  }
+  void tricklingOrFloodingPeer() {
+    QFETCH(QByteArray, chunk);
+    QFETCH(int, count);
+    QFETCH(int, intervalMs);
+    LineServer server;
+    server.setMode(LineServer::Mode::Stream);
+    server.setStream(chunk, count, intervalMs);
+    ChatTimings t = fastTimings();
+    t.replyTimeoutMs = 300;
+    Client c;
+    QVERIFY(c.start(server.port(), QStringLiteral("@In_"), t));
+    QVERIFY(server.waitForLines(1));
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.connectionCount() >= 2, 3000);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    c.link.ShutDown(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.link.thread(), 5000);
+  }
+
   void twoClientsSeeEachOtherThroughARelay() {
     // The relay: log-ins are pushed to the others, "@Lis" lists everybody, a message goes to its
     // target with the sender in place of the target, "@Out" is pushed to the others.

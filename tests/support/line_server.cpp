@@ -8,6 +8,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace drav::test {
 
@@ -64,6 +68,10 @@ class LineServerWorker : public QObject {
         responder = owner_.responder_;
         clientResponder = owner_.clientResponder_;
       }
+      if (mode == LineServer::Mode::Stream && !s->property("streaming").toBool()) {
+        s->setProperty("streaming", true);
+        stream(s);
+      }
       if (mode != LineServer::Mode::Script) continue;
       if (clientResponder) {
         const LineServer::ClientReply r = clientResponder(s->property("client").toInt(), line);
@@ -85,6 +93,44 @@ class LineServerWorker : public QObject {
         return;
       }
     }
+  }
+
+  void stream(QTcpSocket *s) {
+    QByteArray chunk;
+    qint64 count = 0;
+    int intervalMs = 0;
+    {
+      QMutexLocker lock(&owner_.mutex_);
+      chunk = owner_.streamChunk_;
+      count = owner_.streamCount_;
+      intervalMs = owner_.streamIntervalMs_;
+    }
+    if (chunk.isEmpty()) return;
+    auto left = std::make_shared<qint64>(count);
+    auto send = [this, s, chunk, left] {
+      if (*left <= 0 || s->state() != QAbstractSocket::ConnectedState) return false;
+      s->write(chunk);
+      --*left;
+      QMutexLocker lock(&owner_.mutex_);
+      owner_.streamed_ += chunk.size();
+      return true;
+    };
+    if (intervalMs > 0) {
+      auto *timer = new QTimer(s);
+      connect(timer, &QTimer::timeout, s, [timer, send] {
+        if (!send()) timer->stop();
+      });
+      timer->start(intervalMs);
+      return;
+    }
+    // As fast as the client reads: a little is kept queued, more follows as it leaves.
+    const qint64 queued = std::max<qint64>(4 * chunk.size(), 64 * 1024);
+    auto pump = [s, send, queued] {
+      while (s->bytesToWrite() < queued && send()) {
+      }
+    };
+    connect(s, &QTcpSocket::bytesWritten, s, pump);
+    pump();
   }
 
   void push(QTcpSocket *from, const LineServer::Push &p) {
@@ -134,6 +180,18 @@ void LineServer::setClientResponder(ClientResponder responder) {
 
 void LineServer::answerAll(const QString &text) {
   setResponder([text](const QString &) { return Reply{text, false}; });
+}
+
+void LineServer::setStream(const QByteArray &chunk, qint64 count, int intervalMs) {
+  QMutexLocker lock(&mutex_);
+  streamChunk_ = chunk;
+  streamCount_ = count;
+  streamIntervalMs_ = intervalMs;
+}
+
+qint64 LineServer::streamedBytes() const {
+  QMutexLocker lock(&mutex_);
+  return streamed_;
 }
 
 QStringList LineServer::received() const {

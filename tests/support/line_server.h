@@ -3,8 +3,9 @@
 // tests. It runs on its own thread, so code under test may block its own thread on a request.
 //
 // Modes: Script answers each received line through the responder (no responder: no answer);
-// Silent accepts and never answers; CloseAtOnce accepts and closes straight away. Every line
-// received is logged. Text on the wire is code page 949, lines end with CR LF.
+// Silent accepts and never answers; CloseAtOnce accepts and closes straight away; Stream answers
+// the first line with the stream set by setStream (a flood, or a trickle). Every line received is
+// logged. Text on the wire is code page 949, lines end with CR LF.
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
@@ -22,7 +23,7 @@ class LineServerWorker;
 
 class LineServer {
  public:
-  enum class Mode { Script, Silent, CloseAtOnce };
+  enum class Mode { Script, Silent, CloseAtOnce, Stream };
   // What to send back for one received line: text sent as is (add "\r\n" yourself), and whether
   // to close the connection after it.
   struct Reply {
@@ -57,6 +58,12 @@ class LineServer {
   void setClientResponder(ClientResponder responder);
   // Answers every line with the same text (for example "@Ok\r\n"), keeping the connection open.
   void answerAll(const QString &text);
+  // Stream mode: sends `chunk` (bytes as they are) `count` times after the client's first line,
+  // every intervalMs, or with 0 as fast as the client takes them: the server keeps at most a few
+  // chunks of its own queued, so the flood costs the test process no memory.
+  void setStream(const QByteArray &chunk, qint64 count, int intervalMs);
+  // Bytes of the stream handed to the sockets so far.
+  qint64 streamedBytes() const;
 
   QStringList received() const;
   int connectionCount() const;
@@ -77,6 +84,10 @@ class LineServer {
   Mode mode_ = Mode::Script;
   Responder responder_;
   ClientResponder clientResponder_;
+  QByteArray streamChunk_;
+  qint64 streamCount_ = 0;
+  int streamIntervalMs_ = 0;
+  qint64 streamed_ = 0;
 };
 
 }  // namespace drav::test

@@ -107,9 +107,10 @@ bool passChecks(QTableView *view, QWidget *owner, GridShape &shape) {
   return true;
 }
 
+// The file in ExportDir for a name; empty when the folder cannot be made (the export fails).
 QString exportPath(const QString &name, const QString &extension) {
-  if (!ExportDir.isEmpty()) QDir().mkpath(ExportDir);
-  return ExportDir + name + extension;
+  if (!ExportDir.isEmpty() && !QDir().mkpath(ExportDir)) return {};
+  return ExportDir + ExportFileName(name) + extension;
 }
 
 QString caption(const GridShape &s, int column) {
@@ -189,7 +190,11 @@ QString csvCell(const QString &text) {
   return csvField(cell);
 }
 
+// True when every byte was written.
+bool writeAll(QIODevice &file, const QByteArray &bytes) { return file.write(bytes) == bytes.size(); }
+
 Outcome writeCsv(const QString &path, const GridShape &s, int role, QWidget *owner) {
+  if (path.isEmpty()) return Outcome::Failed;
   // Written beside the target and renamed over it at the end, so that a cancelled or failed
   // export leaves no half-written file.
   QSaveFile file(path);
@@ -208,12 +213,12 @@ Outcome writeCsv(const QString &path, const GridShape &s, int role, QWidget *own
     for (int column : s.columns) fields << csvCell(cellText(s.model->index(s.rows[i], column, s.root), role));
     chunk += fields.join(QLatin1Char(',')) + lineEnd;
     if (chunk.size() >= 64 * 1024) {
-      if (file.write(ToCp949(chunk)) < 0) return Outcome::Failed;
+      if (!writeAll(file, ToCp949(chunk))) return Outcome::Failed;
       chunk.clear();
     }
   }
   if (!progress.advance(int(s.rows.size()))) return Outcome::Cancelled;
-  if (file.write(ToCp949(chunk)) < 0) return Outcome::Failed;
+  if (!writeAll(file, ToCp949(chunk))) return Outcome::Failed;
   return file.commit() ? Outcome::Written : Outcome::Failed;
 }
 
@@ -258,16 +263,21 @@ class Workbook {
 
   bool isValid() const { return sheet_ != nullptr; }
 
-  // Numbers as numbers; every other text as a string, which a spreadsheet never evaluates.
-  void write(int row, int column, const QString &text, bool numbers) {
-    if (text.isEmpty()) return;
+  // Numbers as numbers; every other text as a string, which a spreadsheet never evaluates. A text
+  // longer than a cell holds is cut with the marker. Anything but LXW_NO_ERROR fails the export
+  // (a row or column past the sheet's limits, for one).
+  lxw_error write(int row, int column, const QString &text, bool numbers) {
+    if (text.isEmpty()) return LXW_NO_ERROR;
+    if (row < 0 || column < 0) return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
     const auto r = static_cast<lxw_row_t>(row);
     const auto c = static_cast<lxw_col_t>(column);
     if (numbers && isPlainNumber(text)) {
-      worksheet_write_number(sheet_, r, c, QString(text).remove(QLatin1Char(',')).toDouble(), format(numberFormat(text)));
-    } else {
-      worksheet_write_string(sheet_, r, c, text.toUtf8().constData(), nullptr);
+      lxw_format *f = nullptr;
+      const QByteArray numFormat = numberFormat(text);
+      if (!numFormat.isEmpty() && !(f = format(numFormat))) return LXW_ERROR_MEMORY_MALLOC_FAILED;
+      return worksheet_write_number(sheet_, r, c, QString(text).remove(QLatin1Char(',')).toDouble(), f);
     }
+    return worksheet_write_string(sheet_, r, c, FitWorkbookCell(text).toUtf8().constData(), nullptr);
   }
 
   lxw_error close() {
@@ -277,11 +287,12 @@ class Workbook {
   }
 
  private:
+  // The format of a number format text; null when the library could not make one.
   lxw_format *format(const QByteArray &numFormat) {
-    if (numFormat.isEmpty()) return nullptr;
     auto it = formats_.find(numFormat);
     if (it != formats_.end()) return it->second;
     lxw_format *f = workbook_add_format(book_);
+    if (!f) return nullptr;
     format_set_num_format(f, numFormat.constData());
     formats_.emplace(numFormat, f);
     return f;
@@ -293,7 +304,46 @@ class Workbook {
   std::map<QByteArray, lxw_format *> formats_;
 };
 
+// Copies a finished file over the target in pieces, every write checked; the target is replaced
+// only when all of it was written.
+bool copyOver(const QString &from, const QString &to, QString *error) {
+  QFile source(from);
+  if (!source.open(QIODevice::ReadOnly)) {
+    *error = source.errorString();
+    return false;
+  }
+  QSaveFile target(to);
+  if (!target.open(QIODevice::WriteOnly)) {
+    *error = target.errorString();
+    return false;
+  }
+  while (!source.atEnd()) {
+    const QByteArray piece = source.read(1024 * 1024);
+    if (piece.isEmpty() && source.error() != QFileDevice::NoError) {
+      *error = source.errorString();
+      return false;
+    }
+    if (!writeAll(target, piece)) {
+      *error = target.errorString();
+      return false;
+    }
+  }
+  if (!target.commit()) {
+    *error = target.errorString();
+    return false;
+  }
+  return true;
+}
+
 Outcome writeXlsx(const QString &path, const GridShape &s, QWidget *owner, QString *error) {
+  if (path.isEmpty()) {
+    *error = QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(ExportDir);
+    return Outcome::Failed;
+  }
+  auto failed = [error](lxw_error rc) {
+    *error = QString::fromUtf8(lxw_strerror(rc));
+    return Outcome::Failed;
+  };
   // The workbook is built in a scratch folder and copied over the target only when complete.
   QTemporaryDir scratch;
   if (!scratch.isValid()) {
@@ -303,36 +353,22 @@ Outcome writeXlsx(const QString &path, const GridShape &s, QWidget *owner, QStri
   const QString bookPath = scratch.filePath(QStringLiteral("book.xlsx"));
   {
     Workbook book(QFile::encodeName(bookPath), QFile::encodeName(scratch.path()));
-    if (!book.isValid()) {
-      *error = QString::fromUtf8(lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE));
-      return Outcome::Failed;
+    if (!book.isValid()) return failed(LXW_ERROR_CREATING_XLSX_FILE);
+    for (int c = 0; c < s.columns.size(); ++c) {
+      if (const lxw_error rc = book.write(0, c, caption(s, s.columns[c]), false)) return failed(rc);
     }
-    for (int c = 0; c < s.columns.size(); ++c) book.write(0, c, caption(s, s.columns[c]), false);
     Progress progress(owner, int(s.rows.size()));
     for (int i = 0; i < s.rows.size(); ++i) {
       if (!progress.advance(i)) return Outcome::Cancelled;
       for (int c = 0; c < s.columns.size(); ++c) {
-        book.write(i + 1, c, s.model->index(s.rows[i], s.columns[c], s.root).data(Qt::DisplayRole).toString(), true);
+        const QString text = s.model->index(s.rows[i], s.columns[c], s.root).data(Qt::DisplayRole).toString();
+        if (const lxw_error rc = book.write(i + 1, c, text, true)) return failed(rc);
       }
     }
     if (!progress.advance(int(s.rows.size()))) return Outcome::Cancelled;
-    const lxw_error rc = book.close();
-    if (rc != LXW_NO_ERROR) {
-      *error = QString::fromUtf8(lxw_strerror(rc));
-      return Outcome::Failed;
-    }
+    if (const lxw_error rc = book.close()) return failed(rc);
   }
-  QFile built(bookPath);
-  QSaveFile target(path);
-  if (!built.open(QIODevice::ReadOnly)) {
-    *error = built.errorString();
-    return Outcome::Failed;
-  }
-  if (!target.open(QIODevice::WriteOnly) || target.write(built.readAll()) < 0 || !target.commit()) {
-    *error = target.errorString();
-    return Outcome::Failed;
-  }
-  return Outcome::Written;
+  return copyOver(bookPath, path, error) ? Outcome::Written : Outcome::Failed;
 }
 
 bool exportXlsx(QTableView *grid, const QString &name) {
@@ -348,7 +384,8 @@ bool exportXlsx(QTableView *grid, const QString &name) {
     case Outcome::Cancelled:
       return false;
     case Outcome::Failed:
-      ShowError(QDir::toNativeSeparators(path) + QStringLiteral("\r") + error, QString(), owner);
+      ShowError(QDir::toNativeSeparators(path.isEmpty() ? ExportDir : path) + QStringLiteral("\r") + error, QString(),
+                owner);
       return false;
   }
   if (!QFile::exists(path)) return false;
@@ -357,6 +394,41 @@ bool exportXlsx(QTableView *grid, const QString &name) {
 }
 
 }  // namespace
+
+QString FitWorkbookCell(const QString &text) {
+  if (text.size() <= kWorkbookCellMax) return text;
+  qsizetype keep = kWorkbookCellMax - kWorkbookCutMarker.size();
+  // Never half a surrogate pair.
+  if (keep > 0 && text.at(keep - 1).isHighSurrogate()) --keep;
+  return text.left(keep) + kWorkbookCutMarker;
+}
+
+QString ExportFileName(const QString &name) {
+  // Characters a file name cannot hold, or that name another folder, on this system or on a
+  // Windows share.
+  static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+  static const QRegularExpression reserved(QStringLiteral("[:*?\"<>|]"));
+  QString plain;
+  for (const QChar c : name) {
+    const QChar::Category cat = c.category();
+    if (cat == QChar::Other_Control || cat == QChar::Other_Format) continue;
+    plain += c;
+  }
+  // Folder parts become one name: "." and ".." and empty parts are dropped, the rest joined.
+  QStringList parts;
+  for (const QString &part : plain.split(separators)) {
+    const QString t = part.trimmed();
+    if (!t.isEmpty() && t != QLatin1String(".") && t != QLatin1String("..")) parts << t;
+  }
+  QString file = parts.join(QLatin1Char('_'));
+  file.replace(reserved, QStringLiteral("_"));
+  // Room for the extension and the save's scratch suffix within a file system's 255 bytes.
+  while (file.toUtf8().size() > kExportNameMaxBytes) file.chop(file.back().isLowSurrogate() && file.size() > 1 ? 2 : 1);
+  // No hidden file, nothing a Windows share would cut off.
+  while (!file.isEmpty() && (file.front() == QLatin1Char('.') || file.front().isSpace())) file.remove(0, 1);
+  while (!file.isEmpty() && (file.back() == QLatin1Char('.') || file.back().isSpace())) file.chop(1);
+  return file.isEmpty() ? kDefaultExportName : file;
+}
 
 ExportFileOpener SetExportFileOpener(ExportFileOpener opener) {
   ExportFileOpener previous = std::move(installedOpener());

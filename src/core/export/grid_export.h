@@ -6,7 +6,11 @@
 // The exports take the rows the user sees, in the order the view shows them (through its
 // sort/filter proxy, hidden rows left out), and the visible columns in their visual order.
 // A long export shows a cancellable progress dialog; a cancelled or failed export leaves no file
-// behind and an existing file of the same name as it was.
+// behind and an existing file of the same name as it was. Every write is checked: an export
+// reports success only when the whole file was written.
+//
+// The name an export is given (a window's caption, a company's name, ...) becomes one plain file
+// name inside ExportDir (ExportFileName): it can name no other folder.
 #include <QString>
 
 #include <functional>
@@ -15,6 +19,26 @@ class QTableView;
 class QWidget;
 
 namespace drav {
+
+// The most a workbook cell holds, in characters.
+inline constexpr int kWorkbookCellMax = 32767;
+// The end of a workbook cell whose text was longer than a cell holds: the text is cut so that it
+// and the marker make kWorkbookCellMax characters.
+inline const QString kWorkbookCutMarker = QStringLiteral("…(이하 생략)");
+// A name that leaves nothing once cleaned.
+inline const QString kDefaultExportName = QStringLiteral("export");
+// The longest file name made from a name, in UTF-8 bytes, extension not counted.
+inline constexpr int kExportNameMaxBytes = 200;
+
+// A text as a workbook cell holds it: unchanged up to kWorkbookCellMax characters, otherwise cut
+// with kWorkbookCutMarker at its end (never inside a surrogate pair).
+QString FitWorkbookCell(const QString &text);
+
+// The file name (without extension) an export of `name` is written to: control and formatting
+// characters dropped; folder separators ("/", "\\") join the parts with "_", "." and ".." parts
+// dropped; ":*?\"<>|" become "_"; no leading dot or space, no trailing dot or space; at most
+// kExportNameMaxBytes. Empty after that: kDefaultExportName.
+QString ExportFileName(const QString &name);
 
 // Opens an exported file. The default hands it to the desktop (QDesktopServices::openUrl);
 // tests install their own.
@@ -25,8 +49,10 @@ ExportFileOpener SetExportFileOpener(ExportFileOpener opener);
 // "주의": the warning that an export is logged; true when the user answers Yes.
 bool ConfirmExcelExport(QWidget *parent = nullptr);
 
-// Workbook (.xlsx) of the grid's display texts: ExportDir + name + ".xlsx". Cells that read as
-// plain numbers are written as numbers in the grid's digit grouping, every other cell as text.
+// Workbook (.xlsx) of the grid's display texts: ExportDir + ExportFileName(name) + ".xlsx". Cells
+// that read as plain numbers are written as numbers in the grid's digit grouping, every other cell
+// as text (cut by FitWorkbookCell). A grid past the sheet's limits (1,048,576 rows, 16,384
+// columns) fails the export.
 // The two differ only in the grid kind they served; both take a table view.
 // Each returns true when the file was written and handed to the opener; false when the user
 // declined, lacks the right, the list is empty, the export was cancelled or failed (a failure
@@ -34,7 +60,8 @@ bool ConfirmExcelExport(QWidget *parent = nullptr);
 bool ExportAdvGridXls(QTableView *grid, const QString &name);
 bool ExportGridXls(QTableView *grid, const QString &name);
 
-// Comma-separated text in code page 949 with CRLF line ends: ExportDir + name + ".csv".
+// Comma-separated text in code page 949 with CRLF line ends: ExportDir + ExportFileName(name) +
+// ".csv". Cells are written whole (the file format has no cell limit).
 // ExportGridCsv writes each cell's value as text (edit role), ExportDBGridCsv its display text.
 // A failure to write or open the file is not reported; the result is then false.
 bool ExportGridCsv(QTableView *view, const QString &name);

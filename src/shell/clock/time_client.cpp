@@ -9,10 +9,14 @@ namespace drav {
 
 namespace {
 
+constexpr qint64 kAnswerBytes = 4;
+
 // One exchange: owns its socket and timer, finishes its promise once, and deletes itself.
 class TimeRequest : public QObject {
  public:
   explicit TimeRequest(QObject *owner) : QObject(owner), socket_(this), timer_(this) {
+    // The answer is four bytes; whatever a peer sends beyond them is never buffered.
+    socket_.setReadBufferSize(kAnswerBytes);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] {
       finish(fail(socket_.state() == QAbstractSocket::ConnectedState ? QStringLiteral("read time-out")
@@ -54,8 +58,8 @@ class TimeRequest : public QObject {
 
   void readAnswer() {
     if (done_) return;
-    buffer_.append(socket_.readAll());
-    if (buffer_.size() < 4) return;
+    buffer_.append(socket_.read(kAnswerBytes - buffer_.size()));
+    if (buffer_.size() < kAnswerBytes) return;
     TimeAnswer a;
     a.ok = true;
     a.seconds = qFromBigEndian<quint32>(buffer_.constData());

@@ -2,7 +2,8 @@
 // Client of the time protocol of RFC 868: connect over TCP, read four bytes (big-endian seconds
 // since 1900-01-01 00:00 UTC), close. Runs on the caller's event loop with non-blocking sockets;
 // the connect and the read each have their own time-out, so a peer that accepts and never answers
-// cannot hold anything up.
+// cannot hold anything up; bytes that trickle in do not extend the read's time-out, and nothing
+// beyond the four bytes is buffered.
 #include <QDateTime>
 #include <QFuture>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "shell/dispatch/line_client.h"
 
 #include "core/text/cp949.h"
+#include "shell/dispatch/socket_lines.h"
 #include "shell/shell_globals.h"
 
 #include <QDeadlineTimer>
@@ -28,7 +29,7 @@ int sliceOf(const QDeadlineTimer &deadline) {
 
 class LineSocket {
  public:
-  explicit LineSocket(const LineRequest &r) : r_(r) {}
+  explicit LineSocket(const LineRequest &r) : r_(r) { CapLineBuffer(s_); }
   ~LineSocket() {
     if (s_.state() != QAbstractSocket::UnconnectedState) s_.abort();
   }
@@ -41,6 +42,7 @@ class LineSocket {
     return false;
   }
 
+  // Sends the line; the reply's one deadline starts when it has left.
   bool write(const QString &line) {
     s_.write(ToCp949(line) + "\r\n");
     const QDeadlineTimer deadline(r_.writeTimeoutMs);
@@ -50,35 +52,42 @@ class LineSocket {
       if (stopRequested()) return fail(QStringLiteral("stopped"));
       s_.waitForBytesWritten(sliceOf(deadline));
     }
+    replyDeadline_ = QDeadlineTimer(r_.readTimeoutMs);
     return true;
   }
 
-  // One line (CR before the LF dropped), read within the read time-out.
+  // One line (CRs before the LF dropped).
   std::optional<QString> readLine() {
-    const QDeadlineTimer deadline(r_.readTimeoutMs);
+    QByteArray raw;
     for (;;) {
-      const qsizetype at = buf_.indexOf('\n');
-      if (at >= 0) {
-        QByteArray raw = buf_.left(at);
-        buf_.remove(0, at + 1);
-        if (raw.endsWith('\r')) raw.chop(1);
-        return FromCp949(raw);
+      switch (TakeSocketLine(s_, raw)) {
+        case LineTake::Taken:
+          if (!count(raw.size())) return std::nullopt;
+          return FromCp949(raw);
+        case LineTake::TooLong:
+          fail(QStringLiteral("read: reply line too long"));
+          return std::nullopt;
+        case LineTake::Partial:
+          if (!waitForMore()) return std::nullopt;
+          break;
       }
-      if (!fill(deadline)) return std::nullopt;
     }
   }
 
-  // The text before the first "*", read within the read time-out.
+  // The text before the first "*".
   std::optional<QString> readUpToStar() {
-    const QDeadlineTimer deadline(r_.readTimeoutMs);
+    QByteArray raw;
     for (;;) {
-      const qsizetype at = buf_.indexOf('*');
-      if (at >= 0) {
-        const QString text = FromCp949(buf_.left(at));
-        buf_.remove(0, at + 1);
-        return text;
+      switch (TakeSocketTextUpTo(s_, '*', raw)) {
+        case LineTake::Taken:
+          return FromCp949(raw);
+        case LineTake::TooLong:
+          fail(QStringLiteral("read: reply too long"));
+          return std::nullopt;
+        case LineTake::Partial:
+          if (!waitForMore()) return std::nullopt;
+          break;
       }
-      if (!fill(deadline)) return std::nullopt;
     }
   }
 
@@ -91,23 +100,29 @@ class LineSocket {
     return false;
   }
 
-  // Waits for more bytes; false when the time-out passed, the peer closed or a stop was asked for.
-  bool fill(const QDeadlineTimer &deadline) {
+  // Adds a taken line to the reply's size; false past kMaxReplyBytes.
+  bool count(qsizetype bytes) {
+    replyBytes_ += bytes + 2;
+    return replyBytes_ <= kMaxReplyBytes || fail(QStringLiteral("read: reply too long"));
+  }
+
+  // Waits for more bytes; false when the reply's deadline passed, the peer closed or a stop was
+  // asked for. Bytes that arrive do not move the deadline.
+  bool waitForMore() {
+    const qint64 before = s_.bytesAvailable();
     for (;;) {
-      if (s_.bytesAvailable() > 0) {
-        buf_ += s_.readAll();
-        return true;
-      }
       if (s_.state() != QAbstractSocket::ConnectedState) return fail(QStringLiteral("read: connection closed"));
-      if (deadline.hasExpired()) return fail(QStringLiteral("read: timed out"));
+      if (replyDeadline_.hasExpired()) return fail(QStringLiteral("read: timed out"));
       if (stopRequested()) return fail(QStringLiteral("stopped"));
-      s_.waitForReadyRead(sliceOf(deadline));
+      s_.waitForReadyRead(sliceOf(replyDeadline_));
+      if (s_.bytesAvailable() > before) return true;
     }
   }
 
   const LineRequest &r_;
   QTcpSocket s_;
-  QByteArray buf_;
+  QDeadlineTimer replyDeadline_;
+  qint64 replyBytes_ = 0;
   QString error_;
 };
 

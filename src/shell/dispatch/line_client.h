@@ -3,9 +3,12 @@
 // one line, as lines up to "@DataEnd", or up to the first "*". One connection per request; the
 // client is blocking and may run on any thread (the poll threads run it on their own).
 //
-// Every step has its own time-out: the connect time-out each requester gives, and a bounded
-// read (and write) so that a peer that accepts and never answers cannot hold a thread or the
-// window. Text on the wire is code page 949.
+// Every step has its own time-out: the connect time-out each requester gives, the write time-out,
+// and one read time-out for the whole reply, started when the request line has left. Bytes or
+// lines that trickle in do not extend it, so a request ends within the sum of the three whatever
+// the peer does. A reply line longer than 64 KB (kMaxPeerLineBytes) or a list reply longer than
+// kMaxReplyBytes fails the request; the socket never buffers more than one line. Text on the
+// wire is code page 949.
 #include "shell/dispatch/hosts.h"
 
 #include <QString>
@@ -16,7 +19,7 @@ namespace drav {
 // Time-outs of the dispatch-server links, in milliseconds. Connect time-outs are the requesters'
 // own; these bound the steps after the connect.
 namespace LineTimeouts {
-inline constexpr int Read = 3000;   // one read: a line, the list's next line, or the text up to "*"
+inline constexpr int Read = 3000;   // the whole reply: a line, a list, or the text up to "*"
 inline constexpr int Write = 1000;  // the request line leaving the socket
 // Connect time-outs of the poll threads.
 inline constexpr int DupLoginConnect = 100;
@@ -24,12 +27,15 @@ inline constexpr int AccountConnect = 100;
 inline constexpr int NewOrderConnect = 200;
 }  // namespace LineTimeouts
 
+// The most a list reply (ReplyRead::Lines) may hold, line ends counted.
+inline constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+
 // How a reply is read.
 enum class ReplyRead {
   None,      // nothing is read (the order-pass signal)
   OneLine,   // one line
   Lines,     // lines up to "@DataEnd" ("@NODATA": no records)
-  UpToStar,  // the text up to the first "*"
+  UpToStar,  // the text up to the first "*" (at most 64 KB, bounded like one line)
 };
 
 struct LineRequest {
@@ -48,7 +54,7 @@ struct LineRequest {
 struct LineReply {
   enum class Status {
     Ok,       // the reply was read
-    Failed,   // connect, write or read failed, timed out, or the peer closed the connection
+    Failed,   // connect, write or read failed, timed out, the reply was too long, or the peer closed
     Refused,  // the request line held a line break and was not sent (no connection was made)
   };
   Status status = Status::Failed;

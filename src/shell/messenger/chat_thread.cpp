@@ -11,12 +11,6 @@
 
 namespace drav {
 
-namespace {
-// A pushed "line" longer than this without its line end is garbage; the connection is dropped.
-constexpr qint64 kMaxLineBytes = 64 * 1024;
-
-}  // namespace
-
 TChat_Thread::TChat_Thread(const QString &host, quint16 port, const QString &loginLine, const ChatTimings &timings,
                            QObject *parent)
     : QThread(parent), host_(host), port_(port), loginLine_(loginLine), t_(timings) {
@@ -81,46 +75,50 @@ bool TChat_Thread::writeLine(QTcpSocket &sock, const QString &text) {
   return WriteSocketLine(sock, text, t_.writeTimeoutMs);
 }
 
-QString TChat_Thread::takeLine(QTcpSocket &sock) {
-  QByteArray raw = sock.readLine();
-  while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);
-  return FromCp949(raw);
+TChat_Thread::Read TChat_Thread::takeLine(QTcpSocket &sock, QString &line) {
+  QByteArray raw;
+  switch (TakeSocketLine(sock, raw)) {
+    case LineTake::Taken:
+      line = FromCp949(raw);
+      return Read::Line;
+    case LineTake::TooLong:  // garbage: the connection is dropped
+      return Read::Error;
+    case LineTake::Partial:
+      break;
+  }
+  return Read::None;
 }
 
 TChat_Thread::Read TChat_Thread::pollLine(QTcpSocket &sock, QString &line) {
-  if (!sock.canReadLine()) {
-    if (sock.bytesAvailable() == 0) {
-      if (sock.state() != QAbstractSocket::ConnectedState) return Read::Error;
-      sock.waitForReadyRead(t_.pollWaitMs);
-      if (sock.bytesAvailable() == 0)
-        return sock.state() == QAbstractSocket::ConnectedState ? Read::None : Read::Error;
-    }
-    // Data is waiting: give the rest of its line a short time.
-    const QDeadlineTimer deadline(t_.lineReadMs);
-    while (!sock.canReadLine()) {
-      if (sock.bytesAvailable() > kMaxLineBytes) return Read::Error;
-      if (sock.state() != QAbstractSocket::ConnectedState) return Read::Error;
-      const int left = RemainingMs(deadline, t_.lineReadMs);
-      if (left <= 0) return Read::None;  // the rest comes with a later turn
-      sock.waitForReadyRead(left);
-    }
+  Read r = takeLine(sock, line);
+  if (r != Read::None) return r;
+  if (sock.bytesAvailable() == 0) {
+    if (sock.state() != QAbstractSocket::ConnectedState) return Read::Error;
+    sock.waitForReadyRead(t_.pollWaitMs);
+    if (sock.bytesAvailable() == 0) return sock.state() == QAbstractSocket::ConnectedState ? Read::None : Read::Error;
   }
-  line = takeLine(sock);
-  return Read::Line;
+  // Data is waiting: give the rest of its line a short time.
+  const QDeadlineTimer deadline(t_.lineReadMs);
+  for (;;) {
+    r = takeLine(sock, line);
+    if (r != Read::None) return r;
+    if (sock.state() != QAbstractSocket::ConnectedState) return Read::Error;
+    const int left = RemainingMs(deadline, t_.lineReadMs);
+    if (left <= 0) return Read::None;  // the rest comes with a later turn
+    sock.waitForReadyRead(left);
+  }
 }
 
-TChat_Thread::Read TChat_Thread::readReply(QTcpSocket &sock, QString &line) {
-  const QDeadlineTimer deadline(t_.replyTimeoutMs);
-  while (!sock.canReadLine()) {
+TChat_Thread::Read TChat_Thread::readReply(QTcpSocket &sock, QString &line, const QDeadlineTimer &deadline) {
+  for (;;) {
     if (isInterruptionRequested()) return Read::Error;
-    if (sock.bytesAvailable() > kMaxLineBytes) return Read::Error;
+    const Read r = takeLine(sock, line);
+    if (r != Read::None) return r;
     if (sock.state() != QAbstractSocket::ConnectedState) return Read::Error;
     const int left = RemainingMs(deadline, 50);
     if (left <= 0) return Read::TimedOut;
     sock.waitForReadyRead(left);
   }
-  line = takeLine(sock);
-  return Read::Line;
 }
 
 bool TChat_Thread::connectAndLogIn(QTcpSocket &sock) {
@@ -164,10 +162,11 @@ bool TChat_Thread::dispatchPushed(const QString &line) {
 bool TChat_Thread::fetchUserList(QTcpSocket &sock) {
   if (!writeLine(sock, kChatList)) return false;
   QVector<TChatUserList> users;
+  const QDeadlineTimer deadline(t_.replyTimeoutMs);  // the whole list, however it trickles in
   for (;;) {
     QString line;
     // A list that stops coming counts as a broken connection.
-    if (readReply(sock, line) != Read::Line) return false;
+    if (readReply(sock, line, deadline) != Read::Line) return false;
     if (line.trimmed() == kChatListEnd) break;
     switch (ClassifyChatLine(line)) {
       case ChatLineKind::UserIn:
@@ -187,9 +186,10 @@ bool TChat_Thread::fetchUserList(QTcpSocket &sock) {
 bool TChat_Thread::sendMessage(QTcpSocket &sock, const QString &sendLine, const QString &text) {
   const ChatPeerRef target = ChatSendTarget(sendLine);
   if (!writeLine(sock, sendLine + text)) return false;
+  const QDeadlineTimer deadline(t_.replyTimeoutMs);  // pushed lines in between do not extend it
   for (;;) {
     QString line;
-    switch (readReply(sock, line)) {
+    switch (readReply(sock, line, deadline)) {
       case Read::Line:
         if (line.trimmed().isEmpty()) continue;
         // Lines the server pushed before its answer are served, not taken for the answer.
@@ -214,6 +214,7 @@ bool TChat_Thread::sendMessage(QTcpSocket &sock, const QString &sendLine, const 
 
 void TChat_Thread::run() {
   QTcpSocket sock;
+  CapLineBuffer(sock);
   nap(t_.startDelayMs, false);
   ready_.store(true, std::memory_order_release);
   bool needConnect = true;

@@ -14,6 +14,7 @@
 
 #include <atomic>
 
+class QDeadlineTimer;
 class QTcpSocket;
 
 namespace drav {
@@ -28,7 +29,7 @@ struct ChatTimings {
   int loginDelayMs = 300;       // between the connection and the login line
   int pollWaitMs = 1;           // wait for pushed data at each turn
   int lineReadMs = 5;           // read time-out of one pushed line
-  int replyTimeoutMs = 5000;    // each line of the user list, and the answer to a send
+  int replyTimeoutMs = 5000;    // the whole user list, and the answer to a send
   int writeTimeoutMs = 1000;
   int idleTurns = 30;           // an empty line after more turns than this without traffic
 };
@@ -77,8 +78,8 @@ class TChat_Thread : public QThread {
   bool connectAndLogIn(QTcpSocket &sock);
   bool writeLine(QTcpSocket &sock, const QString &text);
   Read pollLine(QTcpSocket &sock, QString &line);
-  Read readReply(QTcpSocket &sock, QString &line);
-  static QString takeLine(QTcpSocket &sock);
+  Read readReply(QTcpSocket &sock, QString &line, const QDeadlineTimer &deadline);
+  static Read takeLine(QTcpSocket &sock, QString &line);
   bool dispatchPushed(const QString &line);
   bool fetchUserList(QTcpSocket &sock);
   bool sendMessage(QTcpSocket &sock, const QString &sendLine, const QString &text);
