@@ -13,6 +13,7 @@
 #include "shell/main/company_tabs.h"
 #include "shell/main/main_hooks.h"
 #include "shell/startup.h"
+#include "shell/dispatch/hosts.h"
 #include "shell/login/login_flow.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_globals.h"
@@ -31,6 +32,8 @@
 #include "support/test_db.h"
 
 #include <QLabel>
+#include <QSettings>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QProgressBar>
 #include <QtTest>
@@ -60,6 +63,32 @@ class TstStartup : public QObject {
     QVERIFY(program.dm && program.dm->DBError);
     QVERIFY(!program.dm1);
     QVERIFY(!program.mainWindow);
+  }
+
+  // A damaged stored value stops the start-up before any connection, naming the file and the key.
+  void damagedStoredValueStopsTheStartNamingItsKey() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    const QString conf = dir_.filePath(QStringLiteral("damaged.conf"));
+    const ConnectionTarget t = tdb.target();
+    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    {
+      QSettings s(conf, QSettings::IniFormat);
+      s.setValue(QStringLiteral("Profile1/Catalog"), EncodeStr(t.catalog).replace(0, 1, QStringLiteral("#")));
+      s.setValue(QStringLiteral("Services/Host4"), QStringLiteral("chat.local"));
+    }
+    Program program;
+    QVERIFY(!StartProgram(Settings(conf), program));
+    QCOMPARE(prompts->shown.size(), 1);
+    QCOMPARE(prompts->shown[0].caption, QStringLiteral("연결오류"));
+    QCOMPARE(prompts->shown[0].text,
+             QStringLiteral("DB에 연결에 실패하였습니다.\r관리자에게 연락하세요\r") +
+                 QStringLiteral("\r%1: damaged value of [Profile1] Catalog").arg(QDir::toNativeSeparators(conf)) +
+                 QStringLiteral("\r%1: damaged value of [Services] Host4").arg(QDir::toNativeSeparators(conf)));
+    QVERIFY(!program.dm);
+    QVERIFY(!program.mainWindow);
+    DispatchHostsCfg = DispatchHostTable{};
   }
 
   void startsTheModulesAndTheMainWindow() {
