@@ -79,7 +79,8 @@ max_connections = 300
 CONF
   fi
   if ! running; then
-    as_owner "$PGBIN/pg_ctl" -D "$PGDATA_DIR" -l "$PGDATA_DIR/server.log" -w -t 60 start >/dev/null
+    # Without the lock's descriptor: the server would hold the lock for as long as it runs.
+    as_owner "$PGBIN/pg_ctl" -D "$PGDATA_DIR" -l "$PGDATA_DIR/server.log" -w -t 60 start >/dev/null 9>&-
   fi
   local new_password=0
   if [ ! -s "$PASSFILE" ]; then

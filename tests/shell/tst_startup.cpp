@@ -91,6 +91,35 @@ class TstStartup : public QObject {
     DispatchHostsCfg = DispatchHostTable{};
   }
 
+  // A damaged value of the workstation's settings file reads as missing and is named at the login.
+  void damagedWorkstationValueIsNamedAtTheLogin() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    QTemporaryDir exe;
+    const QString conf = exe.filePath(QStringLiteral("drav2.conf"));
+    const ConnectionTarget t = tdb.target();
+    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    const QString ini = exe.filePath(QStringLiteral("DRAV2.ini"));
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[CompanyInfo]\nGrpNo=%1\nComNo=%2\nComsNo=%3\n")
+                .arg(EncodeStr(QStringLiteral("1")), EncodeStr(QStringLiteral("1001")).chopped(2),
+                     EncodeStr(QStringLiteral("100")))
+                .toLatin1());
+    f.close();
+    ExeDir = exe.path() + QLatin1Char('/');
+    Program program;
+    QVERIFY(StartProgram(Settings(conf), program));
+    program.mainWindow->show();
+    QVERIFY(!prompts->shown.isEmpty());
+    QCOMPARE(prompts->shown[0].text,
+             QStringLiteral("%1: damaged value of [CompanyInfo] ComNo").arg(QDir::toNativeSeparators(ini)));
+    QVERIFY(CurUser.ComNo.isEmpty());
+    program.mainWindow->close();
+    LoggedIn = false;
+  }
+
   void startsTheModulesAndTheMainWindow() {
     PromptGuard prompts;
     TestDatabase tdb;
