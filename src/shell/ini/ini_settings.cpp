@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace drav {
 
 namespace {
