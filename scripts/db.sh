@@ -2,8 +2,10 @@
 # Local PostgreSQL on loopback for the demo and the tests.
 #
 #   db.sh start     initialise (first time) and start the cluster; create the role of the calling user
+#                   (LOGIN CREATEDB, not a superuser: it owns the databases it creates)
 #   db.sh env       print the PG* variables that reach it (eval "$(scripts/db.sh env)")
-#   db.sh template  (re)build the test template database from db/postgres/ with its seed
+#   db.sh template  build the test template database from db/postgres/ with its seed when it is missing
+#                   or its schema is out of date; drop the test databases of test processes that are gone
 #   db.sh demo      create the demo database when it is missing or its schema is out of date
 #   db.sh reset     drop and recreate the demo database
 #   db.sh stop      stop the cluster
@@ -18,6 +20,7 @@ ME="$(id -un)"
 PORT="${DRAV2_PGPORT:-55432}"
 PGDATA_DIR="${DRAV2_PGDATA:-/var/tmp/drav2-pg-${ME}-${PORT}}"
 PASSFILE="${PGDATA_DIR}.pass"
+LOCKFILE="${PGDATA_DIR}.lock"
 DEMO_DB="${DRAV2_DEMO_DB:-drav2_demo}"
 TEMPLATE_DB="${DRAV2_TEMPLATE_DB:-drav2_template}"
 HOST=127.0.0.1
@@ -25,27 +28,46 @@ HOST=127.0.0.1
 PGBIN="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
 [ -n "$PGBIN" ] || { echo "db.sh: PostgreSQL server is not installed (run scripts/deps.sh)" >&2; exit 1; }
 
-if [ "$(id -u)" -eq 0 ]; then OWNER=postgres; else OWNER="$ME"; fi
+# OWNER: the system user the cluster runs as. ADMIN: its superuser role, which only this script
+# uses (over the socket in the data directory, as OWNER). The role of the calling user, which the
+# program and the tests use, is an ordinary one.
+if [ "$(id -u)" -eq 0 ]; then OWNER=postgres; ADMIN=postgres; else OWNER="$ME"; ADMIN=drav2_admin; fi
 
 as_owner() {
   if [ "$OWNER" = "$ME" ]; then "$@"; else runuser -u "$OWNER" -- "$@"; fi
 }
 
-# psql as the cluster owner over the socket in the data directory.
-admin_psql() { as_owner "$PGBIN/psql" -X -q -h "$PGDATA_DIR" -p "$PORT" -U "$OWNER" -v ON_ERROR_STOP=1 "$@"; }
+# psql as the cluster's superuser over the socket in the data directory.
+admin_psql() { as_owner "$PGBIN/psql" -X -q -h "$PGDATA_DIR" -p "$PORT" -U "$ADMIN" -v ON_ERROR_STOP=1 "$@"; }
 
 running() { as_owner "$PGBIN/pg_ctl" -D "$PGDATA_DIR" status >/dev/null 2>&1; }
 
 password() { cat "$PASSFILE"; }
 
+# Serialises the steps that change the cluster (initialisation, the role, the template) between
+# callers: parallel test runs and their test processes. Held until the script ends.
+LOCKED=0
+lock() {
+  [ "$LOCKED" = 1 ] && return 0
+  exec 9>>"$LOCKFILE"
+  flock -w 600 9 || { echo "db.sh: $LOCKFILE stayed locked" >&2; exit 1; }
+  LOCKED=1
+}
+
 start() {
+  lock
   if [ ! -s "$PGDATA_DIR/PG_VERSION" ]; then
     echo "db.sh: initialising a cluster in $PGDATA_DIR (port $PORT)"
     mkdir -p "$PGDATA_DIR"
     [ "$OWNER" = "$ME" ] || chown "$OWNER" "$PGDATA_DIR"
     chmod 700 "$PGDATA_DIR"
-    as_owner "$PGBIN/initdb" -D "$PGDATA_DIR" -U "$OWNER" -E UTF8 --locale=C.UTF-8 \
+    as_owner "$PGBIN/initdb" -D "$PGDATA_DIR" -U "$ADMIN" -E UTF8 --locale=C.UTF-8 \
       --auth-local=peer --auth-host=scram-sha-256 >/dev/null
+    if [ "$ADMIN" != "$OWNER" ]; then
+      # The socket lets the system user in as the superuser role of another name.
+      sed -i 's/^\(local\s.*\speer\)\s*$/\1 map=drav2/' "$PGDATA_DIR/pg_hba.conf"
+      echo "drav2 $OWNER $ADMIN" >>"$PGDATA_DIR/pg_ident.conf"
+    fi
     cat >>"$PGDATA_DIR/postgresql.conf" <<CONF
 listen_addresses = '127.0.0.1'
 port = $PORT
@@ -57,7 +79,8 @@ max_connections = 300
 CONF
   fi
   if ! running; then
-    as_owner "$PGBIN/pg_ctl" -D "$PGDATA_DIR" -l "$PGDATA_DIR/server.log" -w -t 60 start >/dev/null
+    # Without the lock's descriptor: the server would hold the lock for as long as it runs.
+    as_owner "$PGBIN/pg_ctl" -D "$PGDATA_DIR" -l "$PGDATA_DIR/server.log" -w -t 60 start >/dev/null 9>&-
   fi
   local new_password=0
   if [ ! -s "$PASSFILE" ]; then
@@ -65,15 +88,30 @@ CONF
     new_password=1
   fi
   local pw; pw="$(password)"
-  # The role of the calling user: superuser on this private cluster, so tests can create databases.
-  # Its password is set only when it is new, so that parallel callers never update the role at once.
-  if ! echo "SELECT 1 FROM pg_roles WHERE rolname = :'role'" | admin_psql -d postgres -At -v role="$ME" | grep -q 1; then
-    admin_psql -d postgres -v role="$ME" -v pw="$pw" <<'SQL'
-SELECT format('CREATE ROLE %I LOGIN SUPERUSER PASSWORD %L', :'role', :'pw') \gexec
+  # The role of the calling user: it may log in and create databases, and owns what it creates; it
+  # is not a superuser. A role made superuser by an older version of this script loses that here.
+  # The password is set only when it is new, so that parallel callers never update the role at once.
+  local rights="NOSUPERUSER CREATEDB"
+  if [ "$ADMIN" != "$OWNER" ] && ! grep -q '^drav2 ' "$PGDATA_DIR/pg_ident.conf"; then
+    # A cluster that an older version of this script made as an ordinary user: the role of the
+    # calling user is the cluster's own superuser and cannot give that up.
+    ADMIN="$OWNER"
+    rights=""
+    echo "db.sh: the role $ME is the superuser of this older cluster; remove $PGDATA_DIR and" \
+      "$PASSFILE to have it made again with an ordinary role" >&2
+  fi
+  local state
+  state="$(admin_psql -d postgres -At -v role="$ME" <<'SQL'
+SELECT CASE WHEN rolsuper OR NOT rolcreatedb THEN 'wrong' ELSE 'right' END FROM pg_roles WHERE rolname = :'role'
 SQL
-  elif [ "$new_password" = 1 ]; then
+)"
+  if [ -z "$state" ]; then
     admin_psql -d postgres -v role="$ME" -v pw="$pw" <<'SQL'
-SELECT format('ALTER ROLE %I WITH LOGIN SUPERUSER PASSWORD %L', :'role', :'pw') \gexec
+SELECT format('CREATE ROLE %I LOGIN NOSUPERUSER CREATEDB PASSWORD %L', :'role', :'pw') \gexec
+SQL
+  elif [ "$new_password" = 1 ] || { [ "$state" = wrong ] && [ -n "$rights" ]; }; then
+    admin_psql -d postgres -v role="$ME" -v pw="$pw" -v rights="$rights" <<'SQL'
+SELECT format('ALTER ROLE %I WITH LOGIN %s PASSWORD %L', :'role', :'rights', :'pw') \gexec
 SQL
   fi
 }
@@ -119,13 +157,63 @@ build_db() {
   user_psql -d "$db" -c "CREATE TABLE drav2_schema_stamp (stamp varchar(32)); INSERT INTO drav2_schema_stamp VALUES ('$(schema_stamp)')"
 }
 
+# Test databases are named drav2_t_<pid>_<n> by the test process that made them (tests/support/
+# test_db.cpp); a template being built or replaced is <template>_build_<pid> or <template>_old_<pid>.
+# Each is dropped only when no process of that number runs any more: the databases of a test run
+# that is still going stay.
+drop_orphans() {
+  local db pid
+  user_psql -d postgres -At -v tpl="$TEMPLATE_DB" <<'SQL' |
+SELECT datname FROM pg_database
+ WHERE datname ~ '^drav2_t_[0-9]+_[0-9]+$'
+    OR starts_with(datname, :'tpl' || '_build_') OR starts_with(datname, :'tpl' || '_old_')
+SQL
+  while read -r db; do
+    if [[ "$db" =~ ^drav2_t_([0-9]+)_[0-9]+$ ]]; then
+      pid="${BASH_REMATCH[1]}"
+    elif [[ "$db" =~ _(build|old)_([0-9]+)$ ]]; then
+      pid="${BASH_REMATCH[2]}"
+    else
+      continue
+    fi
+    [ -d "/proc/$pid" ] || drop_db "$db" >/dev/null
+  done
+}
+
+# The schema stamp of the template is kept as the comment of the database, so that it is read
+# without connecting to the template (a connection would make a test's copy of it fail).
+template_stamp() {
+  user_psql -d postgres -At -v db="$TEMPLATE_DB" <<'SQL'
+SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = :'db'
+SQL
+}
+
+# Two test runs on one cluster each build the template first, while the other may be copying it.
+# Under the lock, a template whose stamp matches the schema files is kept as it is (the common
+# case: nothing is dropped). Otherwise the new template is built under a name of its own and put in
+# place of the old one by two renames in one transaction: a test never copies a half-built
+# template, and renaming or dropping the old one waits for a copy in progress.
 template() {
   start
-  # Databases that crashed tests left behind.
-  user_psql -d postgres -At -c "SELECT datname FROM pg_database WHERE datname LIKE 'drav2_t\\_%'" |
-    while read -r db; do [ -n "$db" ] && drop_db "$db" >/dev/null; done
-  build_db "$TEMPLATE_DB"
-  user_psql -d postgres -c "ALTER DATABASE \"$TEMPLATE_DB\" WITH IS_TEMPLATE true"
+  drop_orphans
+  local stamp; stamp="$(schema_stamp)"
+  if [ "$(template_stamp)" = "$stamp" ]; then
+    echo "db.sh: template $TEMPLATE_DB is up to date"
+    return 0
+  fi
+  local fresh="${TEMPLATE_DB}_build_$$" old="${TEMPLATE_DB}_old_$$"
+  build_db "$fresh"
+  user_psql -d postgres -v db="$fresh" -v stamp="$stamp" <<'SQL'
+SELECT format('COMMENT ON DATABASE %I IS %L', :'db', :'stamp') \gexec
+SQL
+  user_psql -d postgres -v db="$TEMPLATE_DB" -v fresh="$fresh" -v old="$old" <<'SQL'
+BEGIN;
+SELECT format('ALTER DATABASE %I RENAME TO %I', :'db', :'old') FROM pg_database WHERE datname = :'db' \gexec
+SELECT format('ALTER DATABASE %I RENAME TO %I', :'fresh', :'db') \gexec
+COMMIT;
+SELECT format('ALTER DATABASE %I WITH IS_TEMPLATE true', :'db') \gexec
+SQL
+  drop_db "$old" >/dev/null
   echo "db.sh: template $TEMPLATE_DB ready"
 }
 

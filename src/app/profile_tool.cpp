@@ -2,6 +2,10 @@
 // client's configuration file; or, with --workstation, the company the workstation belongs to into
 // its settings file (DRAV2.ini). Installers and scripts/run.sh use it; the password is read from an
 // environment variable (or standard input) so that it never appears on a command line.
+//
+// A value that would not come back unchanged from the stored-value encoding (a character without a
+// code in code page 949) is refused: nothing is written and the tool ends with code 2. The files
+// it writes are readable by their user alone; the encoding is no encryption.
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
 #include "shell/ini/ini_file.h"
@@ -11,6 +15,20 @@
 #include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+
+// False, with a message, when a value would not read back as given.
+bool storable(const char *option, const QString &value) {
+  if (drav::SurvivesEncoding(value)) return true;
+  std::fprintf(stderr,
+               "drav2-profile: the value of %s has characters the stored-value encoding cannot keep "
+               "(only characters of code page 949); nothing was written\n",
+               option);
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
@@ -43,6 +61,9 @@ int main(int argc, char *argv[]) {
     drav::IniFile ini;
     ini.load(p.value(workstation));
     if (!ini.readString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo")).isEmpty()) return 0;
+    if (!storable("--group", p.value(group)) || !storable("--company", p.value(company)) ||
+        !storable("--branch", p.value(branch)))
+      return 2;
     ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("GrpNo"), drav::EncodeStr(p.value(group)));
     ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo"), drav::EncodeStr(p.value(company)));
     ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("ComsNo"), drav::EncodeStr(p.value(branch)));
@@ -69,7 +90,14 @@ int main(int argc, char *argv[]) {
   d.Driver = p.value(driver).toUpper();
   d.OdbcDriver = p.value(odbcDriver);
   d.OdbcOptions = p.value(odbcOptions);
-  drav::SaveConnectionProfile(p.value(config), n, d, p.value(server), p.value(port), p.value(catalog), p.value(user),
-                              password);
+  if (!storable("--server", p.value(server)) || !storable("--port", p.value(port)) ||
+      !storable("--catalog", p.value(catalog)) || !storable("--user", p.value(user)) ||
+      !storable("the password", password))
+    return 2;
+  if (!drav::SaveConnectionProfile(p.value(config), n, d, p.value(server), p.value(port), p.value(catalog),
+                                   p.value(user), password)) {
+    std::fprintf(stderr, "drav2-profile: %s could not be written\n", qPrintable(p.value(config)));
+    return 1;
+  }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "shell/splash_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSysInfo>
 
 namespace drav {
@@ -38,6 +39,14 @@ bool StartProgram(const Settings &settings, Program &program) {
   LoadConnectionProfiles(settings.path());
   LoadFixedCompanyNumbers(settings);
   LoadDispatchHosts(settings);
+  const QStringList damaged = DamagedProfileKeys(0) + DamagedProfileKeys(1) + DamagedHostKeys();
+  if (!damaged.isEmpty()) {
+    QString text = kDbConnectFailText + QStringLiteral("\r");
+    for (const QString &key : damaged)
+      text += QStringLiteral("\r%1: damaged value of %2").arg(QDir::toNativeSeparators(settings.path()), key);
+    ShowError(text, kDbConnectFailCaption);
+    return false;
+  }
   if (ComputerName.isEmpty()) ComputerName = QSysInfo::machineHostName();
 
   program.dm = std::make_unique<TDRAV2_m_DM>();

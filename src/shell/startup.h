@@ -31,7 +31,9 @@ struct Program {
 // Shows the splash and runs its update step; unless that started a new copy of the program, reads the
 // connection profiles, creates the main data module and, when it connected, the reference module and
 // the main window. On a failed main connection shows the connection-failure box and returns false
-// (the caller ends the program with a non-zero code); nothing else is created.
+// (the caller ends the program with a non-zero code); nothing else is created. A damaged stored value
+// among the profiles it connects with (0 and 1) or the service hosts is never used: the same box,
+// followed by the file and its damaged keys, and nothing is created.
 bool StartProgram(const Settings &settings, Program &program);
 
 }  // namespace drav

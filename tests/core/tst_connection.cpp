@@ -9,11 +9,21 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace drav;
 using namespace drav::test;
+
+namespace {
+int fileMode(const QString &path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+}  // namespace
 
 class TstConnection : public QObject {
   Q_OBJECT
@@ -97,6 +107,7 @@ class TstConnection : public QObject {
     const QByteArray text = f.readAll();
     QVERIFY(!text.contains("sql.example.local"));
     QVERIFY(!text.contains("s3cr"));
+    QCOMPARE(fileMode(path), 0600);  // the encoding is no encryption: the file is the user's alone
 
     LoadConnectionProfiles(path);
     ConnectionTarget t;
@@ -108,6 +119,51 @@ class TstConnection : public QObject {
              QStringLiteral("DRIVER={FreeTDS};SERVER=sql.example.local;PORT=1433;DATABASE=DRAV;UID=dispatch;"
                             "PWD={s3cr;et}}};TDS_Version=7.4;"));
     QVERIFY(!ProfileTarget(4, t));
+  }
+
+  void rewritingAFileReadableByOthersMakesItUserOnly() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drav2.conf"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Time]\nHost=clock.local\n");
+    f.close();
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ReadOther));
+    QVERIFY(SaveConnectionProfile(path, 1, TDBDriver{}, QStringLiteral("db2"), QStringLiteral("5432"),
+                                  QStringLiteral("old"), QStringLiteral("u"), QStringLiteral("p")));
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Time/Host")).toString(),
+             QStringLiteral("clock.local"));
+  }
+
+  // A stored value that does not decode cleanly is named and never handed to a connection.
+  void damagedStoredValuesAreNamedAndNeverUsed() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drav2.conf"));
+    const ConnectionTarget server = TestServer();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[Profile0]\nServer=%1\nPort=%2\nCatalog=%3\nUser=%4\nPassword=%5\n"
+                           "[Profile1]\nServer=%1,%1\nPort=%2\nCatalog=%3\nUser=%4\nPassword=%5\n"
+                           "[TestProfiles]\nServer=%1\nPort=%2\nUser=%4\nPassword=%5\nCatalog0=%3\nCatalog1=YR!!\n")
+                .arg(EncodeStr(server.server), EncodeStr(server.port), EncodeStr(QStringLiteral("postgres")),
+                     EncodeStr(server.user), EncodeStr(server.password).chopped(1))  // the last symbol lost
+                .toLatin1());
+    f.close();
+    LoadConnectionProfiles(path);
+    QCOMPARE(DamagedProfileKeys(0), QStringList{QStringLiteral("[Profile0] Password")});
+    QCOMPARE(DamagedProfileKeys(1), (QStringList{QStringLiteral("[Profile1] Server"), QStringLiteral("[Profile1] Password")}));
+    ConnectionTarget t;
+    QVERIFY(!ProfileTarget(0, t));
+    DbConnection conn(QStringLiteral("DRAVDB"));
+    QVERIFY(!SetDBConnection(0, conn));
+    QVERIFY(!conn.isOpen());
+
+    TestBuild = 1;
+    const QStringList testKeys = DamagedProfileKeys(1);
+    TestBuild = 0;
+    QCOMPARE(testKeys, (QStringList{QStringLiteral("[TestProfiles] Password"), QStringLiteral("[TestProfiles] Catalog1")}));
   }
 
   void testBuildTakesTheTestProfiles() {

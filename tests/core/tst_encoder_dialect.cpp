@@ -80,6 +80,51 @@ class TstEncoderDialect : public QObject {
     QCOMPARE(DecodeBytes("YY"), QByteArray("A"));
   }
 
+  // A stored value is used only when it decodes cleanly: it must be what EncodeStr writes.
+  void storedValuesDecodeCleanlyOrNotAtAll_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("clean");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString() << true << QString();
+    QTest::newRow("one byte") << QStringLiteral("YY!!") << true << QStringLiteral("A");
+    QTest::newRow("korean") << EncodeStr(QStringLiteral("퀵서비스")) << true << QStringLiteral("퀵서비스");
+    QTest::newRow("password") << EncodeStr(QStringLiteral("s3cr;et}")) << true << QStringLiteral("s3cr;et}");
+    QTest::newRow("cut short") << QStringLiteral("YY!") << false << QString();
+    QTest::newRow("a symbol too many") << QStringLiteral("YY!!k") << false << QString();
+    QTest::newRow("foreign character") << QStringLiteral("Y@!!") << false << QString();
+    QTest::newRow("blank") << QStringLiteral("YY !") << false << QString();
+    QTest::newRow("non-ascii") << QStringLiteral("가나다라") << false << QString();
+    QTest::newRow("pad inside") << QStringLiteral("YY!!YY!!") << false << QString();
+    QTest::newRow("pad first") << QStringLiteral("!YYY") << false << QString();
+    QTest::newRow("stray bits") << QStringLiteral("YR!!") << false << QString();
+    QTest::newRow("not code page 949") << QStringLiteral("IIII") << false << QString();
+  }
+  void storedValuesDecodeCleanlyOrNotAtAll() {
+    QFETCH(QString, stored);
+    QFETCH(bool, clean);
+    QFETCH(QString, text);
+    const std::optional<QString> got = DecodeStoredStr(stored);
+    QCOMPARE(got.has_value(), clean);
+    if (clean) QCOMPARE(*got, text);
+  }
+
+  void valuesThatSurviveTheEncoding_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("survives");
+    QTest::newRow("ascii") << QStringLiteral("sql.example.local") << true;
+    QTest::newRow("punctuation") << QStringLiteral("p@ss;w{o}rd=?!") << true;
+    QTest::newRow("korean") << QStringLiteral("번개퀵서비스") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("emoji") << QStringLiteral("pass\U0001F600") << false;
+    QTest::newRow("thai") << QStringLiteral("รหัส") << false;
+  }
+  void valuesThatSurviveTheEncoding() {
+    QFETCH(QString, text);
+    QFETCH(bool, survives);
+    QCOMPARE(SurvivesEncoding(text), survives);
+    if (survives) QCOMPARE(DecodeStoredStr(EncodeStr(text)), std::optional<QString>(text));
+  }
+
   void dialectRenderings_data() {
     QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("sql");

@@ -14,9 +14,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace drav;
 
 namespace {
+
+int fileMode(const QString &path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 QByteArray readBytes(const QString &path) {
   QFile f(path);
@@ -228,9 +235,14 @@ class TstIniSettings : public QObject {
     QCOMPARE(bak, path(QStringLiteral("DRAV2.bak")));
     writeBytes(bak, "stale");
 
+    QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ReadOther));
     QVERIFY(LoadIniInfo(ini_));
     QCOMPARE(readBytes(bak), original);
+    // Encoded values are no secret to a reader: the copy and the rewritten file are the user's alone.
+    QCOMPARE(fileMode(bak), 0600);
     QVERIFY(SaveIniInfo(QStringLiteral("u"), QStringLiteral("p"), true, false, ini_));
+    QCOMPARE(fileMode(ini_), 0600);
     QVERIFY(SaveCidCtiIni(ini_));
     QVERIFY(readBytes(ini_) != original);
     QVERIFY(readBytes(ini_).contains("; kept comment"));
@@ -247,6 +259,7 @@ class TstIniSettings : public QObject {
     CurUser.ComNo = "0000";
     CurUser.ComsNo = "000";
     QVERIFY(SaveIniInfo(QStringLiteral("관리자"), QString(), true, false, ini_));
+    QCOMPARE(fileMode(ini_), 0600);
     IniFile f;
     QVERIFY(f.load(ini_));
     QCOMPARE(DecodeStr(f.readString("CompanyInfo", "GrpNo")), QStringLiteral("3"));
@@ -260,7 +273,9 @@ class TstIniSettings : public QObject {
     writeText(ini_, QStringLiteral("[CompanyInfo]\nGrpNo=%1\nComNo=12*4\nComsNo=%2\nUser=not encoded\n")
                         .arg(EncodeStr(QStringLiteral("x1")), EncodeStr(QStringLiteral("0015"))));
     resetAll();
-    QVERIFY(!LoadIniInfo(ini_));
+    QStringList damaged;
+    QVERIFY(!LoadIniInfo(ini_, &damaged));
+    QCOMPARE(damaged, (QStringList{QStringLiteral("[CompanyInfo] ComNo"), QStringLiteral("[CompanyInfo] User")}));
     QCOMPARE(CurUser.GrpNo, 0);
     QVERIFY(CurUser.ComNo.isEmpty());
     QCOMPARE(CurUser.ComsNo.str(), QStringLiteral("001"));  // cut to three

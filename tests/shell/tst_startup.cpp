@@ -13,6 +13,7 @@
 #include "shell/main/company_tabs.h"
 #include "shell/main/main_hooks.h"
 #include "shell/startup.h"
+#include "shell/dispatch/hosts.h"
 #include "shell/login/login_flow.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_globals.h"
@@ -31,6 +32,8 @@
 #include "support/test_db.h"
 
 #include <QLabel>
+#include <QSettings>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QProgressBar>
 #include <QtTest>
@@ -60,6 +63,61 @@ class TstStartup : public QObject {
     QVERIFY(program.dm && program.dm->DBError);
     QVERIFY(!program.dm1);
     QVERIFY(!program.mainWindow);
+  }
+
+  // A damaged stored value stops the start-up before any connection, naming the file and the key.
+  void damagedStoredValueStopsTheStartNamingItsKey() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    const QString conf = dir_.filePath(QStringLiteral("damaged.conf"));
+    const ConnectionTarget t = tdb.target();
+    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    {
+      QSettings s(conf, QSettings::IniFormat);
+      s.setValue(QStringLiteral("Profile1/Catalog"), EncodeStr(t.catalog).replace(0, 1, QStringLiteral("#")));
+      s.setValue(QStringLiteral("Services/Host4"), QStringLiteral("chat.local"));
+    }
+    Program program;
+    QVERIFY(!StartProgram(Settings(conf), program));
+    QCOMPARE(prompts->shown.size(), 1);
+    QCOMPARE(prompts->shown[0].caption, QStringLiteral("연결오류"));
+    QCOMPARE(prompts->shown[0].text,
+             QStringLiteral("DB에 연결에 실패하였습니다.\r관리자에게 연락하세요\r") +
+                 QStringLiteral("\r%1: damaged value of [Profile1] Catalog").arg(QDir::toNativeSeparators(conf)) +
+                 QStringLiteral("\r%1: damaged value of [Services] Host4").arg(QDir::toNativeSeparators(conf)));
+    QVERIFY(!program.dm);
+    QVERIFY(!program.mainWindow);
+    DispatchHostsCfg = DispatchHostTable{};
+  }
+
+  // A damaged value of the workstation's settings file reads as missing and is named at the login.
+  void damagedWorkstationValueIsNamedAtTheLogin() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    QTemporaryDir exe;
+    const QString conf = exe.filePath(QStringLiteral("drav2.conf"));
+    const ConnectionTarget t = tdb.target();
+    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    const QString ini = exe.filePath(QStringLiteral("DRAV2.ini"));
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[CompanyInfo]\nGrpNo=%1\nComNo=%2\nComsNo=%3\n")
+                .arg(EncodeStr(QStringLiteral("1")), EncodeStr(QStringLiteral("1001")).chopped(2),
+                     EncodeStr(QStringLiteral("100")))
+                .toLatin1());
+    f.close();
+    ExeDir = exe.path() + QLatin1Char('/');
+    Program program;
+    QVERIFY(StartProgram(Settings(conf), program));
+    program.mainWindow->show();
+    QVERIFY(!prompts->shown.isEmpty());
+    QCOMPARE(prompts->shown[0].text,
+             QStringLiteral("%1: damaged value of [CompanyInfo] ComNo").arg(QDir::toNativeSeparators(ini)));
+    QVERIFY(CurUser.ComNo.isEmpty());
+    program.mainWindow->close();
+    LoggedIn = false;
   }
 
   void startsTheModulesAndTheMainWindow() {

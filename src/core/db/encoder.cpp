@@ -3,6 +3,7 @@
 #include "core/text/cp949.h"
 
 #include <array>
+#include <cstring>
 
 namespace drav {
 
@@ -75,5 +76,19 @@ QByteArray DecodeBytes(const QByteArray &text) {
 QString EncodeStr(const QString &text) { return QString::fromLatin1(EncodeBytes(ToCp949(text))); }
 
 QString DecodeStr(const QString &text) { return FromCp949(DecodeBytes(text.toLatin1())); }
+
+std::optional<QString> DecodeStoredStr(const QString &stored) {
+  if (stored.size() % 4 != 0) return std::nullopt;
+  for (const QChar c : stored) {
+    const char16_t u = c.unicode();
+    if (u == 0 || u > 0x7F || !std::memchr(kStoredValueAlphabet, static_cast<int>(u), kPad + 1)) return std::nullopt;
+  }
+  // Pads out of place, stray bits and bytes outside code page 949 all fail to encode back alike.
+  QString text = DecodeStr(stored);
+  if (EncodeStr(text) != stored) return std::nullopt;
+  return text;
+}
+
+bool SurvivesEncoding(const QString &text) { return DecodeStr(EncodeStr(text)) == text; }
 
 }  // namespace drav

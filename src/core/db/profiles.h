@@ -4,6 +4,7 @@
 #include "core/types/records.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace drav {
 
@@ -37,8 +38,10 @@ inline const QString kTestBuildCaption = QStringLiteral("테스트환경");
 // Server, port, catalog, user and password are stored encoded (EncodeStr). Missing keys stay empty.
 void LoadConnectionProfiles(const QString &configPath);
 
-// Writes one profile in the same form (used by the set-up scripts and tests).
-void SaveConnectionProfile(const QString &configPath, int profile, const TDBDriver &driver, const QString &server,
+// Writes one profile in the same form (used by the set-up scripts and tests). The file is made
+// readable by its user alone (mode 0600) before anything is written to it, whether it is new or
+// was there before: the encoding hides nothing from a reader. False when it could not be written.
+bool SaveConnectionProfile(const QString &configPath, int profile, const TDBDriver &driver, const QString &server,
                            const QString &port, const QString &catalog, const QString &user, const QString &password);
 
 // The decoded values a connection is built from.
@@ -47,7 +50,13 @@ struct ConnectionTarget {
   QString server, port, catalog, user, password;
 };
 
-// The decoded target of a profile under the current build switch; false for a profile outside 0..3.
+// The decoded target of a profile under the current build switch; false for a profile outside 0..3
+// and for a profile with a damaged stored value (see DamagedProfileKeys), which is never used.
 bool ProfileTarget(int profile, ConnectionTarget &out);
+
+// The keys of a profile, under the current build switch, whose stored value does not decode
+// cleanly (DecodeStoredStr), named as the file names them: "[Profile0] Password",
+// "[TestProfiles] Catalog1".
+QStringList DamagedProfileKeys(int profile);
 
 }  // namespace drav

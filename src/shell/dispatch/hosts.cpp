@@ -24,11 +24,22 @@ void LoadDispatchHosts(const Settings &settings) {
 }
 
 QString DispatchHostName(int index) {
-  return index >= 0 && index < 2 ? DecodeStr(DispatchHostsCfg.DispatchHosts[index]) : QString();
+  if (index < 0 || index >= 2) return QString();
+  return DecodeStoredStr(DispatchHostsCfg.DispatchHosts[index]).value_or(QString());
 }
 
 QString ServiceHostName(int index) {
-  return index >= 0 && index < 7 ? DecodeStr(DispatchHostsCfg.ServiceHosts[index]) : QString();
+  if (index < 0 || index >= 7) return QString();
+  return DecodeStoredStr(DispatchHostsCfg.ServiceHosts[index]).value_or(QString());
+}
+
+QStringList DamagedHostKeys() {
+  QStringList out;
+  for (int i = 0; i < 2; ++i)
+    if (!DecodeStoredStr(DispatchHostsCfg.DispatchHosts[i])) out << QStringLiteral("[Dispatch] Host%1").arg(i);
+  for (int i = 0; i < 7; ++i)
+    if (!DecodeStoredStr(DispatchHostsCfg.ServiceHosts[i])) out << QStringLiteral("[Services] Host%1").arg(i);
+  return out;
 }
 
 quint16 PortOf(DispatchPort port) { return DispatchHostsCfg.Ports[static_cast<int>(port)]; }

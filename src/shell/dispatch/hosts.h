@@ -10,6 +10,7 @@
 //   [Ports]    NewOrder=2530, OrderPass=2531, Drivers=2536, DriverOrders=2537, StatusCounts=2538,
 //              WaitingFeed=2539, Account=2540, Login=2541
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace drav {
@@ -28,9 +29,11 @@ extern DispatchHostTable DispatchHostsCfg;
 
 void LoadDispatchHosts(const Settings &settings);
 
-// Decoded host names (decoded each time a connection is set up).
+// Decoded host names (decoded each time a connection is set up); empty for a damaged stored value.
 QString DispatchHostName(int index);  // 0 primary, 1 backup
 QString ServiceHostName(int index);
+// The host keys whose stored value does not decode cleanly, as "[Services] Host4".
+QStringList DamagedHostKeys();
 quint16 PortOf(DispatchPort port);
 
 // Index into DispatchIdx of the services with a host pair (ports 2536 to 2540); -1 for the others.

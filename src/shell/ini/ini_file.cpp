@@ -121,17 +121,24 @@ QString IniFile::text() const {
   return out;
 }
 
+bool WriteUserOnlyFile(const QString &path, const QByteArray &bytes) {
+  constexpr QFileDevice::Permissions userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  // Before anything is written: the file under construction is the user's alone.
+  if (!f.setPermissions(userOnly) || f.write(bytes) != bytes.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  if (!f.commit()) return false;
+  return QFile::setPermissions(path, userOnly);
+}
+
 bool IniFile::save(const QString &path) const {
   const QString t = text();
   QByteArray bytes = utf8_ ? t.toUtf8() : ToCp949(t);
   if (bom_ && utf8_) bytes.prepend("\xEF\xBB\xBF");
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  return WriteUserOnlyFile(path, bytes);
 }
 
 const IniFile::Section *IniFile::findSection(const QString &section) const {

@@ -14,11 +14,17 @@
 // - Values are written without quotes, except a value that would not read back as written
 //   (leading or trailing blanks, or quotes around it), which is put in double quotes. Line
 //   breaks inside a value are written as blanks: one key is one line.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 namespace drav {
+
+// Writes a file whole, readable and writable by its user alone (mode 0600) from its first byte on,
+// whether it is new or replaces a file of another mode: the settings files hold encoded values that
+// anyone who can read them can decode. False when it could not be written.
+bool WriteUserOnlyFile(const QString &path, const QByteArray &bytes);
 
 class IniFile {
  public:
@@ -27,7 +33,7 @@ class IniFile {
   // Reads the file; a missing or unreadable file leaves an empty one and returns false.
   bool load(const QString &path);
   // Writes the whole file at once (a new file replaces the old one only when it was written in
-  // full). False when it could not be written.
+  // full), readable by its user alone (WriteUserOnlyFile). False when it could not be written.
   bool save(const QString &path) const;
 
   bool hasSection(const QString &section) const;

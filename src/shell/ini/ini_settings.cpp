@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstring>
-
 namespace drav {
 
 namespace {
@@ -44,22 +42,18 @@ QString twoDigit(const char *name, int n) { return LayoutKey(name, n); }
 
 // ---- stored-value encoding of [CompanyInfo] --------------------------------------------------
 
-bool isStoredValueText(const QString &text) {
-  if (text.size() % 4 != 0) return false;
-  for (const QChar c : text) {
-    if (c.unicode() > 0x7F || c.unicode() == 0) return false;
-    if (!std::memchr(kStoredValueAlphabet, static_cast<int>(c.unicode()), 65)) return false;
-  }
-  return true;
-}
-
-// The decoded value of an encoded key; defaultValue when it is missing or does not decode.
-QString readEncoded(const IniFile &ini, const QString &key, const QString &defaultValue = QString()) {
+// The decoded value of an encoded key; defaultValue when it is missing or damaged (does not decode
+// cleanly). A damaged key is added to *damaged as "[CompanyInfo] ComNo".
+QString readEncoded(const IniFile &ini, const QString &key, const QString &defaultValue = QString(),
+                    QStringList *damaged = nullptr) {
   const QString stored = ini.readString(kCompany, key);
-  if (stored.isEmpty() || !isStoredValueText(stored)) return defaultValue;
-  const QString text = DecodeStr(stored);
-  if (text.contains(QChar::ReplacementCharacter)) return defaultValue;
-  return text;
+  if (stored.isEmpty()) return defaultValue;
+  const std::optional<QString> text = DecodeStoredStr(stored);
+  if (!text) {
+    if (damaged) *damaged << QStringLiteral("[%1] %2").arg(kCompany, key);
+    return defaultValue;
+  }
+  return *text;
 }
 
 // ---- remembered passwords -------------------------------------------------------------------
@@ -132,11 +126,11 @@ void scrubBackup(const QString &iniPath, const WrittenSecrets &w) {
   if (changed) bak.save(bakPath);
 }
 
+// The backup holds the same encoded values as the file: it is the user's alone as well.
 void copyToBackup(const QString &path) {
-  if (!QFileInfo::exists(path)) return;
-  const QString bak = IniBackupPath(path);
-  QFile::remove(bak);
-  QFile::copy(path, bak);
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  WriteUserOnlyFile(IniBackupPath(path), f.readAll());
 }
 
 // ---- [CID] and [CTI] ----------------------------------------------------------------------------
@@ -228,18 +222,21 @@ QString IniBackupPath(const QString &iniPath) {
   return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".bak"));
 }
 
-bool LoadIniInfo(const QString &path) {
+bool LoadIniInfo(const QString &path, QStringList *damaged) {
   copyToBackup(path);
   IniFile ini;
   ini.load(path);
 
   // [CompanyInfo]
   int grpNo = 0;
-  CurUser.GrpNo = IniFile::parseInteger(readEncoded(ini, QStringLiteral("GrpNo")), grpNo) ? grpNo : 0;
-  CurUser.ComNo = readEncoded(ini, QStringLiteral("ComNo"));
-  CurUser.ComsNo = readEncoded(ini, QStringLiteral("ComsNo"));
-  CurUser.f_user_ID = readEncoded(ini, QStringLiteral("User"));
-  CurUser.f_user_PW = revealSecret(readEncoded(ini, kKeyPass));
+  QStringList damagedKeys;
+  CurUser.GrpNo =
+      IniFile::parseInteger(readEncoded(ini, QStringLiteral("GrpNo"), {}, &damagedKeys), grpNo) ? grpNo : 0;
+  CurUser.ComNo = readEncoded(ini, QStringLiteral("ComNo"), {}, &damagedKeys);
+  CurUser.ComsNo = readEncoded(ini, QStringLiteral("ComsNo"), {}, &damagedKeys);
+  CurUser.f_user_ID = readEncoded(ini, QStringLiteral("User"), {}, &damagedKeys);
+  CurUser.f_user_PW = revealSecret(readEncoded(ini, kKeyPass, {}, &damagedKeys));
+  if (damaged) *damaged = damagedKeys;
 
   // [PersonalS]
   IniOpts.DefaultCarCode = ini.readString(kPersonal, QStringLiteral("DefaultCarCode"));

@@ -78,7 +78,9 @@ QString IniBackupPath(const QString &iniPath);
 // Reads the settings file (a missing file reads as all defaults) after copying it to the backup.
 // The board layout comes from the file, or from "Sample.txt" beside it when the file has fewer
 // than four board columns. True when the workstation's company code is a number above 999 or "0000".
-bool LoadIniInfo(const QString &path = IniFilePath());
+// An encoded [CompanyInfo] value that is damaged (does not decode cleanly) reads as missing; its key
+// ("[CompanyInfo] ComNo") is listed in *damaged.
+bool LoadIniInfo(const QString &path = IniFilePath(), QStringList *damaged = nullptr);
 
 // Writes the settings file. With MakeBackup the file is first copied to the backup. Nothing is
 // written (false) when CurUser's company code is empty, or is a number of at most 999 (a text that

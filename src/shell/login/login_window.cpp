@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -159,14 +160,22 @@ void Tfrm_DRAV2_m_AUTH::FormCreate() {
   if (ComInfoList.isEmpty()) ComInfoList.resize(1);
   ComInfoList.resize(1);
   ComInitVals.resize(1);
+  QStringList damaged;
   if (QFile::exists(ini)) {
-    if (LoadIniInfo(ini)) {
+    if (LoadIniInfo(ini, &damaged)) {
       TCom_Info own;
       LoadCompanyEnv(funcDb(DRAVDB), CurUser.ComNo, CurUser.ComsNo, own);
       ComInfoList[0] = own;
     }
   } else {
     LoadIniInfo(ini);
+  }
+  // A damaged value reads as missing; say which one, so that the file can be mended.
+  if (!damaged.isEmpty()) {
+    QStringList lines;
+    for (const QString &key : damaged)
+      lines << QStringLiteral("%1: damaged value of %2").arg(QDir::toNativeSeparators(ini), key);
+    ShowWarning(lines.join(u'\r'));
   }
   CurUser.GrpNo = ComInfoList[0].Loaded ? ComInfoList[0].f_grp_no : CurUser.GrpNo;
   ExportDir = GetMyDocumentsDir();

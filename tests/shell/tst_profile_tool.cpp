@@ -1,0 +1,111 @@
+// The set-up tool drav2-profile: the files it writes are the user's alone, and it refuses a value
+// that the stored-value encoding would not give back unchanged.
+#include "core/db/encoder.h"
+#include "core/db/profiles.h"
+#include "shell/ini/ini_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace drav;
+
+namespace {
+
+int fileMode(const QString &path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+struct Run {
+  int code = -1;
+  QString errors;
+};
+
+// Runs the tool with the password in DRAV2_TEST_PASSWORD.
+Run runTool(const QStringList &arguments, const QString &password = QStringLiteral("pw")) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DRAV2_TEST_PASSWORD"), password);
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(DRAV2_PROFILE_TOOL), arguments);
+  if (!p.waitForFinished(30000)) return {};
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QStringList profileArguments(const QString &conf, const QString &server = QStringLiteral("db.local")) {
+  return {QStringLiteral("--config"), conf, QStringLiteral("--profile"), QStringLiteral("0"),
+          QStringLiteral("--server"), server, QStringLiteral("--port"), QStringLiteral("5432"),
+          QStringLiteral("--catalog"), QStringLiteral("배차"), QStringLiteral("--user"), QStringLiteral("dispatch"),
+          QStringLiteral("--password-env"), QStringLiteral("DRAV2_TEST_PASSWORD")};
+}
+
+}  // namespace
+
+class TstProfileTool : public QObject {
+  Q_OBJECT
+ private slots:
+  void writesFilesReadableByTheUserAlone() {
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("drav2.conf"));
+    const Run made = runTool(profileArguments(conf), QStringLiteral("비밀;번호}"));
+    QVERIFY2(made.code == 0, qPrintable(made.errors));
+    QCOMPARE(fileMode(conf), 0600);
+    LoadConnectionProfiles(conf);
+    ConnectionTarget t;
+    QVERIFY(ProfileTarget(0, t));
+    QCOMPARE(t.catalog, QStringLiteral("배차"));
+    QCOMPARE(t.password, QStringLiteral("비밀;번호}"));
+
+    // A file that others could read loses their rights when the tool writes into it.
+    QVERIFY(QFile::setPermissions(conf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ReadOther));
+    QCOMPARE(runTool(profileArguments(conf, QStringLiteral("db2.local"))).code, 0);
+    QCOMPARE(fileMode(conf), 0600);
+
+    const QString ini = dir.filePath(QStringLiteral("DRAV2.ini"));
+    QCOMPARE(runTool({QStringLiteral("--workstation"), ini, QStringLiteral("--group"), QStringLiteral("1"),
+                      QStringLiteral("--company"), QStringLiteral("1001"), QStringLiteral("--branch"),
+                      QStringLiteral("100")})
+                 .code,
+             0);
+    QCOMPARE(fileMode(ini), 0600);
+    IniFile f;
+    QVERIFY(f.load(ini));
+    QCOMPARE(DecodeStoredStr(f.readString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo"))),
+             std::optional<QString>(QStringLiteral("1001")));
+  }
+
+  // Characters without a code in code page 949 would come back as '?': nothing is written.
+  void refusesAValueThatWouldNotComeBack_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("named");
+    const QString emoji = QStringLiteral("pw\U0001F511");
+    QTest::newRow("password") << profileArguments(QStringLiteral("@conf")) << emoji << "the password";
+    QTest::newRow("server") << profileArguments(QStringLiteral("@conf"), QStringLiteral("ไทย.local"))
+                            << QStringLiteral("pw") << "--server";
+    QTest::newRow("company") << QStringList{QStringLiteral("--workstation"), QStringLiteral("@ini"),
+                                            QStringLiteral("--company"), emoji}
+                             << QStringLiteral("pw") << "--company";
+  }
+  void refusesAValueThatWouldNotComeBack() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, password);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out"));
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^@(conf|ini)$")), file);
+    const Run run = runTool(arguments, password);
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.errors.contains(named), qPrintable(run.errors));
+    QVERIFY(!QFile::exists(file));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstProfileTool)
+#include "tst_profile_tool.moc"
