@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Ninja, ccache). Used by run.sh and test.sh.
+# DRAV2_BUILD_DIR picks another build folder; DRAV2_SANITIZE=1 configures it with the sanitizers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -7,7 +8,11 @@ export CCACHE_BASEDIR="$ROOT"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 BUILD_DIR="${DRAV2_BUILD_DIR:-$ROOT/build}"
-if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+if [ "${DRAV2_SANITIZE:-0}" = 1 ]; then
+  if ! grep -qs '^DRAV2_SANITIZE:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAV2_SANITIZE=ON >/dev/null
+  fi
+elif [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$BUILD_DIR" -- -j"$(nproc)"

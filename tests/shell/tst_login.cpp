@@ -3,6 +3,7 @@
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include "core/globals.h"
+#include "partners/company/company_list.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_flow.h"
 #include "shell/login/login_service.h"
@@ -193,6 +194,43 @@ class TstLogin : public QObject {
              LoginOutcome::LoggedIn);
     MainHooks().loadComInfoList = nullptr;
     QVERIFY(loaded);
+  }
+
+  // The real member-list loader: it grows the company list while the login's own company is its
+  // element 0, so the keys it receives must stay valid through that.
+  void memberCompaniesAreLoadedWithTheOwnCompanyKeys_data() {
+    QTest::addColumn<QString>("com");
+    QTest::addColumn<QString>("coms");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("dupLine");
+    QTest::addColumn<QString>("accountLine");
+    QTest::newRow("association") << "0000" << "000" << "admin" << "@0;0000;000;%1;777;-1;"
+                                 << "@1;0;0000;000;%1;0000;000;";
+    QTest::newRow("work-group manager") << "1001" << "100" << "bgmanager" << "@1;1001;100;%1;777;-1;"
+                                        << "@1;1;1001;100;%1;1001;100;";
+  }
+  void memberCompaniesAreLoadedWithTheOwnCompanyKeys() {
+    QFETCH(QString, com);
+    QFETCH(QString, coms);
+    QFETCH(QString, id);
+    QFETCH(QString, dupLine);
+    QFETCH(QString, accountLine);
+    TestDatabase tdb;
+    DbConnection db(QStringLiteral("DRAVDB"));
+    QVERIFY(SetDBConnection(0, db));
+    workstation(db, com, coms);
+    MainHooks().loadComInfoList = &LoadComInfoList;
+    PromptGuard prompts;
+    const LoginOutcome outcome = RunLogin(env(db), id, QStringLiteral("demo1234"), false, false);
+    MainHooks().loadComInfoList = nullptr;
+    QCOMPARE(outcome, LoginOutcome::LoggedIn);
+    QVERIFY(CompanyListLoaded);
+    QVERIFY(ComInfoList.size() > 2);
+    QCOMPARE(ComInfoList[0].ComKey.str(), com + coms);
+    QCOMPARE(ComInitVals.size(), ComInfoList.size());
+    for (int i = 2; i < ComInfoList.size(); ++i) QVERIFY(ComInfoList[i].ComKey.str() != com + coms);
+    QCOMPARE(BgndThreadInfo.DupLoginLine, dupLine.arg(CurUser.f_user_no));
+    QCOMPARE(BgndThreadInfo.AccountLine, accountLine.arg(CurUser.f_user_no));
   }
 
   void representativeIdForACompanyWithoutOfficeUsers() {

@@ -94,7 +94,7 @@ void ensureAllEntry(int grpNo) {
 
 }  // namespace
 
-void LoadComInfoList(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int smallGroupNo) {
+void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo, int smallGroupNo) {
   CompanyListLoaded = true;
   if (ComInfoList.isEmpty()) ComInfoList.resize(1);
   const TCom_Info own = ComInfoList[0];

@@ -10,7 +10,8 @@ namespace drav {
 
 // Fills ComInfoList from element 1 on (element 0, the own company, stays as it is), sizes ComInitVals
 // and writes the scheduler's request lines. smallGroupNo: the small group the own company leads, else 0.
-void LoadComInfoList(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int smallGroupNo);
+// The keys are taken by value: callers often pass the own company's fields, which the list moves.
+void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo, int smallGroupNo);
 
 // The own company and the shown member companies, with and without temporarily transferred members.
 struct CompanyKeyLists {

@@ -167,7 +167,9 @@ void CidControl::Terminate() {
 }
 
 bool CidControl::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == panel_ && event->type() == QEvent::MouseButtonPress &&
+  // The event type first: the panel still sends events while its destructor runs, when it is no
+  // longer a QLabel and panel_ must not be read as one; a mouse press only comes to a live panel.
+  if (event->type() == QEvent::MouseButtonPress && watched == panel_ &&
       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
     StatusPanelClick();
     return true;

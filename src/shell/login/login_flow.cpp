@@ -35,9 +35,10 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
 
   ApplyLoginUser(*row, pw);
   if (ComInfoList.isEmpty()) ComInfoList.resize(1);
-  const TCom_Info &own = ComInfoList[0];
+  // The member list grows ComInfoList, which moves element 0: the loader gets copies of its keys.
+  const TCom_Info own = ComInfoList[0];
   if (own.Loaded && (own.IsCallCenter || own.ComRole == 0 || own.ComRole == 1) && MainHooks().loadComInfoList)
-    MainHooks().loadComInfoList(*env.funcDb, own.f_grp_no, own.f_com_no, own.f_coms_no, 0);
+    MainHooks().loadComInfoList(*env.funcDb, own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str(), 0);
 
   if (rememberId && rememberPw)
     SaveIniInfo(id, pw, true, false, env.iniPath);

@@ -22,8 +22,7 @@ struct MainWindowHooks {
   std::function<QWidget *(QWidget *owner)> createDrvOrderInfo;  // its grid into FlatPanel16
 
   // The member-company list of a logged-in association, work-group manager or call centre.
-  std::function<void(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int smallGroupNo)>
-      loadComInfoList;
+  std::function<void(DbConnection &db, int grpNo, QString comNo, QString comsNo, int smallGroupNo)> loadComInfoList;
   // Rebuilds the company key lists (ShownKeys, ShownKeysNoTmp, AllComKeys, AllComKeysNoTmp) from the company list.
   std::function<void()> buildCompanyKeyLists;
   // The member-company check after login: the first company whose registration data is incomplete
