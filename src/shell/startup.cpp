@@ -43,7 +43,7 @@ bool StartProgram(const Settings &settings, Program &program) {
   if (!damaged.isEmpty()) {
     QString text = kDbConnectFailText + QStringLiteral("\r");
     for (const QString &key : damaged)
-      text += QStringLiteral("\r%1: damaged value of %2").arg(QDir::toNativeSeparators(settings.path()), key);
+      text += QStringLiteral("\r%1: %2 값이 손상되었습니다").arg(QDir::toNativeSeparators(settings.path()), key);
     ShowError(text, kDbConnectFailCaption);
     return false;
   }

@@ -84,8 +84,8 @@ class TstStartup : public QObject {
     QCOMPARE(prompts->shown[0].caption, QStringLiteral("연결오류"));
     QCOMPARE(prompts->shown[0].text,
              QStringLiteral("DB에 연결에 실패하였습니다.\r관리자에게 연락하세요\r") +
-                 QStringLiteral("\r%1: damaged value of [Profile1] Catalog").arg(QDir::toNativeSeparators(conf)) +
-                 QStringLiteral("\r%1: damaged value of [Services] Host4").arg(QDir::toNativeSeparators(conf)));
+                 QStringLiteral("\r%1: [Profile1] Catalog 값이 손상되었습니다").arg(QDir::toNativeSeparators(conf)) +
+                 QStringLiteral("\r%1: [Services] Host4 값이 손상되었습니다").arg(QDir::toNativeSeparators(conf)));
     QVERIFY(!program.dm);
     QVERIFY(!program.mainWindow);
     DispatchHostsCfg = DispatchHostTable{};
@@ -114,7 +114,7 @@ class TstStartup : public QObject {
     program.mainWindow->show();
     QVERIFY(!prompts->shown.isEmpty());
     QCOMPARE(prompts->shown[0].text,
-             QStringLiteral("%1: damaged value of [CompanyInfo] ComNo").arg(QDir::toNativeSeparators(ini)));
+             QStringLiteral("%1: [CompanyInfo] ComNo 값이 손상되었습니다").arg(QDir::toNativeSeparators(ini)));
     QVERIFY(CurUser.ComNo.isEmpty());
     program.mainWindow->close();
     LoggedIn = false;

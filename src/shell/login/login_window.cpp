@@ -174,7 +174,7 @@ void Tfrm_DRAV2_m_AUTH::FormCreate() {
   if (!damaged.isEmpty()) {
     QStringList lines;
     for (const QString &key : damaged)
-      lines << QStringLiteral("%1: damaged value of %2").arg(QDir::toNativeSeparators(ini), key);
+      lines << QStringLiteral("%1: %2 값이 손상되었습니다").arg(QDir::toNativeSeparators(ini), key);
     ShowWarning(lines.join(u'\r'));
   }
   CurUser.GrpNo = ComInfoList[0].Loaded ? ComInfoList[0].f_grp_no : CurUser.GrpNo;
