@@ -1,19 +1,39 @@
 #include "core/db/query.h"
 
+#include "core/db/outage.h"
 #include "core/db/sql_trace.h"
+#include "core/db/statement_watch.h"
 
 #include <QSqlError>
 
 namespace drav {
 
+namespace {
+// ODBC states of a server that does not answer: communication link failure, time-outs.
+bool IsOdbcNoAnswer(const QSqlError &e) {
+  const QString text = e.nativeErrorCode() + QLatin1Char(' ') + e.text();
+  for (const char *state : {"08S01", "08001", "HYT00", "HYT01"})
+    if (text.contains(QLatin1String(state), Qt::CaseInsensitive)) return true;
+  return false;
+}
+}  // namespace
+
 DbQuery::DbQuery(DbConnection &connection, const QString &label)
     : connection_(connection), label_(label), dialect_(connection.dialect()) {}
+
+DbQuery::~DbQuery() { releaseStatement(); }
+
+void DbQuery::releaseStatement() {
+  if (!query_.isValid() && !query_.isActive() && query_.lastQuery().isEmpty()) return;
+  StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
+  query_ = QSqlQuery();
+}
 
 void DbQuery::fail(const QString &error) {
   ok_ = false;
   error_ = error;
   record_ = QSqlRecord();
-  query_ = QSqlQuery();
+  releaseStatement();
   // Any database error marks the connection closed; the next statement reconnects.
   connection_.close();
 }
@@ -24,12 +44,15 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   error_.clear();
   record_ = QSqlRecord();
   if (!connection_.open()) {
+    NoteDatabaseUnreachable(connection_.name(), connection_.lastError());
     fail(connection_.lastError());
     return false;
   }
+  releaseStatement();
   query_ = QSqlQuery(connection_.database());
   query_.setForwardOnly(true);
   bool done;
+  StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
   if (values.isEmpty()) {
     done = query_.exec(sql);
   } else {
@@ -39,16 +62,40 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
       done = query_.exec();
     }
   }
+  const bool cut = watch.finish();
   if (!done) {
-    fail(query_.lastError().text());
+    const QSqlError e = query_.lastError();
+    if (cut) {
+      const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
+      NoteDatabaseUnreachable(connection_.name(), error);
+      fail(error);
+    } else {
+      if (IsOdbcNoAnswer(e)) NoteDatabaseUnreachable(connection_.name(), e.text());
+      fail(e.text());
+    }
     return false;
   }
+  NoteDatabaseAnswering();
   ok_ = true;
   record_ = query_.record();
   return true;
 }
 
-bool DbQuery::next() { return ok_ && query_.next(); }
+bool DbQuery::next() {
+  if (!ok_) return false;
+  // A forward-only result arrives row by row: the next row may still be on its way.
+  StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
+  if (query_.next()) return true;
+  if (watch.finish()) {
+    const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
+    NoteDatabaseUnreachable(connection_.name(), error);
+    fail(error);
+  } else if (query_.lastError().type() != QSqlError::NoError) {
+    // The rest of the result was lost (the connection dropped): an error, not the end of the rows.
+    fail(query_.lastError().text());
+  }
+  return false;
+}
 
 int DbQuery::numRowsAffected() const { return ok_ ? query_.numRowsAffected() : -1; }
 
