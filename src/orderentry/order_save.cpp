@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/globals.h"
 #include "core/orders/order_numbers.h"
@@ -415,7 +416,16 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
   QStringList tableColumns;
   // An earlier UPDATE failed without telling whether it was stored.
   bool updateUnknown = false;
+  // Attempts in a row that ended with the database not answering (no connection, or no reply within
+  // the read bound; the connection-failure box is on its way). Two: the save stops, as further
+  // attempts would only hold the window longer.
+  int silentAttempts = 0;
+  const auto databaseDown = [&silentAttempts] {
+    silentAttempts = DatabaseUnreachable() ? silentAttempts + 1 : 0;
+    return silentAttempts >= 2;
+  };
   for (int attempt = 0; attempt < kPostAttempts; ++attempt) {
+    if (attempt > 0 && databaseDown()) return PostResult::Exhausted;
     if (tableColumns.isEmpty()) {
       DbQuery probe(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
       if (!probe.exec(QStringLiteral("SELECT * FROM") + ProcessTableName(in.tableKind, true, probe.dialect()) +
@@ -474,7 +484,7 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
         const StoredOrder stored = FindStoredOrder(db, table, r);
         if (stored == StoredOrder::Ours) return PostResult::Posted;
         if (stored == StoredOrder::Other) break;
-        if (++attempt >= kPostAttempts) return PostResult::Exhausted;
+        if (++attempt >= kPostAttempts || databaseDown()) return PostResult::Exhausted;
       }
       r.setValue(QStringLiteral("f_no"), 0);  // the number is another order's: fresh numbers
       continue;

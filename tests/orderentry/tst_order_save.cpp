@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/company/balances.h"
 #include "core/data/dm.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
@@ -23,6 +24,7 @@
 #include "order_window_fixture.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -452,6 +454,37 @@ class TstOrderSave : public QObject {
                   "EXECUTE FUNCTION other_change()");
     QCOMPARE(PostOrder(c, r, in), PostResult::Changed);
     QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
+  }
+
+  // A database that does not answer at all: the save gives up after two attempts, each bounded by
+  // the connection's time-outs, instead of holding the window for all eleven.
+  void silentDatabaseStopsTheSave() {
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c("through proxy");
+    c.configure(0, proxy.target(fx_.tdb->target()));
+    OrderRecord r = BlankOrder(c);
+    r.setValue("f_in_date", "2026-12-14");
+    PostInput in;
+    in.comNo = "1001";
+    in.comsNo = "100";
+    in.numbers.todayNo = [&](const QString &com, const QString &coms) { return GetTodayOrderNo(c, com, coms); };
+    in.numbers.nextNo = [&] { return GetNextOrderNo(c); };
+    proxy.setSilent(true);
+    QElapsedTimer t;
+    t.start();
+    const PostResult result = PostOrder(c, r, in);
+    const qint64 took = t.elapsed();
+    DbTimeouts = saved;
+    qInfo("a save against a silent database gave up after %lld ms", took);
+    QCOMPARE(result, PostResult::Exhausted);
+    QVERIFY2(took < 2 * (2 + 1) * 1000 + 1500, qPrintable(QString::number(took)));
+    QVERIFY(DatabaseUnreachable());
+    proxy.setSilent(false);
+    QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
+    QVERIFY(!DatabaseUnreachable());
   }
 
   // Posting: a number already taken makes the next attempt take fresh ones; after eleven failures

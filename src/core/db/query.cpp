@@ -9,12 +9,19 @@
 namespace drav {
 
 namespace {
-// ODBC states of a server that does not answer: communication link failure, time-outs.
-bool IsOdbcNoAnswer(const QSqlError &e) {
+// States of a server that does not answer: ODBC communication link failure and time-outs, and a
+// connection that could not be made.
+bool IsNoAnswer(const QSqlError &e) {
   const QString text = e.nativeErrorCode() + QLatin1Char(' ') + e.text();
   for (const char *state : {"08S01", "08001", "HYT00", "HYT01"})
     if (text.contains(QLatin1String(state), Qt::CaseInsensitive)) return true;
   return false;
+}
+
+// An error the server sent (it carries a state of its own, outside the connection class 08).
+bool IsServerError(const QSqlError &e) {
+  const QString code = e.nativeErrorCode();
+  return !code.isEmpty() && !code.startsWith(QLatin1String("08"));
 }
 }  // namespace
 
@@ -41,9 +48,11 @@ void DbQuery::fail(const QString &error) {
 bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   SqlTrace(label_, sql);
   ok_ = false;
+  noAnswer_ = false;
   error_.clear();
   record_ = QSqlRecord();
   if (!connection_.open()) {
+    noAnswer_ = true;
     NoteDatabaseUnreachable(connection_.name(), connection_.lastError());
     fail(connection_.lastError());
     return false;
@@ -66,11 +75,17 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   if (!done) {
     const QSqlError e = query_.lastError();
     if (cut) {
+      noAnswer_ = true;
       const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
       NoteDatabaseUnreachable(connection_.name(), error);
       fail(error);
     } else {
-      if (IsOdbcNoAnswer(e)) NoteDatabaseUnreachable(connection_.name(), e.text());
+      if (IsNoAnswer(e)) {
+        noAnswer_ = true;
+        NoteDatabaseUnreachable(connection_.name(), e.text());
+      } else if (IsServerError(e)) {
+        NoteDatabaseAnswering();  // the server refused the statement: it answers
+      }
       fail(e.text());
     }
     return false;
@@ -87,6 +102,7 @@ bool DbQuery::next() {
   StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
   if (query_.next()) return true;
   if (watch.finish()) {
+    noAnswer_ = true;
     const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
     NoteDatabaseUnreachable(connection_.name(), error);
     fail(error);
