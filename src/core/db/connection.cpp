@@ -1,12 +1,13 @@
 #include "core/db/connection.h"
 
 #include <QAtomicInt>
-#include <algorithm>
 #include <QSqlDriver>
 #include <QSqlError>
 
 #include <libpq-fe.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace drav {
 

@@ -48,11 +48,9 @@ void DbQuery::fail(const QString &error) {
 bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   SqlTrace(label_, sql);
   ok_ = false;
-  noAnswer_ = false;
   error_.clear();
   record_ = QSqlRecord();
   if (!connection_.open()) {
-    noAnswer_ = true;
     NoteDatabaseUnreachable(connection_.name(), connection_.lastError());
     fail(connection_.lastError());
     return false;
@@ -75,19 +73,16 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   if (!done) {
     const QSqlError e = query_.lastError();
     if (cut) {
-      noAnswer_ = true;
       const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
       NoteDatabaseUnreachable(connection_.name(), error);
       fail(error);
-    } else {
-      if (IsNoAnswer(e)) {
-        noAnswer_ = true;
-        NoteDatabaseUnreachable(connection_.name(), e.text());
-      } else if (IsServerError(e)) {
-        NoteDatabaseAnswering();  // the server refused the statement: it answers
-      }
-      fail(e.text());
+      return false;
     }
+    if (IsNoAnswer(e))
+      NoteDatabaseUnreachable(connection_.name(), e.text());
+    else if (IsServerError(e))
+      NoteDatabaseAnswering();  // the server refused the statement: it answers
+    fail(e.text());
     return false;
   }
   NoteDatabaseAnswering();
@@ -102,7 +97,6 @@ bool DbQuery::next() {
   StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
   if (query_.next()) return true;
   if (watch.finish()) {
-    noAnswer_ = true;
     const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
     NoteDatabaseUnreachable(connection_.name(), error);
     fail(error);

@@ -31,9 +31,6 @@ class DbQuery {
   // incomplete).
   bool next();
   bool ok() const { return ok_; }
-  // The last statement got no answer at all: the connection could not be opened, or the server
-  // did not answer within the read bound.
-  bool noAnswer() const { return noAnswer_; }
   const QString &errorText() const { return error_; }
   int numRowsAffected() const;
   const Dialect &dialect() const { return dialect_; }
@@ -65,7 +62,6 @@ class DbQuery {
   QSqlQuery query_;
   QSqlRecord record_;
   bool ok_ = false;
-  bool noAnswer_ = false;
   QString error_;
 };
 
