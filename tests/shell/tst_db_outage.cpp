@@ -99,6 +99,28 @@ class TstDbOutage : public QObject {
     QCOMPARE(prompts->shown.size(), 1);
   }
 
+  // A connection dropped under the program is no outage: the statement on it fails, the next one
+  // reconnects, and no box is shown.
+  void droppedConnectionReconnectsQuietly() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    FaultProxy proxy(TestServer());
+    DbOutageNotice notice;
+    SetDbOutageObserver(&notice);
+    DbConnection conn(QStringLiteral("DRAVDB"));
+    conn.configure(0, proxy.target(tdb.target()));
+    QCOMPARE(QueryScalar(conn, QStringLiteral("before"), QStringLiteral("SELECT 1")).toInt(), 1);
+    proxy.closeAll();
+    DbQuery dropped(conn, QStringLiteral("dropped"));
+    QVERIFY(!dropped.exec(QStringLiteral("SELECT 2")));
+    QVERIFY(!dropped.errorText().isEmpty());
+    QCOMPARE(QueryScalar(conn, QStringLiteral("after"), QStringLiteral("SELECT 3")).toInt(), 3);
+    QVERIFY(!DatabaseUnreachable());
+    QTest::qWait(30);
+    QVERIFY(prompts->shown.isEmpty());
+    QCOMPARE(proxy.accepted(), 2);
+  }
+
   // A statement that runs longer than the read bound on a live server is cut the same way, and one
   // under its command time-out gets that time and a margin.
   void longStatementAndCommandTimeout() {

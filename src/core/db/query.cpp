@@ -82,7 +82,8 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
       NoteDatabaseUnreachable(connection_.name(), e.text());
     else if (IsServerError(e))
       NoteDatabaseAnswering();  // the server refused the statement: it answers
-    fail(e.text());
+    // A connection lost in the middle of a statement comes without a text of its own.
+    fail(e.text().trimmed().isEmpty() ? QStringLiteral("the connection to the database was lost") : e.text());
     return false;
   }
   NoteDatabaseAnswering();
