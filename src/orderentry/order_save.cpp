@@ -416,21 +416,27 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
   QStringList tableColumns;
   // An earlier UPDATE failed without telling whether it was stored.
   bool updateUnknown = false;
-  // Attempts in a row that ended with the database not answering (no connection, or no reply within
-  // the read bound; the connection-failure box is on its way). Two: the save stops, as further
-  // attempts would only hold the window longer.
-  int silentAttempts = 0;
-  const auto databaseDown = [&silentAttempts] {
-    silentAttempts = DatabaseUnreachable() ? silentAttempts + 1 : 0;
-    return silentAttempts >= 2;
+  // Failed steps in a row that found the database not answering (no connection, or no reply within
+  // the read bound). Two: the save stops, as further attempts would only hold the window longer.
+  // Each failed step is counted once; a step that ends the attempt early (no numbers) is counted
+  // when the next attempt begins.
+  int silentSteps = 0;
+  bool counted = false;
+  const auto databaseDown = [&silentSteps, &counted] {
+    silentSteps = DatabaseUnreachable() ? silentSteps + 1 : 0;
+    counted = true;
+    return silentSteps >= 2;
   };
   for (int attempt = 0; attempt < kPostAttempts; ++attempt) {
-    if (attempt > 0 && databaseDown()) return PostResult::Exhausted;
+    if (attempt > 0 && !counted && databaseDown()) return PostResult::Unreachable;
+    counted = false;
     if (tableColumns.isEmpty()) {
       DbQuery probe(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
       if (!probe.exec(QStringLiteral("SELECT * FROM") + ProcessTableName(in.tableKind, true, probe.dialect()) +
-                      QStringLiteral("WHERE f_no = -1")))
+                      QStringLiteral("WHERE f_no = -1"))) {
+        if (databaseDown()) return PostResult::Unreachable;
         continue;
+      }
       tableColumns = probe.fieldNames();
     }
     if (isNew) {
@@ -481,10 +487,12 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
       // a duplicate key on them is this order already stored.
       for (;;) {
         if (q.exec(insert, values)) return PostResult::Posted;
+        if (databaseDown()) return PostResult::Unreachable;
         const StoredOrder stored = FindStoredOrder(db, table, r);
+        if (databaseDown()) return PostResult::Unreachable;
         if (stored == StoredOrder::Ours) return PostResult::Posted;
         if (stored == StoredOrder::Other) break;
-        if (++attempt >= kPostAttempts || databaseDown()) return PostResult::Exhausted;
+        if (++attempt >= kPostAttempts) return PostResult::Exhausted;
       }
       r.setValue(QStringLiteral("f_no"), 0);  // the number is another order's: fresh numbers
       continue;
@@ -493,7 +501,10 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
     // was opened with (write again), the one this save wrote (stored), or someone else's.
     if (updateUnknown) {
       const StoredStamp stamp = ReadStoredStamp(db, table, r, in);
-      if (stamp == StoredStamp::Unknown) continue;
+      if (stamp == StoredStamp::Unknown) {
+        if (databaseDown()) return PostResult::Unreachable;
+        continue;
+      }
       if (stamp == StoredStamp::Ours) return PostResult::Posted;
       if (stamp == StoredStamp::Other) return PostResult::Changed;
     }
@@ -508,6 +519,7 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
       if (q.numRowsAffected() == 1) return PostResult::Posted;
       return PostResult::Changed;
     }
+    if (databaseDown()) return PostResult::Unreachable;
     updateUnknown = true;
   }
   return PostResult::Exhausted;

@@ -118,6 +118,7 @@ enum class PostResult {
   Posted,     // the row is written; f_no holds the order number
   Exhausted,  // every attempt failed
   Changed,    // an existing order was changed elsewhere: nothing written
+  Unreachable,  // the database stopped answering; whether the last attempt was stored is unknown
 };
 
 // Posts the order row: a new order (f_no below 1) takes fresh numbers and is inserted; after a
@@ -125,7 +126,8 @@ enum class PostResult {
 // lost reply of a stored row: the row under the number with this order's daily number, company and
 // date is this order, stored). An existing one is updated only while its change stamp is the one
 // it was opened with; after a failed UPDATE the row's stamp tells whether this save stored it.
-// At most kPostAttempts attempts. db: the frame's connection.
+// At most kPostAttempts attempts; two attempts in a row without an answer from the database end
+// the save. db: the frame's connection.
 PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in);
 
 }  // namespace drav

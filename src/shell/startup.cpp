@@ -18,9 +18,17 @@ namespace drav {
 
 Program::Program() = default;
 
+void ShowDbConnectFailure() {
+  static int shownFor = 0;
+  const int outage = DbOutageSerial();
+  if (outage != 0 && outage == shownFor && DatabaseUnreachable()) return;
+  shownFor = outage;
+  ShowError(kDbConnectFailText, kDbConnectFailCaption);
+}
+
 void DbOutageNotice::databaseUnreachable(const QString &, const QString &) {
   if (QCoreApplication *app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, [] { ShowError(kDbConnectFailText, kDbConnectFailCaption); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, [] { ShowDbConnectFailure(); }, Qt::QueuedConnection);
 }
 
 Program::~Program() {

@@ -14,6 +14,10 @@ class Tfrm_DRAV2_m_main;
 
 inline const QString kAppTitle = QStringLiteral("Mirel soft.");
 
+// Shows the connection-failure box; during an outage only once, however many places report it.
+// Main thread only.
+void ShowDbConnectFailure();
+
 // Shows the connection-failure box when the database stops answering, once per outage, on the main
 // thread after the statement that found it has returned (never inside the caller's work).
 class DbOutageNotice : public DbOutageObserver {

@@ -18,6 +18,7 @@
 #include "shell/board/board_panel.h"
 #include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/startup.h"
 #include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -479,12 +480,38 @@ class TstOrderSave : public QObject {
     const qint64 took = t.elapsed();
     DbTimeouts = saved;
     qInfo("a save against a silent database gave up after %lld ms", took);
-    QCOMPARE(result, PostResult::Exhausted);
+    QCOMPARE(result, PostResult::Unreachable);
     QVERIFY2(took < 2 * (2 + 1) * 1000 + 1500, qPrintable(QString::number(took)));
     QVERIFY(DatabaseUnreachable());
     proxy.setSilent(false);
     QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
     QVERIFY(!DatabaseUnreachable());
+  }
+
+  // The window's save against a database that stopped answering shows the connection-failure box,
+  // not a change by another user, and stores nothing.
+  void windowSaveOnSilentDatabase() {
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(fx_.tdb->target());  // the window's own connection goes through the proxy
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    proxy.setSilent(true);
+    f->w<QPushButton>("XiButton_Save")->click();
+    DbTimeouts = saved;
+    QCOMPARE(shown(), QStringList{kDbConnectFailText});
+    QVERIFY(w);
+    QVERIFY(f->w("XiButton_Close")->isEnabled());
+    proxy.setSilent(false);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
+    w->close();
+    QTRY_VERIFY(w.isNull());
   }
 
   // Posting: a number already taken makes the next attempt take fresh ones; after eleven failures

@@ -90,6 +90,8 @@ class TstDbOutage : public QObject {
     QTRY_COMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].text, kDbConnectFailText);
     QCOMPARE(prompts->shown[0].caption, kDbConnectFailCaption);
+    ShowDbConnectFailure();  // a caller that reports the same outage shows nothing more
+    QCOMPARE(prompts->shown.size(), 1);
 
     // The server answers again: the next statement reconnects and succeeds.
     proxy.setSilent(false);

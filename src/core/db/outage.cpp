@@ -7,6 +7,7 @@ namespace drav {
 namespace {
 std::atomic<DbOutageObserver *> g_observer{nullptr};
 std::atomic<bool> g_unreachable{false};
+std::atomic<int> g_serial{0};
 }  // namespace
 
 void SetDbOutageObserver(DbOutageObserver *observer) {
@@ -16,8 +17,11 @@ void SetDbOutageObserver(DbOutageObserver *observer) {
 
 bool DatabaseUnreachable() { return g_unreachable; }
 
+int DbOutageSerial() { return g_serial; }
+
 void NoteDatabaseUnreachable(const QString &connection, const QString &error) {
   if (g_unreachable.exchange(true)) return;
+  ++g_serial;
   if (DbOutageObserver *o = g_observer) o->databaseUnreachable(connection, error);
 }
 

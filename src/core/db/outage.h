@@ -23,6 +23,8 @@ class DbOutageObserver {
 void SetDbOutageObserver(DbOutageObserver *observer);
 // True from a reported outage until a statement succeeds again.
 bool DatabaseUnreachable();
+// How many outages were reported so far (tells one outage from the next).
+int DbOutageSerial();
 
 // Used by the query helper.
 void NoteDatabaseUnreachable(const QString &connection, const QString &error);
