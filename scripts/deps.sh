@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql libqt6sql6-odbc
   unixodbc unixodbc-dev tdsodbc odbc-postgresql
-  postgresql postgresql-client
+  postgresql postgresql-client libpq-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev zlib1g-dev
   xvfb xauth fonts-nanum
   python3 python3-openpyxl poppler-utils

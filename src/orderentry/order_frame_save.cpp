@@ -15,6 +15,7 @@
 #include "orderentry/order_window.h"
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
+#include "shell/startup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,7 +152,10 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   };
   const PostResult posted = PostOrder(DRAVDB_Sub1, r, post);
   if (posted != PostResult::Posted) {
-    ShowInfo(posted == PostResult::Changed ? kOrderChangedText : kPostFailedText);
+    if (posted == PostResult::Unreachable)
+      ShowDbConnectFailure();  // the database does not answer: nobody else changed anything
+    else
+      ShowInfo(posted == PostResult::Changed ? kOrderChangedText : kPostFailedText);
     lockSaveButtons();
     bar->setEnabled(true);
     ShowRecord();

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/globals.h"
 #include "core/orders/order_numbers.h"
@@ -361,17 +362,81 @@ QStringList WritableColumns(const OrderRecord &r, const QStringList &tableColumn
   return cols;
 }
 
+QString Trimmed(const OrderRecord &r, const char *column) { return r.str(QLatin1String(column)).trimmed(); }
+
+// What a failed INSERT left under the order's number.
+enum class StoredOrder {
+  Unknown,  // the row could not be read: the INSERT may or may not have been stored
+  Absent,   // no row has the number
+  Ours,     // the row is this order: same daily number, company, branch and date
+  Other,    // the number belongs to another order
+};
+
+StoredOrder FindStoredOrder(DbConnection &db, const QString &table, const OrderRecord &r) {
+  DbQuery q(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
+  if (!q.exec(QStringLiteral("SELECT f_today_no, f_icom_no, f_icoms_no, f_in_date FROM %1 WHERE f_no = ?").arg(table),
+              {r.value(QStringLiteral("f_no"))}))
+    return StoredOrder::Unknown;
+  if (!q.next()) return q.ok() ? StoredOrder::Absent : StoredOrder::Unknown;
+  const bool ours = q.toInt(QStringLiteral("f_today_no")) == r.toInt(QStringLiteral("f_today_no")) &&
+                    q.str(QStringLiteral("f_icom_no")).trimmed() == Trimmed(r, "f_icom_no") &&
+                    q.str(QStringLiteral("f_icoms_no")).trimmed() == Trimmed(r, "f_icoms_no") &&
+                    q.str(QStringLiteral("f_in_date")).trimmed() == Trimmed(r, "f_in_date");
+  return ours ? StoredOrder::Ours : StoredOrder::Other;
+}
+
+// The change stamp an existing order carries after an UPDATE whose outcome is unknown.
+enum class StoredStamp {
+  Unknown,  // the row could not be read
+  Loaded,   // still the stamp it was opened with: the UPDATE was not stored
+  Ours,     // the stamp this save wrote: the UPDATE was stored
+  Other,    // someone else changed the order
+};
+
+StoredStamp ReadStoredStamp(DbConnection &db, const QString &table, const OrderRecord &r, const PostInput &in) {
+  DbQuery q(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
+  if (!q.exec(QStringLiteral("SELECT f_last_date, f_last_time FROM %1 WHERE f_no = ?").arg(table),
+              {r.value(QStringLiteral("f_no"))}))
+    return StoredStamp::Unknown;
+  if (!q.next()) return q.ok() ? StoredStamp::Other : StoredStamp::Unknown;
+  const QString date = q.str(QStringLiteral("f_last_date")).trimmed();
+  const QString time = q.str(QStringLiteral("f_last_time")).trimmed();
+  if (date == in.loadedDate.trimmed() && time == in.loadedTime.trimmed()) return StoredStamp::Loaded;
+  // The database stamps its own date when a statement writes the date the row already had.
+  const QString ourDate = Trimmed(r, "f_last_date");
+  if (time == Trimmed(r, "f_last_time") && (date == ourDate || ourDate == in.loadedDate.trimmed()))
+    return StoredStamp::Ours;
+  return StoredStamp::Other;
+}
+
 }  // namespace
 
 PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
   const bool isNew = r.toInt(QStringLiteral("f_no")) < 1;
   QStringList tableColumns;
+  // An earlier UPDATE failed without telling whether it was stored.
+  bool updateUnknown = false;
+  // Failed steps in a row that found the database not answering (no connection, or no reply within
+  // the read bound). Two: the save stops, as further attempts would only hold the window longer.
+  // Each failed step is counted once; a step that ends the attempt early (no numbers) is counted
+  // when the next attempt begins.
+  int silentSteps = 0;
+  bool counted = false;
+  const auto databaseDown = [&silentSteps, &counted] {
+    silentSteps = DatabaseUnreachable() ? silentSteps + 1 : 0;
+    counted = true;
+    return silentSteps >= 2;
+  };
   for (int attempt = 0; attempt < kPostAttempts; ++attempt) {
+    if (attempt > 0 && !counted && databaseDown()) return PostResult::Unreachable;
+    counted = false;
     if (tableColumns.isEmpty()) {
       DbQuery probe(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
       if (!probe.exec(QStringLiteral("SELECT * FROM") + ProcessTableName(in.tableKind, true, probe.dialect()) +
-                      QStringLiteral("WHERE f_no = -1")))
+                      QStringLiteral("WHERE f_no = -1"))) {
+        if (databaseDown()) return PostResult::Unreachable;
         continue;
+      }
       tableColumns = probe.fieldNames();
     }
     if (isNew) {
@@ -413,23 +478,34 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
       QStringList marks;
       for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
       values.prepend(r.value(QStringLiteral("f_no")));
-      if (q.exec(QStringLiteral("INSERT INTO %1 (f_no, %2) VALUES (?, %3)")
-                     .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 values))
-        return PostResult::Posted;
-      // A connection lost after the row was stored reports a failure too: a row with this order's
-      // numbers is this order, and posting it again would store it twice.
-      DbQuery check(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
-      if (check.exec(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE f_no = ? AND f_today_no = ? AND f_icom_no = ? "
-                                    "AND f_icoms_no = ? AND f_in_date = ?")
-                         .arg(table),
-                     {r.value(QStringLiteral("f_no")), r.value(QStringLiteral("f_today_no")),
-                      r.value(QStringLiteral("f_icom_no")), r.value(QStringLiteral("f_icoms_no")),
-                      r.value(QStringLiteral("f_in_date"))}) &&
-          check.next() && check.toInt(QStringLiteral("n")) == 1)
-        return PostResult::Posted;
-      r.setValue(QStringLiteral("f_no"), 0);
+      const QString insert = QStringLiteral("INSERT INTO %1 (f_no, %2) VALUES (?, %3)")
+                                 .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+      // A failed INSERT may have been stored all the same (the reply lost with the connection). Until
+      // the row under this number is known to be another order's, the order keeps its numbers: the
+      // order number is the table's key, so posting them again can never store the order twice, and
+      // a duplicate key on them is this order already stored.
+      for (;;) {
+        if (q.exec(insert, values)) return PostResult::Posted;
+        if (databaseDown()) return PostResult::Unreachable;
+        const StoredOrder stored = FindStoredOrder(db, table, r);
+        if (databaseDown()) return PostResult::Unreachable;
+        if (stored == StoredOrder::Ours) return PostResult::Posted;
+        if (stored == StoredOrder::Other) break;
+        if (++attempt >= kPostAttempts) return PostResult::Exhausted;
+      }
+      r.setValue(QStringLiteral("f_no"), 0);  // the number is another order's: fresh numbers
       continue;
+    }
+    // After an UPDATE whose outcome is unknown the row tells: its stamp is still the one the order
+    // was opened with (write again), the one this save wrote (stored), or someone else's.
+    if (updateUnknown) {
+      const StoredStamp stamp = ReadStoredStamp(db, table, r, in);
+      if (stamp == StoredStamp::Unknown) {
+        if (databaseDown()) return PostResult::Unreachable;
+        continue;
+      }
+      if (stamp == StoredStamp::Ours) return PostResult::Posted;
+      if (stamp == StoredStamp::Other) return PostResult::Changed;
     }
     // An existing order is written only while it still carries the stamp it was opened with.
     QStringList sets;
@@ -442,6 +518,8 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
       if (q.numRowsAffected() == 1) return PostResult::Posted;
       return PostResult::Changed;
     }
+    if (databaseDown()) return PostResult::Unreachable;
+    updateUnknown = true;
   }
   return PostResult::Exhausted;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Saving the order of the order window: the checks, the state each save button gives the order,
-// the times and notice flags, and the posting of the row with fresh numbers per attempt. Plain
+// the times and notice flags, and the posting of the row, which never stores an order twice. Plain
 // logic over the order record; messages go through the prompt service, and the frame does what
 // comes back (focus, button bar, closing the window).
 #include "core/db/connection.h"
@@ -119,11 +119,16 @@ enum class PostResult {
   Posted,     // the row is written; f_no holds the order number
   Exhausted,  // every attempt failed
   Changed,    // an existing order was changed elsewhere: nothing written
+  Unreachable,  // the database stopped answering; whether the last attempt was stored is unknown
 };
 
-// Posts the order row: a new order (f_no below 1) takes fresh numbers on every attempt and is
-// inserted; an existing one is updated only while its change stamp is the one it was opened
-// with. At most kPostAttempts attempts. db: the frame's connection.
+// Posts the order row: a new order (f_no below 1) takes fresh numbers and is inserted; after a
+// failed INSERT it keeps them until its number is found to be another order's (a failure may be a
+// lost reply of a stored row: the row under the number with this order's daily number, company and
+// date is this order, stored). An existing one is updated only while its change stamp is the one
+// it was opened with; after a failed UPDATE the row's stamp tells whether this save stored it.
+// At most kPostAttempts attempts; two attempts in a row without an answer from the database end
+// the save. db: the frame's connection.
 PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in);
 
 }  // namespace drav

@@ -19,7 +19,21 @@ namespace drav {
 
 Program::Program() = default;
 
+void ShowDbConnectFailure() {
+  static int shownFor = 0;
+  const int outage = DbOutageSerial();
+  if (outage != 0 && outage == shownFor && DatabaseUnreachable()) return;
+  shownFor = outage;
+  ShowError(kDbConnectFailText, kDbConnectFailCaption);
+}
+
+void DbOutageNotice::databaseUnreachable(const QString &, const QString &) {
+  if (QCoreApplication *app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, [] { ShowDbConnectFailure(); }, Qt::QueuedConnection);
+}
+
 Program::~Program() {
+  if (outageNotice) SetDbOutageObserver(nullptr);
   mainWindow.reset();
   DRAV2_m_DM1 = nullptr;
   DRAV2_m_DM = nullptr;
@@ -56,6 +70,8 @@ bool StartProgram(const Settings &settings, Program &program) {
     ShowError(kDbConnectFailText, kDbConnectFailCaption);
     return false;
   }
+  program.outageNotice = std::make_unique<DbOutageNotice>();
+  SetDbOutageObserver(program.outageNotice.get());
   program.dm1 = std::make_unique<TDRAV2_m_DM1>();
   DRAV2_m_DM1 = program.dm1.get();
   program.dm1->DataModuleCreate();

@@ -1,5 +1,7 @@
 #pragma once
 // Program start-up: configuration, the two data modules and the main window.
+#include "core/db/outage.h"
+
 #include <QString>
 #include <memory>
 
@@ -10,16 +12,26 @@ class TDRAV2_m_DM;
 class TDRAV2_m_DM1;
 class Tfrm_DRAV2_m_main;
 
-// The box shown when the main database cannot be reached.
-inline const QString kDbConnectFailText = QStringLiteral("DB에 연결에 실패하였습니다.\r관리자에게 연락하세요");
-inline const QString kDbConnectFailCaption = QStringLiteral("연결오류");
 inline const QString kAppTitle = QStringLiteral("Mirel soft.");
+
+// Shows the connection-failure box; during an outage only once, however many places report it.
+// Main thread only.
+void ShowDbConnectFailure();
+
+// Shows the connection-failure box when the database stops answering, once per outage, on the main
+// thread after the statement that found it has returned (never inside the caller's work).
+class DbOutageNotice : public DbOutageObserver {
+ public:
+  void databaseUnreachable(const QString &connection, const QString &error) override;
+  void databaseAnswering() override {}
+};
 
 // What the start-up created; owned here for the whole run.
 struct Program {
   std::unique_ptr<TDRAV2_m_DM> dm;
   std::unique_ptr<TDRAV2_m_DM1> dm1;
   std::unique_ptr<Tfrm_DRAV2_m_main> mainWindow;
+  std::unique_ptr<DbOutageNotice> outageNotice;  // installed once the main database answered
   bool showSplash = false;     // the program shows the splash; tests do not
   bool updateRestart = false;  // the update step started a new copy: end quietly
   Program();

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/company/balances.h"
 #include "core/data/dm.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
@@ -17,11 +18,14 @@
 #include "shell/board/board_panel.h"
 #include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/startup.h"
+#include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 #include "order_window_fixture.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -406,6 +410,148 @@ class TstOrderSave : public QObject {
     QCOMPARE(shown(), QStringList{kOrderChangedText});
     QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
     QVERIFY(!f->w("XiButton_Save")->isEnabled());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // A lost INSERT reply: the server stored the row, the client heard nothing, and the look-up that
+  // follows may fail too. The order keeps the numbers it was given, the repeated INSERT meets its
+  // own row under the key, and the order is stored once.
+  void lostInsertReply_data() {
+    QTest::addColumn<int>("checkFault");  // 0: the look-up answers, 1: its reply is lost, 2: its connect refused
+    QTest::newRow("look-up answers") << 0;
+    QTest::newRow("look-up reply lost") << 1;
+    QTest::newRow("look-up connect refused") << 2;
+  }
+  void lostInsertReply() {
+    QFETCH(int, checkFault);
+    FaultProxy proxy(TestServer());
+    DbConnection c("through proxy");
+    c.configure(0, proxy.target(fx_.tdb->target()));
+    DbConnection numbers("numbers");
+    QVERIFY(SetDBConnection(0, numbers));
+    OrderRecord r = BlankOrder(numbers);
+    r.setValue("f_in_date", "2026-12-14");
+    r.setValue("f_etc", "lost reply");
+    PostInput in;
+    in.comNo = "1001";
+    in.comsNo = "100";
+    int taken = 0;
+    in.numbers.todayNo = [&](const QString &com, const QString &coms) { return GetTodayOrderNo(numbers, com, coms); };
+    in.numbers.nextNo = [&] {
+      ++taken;
+      return GetNextOrderNo(numbers);
+    };
+    proxy.dropReply("INSERT INTO q_process_h ", 1, checkFault == 2 ? 1 : 0);
+    // The look-up of the row by its number, not the column probe before the INSERT.
+    if (checkFault == 1) proxy.dropReply("FROM q_process_h WHERE f_no = \\$1", 1);
+    QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h WHERE f_etc = 'lost reply'").toInt(), 1);
+    QCOMPARE(taken, 1);
+    QCOMPARE(row(r.toInt("f_no"), "f_etc, f_today_no"), QString("lost reply|%1").arg(r.toInt("f_today_no")));
+    QCOMPARE(proxy.repliesDropped(), checkFault == 1 ? 2 : 1);
+  }
+
+  // A lost UPDATE reply: the row already carries this save's stamp, so the save succeeded, also when
+  // the first look at the row is lost too.
+  void lostUpdateReply_data() {
+    QTest::addColumn<bool>("rereadLost");
+    QTest::newRow("re-read answers") << false;
+    QTest::newRow("re-read reply lost") << true;
+  }
+  void lostUpdateReply() {
+    QFETCH(bool, rereadLost);
+    FaultProxy proxy(TestServer());
+    DbConnection c("through proxy");
+    c.configure(0, proxy.target(fx_.tdb->target()));
+    DbQuery q(fx_.tdb->db(), "test");
+    QVERIFY(q.exec("SELECT * FROM q_process_h WHERE f_no = ?", {kWaiting}) && q.next());
+    OrderRecord r;
+    const QVariantMap opened = q.row();
+    for (auto it = opened.begin(); it != opened.end(); ++it) r.setValue(it.key(), it.value());
+    PostInput in;
+    in.comNo = "1001";
+    in.comsNo = "100";
+    in.loadedDate = r.str("f_last_date").trimmed();
+    in.loadedTime = r.str("f_last_time").trimmed();
+    r.setValue("f_etc", "내 변경");
+    r.setValue("f_last_date", Clock::todayText());
+    r.setValue("f_last_time", "09:30:05");
+    proxy.dropReply("UPDATE q_process_h ", 1);
+    if (rereadLost) proxy.dropReply("SELECT f_last_date, f_last_time", 1);
+    QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
+    QCOMPARE(proxy.repliesDropped(), rereadLost ? 2 : 1);
+    QCOMPARE(row(kWaiting, "f_etc, f_last_time"), QString("내 변경|09:30:05"));
+
+    // A stamp that is neither the opened one nor this save's is someone else's change, reply lost or
+    // not (a trigger plays the other user who wrote the row in between).
+    r.setValue("f_etc", "두 번째");
+    r.setValue("f_last_time", "09:31:00");
+    in.loadedTime = "09:30:05";
+    in.loadedDate = fx_.tdb->scalar("SELECT f_last_date FROM q_process_h WHERE f_no = ?", {kWaiting}).toString();
+    proxy.dropReply("UPDATE q_process_h ", 1);
+    proxy.dropReply("SELECT f_last_date, f_last_time", 1);
+    fx_.tdb->exec("CREATE FUNCTION other_change() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                  "NEW.f_etc := '남의 변경'; NEW.f_last_time := '09:31:30'; RETURN NEW; END $$");
+    fx_.tdb->exec("CREATE TRIGGER other_change BEFORE UPDATE ON q_process_h FOR EACH ROW "
+                  "EXECUTE FUNCTION other_change()");
+    QCOMPARE(PostOrder(c, r, in), PostResult::Changed);
+    QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
+  }
+
+  // A database that does not answer at all: the save gives up after two attempts, each bounded by
+  // the connection's time-outs, instead of holding the window for all eleven.
+  void silentDatabaseStopsTheSave() {
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c("through proxy");
+    c.configure(0, proxy.target(fx_.tdb->target()));
+    OrderRecord r = BlankOrder(c);
+    r.setValue("f_in_date", "2026-12-14");
+    PostInput in;
+    in.comNo = "1001";
+    in.comsNo = "100";
+    in.numbers.todayNo = [&](const QString &com, const QString &coms) { return GetTodayOrderNo(c, com, coms); };
+    in.numbers.nextNo = [&] { return GetNextOrderNo(c); };
+    proxy.setSilent(true);
+    QElapsedTimer t;
+    t.start();
+    const PostResult result = PostOrder(c, r, in);
+    const qint64 took = t.elapsed();
+    DbTimeouts = saved;
+    qInfo("a save against a silent database gave up after %lld ms", took);
+    QCOMPARE(result, PostResult::Unreachable);
+    QVERIFY2(took < 2 * (2 + 1) * 1000 + 1500, qPrintable(QString::number(took)));
+    QVERIFY(DatabaseUnreachable());
+    proxy.setSilent(false);
+    QCOMPARE(PostOrder(c, r, in), PostResult::Posted);
+    QVERIFY(!DatabaseUnreachable());
+  }
+
+  // The window's save against a database that stopped answering shows the connection-failure box,
+  // not a change by another user, and stores nothing.
+  void windowSaveOnSilentDatabase() {
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(fx_.tdb->target());  // the window's own connection goes through the proxy
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    fillOrder(f->ADOQuery_A1);
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    proxy.setSilent(true);
+    f->w<QPushButton>("XiButton_Save")->click();
+    DbTimeouts = saved;
+    QCOMPARE(shown(), QStringList{kDbConnectFailText});
+    QVERIFY(w);
+    QVERIFY(f->w("XiButton_Close")->isEnabled());
+    proxy.setSilent(false);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
     w->close();
     QTRY_VERIFY(w.isNull());
   }

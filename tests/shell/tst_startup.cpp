@@ -131,6 +131,7 @@ class TstStartup : public QObject {
     QVERIFY(StartProgram(Settings(conf), program));
     QVERIFY(prompts->shown.isEmpty());
     QVERIFY(program.mainWindow);
+    QVERIFY(program.outageNotice);  // a database that stops answering shows the connection-failure box
     QCOMPARE(DRAV2_m_DM1, program.dm1.get());
     QVERIFY(DRAV2_m_DM1->CodeDataSet(23)->rowCount() > 0);
     QVERIFY(!program.mainWindow->findChild<QLabel *>(QStringLiteral("pnTest"))->isVisibleTo(program.mainWindow.get()));

@@ -17,6 +17,7 @@ namespace drav::test {
 
 namespace {
 std::atomic<int> g_counter{0};
+constexpr int kAdminCommandTimeoutSeconds = 120;
 
 ConnectionTarget readServer() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,6 +66,8 @@ TestDatabase::TestDatabase() {
   {
     DbConnection adminConn(QStringLiteral("test_admin"));
     adminConn.configure(0, admin);
+    // Copying a template takes its time on a busy machine: more than a statement's usual bound.
+    adminConn.setCommandTimeout(kAdminCommandTimeoutSeconds);
     // Copying a template fails while another session copies it; try again a few times.
     for (int attempt = 0; attempt < 20 && !valid_; ++attempt) {
       DbQuery q(adminConn, QStringLiteral("test db"));
@@ -87,6 +90,7 @@ TestDatabase::~TestDatabase() {
   admin.catalog = QStringLiteral("postgres");
   DbConnection adminConn(QStringLiteral("test_admin"));
   adminConn.configure(0, admin);
+  adminConn.setCommandTimeout(kAdminCommandTimeoutSeconds);
   DbQuery q(adminConn, QStringLiteral("test db"));
   q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name_));
 }

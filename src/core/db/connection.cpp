@@ -1,7 +1,13 @@
 #include "core/db/connection.h"
 
 #include <QAtomicInt>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 namespace drav {
 
@@ -17,6 +23,11 @@ QString odbcValue(const QString &v) {
   }
   return v;
 }
+
+// The margin a statement under a command time-out gets for the server's cancellation to arrive.
+constexpr int kCommandBoundMarginSeconds = 5;
+
+bool isFreeTds(const TDBDriver &d) { return d.OdbcDriver.contains(QLatin1String("tds"), Qt::CaseInsensitive); }
 
 SqlEngine engineOf(const TDBDriver &d) {
   if (d.Driver.compare(QLatin1String("QPSQL"), Qt::CaseInsensitive) == 0) return SqlEngine::PostgreSQL;
@@ -40,6 +51,7 @@ DbConnection::DbConnection(const QString &name)
     : name_(name), sqlName_(QStringLiteral("%1#%2").arg(name).arg(g_serial.fetchAndAddRelaxed(1))) {}
 
 DbConnection::~DbConnection() {
+  releaseWatchSocket();
   if (QSqlDatabase::contains(sqlName_)) {
     {
       QSqlDatabase db = QSqlDatabase::database(sqlName_, false);
@@ -66,11 +78,33 @@ bool DbConnection::open() {
     return false;
   }
   lastError_.clear();
+  releaseWatchSocket();
+  // The statement watch shuts the socket down through a descriptor of its own, which stays valid
+  // even when the client library closes its descriptor after an error.
+  const QVariant handle = db.driver()->handle();
+  if (handle.isValid() &&
+      (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
+    PGconn *pg = *static_cast<PGconn *const *>(handle.constData());
+    const int fd = pg ? PQsocket(pg) : -1;
+    if (fd >= 0) watchFd_ = ::dup(fd);
+  }
   return true;
 }
 
 void DbConnection::close() {
   if (QSqlDatabase::contains(sqlName_)) database().close();
+  releaseWatchSocket();
+}
+
+void DbConnection::releaseWatchSocket() {
+  if (watchFd_ >= 0) ::close(watchFd_);
+  watchFd_ = -1;
+}
+
+int DbConnection::readBoundMs() const {
+  int seconds = DbTimeouts.readTimeout;
+  if (commandTimeout_ > 0) seconds = std::max(seconds, commandTimeout_ + kCommandBoundMarginSeconds);
+  return seconds * 1000;
 }
 
 void DbConnection::configure(int profile, const ConnectionTarget &t) {
@@ -82,7 +116,11 @@ void DbConnection::configure(int profile, const ConnectionTarget &t) {
   QSqlDatabase db = QSqlDatabase::contains(sqlName_) ? database() : QSqlDatabase::addDatabase(driver, sqlName_);
   db.close();
   if (driver == QLatin1String("QODBC")) {
-    db.setDatabaseName(OdbcConnectionString(t));
+    QString connection = OdbcConnectionString(t);
+    // FreeTDS gives up on a statement without an answer after its query time-out.
+    if (isFreeTds(t.driver) && !t.driver.OdbcOptions.contains(QLatin1String("Timeout="), Qt::CaseInsensitive))
+      connection += QStringLiteral("Timeout=%1;").arg(DbTimeouts.readTimeout);
+    db.setDatabaseName(connection);
     db.setHostName(QString());
     db.setUserName(QString());
     db.setPassword(QString());
@@ -104,16 +142,27 @@ void DbConnection::setCommandTimeout(int seconds) {
   if (isConfigured()) applyOptions();
 }
 
+QString ConnectOptions(const QString &driver, int commandTimeout) {
+  const TDbTimeouts &t = DbTimeouts;
+  if (driver == QLatin1String("QODBC"))
+    return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(t.connectTimeout);
+  // A connection attempt, a dead peer (keepalives) and unacknowledged data (TCP user time-out) are
+  // bounded here; a server that holds the line without answering is bounded by the statement watch.
+  QString options = QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+                                   "keepalives_count=%4;tcp_user_timeout=%5")
+                        .arg(t.connectTimeout)
+                        .arg(t.keepalivesIdle)
+                        .arg(t.keepalivesInterval)
+                        .arg(t.keepalivesCount)
+                        .arg(t.tcpUserTimeoutMs);
+  if (commandTimeout > 0)
+    options += QStringLiteral(";options='-c statement_timeout=%1'").arg(qint64(commandTimeout) * 1000);
+  return options;
+}
+
 void DbConnection::applyOptions() {
   QSqlDatabase db = database();
-  if (db.driverName() == QLatin1String("QODBC")) {
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kConnectTimeoutSeconds));
-  } else {
-    QString options = QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutSeconds);
-    if (commandTimeout_ > 0)
-      options += QStringLiteral(";options='-c statement_timeout=%1'").arg(qint64(commandTimeout_) * 1000);
-    db.setConnectOptions(options);
-  }
+  db.setConnectOptions(ConnectOptions(db.driverName(), commandTimeout_));
 }
 
 bool SetDBConnection(int profile, DbConnection &connection) {

@@ -30,6 +30,11 @@ class DbConnection {
   // Longest a statement may run, in seconds (0: no limit); applies from the next open.
   void setCommandTimeout(int seconds);
   int commandTimeout() const { return commandTimeout_; }
+  // Longest a statement waits for an answer before its connection is cut, in milliseconds: the
+  // configured read time-out, or the command time-out and a margin when that is longer.
+  int readBoundMs() const;
+  // A descriptor of the open connection's socket for the statement watch (-1: none).
+  int watchSocket() const { return watchFd_; }
 
   // Applies a decoded target (used by SetDBConnection); leaves the connection closed.
   void configure(int profile, const ConnectionTarget &target);
@@ -39,8 +44,10 @@ class DbConnection {
   QString sqlName_;
   int profile_ = -1;
   int commandTimeout_ = 0;
+  int watchFd_ = -1;
   ConnectionTarget target_;
   void applyOptions();
+  void releaseWatchSocket();
   Dialect dialect_;
   QString lastError_;
 };
@@ -50,10 +57,11 @@ class DbConnection {
 // they open on first use. A profile outside 0..3 leaves the connection as it was and returns false.
 bool SetDBConnection(int profile, DbConnection &connection);
 
-// Connection time-out of every connection, in seconds.
-constexpr int kConnectTimeoutSeconds = 20;
-
 // The ODBC connection string for a target (values braced where they need it).
 QString OdbcConnectionString(const ConnectionTarget &target);
+
+// The connection options of a driver ("QPSQL", "QODBC") under the configured time-outs
+// (DbTimeouts), with a command time-out in seconds (0: none).
+QString ConnectOptions(const QString &driver, int commandTimeout);
 
 }  // namespace drav

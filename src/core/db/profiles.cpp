@@ -16,6 +16,7 @@ int TestBuild = 0;
 TDBRec TestProfile;
 QString TestCatalogs[kProfileCount];
 TDBDriver TestDriver;
+TDbTimeouts DbTimeouts;
 
 namespace {
 TDBDriver readDriver(const QSettings &s) {
@@ -59,11 +60,26 @@ bool decodeAll(std::initializer_list<std::pair<const QString *, QString *>> valu
   }
   return true;
 }
+
+int readNumber(const QSettings &s, const QString &key, int defaultValue, int least) {
+  bool ok = false;
+  const int n = s.value(key).toInt(&ok);
+  return ok && n >= least ? n : defaultValue;
+}
 }  // namespace
 
 void LoadConnectionProfiles(const QString &configPath) {
   QSettings s(configPath, QSettings::IniFormat);
   TestBuild = s.value(QStringLiteral("Database/TestBuild"), 0).toInt();
+  const TDbTimeouts defaults;
+  DbTimeouts.connectTimeout = readNumber(s, QStringLiteral("Database/ConnectTimeout"), defaults.connectTimeout, 1);
+  DbTimeouts.readTimeout = readNumber(s, QStringLiteral("Database/ReadTimeout"), defaults.readTimeout, 1);
+  DbTimeouts.keepalivesIdle = readNumber(s, QStringLiteral("Database/KeepalivesIdle"), defaults.keepalivesIdle, 1);
+  DbTimeouts.keepalivesInterval =
+      readNumber(s, QStringLiteral("Database/KeepalivesInterval"), defaults.keepalivesInterval, 1);
+  DbTimeouts.keepalivesCount = readNumber(s, QStringLiteral("Database/KeepalivesCount"), defaults.keepalivesCount, 1);
+  DbTimeouts.tcpUserTimeoutMs =
+      readNumber(s, QStringLiteral("Database/TcpUserTimeout"), defaults.tcpUserTimeoutMs, 0);
   for (int p = 0; p < kProfileCount; ++p) {
     s.beginGroup(QStringLiteral("Profile%1").arg(p));
     DbDrivers[p] = readDriver(s);

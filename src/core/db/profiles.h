@@ -28,6 +28,25 @@ extern TDBRec TestProfile;                    // Catalog unused; see TestCatalog
 extern QString TestCatalogs[kProfileCount];   // encoded
 extern TDBDriver TestDriver;
 
+// How long a connection waits for the server. Every connection of the program takes these.
+//   connectTimeout: seconds to establish a connection (PostgreSQL connect_timeout, whose least is 2;
+//                   ODBC login and connection time-outs).
+//   readTimeout:    seconds a statement may wait for any answer before its connection is cut; a
+//                   connection with a longer command time-out waits that long plus a margin
+//                   (FreeTDS: its query time-out).
+//   keepalives*:    TCP keepalive probes of an idle PostgreSQL connection (idle seconds, seconds
+//                   between probes, probes lost before the connection counts as dead).
+//   tcpUserTimeoutMs: milliseconds sent data may stay unacknowledged (a server or network gone).
+struct TDbTimeouts {
+  int connectTimeout = 5;
+  int readTimeout = 10;
+  int keepalivesIdle = 10;
+  int keepalivesInterval = 3;
+  int keepalivesCount = 3;
+  int tcpUserTimeoutMs = 5000;
+};
+extern TDbTimeouts DbTimeouts;
+
 // Caption of the panel that marks a test build.
 inline const QString kTestBuildCaption = QStringLiteral("테스트환경");
 
@@ -35,6 +54,8 @@ inline const QString kTestBuildCaption = QStringLiteral("테스트환경");
 //   [Database] TestBuild=0|1
 //   [Profile0]..[Profile3] Driver, OdbcDriver, OdbcOptions, Server, Port, Catalog, User, Password
 //   [TestProfiles] Driver, OdbcDriver, OdbcOptions, Server, Port, User, Password, Catalog0..Catalog3
+//   [Database] ConnectTimeout, ReadTimeout, KeepalivesIdle, KeepalivesInterval, KeepalivesCount,
+//              TcpUserTimeout (see TDbTimeouts; a missing or unreadable value keeps its default)
 // Server, port, catalog, user and password are stored encoded (EncodeStr). Missing keys stay empty.
 void LoadConnectionProfiles(const QString &configPath);
 

@@ -1,19 +1,46 @@
 #include "core/db/query.h"
 
+#include "core/db/outage.h"
 #include "core/db/sql_trace.h"
+#include "core/db/statement_watch.h"
 
 #include <QSqlError>
 
 namespace drav {
 
+namespace {
+// States of a server that does not answer: ODBC communication link failure and time-outs, and a
+// connection that could not be made.
+bool IsNoAnswer(const QSqlError &e) {
+  const QString text = e.nativeErrorCode() + QLatin1Char(' ') + e.text();
+  for (const char *state : {"08S01", "08001", "HYT00", "HYT01"})
+    if (text.contains(QLatin1String(state), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+// An error the server sent (it carries a state of its own, outside the connection class 08).
+bool IsServerError(const QSqlError &e) {
+  const QString code = e.nativeErrorCode();
+  return !code.isEmpty() && !code.startsWith(QLatin1String("08"));
+}
+}  // namespace
+
 DbQuery::DbQuery(DbConnection &connection, const QString &label)
     : connection_(connection), label_(label), dialect_(connection.dialect()) {}
+
+DbQuery::~DbQuery() { releaseStatement(); }
+
+void DbQuery::releaseStatement() {
+  if (!query_.isValid() && !query_.isActive() && query_.lastQuery().isEmpty()) return;
+  StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
+  query_ = QSqlQuery();
+}
 
 void DbQuery::fail(const QString &error) {
   ok_ = false;
   error_ = error;
   record_ = QSqlRecord();
-  query_ = QSqlQuery();
+  releaseStatement();
   // Any database error marks the connection closed; the next statement reconnects.
   connection_.close();
 }
@@ -24,12 +51,15 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   error_.clear();
   record_ = QSqlRecord();
   if (!connection_.open()) {
+    NoteDatabaseUnreachable(connection_.name(), connection_.lastError());
     fail(connection_.lastError());
     return false;
   }
+  releaseStatement();
   query_ = QSqlQuery(connection_.database());
   query_.setForwardOnly(true);
   bool done;
+  StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
   if (values.isEmpty()) {
     done = query_.exec(sql);
   } else {
@@ -39,16 +69,44 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
       done = query_.exec();
     }
   }
+  const bool cut = watch.finish();
   if (!done) {
-    fail(query_.lastError().text());
+    const QSqlError e = query_.lastError();
+    if (cut) {
+      const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
+      NoteDatabaseUnreachable(connection_.name(), error);
+      fail(error);
+      return false;
+    }
+    if (IsNoAnswer(e))
+      NoteDatabaseUnreachable(connection_.name(), e.text());
+    else if (IsServerError(e))
+      NoteDatabaseAnswering();  // the server refused the statement: it answers
+    // A connection lost in the middle of a statement comes without a text of its own.
+    fail(e.text().trimmed().isEmpty() ? QStringLiteral("the connection to the database was lost") : e.text());
     return false;
   }
+  NoteDatabaseAnswering();
   ok_ = true;
   record_ = query_.record();
   return true;
 }
 
-bool DbQuery::next() { return ok_ && query_.next(); }
+bool DbQuery::next() {
+  if (!ok_) return false;
+  // A forward-only result arrives row by row: the next row may still be on its way.
+  StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
+  if (query_.next()) return true;
+  if (watch.finish()) {
+    const QString error = QStringLiteral("no answer from the database within %1 ms").arg(connection_.readBoundMs());
+    NoteDatabaseUnreachable(connection_.name(), error);
+    fail(error);
+  } else if (query_.lastError().type() != QSqlError::NoError) {
+    // The rest of the result was lost (the connection dropped): an error, not the end of the rows.
+    fail(query_.lastError().text());
+  }
+  return false;
+}
 
 int DbQuery::numRowsAffected() const { return ok_ ? query_.numRowsAffected() : -1; }
 

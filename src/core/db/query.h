@@ -20,10 +20,15 @@ namespace drav {
 class DbQuery {
  public:
   DbQuery(DbConnection &connection, const QString &label);
+  ~DbQuery();
+  DbQuery(const DbQuery &) = delete;
+  DbQuery &operator=(const DbQuery &) = delete;
 
   // Runs a statement with its bound values (one per "?", in order). True on success.
   bool exec(const QString &sql, const QVariantList &values = {});
 
+  // The next row; false at the end of the rows, or on an error (ok() turns false: the rows are
+  // incomplete).
   bool next();
   bool ok() const { return ok_; }
   const QString &errorText() const { return error_; }
@@ -48,6 +53,8 @@ class DbQuery {
 
  private:
   void fail(const QString &error);
+  // Lets go of the statement (a prepared one is released on the server) under the read bound.
+  void releaseStatement();
 
   DbConnection &connection_;
   QString label_;

@@ -3,6 +3,7 @@
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
+#include "core/db/statement_watch.h"
 #include "core/globals.h"
 #include "core/orders/order_window.h"
 #include "core/ui/prompt.h"
@@ -174,7 +175,10 @@ bool LockOrderOpen(DbConnection &db, int orderNo, const QString &comNo, const QS
     // query helper then closes the connection, which rolls our delete back, and the next round
     // replaces the row that got in first.
     QSqlDatabase conn = db.database();
+    // BEGIN and COMMIT wait for the server like any statement, under the same bound.
+    StatementWatch begin(db.watchSocket(), db.readBoundMs());
     const bool inTransaction = conn.transaction();
+    begin.finish();
     {
       DbQuery del(db, label);
       if (!del.exec(QStringLiteral("DELETE FROM q_chk_order_open WHERE f_ord_no = ?"), {orderNo})) return false;
@@ -188,7 +192,9 @@ bool LockOrderOpen(DbConnection &db, int orderNo, const QString &comNo, const QS
                           {orderNo, comNo, comsNo, userNo, userId, userNm});
     }
     if (!inserted) continue;
+    StatementWatch commit(db.watchSocket(), db.readBoundMs());
     if (!inTransaction || conn.commit()) return true;
+    commit.finish();
     db.close();
   }
   return false;
