@@ -2,6 +2,7 @@
 // commands, and a run that asks the operator and reads the clock through what it is handed.
 #include "core/clock.h"
 #include "core/globals.h"
+#include "core/system/system_info.h"
 #include "ordercommands/board/board_command_registry.h"
 #include "ordercommands/board/cust_add_amt.h"
 #include "shell/board/board_columns.h"
@@ -44,6 +45,7 @@ class StampCommand : public BoardCommand {
   CommandOutcome run(const CommandEnv &env, const CommandSubject &s) override {
     ++runs;
     lastUser = s.user.f_user_ID;
+    busyWhileRunning = BoardBusy;
     if (env.prompts->ask(PromptKind::YesNo, QStringLiteral("오더를 변경하시겠습니까?"), QString(), env.owner) !=
         PromptAnswer::Yes)
       return {CommandOutcome::Declined, {}, false, false};
@@ -51,6 +53,7 @@ class StampCommand : public BoardCommand {
   }
   int runs = 0;
   QString lastUser;
+  bool busyWhileRunning = false;
 
  private:
   QString id_;
@@ -76,6 +79,7 @@ class TstBoardCommands : public QObject {
     ResetGlobals();
     AllComKeys = {QStringLiteral("1001100"), QStringLiteral("2002200")};
     CurUser.f_user_ID = QStringLiteral("kim");
+    BoardBusy = false;
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
   }
   void cleanup() { Clock::unfreeze(); }
@@ -177,6 +181,7 @@ class TstBoardCommands : public QObject {
     QCOMPARE(o.message, QStringLiteral("2026-12-14 09:30:05"));
     QVERIFY(o.refreshRow);
     QCOMPARE(stamp->lastUser, QStringLiteral("kim"));
+    QVERIFY(stamp->busyWhileRunning && !BoardBusy);  // the board does not refresh under the command
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].kind, PromptKind::YesNo);
     QCOMPARE(prompts->shown[0].text, QStringLiteral("오더를 변경하시겠습니까?"));

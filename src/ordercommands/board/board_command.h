@@ -61,7 +61,8 @@ class BoardCommand {
   virtual bool built() const { return true; }
   // Whether it runs for these rows and this user.
   virtual bool enabledFor(const CommandSubject &subject) const = 0;
-  // Runs it; called only when enabledFor is true.
+  // Runs it; called only when enabledFor is true. The board is busy meanwhile (BoardBusy), so a
+  // command does not refresh the board itself: it asks for it in its outcome.
   virtual CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) = 0;
 };
 

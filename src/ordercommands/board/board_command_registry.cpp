@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/data/dm.h"
 #include "core/globals.h"
+#include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "ordercommands/board/cust_add_amt.h"
 
@@ -35,7 +36,12 @@ CommandOutcome BoardCommandRegistry::runCommand(const QString &id, const BoardCo
   const CommandSubject subject = subjectOf(rows);
   // The rows may have changed since the menu was enabled: the rule is asked again.
   if (!c || !c->built() || !c->enabledFor(subject)) return {CommandOutcome::Refused, {}, false, false};
-  return c->run(envFor(owner), subject);
+  // The timed refresh waits while the command runs: its boxes let the timer tick.
+  const bool wasBusy = BoardBusy;
+  BoardBusy = true;
+  const CommandOutcome outcome = c->run(envFor(owner), subject);
+  BoardBusy = wasBusy;
+  return outcome;
 }
 
 BoardCommandResult BoardCommandRegistry::run(const QString &id, const BoardCommandRows &rows, QWidget *owner) {

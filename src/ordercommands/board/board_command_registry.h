@@ -24,6 +24,7 @@ class BoardCommandRegistry : public BoardCommandSource {
   BoardCommandResult run(const QString &id, const BoardCommandRows &rows, QWidget *owner) override;
 
   // The whole outcome of a run; Refused with no text when the command is not there or not enabled.
+  // BoardBusy is set while the command runs.
   CommandOutcome runCommand(const QString &id, const BoardCommandRows &rows, QWidget *owner);
 
   // The rows with the session's user (CurUser) and company keys (AllComKeys).
