@@ -35,7 +35,8 @@ class StampCommand : public BoardCommand {
  public:
   StampCommand(QString id, QList<BoardMenu> menus, QString status = QStringLiteral("05"), bool separator = false,
                bool built = true)
-      : id_(std::move(id)), menus_(std::move(menus)), status_(std::move(status)), separator_(separator), built_(built) {}
+      : id_(std::move(id)), menus_(std::move(menus)), status_(std::move(status)), separator_(separator),
+        built_(built) {}
   BoardMenuItem item() const override { return {id_, QStringLiteral("[") + id_ + QStringLiteral("]"), separator_}; }
   QList<BoardMenu> menus() const override { return menus_; }
   bool built() const override { return built_; }
@@ -159,7 +160,8 @@ class TstBoardCommands : public QObject {
     QSignalSpy ran(&menus, &BoardMenus::commandRan);
     PromptGuard prompts;
     prompts->answers << PromptAnswer::Yes;
-    menus.enableFor(BoardMenu::Main, {{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("05"))}, 3});
+    menus.enableFor(BoardMenu::Main,
+                    {{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("05"))}, 3});
     menus.PopupMenu_Main->actions().first()->trigger();
     QCOMPARE(a->runs, 1);
     QCOMPARE(ran.size(), 1);

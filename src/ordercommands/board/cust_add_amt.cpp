@@ -4,13 +4,16 @@
 
 namespace drav {
 
-BoardMenuItem CustAddAmtCommand::item() const { return {QStringLiteral("mnCustAddAmt"), QStringLiteral("신용차액조정")}; }
+BoardMenuItem CustAddAmtCommand::item() const {
+  return {QStringLiteral("mnCustAddAmt"), QStringLiteral("신용차액조정")};
+}
 
 bool CustAddAmtCommand::enabledFor(const CommandSubject &s) const {
   if (s.rows.isEmpty()) return false;
   const BoardRecord &r = s.rows.first();
   const QString key = r.value(7).toString() + r.value(8).toString();
-  static const QStringList kOpen = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("05")};
+  static const QStringList kOpen = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"),
+                                    QStringLiteral("05")};
   return s.allComKeys.contains(key) && kOpen.contains(r.value(kBoardFieldStatus).toString());
 }
 
