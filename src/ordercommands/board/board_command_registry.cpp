@@ -73,12 +73,10 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
 }
 
 BoardCommandRegistry &OrderBoardCommands() {
-  static BoardCommandRegistry *registry = [] {
-    auto *r = new BoardCommandRegistry;
-    RegisterBoardCommands(*r);
-    return r;
-  }();
-  return *registry;
+  static BoardCommandRegistry registry;
+  static const bool filled = (RegisterBoardCommands(registry), true);
+  Q_UNUSED(filled);
+  return registry;
 }
 
 }  // namespace drav

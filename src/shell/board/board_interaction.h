@@ -11,8 +11,8 @@
 #include "shell/board/board_rows.h"
 #include "shell/board/column_search.h"
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
