@@ -4,6 +4,7 @@
 #include "core/orders/order_window.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_window.h"
+#include "ordercommands/board/board_command_registry.h"
 #include "ordercommands/calls/inbound_call_log.h"
 #include "partners/company/company_list.h"
 #include "partners/lookups/call_lookups.h"
@@ -47,6 +48,7 @@ void WireSubsystems(const Settings &settings) {
     }
   };
   SetOrderWindowFactory(&CreateOrderWindow);
+  SetBoardCommands(&OrderBoardCommands());
   WireCallHooks();
 }
 

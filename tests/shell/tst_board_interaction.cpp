@@ -5,12 +5,14 @@
 #include "core/orders/order_window.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
+#include "shell/ini/ini_settings.h"
 #include "support/test_db.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -77,6 +79,24 @@ struct Connections {
     SetDBConnection(0, main);
     SetDBConnection(1, second);
     SetDBConnection(0, func);
+  }
+};
+
+// A command source of these tests: the items of the main menu, the commands enabled, and what ran.
+class FakeCommands : public BoardCommandSource {
+ public:
+  QList<BoardMenuItem> mainItems;
+  QStringList enabled;
+  QList<QPair<QString, BoardCommandRows>> ran;
+  BoardCommandResult result{true, true, false};
+
+  QList<BoardMenuItem> menuItems(BoardMenu menu) const override {
+    return menu == BoardMenu::Main ? mainItems : QList<BoardMenuItem>{};
+  }
+  bool enabledFor(const QString &id, const BoardCommandRows &) const override { return enabled.contains(id); }
+  BoardCommandResult run(const QString &id, const BoardCommandRows &rows, QWidget *) override {
+    ran << qMakePair(id, rows);
+    return result;
   }
 };
 
@@ -298,6 +318,82 @@ class TstBoardInteraction : public QObject {
     QVERIFY(b.columnSearch.filter.isEmpty() && b.columnSearch.order.isEmpty());
     panel.RefreshOrderBoard(boardRequest(), {});
     QCOMPARE(panel.model().rowCount(), all);
+  }
+
+  // A click closes the pop-up panels the window handed over and shows Panel_MainB again.
+  void clickClosesThePopupPanels() {
+    DbConnection main(QStringLiteral("DRAVDB")), second(QStringLiteral("DRAVDB_2"));
+    QWidget window;
+    auto *panel = new BoardPanel(main, second, &window);
+    panel->BuildBoardColumns(kColumns, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
+    loadPlainRows(*panel, 3);
+    auto *popup = new QWidget(&window), *drvInfo = new QWidget(&window), *mainB = new QWidget(&window);
+    drvInfo->resize(498, 300);
+    BoardPopupPanels &p = panel->interaction().popupPanels;
+    p.add({popup, nullptr});
+    p.pan_DrvInfo = drvInfo;
+    p.Panel_MainB = mainB;
+    window.show();
+    mainB->hide();
+    panel->GridMx->setEnabled(false);
+    panel->interaction().GridMxTableView1CellClick(panel->model().index(1, columnOf(*panel, kEntryCompany)),
+                                                   Qt::LeftButton, QPoint());
+    QVERIFY(popup->isHidden() && drvInfo->isHidden());
+    QCOMPARE(drvInfo->height(), 118);
+    QVERIFY(!mainB->isHidden());
+    QVERIFY(panel->GridMx->isEnabled());
+    delete popup;  // a panel that is gone is skipped
+    panel->interaction().HidePopupPanels();
+  }
+
+  // The right click pops the board's menu built from the commands, enabled for the clicked row;
+  // the credit-difference click runs its command when the command is enabled for the row read again.
+  void commandsComeFromTheSource() {
+    DbConnection main(QStringLiteral("DRAVDB")), second(QStringLiteral("DRAVDB_2"));
+    BoardPanel panel(main, second);
+    panel.BuildBoardColumns(QVector<int>(kColumns) << kEntryCustAddAmt, {}, {QStringLiteral("1001"), 0},
+                            BoardViewer{});
+    loadPlainRows(panel, 3);
+    BoardInteraction &b = panel.interaction();
+    const QModelIndex company = panel.model().index(2, columnOf(panel, kEntryCompany));
+
+    // No commands: no menu.
+    b.GridMxTableView1CellClick(company, Qt::RightButton, QPoint(5, 5));
+    QVERIFY(!b.menus()->PopupMenu_Main->isVisible());
+
+    FakeCommands commands;
+    commands.mainItems = {{QStringLiteral("M_N_001"), QStringLiteral("미배차")},
+                          {QStringLiteral("M_N_004"), QStringLiteral("오더취소"), true}};
+    commands.enabled = {QStringLiteral("M_N_004"), QStringLiteral("mnCustAddAmt")};
+    b.setCommands(&commands);
+    QList<int> rowsRead;
+    b.hooks.refreshBoardRow = [&](int row) { rowsRead << row; };
+    panel.GridMx->setCurrentIndex(company);
+    b.GridMxTableView1CellClick(company, Qt::RightButton, QPoint(5, 5));
+    QMenu *menu = b.menus()->PopupMenu_Main;
+    QVERIFY(menu->isVisible());
+    const QList<QAction *> items = menu->actions();
+    QCOMPARE(items.size(), 3);
+    QVERIFY(!items[0]->isEnabled() && items[1]->isSeparator() && items[2]->isEnabled());
+    items[2]->trigger();
+    menu->hide();
+    QCOMPARE(commands.ran.size(), 1);
+    QCOMPARE(commands.ran[0].first, QStringLiteral("M_N_004"));
+    QCOMPARE(commands.ran[0].second.rows.size(), 1);
+    QCOMPARE(commands.ran[0].second.rows[0].value(0).toInt(), 600002);
+    QCOMPARE(rowsRead, QList<int>{2});  // the command asked for its row to be read again
+
+    IniOpts.NewCustAddAmt = true;
+    panel.GridMx->selectRow(1);
+    rowsRead.clear();
+    b.GridMxTableView1CellClick(panel.model().index(1, columnOf(panel, kEntryCustAddAmt)), Qt::LeftButton, QPoint());
+    QCOMPARE(commands.ran.size(), 2);
+    QCOMPARE(commands.ran[1].first, QStringLiteral("mnCustAddAmt"));
+    QCOMPARE(commands.ran[1].second.rows[0].value(0).toInt(), 600001);
+    QCOMPARE(rowsRead, (QList<int>{1, 1}));  // read before the rule, and again as the command asked
+    commands.enabled.clear();
+    b.GridMxTableView1CellClick(panel.model().index(1, columnOf(panel, kEntryCustAddAmt)), Qt::LeftButton, QPoint());
+    QCOMPARE(commands.ran.size(), 2);
   }
 
   void doubleClickOpensTheOrder_data() {

@@ -25,16 +25,11 @@ namespace drav {
 
 namespace {
 
-// Pop-up panels of the main window that HidePopupPanels closes.
-const char *const kPopupPanels[] = {
-    "pan_DATE_opt",     "Panel_DrvPoint",   "pan_DRV_Direct", "FlatPanel_PDA_Msg", "pan_PDA_MSG_bank",
-    "pan_Sign",         "pan_Direct_com2",  "FlatPanel_OrdAcc", "FlatPanel40",     "pan_Direct_com",
-    "pan_cnt_limit",    "pan_ADD_func",     "Panel_Timer",    "pan_DRV_ORDER",     "pan_Find",
-    "pan_DrvInfo",      "pan_DRV_Ext_info", "pan_Order_Time", "pan_resv",          "pan_copy_define",
-    "FlatPanel_SubMenu", "pan_time_chk",    "Edit17",         "pan_EXCEL",         "FlatPanel52",
-    "pan_Cust_Add_Amt"};
-
+// pan_DrvInfo goes back to this height when it is hidden.
 constexpr int kDrvInfoHeight = 118;
+
+// The credit-difference command, run by a click on its column.
+const QString kCustAddAmtCommand = QStringLiteral("mnCustAddAmt");
 
 // Catalogue entries (0-based) by their number NN.
 constexpr int nn(int number) { return number - 1; }
@@ -67,17 +62,22 @@ QString keyOf(int index) {
 
 }  // namespace
 
-void HidePopupPanels(QWidget *window) {
-  if (!window) return;
+void BoardPopupPanels::add(std::initializer_list<QWidget *> list) {
+  for (QWidget *w : list)
+    if (w) panels << w;
+}
+
+void BoardInteraction::HidePopupPanels() {
   if (QGuiApplication::overrideCursor()) QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
-  for (const char *name : kPopupPanels) {
-    QWidget *w = window->findChild<QWidget *>(QLatin1String(name));
-    if (!w) continue;
-    w->hide();
-    if (qstrcmp(name, "pan_DrvInfo") == 0) w->resize(w->width(), kDrvInfoHeight);
+  for (const QPointer<QWidget> &w : popupPanels.panels)
+    if (w) w->hide();
+  if (find_) find_->hide();
+  if (QWidget *info = popupPanels.pan_DrvInfo) {
+    info->hide();
+    info->resize(info->width(), kDrvInfoHeight);
   }
-  if (QWidget *b = window->findChild<QWidget *>(QStringLiteral("Panel_MainB"))) b->show();
-  if (QWidget *grid = window->findChild<QWidget *>(QStringLiteral("GridMx"))) grid->setEnabled(true);
+  if (QWidget *b = popupPanels.Panel_MainB) b->show();
+  panel_.GridMx->setEnabled(true);
 }
 
 BoardClickRules BoardClickRules::fromSettings(const Settings &s) {
@@ -140,12 +140,6 @@ BoardClickDecision DecideBoardClick(Qt::MouseButton button, int entry, const Boa
   return d;
 }
 
-bool CustAddAmtApplies(const BoardRecord &record, const QStringList &allComKeys) {
-  const QString key = record.value(7).toString() + record.value(8).toString();
-  static const QStringList kOpen = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("05")};
-  return allComKeys.contains(key) && kOpen.contains(record.value(kBoardFieldStatus).toString());
-}
-
 int TickAllRecords(BoardModel &model, int selectedCheckCount) {
   const int n = model.rowCount();
   if (n == 0) return selectedCheckCount;
@@ -182,6 +176,7 @@ bool OpenBoardOrder(DbConnection &db, int orderNo, int tableKind, int comIndex, 
 
 BoardInteraction::BoardInteraction(BoardPanel &panel) : QObject(&panel), panel_(panel) {
   if (DRAV2_m_DM) orderDb_ = &DRAV2_m_DM->DRAVDB_Func;
+  commands_ = BoardCommands();
   panel_.GridMx->viewport()->installEventFilter(this);
   panel_.GridMx->horizontalHeader()->viewport()->installEventFilter(this);
 }
@@ -195,17 +190,54 @@ ColumnSearchPanel *BoardInteraction::pan_Find() {
   return find_;
 }
 
+void BoardInteraction::setCommands(BoardCommandSource *source) {
+  commands_ = source;
+  delete menus_;  // built again from the new source on first use
+}
+
+BoardMenus *BoardInteraction::menus() {
+  if (!menus_) {
+    menus_ = new BoardMenus(commands_, panel_.window());
+    connect(menus_, &BoardMenus::commandRan, this,
+            [this](const QString &, const BoardCommandResult &result) { afterCommand(result, FocusedBoardRow); });
+  }
+  return menus_;
+}
+
+BoardCommandRows BoardInteraction::commandRows() const {
+  BoardCommandRows rows;
+  rows.focusedRow = FocusedBoardRow;
+  const BoardModel &model = panel_.model();
+  if (const QItemSelectionModel *s = panel_.GridMx->selectionModel())
+    for (const QModelIndex &index : s->selectedRows())
+      if (index.row() < model.rowCount()) rows.rows << model.record(index.row());
+  if (rows.rows.isEmpty() && FocusedBoardRow >= 0) rows.rows << FocusedBoardRecord;
+  return rows;
+}
+
+bool BoardInteraction::runCommand(const QString &id, const BoardCommandRows &rows) {
+  if (!commands_ || !commands_->enabledFor(id, rows)) return false;
+  const BoardCommandResult result = commands_->run(id, rows, panel_.window());
+  afterCommand(result, rows.focusedRow);
+  return result.ran;
+}
+
+void BoardInteraction::afterCommand(const BoardCommandResult &result, int row) {
+  if (result.refreshRow && row >= 0 && hooks.refreshBoardRow) hooks.refreshBoardRow(row);
+  if (result.refreshBoard && hooks.refreshBoard) hooks.refreshBoard();
+}
+
 int BoardInteraction::selectedRowCount() const {
   const QItemSelectionModel *s = panel_.GridMx->selectionModel();
   return s ? static_cast<int>(s->selectedRows().size()) : 0;
 }
 
-BoardClickContext BoardInteraction::clickContext() const {
+BoardClickContext BoardInteraction::clickContext() {
   BoardClickContext c;
   c.userId = CurUser.f_user_ID;
   c.ownComKey = keyOf(0);
   c.viewComKey = keyOf(CurComIndex);
-  c.directMenuHasItems = hooks.directMenuHasItems && hooks.directMenuHasItems();
+  c.directMenuHasItems = menus()->hasItems(BoardMenu::Direct);
   c.newCustAddAmt = IniOpts.NewCustAddAmt;
   c.selectedCount = selectedRowCount();
   return c;
@@ -223,7 +255,7 @@ void BoardInteraction::GridMxTableView1CellClick(const QModelIndex &index, Qt::M
     FocusedBoardRecord = model.record(FocusedBoardRow);
   }
   QWidget *window = panel_.window();
-  HidePopupPanels(window);
+  HidePopupPanels();
 
   if (button == Qt::LeftButton && column == kBoardColTick) {
     const bool on = !model.isTicked(row);
@@ -241,6 +273,7 @@ void BoardInteraction::GridMxTableView1CellClick(const QModelIndex &index, Qt::M
     case BoardClickDecision::Menu:
       PopupPoint = globalPos;
       emit popupMenuRequested(d.menu, PopupPoint);
+      menus()->popup(d.menu, PopupPoint, commandRows());
       break;
     case BoardClickDecision::PhoneMenu:
       SelectedPhone = d.text;
@@ -263,8 +296,7 @@ void BoardInteraction::GridMxTableView1CellClick(const QModelIndex &index, Qt::M
       break;
     case BoardClickDecision::CustAddAmt:
       if (hooks.refreshBoardRow) hooks.refreshBoardRow(row);
-      if (row < model.rowCount() && CustAddAmtApplies(model.record(row), AllComKeys) && hooks.custAddAmt)
-        hooks.custAddAmt();
+      if (row < model.rowCount()) runCommand(kCustAddAmtCommand, {{model.record(row)}, row});
       break;
     case BoardClickDecision::Call:
       if (hooks.makeCall) hooks.makeCall(d.text);
@@ -277,7 +309,7 @@ void BoardInteraction::GridMxTableView1CellDblClick(const QModelIndex &index, Qt
   if (button == Qt::RightButton || selectedRowCount() > 1) return;
   if (!index.isValid() || index.row() >= model.rowCount()) return;
   QWidget *window = panel_.window();
-  HidePopupPanels(window);
+  HidePopupPanels();
   const BoardRecord &record = model.record(index.row());
   bool numeric = false;
   const int orderNo = record.value(0).toInt(&numeric);
@@ -299,7 +331,7 @@ void BoardInteraction::GridMxTableView1HeaderDown(int column, Qt::MouseButton bu
     return;
   }
   QWidget *window = panel_.window();
-  const QWidget *main = window->findChild<QWidget *>(QStringLiteral("Panel_Main"));
+  const QWidget *main = popupPanels.Panel_Main;
   const int boardTop = (main ? main : static_cast<QWidget *>(&panel_))->mapTo(window, QPoint(0, 0)).y();
   find->move(ColumnSearchPanelPos(x, find->size(), window->width(), boardTop));
   find->raise();
@@ -326,7 +358,7 @@ void BoardInteraction::Edit_ColSearchDblClick() {
 
 void BoardInteraction::beforeRefresh(BoardRequest &request) {
   SelectedCheckCount = 0;
-  HidePopupPanels(panel_.window());
+  HidePopupPanels();
   columnSearch.takeInto(request);
 }
 

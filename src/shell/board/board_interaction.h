@@ -4,11 +4,14 @@
 // tick-all box of the header, the column search of a header, and the routine that closes every
 // pop-up panel of the main window.
 //
-// The decisions are plain functions; BoardInteraction watches the grid and carries them out. What
-// belongs to the board commands and the driver panels is reached through its hooks and signals.
+// The decisions are plain functions; BoardInteraction watches the grid and carries them out. The
+// board's commands come from the command source (board_commands.h), their menus are BoardMenus; the
+// driver panels are reached through its signals.
+#include "shell/board/board_commands.h"
 #include "shell/board/board_rows.h"
 #include "shell/board/column_search.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -27,9 +30,15 @@ class BoardPanel;
 class DbConnection;
 class Settings;
 
-// Hides every pop-up panel of the main window (found by name, so panels of frames that are not
-// there are skipped), shows Panel_MainB, enables the board grid and sets the arrow cursor.
-void HidePopupPanels(QWidget *window);
+// The pop-up panels of the window the board is in, as the window hands them over (a panel of a
+// frame that is not there is simply not in the list).
+struct BoardPopupPanels {
+  QList<QPointer<QWidget>> panels;  // hidden by HidePopupPanels
+  QPointer<QWidget> pan_DrvInfo;    // hidden, and its height set back
+  QPointer<QWidget> Panel_MainB;    // shown
+  QPointer<QWidget> Panel_Main;     // the column search opens above it
+  void add(std::initializer_list<QWidget *> list);
+};
 
 // Per-company rules of the board's clicks, kept as settings (defaults as shipped).
 struct BoardClickRules {
@@ -37,14 +46,6 @@ struct BoardClickRules {
   QString pickupStaffKey = QStringLiteral("9338100");    // the company whose pick-up staff get PopupMenu5
   QString phoneOrderCompany = QStringLiteral("6116");    // phone orders: the order goes with the number
   static BoardClickRules fromSettings(const Settings &settings);
-};
-
-// The board's pop-up menus.
-enum class BoardMenu {
-  Main,    // PopupMenu_Main: the board's commands
-  Direct,  // PopupMenu3: commands of 50 직권배차
-  Status,  // PopupMenu4: commands of 04 진행상태
-  Pickup,  // PopupMenu5: "수거완료" for pick-up staff
 };
 
 // Who clicks and what the window shows.
@@ -71,10 +72,6 @@ BoardClickDecision DecideBoardClick(Qt::MouseButton button, int entry, const Boa
                                     const QString &cellText, const BoardClickContext &context,
                                     const BoardClickRules &rules);
 
-// After the credit-difference column was clicked and the order read again: does its command run?
-// The taking company must be one of allComKeys and the order not yet completed or cancelled.
-bool CustAddAmtApplies(const BoardRecord &record, const QStringList &allComKeys);
-
 // The header's tick-all box: at most this many records are ticked at once.
 constexpr int kTickAllLimit = 30;
 // Flips the ticks from the first record's: on ticks the first kTickAllLimit records, off unticks
@@ -96,9 +93,7 @@ class BoardInteraction : public QObject {
   struct Hooks {
     std::function<void()> refreshBoard;            // RefreshOrderBoard of the main window
     std::function<void()> stopAutoRefresh;         // Timer_Main off, the interval box on "수동"
-    std::function<bool()> directMenuHasItems;      // PopupMenu3 has items
     std::function<void(int row)> refreshBoardRow;  // reads the order of a board row again
-    std::function<void()> custAddAmt;              // the credit-difference command (mnCustAddAmtClick)
     std::function<void(const QString &number)> makeCall;
   };
   Hooks hooks;
@@ -106,6 +101,21 @@ class BoardInteraction : public QObject {
 
   // The order window opens on this connection (default: the data module's function connection).
   void setOrderConnection(DbConnection *db) { orderDb_ = db; }
+  // The commands of the menus and clicks (default: BoardCommands() as set at start).
+  void setCommands(BoardCommandSource *source);
+
+  // The pop-up panels HidePopupPanels closes; the window adds its own, the board adds pan_Find.
+  BoardPopupPanels popupPanels;
+  // Hides every pop-up panel, shows Panel_MainB, enables the board grid and sets the arrow cursor.
+  void HidePopupPanels();
+
+  // PopupMenu_Main, PopupMenu3, PopupMenu4 and PopupMenu5, built from the commands on first use.
+  BoardMenus *menus();
+  // The rows a command works on: the selected rows, or the focused record when none is selected.
+  BoardCommandRows commandRows() const;
+  // Runs a command on the rows when it is enabled for them, then reads the row again or refreshes
+  // the board as it asks. False when it did not run.
+  bool runCommand(const QString &id, const BoardCommandRows &rows);
 
   // Values of the main window read by the menus and panels.
   BoardRecord FocusedBoardRecord;  // record focused at the last click with fewer than two rows selected
@@ -145,12 +155,16 @@ class BoardInteraction : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  BoardClickContext clickContext() const;
+  BoardClickContext clickContext();
   int selectedRowCount() const;
+
+  void afterCommand(const BoardCommandResult &result, int row);
 
   BoardPanel &panel_;
   DbConnection *orderDb_ = nullptr;
+  BoardCommandSource *commands_ = nullptr;
   QPointer<ColumnSearchPanel> find_;
+  QPointer<BoardMenus> menus_;
 };
 
 }  // namespace drav

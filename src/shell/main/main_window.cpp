@@ -466,6 +466,12 @@ void Tfrm_DRAV2_m_main::buildLayout() {
 
   Panel_MainB = panel(split, QStringLiteral("Panel_MainB"));
   Panel_MainB->setMinimumWidth(250);
+  // The window's pop-up panels that the board closes before each click and refresh.
+  BoardPopupPanels &popups = board->interaction().popupPanels;
+  popups.add({Edit17, pan_cnt_limit, pan_ADD_func, pan_DRV_ORDER, pan_DRV_Ext_info});
+  popups.pan_DrvInfo = pan_DrvInfo;
+  popups.Panel_MainB = Panel_MainB;
+  popups.Panel_Main = Panel_Main;
   split->setStretchFactor(1, 1);
   root->addWidget(split, 1);
 

@@ -1,0 +1,78 @@
+#include "shell/board/board_commands.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace drav {
+
+namespace {
+BoardCommandSource *gSource = nullptr;
+}
+
+BoardCommandSource *BoardCommands() { return gSource; }
+void SetBoardCommands(BoardCommandSource *source) { gSource = source; }
+
+BoardMenus::BoardMenus(BoardCommandSource *source, QWidget *owner) : QObject(owner), source_(source), owner_(owner) {
+  const auto make = [this, owner](const char *name, BoardMenu which) {
+    auto *m = new QMenu(owner);
+    m->setObjectName(QLatin1String(name));
+    build(m, which);
+    return m;
+  };
+  PopupMenu_Main = make("PopupMenu_Main", BoardMenu::Main);
+  PopupMenu3 = make("PopupMenu3", BoardMenu::Direct);
+  PopupMenu4 = make("PopupMenu4", BoardMenu::Status);
+  PopupMenu5 = make("PopupMenu5", BoardMenu::Pickup);
+}
+
+BoardMenus::~BoardMenus() {
+  // The menus belong to the owner window; they go with the commands they were built from.
+  for (QMenu *m : {PopupMenu_Main, PopupMenu3, PopupMenu4, PopupMenu5}) delete m;
+}
+
+QMenu *BoardMenus::menu(BoardMenu which) const {
+  switch (which) {
+    case BoardMenu::Main: return PopupMenu_Main;
+    case BoardMenu::Direct: return PopupMenu3;
+    case BoardMenu::Status: return PopupMenu4;
+    case BoardMenu::Pickup: return PopupMenu5;
+  }
+  return PopupMenu_Main;
+}
+
+void BoardMenus::build(QMenu *m, BoardMenu which) {
+  if (!source_) return;
+  for (const BoardMenuItem &item : source_->menuItems(which)) {
+    if (item.separatorBefore && !m->isEmpty()) m->addSeparator();
+    QAction *a = m->addAction(item.caption);
+    a->setObjectName(item.id);
+    a->setData(item.id);
+    const QString id = item.id;
+    connect(a, &QAction::triggered, this, [this, id] {
+      if (!source_) return;
+      const BoardCommandResult result = source_->run(id, rows_, owner_);
+      emit commandRan(id, result);
+    });
+  }
+}
+
+bool BoardMenus::hasItems(BoardMenu which) const {
+  for (const QAction *a : menu(which)->actions())
+    if (!a->isSeparator()) return true;
+  return false;
+}
+
+void BoardMenus::enableFor(BoardMenu which, const BoardCommandRows &rows) {
+  rows_ = rows;
+  for (QAction *a : menu(which)->actions())
+    if (!a->isSeparator()) a->setEnabled(source_ && source_->enabledFor(a->data().toString(), rows));
+}
+
+bool BoardMenus::popup(BoardMenu which, const QPoint &globalPos, const BoardCommandRows &rows) {
+  if (!hasItems(which)) return false;
+  enableFor(which, rows);
+  menu(which)->popup(globalPos);
+  return true;
+}
+
+}  // namespace drav

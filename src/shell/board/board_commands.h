@@ -1,0 +1,97 @@
+#pragma once
+// The board's command menus and what the shell knows of the commands behind them.
+//
+// The commands themselves live above the shell (src/ordercommands); the shell declares what it needs
+// of them here, BoardCommandSource, and src/app hands it the implementation at start. BoardMenus
+// builds the pop-up menus from the source: one item per command, enabled for the rows the operator
+// clicked when the menu opens.
+#include "shell/board/board_rows.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class QMenu;
+class QWidget;
+
+namespace drav {
+
+// The board's pop-up menus.
+enum class BoardMenu {
+  Main,    // PopupMenu_Main: the board's commands
+  Direct,  // PopupMenu3: commands of 50 직권배차
+  Status,  // PopupMenu4: commands of 04 진행상태
+  Pickup,  // PopupMenu5: "수거완료" for pick-up staff
+};
+
+// The rows a command works on: the selected board rows, or the focused one when none is selected.
+struct BoardCommandRows {
+  QList<BoardRecord> rows;
+  int focusedRow = -1;  // grid row of the focused record (-1 none)
+};
+
+// One item of a board menu.
+struct BoardMenuItem {
+  QString id;       // the command's name in the system (its menu item's name)
+  QString caption;  // the text of the item
+  bool separatorBefore = false;
+};
+
+// What the board does after a command ran.
+struct BoardCommandResult {
+  bool ran = false;           // the command was there and enabled
+  bool refreshRow = false;    // read the focused row again (RefreshBoardRow)
+  bool refreshBoard = false;  // run the board's refresh
+};
+
+// The commands of the board, implemented above the shell.
+class BoardCommandSource {
+ public:
+  virtual ~BoardCommandSource() = default;
+  // The items of a menu, in menu order.
+  virtual QList<BoardMenuItem> menuItems(BoardMenu menu) const = 0;
+  // Whether the command runs for these rows (false for a command that is not there).
+  virtual bool enabledFor(const QString &id, const BoardCommandRows &rows) const = 0;
+  // Runs the command on the rows; owner: the window its boxes belong to.
+  virtual BoardCommandResult run(const QString &id, const BoardCommandRows &rows, QWidget *owner) = 0;
+};
+
+// The source the board uses (nullptr: no commands; the menus stay empty). Set once at start.
+BoardCommandSource *BoardCommands();
+void SetBoardCommands(BoardCommandSource *source);
+
+// The board's pop-up menus, built from a command source.
+class BoardMenus : public QObject {
+  Q_OBJECT
+ public:
+  BoardMenus(BoardCommandSource *source, QWidget *owner);
+  ~BoardMenus() override;
+
+  QMenu *PopupMenu_Main = nullptr;
+  QMenu *PopupMenu3 = nullptr;
+  QMenu *PopupMenu4 = nullptr;
+  QMenu *PopupMenu5 = nullptr;
+
+  QMenu *menu(BoardMenu which) const;
+  // The menu has at least one command (PopupMenu3 is used only while it has some).
+  bool hasItems(BoardMenu which) const;
+  // Enables each item for the rows and pops the menu up at the screen position; false (and nothing
+  // shown) when the menu has no items.
+  bool popup(BoardMenu which, const QPoint &globalPos, const BoardCommandRows &rows);
+  // Enables each item of the menu for the rows (done by popup).
+  void enableFor(BoardMenu which, const BoardCommandRows &rows);
+
+ signals:
+  // A menu item ran its command.
+  void commandRan(const QString &id, const drav::BoardCommandResult &result);
+
+ private:
+  void build(QMenu *menu, BoardMenu which);
+
+  BoardCommandSource *source_;
+  QWidget *owner_;
+  BoardCommandRows rows_;  // the rows the open menu was enabled for
+};
+
+}  // namespace drav
