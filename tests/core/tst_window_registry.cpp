@@ -81,22 +81,25 @@ class TstWindowRegistry : public QObject {
     QCOMPARE(WindowInstances(QStringLiteral("Tfrm_Order")).size(), 1);
   }
 
-  // Opening a single-instance window again brings the open one to the front; once it is gone, the
-  // next opening creates a new one.
+  // Opening a single-instance window again brings the open one to the front. Once it is gone, or
+  // closed (hidden, perhaps waiting for its deletion), the next opening creates a new one.
   void singleWindowIsBroughtToFront() {
     registerFake(QStringLiteral("Tfrm_Notice"), WindowUse::Single);
     auto *first = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr));
     QVERIFY(first);
-    first->shown = false;
     QCOMPARE(OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr), first);
-    QVERIFY(first->shown);
     QCOMPARE(first->raised, 1);
     QCOMPARE(first->activated, 1);
     delete first;
     QVERIFY(!LastOpenedWindow(QStringLiteral("Tfrm_Notice")));
-    QObject *second = OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr);
+
+    QPointer<FakeWindow> second = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr));
     QVERIFY(second);
-    QCOMPARE(WindowInstances(QStringLiteral("Tfrm_Notice")).size(), 1);
+    second->shown = false;  // closed
+    QObject *third = OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr);
+    QVERIFY(third && third != second);
+    QCOMPARE(WindowInstances(QStringLiteral("Tfrm_Notice")), QList<QObject *>{third});
+    QTRY_VERIFY(second.isNull());  // the closed one is deleted
   }
 
   // A window that names and titles itself keeps its own name and title.

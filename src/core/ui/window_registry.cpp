@@ -65,8 +65,14 @@ QObject *OpenWindow(const QString &className, QWidget *owner, const WindowArgs &
   prune(*e);
   if (e->spec.use == WindowUse::Single && !e->instances.isEmpty()) {
     QObject *open = e->instances.last().data();
-    bringToFront(open);
-    return open;
+    if (isVisible(open)) {
+      bringToFront(open);
+      return open;
+    }
+    // Closed: a window that deletes itself on close is only waiting for its deletion, one that
+    // hides keeps stale state; either way a new one takes its place.
+    e->instances.removeLast();
+    open->deleteLater();
   }
   // The factory may open further windows; the spec is copied so that a registration made
   // meanwhile cannot pull it away.

@@ -40,7 +40,8 @@ class WindowArgs {
 };
 
 enum class WindowUse {
-  Single,  // one at a time: opening it again brings the open one to the front
+  Single,  // one at a time: opening it again brings the open one to the front (a closed one is
+           // replaced by a new one)
   PerUse,  // a new window each time it is opened
   Frame,   // an embedded frame: created for its owner, which puts it where it belongs; not shown
 };
