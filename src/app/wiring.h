@@ -1,6 +1,6 @@
 #pragma once
 #include "core/settings.h"
 namespace drav {
-// Connects the shell's hooks to the subsystems above it.
+// Registers the windows of every subsystem and installs the services the lower layers call.
 void WireSubsystems(const Settings &settings);
 }  // namespace drav

@@ -13,7 +13,7 @@
 #include "orderentry/order_history_text.h"
 #include "orderentry/order_save.h"
 #include "orderentry/order_window.h"
-#include "shell/board/board_panel.h"
+#include "core/services/services.h"
 #include "shell/board/board_settings.h"
 #include "shell/startup.h"
 
@@ -181,9 +181,8 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   OrderHistoryInput history;
   history.tableKind = tableKind;
   WriteOrderHistory(DRAVDB_Sub1, DRAVDB2, ClientDataSet_OrdBack, r, history);
-  if (Host->parentWidget())
-    if (auto *board = Host->parentWidget()->findChild<BoardPanel *>())
-      board->OrderSaved(QString::number(orderNo), check.savedStatus, tableKind, isNew);
+  if (OrderBoardSink *board = Services().orderBoard)
+    board->OrderSaved(QString::number(orderNo), check.savedStatus, tableKind, isNew);
   auto *additional = w<QCheckBox>(QStringLiteral("CheckBox9"));
   if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
   Host->close();

@@ -145,7 +145,8 @@ class Tfrm_DRAV2_S2A : public QWidget {
   QTimer *Timer_Frame_Set = nullptr;
 };
 
-// The order-window slot's factory: a new window owned by `owner`, given the request and shown.
+// The order window's factory (registered as Tfrm_DRAV2_S2A): a new window owned by `owner`, given the
+// request and shown.
 QWidget *CreateOrderWindow(QWidget *owner, const OrderWindowRequest &request);
 
 }  // namespace drav

@@ -86,7 +86,7 @@ struct FakeWindows {
   QWidget *owner = nullptr;
   OrderWindowRequest request;
   void install() {
-    SetOrderWindowFactory([this](QWidget *o, const OrderWindowRequest &r) -> QWidget * {
+    RegisterOrderWindow([this](QWidget *o, const OrderWindowRequest &r) -> QObject * {
       ++opened;
       owner = o;
       request = r;
@@ -105,7 +105,7 @@ class TstOrderLock : public QObject {
     setUpCompanies();
   }
   void cleanup() {
-    SetOrderWindowFactory({});
+    UnregisterWindow(kOrderWindowClass);
     DRAV2_m_DM = nullptr;
     ResetGlobals();
   }

@@ -7,6 +7,7 @@
 #include "core/data/dm.h"
 #include "core/globals.h"
 #include "core/orders/order_window.h"
+#include "core/services/services.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_window.h"
 #include "shell/calls/call_order.h"
@@ -57,13 +58,14 @@ class OrderWindowFixture {
     ComInitVals = {init};
     CurComIndex = 0;
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
-    SetOrderWindowFactory(&CreateOrderWindow);
+    RegisterOrderWindow(&CreateOrderWindow);
     EntryEnv().dropDownLists = false;
     return true;
   }
 
   void tearDown() {
-    SetOrderWindowFactory({});
+    UnregisterWindow(kOrderWindowClass);
+    Services().orderBoard = nullptr;
     Clock::unfreeze();
     prompts.reset();
     DRAV2_m_DM = nullptr;

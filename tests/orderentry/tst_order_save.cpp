@@ -127,6 +127,7 @@ class TstOrderSave : public QObject {
     ComInitVals[0].DfltAmtUseYN = true;
     FakeCallHost host;
     auto *board = new BoardPanel(main, second, &host.owner);
+    Services().orderBoard = board;
     // Catalogue entries: order number, company name.
     board->BuildBoardColumns(QVector<int>{43, 4}, {}, {QStringLiteral("1001"), 0},
                              BoardViewer{});

@@ -3,6 +3,7 @@
 #include "core/db/query.h"
 #include "core/globals.h"
 #include "partners/company/company_list.h"
+#include "partners/registration.h"
 #include "support/test_db.h"
 
 #include <QtTest>
@@ -139,6 +140,28 @@ class TstCompanyList : public QObject {
     QCOMPARE(ComInfoList[2].ComKey, QStringLiteral("3002100"));
     QVERIFY(!ComInfoList[2].Shown);
     QVERIFY(!BuildCompanyKeyLists().shown.contains(QStringLiteral("3002100")));
+  }
+
+  // The directory service the main window calls: the session's four key lists, the "all
+  // companies" entry in none, hidden members only in the AllComKeys lists, temporary members
+  // (role 5) left out of the NoTmp ones.
+  void directoryFillsTheSessionKeyLists() {
+    TestDatabase tdb;
+    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm,"
+                                    " f_tmp_callXfer_YN, f_tmp_callXfer_com_cd) VALUES (1, '4001', '100', '바로퀵',"
+                                    " '본사', '01', '2001100')")));
+    DbConnection db(QStringLiteral("DRAVDB_Func"));
+    QVERIFY(SetDBConnection(0, db));
+    CurUser.f_con_com_list = QString();
+    loadAs(db, QStringLiteral("2001"), QStringLiteral("100"));
+    QCOMPARE(keysFrom(2), (QStringList{"3002100", "4001100"}));
+    ComInfoList[2].Shown = false;
+    CompanyListDirectory directory;
+    directory.BuildCompanyKeyLists();
+    QCOMPARE(ShownKeys, (QStringList{"2001100", "4001100"}));
+    QCOMPARE(ShownKeysNoTmp, (QStringList{"2001100"}));
+    QCOMPARE(AllComKeys, (QStringList{"2001100", "3002100", "4001100"}));
+    QCOMPARE(AllComKeysNoTmp, (QStringList{"2001100", "3002100"}));
   }
 
   void memberCompanyKeepsItsOwnEntryOnly() {

@@ -426,7 +426,7 @@ class TstBoardInteraction : public QObject {
     MultiOpenYN = true;
 
     QList<OrderWindowRequest> opened;
-    SetOrderWindowFactory([&](QWidget *owner, const OrderWindowRequest &r) -> QWidget * {
+    RegisterOrderWindow([&](QWidget *owner, const OrderWindowRequest &r) -> QWidget * {
       opened << r;
       return new QWidget(owner);
     });
@@ -445,7 +445,7 @@ class TstBoardInteraction : public QObject {
     panel.GridMx->selectRow(row);
     panel.interaction().GridMxTableView1CellDblClick(panel.model().index(row, columnOf(panel, kEntryCompany)),
                                                      Qt::MouseButton(button));
-    SetOrderWindowFactory(nullptr);
+    UnregisterWindow(kOrderWindowClass);
     QCOMPARE(opened.size(), opens ? 1 : 0);
     if (!opens) return;
     QCOMPARE(opened[0].call.OrderNo, orderNo);

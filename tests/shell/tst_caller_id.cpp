@@ -83,13 +83,13 @@ struct FakeWindows {
   QList<TCallData> opened;
   bool fail = false;
   FakeWindows() {
-    SetOrderWindowFactory([this](QWidget *owner, const OrderWindowRequest &r) -> QWidget * {
+    RegisterOrderWindow([this](QWidget *owner, const OrderWindowRequest &r) -> QWidget * {
       if (fail) return nullptr;
       opened << r.call;
       return new QWidget(owner);
     });
   }
-  ~FakeWindows() { SetOrderWindowFactory(nullptr); }
+  ~FakeWindows() { UnregisterWindow(kOrderWindowClass); }
 };
 
 struct FakeTelephony : TelephonyListener {
@@ -324,7 +324,7 @@ class TestCallerId : public QObject {
     QCOMPARE(host.resets, resets);
     if (opened) {
       QCOMPARE(windows.opened[0].CallerNo, CallLineFields(line)->at(5));
-      QCOMPARE(LastOrderWindow()->parentWidget(), &host.owner);
+      QCOMPARE(qobject_cast<QWidget *>(LastOrderWindow())->parentWidget(), &host.owner);
     }
   }
 

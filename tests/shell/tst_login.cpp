@@ -7,7 +7,8 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_flow.h"
 #include "shell/login/login_service.h"
-#include "shell/main/main_hooks.h"
+#include "core/services/services.h"
+#include "partners/registration.h"
 #include "shell/shell_globals.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -185,15 +186,19 @@ class TstLogin : public QObject {
     DbConnection db(QStringLiteral("DRAVDB"));
     QVERIFY(SetDBConnection(0, db));
     workstation(db, QStringLiteral("0000"), QStringLiteral("000"));
-    bool loaded = false;
-    MainHooks().loadComInfoList = [&](DbConnection &, int grp, const QString &com, const QString &coms, int small) {
-      loaded = grp == 0 && com == QLatin1String("0000") && coms == QLatin1String("000") && small == 0;
-    };
+    struct Directory : CompanyDirectory {
+      bool loaded = false;
+      void LoadComInfoList(DbConnection &, int grp, QString com, QString coms, int small) override {
+        loaded = grp == 0 && com == QLatin1String("0000") && coms == QLatin1String("000") && small == 0;
+      }
+      void BuildCompanyKeyLists() override {}
+    } directory;
+    Services().companies = &directory;
     PromptGuard prompts;
     QCOMPARE(RunLogin(env(db), QStringLiteral("admin"), QStringLiteral("demo1234"), false, false),
              LoginOutcome::LoggedIn);
-    MainHooks().loadComInfoList = nullptr;
-    QVERIFY(loaded);
+    Services().companies = nullptr;
+    QVERIFY(directory.loaded);
   }
 
   // The real member-list loader: it grows the company list while the login's own company is its
@@ -219,10 +224,11 @@ class TstLogin : public QObject {
     DbConnection db(QStringLiteral("DRAVDB"));
     QVERIFY(SetDBConnection(0, db));
     workstation(db, com, coms);
-    MainHooks().loadComInfoList = &LoadComInfoList;
+    CompanyListDirectory directory;
+    Services().companies = &directory;
     PromptGuard prompts;
     const LoginOutcome outcome = RunLogin(env(db), id, QStringLiteral("demo1234"), false, false);
-    MainHooks().loadComInfoList = nullptr;
+    Services().companies = nullptr;
     QCOMPARE(outcome, LoginOutcome::LoggedIn);
     QVERIFY(CompanyListLoaded);
     QVERIFY(ComInfoList.size() > 2);

@@ -96,6 +96,7 @@ class TstMessenger : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { RegisterChatWindows(); }
   void cleanup() { ResetGlobals(); }
 
   // ---- lines ----------------------------------------------------------------------------------------

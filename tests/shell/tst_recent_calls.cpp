@@ -92,7 +92,7 @@ class TestRecentCalls : public QObject {
   }
 
   void cleanup() {
-    SetOrderWindowFactory(nullptr);
+    UnregisterWindow(kOrderWindowClass);
     Clock::unfreeze();
     ResetGlobals();
     tdb_.reset();
@@ -161,7 +161,7 @@ class TestRecentCalls : public QObject {
     DbConnection c(QStringLiteral("DRAVDB"));
     SetDBConnection(0, c);
     QList<TCallData> opened;
-    SetOrderWindowFactory([&](QWidget *owner, const OrderWindowRequest &r) -> QWidget * {
+    RegisterOrderWindow([&](QWidget *owner, const OrderWindowRequest &r) -> QWidget * {
       opened << r.call;
       return new QWidget(owner);
     });

@@ -4,8 +4,8 @@
 #include "core/clock.h"
 #include "core/db/query.h"
 #include "core/globals.h"
-#include "ordercommands/calls/inbound_call_log.h"
-#include "partners/lookups/call_lookups.h"
+#include "ordercommands/calls/call_log_service.h"
+#include "partners/registration.h"
 #include "shell/calls/make_call.h"
 #include "shell/calls/telephony_receiver.h"
 #include "support/event_loop_gaps.h"
@@ -27,24 +27,19 @@ namespace {
 // The look-ups of the database (the seeded customer 홍길동 (10007) of 다온퀵 (3001) calls from
 // 010-9876-5432), with a stand-in for the driver's latest order: a driver of another company that
 // drives order 500123 calls from 010-5555-0001.
-CallHooks testHooks() {
-  CallHooks h;
-  h.dnisCompany = &GetDnisCompany;
-  h.findDriverByCid = &FindDriverByCid;
-  h.appendInboundCall = &AppendInboundCall;
-  h.findCustomerByPhone = &FindCustomerByPhone;
-  h.findCustomerByExtraTel = &FindCustomerByExtraTel;
-  h.findLastOrderByDriverTel = [](DbConnection &, const QString &phone, QString &drvNo, QString &drvId,
-                                  QString &drvName, int &orderNo) {
+struct TestLookups : DbCallerLookups {
+  bool FindLastOrderByDriverTel(DbConnection &, const QString &phone, QString &drvNo, QString &drvId,
+                                QString &drvName, int &orderNo) override {
     if (phone != QLatin1String("01055550001")) return false;
     drvNo = QStringLiteral("1207");
     drvId = QStringLiteral("ext7");
     drvName = QStringLiteral("외부기사");
     orderNo = 500123;
     return true;
-  };
-  return h;
-}
+  }
+};
+TestLookups testLookups;
+DbInboundCallLog testCallLog;
 
 struct Fixture {
   TestDatabase tdb;
@@ -54,7 +49,7 @@ struct Fixture {
   Fixture() {
     SetDBConnection(0, func);
     SetDBConnection(0, log);
-    receiver.setHooks(testHooks());
+    receiver.setServices(&testLookups, &testCallLog);
     CidServer.COM = QStringLiteral("2001");
   }
   int callRows() { return tdb.scalar(QStringLiteral("SELECT count(*) FROM q_in_tel_hT")).toInt(); }
@@ -207,7 +202,7 @@ class TstTelephony : public QObject {
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, db);
     TelephonyReceiver receiver(db, db);
-    receiver.setHooks(testHooks());
+    receiver.setServices(&testLookups, &testCallLog);
     QSignalSpy lines(&receiver, &TelephonyReceiver::callLine);
     receiver.MasulUDPSvrUDPRead(TelephonyCallFrame("0212345678", "0215885001", "0021"));
     QCOMPARE(lines.size(), 1);

@@ -4,7 +4,7 @@
 #include "core/data/dm.h"
 #include "core/globals.h"
 #include "shell/ini/ini_settings.h"
-#include "shell/main/main_hooks.h"
+#include "core/services/services.h"
 #include "shell/main/main_window.h"
 #include "shell/startup.h"
 
@@ -18,7 +18,7 @@ LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &coms
   ComInfoList.resize(1);
   ComInitVals.resize(1);
   LoadCompanyEnv(program.dm->DRAVDB_Func, CurUser.ComNo, CurUser.ComsNo, ComInfoList[0]);
-  if (!withMembers) MainHooks().loadComInfoList = nullptr;
+  if (!withMembers) Services().companies = nullptr;
   LoginEnvironment env;
   env.loginDb = &main.DRAVDB;
   env.funcDb = &program.dm->DRAVDB_Func;

@@ -58,7 +58,7 @@ QSqlRecord RecordFromRow(const QVariantMap &row);
 // With an order row, unless MultiOpenYN is set, another holder of the order's lock is named in a
 // Yes/Cancel confirmation. Cancel aborts quietly: nothing opens, nothing is shown, and the result
 // is false. Otherwise the result is true, `result` holds the call record, and with `showWindow`
-// the window is opened through the order-window slot (ShowOrderWindow).
+// the window is opened through the window registry (ShowOrderWindow).
 bool OpenOrderLocked(DbConnection &db, TCallData &result, const QSqlRecord *order, int comIndex, int tableKind,
                      bool showWindow, const QSqlRecord *copySource, bool copyFlag, int source,
                      const TCallData &callData, QWidget *owner);

@@ -17,8 +17,6 @@
 
 namespace drav {
 
-Tfrm_DRAV2_dnisSet *frm_DRAV2_dnisSet = nullptr;
-
 namespace {
 constexpr int kNumberWidth = 15;
 }  // namespace
@@ -83,13 +81,6 @@ Tfrm_DRAV2_dnisSet::Tfrm_DRAV2_dnisSet(QWidget *owner, int grpNo, const QString 
 
 Tfrm_DRAV2_dnisSet::~Tfrm_DRAV2_dnisSet() {
   db_.close();
-  if (frm_DRAV2_dnisSet == this) frm_DRAV2_dnisSet = nullptr;
-}
-
-Tfrm_DRAV2_dnisSet *Tfrm_DRAV2_dnisSet::Open(QWidget *owner, int grpNo, const QString &comNo, const QString &comsNo) {
-  frm_DRAV2_dnisSet = new Tfrm_DRAV2_dnisSet(owner, grpNo, comNo, comsNo);
-  frm_DRAV2_dnisSet->show();
-  return frm_DRAV2_dnisSet;
 }
 
 void Tfrm_DRAV2_dnisSet::showEvent(QShowEvent *event) {

@@ -1,7 +1,8 @@
 #pragma once
 // "주선사별 DNIS 설정": the dialled numbers of the logged-in call centre and the member (broker)
 // company each belongs to, with that company's representative number. The main window's button
-// "DNIS설정" opens a new window each time (Open); each keeps its call centre for its lifetime.
+// "DNIS설정" opens a new window each time (registered per use, see settings/registration.h); each
+// keeps its call centre for its lifetime.
 #include "core/db/connection.h"
 #include "settings/dnis/dnis_rows.h"
 
@@ -21,9 +22,6 @@ class Tfrm_DRAV2_dnisSet : public QWidget {
  public:
   Tfrm_DRAV2_dnisSet(QWidget *owner, int grpNo, const QString &comNo, const QString &comsNo);
   ~Tfrm_DRAV2_dnisSet() override;
-
-  // Creates a window (owner: the main window), keeps it in frm_DRAV2_dnisSet and shows it.
-  static Tfrm_DRAV2_dnisSet *Open(QWidget *owner, int grpNo, const QString &comNo, const QString &comsNo);
 
   QLineEdit *Edit_Dnis = nullptr;    // "DNIS번호"
   QLineEdit *Edit_ComTel = nullptr;  // "대표번호"
@@ -58,7 +56,5 @@ class Tfrm_DRAV2_dnisSet : public QWidget {
   QStandardItemModel *model_ = nullptr;
   QVector<TDnisRow> rows_;
 };
-
-extern Tfrm_DRAV2_dnisSet *frm_DRAV2_dnisSet;
 
 }  // namespace drav

@@ -142,6 +142,7 @@ class BoardInteraction : public QObject {
 
   // pan_Find, created on first use in the board's window.
   ColumnSearchPanel *pan_Find();
+  ColumnSearchPanel *findPanelIfCreated() const { return find_; }
 
  signals:
   void popupMenuRequested(drav::BoardMenu menu, const QPoint &globalPos);

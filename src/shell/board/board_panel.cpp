@@ -106,18 +106,18 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   tot_CREDIT_s = totalsLabel(pan_DISP_Main, "tot_CREDIT_s", 96);
   tot_SUM = totalsLabel(pan_DISP_Main, "tot_SUM", 56);
   tot_SUM_s = totalsLabel(pan_DISP_Main, "tot_SUM_s", 96);
-  auto *handedOver = new QLabel(QStringLiteral("넘긴오더"), pan_DISP_Main);
-  handedOver->setObjectName(QStringLiteral("lbl_HandedOver"));
-  totals->addWidget(handedOver, 0, 0);
+  lbl_HandedOver = new QLabel(QStringLiteral("넘긴오더"), pan_DISP_Main);
+  lbl_HandedOver->setObjectName(QStringLiteral("lbl_HandedOver"));
+  totals->addWidget(lbl_HandedOver, 0, 0);
   totals->addWidget(ord1, 0, 1);
   totals->addWidget(new QLabel(QStringLiteral("받은오더"), pan_DISP_Main), 0, 2);
   totals->addWidget(ord2, 0, 3);
   const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
       {"| 현금", {tot_CASH, tot_CASH_s}}, {"| 신용", {tot_CREDIT, tot_CREDIT_s}}, {"| 합계", {tot_SUM, tot_SUM_s}}}};
   int column = 0;
-  for (const auto &[caption, panels] : amounts) {
-    auto *title = new QLabel(QString::fromUtf8(caption), pan_DISP_Main);
-    title->setProperty("amountPanel", true);
+  for (std::size_t i = 0; i < amounts.size(); ++i) {
+    const auto &[caption, panels] = amounts[i];
+    QLabel *title = amountTitles_[i] = new QLabel(QString::fromUtf8(caption), pan_DISP_Main);
     totals->addWidget(title, 1, column++);
     totals->addWidget(panels.first, 1, column++);
     totals->addWidget(panels.second, 1, column++);
@@ -183,8 +183,7 @@ void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<in
                      static_cast<QWidget *>(tot_CREDIT), static_cast<QWidget *>(tot_CREDIT_s),
                      static_cast<QWidget *>(tot_SUM), static_cast<QWidget *>(tot_SUM_s)})
     w->setVisible(!layout.hideAmounts);
-  for (QLabel *title : pan_DISP_Main->findChildren<QLabel *>())
-    if (title->property("amountPanel").toBool()) title->setVisible(!layout.hideAmounts);
+  for (QLabel *title : amountTitles_) title->setVisible(!layout.hideAmounts);
 }
 
 QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsScope &totalsScope) {

@@ -4,6 +4,7 @@
 // from its condition bar; this panel runs the refresh and shows the result.
 #include "shell/board/board_counters.h"
 #include "shell/board/board_model.h"
+#include "core/services/services.h"
 
 #include <QPointer>
 #include <QThread>
@@ -24,7 +25,7 @@ class BoardColumnKeeper;
 class BoardInteraction;
 class DbConnection;
 
-class BoardPanel : public QWidget {
+class BoardPanel : public QWidget, public OrderBoardSink {
   Q_OBJECT
  public:
   BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *parent = nullptr);
@@ -40,6 +41,7 @@ class BoardPanel : public QWidget {
   BoardAppearance *appearance = nullptr;      // row size, font and colour of the board
   // Bottom totals (pan_DISP_Main).
   QWidget *pan_DISP_Main = nullptr;
+  QLabel *lbl_HandedOver = nullptr;  // the caption "넘긴오더"
   QLabel *ord1 = nullptr;  // 넘긴오더
   QLabel *ord2 = nullptr;  // 받은오더
   QLabel *tot_CASH = nullptr;
@@ -55,7 +57,7 @@ class BoardPanel : public QWidget {
   const BoardCaptions &captions() const { return captions_; }
   // The order window saved an order: its row is read again in place, or put on top with the
   // counters grown (UpsertBoardRow).
-  void OrderSaved(const QString &orderNo, const QString &status, int kind, bool isNew);
+  void OrderSaved(const QString &orderNo, const QString &status, int kind, bool isNew) override;
   // Builds the grid's columns from the layout and the own company; the amount panels of the
   // totals bar are hidden with the amount columns.
   void BuildBoardColumns(const QVector<int> &columns, const QVector<int> &widths, const BoardColumnSettings &settings,
@@ -90,6 +92,7 @@ class BoardPanel : public QWidget {
   DbConnection &main_;
   DbConnection &archive_;
   BoardModel model_;
+  std::array<QLabel *, 3> amountTitles_{};  // "| 현금", "| 신용", "| 합계", hidden with the amount columns
   BoardInteraction *interaction_ = nullptr;
   BoardButtonState buttons_;
   BoardCaptions captions_;

@@ -44,20 +44,20 @@ std::optional<TelephonyFrame> ParseTelephonyFrame(const QByteArray &datagram) {
   return f;
 }
 
-TelephonyCaller IdentifyTelephonyCaller(DbConnection &db, const CallHooks &hooks, const QString &callerDigits,
+TelephonyCaller IdentifyTelephonyCaller(DbConnection &db, CallerLookups *lookups, const QString &callerDigits,
                                         const QString &company) {
   TelephonyCaller who;
-  bool found = hooks.findDriverByCid && hooks.findDriverByCid(db, who.drvNo, who.drvId, who.drvName, callerDigits);
-  if (!found && hooks.findCustomerByPhone)
-    found = hooks.findCustomerByPhone(db, who.custNo, who.custName, callerDigits, company);
-  if (!found && hooks.findCustomerByExtraTel) {
+  if (!lookups) return who;
+  bool found = lookups->FindDriverByCid(db, who.drvNo, who.drvId, who.drvName, callerDigits);
+  if (!found) found = lookups->FindCustomerByPhone(db, who.custNo, who.custName, callerDigits, company);
+  if (!found) {
     QString marker;
-    hooks.findCustomerByExtraTel(db, who.custNo, who.custName, marker, callerDigits, company);
+    lookups->FindCustomerByExtraTel(db, who.custNo, who.custName, marker, callerDigits, company);
   }
-  if (!who.drvId.trimmed().isEmpty() && !who.custName.trimmed().isEmpty() && hooks.findLastOrderByDriverTel) {
+  if (!who.drvId.trimmed().isEmpty() && !who.custName.trimmed().isEmpty()) {
     QString drvNo, drvId, drvName;
     int orderNo = 0;
-    if (hooks.findLastOrderByDriverTel(db, callerDigits, drvNo, drvId, drvName, orderNo)) {
+    if (lookups->FindLastOrderByDriverTel(db, callerDigits, drvNo, drvId, drvName, orderNo)) {
       who.drvNo = drvNo;
       who.drvId = drvId;
       who.drvName = drvName;
@@ -78,7 +78,7 @@ QString BuildTelephonyCallLine(int callNo, const QString &company, const QString
 }
 
 TelephonyReceiver::TelephonyReceiver(DbConnection &funcDb, DbConnection &logDb, QObject *parent)
-    : QObject(parent), funcDb_(funcDb), logDb_(logDb), hooks_(CallHookSlots()) {
+    : QObject(parent), funcDb_(funcDb), logDb_(logDb), lookups_(Services().callers), callLog_(Services().callLog) {
   setObjectName(QStringLiteral("MasulUDPSvr"));
 }
 
@@ -122,19 +122,18 @@ void TelephonyReceiver::MasulUDPSvrUDPRead(const QByteArray &datagram) {
   const std::optional<TelephonyFrame> frame = ParseTelephonyFrame(datagram);
   if (!frame) return;
 
-  const QString company =
-      hooks_.dnisCompany ? hooks_.dnisCompany(funcDb_, CidServer.COM.str(), frame->dialled) : QString();
+  const QString company = lookups_ ? lookups_->DnisCompany(funcDb_, CidServer.COM.str(), frame->dialled) : QString();
   QString digits = frame->caller;
   digits.remove(QLatin1Char('-'));
   const QString caller = FormatPhoneDash(digits);
-  const TelephonyCaller who = IdentifyTelephonyCaller(funcDb_, hooks_, digits, company);
+  const TelephonyCaller who = IdentifyTelephonyCaller(funcDb_, lookups_, digits, company);
 
   const QString dialled4 = frame->dialled.right(4);
   const QString extension4 = frame->extension.right(4);
   int callNo = 0;
-  if (hooks_.appendInboundCall) {
-    callNo = hooks_.appendInboundCall(logDb_, company, dialled4, caller, extension4, extension4, who.custNo.toInt(),
-                                      who.custName, who.drvNo.toInt(), who.drvId, who.drvName);
+  if (callLog_) {
+    callNo = callLog_->AppendInboundCall(logDb_, company, dialled4, caller, extension4, extension4, who.custNo.toInt(),
+                                         who.custName, who.drvNo.toInt(), who.drvId, who.drvName);
     if (callNo < 0) callNo = 0;
   }
   emit callLine(BuildTelephonyCallLine(callNo, company, caller, dialled4, extension4, who));

@@ -8,7 +8,7 @@
 //
 // The socket is bound to the loopback address only: the datagrams come from a program on the same
 // workstation, and nobody else on the network may open order windows or write call-log rows.
-#include "shell/calls/call_hooks.h"
+#include "core/services/services.h"
 #include "shell/calls/cid_control.h"
 
 #include <QByteArray>
@@ -50,7 +50,7 @@ struct TelephonyCaller {
 // a customer of the company by mobile or telephone number, a customer by an extra number. When a
 // driver ID and a customer name are then known, the latest current order of that driver telephone
 // supplies driver and order.
-TelephonyCaller IdentifyTelephonyCaller(DbConnection &db, const CallHooks &hooks, const QString &callerDigits,
+TelephonyCaller IdentifyTelephonyCaller(DbConnection &db, CallerLookups *lookups, const QString &callerDigits,
                                         const QString &company);
 
 // The call line: "C" + call number;company;caller;dialled;extension;caller;extension;driver
@@ -63,11 +63,14 @@ class TelephonyReceiver : public QObject, public TelephonyListener {
   Q_OBJECT
  public:
   // funcDb serves the look-ups (DRAVDB_Func), logDb the received-call log (the main window's DRAVDB).
-  // The hooks are those filled at start; tests may replace them.
+  // The look-ups and the log are the services installed at start; tests may replace them.
   TelephonyReceiver(DbConnection &funcDb, DbConnection &logDb, QObject *parent = nullptr);
   ~TelephonyReceiver() override;
 
-  void setHooks(const CallHooks &hooks) { hooks_ = hooks; }
+  void setServices(CallerLookups *lookups, InboundCallLog *callLog) {
+    lookups_ = lookups;
+    callLog_ = callLog;
+  }
 
   // Listens on 127.0.0.1 at the port (restarting when it already listened); false when the port
   // cannot be bound.
@@ -90,7 +93,8 @@ class TelephonyReceiver : public QObject, public TelephonyListener {
 
   DbConnection &funcDb_;
   DbConnection &logDb_;
-  CallHooks hooks_;
+  CallerLookups *lookups_ = nullptr;
+  InboundCallLog *callLog_ = nullptr;
   QUdpSocket *socket_ = nullptr;
 };
 

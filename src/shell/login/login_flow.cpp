@@ -7,7 +7,7 @@
 #include "core/ui/prompt.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_service.h"
-#include "shell/main/main_hooks.h"
+#include "core/services/services.h"
 #include "shell/shell_globals.h"
 
 #include <cstdlib>
@@ -37,8 +37,9 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   if (ComInfoList.isEmpty()) ComInfoList.resize(1);
   // The member list grows ComInfoList, which moves element 0: the loader gets copies of its keys.
   const TCom_Info own = ComInfoList[0];
-  if (own.Loaded && (own.IsCallCenter || own.ComRole == 0 || own.ComRole == 1) && MainHooks().loadComInfoList)
-    MainHooks().loadComInfoList(*env.funcDb, own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str(), 0);
+  CompanyDirectory *companies = Services().companies;
+  if (own.Loaded && (own.IsCallCenter || own.ComRole == 0 || own.ComRole == 1) && companies)
+    companies->LoadComInfoList(*env.funcDb, own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str(), 0);
 
   if (rememberId && rememberPw)
     SaveIniInfo(id, pw, true, false, env.iniPath);

@@ -13,7 +13,7 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_flow.h"
 #include "shell/login/login_service.h"
-#include "shell/main/main_hooks.h"
+#include "core/services/services.h"
 #include "shell/main/main_window.h"
 
 #include <QApplication>
@@ -191,9 +191,9 @@ void Tfrm_DRAV2_m_AUTH::showEvent(QShowEvent *event) {
 }
 
 void Tfrm_DRAV2_m_AUTH::FormShow() {
-  if (MainHooks().getHostNameAndIp) {
+  if (HostInfo *hostInfo = Services().host) {
     QString host, error;
-    MainHooks().getHostNameAndIp(host, LocalIp, error);
+    hostInfo->GetHostNameAndIp(host, LocalIp, error);
   }
   if (clockSync_) clockSync_->timeServerStep();
 

@@ -6,15 +6,16 @@
 #include "core/db/profiles.h"
 #include "core/db/query.h"
 #include "core/globals.h"
+#include "core/services/services.h"
 #include "core/settings.h"
 #include "core/system/browser_emulation.h"
 #include "core/system/system_info.h"
 #include "core/ui/sql_monitor.h"
+#include "core/ui/window_registry.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
 #include "shell/board/refresh_timer.h"
-#include "shell/calls/call_hooks.h"
 #include "shell/calls/call_line.h"
 #include "shell/calls/cid_control.h"
 #include "shell/calls/cid_setup_panel.h"
@@ -170,6 +171,7 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
 }
 
 Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
+  if (Services().orderBoard == board) Services().orderBoard = nullptr;
   if (scheduler_) scheduler_->stop();
   delete polls_;  // waits for a running poll to give up
   polls_ = nullptr;
@@ -269,7 +271,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   root->addWidget(top);
 
   // Condition bar of the board: dates, vehicle filter, row limit.
-  auto *cond = panel(central, QStringLiteral("pan_Condition"));
+  pan_Condition = panel(central, QStringLiteral("pan_Condition"));
+  QFrame *cond = pan_Condition;
   auto *condLay = new QHBoxLayout(cond);
   condLay->setContentsMargins(4, 2, 4, 2);
   DateTimePicker1 = new QDateEdit(cond);
@@ -402,7 +405,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   pan_SubMenu->setMaximumWidth(196);
   const QList<std::pair<QString, QPushButton **>> subItems = {
       {QStringLiteral("정기배송 오더 관리"), nullptr}, {QStringLiteral("대기오더 현황(F8)"), nullptr},
-      {QStringLiteral("기사 메시지 전송"), nullptr},   {QStringLiteral("전화수신기록"), nullptr},
+      {QStringLiteral("기사 메시지 전송"), nullptr},   {QStringLiteral("전화수신기록"), &btnCallLog},
       {QStringLiteral("오더배차현황"), nullptr},       {QStringLiteral("카드결재관리"), nullptr},
       {QStringLiteral("공지전송"), &btnNoticeSend},    {QStringLiteral("요금관리"), &btnFeeManage},
       {QStringLiteral("일일차감관리"), &btnDailyDeduction}, {QStringLiteral("기사그룹동코드보기"), &btnDrvGroupDong}};
@@ -433,12 +436,11 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   AdvTabSet_Company->hide();
   mainLay->addWidget(AdvTabSet_Company);
   board = new BoardPanel(DRAVDB, DRAVDB_2, Panel_Main);
+  Services().orderBoard = board;  // the order windows report their saved orders to it
   connect(board->FlatButton16, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
   buildAddFuncPanel();
-  if (QLabel *handedOver = board->findChild<QLabel *>(QStringLiteral("lbl_HandedOver"))) {
-    FlatPanel7 = handedOver;
-    FlatPanel7->installEventFilter(this);
-  }
+  FlatPanel7 = board->lbl_HandedOver;
+  FlatPanel7->installEventFilter(this);
   board->appearance->colourWidgets = {DateTimePicker1, DateTimePicker2};
   mainLay->addWidget(board, 1);
   connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
@@ -555,14 +557,20 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   StatusBar_Panel[0]->setText(Today);
   DrawStartupRandoms();
 
-  const MainWindowHooks &h = MainHooks();
-  if (h.createPerDrvSearch) host(Panel_Main, h.createPerDrvSearch(this));
-  if (h.createDateOpt) h.createDateOpt(this);
-  if (h.createDrvPoint) host(pan_DrvInfo, h.createDrvPoint(this));
-  if (h.createDrvSendMsg) host(Panel_MainB, h.createDrvSendMsg(this));
-  if (h.createDisplaySign) host(Panel_MainB, h.createDisplaySign(this));
-  if (h.createOrderPass) host(Panel_Main, h.createOrderPass(this));
-  if (h.createDrvOrderInfo) host(FlatPanel16, h.createDrvOrderInfo(this));
+  // The frames of the subsystems above, by their class names; one that is not registered leaves
+  // its host panel empty.
+  const auto frame = [this](const QString &className) {
+    auto *w = qobject_cast<QWidget *>(OpenWindow(className, this));
+    if (w) frames_ << w;
+    return w;
+  };
+  host(Panel_Main, frame(QStringLiteral("Tframe_PerDrvSearch")));  // pan_DRV_Direct
+  frame(QStringLiteral("Tframe_Date_Opt"));
+  host(pan_DrvInfo, frame(QStringLiteral("Tframe_Drv_Point")));      // Panel_DrvPoint
+  host(Panel_MainB, frame(QStringLiteral("Tframe_DrvSendMsg")));     // FlatPanel_PDA_Msg
+  host(Panel_MainB, frame(QStringLiteral("Tframe_DisplaySign")));    // pan_Sign
+  host(Panel_Main, frame(QStringLiteral("Tframe_OrderPass")));       // pan_Direct_com2
+  host(FlatPanel16, frame(QStringLiteral("Tframe_DrvOrderInfo")));   // its grid
 
   DateTimePicker1->setDate(Clock::today());
   DateTimePicker2->setDate(Clock::today());
@@ -648,7 +656,7 @@ void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
   AdvComboBox_Company->blockSignals(false);
   AllComKeys = companyTabs_.allComKeys;
   AllComKeysNoTmp = companyTabs_.allComKeysNoTmp;
-  if (MainHooks().buildCompanyKeyLists) MainHooks().buildCompanyKeyLists();
+  if (CompanyDirectory *companies = Services().companies) companies->BuildCompanyKeyLists();
 }
 
 void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
@@ -705,7 +713,7 @@ bool Tfrm_DRAV2_m_main::ToggleCompanyInView(int tab) {
   const int selected = AdvComboBox_Company->currentIndex();
   ToggleCompanyShown(tab, companyTabs_);
   if (tab < companyTabs_.tabs.size()) AdvTabSet_Company->setTabTextColor(tab, companyTabs_.tabs[tab].textColour);
-  if (MainHooks().buildCompanyKeyLists) MainHooks().buildCompanyKeyLists();
+  if (CompanyDirectory *companies = Services().companies) companies->BuildCompanyKeyLists();
   if (!DRAV2_m_DM || ComInfoList.isEmpty()) return false;
   QStringList quoted;
   for (const QString &k : companyTabs_.hiddenKeys) quoted << QLatin1Char('\'') + k + QLatin1Char('\'');
@@ -818,9 +826,9 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
 
   const MainWindowHooks &h = MainHooks();
   if (h.fillDriverGroupFilter) h.fillDriverGroupFilter();
-  if (h.findUncheckedCompany && h.showCustConfirm) {
+  if (h.findUncheckedCompany && IsWindowRegistered(QStringLiteral("Tfrm_DRAV2_CustConfirm"))) {
     const int index = h.findUncheckedCompany();
-    if (index != -9) h.showCustConfirm(this, index);
+    if (index != -9) OpenWindow(QStringLiteral("Tfrm_DRAV2_CustConfirm"), this, index);
   }
   emit postLoginDone();
 }
@@ -873,7 +881,7 @@ void Tfrm_DRAV2_m_main::buildBoard() {
 }
 
 void Tfrm_DRAV2_m_main::FlatButton16Click() {
-  (new Tfrm_DRAV2_S1(this, [this] { buildBoard(); }))->show();
+  OpenWindow(QStringLiteral("Tfrm_DRAV2_S1"), this, std::function<void()>([this] { buildBoard(); }));
 }
 
 void Tfrm_DRAV2_m_main::RefreshBoard() {
@@ -961,18 +969,23 @@ void Tfrm_DRAV2_m_main::FlatPanel74DblClick() {
 
 bool Tfrm_DRAV2_m_main::operatorAtWork() const {
   if (!Edit_Search[0]->text().trimmed().isEmpty()) return true;
-  // A drop-down list open anywhere in the window, or one of the pop-up panels shown.
-  for (const QComboBox *box : findChildren<QComboBox *>())
-    if (box->view() && box->view()->isVisible()) return true;
-  static const char *const panels[] = {
-      "pan_DATE_opt", "pan_DRV_Direct", "FlatPanel_PDA_Msg", "pan_Sign", "pan_Direct_com2", "FlatPanel40",
-      "pan_DrvInfo", "pan_ADD_func", "pan_cnt_limit", "pan_DRV_ORDER", "pan_Find", "pan_Color_Choice",
-      "pan_EXCEL", "pan_DRV_Ext_info", "pan_Order_Time", "pan_resv", "pan_copy_define", "FlatPanel_SubMenu",
-      "pan_Direct_com", "pan_time_chk", "FlatPanel52", "pan_Cust_Add_Amt"};
-  for (const char *name : panels) {
-    const QWidget *w = name == QLatin1String("pan_cnt_limit") ? pan_cnt_limit : findChild<QWidget *>(QLatin1String(name));
-    if (w && w->isVisible()) return true;
+  // A drop-down list open anywhere in the window: the open list is the active pop-up, a child
+  // of its combo box.
+  if (const QWidget *popup = QApplication::activePopupWidget()) {
+    const auto *box = qobject_cast<const QComboBox *>(popup->parentWidget());
+    for (const QObject *o = box; o; o = o->parent())
+      if (o == this) return true;
   }
+  // One of the pop-up panels shown: the window's own, the board's column search, and the panels
+  // of the frames it hosts (pan_DATE_opt, pan_DRV_Direct, FlatPanel_PDA_Msg, pan_Sign,
+  // pan_Direct_com2, ...).
+  const QWidget *const panels[] = {pan_DrvInfo,      pan_ADD_func, pan_cnt_limit,
+                                   pan_DRV_ORDER,    pan_DRV_Ext_info,
+                                   board->interaction().findPanelIfCreated()};
+  for (const QWidget *w : panels)
+    if (w && w->isVisible()) return true;
+  for (const QPointer<QWidget> &w : frames_)
+    if (w && w->isVisible()) return true;
   return false;
 }
 
@@ -1103,8 +1116,7 @@ void Tfrm_DRAV2_m_main::buildAddFuncPanel() {
 void Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick() {
   if (!pan_ADD_func->isVisible()) {
     pan_ADD_func->adjustSize();
-    const QWidget *cond = findChild<QWidget *>(QStringLiteral("pan_Condition"));
-    const int top = cond ? cond->mapTo(this, QPoint(0, cond->height())).y() + 2 : 80;
+    const int top = pan_Condition->mapTo(this, QPoint(0, pan_Condition->height())).y() + 2;
     pan_ADD_func->move(width() - pan_ADD_func->width() - 1, top);
     pan_ADD_func->raise();
     pan_ADD_func->show();
@@ -1186,7 +1198,7 @@ void Tfrm_DRAV2_m_main::wireBackgroundPolls() {
   });
   connect(polls_, &PollThreads::accountReplied, this, [this](const QString &reply, int index, int mode) {
     accountCheck_.handleReply(reply, index, mode, *sound_, [this] {
-      if (MainHooks().showNoticeViewer) MainHooks().showNoticeViewer(this);
+      OpenWindow(QStringLiteral("Tfrm_DRAV2_S97"), this);
     });
   });
 }
@@ -1313,7 +1325,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   pan_CID_Find = new CidSetupPanel(cidSettings, centralWidget());
   pan_CID_Find->openDnis = [this] {
     const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
-    if (CallHookSlots().showDnisSet) CallHookSlots().showDnisSet(this, c0.f_grp_no, c0.f_com_no, c0.f_coms_no);
+    OpenWindow(QStringLiteral("Tfrm_DRAV2_dnisSet"), this, c0);
   };
   connect(cid, &CidControl::serversOffered, pan_CID_Find, &CidSetupPanel::OfferServers);
   pan_TEL = new RecentCallsPanel(DRAVDB, *this, Panel_Main);
@@ -1327,7 +1339,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
       Timer_Main->stop();
   };
   pan_TEL->openCallLog = [this] {  // through the sub-menu's "전화수신기록"
-    if (auto *b = findChild<QPushButton *>(QStringLiteral("sub_전화수신기록"))) b->click();
+    btnCallLog->click();
   };
   refreshSources_.callListAuto = [this] { return pan_TEL->CheckBox_CallLstAuto->isChecked() && pan_TEL->isVisible(); };
   refreshSources_.loadCallList = [this] { pan_TEL->LoadCalls(); };

@@ -170,6 +170,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   QLabel *pan_grid_counter = nullptr;
   QFrame *Panel_Main = nullptr;
   QFrame *Panel_MainB = nullptr;
+  QFrame *pan_Condition = nullptr;  // the board's condition bar: dates, vehicle filter, row limit
   QFrame *pan_DrvInfo = nullptr;
   QFrame *pan_DRV_ORDER = nullptr;
   QFrame *pan_DRV_Ext_info = nullptr;
@@ -177,6 +178,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   QFrame *pan_SubMenu = nullptr;
   QList<QPushButton *> subMenuButtons;  // in stacking order
   QPushButton *btnDailyDeduction = nullptr;  // "일일차감관리"
+  QPushButton *btnCallLog = nullptr;         // "전화수신기록"
   QPushButton *btnNoticeSend = nullptr;      // "공지전송"
   QPushButton *btnFeeManage = nullptr;       // "요금관리"
   QPushButton *btnDrvGroupDong = nullptr;    // "기사그룹동코드보기"
@@ -272,6 +274,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   const Settings settings_;  // a copy: callers may pass a temporary
   MainWindowRules rules_;
   QPointer<Tfrm_DRAV2_m_AUTH> login_;
+  QList<QPointer<QWidget>> frames_;  // the panels of the frames opened at creation
   ClockSync *clockSync_ = nullptr;
   QList<QProcess *> siblings_;
   int lastHour_ = -1;

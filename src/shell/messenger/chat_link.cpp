@@ -3,6 +3,7 @@
 #include "core/data/dm.h"
 #include "core/globals.h"
 #include "core/settings.h"
+#include "core/ui/window_registry.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/messenger/chat_protocol.h"
 #include "shell/messenger/chat_registry.h"
@@ -85,9 +86,8 @@ ChatContactWindow *ChatLink::contactWindow() const {
 ChatContactWindow *ChatLink::OpenContactWindow() {
   ChatContactWindow *c = contactWindow();
   if (!c) {
-    const ChatWindowFactory &f = ChatWindows();
-    if (!f.createContacts || !owner_) return nullptr;
-    c = f.createContacts(owner_, *this);
+    if (!owner_) return nullptr;
+    c = dynamic_cast<ChatContactWindow *>(OpenWindow(kChatContactsClass, owner_, this));
     if (!c) return nullptr;
     contacts_ = c->widget();
     c->SetLoginButton(online_, true);

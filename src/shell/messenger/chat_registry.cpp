@@ -1,5 +1,6 @@
 #include "shell/messenger/chat_registry.h"
 
+#include "core/ui/window_registry.h"
 #include "shell/messenger/chat_link.h"
 #include "shell/messenger/chat_protocol.h"
 #include "shell/messenger/chat_windows.h"
@@ -13,8 +14,9 @@ namespace {
 QList<ChatConversationWindow *> conversations(QWidget *owner) {
   QList<ChatConversationWindow *> out;
   if (!owner) return out;
-  for (QWidget *w : owner->findChildren<QWidget *>(kChatWindowName, Qt::FindDirectChildrenOnly)) {
-    if (w->isHidden()) continue;
+  for (QObject *o : WindowInstances(kChatWindowClass)) {
+    auto *w = qobject_cast<QWidget *>(o);
+    if (!w || w->parentWidget() != owner || w->isHidden()) continue;
     if (auto *c = dynamic_cast<ChatConversationWindow *>(w)) out << c;
   }
   return out;
@@ -31,11 +33,9 @@ ChatConversationWindow *OpenChatWindow(ChatLink &link, const QString &key, const
   created = false;
   ChatConversationWindow *c = FindChatWindow(link.owner(), key, userId);
   if (!c) {
-    const ChatWindowFactory &f = ChatWindows();
-    if (!f.createConversation || !link.owner()) return nullptr;
-    c = f.createConversation(link.owner(), link);
+    if (!link.owner()) return nullptr;
+    c = dynamic_cast<ChatConversationWindow *>(OpenWindow(kChatWindowClass, link.owner(), &link));
     if (!c) return nullptr;
-    c->widget()->setObjectName(kChatWindowName);
     c->SetPeer(key.trimmed(), userId.trimmed());
     c->LoadPeerInfo();
     c->widget()->show();

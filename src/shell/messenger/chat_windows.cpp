@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/db/query.h"
 #include "core/globals.h"
+#include "core/ui/window_registry.h"
 #include "shell/messenger/chat_link.h"
 #include "shell/messenger/chat_protocol.h"
 #include "shell/messenger/chat_registry.h"
@@ -19,11 +20,18 @@
 
 namespace drav {
 
-ChatWindowFactory &ChatWindows() {
-  static ChatWindowFactory f{
-      [](QWidget *owner, ChatLink &link) -> ChatContactWindow * { return new Tfrm_DRAV2_Chat(owner, link); },
-      [](QWidget *owner, ChatLink &link) -> ChatConversationWindow * { return new Tfrm_DRAV2_ChatMSG(owner, link); }};
-  return f;
+void RegisterChatWindows() {
+  // The contact window belongs to its link (one per link, kept by it), so both are per use here.
+  RegisterWindow({kChatContactsClass, QStringLiteral("쪽지"), WindowUse::PerUse,
+                  [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                    ChatLink *const *link = args.get<ChatLink *>();
+                    return link && *link ? new Tfrm_DRAV2_Chat(owner, **link) : nullptr;
+                  }});
+  RegisterWindow({kChatWindowClass, QString(), WindowUse::PerUse,
+                  [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                    ChatLink *const *link = args.get<ChatLink *>();
+                    return link && *link ? new Tfrm_DRAV2_ChatMSG(owner, **link) : nullptr;
+                  }});
 }
 
 std::optional<ChatPeerInfo> LoadChatPeerInfo(DbConnection &db, const QString &key, const QString &userId) {

@@ -1,8 +1,10 @@
 #pragma once
 // The messenger's windows as the messenger link drives them: the contact window (Tfrm_DRAV2_Chat,
 // caption "쪽지") and one conversation window per peer (Tfrm_DRAV2_ChatMSG, form name
-// "frm_DRAV2_ChatMSG"). The link only talks to the two interfaces below and creates the windows
-// through ChatWindows(), so that the driver-control subsystem can put its own windows in their place.
+// "frm_DRAV2_ChatMSG"). The link only talks to the two interfaces below and opens the windows by
+// class name through the window registry (opened with the ChatLink *, not shown: the link sets them
+// up and shows them), so that the driver-control subsystem can register its own windows in their
+// place.
 // The classes at the end are small working windows that serve until then.
 #include "core/db/connection.h"
 #include "core/types/records.h"
@@ -27,6 +29,8 @@ class ChatLink;
 
 inline const QString kChatWindowName = QStringLiteral("frm_DRAV2_ChatMSG");
 inline const QString kChatContactsName = QStringLiteral("frm_DRAV2_Chat");
+inline const QString kChatWindowClass = QStringLiteral("Tfrm_DRAV2_ChatMSG");
+inline const QString kChatContactsClass = QStringLiteral("Tfrm_DRAV2_Chat");
 
 // Tfrm_DRAV2_Chat.
 class ChatContactWindow {
@@ -64,13 +68,9 @@ class ChatConversationWindow {
   virtual void FocusInput() = 0;
 };
 
-struct ChatWindowFactory {
-  // Both windows are created with the owner as parent (top-level windows owned by it).
-  std::function<ChatContactWindow *(QWidget *owner, ChatLink &link)> createContacts;
-  std::function<ChatConversationWindow *(QWidget *owner, ChatLink &link)> createConversation;
-};
-// Filled with the windows below; a later subsystem replaces the entries.
-ChatWindowFactory &ChatWindows();
+// Registers the working windows below (both created with the owner as parent: top-level windows
+// owned by it).
+void RegisterChatWindows();
 
 // A peer as the conversation window shows it.
 struct ChatPeerInfo {

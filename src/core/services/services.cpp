@@ -1,0 +1,10 @@
+#include "core/services/services.h"
+
+namespace drav {
+
+AppServices &Services() {
+  static AppServices services;
+  return services;
+}
+
+}  // namespace drav

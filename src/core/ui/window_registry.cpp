@@ -1,0 +1,112 @@
+#include "core/ui/window_registry.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+namespace drav {
+
+namespace {
+struct Entry {
+  WindowSpec spec;
+  QList<QPointer<QObject>> instances;  // oldest first; destroyed ones drop out
+};
+
+QHash<QString, Entry> &Entries() {
+  static QHash<QString, Entry> entries;
+  return entries;
+}
+
+Entry *entryOf(const QString &className) {
+  auto it = Entries().find(className);
+  return it == Entries().end() ? nullptr : &it.value();
+}
+
+void prune(Entry &e) { e.instances.removeAll(QPointer<QObject>()); }
+
+bool isVisible(const QObject *window) { return window->property("visible").toBool(); }
+
+// Shown, raised and made the active window, as a window the user asked for again.
+void bringToFront(QObject *window) {
+  QMetaObject::invokeMethod(window, "show");
+  QMetaObject::invokeMethod(window, "raise");
+  QMetaObject::invokeMethod(window, "activateWindow");
+}
+}  // namespace
+
+QString WindowSpec::objectName() const {
+  return className.startsWith(QLatin1Char('T')) ? className.mid(1) : className;
+}
+
+void RegisterWindow(WindowSpec spec) {
+  const QString key = spec.className;
+  Entry &e = Entries()[key];
+  e.spec = std::move(spec);
+}
+
+void UnregisterWindow(const QString &className) { Entries().remove(className); }
+
+bool IsWindowRegistered(const QString &className) {
+  const Entry *e = entryOf(className);
+  return e && e->spec.factory;
+}
+
+QStringList RegisteredWindows() {
+  QStringList names = Entries().keys();
+  names.sort();
+  return names;
+}
+
+QObject *OpenWindow(const QString &className, QWidget *owner, const WindowArgs &args) {
+  Entry *e = entryOf(className);
+  if (!e || !e->spec.factory) return nullptr;
+  prune(*e);
+  if (e->spec.use == WindowUse::Single && !e->instances.isEmpty()) {
+    QObject *open = e->instances.last().data();
+    if (isVisible(open)) {
+      bringToFront(open);
+      return open;
+    }
+    // Closed: a window that deletes itself on close is only waiting for its deletion, one that
+    // hides keeps stale state; either way a new one takes its place.
+    e->instances.removeLast();
+    open->deleteLater();
+  }
+  // The factory may open further windows; the spec is copied so that a registration made
+  // meanwhile cannot pull it away.
+  const WindowSpec spec = e->spec;
+  QObject *window = spec.factory(owner, args);
+  if (!window) return nullptr;
+  if (window->objectName().isEmpty()) window->setObjectName(spec.objectName());
+  if (!spec.title.isEmpty() && spec.use != WindowUse::Frame && window->property("windowTitle").toString().isEmpty())
+    window->setProperty("windowTitle", spec.title);
+  if (Entry *again = entryOf(className)) again->instances << QPointer<QObject>(window);
+  return window;
+}
+
+QObject *LastOpenedWindow(const QString &className) {
+  Entry *e = entryOf(className);
+  if (!e) return nullptr;
+  prune(*e);
+  return e->instances.isEmpty() ? nullptr : e->instances.last().data();
+}
+
+QList<QObject *> WindowInstances(const QString &className) {
+  QList<QObject *> out;
+  if (Entry *e = entryOf(className)) {
+    prune(*e);
+    for (const QPointer<QObject> &p : e->instances) out << p.data();
+  }
+  return out;
+}
+
+int VisibleWindowCount(const QString &className) {
+  int n = 0;
+  for (QObject *w : WindowInstances(className))
+    if (isVisible(w)) ++n;
+  return n;
+}
+
+}  // namespace drav

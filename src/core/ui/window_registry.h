@@ -1,0 +1,84 @@
+#pragma once
+// The window registry: every window and frame of the program is registered once, under the
+// system's class name, by the subsystem that builds it (its registration file), and opened by
+// that name from anywhere below or beside it. The registry keeps no pointer per window: it
+// finds an open single-instance window among the instances it created and brings it to the
+// front, and counts the open ones of a name (the order windows' OrderWinCount).
+//
+// The registry itself makes no widget calls by type, so that it needs no more than Qt Core: a
+// window is kept as the QObject it is, shown and raised through its slots.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <any>
+#include <functional>
+#include <utility>
+
+class QObject;
+class QWidget;
+
+namespace drav {
+
+// What a window is opened with: nothing, or one value of the type its factory expects (the
+// order window takes an OrderWindowRequest).
+class WindowArgs {
+ public:
+  WindowArgs() = default;
+  template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, WindowArgs>>>
+  WindowArgs(T &&value) : value_(std::forward<T>(value)) {}  // NOLINT: implicit on purpose
+
+  bool empty() const { return !value_.has_value(); }
+  // The value when it is of type T, else nullptr.
+  template <class T>
+  const T *get() const {
+    return std::any_cast<T>(&value_);
+  }
+
+ private:
+  std::any value_;
+};
+
+enum class WindowUse {
+  Single,  // one at a time: opening it again brings the open one to the front (a closed one is
+           // replaced by a new one)
+  PerUse,  // a new window each time it is opened
+  Frame,   // an embedded frame: created for its owner, which puts it where it belongs; not shown
+};
+
+// Creates the window or frame for its owner. A window's factory also shows it as it needs
+// (modeless show, or a modal run); nullptr when it could not be created. The returned object is
+// the new QWidget.
+using WindowFactory = std::function<QObject *(QWidget *owner, const WindowArgs &args)>;
+
+struct WindowSpec {
+  QString className;  // the system's class name, the registry key (Tfrm_DRAV2_S2A)
+  QString title;      // the Korean window title; set when the window gives itself none
+  WindowUse use = WindowUse::PerUse;
+  WindowFactory factory;
+
+  // The object name of an instance: the class name without its type prefix "T" (frm_DRAV2_S2A).
+  QString objectName() const;
+};
+
+// Registers (or replaces) the window of spec.className.
+void RegisterWindow(WindowSpec spec);
+// Forgets the registration and the instances of a name (tests that install a stand-in).
+void UnregisterWindow(const QString &className);
+bool IsWindowRegistered(const QString &className);
+QStringList RegisteredWindows();
+
+// Opens the window `className` for `owner`: a single-instance window already open is shown and
+// brought to the front; otherwise a new one is created and remembered (named and titled from the
+// spec when it has no name or title of its own).
+// nullptr when nothing is registered under the name or its factory failed.
+QObject *OpenWindow(const QString &className, QWidget *owner, const WindowArgs &args = {});
+
+// The open instance of a name created last; null when none remains.
+QObject *LastOpenedWindow(const QString &className);
+// The instances of a name that still exist, oldest first.
+QList<QObject *> WindowInstances(const QString &className);
+// Instances of a name that are visible on the screen.
+int VisibleWindowCount(const QString &className);
+
+}  // namespace drav

@@ -1,0 +1,13 @@
+#include "orderentry/registration.h"
+
+#include "core/orders/order_window.h"
+#include "orderentry/order_window.h"
+
+namespace drav {
+
+void RegisterOrderEntryWindows() {
+  // Tfrm_DRAV2_S2A, a new window per call or order.
+  RegisterOrderWindow(&CreateOrderWindow);
+}
+
+}  // namespace drav

@@ -1,0 +1,66 @@
+#include "partners/registration.h"
+
+#include "core/globals.h"
+#include "partners/company/company_list.h"
+#include "partners/lookups/call_lookups.h"
+
+namespace drav {
+
+void CompanyListDirectory::LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
+                                           int smallGroupNo) {
+  drav::LoadComInfoList(db, grpNo, std::move(comNo), std::move(comsNo), smallGroupNo);
+}
+
+void CompanyListDirectory::BuildCompanyKeyLists() {
+  const CompanyKeyLists lists = drav::BuildCompanyKeyLists();
+  ShownKeys = lists.shown;
+  ShownKeysNoTmp = lists.shownNoTmp;
+  AllComKeys.clear();
+  AllComKeysNoTmp.clear();
+  // Element 1 is the "all companies" entry, not a company.
+  for (int i = 0; i < ComInfoList.size(); ++i) {
+    if (i == 1) continue;
+    AllComKeys << ComInfoList[i].ComKey.str();
+    if (ComInfoList[i].ComRole != 5) AllComKeysNoTmp << ComInfoList[i].ComKey.str();
+  }
+}
+
+QString DbCallerLookups::DnisCompany(DbConnection &db, const QString &callComNo, const QString &dnis) {
+  return GetDnisCompany(db, callComNo, dnis);
+}
+
+bool DbCallerLookups::FindDriverByCid(DbConnection &db, QString &drvNo, QString &drvId, QString &drvName,
+                                      const QString &callerNo) {
+  return drav::FindDriverByCid(db, drvNo, drvId, drvName, callerNo);
+}
+
+bool DbCallerLookups::FindCustomerByPhone(DbConnection &db, QString &custNo, QString &custName,
+                                          const QString &callerNo, const QString &comNo) {
+  return drav::FindCustomerByPhone(db, custNo, custName, callerNo, comNo);
+}
+
+bool DbCallerLookups::FindCustomerByExtraTel(DbConnection &db, QString &custNo, QString &custName, QString &marker,
+                                             const QString &callerNo, const QString &comNo) {
+  return drav::FindCustomerByExtraTel(db, custNo, custName, marker, callerNo, comNo);
+}
+
+bool DbCallerLookups::FindLastOrderByDriverTel(DbConnection &db, const QString &drvPhone, QString &drvNo,
+                                               QString &drvId, QString &drvName, int &orderNo) {
+  return drav::FindLastOrderByDriverTel(db, drvPhone, drvNo, drvId, drvName, orderNo);
+}
+
+bool WorkstationHostInfo::GetHostNameAndIp(QString &hostName, QString &address, QString &error) {
+  return drav::GetHostNameAndIp(hostName, address, error);
+}
+
+void RegisterPartnerServices() {
+  static CompanyListDirectory companies;
+  static DbCallerLookups callers;
+  static WorkstationHostInfo host;
+  AppServices &s = Services();
+  s.companies = &companies;
+  s.callers = &callers;
+  s.host = &host;
+}
+
+}  // namespace drav

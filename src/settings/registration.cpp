@@ -1,0 +1,22 @@
+#include "settings/registration.h"
+
+#include "core/types/records.h"
+#include "core/ui/window_registry.h"
+#include "settings/dnis/dnis_set_window.h"
+
+namespace drav {
+
+void RegisterSettingsWindows() {
+  // "주선사별 DNIS 설정" of a call centre: opened with the centre's company record (TCom_Info), a
+  // new window each time.
+  RegisterWindow({QStringLiteral("Tfrm_DRAV2_dnisSet"), QStringLiteral("주선사별 DNIS 설정"), WindowUse::PerUse,
+                  [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                    const TCom_Info *centre = args.get<TCom_Info>();
+                    if (!centre) return nullptr;
+                    auto *w = new Tfrm_DRAV2_dnisSet(owner, centre->f_grp_no, centre->f_com_no, centre->f_coms_no);
+                    w->show();
+                    return w;
+                  }});
+}
+
+}  // namespace drav

@@ -1,0 +1,123 @@
+// The window registry: opening by class name, one instance or one per use, the arguments handed
+// to the factory, and the instances it keeps (counted while visible, forgotten once destroyed).
+// The windows are plain objects with the widget's slots and properties, so that the registry is
+// shown to need no more than Qt Core.
+#include "core/ui/window_registry.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace drav;
+
+namespace {
+
+class FakeWindow : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool visible READ isVisible)
+  Q_PROPERTY(QString windowTitle MEMBER title)
+ public:
+  bool isVisible() const { return shown; }
+  bool shown = false;
+  int raised = 0;
+  int activated = 0;
+  QString title;
+  int arg = -1;
+ public slots:
+  void show() { shown = true; }
+  void raise() { ++raised; }
+  void activateWindow() { ++activated; }
+};
+
+// Registers a fake under the name; the factory shows the window it creates, as real ones do.
+void registerFake(const QString &name, WindowUse use, const QString &title = QString(), bool fail = false) {
+  RegisterWindow({name, title, use, [fail](QWidget *, const WindowArgs &args) -> QObject * {
+                    if (fail) return nullptr;
+                    auto *w = new FakeWindow;
+                    if (const int *n = args.get<int>()) w->arg = *n;
+                    w->show();
+                    return w;
+                  }});
+}
+
+}  // namespace
+
+class TstWindowRegistry : public QObject {
+  Q_OBJECT
+ private slots:
+  void cleanup() {
+    for (const QString &name : RegisteredWindows()) {
+      qDeleteAll(WindowInstances(name));
+      UnregisterWindow(name);
+    }
+  }
+
+  void unknownOrFailingWindowOpensNothing() {
+    QVERIFY(!OpenWindow(QStringLiteral("Tfrm_Nothing"), nullptr));
+    registerFake(QStringLiteral("Tfrm_Broken"), WindowUse::PerUse, QString(), true);
+    QVERIFY(IsWindowRegistered(QStringLiteral("Tfrm_Broken")));
+    QVERIFY(!OpenWindow(QStringLiteral("Tfrm_Broken"), nullptr));
+    QVERIFY(WindowInstances(QStringLiteral("Tfrm_Broken")).isEmpty());
+  }
+
+  // A new window each time, named after the class, titled from the spec, with its argument.
+  void perUseWindowsAreNewEachTime() {
+    registerFake(QStringLiteral("Tfrm_Order"), WindowUse::PerUse, QStringLiteral("접수"));
+    auto *a = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Order"), nullptr, 7));
+    auto *b = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Order"), nullptr));
+    QVERIFY(a && b && a != b);
+    QCOMPARE(a->objectName(), QString("frm_Order"));
+    QCOMPARE(a->title, QString("접수"));
+    QCOMPARE(a->arg, 7);
+    QCOMPARE(b->arg, -1);  // no argument, or one of another type, reads as none
+    QCOMPARE(LastOpenedWindow(QStringLiteral("Tfrm_Order")), b);
+    QCOMPARE(VisibleWindowCount(QStringLiteral("Tfrm_Order")), 2);
+    a->shown = false;
+    QCOMPARE(VisibleWindowCount(QStringLiteral("Tfrm_Order")), 1);
+    delete b;
+    QCOMPARE(LastOpenedWindow(QStringLiteral("Tfrm_Order")), a);
+    QCOMPARE(WindowInstances(QStringLiteral("Tfrm_Order")).size(), 1);
+  }
+
+  // Opening a single-instance window again brings the open one to the front. Once it is gone, or
+  // closed (hidden, perhaps waiting for its deletion), the next opening creates a new one.
+  void singleWindowIsBroughtToFront() {
+    registerFake(QStringLiteral("Tfrm_Notice"), WindowUse::Single);
+    auto *first = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr));
+    QVERIFY(first);
+    QCOMPARE(OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr), first);
+    QCOMPARE(first->raised, 1);
+    QCOMPARE(first->activated, 1);
+    delete first;
+    QVERIFY(!LastOpenedWindow(QStringLiteral("Tfrm_Notice")));
+
+    QPointer<FakeWindow> second = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr));
+    QVERIFY(second);
+    second->shown = false;  // closed
+    QObject *third = OpenWindow(QStringLiteral("Tfrm_Notice"), nullptr);
+    QVERIFY(third && third != second);
+    QCOMPARE(WindowInstances(QStringLiteral("Tfrm_Notice")), QList<QObject *>{third});
+    QTRY_VERIFY(second.isNull());  // the closed one is deleted
+  }
+
+  // A window that names and titles itself keeps its own name and title.
+  void ownNameAndTitleStay() {
+    RegisterWindow({QStringLiteral("Tframe_Pass"), QStringLiteral("넘김"), WindowUse::Frame,
+                    [](QWidget *, const WindowArgs &) -> QObject * {
+                      auto *w = new FakeWindow;
+                      w->setObjectName(QStringLiteral("pan_Direct_com2"));
+                      w->title = QStringLiteral("own");
+                      return w;
+                    }});
+    auto *w = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tframe_Pass"), nullptr));
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QString("pan_Direct_com2"));
+    QCOMPARE(w->title, QString("own"));
+    QVERIFY(!w->shown);  // a frame is placed by its owner, not shown by the registry
+  }
+};
+
+QTEST_GUILESS_MAIN(TstWindowRegistry)
+#include "tst_window_registry.moc"
