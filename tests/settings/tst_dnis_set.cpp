@@ -114,7 +114,7 @@ class TstDnisSet : public QObject {
     QCOMPARE(f.count(QStringLiteral("true")), before + (saved ? 1 : 0));
     QVERIFY(f.prompts->shown.isEmpty());
     if (!saved) return;
-    const TDnisRow &r = f.w->rows().last();
+    const TDnisRow r = f.w->rows().last();
     QCOMPARE(f.w->currentRow(), f.w->rows().size() - 1);
     QCOMPARE(r.comNo + r.comsNo, choice.left(7));
     QCOMPARE(r.comNm, choice.mid(8));

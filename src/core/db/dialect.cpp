@@ -10,6 +10,14 @@ QString Dialect::top(int n) const { return isSqlServer() ? QStringLiteral("TOP %
 
 QString Dialect::limit(int n) const { return isSqlServer() ? QString() : QStringLiteral(" LIMIT %1").arg(n); }
 
+QString Dialect::outputInserted(const QString &column) const {
+  return isSqlServer() ? QStringLiteral(" OUTPUT INSERTED.%1").arg(column) : QString();
+}
+
+QString Dialect::returning(const QString &column) const {
+  return isSqlServer() ? QString() : QStringLiteral(" RETURNING %1").arg(column);
+}
+
 QString Dialect::procedureCall(const QString &name, int argCount) const {
   if (isSqlServer()) {
     return argCount > 0 ? QStringLiteral("EXEC %1 %2").arg(name, placeholders(argCount)) : QStringLiteral("EXEC %1").arg(name);

@@ -18,6 +18,10 @@ class Dialect {
   // Row limit: "SELECT " + top(n) + "... " + limit(n); each engine gets its own half.
   QString top(int n) const;
   QString limit(int n) const;
+  // The number an insert gave an identity column, read back: "INSERT INTO t (a)" +
+  // outputInserted(c) + " VALUES (?)" + returning(c); each engine gets its own half.
+  QString outputInserted(const QString &column) const;
+  QString returning(const QString &column) const;
   // A stored procedure that returns rows, with n bound arguments.
   QString procedureCall(const QString &name, int argCount) const;
   // A table-valued function of schema dbo, for use in FROM, with n bound arguments.

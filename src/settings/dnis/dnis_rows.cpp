@@ -1,39 +1,57 @@
 #include "settings/dnis/dnis_rows.h"
 
-#include "core/db/query.h"
-
 namespace drav {
 
 namespace {
-bool run(DbConnection &db, const QString &label, const QString &sql, const QVariantList &values, QString &error) {
-  DbQuery q(db, label);
-  if (q.exec(sql, values)) return true;
-  error = q.errorText();
-  return false;
-}
+constexpr int kNumberWidth = 15;
 }  // namespace
 
-bool LoadDnisRows(DbConnection &db, const TDnisCentre &centre, QVector<TDnisRow> &rows) {
-  rows.clear();
-  DbQuery q(db, QStringLiteral("Tfrm_DRAV2_dnisSet.FormShow"));
-  if (!q.exec(QStringLiteral("SELECT f_idx, f_com_no, f_coms_no, f_com_nm, f_dnis_num, f_com_telnum"
-                             " FROM q_cid_dnis%1"
-                             " WHERE f_call_grp_no = ? AND f_call_com_no = ? AND f_call_coms_no = ?"
-                             " ORDER BY f_idx")
-                  .arg(q.dialect().noLock()),
-              {centre.grpNo, centre.comNo, centre.comsNo}))
-    return false;
-  while (q.next()) {
-    TDnisRow r;
-    r.idx = q.toInt(QStringLiteral("f_idx"));
-    r.comNo = q.str(QStringLiteral("f_com_no"));
-    r.comsNo = q.str(QStringLiteral("f_coms_no"));
-    r.comNm = q.str(QStringLiteral("f_com_nm"));
-    r.dnisNum = q.str(QStringLiteral("f_dnis_num"));
-    r.comTelnum = q.str(QStringLiteral("f_com_telnum"));
-    rows << r;
-  }
-  return true;
+const TableDef &DnisTable() {
+  static const TableDef def{
+      .table = QStringLiteral("q_cid_dnis"),
+      .columns = {{.name = QStringLiteral("f_idx"), .type = ColumnType::Int, .hidden = true},
+                  {.name = QStringLiteral("f_com_no"), .label = QStringLiteral("COM")},
+                  {.name = QStringLiteral("f_coms_no"), .label = QStringLiteral("COMS")},
+                  {.name = QStringLiteral("f_com_nm"), .label = QStringLiteral("회사명")},
+                  {.name = QStringLiteral("f_dnis_num"),
+                   .label = QStringLiteral("DNIS번호"),
+                   .edit = EditKind::Line,
+                   .maxLength = kNumberWidth,
+                   .editName = QStringLiteral("Edit_Dnis")},
+                  {.name = QStringLiteral("f_com_telnum"),
+                   .label = QStringLiteral("대표번호"),
+                   .edit = EditKind::Line,
+                   .maxLength = kNumberWidth,
+                   .editName = QStringLiteral("Edit_ComTel")}},
+      .keys = {QStringLiteral("f_idx")},
+      .identity = QStringLiteral("f_idx"),
+      .scope = {QStringLiteral("f_call_grp_no"), QStringLiteral("f_call_com_no"), QStringLiteral("f_call_coms_no")},
+      .orderBy = QStringLiteral("f_idx"),
+  };
+  return def;
+}
+
+QVariantList DnisScope(const TDnisCentre &centre) { return {centre.grpNo, centre.comNo, centre.comsNo}; }
+
+TDnisRow DnisRowFromValues(const QVariantMap &values) {
+  TDnisRow r;
+  r.idx = values.value(QStringLiteral("f_idx")).toInt();
+  r.comNo = values.value(QStringLiteral("f_com_no")).toString();
+  r.comsNo = values.value(QStringLiteral("f_coms_no")).toString();
+  r.comNm = values.value(QStringLiteral("f_com_nm")).toString();
+  r.dnisNum = values.value(QStringLiteral("f_dnis_num")).toString();
+  r.comTelnum = values.value(QStringLiteral("f_com_telnum")).toString();
+  return r;
+}
+
+TDnisRow DnisRowAt(const RowTableModel &rows, int row) { return DnisRowFromValues(rows.values(row)); }
+
+QVariantMap DnisRowValues(const TDnisRow &row) {
+  return {{QStringLiteral("f_com_no"), row.comNo},
+          {QStringLiteral("f_coms_no"), row.comsNo},
+          {QStringLiteral("f_com_nm"), row.comNm},
+          {QStringLiteral("f_dnis_num"), row.dnisNum},
+          {QStringLiteral("f_com_telnum"), row.comTelnum}};
 }
 
 QStringList DnisCompanyChoices(const QVector<TCom_Info> &companies) {
@@ -58,31 +76,6 @@ TDnisRow DnisRowFromEntry(const QString &choice, const QString &dnis, const QStr
 
 bool DnisRowSavable(const TDnisRow &row) {
   return row.comNo.size() == 4 && row.comsNo.size() == 3 && row.dnisNum.trimmed().size() > 3;
-}
-
-bool InsertDnisRow(DbConnection &db, const TDnisCentre &centre, const TDnisRow &row, QString &error) {
-  return run(db, QStringLiteral("Tfrm_DRAV2_dnisSet.btn_addClick"),
-             QStringLiteral("INSERT INTO q_cid_dnis (f_call_grp_no, f_call_com_no, f_call_coms_no, f_com_no, f_coms_no,"
-                            " f_com_nm, f_dnis_num, f_com_telnum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-             {centre.grpNo, centre.comNo, centre.comsNo, row.comNo, row.comsNo, row.comNm, row.dnisNum, row.comTelnum},
-             error);
-}
-
-bool UpdateDnisRow(DbConnection &db, const TDnisCentre &centre, const TDnisRow &row, QString &error) {
-  return run(db, QStringLiteral("Tfrm_DRAV2_dnisSet.btn_modClick"),
-             QStringLiteral("UPDATE q_cid_dnis SET f_call_grp_no = ?, f_call_com_no = ?, f_call_coms_no = ?,"
-                            " f_com_no = ?, f_coms_no = ?, f_com_nm = ?, f_dnis_num = ?, f_com_telnum = ?"
-                            " WHERE f_idx = ? AND f_call_grp_no = ? AND f_call_com_no = ? AND f_call_coms_no = ?"),
-             {centre.grpNo, centre.comNo, centre.comsNo, row.comNo, row.comsNo, row.comNm, row.dnisNum, row.comTelnum,
-              row.idx, centre.grpNo, centre.comNo, centre.comsNo},
-             error);
-}
-
-bool DeleteDnisRow(DbConnection &db, const TDnisCentre &centre, int idx, QString &error) {
-  return run(db, QStringLiteral("Tfrm_DRAV2_dnisSet.btn_delClick"),
-             QStringLiteral("DELETE FROM q_cid_dnis"
-                            " WHERE f_idx = ? AND f_call_grp_no = ? AND f_call_com_no = ? AND f_call_coms_no = ?"),
-             {idx, centre.grpNo, centre.comNo, centre.comsNo}, error);
 }
 
 }  // namespace drav

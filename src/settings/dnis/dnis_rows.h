@@ -1,12 +1,14 @@
 #pragma once
 // The dialled numbers (DNIS) of a call centre and the member company each belongs to (q_cid_dnis).
-// Every routine is scoped to one call centre (work group, company, branch): rows of another call
+// The table is scoped to one call centre (work group, company, branch): rows of another call
 // centre are neither read nor changed.
-#include "core/db/connection.h"
+#include "core/db/row_table.h"
+#include "core/db/table_def.h"
 #include "core/types/records.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 namespace drav {
@@ -26,8 +28,14 @@ struct TDnisRow {
   QString comTelnum;
 };
 
-// The call centre's rows in the order they were entered; false (and no rows) on a database error.
-bool LoadDnisRows(DbConnection &db, const TDnisCentre &centre, QVector<TDnisRow> &rows);
+// q_cid_dnis as its window shows and edits it, rows in the order they were entered; scope: the
+// call centre (DnisScope).
+const TableDef &DnisTable();
+QVariantList DnisScope(const TDnisCentre &centre);
+// A row of the table model, and the values of a row to write (every column but f_idx).
+TDnisRow DnisRowAt(const RowTableModel &rows, int row);
+QVariantMap DnisRowValues(const TDnisRow &row);
+TDnisRow DnisRowFromValues(const QVariantMap &values);
 
 // The entries of the "주선사코드" choice: key (company and branch code), a blank and the company
 // name, for every company-list entry with a key, in list order.
@@ -39,10 +47,5 @@ TDnisRow DnisRowFromEntry(const QString &choice, const QString &dnis, const QStr
 // Only a 4-character company code, a 3-character branch code and a dialled number of more than 3
 // characters may be saved.
 bool DnisRowSavable(const TDnisRow &row);
-
-// Writes; on a database error false with the error text.
-bool InsertDnisRow(DbConnection &db, const TDnisCentre &centre, const TDnisRow &row, QString &error);
-bool UpdateDnisRow(DbConnection &db, const TDnisCentre &centre, const TDnisRow &row, QString &error);
-bool DeleteDnisRow(DbConnection &db, const TDnisCentre &centre, int idx, QString &error);
 
 }  // namespace drav

@@ -2,22 +2,21 @@
 // "주선사별 DNIS 설정": the dialled numbers of the logged-in call centre and the member (broker)
 // company each belongs to, with that company's representative number. The main window's button
 // "DNIS설정" opens a new window each time (registered per use, see settings/registration.h); each
-// keeps its call centre for its lifetime.
-#include "core/db/connection.h"
+// keeps its call centre for its lifetime. A register window of q_cid_dnis (DnisTable); the company
+// is chosen in one combo box that fills three columns.
+#include "registers/register_window.h"
 #include "settings/dnis/dnis_rows.h"
 
 #include <QVector>
-#include <QWidget>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 namespace drav {
 
-class Tfrm_DRAV2_dnisSet : public QWidget {
+class Tfrm_DRAV2_dnisSet : public RegisterWindow {
   Q_OBJECT
  public:
   Tfrm_DRAV2_dnisSet(QWidget *owner, int grpNo, const QString &comNo, const QString &comsNo);
@@ -31,30 +30,25 @@ class Tfrm_DRAV2_dnisSet : public QWidget {
   QPushButton *btn_del = nullptr;    // "삭제"
   QTableView *Grid_Dnis = nullptr;
 
-  const QVector<TDnisRow> &rows() const { return rows_; }
+  // The rows shown, in grid order.
+  QVector<TDnisRow> rows() const;
   const TDnisCentre &centre() const { return centre_; }
-  // The list row in focus, -1 when none.
-  int currentRow() const;
-  void selectRow(int row);
 
-  void FormShow();
-  void Grid_DnisClick(int row);
-  void btn_addClick();
-  void btn_modClick();
-  void btn_delClick();
+  void FormShow() { formShow(); }
+  void Grid_DnisClick(int row) { rowClicked(row); }
+  void btn_addClick() { addClicked(); }
+  void btn_modClick() { changeClicked(); }
+  void btn_delClick() { deleteClicked(); }
 
  protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
+  // Fills the company choice from the company list, then reads the rows.
+  void formShow() override;
+  void showRowInEdits(int row) override;
+  QVariantMap rowFromEdits() const override;
+  bool rowSavable(const QVariantMap &values) const override;
 
  private:
-  void loadList();
-  void showRows(int selectIdx);
-
   TDnisCentre centre_;
-  DbConnection db_{QStringLiteral("DRAVDB_dnisSet")};
-  QStandardItemModel *model_ = nullptr;
-  QVector<TDnisRow> rows_;
 };
 
 }  // namespace drav
