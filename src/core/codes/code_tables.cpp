@@ -29,7 +29,7 @@ QVector<TCodeEntry> &Category(int category) {
   return CodeArrays[category];
 }
 
-// Step 1: every category but the driver groups, each code at its number.
+// Every category but the driver groups, each code at its number.
 bool LoadIndexedCategories(DbConnection &db) {
   DbQuery q(db, QStringLiteral("LoadCodeArrays"));
   if (!q.exec(QStringLiteral("SELECT f_cat_cd, f_sub_cd, f_sub_notice FROM q_common%1"
@@ -51,7 +51,7 @@ bool LoadIndexedCategories(DbConnection &db) {
   return true;
 }
 
-// Step 2: the driver groups, packed, named ones only.
+// The driver groups, packed, named ones only.
 bool LoadDriverGroups(DbConnection &db) {
   DbQuery q(db, QStringLiteral("LoadCodeArrays"));
   if (!q.exec(QStringLiteral("SELECT f_cat_cd, f_sub_cd, f_sub_notice FROM q_common%1"
@@ -68,7 +68,7 @@ bool LoadDriverGroups(DbConnection &db) {
   return true;
 }
 
-// Step 3: the truck sub-codes as category 0.
+// The truck sub-codes as category 0.
 void LoadTruckCategory(DbConnection &db) {
   DbQuery q(db, QStringLiteral("LoadCodeArrays"));
   if (!q.exec(QStringLiteral("SELECT f_car_sub_cd, f_car_name, f_car_sub_name FROM q_car_code_info%1"
