@@ -11,6 +11,7 @@
 #include "orderentry/order_buttons.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
+#include "orderentry/order_open.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 
@@ -59,19 +60,6 @@ const char *const kOtherEdits[5][2] = {{"DBEdit8", "f_tot_amt"},
                                        {"DBEdit_ResvTime", "f_resv_time"},
                                        {"DBEdit_ResvAlm", "f_reserve_alarm"}};
 
-// Snapshot columns of the opened order.
-const char *const kSnapshotColumns[] = {
-    "f_wait_text", "f_status",     "f_per_no",      "f_kcom_no",   "f_kcoms_no",        "f_reserve",
-    "f_drv_no",    "f_ex_pay_before", "f_money_trans", "f_e_pos",   "f_cust_name",       "f_s_pos",
-    "f_cust_nm",   "f_tot_amt",    "f_ex_pay",      "f_payment",   "f_drv_coupone_amt", "f_car_code",
-    "f_car",       "f_order_type", "f_s_cust_nm",   "f_s_nm",      "f_s_addr",          "f_s_tel",
-    "f_e_cust_nm", "f_e_nm",       "f_e_addr",      "f_e_tel",     "f_s_pos_drv",       "f_e_pos_drv",
-    "f_etc",       "f_no",         "f_calc_type",   "f_s_address", "f_s_addr_x",        "f_e_address",
-    "f_e_addr_x",  "f_aply_amt",   "f_add_amt",     "f_cust_add_amt", "f_cust_tot_amt",
-    "f_actual_expenses_type", "f_extra_fares_type",
-    // The change stamp the order was opened with: the save writes only over that.
-    "f_last_time", "f_last_date"};
-
 template <typename T>
 T *make(const char *name, QWidget *parent) {
   auto *x = new T(parent);
@@ -115,7 +103,7 @@ OrderFrameHooks &FrameHooks() {
     h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
-      if (frame.Host) LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.Host->Rates, frame.Host->callData());
+      LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.session().Rates, frame.session().CallData);
     };
     return h;
   }();
@@ -237,7 +225,7 @@ QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
 
 // ---------------------------------------------------------------- construction
 
-Tframe_S2A1::Tframe_S2A1(QWidget *parent) : QWidget(parent) {
+Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("frame_S2A1"));
   build();
   auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
@@ -247,7 +235,7 @@ Tframe_S2A1::Tframe_S2A1(QWidget *parent) : QWidget(parent) {
   buildExportPanel();
   buildWeightedFeePanel();
   bindEdits();
-  NewOrderPending = false;
+  session_.NewOrderPending = false;
 }
 
 void Tframe_S2A1::build() {
@@ -458,7 +446,7 @@ void Tframe_S2A1::build() {
   reason->setEditable(true);
   reason->lineEdit()->setPlaceholderText(QStringLiteral("요청사유"));
   connect(reason, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-    if (RowOpen) ADOQuery_A1.setValue(QStringLiteral("f_reason"), text);
+    if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_reason"), text);
   });
   tm->addWidget(reason);
   entry->addWidget(pnTrackMemo);
@@ -564,15 +552,15 @@ void Tframe_S2A1::ShowRecord() {
   for (QLineEdit *e : findChildren<QLineEdit *>()) {
     const QString col = ColumnOfEdit(e->objectName());
     if (col.isEmpty()) continue;
-    const QVariant v = ADOQuery_A1.value(col);
+    const QVariant v = session_.order.value(col);
     QString text = v.isNull() ? QString() : v.toString().trimmed();
     if (IsAmountEdit(e->objectName()) && !e->hasFocus()) text = AmountText(v);
     if (e->text() != text) e->setText(text);
   }
   auto *inTranKind = w<QComboBox>(QStringLiteral("DBLookupComboBox2"));
-  inTranKind->setCurrentIndex(inTranKind->findData(ADOQuery_A1.str(QStringLiteral("f_intran_gubun")).trimmed()));
+  inTranKind->setCurrentIndex(inTranKind->findData(session_.order.str(QStringLiteral("f_intran_gubun")).trimmed()));
   auto *reason = w<QComboBox>(QStringLiteral("DBComboBox1"));
-  const QString reasonText = ADOQuery_A1.str(QStringLiteral("f_reason")).trimmed();
+  const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
 }
 
@@ -604,11 +592,11 @@ void Tframe_S2A1::bindEdits() {
     // The edits write through to the order row as the operator types, the twin of the other
     // layout following.
     connect(e, &QLineEdit::textEdited, this, [this, e, col, amount](const QString &text) {
-      if (!RowOpen) return;
+      if (!session_.RowOpen) return;
       if (amount)
-        ADOQuery_A1.setValue(col, AmountOfText(text));
+        session_.order.setValue(col, AmountOfText(text));
       else
-        ADOQuery_A1.setValue(col, text);
+        session_.order.setValue(col, text);
       QString twin = e->objectName();
       if (twin.startsWith(QLatin1String("DBEdit_"))) {
         twin = twin.endsWith(QLatin1Char('C')) ? twin.chopped(1) : twin + QLatin1Char('C');
@@ -618,7 +606,7 @@ void Tframe_S2A1::bindEdits() {
     if (!amount) continue;
     e->installEventFilter(this);
     connect(e, &QLineEdit::editingFinished, this, [this, e] {
-      if (!RowOpen) return;
+      if (!session_.RowOpen) return;
       if (e->objectName() == QLatin1String("DBEdit56") && FrameHooks().basicFeeChanged)
         FrameHooks().basicFeeChanged(*this, RememberedBasicFee);
       else
@@ -649,17 +637,17 @@ bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
       t.remove(QLatin1Char(','));
       e->setText(t);
       if (e->objectName() == QLatin1String("DBEdit56"))
-        RememberedBasicFee = ADOQuery_A1.toInt64(QStringLiteral("f_amount"));
+        RememberedBasicFee = session_.order.toInt64(QStringLiteral("f_amount"));
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void Tframe_S2A1::StoreEdits() {
-  const bool freight = ADOQuery_A1.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01");
+  const bool freight = session_.order.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01");
   for (TDBEdit *e : blockEdits_) {
     if (e->objectName().endsWith(QLatin1Char('C')) != freight) continue;
-    ADOQuery_A1.setValue(ColumnOfEdit(e->objectName()), e->text());
+    session_.order.setValue(ColumnOfEdit(e->objectName()), e->text());
   }
 }
 
@@ -680,10 +668,10 @@ void Tframe_S2A1::CustomerChosen(const QSqlRecord &customer, int flag) {
 }
 
 void Tframe_S2A1::XiButton_CloseClick() {
-  if (RowOpen && ADOQuery_A1.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), ADOQuery_A1.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
+  if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
                     CurUser.ComsNo.str(), CurUser.f_user_ID);
-    if (Host) Host->LockReleased = true;
+    session_.LockReleased = true;
   }
   if (Host) Host->close();
 }
@@ -691,11 +679,10 @@ void Tframe_S2A1::XiButton_CloseClick() {
 // ---------------------------------------------------------------- LoadOrder
 
 bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
-  TCallData dummy;
-  TCallData &call = Host ? Host->callData() : dummy;
+  TCallData &call = session_.CallData;
 
   // A. Every call.
-  PartnerLocked = false;
+  session_.PartnerLocked = false;
   for (const char *n : {"Panel1", "Panel2", "FlatButton36", "FlatButton40", "FlatButton38"})
     w(QLatin1String(n))->setEnabled(true);
   if (shareClassOfSelected() > 0) {
@@ -705,13 +692,13 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
     w(QStringLiteral("FlatPanel23"))->hide();
   }
   SetMaskedView(call.Foreign);
-  if (Host) Host->TableKind = TableKind;
-  if (RowOpen && ADOQuery_A1.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), ADOQuery_A1.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
+  session_.TableKind = TableKind;
+  if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
                     CurUser.ComsNo.str(), CurUser.f_user_ID);
-    if (Host) Host->LockReleased = true;
+    session_.LockReleased = true;
   }
-  RowOpen = false;
+  session_.RowOpen = false;
 
   DbQuery probe(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
   const QString table = ProcessTableName(TableKind, true, probe.dialect());
@@ -721,16 +708,15 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
     if (!result) return false;
   } else {
     startNewOrder(table);
-    result = RowOpen;
+    result = session_.RowOpen;
   }
   finishLoad(OrderNo);
   return result;
 }
 
 void Tframe_S2A1::startNewOrder(const QString &table) {
-  TCallData dummy;
-  TCallData &call = Host ? Host->callData() : dummy;
-  NewOrderPending = true;
+  TCallData &call = session_.CallData;
+  session_.NewOrderPending = true;
   const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
   const bool hasCom = call.ComIndex >= 0 && call.ComIndex < ComInfoList.size();
   const TCom_Info com = hasCom ? ComInfoList[call.ComIndex] : TCom_Info();
@@ -747,132 +733,32 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   if (Host) Host->setWindowTitle(QStringLiteral("[신규접수]"));
   w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(CurUser.f_user_nm);
 
-  // B3..B7 under one guard.
+  // The empty row of the order table gives the columns; the new order starts from the call, or as
+  // a copy of the order the window was given.
   DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
   if (q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = -1"))) {
+    NewOrderContext ctx;
+    ctx.call = call;
+    ctx.com = com;
+    ctx.own = own;
+    ctx.init = init;
+    ctx.defaultCarCode = IniOpts.DefaultCarCode;
+    ctx.newOrderKind = IniOpts.NewORderGubun;
+    ctx.now = Clock::now();
+    session_.NewOrder = true;
     OrderRecord r;
-    for (const QString &name : q.fieldNames()) r.setValue(name, QVariant());
-    auto set = [&r](const char *col, const QVariant &v) { r.setValue(QLatin1String(col), v); };
-    if (Host) Host->NewOrder = true;
-    set("f_custom_callno", call.CallerNo);
-    const IniOptions &ini = IniOpts;
-    if (call.CopyMode && Host && Host->ClientDataSet_OrdCopy) {
-      // B4: a copy of another order.
-      const OrderRecord &copy = *Host->ClientDataSet_OrdCopy;
-      for (const QString &col : copy.columns()) r.setValue(col, copy.value(col));
+    if (call.CopyMode && session_.copySource) {
+      r = CopiedOrderRecord(q.fieldNames(), *session_.copySource, ctx);
       if (call.CopyFlag) w<QCheckBox>(QStringLiteral("CheckBox9"))->setChecked(true);
-      set("f_no", 0);
-      set("f_today_no", 0);
-      set("f_status", QStringLiteral("05"));
-      set("f_k_cd", QStringLiteral("00"));
-      set("f_kGRP_NO", 0);
-      set("f_xGRP_NO", 0);
-      set("f_coupone", 0);
-      for (const char *c : {"f_card_status1", "f_card_status2", "f_card_status3"}) set(c, QStringLiteral("0"));
-      set("f_drct_user_no", QString());
-      set("f_vBankNo", QString());
-      set("f_Bank_in_amt", 0);
-      if (r.str(QStringLiteral("f_order_date")).trimmed().isEmpty()) set("f_order_date", Clock::todayText());
-      if (r.str(QStringLiteral("f_order_time")).trimmed().isEmpty())
-        set("f_order_time", Clock::time().toString(QStringLiteral("hh:mm")));
       if (r.toInt(QStringLiteral("f_cust_no")) > 0 && FrameHooks().loadCustomerRates)
         FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
     } else {
-      // B5: a fresh order.
-      set("f_iGRP_NO", call.GrpNo);
-      set("f_icom_no", call.ComNo.str());
-      set("f_icoms_no", call.ComsNo.str());
-      set("f_cust_no", 0);
-      set("f_k_cd", QStringLiteral("00"));
-      const QString car = ini.DefaultCarCode;
-      set("f_car", car);
-      set("f_pda_order_permit", QStringLiteral("00"));
-      auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
-      auto *fb203 = w<QPushButton>(QStringLiteral("FB203"));
-      if (car == QLatin1String("00")) {
-        fb201->setProperty("tag", 0);
-        fb201->setText(QStringLiteral("오토바이"));
-      } else if (car == QLatin1String("01")) {
-        fb201->setProperty("tag", 1);
-        fb201->setText(QStringLiteral("짐받이"));
-      } else if (car == QLatin1String("02")) {
-        set("f_car_code", QStringLiteral("00"));
-        auto *cc = w<QComboBox>(QStringLiteral("FlatComboBox_car"));
-        cc->setCurrentIndex(0);
-        cc->show();
-        w(QStringLiteral("FlatComboBox_CarSub2"))->hide();
-        w(QStringLiteral("FlatComboBox_Dflt"))->hide();
-      } else if (car == QLatin1String("03")) {
-        fb203->setProperty("tag", 3);
-        fb203->setText(QStringLiteral("지하철퀵"));
-        set("f_pda_order_permit", QStringLiteral("04"));
-      } else if (car == QLatin1String("04")) {
-        set("f_pda_order_permit", QStringLiteral("03"));
-        fb203->setText(QStringLiteral("지하철택배"));
-        fb203->setProperty("tag", 4);
-      } else if (car == QLatin1String("06")) {
-        set("f_car_code", QStringLiteral("00"));
-        for (const char *n : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2",
-                              "FlatComboBox_CarSub2C"})
-          w<QComboBox>(QLatin1String(n))->setCurrentIndex(0);
-        set("f_pda_order_permit", QStringLiteral("06"));
-        w(QStringLiteral("FB206"))->hide();
-        w(QStringLiteral("FlatComboBox_CarSub2"))->show();
-        w(QStringLiteral("FlatComboBox_Dflt"))->hide();
-        w(QStringLiteral("FlatComboBox_car"))->hide();
-        w(QStringLiteral("FlatComboBox_CarSub1"))->show();
-      } else if (car == QLatin1String("07")) {
-        set("f_car_code", QStringLiteral("00"));
-        set("f_pda_order_permit", QStringLiteral("02"));
-        w(QStringLiteral("DBLookupComboBox2"))->show();
-      }
-      // B6.
-      set("f_status", QStringLiteral("05"));
-      set("f_car_option", QStringLiteral("00000"));
-      set("f_xGRP_NO", 0);
-      set("f_drct_user_no", QString());
-      set("f_order_date", Clock::todayText());
-      set("f_order_time", Clock::time().toString(QStringLiteral("hh:mm")));
-      set("f_list_order", QStringLiteral("9"));
-      set("f_icom_nm", com.ComLabel);
-      set("f_icom_tel", com.f_tel);
-      set("f_sGROUP_NO", com.f_sGROUP_NO);
-      set("f_sGROUP_NM", com.SGrpName);
-      for (const char *c : {"f_calc_YN1", "f_calc_YN2", "f_calc_YN3"}) set(c, QStringLiteral("00"));
-      set("f_settle_YN2", QStringLiteral("01"));
-      for (const char *c : {"f_add_amt", "f_cust_add_amt", "f_cust_tot_amt", "f_halin_amt", "f_ex_pay_before",
-                            "f_apoint_amt", "f_susuryoyul", "f_DRV_add_amt", "f_credit_amt", "f_calc_cnt",
-                            "f_cust_group_cd", "f_cust_group_level", "f_cust_groups_cd", "f_amount", "f_coupone",
-                            "f_s_lon", "f_s_lat", "f_e_lon", "f_e_lat", "f_lon", "f_lat", "f_ext_amt", "f_discount"})
-        set(c, 0);
-      set("f_boundary", init.f_boundry_limit);
-      set("f_cust_group_code", QString());
-      for (const char *c : {"f_card_status1", "f_card_status2", "f_card_status3"}) set(c, QStringLiteral("0"));
-      for (const char *c : {"f_time_delay_YN", "f_card_drv_only", "f_baecha_alarm", "f_penalty_YN", "f_reserve",
-                            "f_drv_group", "f_2way_YN", "f_trans_YN", "f_intran_gubun", "f_rapid_YN", "f_int_YN"})
-        set(c, QStringLiteral("00"));
-      set("f_will_changetime", QString());
-      set("f_checked", QStringLiteral("N"));
-      set("f_xxxxx_cd", QString());
-      set("f_j_type", QStringLiteral("00"));
-      set("f_order_gubun", ini.NewORderGubun == 0 ? QStringLiteral("00") : QStringLiteral("01"));
-      set("f_custom_callno", call.CallerNo);
-      if (com.ComRole == 5) {
-        set("f_tmp_icom_no", own.f_com_no.str());
-        set("f_tmp_icoms_no", own.f_coms_no.str());
-      }
-      if (Host) {
-        Host->CarTagText1.clear();
-        Host->CarTagText2.clear();
-        Host->ViaStartText.clear();
-        Host->ViaEndText.clear();
-      }
+      r = NewOrderRecord(q.fieldNames(), ctx);
+      showDefaultCar(r.str(QStringLiteral("f_car")));
+      session_.clearTexts();
     }
-    // B7.
     if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(r);
-    set("f_ban_drv_list", init.f_ban_drv_list);
-    set("f_limit_drvlevel", init.f_limit_drvlevel);
-    set("f_boundary", init.f_boundry_limit);
+    ApplyCompanyLimits(r, init);
     auto *real = w<QPushButton>(QStringLiteral("btnRealCost"));
     real->setText(QStringLiteral("탁송료"));
     real->setProperty("tag", 1);
@@ -882,8 +768,8 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     notc->setProperty("tag", 1);
     w(QStringLiteral("DBEdit88"))->setEnabled(true);
     r.setModified(false);
-    ADOQuery_A1 = r;
-    RowOpen = true;
+    session_.order = r;
+    session_.RowOpen = true;
   }
 
   // B8.
@@ -892,7 +778,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   auto *d2 = w<QTimeEdit>(QStringLiteral("DateTimePicker2"));
   d2->setTime(Clock::time());
   d2->hide();
-  ConsignSnapshot.present = false;
+  session_.ConsignSnapshot.reset();
   const bool shareClass = shareClassOfSelected() > 0;
   w(QStringLiteral("XiButton_Save"))->setEnabled(true);
   w(QStringLiteral("XiButton_WJasa"))->setEnabled(com.JasaYN);
@@ -908,8 +794,44 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   if (Host) Host->ShowInsungState(false);
 }
 
+// The vehicle buttons and lists of a fresh order's default vehicle.
+void Tframe_S2A1::showDefaultCar(const QString &car) {
+  auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
+  auto *fb203 = w<QPushButton>(QStringLiteral("FB203"));
+  if (car == QLatin1String("00")) {
+    fb201->setProperty("tag", 0);
+    fb201->setText(QStringLiteral("오토바이"));
+  } else if (car == QLatin1String("01")) {
+    fb201->setProperty("tag", 1);
+    fb201->setText(QStringLiteral("짐받이"));
+  } else if (car == QLatin1String("02")) {
+    auto *cc = w<QComboBox>(QStringLiteral("FlatComboBox_car"));
+    cc->setCurrentIndex(0);
+    cc->show();
+    w(QStringLiteral("FlatComboBox_CarSub2"))->hide();
+    w(QStringLiteral("FlatComboBox_Dflt"))->hide();
+  } else if (car == QLatin1String("03")) {
+    fb203->setProperty("tag", 3);
+    fb203->setText(QStringLiteral("지하철퀵"));
+  } else if (car == QLatin1String("04")) {
+    fb203->setText(QStringLiteral("지하철택배"));
+    fb203->setProperty("tag", 4);
+  } else if (car == QLatin1String("06")) {
+    for (const char *n : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2",
+                          "FlatComboBox_CarSub2C"})
+      w<QComboBox>(QLatin1String(n))->setCurrentIndex(0);
+    w(QStringLiteral("FB206"))->hide();
+    w(QStringLiteral("FlatComboBox_CarSub2"))->show();
+    w(QStringLiteral("FlatComboBox_Dflt"))->hide();
+    w(QStringLiteral("FlatComboBox_car"))->hide();
+    w(QStringLiteral("FlatComboBox_CarSub1"))->show();
+  } else if (car == QLatin1String("07")) {
+    w(QStringLiteral("DBLookupComboBox2"))->show();
+  }
+}
+
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
-  TCallData &call = Host->callData();
+  TCallData &call = session_.CallData;
   // C1..C3.
   auto *drvPanel = w(QStringLiteral("pan_DRV_name_disp"));
   w(QStringLiteral("lbDrv_Tel"))->hide();
@@ -931,18 +853,14 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
                         "XiButton6", "CheckBox_Reserve"})
     w(QLatin1String(n))->setEnabled(true);
   SetMaskedView(call.Foreign);
-  // C4, C5.
-  Host->NewOrder = false;
-  DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
-  if (!q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = ?"), {OrderNo}) || !q.next())
-    return false;
-  OrderRecord r = OrderRecord::fromSqlRecord(RecordFromRow(q.row()));
-  RowOpen = true;
-  LockOrderOpen(funcDb(DRAVDB_Sub1), OrderNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_no,
-                CurUser.f_user_ID, CurUser.f_user_nm);
-  // The lock of this order is the window's now: its close releases it.
-  Host->LockReleased = false;
-  call.CustNo = r.toInt(QStringLiteral("f_cust_no"));
+  // The row, its lock and what the session keeps of the order as opened.
+  OpenOrderInput open;
+  open.orderNo = OrderNo;
+  open.table = table;
+  open.user = CurUser;
+  open.keepOpenStartAddress = FrameHooks().keepOpenStartAddress;
+  if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
+  OrderRecord &r = session_.order;
   const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
   if (drvTel.size() > 10) {
     auto *l = w<QLabel>(QStringLiteral("lbDrv_Tel"));
@@ -951,31 +869,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
     w(QStringLiteral("btnCall_DrvTel"))->show();
   }
   drvPanel->setEnabled(true);
-  // C6.
-  QString eaddr = r.str(QStringLiteral("f_e_address"));
-  eaddr.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  r.setValue(QStringLiteral("f_e_address"), eaddr);
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
-  Host->Editable = !(status == QLatin1String("04") && !yn01(r, "f_calc_YN1"));
-  // C7.
-  ConsignSnapshot = Consign();
-  if (r.str(QStringLiteral("f_k_cd")).trimmed() != QLatin1String("00") &&
-      !r.str(QStringLiteral("f_kcom_no")).trimmed().isEmpty()) {
-    ConsignSnapshot.present = true;
-    ConsignSnapshot.f_k_cd = r.str(QStringLiteral("f_k_cd"));
-    ConsignSnapshot.f_kGRP_NO = r.toInt(QStringLiteral("f_kGRP_NO"));
-    ConsignSnapshot.f_kcom_no = r.str(QStringLiteral("f_kcom_no"));
-    ConsignSnapshot.f_kcoms_no = r.str(QStringLiteral("f_kcoms_no"));
-    ConsignSnapshot.f_kcom_nm = r.str(QStringLiteral("f_kcom_nm")).left(80);
-    ConsignSnapshot.f_k_susuryo = r.toInt(QStringLiteral("f_k_susuryo"));
-    ConsignSnapshot.f_k_susuryo_drvwo = r.toInt(QStringLiteral("f_k_susuryo_drvwo"));
-    ConsignSnapshot.f_k_orderFee_TransYN = r.str(QStringLiteral("f_k_orderFee_TransYN"));
-  }
-  // C8.
-  OpenStartAddress = FrameHooks().keepOpenStartAddress &&
-                             FrameHooks().keepOpenStartAddress(r.str(QStringLiteral("f_icom_no")).trimmed())
-                         ? r.str(QStringLiteral("f_s_address"))
-                         : QString();
   // C9.
   auto *d1 = w<QDateEdit>(QStringLiteral("DateTimePicker1"));
   d1->setDate(QDate::fromString(r.str(QStringLiteral("f_in_date")).trimmed(), QStringLiteral("yyyy-MM-dd")));
@@ -986,10 +880,6 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   w<QLineEdit>(QStringLiteral("edtTheDay"))->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
   // C10.
   const bool reserved = yn01(r, "f_reserve");
-  if (!reserved) {
-    r.setValue(QStringLiteral("f_resv_date"), QString());
-    r.setValue(QStringLiteral("f_resv_time"), QString());
-  }
   for (const char *n : {"DBEdit_ResvDate", "PlannerDatePicker5", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
     w(QLatin1String(n))->setEnabled(reserved);
   w<QCheckBox>(QStringLiteral("CheckBox_Reserve"))->setChecked(reserved);
@@ -1005,7 +895,6 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   const int boxes = r.toInt(QStringLiteral("f_box_count"));
   if (boxes >= 0) w<QComboBox>(QStringLiteral("FC_103"))->setCurrentIndex(boxes);
   w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(yn01(r, "f_card_drv_only"));
-  r.setValue(QStringLiteral("f_per_ID"), r.str(QStringLiteral("f_per_ID")).trimmed());
   w<QLineEdit>(QStringLiteral("Edit1"))
       ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
   // C15.
@@ -1020,20 +909,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
                                QStringLiteral("기타")};
   notc->setText(notKind >= 1 && notKind <= 4 ? notNames[notKind - 1] : notNames[0]);
   notc->setProperty("tag", notKind >= 1 && notKind <= 4 ? notKind : 1);
-  // C16: points of a not-dispatched order.
-  if (status == QLatin1String("05") && FrameHooks().geocode) {
-    for (const char *side : {"s", "e"}) {
-      const QString addr = r.str(QStringLiteral("f_%1_address").arg(QLatin1String(side))).trimmed();
-      std::optional<std::pair<double, double>> pt;
-      if (!addr.isEmpty()) pt = FrameHooks().geocode(addr);
-      if (!pt) {
-        const QString cut = SplitAddrAtDong(addr);
-        if (!cut.isEmpty()) pt = FrameHooks().geocode(cut);
-      }
-      r.setValue(QStringLiteral("f_%1_lat").arg(QLatin1String(side)), pt ? pt->first : 0.0);
-      r.setValue(QStringLiteral("f_%1_lon").arg(QLatin1String(side)), pt ? pt->second : 0.0);
-    }
-  }
+  LocateOrderPoints(r, FrameHooks().geocode);
   // C17: buttons by view.
   const int idx = call.ComIndex;
   const TCom_Info com = idx >= 0 && idx < ComInfoList.size() ? ComInfoList[idx] : TCom_Info();
@@ -1042,7 +918,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   in.viewKind = call.ViewKind;
   in.passKind = call.PassKind;
   in.driverAttached = call.IsDriverCall;
-  in.editable = Host->Editable;
+  in.editable = session_.Editable;
   in.sharePermitted = init.SharePermitYN;
   in.shareClass = shareClassOfSelected() > 0;
   in.jasaPermitted = com.JasaYN;
@@ -1069,35 +945,25 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
   l5->setStyleSheet(checkOn ? QStringLiteral("background: rgb(255, 255, 128)")
                             : QStringLiteral("background: rgb(255, 98, 21)"));
-  // C19.
-  ADOQuery_A1 = r;
   if (FrameHooks().buildCarTagText) FrameHooks().buildCarTagText(*this);
-  OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
+  session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
   Host->ShowInsungState(true);
   w<QCheckBox>(QStringLiteral("cb_e_cust_Sms"))->setChecked(yn01(r, "f_e_cust_sms"));
   return true;
 }
 
 void Tframe_S2A1::finishLoad(int OrderNo) {
-  if (!RowOpen) return;
-  TCallData &call = Host->callData();
-  OrderRecord &r = ADOQuery_A1;
-  // D1.
-  if (r.str(QStringLiteral("f_accepter")).trimmed().isEmpty()) {
-    const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
-    r.setValue(QStringLiteral("f_acpt_GRP_NO"), own.f_grp_no);
-    r.setValue(QStringLiteral("f_acpt_com_cd"), own.f_com_no.str() + own.f_coms_no.str());
-    r.setValue(QStringLiteral("f_acpt_user_no"), CurUser.f_user_no);
-    r.setValue(QStringLiteral("f_accepter"), CurUser.f_user_nm);
-  }
+  if (!session_.RowOpen) return;
+  TCallData &call = session_.CallData;
+  OrderRecord &r = session_.order;
+  FillAccepter(r, ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0], CurUser);
   // D2.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
   w(QStringLiteral("FlatButton24"))->setEnabled(status != QLatin1String("03"));
   if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
   // D3.
   if (OrderNo > 0) {
-    ClientDataSet_OrdBack = OrderRecord();
-    for (const char *c : kSnapshotColumns) ClientDataSet_OrdBack.setValue(QLatin1String(c), r.value(QLatin1String(c)));
+    session_.openedOrder = OpenedSnapshot(r);
   }
   // D4.
   Host->setWindowTitle(Host->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
@@ -1145,7 +1011,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   if (OrderNo > 0) {
     QString phone;
     const int state = FrameHooks().getKmcOrderPicker
-                          ? FrameHooks().getKmcOrderPicker(r.toInt(QStringLiteral("f_no")), KmOrderId, phone)
+                          ? FrameHooks().getKmcOrderPicker(r.toInt(QStringLiteral("f_no")), session_.KmOrderId, phone)
                           : 9;
     if (state != 9) {
       setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
@@ -1155,7 +1021,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
         l->show();
         w(QStringLiteral("btnCall_DrvTel"))->show();
       }
-      PartnerLocked = true;
+      session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
         if (QWidget *x = w(n)) x->setEnabled(false);
       w<QPushButton>(QStringLiteral("XiButton_Save"))->setText(QStringLiteral("수정"));
@@ -1163,7 +1029,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
       w(QStringLiteral("pan_Choice"))->setEnabled(true);
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
-      PartnerLocked = true;
+      session_.PartnerLocked = true;
       setAlert(true, QStringLiteral("진행 중인 오더입니다."));
       for (const QString &n : PartnerLockList(2))
         if (QWidget *x = w(n)) x->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "orderentry/order_options.h"
 #include "orderentry/order_record.h"
 #include "orderentry/order_save.h"
+#include "orderentry/order_session.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -24,6 +25,7 @@ class QVBoxLayout;
 namespace drav {
 
 class Tfrm_DRAV2_S2A;
+struct SavedOrderReport;
 
 // The frame's single-line data edit: a placeholder drawn while the text is blank, and a masked
 // view that draws "***" whatever the edit holds.
@@ -87,33 +89,16 @@ class Tframe_S2A1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Tframe_S2A1(QWidget *parent = nullptr);
+  // The frame edits the order of `session`, which its window owns.
+  explicit Tframe_S2A1(OrderSession &session, QWidget *parent = nullptr);
+
+  OrderSession &session() const { return session_; }
 
   Tfrm_DRAV2_S2A *Host = nullptr;
   DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
   DbConnection DRAVDB2{QStringLiteral("DRAVDB2")};
 
-  // The order row (ADOQuery_A1) and the snapshot of the order as opened (ClientDataSet_OrdBack).
-  OrderRecord ADOQuery_A1;
-  OrderRecord ClientDataSet_OrdBack;
-  bool RowOpen = false;  // the order row is open (append or edit state)
-
-  QStringList SharedOrderQueue;
   int ActiveBlock = 0;
-  bool PartnerLocked = false;
-  struct Consign {
-    bool present = false;
-    QString f_k_cd;
-    int f_kGRP_NO = 0;
-    QString f_kcom_no, f_kcoms_no, f_kcom_nm;
-    int f_k_susuryo = 0, f_k_susuryo_drvwo = 0;
-    QString f_k_orderFee_TransYN;
-  } ConsignSnapshot;
-  QString OpenVAccountNo;
-  QString OpenStartAddress;
-  QString CardRef;
-  QString KmOrderId;
-  bool NewOrderPending = false;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
   void SetPlaceholders();
@@ -230,6 +215,9 @@ class Tframe_S2A1 : public QWidget {
   void applyEnabled(const QMap<QString, bool> &states);
   void setAlert(bool visible, const QString &text);
   void startNewOrder(const QString &table);
+  void showDefaultCar(const QString &car);
+  // Tells the order board of the main window about a saved order.
+  void reportSavedToBoard(const SavedOrderReport &saved);
   bool openExistingOrder(int OrderNo, const QString &table, int TableKind);
   void finishLoad(int OrderNo);
   int shareClassOfSelected() const;
@@ -246,6 +234,7 @@ class Tframe_S2A1 : public QWidget {
   void clearBlock(int block);
   DistanceEnv distanceEnv() const;
 
+  OrderSession &session_;
   QList<TDBEdit *> blockEdits_;
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;

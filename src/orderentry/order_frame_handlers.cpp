@@ -83,7 +83,7 @@ void Tframe_S2A1::buildExportPanel() {
   connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
     QWidget *side = w(QStringLiteral("XiButton_TS"));
     const bool start = side->styleSheet().contains(QStringLiteral("0, 255, 0"));
-    if (Host) (start ? Host->ViaStartText : Host->ViaEndText) = thr->text().trimmed();
+    (start ? session_.ViaStartText : session_.ViaEndText) = thr->text().trimmed();
     BuildDriverPositionTexts();
     w(QStringLiteral("pan_Thr"))->hide();
   });
@@ -96,20 +96,20 @@ void Tframe_S2A1::buildExportPanel() {
       const bool start = b->objectName() == QLatin1String("XiButton_TS");
       w(QStringLiteral("XiButton_TS"))->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
       w(QStringLiteral("XiButton_TE"))->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
-      if (Host) thr->setText(start ? Host->ViaStartText : Host->ViaEndText);
+      thr->setText(start ? session_.ViaStartText : session_.ViaEndText);
       thr->setFocus();
     });
   }
 }
 
 void Tframe_S2A1::CalcOrderFee() {
-  if (!RowOpen || !Host) return;
-  const TCallData &call = Host->callData();
+  if (!session_.RowOpen) return;
+  const TCallData &call = session_.CallData;
   OrderFeeInput in = OrderFeeInputOfCall(call);
-  in.carRate = Host->Rates.F_car_rate;
+  in.carRate = session_.Rates.F_car_rate;
   in.settings = EntryEnv().fee;
   in.services = EntryEnv().services;
-  const OrderFeeResult res = drav::CalcOrderFee(lookupDb(), DRAVDB_Sub1, DRAVDB2, ADOQuery_A1, call, in);
+  const OrderFeeResult res = drav::CalcOrderFee(lookupDb(), DRAVDB_Sub1, DRAVDB2, session_.order, call, in);
   if (res.cargoRack) {
     auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
     fb201->setText(kCargoRackCaption);
@@ -127,22 +127,22 @@ void Tframe_S2A1::CalcOrderFee() {
 }
 
 void Tframe_S2A1::ShowReferenceFee() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   const CampaignKeyFinder finder = [](const QString &text) {
     return DRAV2_m_DM ? DRAV2_m_DM->FindCampaignKey(text) : QString();
   };
   QString selected;
   if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
   w<QLabel>(QStringLiteral("FlatPanel15"))
-      ->setText(ReferenceFeeText(lookupDb(), DRAVDB2, finder, ADOQuery_A1, selected, EntryEnv().fee));
+      ->setText(ReferenceFeeText(lookupDb(), DRAVDB2, finder, session_.order, selected, EntryEnv().fee));
 }
 
 void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
-  if (!RowOpen || !Host) return;
-  const qint64 basic = ADOQuery_A1.toInt64(QStringLiteral("f_amount"));
+  if (!session_.RowOpen) return;
+  const qint64 basic = session_.order.toInt64(QStringLiteral("f_amount"));
   if (basic > 0 && basic != remembered && CurUser.f_x7) {
     const StdFeeSaveOutcome o =
-        SaveStdFee(lookupDb(), DRAVDB2, ADOQuery_A1, QString::number(basic), StdFeeKeysOfCall(Host->callData()));
+        SaveStdFee(lookupDb(), DRAVDB2, session_.order, QString::number(basic), StdFeeKeysOfCall(session_.CallData));
     const bool full = fullLayoutShown();
     switch (o) {
       case StdFeeSaveOutcome::Ended: return;
@@ -155,33 +155,31 @@ void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
       default: w(QStringLiteral("DBEdit8"))->setFocus(); break;
     }
   }
-  if (basic > 0 && (ADOQuery_A1.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
-    ADOQuery_A1.setValue(QStringLiteral("f_aply_amt"), basic);
+  if (basic > 0 && (session_.order.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
+    session_.order.setValue(QStringLiteral("f_aply_amt"), basic);
   // The fee is handled: leaving the edit again without a change stores nothing more.
   RememberedBasicFee = basic;
   CalcOrderTotals(0);
 }
 
 void Tframe_S2A1::BuildCarTagText() {
-  if (!RowOpen) return;
-  if (Host) Host->CarTagText1 = CarTagText(ADOQuery_A1.str(QStringLiteral("f_car")).trimmed(),
-                                           ADOQuery_A1.str(QStringLiteral("f_car_code")).trimmed());
-  if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(ADOQuery_A1);
+  if (!session_.RowOpen) return;
+  session_.CarTagText1 = CarTagText(session_.order.str(QStringLiteral("f_car")).trimmed(),
+                                           session_.order.str(QStringLiteral("f_car_code")).trimmed());
+  if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(session_.order);
 }
 
 void Tframe_S2A1::BuildDriverPositionTexts() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   DriverTextInput in;
-  if (Host) {
-    in.carTag = Host->CarTagText1;
-    in.startVia = Host->ViaStartText;
-    in.arrivalVia = Host->ViaEndText;
-  }
+  in.carTag = session_.CarTagText1;
+  in.startVia = session_.ViaStartText;
+  in.arrivalVia = session_.ViaEndText;
   auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
   in.surchargeIndex = fc101->currentIndex();
   in.surchargeText = fc101->currentText();
   in.roundTripTicked = w<QCheckBox>(QStringLiteral("CheckBox6"))->isChecked();
-  drav::BuildDriverPositionTexts(ADOQuery_A1, in);
+  drav::BuildDriverPositionTexts(session_.order, in);
   CalcOrderTotals(0);
 }
 
@@ -245,54 +243,54 @@ QString Grouped(qint64 v) { return QLocale(QLocale::English).toString(v); }
 }  // namespace
 
 void Tframe_S2A1::FlatPanel31DblClick() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   if (!ComInfoList.isEmpty() && EntryEnv().weightedFeeDisabledCompanies.contains(ComInfoList[0].f_com_no.str()))
     return;
-  if (ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
+  if (session_.order.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
   if (Host) Host->HideFramePanels();
   QWidget *panel = w(QStringLiteral("pan_cust_add"));
-  const QString weighted = Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_cust_add_amt")));
+  const QString weighted = Grouped(session_.order.toInt64(QStringLiteral("f_cust_add_amt")));
   w<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentText(weighted.isEmpty() ? QStringLiteral("0") : weighted);
-  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_cust_tot_amt"))));
+  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(session_.order.toInt64(QStringLiteral("f_cust_tot_amt"))));
   panel->show();
   panel->raise();
   w(QStringLiteral("ComboBox3"))->setFocus();
 }
 
 void Tframe_S2A1::custBtn0Click() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   const std::optional<qint64> value = WholeNumberOf(w<QComboBox>(QStringLiteral("ComboBox3"))->currentText());
   if (!value) return;
   if (*value == -1) {
     ShowInfo(QStringLiteral("가중요금의 값이 적절치 않습니다."));
     return;
   }
-  ADOQuery_A1.setValue(QStringLiteral("f_cust_add_amt"), *value);
+  session_.order.setValue(QStringLiteral("f_cust_add_amt"), *value);
   if (!IniOpts.NewCustAddAmt) {
     auto *preview = w<QLineEdit>(QStringLiteral("Edit4"));
     const std::optional<qint64> total = WholeNumberOf(preview->text());
-    if (total) ADOQuery_A1.setValue(QStringLiteral("f_cust_tot_amt"), *total);
-    preview->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) + *value));
+    if (total) session_.order.setValue(QStringLiteral("f_cust_tot_amt"), *total);
+    preview->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
   }
   if (Host) Host->HideFramePanels();
   CalcOrderTotals(1);
 }
 
 void Tframe_S2A1::AdvGlassButton19Click() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   w<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentText(QStringLiteral("0"));
-  ADOQuery_A1.setValue(QStringLiteral("f_cust_add_amt"), 0);
+  session_.order.setValue(QStringLiteral("f_cust_add_amt"), 0);
   if (!IniOpts.NewCustAddAmt)
-    w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt"))));
+    w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt"))));
   if (Host) Host->HideFramePanels();
   CalcOrderTotals(1);
 }
 
 void Tframe_S2A1::ComboBox3Exit() {
-  if (!RowOpen || IniOpts.NewCustAddAmt) return;
+  if (!session_.RowOpen || IniOpts.NewCustAddAmt) return;
   const std::optional<qint64> value = WholeNumberOf(w<QComboBox>(QStringLiteral("ComboBox3"))->currentText());
   if (!value) return;
-  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) + *value));
+  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
 }
 
 void Tframe_S2A1::CheckBox1Click() {
@@ -326,10 +324,10 @@ void Tframe_S2A1::CheckBox6Click() {
 }
 
 void Tframe_S2A1::FlatButton24Click() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   if (!AskYesCancel(QStringLiteral("이미 운행기사가 정해진 오더입니다.\r\r변경전 기사와의 합의 여부를 꼭 확인 하십시요.")))
     return;
-  OrderRecord &r = ADOQuery_A1;
+  OrderRecord &r = session_.order;
   for (const char *c : {"f_per_no", "f_e_per_set", "f_drv_nm", "f_drv_telnum", "f_per_ID", "f_drv_ID"})
     r.setValue(QLatin1String(c), QString());
   for (const char *c : {"f_drv_no", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());

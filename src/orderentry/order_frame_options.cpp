@@ -267,7 +267,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
     for (const TCodeEntry &e : CodeArrays[kCatDocumentRunKinds])
       if (!e.Name.str().trimmed().isEmpty()) inTranKind->addItem(e.Name.str().trimmed(), e.Code.str());
   connect(inTranKind, &QComboBox::activated, this, [this, inTranKind] {
-    if (RowOpen) ADOQuery_A1.setValue(QStringLiteral("f_intran_gubun"), inTranKind->currentData().toString());
+    if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_intran_gubun"), inTranKind->currentData().toString());
   });
   connect(inTran, &QComboBox::activated, this, [this] { FlatComboBox_inTranChange(); });
 }
@@ -286,12 +286,12 @@ void Tframe_S2A1::setChosen(QWidget *button, bool chosen) {
 }
 
 void Tframe_S2A1::ShowCodeButtons(int row) {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   CodeButtonContext ctx;
-  ctx.partnerLocked = PartnerLocked;
+  ctx.partnerLocked = session_.PartnerLocked;
   ctx.documentDispatch = OwnCompanyDocumentDispatch();
   CodeButtonStates st;
-  DeriveCodeButtons(ADOQuery_A1, row, ctx, st);
+  DeriveCodeButtons(session_.order, row, ctx, st);
   paintCodeButtons(st, row);
 }
 
@@ -315,7 +315,7 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
         w(QLatin1String(name))->setEnabled(st.reserveTicked);
       {
         // The picker shows the reservation date, else today.
-        const QDate d = QDate::fromString(ADOQuery_A1.str(QStringLiteral("f_resv_date")).trimmed(),
+        const QDate d = QDate::fromString(session_.order.str(QStringLiteral("f_resv_date")).trimmed(),
                                           QStringLiteral("yyyy-MM-dd"));
         w<QDateEdit>(QStringLiteral("PlannerDatePicker5"))->setDate(d.isValid() ? d : Clock::today());
       }
@@ -414,7 +414,7 @@ void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
 
 void Tframe_S2A1::ShowCarOptions() {
   ++painting_;
-  const std::array<int, 5> idx = DecodeCarOption(ADOQuery_A1.str(QStringLiteral("f_car_option")));
+  const std::array<int, 5> idx = DecodeCarOption(session_.order.str(QStringLiteral("f_car_option")));
   for (int i = 0; i < 5; ++i)
     for (bool twin : {false, true}) {
       auto *c = w<QComboBox>(n("FB50", i + 1, twin));
@@ -446,8 +446,8 @@ DistanceEnv Tframe_S2A1::distanceEnv() const {
 }
 
 void Tframe_S2A1::UpdateDistance() {
-  if (!RowOpen) return;
-  ShowDistance(drav::UpdateDistance(ADOQuery_A1, distanceEnv()));
+  if (!session_.RowOpen) return;
+  ShowDistance(drav::UpdateDistance(session_.order, distanceEnv()));
 }
 
 void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
@@ -468,19 +468,19 @@ void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
 }
 
 void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) {
-  if (!Host || !RowOpen) return;
+  if (!Host || !session_.RowOpen) return;
   const OrderRecord customer = OrderRecord::fromSqlRecord(customerRow);
   const CustomerApplyResult res =
-      ApplyCustomer(DRAVDB_Sub1, ADOQuery_A1, customer, Host->windowTitle(), Host->callData(), Host->Rates,
+      ApplyCustomer(DRAVDB_Sub1, session_.order, customer, Host->windowTitle(), session_.CallData, session_.Rates,
                     EntryEnv().requiredEntryGroups, distanceEnv());
   Host->setWindowTitle(res.caption);
-  Host->CustomerNote = res.customerNote;
+  session_.CustomerNote = res.customerNote;
   w<QLabel>(QStringLiteral("FlatPanel1"))->setText(res.feeLabel);
   w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(res.chkFinish);
   w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(res.chkDispatch);
   w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(res.chkPickup);
   w<QCheckBox>(QStringLiteral("cb_e_cust_Sms"))->setChecked(res.arrivalSms);
-  if (res.blockCopied) (res.copy.arrival ? Host->ArrivalAreaText : Host->StartAreaText) = res.copy.areaText;
+  if (res.blockCopied) (res.copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = res.copy.areaText;
   auto *required = w(QStringLiteral("FlatPanel283"));
   required->setVisible(res.requiredEntry);
   if (res.requiredEntry) {
@@ -497,17 +497,17 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
   ShowDistance(res.distance);
   ShowRecord();
   if (res.offerCallerNumber && AskYesNo(res.offerText)) {
-    const QString problem = StoreCallerNumber(DRAVDB_Sub1, customer, Host->callData().CallerNo);
+    const QString problem = StoreCallerNumber(DRAVDB_Sub1, customer, session_.CallData.CallerNo);
     if (!problem.isEmpty()) ShowInfo(problem);
   }
 }
 
 void Tframe_S2A1::RunOrderTotals(int focus) {
-  if (!RowOpen || !Host) return;
-  const TCallData &call = Host->callData();
+  if (!session_.RowOpen || !Host) return;
+  const TCallData &call = session_.CallData;
   OrderTotalsInput in = OrderTotalsInputOfCompany(call.ComIndex);
-  const QString intake = ADOQuery_A1.str(QStringLiteral("f_icom_no")).trimmed() +
-                         ADOQuery_A1.str(QStringLiteral("f_icoms_no")).trimmed();
+  const QString intake = session_.order.str(QStringLiteral("f_icom_no")).trimmed() +
+                         session_.order.str(QStringLiteral("f_icoms_no")).trimmed();
   if (OrderWindowVariantOf(intake) == OrderWindowVariant::CompactFee ||
       Host->variantOfSelected() == OrderWindowVariant::CompactFee)
     in.roundThousands = false;
@@ -520,11 +520,11 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
       return r;
     };
   in.newCustAddAmt = IniOpts.NewCustAddAmt;
-  in.rates = Host->Rates;
-  in.newOrder = Host->NewOrder;
+  in.rates = session_.Rates;
+  in.newOrder = session_.NewOrder;
   in.surchargeKind = w<QComboBox>(QStringLiteral("FC_101"))->currentIndex();
   in.now = Clock::now();
-  const OrderTotalsResult res = drav::CalcOrderTotals(ADOQuery_A1, in);
+  const OrderTotalsResult res = drav::CalcOrderTotals(session_.order, in);
 
   auto *total = w<QLineEdit>(QStringLiteral("DBEdit8"));
   total->setToolTip(res.totalHint);
@@ -542,14 +542,14 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
     const bool newBar = !w(QStringLiteral("FlatPanel30"))->isHidden();
     QWidget *save = w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"));
     if (save->isEnabled()) save->setFocus();
-  } else if (ADOQuery_A1.toInt64(QStringLiteral("f_aply_amt")) == 0) {
+  } else if (session_.order.toInt64(QStringLiteral("f_aply_amt")) == 0) {
     auto *basic = w<QLineEdit>(QStringLiteral("DBEdit56"));
     if (!basic->isReadOnly()) basic->setFocus();
   }
 }
 
 void Tframe_S2A1::ShowCreditLimitDisplay() {
-  const CreditLimitDisplay d = ShowCreditLimit(lookupDb(), ADOQuery_A1);
+  const CreditLimitDisplay d = ShowCreditLimit(lookupDb(), session_.order);
   auto *lamp = w<QLabel>(QStringLiteral("VrBlinkLed1"));
   w(QStringLiteral("Label3"))->setVisible(d.shown);
   lamp->setVisible(d.shown);
@@ -604,45 +604,41 @@ void Tframe_S2A1::afterOption(const OptionOutcome &o) {
 }
 
 void Tframe_S2A1::clearBlock(int block) {
-  ClearBlockColumns(ADOQuery_A1, block == 2);
-  if (Host) (block == 2 ? Host->ArrivalAreaText : Host->StartAreaText).clear();
+  ClearBlockColumns(session_.order, block == 2);
+  (block == 2 ? session_.ArrivalAreaText : session_.StartAreaText).clear();
   if (QWidget *b = w(block == 2 ? QStringLiteral("FlatButton38") : QStringLiteral("FlatButton40"))) b->setStyleSheet({});
   UpdateDistance();
 }
 
 void Tframe_S2A1::FB101Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
+  if (!session_.RowOpen || !sender) return;
   TripTypeInput in;
   in.tag = sender->property("tag").toInt();
   in.carLayout = sender->objectName().endsWith(QLatin1Char('C'));
   in.autoClear = IniOpts.AmIVeteran;
   in.viaSideStart = w(QStringLiteral("XiButton_TS"))->styleSheet().contains(QStringLiteral("0, 255, 0"));
-  if (Host) {
-    in.startVia = Host->ViaStartText;
-    in.arrivalVia = Host->ViaEndText;
-  }
-  const TripTypeOutcome o = TripTypeClick(ADOQuery_A1, in);
+  in.startVia = session_.ViaStartText;
+  in.arrivalVia = session_.ViaEndText;
+  const TripTypeOutcome o = TripTypeClick(session_.order, in);
   auto *cb6 = w<QCheckBox>(QStringLiteral("CheckBox6"));
   cb6->setVisible(o.roundTripBoxVisible);
   if (o.untickRoundTrip) cb6->setChecked(false);
-  if (o.clearViaTexts && Host) {
-    Host->ViaStartText.clear();
-    Host->ViaEndText.clear();
+  if (o.clearViaTexts) {
+    session_.ViaStartText.clear();
+    session_.ViaEndText.clear();
   }
   const DistanceEnv env = distanceEnv();
   if (o.copyOrdererToBlock >= 0) {
-    const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, ADOQuery_A1, o.copyOrdererToBlock, env);
-    if (Host) (c.arrival ? Host->ArrivalAreaText : Host->StartAreaText) = c.areaText;
+    const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, session_.order, o.copyOrdererToBlock, env);
+    (c.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = c.areaText;
     ShowDistance(c.distance);
   }
   if (o.clearStartBlock) clearBlock(1);
   if (o.clearArrivalBlock) clearBlock(2);
   if (o.swapBlocks) {
-    const BlockSwapResult s = SwapBlocks(ADOQuery_A1, env);
-    if (Host) {
-      Host->StartAreaText = s.startAreaText;
-      Host->ArrivalAreaText = s.arrivalAreaText;
-    }
+    const BlockSwapResult s = SwapBlocks(session_.order, env);
+    session_.StartAreaText = s.startAreaText;
+    session_.ArrivalAreaText = s.arrivalAreaText;
     ShowDistance(s.distance);
   }
   if (o.showViaPanel) {
@@ -659,38 +655,38 @@ void Tframe_S2A1::FB101Click(QPushButton *sender) {
 }
 
 void Tframe_S2A1::FB201Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
+  if (!session_.RowOpen || !sender) return;
   static const QHash<QString, VehicleButton> ids = {
       {QStringLiteral("FB201"), VehicleButton::FB201}, {QStringLiteral("FB202"), VehicleButton::FB202},
       {QStringLiteral("FB203"), VehicleButton::FB203}, {QStringLiteral("FB206"), VehicleButton::FB206},
       {QStringLiteral("FB207"), VehicleButton::FB207}, {QStringLiteral("FB207A"), VehicleButton::FB207A}};
-  const VehicleOutcome o = VehicleButtonClick(ADOQuery_A1, ids.value(sender->objectName(), VehicleButton::None));
+  const VehicleOutcome o = VehicleButtonClick(session_.order, ids.value(sender->objectName(), VehicleButton::None));
   paintVehicleRow(o.row);
   afterOption(o);
 }
 
 void Tframe_S2A1::FB301Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
-  afterOption(GoodsClick(ADOQuery_A1, sender->property("tag").toInt()));
+  if (!session_.RowOpen || !sender) return;
+  afterOption(GoodsClick(session_.order, sender->property("tag").toInt()));
 }
 
 void Tframe_S2A1::FB401Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
+  if (!session_.RowOpen || !sender) return;
   const PaymentOutcome o =
-      PaymentClick(ADOQuery_A1, sender->property("tag").toInt(), w(QStringLiteral("XiButton8"))->isEnabled());
+      PaymentClick(session_.order, sender->property("tag").toInt(), w(QStringLiteral("XiButton8"))->isEnabled());
   w(QStringLiteral("btnConfirmCash"))->setVisible(o.confirmCashVisible);
   afterOption(o);
 }
 
 void Tframe_S2A1::FlatComboBox_carChange() {
-  if (!RowOpen || painting_) return;
-  afterOption(CarSizeChange(ADOQuery_A1, w<QComboBox>(QStringLiteral("FlatComboBox_car"))->currentIndex()));
+  if (!session_.RowOpen || painting_) return;
+  afterOption(CarSizeChange(session_.order, w<QComboBox>(QStringLiteral("FlatComboBox_car"))->currentIndex()));
 }
 
 void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
-  if (!RowOpen || painting_ || !sender) return;
+  if (!session_.RowOpen || painting_ || !sender) return;
   const TonnageOutcome o =
-      TonnageChange(ADOQuery_A1, sender->currentIndex(), sender->currentText(), fullLayoutShown());
+      TonnageChange(session_.order, sender->currentIndex(), sender->currentText(), fullLayoutShown());
   ++painting_;
   for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
     auto *c = w<QComboBox>(QLatin1String(name));
@@ -712,7 +708,7 @@ void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
 }
 
 void Tframe_S2A1::FlatComboBox_CarSub2Change(QComboBox *sender) {
-  if (!RowOpen || painting_ || !sender) return;
+  if (!session_.RowOpen || painting_ || !sender) return;
   ++painting_;
   for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
     w<QComboBox>(QLatin1String(name))->setCurrentIndex(sender->currentIndex());
@@ -720,40 +716,40 @@ void Tframe_S2A1::FlatComboBox_CarSub2Change(QComboBox *sender) {
   if (tonnage->currentIndex() < 0)
     for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) w<QComboBox>(QLatin1String(name))->setCurrentIndex(0);
   --painting_;
-  afterOption(BodyChange(ADOQuery_A1, tonnage->currentIndex(), sender->currentIndex()));
+  afterOption(BodyChange(session_.order, tonnage->currentIndex(), sender->currentIndex()));
 }
 
 void Tframe_S2A1::FB501Change() {
-  if (!RowOpen || painting_) return;
+  if (!session_.RowOpen || painting_) return;
   const bool full = fullLayoutShown();
   std::array<int, 5> idx{};
   for (int i = 0; i < 5; ++i) idx[i] = w<QComboBox>(n("FB50", i + 1, !full))->currentIndex();
   ++painting_;
   for (int i = 0; i < 5; ++i) w<QComboBox>(n("FB50", i + 1, full))->setCurrentIndex(idx[i]);
   --painting_;
-  FreightOptionsChange(ADOQuery_A1, idx);
+  FreightOptionsChange(session_.order, idx);
 }
 
 void Tframe_S2A1::FC_101Change() {
-  if (!RowOpen || painting_) return;
-  const SurchargeOutcome o = SurchargeKindChange(ADOQuery_A1, w<QComboBox>(QStringLiteral("FC_101"))->currentIndex());
+  if (!session_.RowOpen || painting_) return;
+  const SurchargeOutcome o = SurchargeKindChange(session_.order, w<QComboBox>(QStringLiteral("FC_101"))->currentIndex());
   if (o.rebuildDriverTexts && FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);
   if (o.refreshPartnerPrice && FrameHooks().showPartnerPrice) FrameHooks().showPartnerPrice(*this);
   ShowRecord();
 }
 
 void Tframe_S2A1::FC_103Change() {
-  if (!RowOpen || painting_) return;
+  if (!session_.RowOpen || painting_) return;
   auto *c = w<QComboBox>(QStringLiteral("FC_103"));
-  UpdateGoodsCountTag(ADOQuery_A1, c->currentIndex() < 0 ? QString() : c->currentText());
+  UpdateGoodsCountTag(session_.order, c->currentIndex() < 0 ? QString() : c->currentText());
   ShowRecord();
 }
 
 void Tframe_S2A1::FlatComboBox_inTranChange() {
-  if (!RowOpen || painting_) return;
+  if (!session_.RowOpen || painting_) return;
   auto *c = w<QComboBox>(QStringLiteral("FlatComboBox_inTran"));
-  const DocumentKindOutcome o = DocumentKindChange(ADOQuery_A1, c->currentIndex(), c->currentText());
-  if (o.clearCarTagText && Host) Host->CarTagText1.clear();
+  const DocumentKindOutcome o = DocumentKindChange(session_.order, c->currentIndex(), c->currentText());
+  if (o.clearCarTagText) session_.CarTagText1.clear();
   auto *postal = w(QStringLiteral("FlatPanel5"));
   if (o.showPostalPanel) {
     postal->move(45, 368);
@@ -766,8 +762,8 @@ void Tframe_S2A1::FlatComboBox_inTranChange() {
 }
 
 void Tframe_S2A1::FlatButton34Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
-  PostalKindClick(ADOQuery_A1, sender->text());
+  if (!session_.RowOpen || !sender) return;
+  PostalKindClick(session_.order, sender->text());
   w(QStringLiteral("FlatPanel5"))->hide();
   ShowRecord();
 }

@@ -8,6 +8,7 @@
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
 #include "core/ui/prompt.h"
+#include "orderentry/order_after_save.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_history_text.h"
@@ -37,11 +38,11 @@ bool Listed(const QStringList &companies, const QString &a, const QString &b) {
 }  // namespace
 
 void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
-  if (!RowOpen || !Host || !sender) return;
+  if (!session_.RowOpen || !Host || !sender) return;
   const std::optional<SaveSender> s = SaveSenderOf(sender->objectName());
   if (!s) return;
-  TCallData &call = Host->callData();
-  OrderRecord &r = ADOQuery_A1;
+  TCallData &call = session_.CallData;
+  OrderRecord &r = session_.order;
   const bool full = fullLayoutShown();
   QString selected;
   if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
@@ -49,12 +50,12 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
 
   OrderSaveInput in;
   in.sender = *s;
-  in.partnerLocked = PartnerLocked;
+  in.partnerLocked = session_.PartnerLocked;
   if (auto *reason = w<QComboBox>(QStringLiteral("DBComboBox1")))
     in.requestReasonMissing = Listed(EntryEnv().requestReasonCompanies, selected, orderCom) && reason->isVisible() &&
                               reason->currentText().trimmed().isEmpty();
   in.regionalPricing = Listed(EntryEnv().distance.RegionalPricingCompanies, selected, orderCom);
-  in.loadedReserved = ClientDataSet_OrdBack.str(QStringLiteral("f_reserve")).trimmed() == QLatin1String("01");
+  in.loadedReserved = session_.openedOrder.str(QStringLiteral("f_reserve")).trimmed() == QLatin1String("01");
   in.finishSms = w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->isChecked();
   in.dispatchSms = w<QCheckBox>(QStringLiteral("chk_BAECHA"))->isChecked();
   in.pickupSms = w<QCheckBox>(QStringLiteral("chk_PICK"))->isChecked();
@@ -62,7 +63,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   in.pastOrder = w<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked();
   in.pastDate = w<QDateEdit>(QStringLiteral("DateTimePicker1"))->date();
   in.pastTime = w<QTimeEdit>(QStringLiteral("DateTimePicker2"))->time();
-  in.tableKind = Host->TableKind;
+  in.tableKind = session_.TableKind;
   in.comNo = call.ComNo.str();
   in.comsNo = call.ComsNo.str();
   in.comIndex = call.ComIndex;
@@ -74,18 +75,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     in.delayControl =
         DRAV2_m_DM1->ClientDataSet_InitVal_0000.text(0, QStringLiteral("f_drv_delay_controlYN")).trimmed() ==
         QLatin1String("01");
-  if (ConsignSnapshot.present) {
-    ConsignFields k;
-    k.f_k_cd = ConsignSnapshot.f_k_cd;
-    k.f_kGRP_NO = ConsignSnapshot.f_kGRP_NO;
-    k.f_kcom_no = ConsignSnapshot.f_kcom_no;
-    k.f_kcoms_no = ConsignSnapshot.f_kcoms_no;
-    k.f_kcom_nm = ConsignSnapshot.f_kcom_nm;
-    k.f_k_susuryo = ConsignSnapshot.f_k_susuryo;
-    k.f_k_susuryo_drvwo = ConsignSnapshot.f_k_susuryo_drvwo;
-    k.f_k_orderFee_TransYN = ConsignSnapshot.f_k_orderFee_TransYN;
-    in.consign = k;
-  }
+  in.consign = session_.ConsignSnapshot;
   if (call.OrderNo == 0) {
     const QPair<QString, QString> key(orderCom, r.str(QStringLiteral("f_cust_group_cd")).trimmed());
     in.fileNumberNote = EntryEnv().fileNumberGroups.contains(key);
@@ -96,10 +86,10 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
       if (w(QLatin1String(k[0]))->property("code").toInt() == 0) in.goodsKinds << QString::fromUtf8(k[1]);
   }
   if (FrameHooks().confirmOrderData) in.confirmOrderData = [this] { return FrameHooks().confirmOrderData(*this); };
-  const QString loadedStatus = ClientDataSet_OrdBack.str(QStringLiteral("f_status")).trimmed();
-  const QString loadedTime = ClientDataSet_OrdBack.str(QStringLiteral("f_last_time")).trimmed();
-  const QString loadedDate = ClientDataSet_OrdBack.str(QStringLiteral("f_last_date")).trimmed();
-  const int tableKind = Host->TableKind;
+  const QString loadedStatus = session_.openedOrder.str(QStringLiteral("f_status")).trimmed();
+  const QString loadedTime = session_.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
+  const QString loadedDate = session_.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
+  const int tableKind = session_.TableKind;
   in.orderChanged = [this, &r, loadedStatus, loadedTime, loadedDate, tableKind] {
     return IsOrderChanged(lookupDb(), r.toInt(QStringLiteral("f_no")), loadedStatus, loadedTime, loadedDate, false,
                           tableKind);
@@ -157,32 +147,21 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     ShowRecord();
     return;
   }
-  r.setModified(false);
-  const int orderNo = r.toInt(QStringLiteral("f_no"));
-  call.OrderNo = orderNo;
-  const bool isNew = Host->NewOrder;
-
-  // The partner platform, the lock, the history and the board.
-  if (FrameHooks().orderPosted) FrameHooks().orderPosted(*this, *s);
-  UnlockOrderOpen(lookupDb(), orderNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_ID);
-  Host->LockReleased = true;
-  BindVirtualAccount(DRAVDB_Sub1, r);
-  OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
-  if (Host->CardPay.CardProcessed && !Host->CardPay.CardKey.trimmed().isEmpty())
-    ExecSql(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"),
-            QStringLiteral("UPDATE q_credit_history_new SET f_order_no = ? WHERE f_tmp_key = ? AND f_com_no = ? AND "
-                           "f_coms_no = ?"),
-            {orderNo, Host->CardPay.CardKey.trimmed(), r.str(QStringLiteral("f_icom_no")).trimmed(),
-             r.str(QStringLiteral("f_icoms_no")).trimmed()});
-  OrderHistoryInput history;
-  history.tableKind = tableKind;
-  WriteOrderHistory(DRAVDB_Sub1, DRAVDB2, ClientDataSet_OrdBack, r, history);
-  if (Host->parentWidget())
-    if (auto *board = Host->parentWidget()->findChild<BoardPanel *>())
-      board->OrderSaved(QString::number(orderNo), check.savedStatus, tableKind, isNew);
+  // The partner platform, the lock, the virtual account, the card payment, the history and the
+  // board.
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), CurUser, {}, {}};
+  if (FrameHooks().orderPosted) links.partnerPosted = [this, s] { FrameHooks().orderPosted(*this, *s); };
+  links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
+  FinishOrderSave(session_, check.savedStatus, links);
   auto *additional = w<QCheckBox>(QStringLiteral("CheckBox9"));
   if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
   Host->close();
+}
+
+void Tframe_S2A1::reportSavedToBoard(const SavedOrderReport &saved) {
+  if (Host->parentWidget())
+    if (auto *board = Host->parentWidget()->findChild<BoardPanel *>())
+      board->OrderSaved(QString::number(saved.orderNo), saved.status, saved.tableKind, saved.isNew);
 }
 
 }  // namespace drav
