@@ -681,7 +681,8 @@ void Tframe_S2A1::XiButton_CloseClick() {
 bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   TCallData &call = session_.CallData;
 
-  // A. Every call.
+  // Whatever the order: the bars enabled, the sharing captions, and the lock of the order open so
+  // far given back.
   session_.PartnerLocked = false;
   for (const char *n : {"Panel1", "Panel2", "FlatButton36", "FlatButton40", "FlatButton38"})
     w(QLatin1String(n))->setEnabled(true);
@@ -723,13 +724,13 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   const TCom_Init_Val init =
       call.ComIndex >= 0 && call.ComIndex < ComInitVals.size() ? ComInitVals[call.ComIndex] : TCom_Init_Val();
 
-  // B1.
+  // "신규전환" turns into "해외발송" for a company that sends documents abroad.
   auto *btnNew = w<QPushButton>(QStringLiteral("XiButton_New"));
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
-  // B2.
+  // Caption and the accepter shown.
   if (Host) Host->setWindowTitle(QStringLiteral("[신규접수]"));
   w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(CurUser.f_user_nm);
 
@@ -772,7 +773,8 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     session_.RowOpen = true;
   }
 
-  // B8.
+  // A new order has no barcode or consignment; the date pickers show today and the save buttons
+  // follow the company's sharing permissions.
   w(QStringLiteral("pnlBarcode"))->hide();
   w<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(Clock::today());
   auto *d2 = w<QTimeEdit>(QStringLiteral("DateTimePicker2"));
@@ -832,7 +834,7 @@ void Tframe_S2A1::showDefaultCar(const QString &car) {
 
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
   TCallData &call = session_.CallData;
-  // C1..C3.
+  // The driver's phone, caption, the archive (read only) and the "신규전환" button.
   auto *drvPanel = w(QStringLiteral("pan_DRV_name_disp"));
   w(QStringLiteral("lbDrv_Tel"))->hide();
   w(QStringLiteral("btnCall_DrvTel"))->hide();
@@ -870,7 +872,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   }
   drvPanel->setEnabled(true);
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
-  // C9.
+  // The intake date (fixed for an existing order) and the barcode.
   auto *d1 = w<QDateEdit>(QStringLiteral("DateTimePicker1"));
   d1->setDate(QDate::fromString(r.str(QStringLiteral("f_in_date")).trimmed(), QStringLiteral("yyyy-MM-dd")));
   d1->setEnabled(false);
@@ -878,26 +880,26 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   w(QStringLiteral("CheckBox1"))->setEnabled(false);
   w(QStringLiteral("pnlBarcode"))->show();
   w<QLineEdit>(QStringLiteral("edtTheDay"))->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
-  // C10.
+  // Reservation edits only for a reserved order.
   const bool reserved = yn01(r, "f_reserve");
   for (const char *n : {"DBEdit_ResvDate", "PlannerDatePicker5", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
     w(QLatin1String(n))->setEnabled(reserved);
   w<QCheckBox>(QStringLiteral("CheckBox_Reserve"))->setChecked(reserved);
-  // C11.
+  // Accepter and the customer's rates.
   w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(r.str(QStringLiteral("f_accepter")).trimmed());
   if (FrameHooks().loadCustomerRates) FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
-  // C12.
+  // Message ticks of finish, dispatch and pickup.
   w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(yn01(r, "F_SMS"));
   w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(yn01(r, "F_SMS_B"));
   w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(yn01(r, "F_SMS_P"));
-  // C13, C14.
+  // Surcharge kind, box count, card terminal and the driver shown.
   w<QComboBox>(QStringLiteral("FC_101"))->setCurrentIndex(SurchargeKindIndex(r));
   const int boxes = r.toInt(QStringLiteral("f_box_count"));
   if (boxes >= 0) w<QComboBox>(QStringLiteral("FC_103"))->setCurrentIndex(boxes);
   w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(yn01(r, "f_card_drv_only"));
   w<QLineEdit>(QStringLiteral("Edit1"))
       ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
-  // C15.
+  // Kinds of the actual expenses and the extra fares.
   auto *real = w<QPushButton>(QStringLiteral("btnRealCost"));
   const int realKind = r.toInt(QStringLiteral("f_actual_expenses_type"));
   const QString realNames[3] = {QStringLiteral("탁송료"), QStringLiteral("주차료"), QStringLiteral("물품료")};
@@ -910,7 +912,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   notc->setText(notKind >= 1 && notKind <= 4 ? notNames[notKind - 1] : notNames[0]);
   notc->setProperty("tag", notKind >= 1 && notKind <= 4 ? notKind : 1);
   LocateOrderPoints(r, FrameHooks().geocode);
-  // C17: buttons by view.
+  // Buttons by how the operator relates to the order.
   const int idx = call.ComIndex;
   const TCom_Info com = idx >= 0 && idx < ComInfoList.size() ? ComInfoList[idx] : TCom_Info();
   const TCom_Init_Val init = idx >= 0 && idx < ComInitVals.size() ? ComInitVals[idx] : TCom_Init_Val();
@@ -939,7 +941,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   const OrderButtonStates st = OrderButtonTable(in);
   applyEnabled(st.enabled);
   if (st.alertSet) setAlert(st.alertVisible, st.alertText);
-  // C18.
+  // The credit-limit check mark.
   auto *l5 = w<QLabel>(QStringLiteral("Label5"));
   const bool checkOn = yn01(r, "f_amt_limit_check");
   l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
@@ -957,22 +959,22 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   TCallData &call = session_.CallData;
   OrderRecord &r = session_.order;
   FillAccepter(r, ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0], CurUser);
-  // D2.
+  // Taking the driver off is not for a finished order; a cancelled one says so.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
   w(QStringLiteral("FlatButton24"))->setEnabled(status != QLatin1String("03"));
   if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
-  // D3.
+  // The snapshot of an opened order for the history and the changed-elsewhere check.
   if (OrderNo > 0) {
     session_.openedOrder = OpenedSnapshot(r);
   }
-  // D4.
+  // Caption: company and caller.
   Host->setWindowTitle(Host->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
                        QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
-  // D5.
+  // The total is marked while a weighted fee applies.
   w(QStringLiteral("DBEdit8"))
       ->setStyleSheet(r.toInt64(QStringLiteral("f_cust_add_amt")) != 0 ? QStringLiteral("background: rgb(255, 202, 255)")
                                                                          : QStringLiteral("background: white"));
-  // D6.
+  // The bottom bar of a driver's call or of an operator's.
   auto *newD = w<QPushButton>(QStringLiteral("XiButton_NewD"));
   const bool driver = call.IsDriverCall;
   if (driver) {
@@ -996,18 +998,17 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     w(QStringLiteral("FlatPanel30"))->show();
     w(QStringLiteral("FlatPanel6"))->hide();
   }
-  // D7.
   Host->SetFreightMode(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
-  // D8.
+  // An order without total is priced now.
   if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
     if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(*this);
     if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, 0);
   }
-  // D9.
+  // Card payment only where the company's card service is available.
   const bool card = Host->IsCardAvailable();
   w(QStringLiteral("XiButton8"))->setEnabled(card);
   w(QStringLiteral("CheckBox_CardDrv"))->setEnabled(card);
-  // D10, D11: partner platform.
+  // An order the partner platform holds is locked but for its options.
   if (OrderNo > 0) {
     QString phone;
     const int state = FrameHooks().getKmcOrderPicker
