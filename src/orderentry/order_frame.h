@@ -25,6 +25,8 @@ class QVBoxLayout;
 namespace drav {
 
 class Tfrm_DRAV2_S2A;
+class ExportFilePanel;
+class WeightedFeePanel;
 struct SavedOrderReport;
 
 // The frame's single-line data edit: a placeholder drawn while the text is blank, and a masked
@@ -99,6 +101,10 @@ class Tframe_S2A1 : public QWidget {
   DbConnection DRAVDB2{QStringLiteral("DRAVDB2")};
 
   int ActiveBlock = 0;
+
+  // The parts of the frame.
+  WeightedFeePanel *pan_cust_add = nullptr;
+  ExportFilePanel *FlatPanel285 = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
   void SetPlaceholders();

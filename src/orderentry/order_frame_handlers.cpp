@@ -8,6 +8,7 @@
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_fee.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_frame_panels.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 
@@ -24,55 +25,8 @@
 
 namespace drav {
 
-namespace {
-
-// Goods-kind panels: code 0 chosen, 1 not chosen (as designed).
-const QColor kGoodsKindDesign(231, 231, 231);
-const QColor kGoodsKindOff(192, 192, 192);
-const QColor kGoodsKindChosen(255, 192, 162);
-
-QString background(const QColor &c) {
-  return QStringLiteral("background: rgb(%1, %2, %3); text-align: left").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-}  // namespace
-
 void Tframe_S2A1::buildExportPanel() {
-  auto *panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("FlatPanel285"));
-  panel->setAutoFillBackground(true);
-  auto *g = new QGridLayout(panel);
-  g->setContentsMargins(2, 2, 2, 2);
-  auto *title = new QLabel(panel);
-  title->setObjectName(QStringLiteral("FlatPanel285_title"));
-  g->addWidget(title, 0, 0);
-  auto *close = new QPushButton(QStringLiteral("X"), panel);
-  close->setObjectName(QStringLiteral("FlatButton68"));
-  close->setToolTip(QStringLiteral("닫기"));
-  g->addWidget(close, 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("파일차수"), panel), 1, 0);
-  auto *fileNo = new QLineEdit(panel);
-  fileNo->setObjectName(QStringLiteral("FlatEdit4"));
-  fileNo->setMaxLength(8);
-  g->addWidget(fileNo, 1, 1);
-  const char *const kinds[5][2] = {{"FlatPanel287", "  1. 원/부자재"},
-                                   {"FlatPanel288", "  2. 서  류"},
-                                   {"FlatPanel289", "  3. 샘  플"},
-                                   {"FlatPanel290", "  4. 스와치"},
-                                   {"FlatPanel292", "  5. 기  타"}};
-  for (int i = 0; i < 5; ++i) {
-    auto *k = new QPushButton(QString::fromUtf8(kinds[i][1]), panel);
-    k->setObjectName(QLatin1String(kinds[i][0]));
-    k->setFlat(true);
-    k->setAutoFillBackground(true);
-    k->setProperty("code", 1);
-    k->setStyleSheet(background(kGoodsKindDesign));
-    g->addWidget(k, 2 + i, 0, 1, 2);
-    connect(k, &QPushButton::clicked, this, [this, k] { FlatPanel287Click(k); });
-  }
-  connect(close, &QPushButton::clicked, panel, &QWidget::hide);
-  panel->adjustSize();
-  panel->hide();
+  FlatPanel285 = new ExportFilePanel(this);
   connect(w<QPushButton>(QStringLiteral("FlatPanel283")), &QPushButton::clicked, this,
           &Tframe_S2A1::FlatPanel283Click);
   connect(w<QCheckBox>(QStringLiteral("CheckBox6")), &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
@@ -184,43 +138,13 @@ void Tframe_S2A1::BuildDriverPositionTexts() {
 }
 
 void Tframe_S2A1::buildWeightedFeePanel() {
-  auto *panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("pan_cust_add"));
-  panel->setAutoFillBackground(true);
-  auto *g = new QGridLayout(panel);
-  g->setContentsMargins(2, 2, 2, 2);
-  g->addWidget(new QLabel(QStringLiteral("고객적용요금 조정"), panel), 0, 0, 1, 3);
-  g->addWidget(new QLabel(QStringLiteral("가중요금"), panel), 1, 0);
-  auto *list = new QComboBox(panel);
-  list->setObjectName(QStringLiteral("ComboBox3"));
-  list->setEditable(true);
-  list->addItems({QStringLiteral("-4,000"), QStringLiteral("-3,000"), QStringLiteral("-2,000"), QStringLiteral("-1,000"),
-                  QStringLiteral("-500"), QStringLiteral("0"), QStringLiteral("500"), QStringLiteral("1,000"),
-                  QStringLiteral("2,000"), QStringLiteral("3,000"), QStringLiteral("4,000")});
-  list->setCurrentText(QStringLiteral("0"));
-  g->addWidget(list, 1, 1, 1, 2);
-  g->addWidget(new QLabel(QStringLiteral("고객적용요금"), panel), 2, 0);
-  auto *preview = new QLineEdit(panel);
-  preview->setObjectName(QStringLiteral("Edit4"));
-  g->addWidget(preview, 2, 1, 1, 2);
-  auto *apply = new QPushButton(QStringLiteral("적용"), panel);
-  apply->setObjectName(QStringLiteral("custBtn0"));
-  auto *cancel = new QPushButton(QStringLiteral("취소"), panel);
-  cancel->setObjectName(QStringLiteral("custBtn1"));
-  auto *remove = new QPushButton(QStringLiteral("가중삭제"), panel);
-  remove->setObjectName(QStringLiteral("AdvGlassButton19"));
-  remove->setToolTip(QStringLiteral("가중요금 삭제"));
-  g->addWidget(apply, 3, 0);
-  g->addWidget(cancel, 3, 1);
-  g->addWidget(remove, 3, 2);
-  panel->adjustSize();
-  panel->hide();
-  connect(apply, &QPushButton::clicked, this, &Tframe_S2A1::custBtn0Click);
-  connect(cancel, &QPushButton::clicked, panel, &QWidget::hide);
-  connect(remove, &QPushButton::clicked, this, &Tframe_S2A1::AdvGlassButton19Click);
+  pan_cust_add = new WeightedFeePanel(this);
+  connect(pan_cust_add->custBtn0, &QPushButton::clicked, this, &Tframe_S2A1::custBtn0Click);
+  connect(pan_cust_add->AdvGlassButton19, &QPushButton::clicked, this, &Tframe_S2A1::AdvGlassButton19Click);
   // Enter in the list applies; leaving it previews the customer's total.
-  connect(list->lineEdit(), &QLineEdit::returnPressed, this, &Tframe_S2A1::custBtn0Click);
-  connect(list->lineEdit(), &QLineEdit::editingFinished, this, &Tframe_S2A1::ComboBox3Exit);
+  QLineEdit *listEdit = pan_cust_add->ComboBox3->lineEdit();
+  connect(listEdit, &QLineEdit::returnPressed, this, &Tframe_S2A1::custBtn0Click);
+  connect(listEdit, &QLineEdit::editingFinished, this, &Tframe_S2A1::ComboBox3Exit);
   w(QStringLiteral("FlatPanel31"))->installEventFilter(this);
 }
 
@@ -248,18 +172,18 @@ void Tframe_S2A1::FlatPanel31DblClick() {
     return;
   if (session_.order.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
   if (Host) Host->HideFramePanels();
-  QWidget *panel = w(QStringLiteral("pan_cust_add"));
+  WeightedFeePanel *panel = pan_cust_add;
   const QString weighted = Grouped(session_.order.toInt64(QStringLiteral("f_cust_add_amt")));
-  w<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentText(weighted.isEmpty() ? QStringLiteral("0") : weighted);
-  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(session_.order.toInt64(QStringLiteral("f_cust_tot_amt"))));
+  pan_cust_add->ComboBox3->setCurrentText(weighted.isEmpty() ? QStringLiteral("0") : weighted);
+  pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_cust_tot_amt"))));
   panel->show();
   panel->raise();
-  w(QStringLiteral("ComboBox3"))->setFocus();
+  pan_cust_add->ComboBox3->setFocus();
 }
 
 void Tframe_S2A1::custBtn0Click() {
   if (!session_.RowOpen) return;
-  const std::optional<qint64> value = WholeNumberOf(w<QComboBox>(QStringLiteral("ComboBox3"))->currentText());
+  const std::optional<qint64> value = WholeNumberOf(pan_cust_add->ComboBox3->currentText());
   if (!value) return;
   if (*value == -1) {
     ShowInfo(QStringLiteral("가중요금의 값이 적절치 않습니다."));
@@ -267,7 +191,7 @@ void Tframe_S2A1::custBtn0Click() {
   }
   session_.order.setValue(QStringLiteral("f_cust_add_amt"), *value);
   if (!IniOpts.NewCustAddAmt) {
-    auto *preview = w<QLineEdit>(QStringLiteral("Edit4"));
+    auto *preview = pan_cust_add->Edit4;
     const std::optional<qint64> total = WholeNumberOf(preview->text());
     if (total) session_.order.setValue(QStringLiteral("f_cust_tot_amt"), *total);
     preview->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
@@ -278,19 +202,19 @@ void Tframe_S2A1::custBtn0Click() {
 
 void Tframe_S2A1::AdvGlassButton19Click() {
   if (!session_.RowOpen) return;
-  w<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentText(QStringLiteral("0"));
+  pan_cust_add->ComboBox3->setCurrentText(QStringLiteral("0"));
   session_.order.setValue(QStringLiteral("f_cust_add_amt"), 0);
   if (!IniOpts.NewCustAddAmt)
-    w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt"))));
+    pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt"))));
   if (Host) Host->HideFramePanels();
   CalcOrderTotals(1);
 }
 
 void Tframe_S2A1::ComboBox3Exit() {
   if (!session_.RowOpen || IniOpts.NewCustAddAmt) return;
-  const std::optional<qint64> value = WholeNumberOf(w<QComboBox>(QStringLiteral("ComboBox3"))->currentText());
+  const std::optional<qint64> value = WholeNumberOf(pan_cust_add->ComboBox3->currentText());
   if (!value) return;
-  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
+  pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
 }
 
 void Tframe_S2A1::CheckBox1Click() {
@@ -303,20 +227,9 @@ void Tframe_S2A1::CheckBox1Click() {
   if (!past) date->setDate(Clock::today());
 }
 
-void Tframe_S2A1::FlatPanel283Click() {
-  QWidget *panel = w(QStringLiteral("FlatPanel285"));
-  panel->move(300, 284);
-  panel->show();
-  panel->raise();
-  w(QStringLiteral("FlatEdit4"))->setFocus();
-}
+void Tframe_S2A1::FlatPanel283Click() { FlatPanel285->open(); }
 
-void Tframe_S2A1::FlatPanel287Click(QPushButton *sender) {
-  if (!sender) return;
-  const bool chosen = sender->property("code").toInt() == 0;
-  sender->setProperty("code", chosen ? 1 : 0);
-  sender->setStyleSheet(background(chosen ? kGoodsKindOff : kGoodsKindChosen));
-}
+void Tframe_S2A1::FlatPanel287Click(QPushButton *sender) { FlatPanel285->FlatPanel287Click(sender); }
 
 void Tframe_S2A1::CheckBox6Click() {
   if (FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);

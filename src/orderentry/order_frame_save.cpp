@@ -11,6 +11,7 @@
 #include "orderentry/order_after_save.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_frame_panels.h"
 #include "orderentry/order_history_text.h"
 #include "orderentry/order_save.h"
 #include "orderentry/order_window.h"
@@ -79,11 +80,8 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   if (call.OrderNo == 0) {
     const QPair<QString, QString> key(orderCom, r.str(QStringLiteral("f_cust_group_cd")).trimmed());
     in.fileNumberNote = EntryEnv().fileNumberGroups.contains(key);
-    in.fileNumber = w<QLineEdit>(QStringLiteral("FlatEdit4"))->text();
-    const char *const kinds[5][2] = {{"FlatPanel287", "원/부자재"}, {"FlatPanel288", "서류"}, {"FlatPanel289", "샘플"},
-                                     {"FlatPanel290", "스와치"},    {"FlatPanel292", "기타"}};
-    for (const auto &k : kinds)
-      if (w(QLatin1String(k[0]))->property("code").toInt() == 0) in.goodsKinds << QString::fromUtf8(k[1]);
+    in.fileNumber = FlatPanel285->FlatEdit4->text();
+    in.goodsKinds = FlatPanel285->chosenGoodsKinds();
   }
   if (FrameHooks().confirmOrderData) in.confirmOrderData = [this] { return FrameHooks().confirmOrderData(*this); };
   const QString loadedStatus = session_.openedOrder.str(QStringLiteral("f_status")).trimmed();
