@@ -228,7 +228,7 @@ QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
 Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("frame_S2A1"));
   build();
-  auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
+  auto *fc101 = FC_101;
   fc101->clear();
   fc101->addItems(SurchargeKinds());
   connect(fc101, &QComboBox::activated, this, [this] { FC_101Change(); });
@@ -241,59 +241,60 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
 void Tframe_S2A1::build() {
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto *pan_M2 = make<QWidget>("pan_M2", this);
+  pan_M2 = make<QWidget>("pan_M2", this);
   outer->addWidget(pan_M2);
   auto *m2 = new QHBoxLayout(pan_M2);
   m2->setContentsMargins(0, 0, 0, 0);
   m2->setSpacing(0);
-  auto *pan_ACCEPTxx = make<QWidget>("pan_ACCEPTxx", pan_M2);
+  pan_ACCEPTxx = make<QWidget>("pan_ACCEPTxx", pan_M2);
   pan_ACCEPTxx->setFixedWidth(572);
   m2->addWidget(pan_ACCEPTxx, 0, Qt::AlignTop);
   auto *card = new QVBoxLayout(pan_ACCEPTxx);
   card->setContentsMargins(1, 1, 1, 1);
 
   // Title bar.
-  auto *FlatPanel44 = make<QWidget>("FlatPanel44", pan_ACCEPTxx);
+  FlatPanel44 = make<QWidget>("FlatPanel44", pan_ACCEPTxx);
   auto *t = new QHBoxLayout(FlatPanel44);
   t->setContentsMargins(2, 2, 2, 2);
-  label("lb_title", QStringLiteral(" 주문접수"), FlatPanel44, t);
-  label("FlatPanel124", QStringLiteral("접수자"), FlatPanel44, t);
-  label("pan_ACPTR", QString(), FlatPanel44, t);
-  label("Label3", QString(), FlatPanel44, t)->hide();
-  label("VrBlinkLed1", QStringLiteral("●"), FlatPanel44, t)->hide();
-  auto *required = button("FlatPanel283", QStringLiteral("필수"), FlatPanel44, t);
+  lb_title = label("lb_title", QStringLiteral(" 주문접수"), FlatPanel44, t);
+  FlatPanel124 = label("FlatPanel124", QStringLiteral("접수자"), FlatPanel44, t);
+  pan_ACPTR = label("pan_ACPTR", QString(), FlatPanel44, t);
+  (Label3 = label("Label3", QString(), FlatPanel44, t))->hide();
+  (VrBlinkLed1 = label("VrBlinkLed1", QStringLiteral("●"), FlatPanel44, t))->hide();
+  auto *required = FlatPanel283 = button("FlatPanel283", QStringLiteral("필수"), FlatPanel44, t);
   required->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0); color: white"));
   required->hide();
-  auto *d1 = make<QDateEdit>("DateTimePicker1", FlatPanel44);
+  auto *d1 = DateTimePicker1 = make<QDateEdit>("DateTimePicker1", FlatPanel44);
   d1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  auto *d2 = make<QTimeEdit>("DateTimePicker2", FlatPanel44);
+  auto *d2 = DateTimePicker2 = make<QTimeEdit>("DateTimePicker2", FlatPanel44);
   d2->setDisplayFormat(QStringLiteral("AP hh:mm"));
   for (QWidget *d : {static_cast<QWidget *>(d1), static_cast<QWidget *>(d2)}) {
     d->setEnabled(false);
     t->addWidget(d);
   }
-  auto *cb1 = make<QCheckBox>("CheckBox1", FlatPanel44);
+  auto *cb1 = CheckBox1 = make<QCheckBox>("CheckBox1", FlatPanel44);
   cb1->setText(QStringLiteral("과거오더"));
   t->addWidget(cb1);
   connect(cb1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  auto *pnlBarcode = make<QWidget>("pnlBarcode", FlatPanel44);
+  pnlBarcode = make<QWidget>("pnlBarcode", FlatPanel44);
   auto *pb = new QHBoxLayout(pnlBarcode);
   pb->setContentsMargins(0, 0, 0, 0);
-  pb->addWidget(make<QLineEdit>("edtTheDay", pnlBarcode));
+  pb->addWidget(edtTheDay = make<QLineEdit>("edtTheDay", pnlBarcode));
   t->addWidget(pnlBarcode);
-  button("XiButton21", QStringLiteral("새창"), FlatPanel44, t);
-  button("XiButton6", QStringLiteral("복제"), FlatPanel44, t);
+  XiButton21 = button("XiButton21", QStringLiteral("새창"), FlatPanel44, t);
+  XiButton6 = button("XiButton6", QStringLiteral("복제"), FlatPanel44, t);
   card->addWidget(FlatPanel44);
-  auto *alert = label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
+  auto *alert = pan_Deny_Alert =
+      label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
   alert->hide();
-  label("pan_counter", QString(), pan_ACCEPTxx, card);
+  pan_counter = label("pan_counter", QString(), pan_ACCEPTxx, card);
 
   // Entry area.
-  auto *Panel1xx = make<QWidget>("Panel1xx", pan_ACCEPTxx);
+  Panel1xx = make<QWidget>("Panel1xx", pan_ACCEPTxx);
   card->addWidget(Panel1xx);
   auto *entry = new QVBoxLayout(Panel1xx);
   entry->setContentsMargins(0, 0, 0, 0);
-  entry->addWidget(make<QLineEdit>("Edit_Main", Panel1xx));
+  entry->addWidget(Edit_Main = make<QLineEdit>("Edit_Main", Panel1xx));
   const char *blockPanels[3][2] = {{"pan_ACPT1xx", "pan_ACPT1Car"},
                                    {"pan_ACPT2xx", "pan_ACPT2Car"},
                                    {"pan_ACPT3xx", "pan_ACPT3Car"}};
@@ -329,12 +330,12 @@ void Tframe_S2A1::build() {
   }
   buildOptionRows(entry, Panel1xx);
   for (const char *n : {"pan_opt_ord", "pan_ext_choice"}) entry->addWidget(make<QWidget>(n, Panel1xx));
-  auto *FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
+  FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
-  auto *fc101 = make<QComboBox>("FC_101", FlatPanel_comment);
+  auto *fc101 = FC_101 = make<QComboBox>("FC_101", FlatPanel_comment);
   cm->addWidget(fc101);
-  auto *res = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
+  auto *res = CheckBox_Reserve = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
   res->setText(QStringLiteral("예약"));
   cm->addWidget(res);
   for (const char *n : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"}) {
@@ -342,15 +343,15 @@ void Tframe_S2A1::build() {
     e->setObjectName(QLatin1String(n));
     cm->addWidget(e);
   }
-  auto *planner = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
+  auto *planner = PlannerDatePicker5 = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
   planner->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   planner->setCalendarPopup(true);
   planner->setDate(Clock::today());
   cm->addWidget(planner);
-  cm->addWidget(make<QLineEdit>("Edit1", FlatPanel_comment));
+  cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);
 
-  auto *pan_amt_choice = make<QWidget>("pan_amt_choice", Panel1xx);
+  pan_amt_choice = make<QWidget>("pan_amt_choice", Panel1xx);
   auto *am = new QGridLayout(pan_amt_choice);
   am->setContentsMargins(0, 0, 0, 0);
   const char *const amtLabels[7][2] = {{"FlatPanel1", "기본요금"}, {"FlatPanel27", "적용요금"},
@@ -359,44 +360,45 @@ void Tframe_S2A1::build() {
                                        {"FlatPanel2", "카드금액"}};
   for (int i = 0; i < 7; ++i) {
     if (i == 3) {
-      am->addWidget(button("btnRealCost", QStringLiteral("탁송료"), pan_amt_choice, nullptr), i, 0);
+      am->addWidget(btnRealCost = button("btnRealCost", QStringLiteral("탁송료"), pan_amt_choice, nullptr), i, 0);
     } else if (i == 4) {
-      am->addWidget(button("btnNotCost", QStringLiteral("상하차"), pan_amt_choice, nullptr), i, 0);
+      am->addWidget(btnNotCost = button("btnNotCost", QStringLiteral("상하차"), pan_amt_choice, nullptr), i, 0);
     } else {
       am->addWidget(label(amtLabels[i][0], QString::fromUtf8(amtLabels[i][1]), pan_amt_choice, nullptr), i, 0);
     }
     am->addWidget(make<QLineEdit>(kAmountEdits[i][0], pan_amt_choice), i, 1);
   }
-  am->addWidget(label("FlatPanel31", QStringLiteral("합계"), pan_amt_choice, nullptr), 7, 0);
+  am->addWidget(FlatPanel31 = label("FlatPanel31", QStringLiteral("합계"), pan_amt_choice, nullptr), 7, 0);
   auto *total = new TDBEdit(pan_amt_choice);
   total->setObjectName(QStringLiteral("DBEdit8"));
+  DBEdit8 = total;
   am->addWidget(total, 7, 1);
-  auto *FlatPanel23 = make<QWidget>("FlatPanel23", pan_amt_choice);
+  FlatPanel23 = make<QWidget>("FlatPanel23", pan_amt_choice);
   auto *kmLay = new QHBoxLayout(FlatPanel23);
   kmLay->setContentsMargins(0, 0, 0, 0);
-  label("lb_km", QStringLiteral("KM요금"), FlatPanel23, kmLay);
-  kmLay->addWidget(make<QLineEdit>("edKmPrice", FlatPanel23));
+  lb_km = label("lb_km", QStringLiteral("KM요금"), FlatPanel23, kmLay);
+  kmLay->addWidget(edKmPrice = make<QLineEdit>("edKmPrice", FlatPanel23));
   am->addWidget(FlatPanel23, 8, 0, 1, 2);
   // Route and straight-line distance, and the association's reference fee of the route.
-  auto *distRow = make<QWidget>("FlatPanel_km", pan_amt_choice);
+  auto *distRow = FlatPanel_km = make<QWidget>("FlatPanel_km", pan_amt_choice);
   auto *dr = new QHBoxLayout(distRow);
   dr->setContentsMargins(0, 0, 0, 0);
-  label("lb_dist", QStringLiteral("거리(km)"), distRow, dr);
-  label("DBText1", QStringLiteral("-"), distRow, dr);
-  label("lbKm", QStringLiteral("-"), distRow, dr);
+  lb_dist = label("lb_dist", QStringLiteral("거리(km)"), distRow, dr);
+  DBText1 = label("DBText1", QStringLiteral("-"), distRow, dr);
+  lbKm = label("lbKm", QStringLiteral("-"), distRow, dr);
   am->addWidget(distRow, 0, 2);
-  auto *passFee = make<QWidget>("pan_OPassFee", pan_amt_choice);
+  auto *passFee = pan_OPassFee = make<QWidget>("pan_OPassFee", pan_amt_choice);
   auto *pf = new QHBoxLayout(passFee);
   pf->setContentsMargins(0, 0, 0, 0);
-  label("lb_OPassFee", QStringLiteral(" 오더패스요금"), passFee, pf);
-  label("FlatPanel15", QStringLiteral("0"), passFee, pf);
+  lb_OPassFee = label("lb_OPassFee", QStringLiteral(" 오더패스요금"), passFee, pf);
+  FlatPanel15 = label("FlatPanel15", QStringLiteral("0"), passFee, pf);
   am->addWidget(passFee, 1, 2);
   entry->addWidget(pan_amt_choice);
 
-  auto *misc = make<QWidget>("FlatPanel13", Panel1xx);
+  auto *misc = FlatPanel13 = make<QWidget>("FlatPanel13", Panel1xx);
   auto *ml = new QHBoxLayout(misc);
   ml->setContentsMargins(0, 0, 0, 0);
-  auto *pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
+  pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
   auto *sl = new QHBoxLayout(pan_SMS_option);
   sl->setContentsMargins(0, 0, 0, 0);
   const char *sms[3][2] = {{"chk_FiNiSH", "완료"}, {"chk_BAECHA", "배차"}, {"chk_PICK", "픽업"}};
@@ -406,43 +408,44 @@ void Tframe_S2A1::build() {
     sl->addWidget(c);
   }
   ml->addWidget(pan_SMS_option);
-  auto *cb9 = make<QCheckBox>("CheckBox9", misc);
+  auto *cb9 = CheckBox9 = make<QCheckBox>("CheckBox9", misc);
   cb9->setText(QStringLiteral("추가오더"));
   ml->addWidget(cb9);
-  auto *cardDrv = make<QCheckBox>("CheckBox_CardDrv", misc);
+  auto *cardDrv = CheckBox_CardDrv = make<QCheckBox>("CheckBox_CardDrv", misc);
   cardDrv->setText(QStringLiteral("카드단말기"));
   ml->addWidget(cardDrv);
-  auto *e_sms = make<QCheckBox>("cb_e_cust_Sms", misc);
+  auto *e_sms = cb_e_cust_Sms = make<QCheckBox>("cb_e_cust_Sms", misc);
   e_sms->setText(QStringLiteral("SMS"));
   ml->addWidget(e_sms);
-  button("XiButton8", QStringLiteral("카드결제"), misc, ml);
+  XiButton8 = button("XiButton8", QStringLiteral("카드결제"), misc, ml);
   auto *today = new TDBEdit(misc);
   today->setObjectName(QStringLiteral("DBEdit1"));
+  DBEdit1 = today;
   ml->addWidget(today);
-  button("FlatButton3", QStringLiteral("화물전환"), misc, ml);
-  label("Label5", QStringLiteral("Check Off"), misc, ml);
+  FlatButton3 = button("FlatButton3", QStringLiteral("화물전환"), misc, ml);
+  Label5 = label("Label5", QStringLiteral("Check Off"), misc, ml);
   entry->addWidget(misc);
 
   // Order-memo and tracking lines (shown by the window's layout).
-  auto *pnOrderMemo = make<QWidget>("pnOrderMemo", Panel1xx);
+  pnOrderMemo = make<QWidget>("pnOrderMemo", Panel1xx);
   auto *om = new QHBoxLayout(pnOrderMemo);
   om->setContentsMargins(0, 0, 0, 0);
-  om->addWidget(make<QLineEdit>("DBEdit_OrderMemo", pnOrderMemo));
+  om->addWidget(DBEdit_OrderMemo = make<QLineEdit>("DBEdit_OrderMemo", pnOrderMemo));
   entry->addWidget(pnOrderMemo);
-  auto *pnTrackNum = make<QWidget>("pnTrackNum", Panel1xx);
+  pnTrackNum = make<QWidget>("pnTrackNum", Panel1xx);
   auto *tn = new QHBoxLayout(pnTrackNum);
   tn->setContentsMargins(0, 0, 0, 0);
-  tn->addWidget(make<QLineEdit>("DBEdit22", pnTrackNum));
+  tn->addWidget(DBEdit22 = make<QLineEdit>("DBEdit22", pnTrackNum));
   entry->addWidget(pnTrackNum);
-  auto *pnTrackMemo = make<QWidget>("pnTrackMemo", Panel1xx);
+  pnTrackMemo = make<QWidget>("pnTrackMemo", Panel1xx);
   auto *tm = new QHBoxLayout(pnTrackMemo);
   tm->setContentsMargins(0, 0, 0, 0);
-  tm->addWidget(make<QLineEdit>("DBMemo2", pnTrackMemo));
-  auto *goods = make<QLineEdit>("edtGoodsCount", pnTrackMemo);
+  tm->addWidget(DBMemo2 = make<QLineEdit>("DBMemo2", pnTrackMemo));
+  auto *goods = edtGoodsCount = make<QLineEdit>("edtGoodsCount", pnTrackMemo);
   goods->setPlaceholderText(QStringLiteral("물건개수"));
   tm->addWidget(goods);
   // The request reason, kept in f_reason.
-  auto *reason = make<QComboBox>("DBComboBox1", pnTrackMemo);
+  auto *reason = DBComboBox1 = make<QComboBox>("DBComboBox1", pnTrackMemo);
   reason->setEditable(true);
   reason->lineEdit()->setPlaceholderText(QStringLiteral("요청사유"));
   connect(reason, &QComboBox::currentTextChanged, this, [this](const QString &text) {
@@ -450,15 +453,15 @@ void Tframe_S2A1::build() {
   });
   tm->addWidget(reason);
   entry->addWidget(pnTrackMemo);
-  auto *rec = button("btnRecommend", QStringLiteral("추천"), Panel1xx, entry);
+  auto *rec = btnRecommend = button("btnRecommend", QStringLiteral("추천"), Panel1xx, entry);
   rec->setToolTip(QStringLiteral("의뢰지 고객사의 주요 거래처로 등록"));
   for (QWidget *x : {pnOrderMemo, pnTrackNum, pnTrackMemo, static_cast<QWidget *>(rec)}) x->hide();
 
   // Bar of an order without a driver.
-  auto *FlatPanel30 = make<QWidget>("FlatPanel30", pan_ACCEPTxx);
+  FlatPanel30 = make<QWidget>("FlatPanel30", pan_ACCEPTxx);
   auto *b30 = new QHBoxLayout(FlatPanel30);
   b30->setContentsMargins(0, 0, 0, 0);
-  auto *Panel1 = make<QWidget>("Panel1", FlatPanel30);
+  Panel1 = make<QWidget>("Panel1", FlatPanel30);
   auto *p1 = new QHBoxLayout(Panel1);
   p1->setContentsMargins(0, 0, 0, 0);
   const char *bar1[9][2] = {{"XiButton_Save", "접수"},       {"XiButton_WJasa", "자사대기"},
@@ -471,38 +474,38 @@ void Tframe_S2A1::build() {
   w(QStringLiteral("XiButton_WGrp"))->hide();
   w(QStringLiteral("XiButton_WGrp"))->setEnabled(false);
   b30->addWidget(Panel1);
-  button("XiButton_Close", QStringLiteral("닫기"), FlatPanel30, b30);
+  XiButton_Close = button("XiButton_Close", QStringLiteral("닫기"), FlatPanel30, b30);
   card->addWidget(FlatPanel30);
 
   // Bar of an order with a driver.
-  auto *FlatPanel6 = make<QWidget>("FlatPanel6", pan_ACCEPTxx);
+  FlatPanel6 = make<QWidget>("FlatPanel6", pan_ACCEPTxx);
   auto *b6 = new QHBoxLayout(FlatPanel6);
   b6->setContentsMargins(0, 0, 0, 0);
-  auto *Panel2 = make<QWidget>("Panel2", FlatPanel6);
+  Panel2 = make<QWidget>("Panel2", FlatPanel6);
   auto *p2 = new QHBoxLayout(Panel2);
   p2->setContentsMargins(0, 0, 0, 0);
-  button("XiButton_NewD", QStringLiteral("신규전환"), Panel2, p2);
-  button("XiButton_OCancel", QStringLiteral("주문취소"), Panel2, p2);
-  button("XiButton_SaveD", QStringLiteral("확인"), Panel2, p2);
-  button("FlatButton24", QStringLiteral("기사번호 지움"), Panel2, p2);
-  auto *drv = make<QWidget>("pan_DRV_name_disp", Panel2);
+  XiButton_NewD = button("XiButton_NewD", QStringLiteral("신규전환"), Panel2, p2);
+  XiButton_OCancel = button("XiButton_OCancel", QStringLiteral("주문취소"), Panel2, p2);
+  XiButton_SaveD = button("XiButton_SaveD", QStringLiteral("확인"), Panel2, p2);
+  FlatButton24 = button("FlatButton24", QStringLiteral("기사번호 지움"), Panel2, p2);
+  auto *drv = pan_DRV_name_disp = make<QWidget>("pan_DRV_name_disp", Panel2);
   auto *dl = new QHBoxLayout(drv);
   dl->setContentsMargins(0, 0, 0, 0);
-  label("lbDrv_Tel", QString(), drv, dl)->hide();
-  button("btnCall_DrvTel", QStringLiteral("전화"), drv, dl)->hide();
+  (lbDrv_Tel = label("lbDrv_Tel", QString(), drv, dl))->hide();
+  (btnCall_DrvTel = button("btnCall_DrvTel", QStringLiteral("전화"), drv, dl))->hide();
   p2->addWidget(drv);
   b6->addWidget(Panel2);
-  button("XiButton_CloseD", QStringLiteral("닫기"), FlatPanel6, b6);
+  XiButton_CloseD = button("XiButton_CloseD", QStringLiteral("닫기"), FlatPanel6, b6);
   card->addWidget(FlatPanel6);
   FlatPanel6->hide();
 
-  connect(w<QPushButton>(QStringLiteral("XiButton_Close")), &QPushButton::clicked, this,
+  connect(XiButton_Close, &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
-  connect(w<QPushButton>(QStringLiteral("XiButton_CloseD")), &QPushButton::clicked, this,
+  connect(XiButton_CloseD, &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
-  connect(w<QPushButton>(QStringLiteral("XiButton21")), &QPushButton::clicked, this,
+  connect(XiButton21, &QPushButton::clicked, this,
           &Tframe_S2A1::newWindowRequested);
-  connect(w<QPushButton>(QStringLiteral("XiButton6")), &QPushButton::clicked, this,
+  connect(XiButton6, &QPushButton::clicked, this,
           &Tframe_S2A1::duplicateRequested);
   // The save buttons; "오더패스" and "연계" save from their own panels.
   for (const char *n : {"XiButton_Save", "XiButton_WJasa", "XiButton_WGrp", "XiButton_WAll", "XiButton_WAllNone",
@@ -531,14 +534,14 @@ int Tframe_S2A1::shareClassOfSelected() const {
 }
 
 void Tframe_S2A1::SetMaskedView(bool masked) {
-  w(QStringLiteral("DBEdit1"))->setVisible(!masked);
+  DBEdit1->setVisible(!masked);
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
   for (const char *n : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
     w<TDBEdit>(QLatin1String(n))->setMasked(masked);
   for (const auto &a : kAmountEdits)
     w<QLineEdit>(QLatin1String(a[0]))->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-  w<TDBEdit>(QStringLiteral("DBEdit8"))->setMasked(masked);
-  w(QStringLiteral("pan_ACCEPTxx"))->update();
+  DBEdit8->setMasked(masked);
+  pan_ACCEPTxx->update();
   for (const char *n : {"Panel1xx", "FlatPanel44", "pan_DRV_name_disp"}) w(QLatin1String(n))->setEnabled(!masked);
   for (const char *n : {"XiButton_OCancel", "XiButton_SaveD", "XiButton_Save", "XiButton_WJasa", "XiButton_WAll",
                         "XiButton_OPass", "XiButton_OTrans"})
@@ -559,7 +562,7 @@ void Tframe_S2A1::ShowRecord() {
   }
   auto *inTranKind = w<QComboBox>(QStringLiteral("DBLookupComboBox2"));
   inTranKind->setCurrentIndex(inTranKind->findData(session_.order.str(QStringLiteral("f_intran_gubun")).trimmed()));
-  auto *reason = w<QComboBox>(QStringLiteral("DBComboBox1"));
+  auto *reason = DBComboBox1;
   const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
 }
@@ -616,7 +619,7 @@ void Tframe_S2A1::bindEdits() {
 }
 
 bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonDblClick && watched == w(QStringLiteral("FlatPanel31"))) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == FlatPanel31) {
     FlatPanel31DblClick();
     return true;
   }
@@ -625,7 +628,7 @@ bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       // Enter in a fee edit goes on to the save button of the visible bar.
       static_cast<QLineEdit *>(watched)->editingFinished();
-      const bool newBar = !w(QStringLiteral("FlatPanel30"))->isHidden();
+      const bool newBar = !FlatPanel30->isHidden();
       w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"))->setFocus();
       return true;
     }
@@ -657,7 +660,7 @@ void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
 }
 
 void Tframe_S2A1::setAlert(bool visible, const QString &text) {
-  auto *a = w<QLabel>(QStringLiteral("pan_Deny_Alert"));
+  auto *a = pan_Deny_Alert;
   a->setText(text);
   a->setVisible(visible);
 }
@@ -690,7 +693,7 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
     w<QPushButton>(QStringLiteral("XiButton_WAll"))->setText(QStringLiteral("미렐공유"));
     w<QPushButton>(QStringLiteral("XiButton_WAllNone"))->setText(QStringLiteral("픽커공유"));
   } else {
-    w(QStringLiteral("FlatPanel23"))->hide();
+    FlatPanel23->hide();
   }
   SetMaskedView(call.Foreign);
   session_.TableKind = TableKind;
@@ -732,7 +735,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   btnNew->setVisible(overseas);
   // Caption and the accepter shown.
   if (Host) Host->setWindowTitle(QStringLiteral("[신규접수]"));
-  w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(CurUser.f_user_nm);
+  pan_ACPTR->setText(CurUser.f_user_nm);
 
   // The empty row of the order table gives the columns; the new order starts from the call, or as
   // a copy of the order the window was given.
@@ -750,7 +753,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     OrderRecord r;
     if (call.CopyMode && session_.copySource) {
       r = CopiedOrderRecord(q.fieldNames(), *session_.copySource, ctx);
-      if (call.CopyFlag) w<QCheckBox>(QStringLiteral("CheckBox9"))->setChecked(true);
+      if (call.CopyFlag) CheckBox9->setChecked(true);
       if (r.toInt(QStringLiteral("f_cust_no")) > 0 && FrameHooks().loadCustomerRates)
         FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
     } else {
@@ -760,10 +763,10 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     }
     if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(r);
     ApplyCompanyLimits(r, init);
-    auto *real = w<QPushButton>(QStringLiteral("btnRealCost"));
+    auto *real = btnRealCost;
     real->setText(QStringLiteral("탁송료"));
     real->setProperty("tag", 1);
-    auto *notc = w<QPushButton>(QStringLiteral("btnNotCost"));
+    auto *notc = btnNotCost;
     notc->setEnabled(true);
     notc->setText(QStringLiteral("상하차"));
     notc->setProperty("tag", 1);
@@ -775,9 +778,9 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
 
   // A new order has no barcode or consignment; the date pickers show today and the save buttons
   // follow the company's sharing permissions.
-  w(QStringLiteral("pnlBarcode"))->hide();
-  w<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(Clock::today());
-  auto *d2 = w<QTimeEdit>(QStringLiteral("DateTimePicker2"));
+  pnlBarcode->hide();
+  DateTimePicker1->setDate(Clock::today());
+  auto *d2 = DateTimePicker2;
   d2->setTime(Clock::time());
   d2->hide();
   session_.ConsignSnapshot.reset();
@@ -790,7 +793,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
   w(QStringLiteral("XiButton_OPass"))->setEnabled(true);
   w(QStringLiteral("XiButton_OTrans"))->setEnabled(true);
-  auto *l5 = w<QLabel>(QStringLiteral("Label5"));
+  auto *l5 = Label5;
   l5->setText(QStringLiteral("Check Off"));
   l5->setStyleSheet(QStringLiteral("background: rgb(255, 98, 21)"));
   if (Host) Host->ShowInsungState(false);
@@ -835,13 +838,13 @@ void Tframe_S2A1::showDefaultCar(const QString &car) {
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
   TCallData &call = session_.CallData;
   // The driver's phone, caption, the archive (read only) and the "신규전환" button.
-  auto *drvPanel = w(QStringLiteral("pan_DRV_name_disp"));
-  w(QStringLiteral("lbDrv_Tel"))->hide();
-  w(QStringLiteral("btnCall_DrvTel"))->hide();
+  auto *drvPanel = pan_DRV_name_disp;
+  lbDrv_Tel->hide();
+  btnCall_DrvTel->hide();
   Host->setWindowTitle(QStringLiteral("[오더정보]"));
   const bool archive = TableKind == 2;
-  w(QStringLiteral("Panel1"))->setEnabled(!archive);
-  w(QStringLiteral("Panel2"))->setEnabled(!archive);
+  Panel1->setEnabled(!archive);
+  Panel2->setEnabled(!archive);
   if (archive)
     for (const char *n : {"FlatButton36", "FlatButton40", "FlatButton38"}) w(QLatin1String(n))->setEnabled(false);
   const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
@@ -865,47 +868,47 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   OrderRecord &r = session_.order;
   const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
   if (drvTel.size() > 10) {
-    auto *l = w<QLabel>(QStringLiteral("lbDrv_Tel"));
+    auto *l = lbDrv_Tel;
     l->setText(QStringLiteral("외부기사 : ") + r.str(QStringLiteral("f_drv_telnum")));
     l->show();
-    w(QStringLiteral("btnCall_DrvTel"))->show();
+    btnCall_DrvTel->show();
   }
   drvPanel->setEnabled(true);
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
   // The intake date (fixed for an existing order) and the barcode.
-  auto *d1 = w<QDateEdit>(QStringLiteral("DateTimePicker1"));
+  auto *d1 = DateTimePicker1;
   d1->setDate(QDate::fromString(r.str(QStringLiteral("f_in_date")).trimmed(), QStringLiteral("yyyy-MM-dd")));
   d1->setEnabled(false);
-  w(QStringLiteral("DateTimePicker2"))->hide();
-  w(QStringLiteral("CheckBox1"))->setEnabled(false);
-  w(QStringLiteral("pnlBarcode"))->show();
-  w<QLineEdit>(QStringLiteral("edtTheDay"))->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
+  DateTimePicker2->hide();
+  CheckBox1->setEnabled(false);
+  pnlBarcode->show();
+  edtTheDay->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
   // Reservation edits only for a reserved order.
   const bool reserved = yn01(r, "f_reserve");
   for (const char *n : {"DBEdit_ResvDate", "PlannerDatePicker5", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
     w(QLatin1String(n))->setEnabled(reserved);
-  w<QCheckBox>(QStringLiteral("CheckBox_Reserve"))->setChecked(reserved);
+  CheckBox_Reserve->setChecked(reserved);
   // Accepter and the customer's rates.
-  w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(r.str(QStringLiteral("f_accepter")).trimmed());
+  pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
   if (FrameHooks().loadCustomerRates) FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
   // Message ticks of finish, dispatch and pickup.
   w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(yn01(r, "F_SMS"));
   w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(yn01(r, "F_SMS_B"));
   w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(yn01(r, "F_SMS_P"));
   // Surcharge kind, box count, card terminal and the driver shown.
-  w<QComboBox>(QStringLiteral("FC_101"))->setCurrentIndex(SurchargeKindIndex(r));
+  FC_101->setCurrentIndex(SurchargeKindIndex(r));
   const int boxes = r.toInt(QStringLiteral("f_box_count"));
-  if (boxes >= 0) w<QComboBox>(QStringLiteral("FC_103"))->setCurrentIndex(boxes);
-  w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(yn01(r, "f_card_drv_only"));
-  w<QLineEdit>(QStringLiteral("Edit1"))
+  if (boxes >= 0) FC_103->setCurrentIndex(boxes);
+  CheckBox_CardDrv->setChecked(yn01(r, "f_card_drv_only"));
+  Edit1
       ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
   // Kinds of the actual expenses and the extra fares.
-  auto *real = w<QPushButton>(QStringLiteral("btnRealCost"));
+  auto *real = btnRealCost;
   const int realKind = r.toInt(QStringLiteral("f_actual_expenses_type"));
   const QString realNames[3] = {QStringLiteral("탁송료"), QStringLiteral("주차료"), QStringLiteral("물품료")};
   real->setText(realKind >= 1 && realKind <= 3 ? realNames[realKind - 1] : realNames[0]);
   real->setProperty("tag", realKind >= 1 && realKind <= 3 ? realKind : 1);
-  auto *notc = w<QPushButton>(QStringLiteral("btnNotCost"));
+  auto *notc = btnNotCost;
   const int notKind = r.toInt(QStringLiteral("f_extra_fares_type"));
   const QString notNames[4] = {QStringLiteral("상하차"), QStringLiteral("대기료"), QStringLiteral("과적"),
                                QStringLiteral("기타")};
@@ -942,7 +945,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   applyEnabled(st.enabled);
   if (st.alertSet) setAlert(st.alertVisible, st.alertText);
   // The credit-limit check mark.
-  auto *l5 = w<QLabel>(QStringLiteral("Label5"));
+  auto *l5 = Label5;
   const bool checkOn = yn01(r, "f_amt_limit_check");
   l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
   l5->setStyleSheet(checkOn ? QStringLiteral("background: rgb(255, 255, 128)")
@@ -950,7 +953,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   if (FrameHooks().buildCarTagText) FrameHooks().buildCarTagText(*this);
   session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
   Host->ShowInsungState(true);
-  w<QCheckBox>(QStringLiteral("cb_e_cust_Sms"))->setChecked(yn01(r, "f_e_cust_sms"));
+  cb_e_cust_Sms->setChecked(yn01(r, "f_e_cust_sms"));
   return true;
 }
 
@@ -961,7 +964,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   FillAccepter(r, ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0], CurUser);
   // Taking the driver off is not for a finished order; a cancelled one says so.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
-  w(QStringLiteral("FlatButton24"))->setEnabled(status != QLatin1String("03"));
+  FlatButton24->setEnabled(status != QLatin1String("03"));
   if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
   // The snapshot of an opened order for the history and the changed-elsewhere check.
   if (OrderNo > 0) {
@@ -971,19 +974,19 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   Host->setWindowTitle(Host->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
                        QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
   // The total is marked while a weighted fee applies.
-  w(QStringLiteral("DBEdit8"))
+  DBEdit8
       ->setStyleSheet(r.toInt64(QStringLiteral("f_cust_add_amt")) != 0 ? QStringLiteral("background: rgb(255, 202, 255)")
                                                                          : QStringLiteral("background: white"));
   // The bottom bar of a driver's call or of an operator's.
-  auto *newD = w<QPushButton>(QStringLiteral("XiButton_NewD"));
+  auto *newD = XiButton_NewD;
   const bool driver = call.IsDriverCall;
   if (driver) {
     const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
     const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
     newD->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
     newD->setProperty("tag", overseas ? 1 : 0);
-    w(QStringLiteral("FlatPanel6"))->show();
-    w(QStringLiteral("FlatPanel30"))->hide();
+    FlatPanel6->show();
+    FlatPanel30->hide();
     const bool kmc = r.toInt(QStringLiteral("f_kmc_auto")) == 1;
     if (call.OrderNo < 1) {
       for (const char *n : {"pan_DRV_name_disp", "FlatButton24", "XiButton_OCancel", "XiButton_SaveD"})
@@ -995,8 +998,8 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     }
   } else {
     call.DrvNo = 0;
-    w(QStringLiteral("FlatPanel30"))->show();
-    w(QStringLiteral("FlatPanel6"))->hide();
+    FlatPanel30->show();
+    FlatPanel6->hide();
   }
   Host->SetFreightMode(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
   // An order without total is priced now.
@@ -1006,8 +1009,8 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   }
   // Card payment only where the company's card service is available.
   const bool card = Host->IsCardAvailable();
-  w(QStringLiteral("XiButton8"))->setEnabled(card);
-  w(QStringLiteral("CheckBox_CardDrv"))->setEnabled(card);
+  XiButton8->setEnabled(card);
+  CheckBox_CardDrv->setEnabled(card);
   // An order the partner platform holds is locked but for its options.
   if (OrderNo > 0) {
     QString phone;
@@ -1017,24 +1020,24 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     if (state != 9) {
       setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
       if (phone.trimmed().size() > 10) {
-        auto *l = w<QLabel>(QStringLiteral("lbDrv_Tel"));
+        auto *l = lbDrv_Tel;
         l->setText(QStringLiteral("픽커기사 : ") + phone);
         l->show();
-        w(QStringLiteral("btnCall_DrvTel"))->show();
+        btnCall_DrvTel->show();
       }
       session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
         if (QWidget *x = w(n)) x->setEnabled(false);
       w<QPushButton>(QStringLiteral("XiButton_Save"))->setText(QStringLiteral("수정"));
-      w<QPushButton>(QStringLiteral("XiButton_SaveD"))->setText(QStringLiteral("수정"));
-      w(QStringLiteral("pan_Choice"))->setEnabled(true);
+      XiButton_SaveD->setText(QStringLiteral("수정"));
+      pan_Choice->setEnabled(true);
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
       session_.PartnerLocked = true;
       setAlert(true, QStringLiteral("진행 중인 오더입니다."));
       for (const QString &n : PartnerLockList(2))
         if (QWidget *x = w(n)) x->setEnabled(false);
-      w(QStringLiteral("pan_Choice"))->setEnabled(true);
+      pan_Choice->setEnabled(true);
     }
   }
   ShowRecord();

@@ -18,8 +18,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QPushButton;
+class QTimeEdit;
 class QVBoxLayout;
 
 namespace drav {
@@ -105,6 +107,90 @@ class Tframe_S2A1 : public QWidget {
   // The parts of the frame.
   WeightedFeePanel *pan_cust_add = nullptr;
   ExportFilePanel *FlatPanel285 = nullptr;
+
+  // Named widgets of the frame, in build order.
+  QWidget *pan_M2 = nullptr;
+  QWidget *pan_ACCEPTxx = nullptr;
+  QWidget *FlatPanel44 = nullptr;
+  QLabel *lb_title = nullptr;
+  QLabel *FlatPanel124 = nullptr;
+  QLabel *pan_ACPTR = nullptr;
+  QLabel *Label3 = nullptr;
+  QLabel *VrBlinkLed1 = nullptr;
+  QPushButton *FlatPanel283 = nullptr;
+  QDateEdit *DateTimePicker1 = nullptr;
+  QTimeEdit *DateTimePicker2 = nullptr;
+  QCheckBox *CheckBox1 = nullptr;
+  QWidget *pnlBarcode = nullptr;
+  QLineEdit *edtTheDay = nullptr;
+  QPushButton *XiButton21 = nullptr;
+  QPushButton *XiButton6 = nullptr;
+  QLabel *pan_Deny_Alert = nullptr;
+  QLabel *pan_counter = nullptr;
+  QWidget *Panel1xx = nullptr;
+  QLineEdit *Edit_Main = nullptr;
+  QWidget *FlatPanel_comment = nullptr;
+  QComboBox *FC_101 = nullptr;
+  QCheckBox *CheckBox_Reserve = nullptr;
+  QDateEdit *PlannerDatePicker5 = nullptr;
+  QLineEdit *Edit1 = nullptr;
+  QWidget *pan_amt_choice = nullptr;
+  QPushButton *btnRealCost = nullptr;
+  QPushButton *btnNotCost = nullptr;
+  QLabel *FlatPanel31 = nullptr;
+  QWidget *FlatPanel23 = nullptr;
+  QLabel *lb_km = nullptr;
+  QLineEdit *edKmPrice = nullptr;
+  QWidget *FlatPanel_km = nullptr;
+  QLabel *lb_dist = nullptr;
+  QLabel *DBText1 = nullptr;
+  QLabel *lbKm = nullptr;
+  QWidget *pan_OPassFee = nullptr;
+  QLabel *lb_OPassFee = nullptr;
+  QLabel *FlatPanel15 = nullptr;
+  QWidget *FlatPanel13 = nullptr;
+  QWidget *pan_SMS_option = nullptr;
+  QCheckBox *CheckBox9 = nullptr;
+  QCheckBox *CheckBox_CardDrv = nullptr;
+  QCheckBox *cb_e_cust_Sms = nullptr;
+  QPushButton *XiButton8 = nullptr;
+  QPushButton *FlatButton3 = nullptr;
+  QLabel *Label5 = nullptr;
+  QWidget *pnOrderMemo = nullptr;
+  QLineEdit *DBEdit_OrderMemo = nullptr;
+  QWidget *pnTrackNum = nullptr;
+  QLineEdit *DBEdit22 = nullptr;
+  QWidget *pnTrackMemo = nullptr;
+  QLineEdit *DBMemo2 = nullptr;
+  QLineEdit *edtGoodsCount = nullptr;
+  QComboBox *DBComboBox1 = nullptr;
+  QPushButton *btnRecommend = nullptr;
+  QWidget *FlatPanel30 = nullptr;
+  QWidget *Panel1 = nullptr;
+  QPushButton *XiButton_Close = nullptr;
+  QWidget *FlatPanel6 = nullptr;
+  QWidget *Panel2 = nullptr;
+  QPushButton *XiButton_NewD = nullptr;
+  QPushButton *XiButton_OCancel = nullptr;
+  QPushButton *XiButton_SaveD = nullptr;
+  QPushButton *FlatButton24 = nullptr;
+  QWidget *pan_DRV_name_disp = nullptr;
+  QLabel *lbDrv_Tel = nullptr;
+  QPushButton *btnCall_DrvTel = nullptr;
+  QPushButton *XiButton_CloseD = nullptr;
+  TDBEdit *DBEdit8 = nullptr;
+  TDBEdit *DBEdit1 = nullptr;
+  QWidget *pan_Choice = nullptr;
+  QWidget *FlatPanel12 = nullptr;
+  QLabel *pan_SMS_ord = nullptr;
+  QCheckBox *CheckBox6 = nullptr;
+  QComboBox *FlatComboBox_inTran = nullptr;
+  QComboBox *FC_103 = nullptr;
+  QWidget *pan_ChoiceCar = nullptr;
+  QWidget *pan_FreightOpt = nullptr;
+  QWidget *FlatPanel5 = nullptr;
+  QWidget *pan_Thr = nullptr;
+  QLineEdit *thr_pos = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
   void SetPlaceholders();

@@ -27,22 +27,22 @@ namespace drav {
 
 void Tframe_S2A1::buildExportPanel() {
   FlatPanel285 = new ExportFilePanel(this);
-  connect(w<QPushButton>(QStringLiteral("FlatPanel283")), &QPushButton::clicked, this,
+  connect(FlatPanel283, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatPanel283Click);
-  connect(w<QCheckBox>(QStringLiteral("CheckBox6")), &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
-  connect(w<QPushButton>(QStringLiteral("FlatButton24")), &QPushButton::clicked, this,
+  connect(CheckBox6, &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
+  connect(FlatButton24, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatButton24Click);
   // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
-  auto *thr = w<QLineEdit>(QStringLiteral("thr_pos"));
+  auto *thr = thr_pos;
   connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
     QWidget *side = w(QStringLiteral("XiButton_TS"));
     const bool start = side->styleSheet().contains(QStringLiteral("0, 255, 0"));
     (start ? session_.ViaStartText : session_.ViaEndText) = thr->text().trimmed();
     BuildDriverPositionTexts();
-    w(QStringLiteral("pan_Thr"))->hide();
+    pan_Thr->hide();
   });
   auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), thr, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(esc, &QShortcut::activated, this, [this] { w(QStringLiteral("pan_Thr"))->hide(); });
+  connect(esc, &QShortcut::activated, this, [this] { pan_Thr->hide(); });
   // The side buttons: the chosen side green, its stored via text in the edit.
   for (const char *name : {"XiButton_TS", "XiButton_TE"}) {
     auto *b = w<QPushButton>(QLatin1String(name));
@@ -87,7 +87,7 @@ void Tframe_S2A1::ShowReferenceFee() {
   };
   QString selected;
   if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
-  w<QLabel>(QStringLiteral("FlatPanel15"))
+  FlatPanel15
       ->setText(ReferenceFeeText(lookupDb(), DRAVDB2, finder, session_.order, selected, EntryEnv().fee));
 }
 
@@ -106,7 +106,7 @@ void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
       case StdFeeSaveOutcome::FocusArrivalArea:
         w(full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
         return;
-      default: w(QStringLiteral("DBEdit8"))->setFocus(); break;
+      default: DBEdit8->setFocus(); break;
     }
   }
   if (basic > 0 && (session_.order.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
@@ -129,10 +129,10 @@ void Tframe_S2A1::BuildDriverPositionTexts() {
   in.carTag = session_.CarTagText1;
   in.startVia = session_.ViaStartText;
   in.arrivalVia = session_.ViaEndText;
-  auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
+  auto *fc101 = FC_101;
   in.surchargeIndex = fc101->currentIndex();
   in.surchargeText = fc101->currentText();
-  in.roundTripTicked = w<QCheckBox>(QStringLiteral("CheckBox6"))->isChecked();
+  in.roundTripTicked = CheckBox6->isChecked();
   drav::BuildDriverPositionTexts(session_.order, in);
   CalcOrderTotals(0);
 }
@@ -145,7 +145,7 @@ void Tframe_S2A1::buildWeightedFeePanel() {
   QLineEdit *listEdit = pan_cust_add->ComboBox3->lineEdit();
   connect(listEdit, &QLineEdit::returnPressed, this, &Tframe_S2A1::custBtn0Click);
   connect(listEdit, &QLineEdit::editingFinished, this, &Tframe_S2A1::ComboBox3Exit);
-  w(QStringLiteral("FlatPanel31"))->installEventFilter(this);
+  FlatPanel31->installEventFilter(this);
 }
 
 namespace {
@@ -218,9 +218,9 @@ void Tframe_S2A1::ComboBox3Exit() {
 }
 
 void Tframe_S2A1::CheckBox1Click() {
-  const bool past = w<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked();
-  auto *date = w<QDateEdit>(QStringLiteral("DateTimePicker1"));
-  auto *time = w<QTimeEdit>(QStringLiteral("DateTimePicker2"));
+  const bool past = CheckBox1->isChecked();
+  auto *date = DateTimePicker1;
+  auto *time = DateTimePicker2;
   date->setEnabled(past);
   time->setEnabled(past);
   time->setVisible(past);
@@ -245,11 +245,11 @@ void Tframe_S2A1::FlatButton24Click() {
     r.setValue(QLatin1String(c), QString());
   for (const char *c : {"f_drv_no", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
   r.setValue(QStringLiteral("f_e_per_no_charge"), QStringLiteral("0"));
-  w<QLineEdit>(QStringLiteral("Edit1"))->clear();
-  QWidget *name = w(QStringLiteral("pan_DRV_name_disp"));
+  Edit1->clear();
+  QWidget *name = pan_DRV_name_disp;
   name->setGeometry(name->x(), 10, name->width(), 27);
-  w(QStringLiteral("lbDrv_Tel"))->hide();
-  w(QStringLiteral("btnCall_DrvTel"))->hide();
+  lbDrv_Tel->hide();
+  btnCall_DrvTel->hide();
 }
 
 }  // namespace drav

@@ -103,7 +103,7 @@ QString n(const char *prefix, int i, bool twin = false) {
 
 void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   // Full layout.
-  auto *pan_Choice = make<QWidget>("pan_Choice", parent);
+  pan_Choice = make<QWidget>("pan_Choice", parent);
   pan_Choice->setAutoFillBackground(true);
   auto *rows = new QVBoxLayout(pan_Choice);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -111,12 +111,12 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 
   QHBoxLayout *r0 = row(rows);
   optionButton(QStringLiteral("FlatButton7"), QStringLiteral("수수료무"), 0, pan_Choice, r0);
-  auto *FlatPanel12 = make<QWidget>("FlatPanel12", pan_Choice);
+  FlatPanel12 = make<QWidget>("FlatPanel12", pan_Choice);
   auto *p12 = new QHBoxLayout(FlatPanel12);
   p12->setContentsMargins(0, 0, 0, 0);
   optionButton(QStringLiteral("XiButton3"), QStringLiteral("기사삭제"), 0, FlatPanel12, p12);
   r0->addWidget(FlatPanel12);
-  auto *smsOrd = make<QLabel>("pan_SMS_ord", pan_Choice);
+  auto *smsOrd = pan_SMS_ord = make<QLabel>("pan_SMS_ord", pan_Choice);
   smsOrd->setText(QStringLiteral("SMS배차"));
   smsOrd->hide();
   r0->addWidget(smsOrd);
@@ -127,7 +127,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
     auto *b = optionButton(n("FB10", i + 1), kTripCaptions[i], i, pan_Choice, r1);
     connect(b, &QPushButton::clicked, this, [this, b] { FB101Click(b); });
   }
-  auto *cb6 = make<QCheckBox>("CheckBox6", pan_Choice);
+  auto *cb6 = CheckBox6 = make<QCheckBox>("CheckBox6", pan_Choice);
   cb6->setText(QStringLiteral("왕복"));
   cb6->hide();
   r1->addWidget(cb6);
@@ -144,7 +144,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
     auto *b = optionButton(QLatin1String(v.name), QString::fromUtf8(v.caption), v.tag, pan_Choice, r2);
     connect(b, &QPushButton::clicked, this, [this, b] { FB201Click(b); });
   }
-  auto *inTran = make<QComboBox>("FlatComboBox_inTran", pan_Choice);
+  auto *inTran = FlatComboBox_inTran = make<QComboBox>("FlatComboBox_inTran", pan_Choice);
   inTran->addItems({QStringLiteral("택배"), QStringLiteral("퀵"), QStringLiteral("우편물"), QStringLiteral("사내문서"),
                     QStringLiteral("행낭"), QStringLiteral("해외특송"), QStringLiteral("세탁물")});
   r2->addWidget(inTran);
@@ -167,7 +167,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
     auto *b = optionButton(n("FB30", i + 1), kGoodsCaptions[i], i, pan_Choice, r3);
     connect(b, &QPushButton::clicked, this, [this, b] { FB301Click(b); });
   }
-  auto *fc103 = make<QComboBox>("FC_103", pan_Choice);
+  auto *fc103 = FC_103 = make<QComboBox>("FC_103", pan_Choice);
   fc103->addItems(kGoodsCounts);
   r3->addWidget(fc103);
   r3->addStretch();
@@ -182,7 +182,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   entry->addWidget(pan_Choice);
 
   // Car (freight) layout: trip type, payment, tonnage and body.
-  auto *pan_ChoiceCar = make<QWidget>("pan_ChoiceCar", parent);
+  pan_ChoiceCar = make<QWidget>("pan_ChoiceCar", parent);
   pan_ChoiceCar->setAutoFillBackground(true);
   auto *crows = new QVBoxLayout(pan_ChoiceCar);
   crows->setContentsMargins(0, 0, 0, 0);
@@ -204,7 +204,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   entry->addWidget(pan_ChoiceCar);
 
   // Freight options of both layouts (hidden until the freight button is chosen).
-  auto *pan_opt = make<QWidget>("pan_FreightOpt", parent);
+  auto *pan_opt = pan_FreightOpt = make<QWidget>("pan_FreightOpt", parent);
   auto *fo = new QHBoxLayout(pan_opt);
   fo->setContentsMargins(0, 0, 0, 0);
   for (int twin = 0; twin < 2; ++twin)
@@ -222,7 +222,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   entry->addWidget(pan_opt);
 
   // Postal kinds (shown for "우편물").
-  auto *FlatPanel5 = make<QWidget>("FlatPanel5", this);
+  FlatPanel5 = make<QWidget>("FlatPanel5", this);
   FlatPanel5->setAutoFillBackground(true);
   auto *pg = new QGridLayout(FlatPanel5);
   pg->setContentsMargins(2, 2, 2, 2);
@@ -237,7 +237,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   FlatPanel5->hide();
 
   // Via place entry.
-  auto *pan_Thr = make<QWidget>("pan_Thr", this);
+  pan_Thr = make<QWidget>("pan_Thr", this);
   pan_Thr->setAutoFillBackground(true);
   auto *th = new QHBoxLayout(pan_Thr);
   th->setContentsMargins(2, 2, 2, 2);
@@ -245,7 +245,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   auto *ts = optionButton(QStringLiteral("XiButton_TS"), QStringLiteral("출발지->"), 0, pan_Thr, th);
   ts->setStyleSheet(QStringLiteral("background: rgb(0, 255, 0)"));
   optionButton(QStringLiteral("XiButton_TE"), QStringLiteral("도착지->"), 0, pan_Thr, th);
-  th->addWidget(make<QLineEdit>("thr_pos", pan_Thr));
+  th->addWidget(thr_pos = make<QLineEdit>("thr_pos", pan_Thr));
   pan_Thr->adjustSize();
   pan_Thr->hide();
 
@@ -304,7 +304,7 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
   ++painting_;
   switch (row) {
     case 0: {
-      w<QCheckBox>(QStringLiteral("CheckBox_Reserve"))->setChecked(st.reserveTicked);
+      CheckBox_Reserve->setChecked(st.reserveTicked);
       auto *date = w(QStringLiteral("DBEdit_ResvDate"));
       date->setStyleSheet(st.reserveTicked ? QStringLiteral("background: rgb(%1, %2, %3)")
                                                  .arg(qRed(kReservedDateColour))
@@ -317,11 +317,11 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
         // The picker shows the reservation date, else today.
         const QDate d = QDate::fromString(session_.order.str(QStringLiteral("f_resv_date")).trimmed(),
                                           QStringLiteral("yyyy-MM-dd"));
-        w<QDateEdit>(QStringLiteral("PlannerDatePicker5"))->setDate(d.isValid() ? d : Clock::today());
+        PlannerDatePicker5->setDate(d.isValid() ? d : Clock::today());
       }
-      w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(st.cardTerminalOnly);
-      w(QStringLiteral("pan_SMS_ord"))->setVisible(st.smsPanelVisible);
-      w(QStringLiteral("FlatPanel12"))->setEnabled(st.statusPanelEnabled);
+      CheckBox_CardDrv->setChecked(st.cardTerminalOnly);
+      pan_SMS_ord->setVisible(st.smsPanelVisible);
+      FlatPanel12->setEnabled(st.statusPanelEnabled);
       w(QStringLiteral("XiButton3"))->setEnabled(st.driverDeleteEnabled);
       auto *fb7 = w<QPushButton>(QStringLiteral("FlatButton7"));
       setChosen(fb7, st.noFeeChosen);
@@ -333,7 +333,7 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
         setChosen(w(n("FB10", i + 1)), st.tripChosen == i);
         setChosen(w(n("FB10", i + 1, true)), st.tripChosen == i);
       }
-      if (st.roundTripBoxVisible) w(QStringLiteral("CheckBox6"))->setVisible(*st.roundTripBoxVisible);
+      if (st.roundTripBoxVisible) CheckBox6->setVisible(*st.roundTripBoxVisible);
       break;
     case 2: paintVehicleRow(st.vehicle); break;
     case 3: {
@@ -386,7 +386,7 @@ void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
   w(QStringLiteral("FlatComboBox_CarSub1"))->setVisible(v.tonnageListVisible);
   w(QStringLiteral("FlatComboBox_CarSub2"))->setVisible(v.bodyListVisible);
   w(QStringLiteral("DBLookupComboBox2"))->setVisible(v.inTranLookupVisible);
-  if (v.documentKindsVisible) w(QStringLiteral("FlatComboBox_inTran"))->show();
+  if (v.documentKindsVisible) FlatComboBox_inTran->show();
   for (int i = 1; i <= 5; ++i) {
     w(n("FB30", i))->setVisible(!v.freightOptionsVisible);
     w(n("FB50", i))->setVisible(v.freightOptionsVisible);
@@ -408,7 +408,7 @@ void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
   if (v.bodyIndex >= 0)
     for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
       w<QComboBox>(QLatin1String(name))->setCurrentIndex(v.bodyIndex);
-  if (v.documentKindIndex >= 0) w<QComboBox>(QStringLiteral("FlatComboBox_inTran"))->setCurrentIndex(v.documentKindIndex);
+  if (v.documentKindIndex >= 0) FlatComboBox_inTran->setCurrentIndex(v.documentKindIndex);
   --painting_;
 }
 
@@ -459,8 +459,8 @@ void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
   paint("FlatButton36", d.ordererHasPoint);
   paint("FlatButton40", d.startHasPoint);
   paint("FlatButton38", d.arrivalHasPoint);
-  if (auto *l = w<QLabel>(QStringLiteral("DBText1"))) l->setText(d.distanceText);
-  if (auto *l = w<QLabel>(QStringLiteral("lbKm"))) l->setText(d.straightText);
+  if (auto *l = DBText1) l->setText(d.distanceText);
+  if (auto *l = lbKm) l->setText(d.straightText);
   for (const char *name : {"FlatButton46", "FlatButton41"})
     if (QWidget *b = w(QLatin1String(name))) b->setEnabled(d.startCustomerButtons);
   for (const char *name : {"FlatButton48", "FlatButton39"})
@@ -479,9 +479,9 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
   w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(res.chkFinish);
   w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(res.chkDispatch);
   w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(res.chkPickup);
-  w<QCheckBox>(QStringLiteral("cb_e_cust_Sms"))->setChecked(res.arrivalSms);
+  cb_e_cust_Sms->setChecked(res.arrivalSms);
   if (res.blockCopied) (res.copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = res.copy.areaText;
-  auto *required = w(QStringLiteral("FlatPanel283"));
+  auto *required = FlatPanel283;
   required->setVisible(res.requiredEntry);
   if (res.requiredEntry) {
     required->setProperty("tag", 1);
@@ -522,11 +522,11 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
   in.newCustAddAmt = IniOpts.NewCustAddAmt;
   in.rates = session_.Rates;
   in.newOrder = session_.NewOrder;
-  in.surchargeKind = w<QComboBox>(QStringLiteral("FC_101"))->currentIndex();
+  in.surchargeKind = FC_101->currentIndex();
   in.now = Clock::now();
   const OrderTotalsResult res = drav::CalcOrderTotals(session_.order, in);
 
-  auto *total = w<QLineEdit>(QStringLiteral("DBEdit8"));
+  auto *total = DBEdit8;
   total->setToolTip(res.totalHint);
   total->setStyleSheet(res.weightedFee ? QStringLiteral("background: rgb(%1, %2, %3)")
                                              .arg(kWeightedFeeColor.red())
@@ -534,12 +534,12 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
                                              .arg(kWeightedFeeColor.blue())
                                        : QStringLiteral("background: white"));
   ++painting_;
-  w<QComboBox>(QStringLiteral("FC_101"))->setCurrentIndex(res.surchargeKind);
+  FC_101->setCurrentIndex(res.surchargeKind);
   --painting_;
   if (res.showCreditLimit) ShowCreditLimitDisplay();
   if (focus <= 0) return;
   if (res.readyToSave) {
-    const bool newBar = !w(QStringLiteral("FlatPanel30"))->isHidden();
+    const bool newBar = !FlatPanel30->isHidden();
     QWidget *save = w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"));
     if (save->isEnabled()) save->setFocus();
   } else if (session_.order.toInt64(QStringLiteral("f_aply_amt")) == 0) {
@@ -550,13 +550,13 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
 
 void Tframe_S2A1::ShowCreditLimitDisplay() {
   const CreditLimitDisplay d = ShowCreditLimit(lookupDb(), session_.order);
-  auto *lamp = w<QLabel>(QStringLiteral("VrBlinkLed1"));
-  w(QStringLiteral("Label3"))->setVisible(d.shown);
+  auto *lamp = VrBlinkLed1;
+  Label3->setVisible(d.shown);
   lamp->setVisible(d.shown);
-  w(QStringLiteral("FlatPanel124"))->setVisible(!d.shown);
-  w(QStringLiteral("pan_ACPTR"))->setVisible(!d.shown);
+  FlatPanel124->setVisible(!d.shown);
+  pan_ACPTR->setVisible(!d.shown);
   if (!d.shown) return;
-  w<QLabel>(QStringLiteral("Label3"))->setText(d.text);
+  Label3->setText(d.text);
   lamp->setProperty("blinking", d.blinking);
   lamp->setStyleSheet(d.blinking ? QStringLiteral("color: red") : QStringLiteral("color: green"));
 }
@@ -620,7 +620,7 @@ void Tframe_S2A1::FB101Click(QPushButton *sender) {
   in.startVia = session_.ViaStartText;
   in.arrivalVia = session_.ViaEndText;
   const TripTypeOutcome o = TripTypeClick(session_.order, in);
-  auto *cb6 = w<QCheckBox>(QStringLiteral("CheckBox6"));
+  auto *cb6 = CheckBox6;
   cb6->setVisible(o.roundTripBoxVisible);
   if (o.untickRoundTrip) cb6->setChecked(false);
   if (o.clearViaTexts) {
@@ -642,10 +642,10 @@ void Tframe_S2A1::FB101Click(QPushButton *sender) {
     ShowDistance(s.distance);
   }
   if (o.showViaPanel) {
-    auto *thr = w<QLineEdit>(QStringLiteral("thr_pos"));
+    auto *thr = thr_pos;
     thr->clear();
     if (!o.viaText.isEmpty()) thr->setText(o.viaText);
-    auto *panel = w(QStringLiteral("pan_Thr"));
+    auto *panel = pan_Thr;
     panel->move(60, 300);
     panel->show();
     panel->raise();
@@ -673,7 +673,7 @@ void Tframe_S2A1::FB301Click(QPushButton *sender) {
 void Tframe_S2A1::FB401Click(QPushButton *sender) {
   if (!session_.RowOpen || !sender) return;
   const PaymentOutcome o =
-      PaymentClick(session_.order, sender->property("tag").toInt(), w(QStringLiteral("XiButton8"))->isEnabled());
+      PaymentClick(session_.order, sender->property("tag").toInt(), XiButton8->isEnabled());
   w(QStringLiteral("btnConfirmCash"))->setVisible(o.confirmCashVisible);
   afterOption(o);
 }
@@ -732,7 +732,7 @@ void Tframe_S2A1::FB501Change() {
 
 void Tframe_S2A1::FC_101Change() {
   if (!session_.RowOpen || painting_) return;
-  const SurchargeOutcome o = SurchargeKindChange(session_.order, w<QComboBox>(QStringLiteral("FC_101"))->currentIndex());
+  const SurchargeOutcome o = SurchargeKindChange(session_.order, FC_101->currentIndex());
   if (o.rebuildDriverTexts && FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);
   if (o.refreshPartnerPrice && FrameHooks().showPartnerPrice) FrameHooks().showPartnerPrice(*this);
   ShowRecord();
@@ -740,17 +740,17 @@ void Tframe_S2A1::FC_101Change() {
 
 void Tframe_S2A1::FC_103Change() {
   if (!session_.RowOpen || painting_) return;
-  auto *c = w<QComboBox>(QStringLiteral("FC_103"));
+  auto *c = FC_103;
   UpdateGoodsCountTag(session_.order, c->currentIndex() < 0 ? QString() : c->currentText());
   ShowRecord();
 }
 
 void Tframe_S2A1::FlatComboBox_inTranChange() {
   if (!session_.RowOpen || painting_) return;
-  auto *c = w<QComboBox>(QStringLiteral("FlatComboBox_inTran"));
+  auto *c = FlatComboBox_inTran;
   const DocumentKindOutcome o = DocumentKindChange(session_.order, c->currentIndex(), c->currentText());
   if (o.clearCarTagText) session_.CarTagText1.clear();
-  auto *postal = w(QStringLiteral("FlatPanel5"));
+  auto *postal = FlatPanel5;
   if (o.showPostalPanel) {
     postal->move(45, 368);
     postal->show();
@@ -764,7 +764,7 @@ void Tframe_S2A1::FlatComboBox_inTranChange() {
 void Tframe_S2A1::FlatButton34Click(QPushButton *sender) {
   if (!session_.RowOpen || !sender) return;
   PostalKindClick(session_.order, sender->text());
-  w(QStringLiteral("FlatPanel5"))->hide();
+  FlatPanel5->hide();
   ShowRecord();
 }
 

@@ -52,7 +52,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   OrderSaveInput in;
   in.sender = *s;
   in.partnerLocked = session_.PartnerLocked;
-  if (auto *reason = w<QComboBox>(QStringLiteral("DBComboBox1")))
+  if (auto *reason = DBComboBox1)
     in.requestReasonMissing = Listed(EntryEnv().requestReasonCompanies, selected, orderCom) && reason->isVisible() &&
                               reason->currentText().trimmed().isEmpty();
   in.regionalPricing = Listed(EntryEnv().distance.RegionalPricingCompanies, selected, orderCom);
@@ -60,10 +60,10 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   in.finishSms = w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->isChecked();
   in.dispatchSms = w<QCheckBox>(QStringLiteral("chk_BAECHA"))->isChecked();
   in.pickupSms = w<QCheckBox>(QStringLiteral("chk_PICK"))->isChecked();
-  in.cardTerminal = w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->isChecked();
-  in.pastOrder = w<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked();
-  in.pastDate = w<QDateEdit>(QStringLiteral("DateTimePicker1"))->date();
-  in.pastTime = w<QTimeEdit>(QStringLiteral("DateTimePicker2"))->time();
+  in.cardTerminal = CheckBox_CardDrv->isChecked();
+  in.pastOrder = CheckBox1->isChecked();
+  in.pastDate = DateTimePicker1->date();
+  in.pastTime = DateTimePicker2->time();
   in.tableKind = session_.TableKind;
   in.comNo = call.ComNo.str();
   in.comsNo = call.ComsNo.str();
@@ -94,7 +94,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   };
   in.recalcTotals = [this] { CalcOrderTotals(0); };
 
-  QWidget *bar = w(QStringLiteral("Panel1"));
+  QWidget *bar = Panel1;
   const auto lockSaveButtons = [this] {
     for (const char *n : kSaveButtons) w(QLatin1String(n))->setEnabled(false);
   };
@@ -125,8 +125,8 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.pastDate = in.pastDate;
   post.pastTime = in.pastTime;
   if (QWidget *count = w(QStringLiteral("FlatButton19"))) post.callCountShown = !count->isHidden();
-  post.realCostKind = w(QStringLiteral("btnRealCost"))->property("tag").toInt();
-  post.notCostKind = w(QStringLiteral("btnNotCost"))->property("tag").toInt();
+  post.realCostKind = btnRealCost->property("tag").toInt();
+  post.notCostKind = btnNotCost->property("tag").toInt();
   post.loadedDate = loadedDate;
   post.loadedTime = loadedTime;
   DbConnection &numbersDb = lookupDb();
@@ -151,7 +151,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   if (FrameHooks().orderPosted) links.partnerPosted = [this, s] { FrameHooks().orderPosted(*this, *s); };
   links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
   FinishOrderSave(session_, check.savedStatus, links);
-  auto *additional = w<QCheckBox>(QStringLiteral("CheckBox9"));
+  auto *additional = CheckBox9;
   if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
   Host->close();
 }

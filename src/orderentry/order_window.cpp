@@ -189,24 +189,24 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
 
 void Tfrm_DRAV2_S2A::orderLayout() {
   CreateSubFrame(1);
-  QWidget *pan_M2 = frame1_->w(QStringLiteral("pan_M2"));
+  QWidget *pan_M2 = frame1_->pan_M2;
   int height = 711;
   if (IniOpts.UseOrderMemo) {
     height += 31;
-    frame1_->w(QStringLiteral("pnOrderMemo"))->show();
+    frame1_->pnOrderMemo->show();
   }
   const OrderWindowVariant v = variantOfCall();
   if (v == OrderWindowVariant::TrackNumber) {
     height += 25;
-    frame1_->w(QStringLiteral("pnTrackNum"))->show();
+    frame1_->pnTrackNum->show();
   } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
     height += 31;
-    frame1_->w(QStringLiteral("pnTrackMemo"))->show();
+    frame1_->pnTrackMemo->show();
     const bool full = v == OrderWindowVariant::TrackMemoFull;
     for (const char *n : {"edtGoodsCount", "DBComboBox1", "btnRecommend"}) frame1_->w(QLatin1String(n))->setVisible(full);
-    frame1_->w(QStringLiteral("DBMemo2"))->setFixedWidth(full ? 228 : 500);
+    frame1_->DBMemo2->setFixedWidth(full ? 228 : 500);
   } else if (v == OrderWindowVariant::CompactFee) {
-    frame1_->w(QStringLiteral("btnRecommend"))->show();
+    frame1_->btnRecommend->show();
   }
   if (callData().ComIndex < 0) frame1_->SetMaskedView(true);
   frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
@@ -226,8 +226,8 @@ void Tfrm_DRAV2_S2A::orderLayout() {
     if (callData().CopyMode) {
       QWidget *full = frame1_->w(QStringLiteral("pan_ACPT1xx"));
       frame1_->w(full && !full->isHidden() ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
-    } else if (frame1_->w(QStringLiteral("Panel1xx"))->isEnabled()) {
-      frame1_->w(QStringLiteral("Edit_Main"))->setFocus();
+    } else if (frame1_->Panel1xx->isEnabled()) {
+      frame1_->Edit_Main->setFocus();
     }
   }
   setFixedSize(width, height);
@@ -258,19 +258,19 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       frame1_->Host = this;
       SetDBConnection(0, frame1_->DRAVDB_Sub1);
       SetDBConnection(1, frame1_->DRAVDB2);
-      frame1_->w<QLabel>(QStringLiteral("pan_counter"))->setText(QString::number(OpenOrderWindowCount()));
+      frame1_->pan_counter->setText(QString::number(OpenOrderWindowCount()));
       frame1_->ClearActiveBlock();
-      frame1_->w(QStringLiteral("pan_M2"))->hide();
+      frame1_->pan_M2->hide();
       frame1_->SetPlaceholders();
       session_.openedOrder = OrderRecord();
       // Card of the company: colours, fee block, freight sizes, document service.
-      frame1_->w(QStringLiteral("FlatPanel6"))->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
-      frame1_->w(QStringLiteral("FlatPanel30"))->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
-      frame1_->w(QStringLiteral("pan_ACCEPTxx"))->setAutoFillBackground(true);
+      frame1_->FlatPanel6->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+      frame1_->FlatPanel30->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+      frame1_->pan_ACCEPTxx->setAutoFillBackground(true);
       {
-        QPalette pal = frame1_->w(QStringLiteral("pan_ACCEPTxx"))->palette();
+        QPalette pal = frame1_->pan_ACCEPTxx->palette();
         pal.setColor(QPalette::Window, QColor(217, 217, 217));
-        frame1_->w(QStringLiteral("pan_ACCEPTxx"))->setPalette(pal);
+        frame1_->pan_ACCEPTxx->setPalette(pal);
       }
       if (variantOfSelected() == OrderWindowVariant::CompactFee) {
         for (const char *n : {"FlatPanel23", "FlatPanel2", "DBEdit11", "FlatPanel31", "DBEdit8"})
@@ -286,12 +286,12 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       {
         const bool docs = !ComInfoList.isEmpty() && ComInfoList[0].MunseoSubal;
         frame1_->w(QStringLiteral("FB207"))->setVisible(docs);
-        frame1_->w(QStringLiteral("FlatComboBox_inTran"))->setVisible(docs);
+        frame1_->FlatComboBox_inTran->setVisible(docs);
         frame1_->w(QStringLiteral("FB207A"))->setVisible(!docs);
         frame1_->w(QStringLiteral("DBLookupComboBox11"))->setVisible(!docs);
         frame1_->w(QStringLiteral("FlatComboBox_car"))->setVisible(!docs);
       }
-      frame1_->w(QStringLiteral("Label5"))
+      frame1_->Label5
           ->setVisible(!ComInitVals.isEmpty() && ComInitVals[0].f_grid_amt_limit > 0);
       connect(frame1_, &Tframe_S2A1::newWindowRequested, this, &Tfrm_DRAV2_S2A::XiButton21Click);
       connect(frame1_, &Tframe_S2A1::duplicateRequested, this, [this] { XiButton6Click(false); });
@@ -306,7 +306,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
     case 4: {
       QWidget *panel = makePanel(kind);
       if (frame1_) {
-        QWidget *pan_M2 = frame1_->w(QStringLiteral("pan_M2"));
+        QWidget *pan_M2 = frame1_->pan_M2;
         panel->setParent(pan_M2);
         pan_M2->layout()->addWidget(panel);
       }
@@ -378,7 +378,7 @@ void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {
     frame1_->w(QLatin1String(p[0]))->setVisible(!freight);
     frame1_->w(QLatin1String(p[1]))->setVisible(freight);
   }
-  frame1_->w<QPushButton>(QStringLiteral("FlatButton3"))->setText(freight ? QStringLiteral("퀵전환")
+  frame1_->FlatButton3->setText(freight ? QStringLiteral("퀵전환")
                                                                           : QStringLiteral("화물전환"));
 }
 
