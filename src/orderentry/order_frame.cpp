@@ -401,10 +401,15 @@ void Tframe_S2A1::build() {
   pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
   auto *sl = new QHBoxLayout(pan_SMS_option);
   sl->setContentsMargins(0, 0, 0, 0);
-  const char *sms[3][2] = {{"chk_FiNiSH", "완료"}, {"chk_BAECHA", "배차"}, {"chk_PICK", "픽업"}};
-  for (auto &s : sms) {
-    auto *c = make<QCheckBox>(s[0], pan_SMS_option);
-    c->setText(QString::fromUtf8(s[1]));
+  const struct {
+    QCheckBox *Tframe_S2A1::*member;
+    const char *name, *caption;
+  } sms[] = {{&Tframe_S2A1::chk_FiNiSH, "chk_FiNiSH", "완료"},
+             {&Tframe_S2A1::chk_BAECHA, "chk_BAECHA", "배차"},
+             {&Tframe_S2A1::chk_PICK, "chk_PICK", "픽업"}};
+  for (const auto &s : sms) {
+    auto *c = this->*s.member = make<QCheckBox>(s.name, pan_SMS_option);
+    c->setText(QString::fromUtf8(s.caption));
     sl->addWidget(c);
   }
   ml->addWidget(pan_SMS_option);
@@ -464,15 +469,24 @@ void Tframe_S2A1::build() {
   Panel1 = make<QWidget>("Panel1", FlatPanel30);
   auto *p1 = new QHBoxLayout(Panel1);
   p1->setContentsMargins(0, 0, 0, 0);
-  const char *bar1[9][2] = {{"XiButton_Save", "접수"},       {"XiButton_WJasa", "자사대기"},
-                            {"XiButton_WGrp", "그룹대기"},   {"XiButton_WAll", "공유대기"},
-                            {"XiButton_WSGrp", "자동업차징"}, {"XiButton_WAllNone", "픽커공유"},
-                            {"XiButton_OPass", "오더패스"},   {"XiButton_OTrans", "연계"},
-                            {"XiButton_New", "신규전환"}};
-  for (auto &b : bar1) button(b[0], QString::fromUtf8(b[1]), Panel1, p1);
+  const struct {
+    QPushButton *Tframe_S2A1::*member;
+    const char *name, *caption;
+  } bar1[] = {
+      {&Tframe_S2A1::XiButton_Save, "XiButton_Save", "접수"},
+      {&Tframe_S2A1::XiButton_WJasa, "XiButton_WJasa", "자사대기"},
+      {&Tframe_S2A1::XiButton_WGrp, "XiButton_WGrp", "그룹대기"},
+      {&Tframe_S2A1::XiButton_WAll, "XiButton_WAll", "공유대기"},
+      {&Tframe_S2A1::XiButton_WSGrp, "XiButton_WSGrp", "자동업차징"},
+      {&Tframe_S2A1::XiButton_WAllNone, "XiButton_WAllNone", "픽커공유"},
+      {&Tframe_S2A1::XiButton_OPass, "XiButton_OPass", "오더패스"},
+      {&Tframe_S2A1::XiButton_OTrans, "XiButton_OTrans", "연계"},
+      {&Tframe_S2A1::XiButton_New, "XiButton_New", "신규전환"},
+  };
+  for (const auto &b : bar1) this->*b.member = button(b.name, QString::fromUtf8(b.caption), Panel1, p1);
   // "그룹대기" is kept for the save's sake but neither shown nor usable.
-  w(QStringLiteral("XiButton_WGrp"))->hide();
-  w(QStringLiteral("XiButton_WGrp"))->setEnabled(false);
+  XiButton_WGrp->hide();
+  XiButton_WGrp->setEnabled(false);
   b30->addWidget(Panel1);
   XiButton_Close = button("XiButton_Close", QStringLiteral("닫기"), FlatPanel30, b30);
   card->addWidget(FlatPanel30);
@@ -547,8 +561,8 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
                         "XiButton_OPass", "XiButton_OTrans"})
     w(QLatin1String(n))->setVisible(!masked);
   const bool picker = !masked && shareClassOfSelected() > 0;
-  w(QStringLiteral("XiButton_WAllNone"))->setVisible(picker);
-  w(QStringLiteral("XiButton_WSGrp"))->setVisible(picker);
+  XiButton_WAllNone->setVisible(picker);
+  XiButton_WSGrp->setVisible(picker);
 }
 
 void Tframe_S2A1::ShowRecord() {
@@ -560,7 +574,7 @@ void Tframe_S2A1::ShowRecord() {
     if (IsAmountEdit(e->objectName()) && !e->hasFocus()) text = AmountText(v);
     if (e->text() != text) e->setText(text);
   }
-  auto *inTranKind = w<QComboBox>(QStringLiteral("DBLookupComboBox2"));
+  auto *inTranKind = DBLookupComboBox2;
   inTranKind->setCurrentIndex(inTranKind->findData(session_.order.str(QStringLiteral("f_intran_gubun")).trimmed()));
   auto *reason = DBComboBox1;
   const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
@@ -690,8 +704,8 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   for (const char *n : {"Panel1", "Panel2", "FlatButton36", "FlatButton40", "FlatButton38"})
     w(QLatin1String(n))->setEnabled(true);
   if (shareClassOfSelected() > 0) {
-    w<QPushButton>(QStringLiteral("XiButton_WAll"))->setText(QStringLiteral("미렐공유"));
-    w<QPushButton>(QStringLiteral("XiButton_WAllNone"))->setText(QStringLiteral("픽커공유"));
+    XiButton_WAll->setText(QStringLiteral("미렐공유"));
+    XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
   } else {
     FlatPanel23->hide();
   }
@@ -728,7 +742,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
       call.ComIndex >= 0 && call.ComIndex < ComInitVals.size() ? ComInitVals[call.ComIndex] : TCom_Init_Val();
 
   // "신규전환" turns into "해외발송" for a company that sends documents abroad.
-  auto *btnNew = w<QPushButton>(QStringLiteral("XiButton_New"));
+  auto *btnNew = XiButton_New;
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
@@ -785,14 +799,14 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   d2->hide();
   session_.ConsignSnapshot.reset();
   const bool shareClass = shareClassOfSelected() > 0;
-  w(QStringLiteral("XiButton_Save"))->setEnabled(true);
-  w(QStringLiteral("XiButton_WJasa"))->setEnabled(com.JasaYN);
-  w(QStringLiteral("XiButton_WAll"))->setEnabled(init.SharePermitYN);
-  w(QStringLiteral("XiButton_WAllNone"))->setEnabled(init.SharePermitYN && shareClass);
-  auto *wsgrp = w(QStringLiteral("XiButton_WSGrp"));
+  XiButton_Save->setEnabled(true);
+  XiButton_WJasa->setEnabled(com.JasaYN);
+  XiButton_WAll->setEnabled(init.SharePermitYN);
+  XiButton_WAllNone->setEnabled(init.SharePermitYN && shareClass);
+  auto *wsgrp = XiButton_WSGrp;
   wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
-  w(QStringLiteral("XiButton_OPass"))->setEnabled(true);
-  w(QStringLiteral("XiButton_OTrans"))->setEnabled(true);
+  XiButton_OPass->setEnabled(true);
+  XiButton_OTrans->setEnabled(true);
   auto *l5 = Label5;
   l5->setText(QStringLiteral("Check Off"));
   l5->setStyleSheet(QStringLiteral("background: rgb(255, 98, 21)"));
@@ -801,8 +815,8 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
 
 // The vehicle buttons and lists of a fresh order's default vehicle.
 void Tframe_S2A1::showDefaultCar(const QString &car) {
-  auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
-  auto *fb203 = w<QPushButton>(QStringLiteral("FB203"));
+  auto *fb201 = FB201;
+  auto *fb203 = FB203;
   if (car == QLatin1String("00")) {
     fb201->setProperty("tag", 0);
     fb201->setText(QStringLiteral("오토바이"));
@@ -810,11 +824,11 @@ void Tframe_S2A1::showDefaultCar(const QString &car) {
     fb201->setProperty("tag", 1);
     fb201->setText(QStringLiteral("짐받이"));
   } else if (car == QLatin1String("02")) {
-    auto *cc = w<QComboBox>(QStringLiteral("FlatComboBox_car"));
+    auto *cc = FlatComboBox_car;
     cc->setCurrentIndex(0);
     cc->show();
-    w(QStringLiteral("FlatComboBox_CarSub2"))->hide();
-    w(QStringLiteral("FlatComboBox_Dflt"))->hide();
+    FlatComboBox_CarSub2->hide();
+    FlatComboBox_Dflt->hide();
   } else if (car == QLatin1String("03")) {
     fb203->setProperty("tag", 3);
     fb203->setText(QStringLiteral("지하철퀵"));
@@ -825,13 +839,13 @@ void Tframe_S2A1::showDefaultCar(const QString &car) {
     for (const char *n : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2",
                           "FlatComboBox_CarSub2C"})
       w<QComboBox>(QLatin1String(n))->setCurrentIndex(0);
-    w(QStringLiteral("FB206"))->hide();
-    w(QStringLiteral("FlatComboBox_CarSub2"))->show();
-    w(QStringLiteral("FlatComboBox_Dflt"))->hide();
-    w(QStringLiteral("FlatComboBox_car"))->hide();
-    w(QStringLiteral("FlatComboBox_CarSub1"))->show();
+    FB206->hide();
+    FlatComboBox_CarSub2->show();
+    FlatComboBox_Dflt->hide();
+    FlatComboBox_car->hide();
+    FlatComboBox_CarSub1->show();
   } else if (car == QLatin1String("07")) {
-    w(QStringLiteral("DBLookupComboBox2"))->show();
+    DBLookupComboBox2->show();
   }
 }
 
@@ -848,7 +862,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   if (archive)
     for (const char *n : {"FlatButton36", "FlatButton40", "FlatButton38"}) w(QLatin1String(n))->setEnabled(false);
   const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
-  auto *btnNew = w<QPushButton>(QStringLiteral("XiButton_New"));
+  auto *btnNew = XiButton_New;
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
@@ -892,9 +906,9 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
   if (FrameHooks().loadCustomerRates) FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
   // Message ticks of finish, dispatch and pickup.
-  w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(yn01(r, "F_SMS"));
-  w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(yn01(r, "F_SMS_B"));
-  w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(yn01(r, "F_SMS_P"));
+  chk_FiNiSH->setChecked(yn01(r, "F_SMS"));
+  chk_BAECHA->setChecked(yn01(r, "F_SMS_B"));
+  chk_PICK->setChecked(yn01(r, "F_SMS_P"));
   // Surcharge kind, box count, card terminal and the driver shown.
   FC_101->setCurrentIndex(SurchargeKindIndex(r));
   const int boxes = r.toInt(QStringLiteral("f_box_count"));
@@ -928,7 +942,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   in.shareClass = shareClassOfSelected() > 0;
   in.jasaPermitted = com.JasaYN;
   in.foreign = call.Foreign;
-  in.wsGrpVisible = !w(QStringLiteral("XiButton_WSGrp"))->isHidden();
+  in.wsGrpVisible = !XiButton_WSGrp->isHidden();
   in.kmcAuto = r.toInt(QStringLiteral("f_kmc_auto"));
   in.status = status;
   in.icomNm = r.str(QStringLiteral("f_icom_nm"));
@@ -1028,7 +1042,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
       session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
         if (QWidget *x = w(n)) x->setEnabled(false);
-      w<QPushButton>(QStringLiteral("XiButton_Save"))->setText(QStringLiteral("수정"));
+      XiButton_Save->setText(QStringLiteral("수정"));
       XiButton_SaveD->setText(QStringLiteral("수정"));
       pan_Choice->setEnabled(true);
     }

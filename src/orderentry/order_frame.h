@@ -191,6 +191,35 @@ class Tframe_S2A1 : public QWidget {
   QWidget *FlatPanel5 = nullptr;
   QWidget *pan_Thr = nullptr;
   QLineEdit *thr_pos = nullptr;
+  QPushButton *XiButton_Save = nullptr;
+  QPushButton *XiButton_WJasa = nullptr;
+  QPushButton *XiButton_WGrp = nullptr;
+  QPushButton *XiButton_WAll = nullptr;
+  QPushButton *XiButton_WSGrp = nullptr;
+  QPushButton *XiButton_WAllNone = nullptr;
+  QPushButton *XiButton_OPass = nullptr;
+  QPushButton *XiButton_OTrans = nullptr;
+  QPushButton *XiButton_New = nullptr;
+  QCheckBox *chk_FiNiSH = nullptr;
+  QCheckBox *chk_BAECHA = nullptr;
+  QCheckBox *chk_PICK = nullptr;
+  QPushButton *FB201 = nullptr;
+  QPushButton *FB202 = nullptr;
+  QPushButton *FB203 = nullptr;
+  QPushButton *FB206 = nullptr;
+  QPushButton *FB207 = nullptr;
+  QPushButton *FB207A = nullptr;
+  QComboBox *DBLookupComboBox11 = nullptr;
+  QComboBox *FlatComboBox_car = nullptr;
+  QComboBox *FlatComboBox_CarSub1 = nullptr;
+  QComboBox *FlatComboBox_CarSub2 = nullptr;
+  QComboBox *FlatComboBox_Dflt = nullptr;
+  QComboBox *DBLookupComboBox2 = nullptr;
+  QPushButton *FlatButton7 = nullptr;
+  QPushButton *XiButton3 = nullptr;
+  QPushButton *btnConfirmCash = nullptr;
+  QPushButton *XiButton_TS = nullptr;
+  QPushButton *XiButton_TE = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
   void SetPlaceholders();

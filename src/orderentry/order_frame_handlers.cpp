@@ -35,7 +35,7 @@ void Tframe_S2A1::buildExportPanel() {
   // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
   auto *thr = thr_pos;
   connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
-    QWidget *side = w(QStringLiteral("XiButton_TS"));
+    QWidget *side = XiButton_TS;
     const bool start = side->styleSheet().contains(QStringLiteral("0, 255, 0"));
     (start ? session_.ViaStartText : session_.ViaEndText) = thr->text().trimmed();
     BuildDriverPositionTexts();
@@ -44,12 +44,11 @@ void Tframe_S2A1::buildExportPanel() {
   auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), thr, nullptr, nullptr, Qt::WidgetShortcut);
   connect(esc, &QShortcut::activated, this, [this] { pan_Thr->hide(); });
   // The side buttons: the chosen side green, its stored via text in the edit.
-  for (const char *name : {"XiButton_TS", "XiButton_TE"}) {
-    auto *b = w<QPushButton>(QLatin1String(name));
+  for (QPushButton *b : {XiButton_TS, XiButton_TE}) {
     connect(b, &QPushButton::clicked, this, [this, b, thr] {
-      const bool start = b->objectName() == QLatin1String("XiButton_TS");
-      w(QStringLiteral("XiButton_TS"))->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
-      w(QStringLiteral("XiButton_TE"))->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
+      const bool start = b == XiButton_TS;
+      XiButton_TS->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
+      XiButton_TE->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
       thr->setText(start ? session_.ViaStartText : session_.ViaEndText);
       thr->setFocus();
     });
@@ -65,7 +64,7 @@ void Tframe_S2A1::CalcOrderFee() {
   in.services = EntryEnv().services;
   const OrderFeeResult res = drav::CalcOrderFee(lookupDb(), DRAVDB_Sub1, DRAVDB2, session_.order, call, in);
   if (res.cargoRack) {
-    auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
+    auto *fb201 = FB201;
     fb201->setText(kCargoRackCaption);
     fb201->setProperty("tag", kCargoRackTag);
     BuildCarTagText();

@@ -110,11 +110,11 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   rows->setSpacing(1);
 
   QHBoxLayout *r0 = row(rows);
-  optionButton(QStringLiteral("FlatButton7"), QStringLiteral("수수료무"), 0, pan_Choice, r0);
+  FlatButton7 = optionButton(QStringLiteral("FlatButton7"), QStringLiteral("수수료무"), 0, pan_Choice, r0);
   FlatPanel12 = make<QWidget>("FlatPanel12", pan_Choice);
   auto *p12 = new QHBoxLayout(FlatPanel12);
   p12->setContentsMargins(0, 0, 0, 0);
-  optionButton(QStringLiteral("XiButton3"), QStringLiteral("기사삭제"), 0, FlatPanel12, p12);
+  XiButton3 = optionButton(QStringLiteral("XiButton3"), QStringLiteral("기사삭제"), 0, FlatPanel12, p12);
   r0->addWidget(FlatPanel12);
   auto *smsOrd = pan_SMS_ord = make<QLabel>("pan_SMS_ord", pan_Choice);
   smsOrd->setText(QStringLiteral("SMS배차"));
@@ -135,13 +135,16 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 
   QHBoxLayout *r2 = row(rows);
   struct V {
+    QPushButton *Tframe_S2A1::*member;
     const char *name, *caption;
     int tag;
   };
-  const V vehicles[] = {{"FB201", "오토바이", 0}, {"FB202", "차량", 2},   {"FB203", "지하철퀵", 3},
-                        {"FB206", "화물", 6},     {"FB207", "문서수발", 7}, {"FB207A", "대리", 8}};
+  const V vehicles[] = {{&Tframe_S2A1::FB201, "FB201", "오토바이", 0}, {&Tframe_S2A1::FB202, "FB202", "차량", 2},
+                        {&Tframe_S2A1::FB203, "FB203", "지하철퀵", 3}, {&Tframe_S2A1::FB206, "FB206", "화물", 6},
+                        {&Tframe_S2A1::FB207, "FB207", "문서수발", 7}, {&Tframe_S2A1::FB207A, "FB207A", "대리", 8}};
   for (const V &v : vehicles) {
-    auto *b = optionButton(QLatin1String(v.name), QString::fromUtf8(v.caption), v.tag, pan_Choice, r2);
+    auto *b = this->*v.member =
+        optionButton(QLatin1String(v.name), QString::fromUtf8(v.caption), v.tag, pan_Choice, r2);
     connect(b, &QPushButton::clicked, this, [this, b] { FB201Click(b); });
   }
   auto *inTran = FlatComboBox_inTran = make<QComboBox>("FlatComboBox_inTran", pan_Choice);
@@ -149,15 +152,22 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
                     QStringLiteral("행낭"), QStringLiteral("해외특송"), QStringLiteral("세탁물")});
   r2->addWidget(inTran);
   inTran->hide();
-  for (const char *name : {"DBLookupComboBox11", "FlatComboBox_car", "FlatComboBox_CarSub1", "FlatComboBox_CarSub2",
-                           "FlatComboBox_Dflt", "DBLookupComboBox2"}) {
-    auto *c = make<QComboBox>(name, pan_Choice);
+  const std::pair<QComboBox *Tframe_S2A1::*, const char *> lists[] = {
+      {&Tframe_S2A1::DBLookupComboBox11, "DBLookupComboBox11"},
+      {&Tframe_S2A1::FlatComboBox_car, "FlatComboBox_car"},
+      {&Tframe_S2A1::FlatComboBox_CarSub1, "FlatComboBox_CarSub1"},
+      {&Tframe_S2A1::FlatComboBox_CarSub2, "FlatComboBox_CarSub2"},
+      {&Tframe_S2A1::FlatComboBox_Dflt, "FlatComboBox_Dflt"},
+      {&Tframe_S2A1::DBLookupComboBox2, "DBLookupComboBox2"},
+  };
+  for (const auto &[member, name] : lists) {
+    auto *c = this->*member = make<QComboBox>(name, pan_Choice);
     r2->addWidget(c);
     c->hide();
   }
   r2->addStretch();
-  w<QComboBox>(QStringLiteral("FlatComboBox_car"))->addItems(kCarSizes);
-  auto *dflt = w<QComboBox>(QStringLiteral("FlatComboBox_Dflt"));
+  FlatComboBox_car->addItems(kCarSizes);
+  auto *dflt = FlatComboBox_Dflt;
   dflt->addItem(QStringLiteral("-"));
   dflt->setEnabled(false);
   dflt->show();
@@ -177,7 +187,8 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
     auto *b = optionButton(n("FB40", i + 1), kPaymentCaptions[i], i, pan_Choice, r4);
     connect(b, &QPushButton::clicked, this, [this, b] { FB401Click(b); });
   }
-  optionButton(QStringLiteral("btnConfirmCash"), QStringLiteral("입금확인"), 0, pan_Choice, r4)->hide();
+  btnConfirmCash = optionButton(QStringLiteral("btnConfirmCash"), QStringLiteral("입금확인"), 0, pan_Choice, r4);
+  btnConfirmCash->hide();
   r4->addStretch();
   entry->addWidget(pan_Choice);
 
@@ -242,14 +253,14 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   auto *th = new QHBoxLayout(pan_Thr);
   th->setContentsMargins(2, 2, 2, 2);
   th->addWidget(new QLabel(QStringLiteral("경유지 입력"), pan_Thr));
-  auto *ts = optionButton(QStringLiteral("XiButton_TS"), QStringLiteral("출발지->"), 0, pan_Thr, th);
+  auto *ts = XiButton_TS = optionButton(QStringLiteral("XiButton_TS"), QStringLiteral("출발지->"), 0, pan_Thr, th);
   ts->setStyleSheet(QStringLiteral("background: rgb(0, 255, 0)"));
-  optionButton(QStringLiteral("XiButton_TE"), QStringLiteral("도착지->"), 0, pan_Thr, th);
+  XiButton_TE = optionButton(QStringLiteral("XiButton_TE"), QStringLiteral("도착지->"), 0, pan_Thr, th);
   th->addWidget(thr_pos = make<QLineEdit>("thr_pos", pan_Thr));
   pan_Thr->adjustSize();
   pan_Thr->hide();
 
-  connect(w<QComboBox>(QStringLiteral("FlatComboBox_car")), &QComboBox::activated, this,
+  connect(FlatComboBox_car, &QComboBox::activated, this,
           [this] { FlatComboBox_carChange(); });
   for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
     auto *c = w<QComboBox>(QLatin1String(name));
@@ -261,7 +272,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   }
   connect(fc103, &QComboBox::activated, this, [this] { FC_103Change(); });
   // The document-run kind f_intran_gubun from its code table.
-  auto *inTranKind = w<QComboBox>(QStringLiteral("DBLookupComboBox2"));
+  auto *inTranKind = DBLookupComboBox2;
   constexpr int kCatDocumentRunKinds = 60;
   if (CodeArrays.size() > kCatDocumentRunKinds)
     for (const TCodeEntry &e : CodeArrays[kCatDocumentRunKinds])
@@ -322,8 +333,8 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
       CheckBox_CardDrv->setChecked(st.cardTerminalOnly);
       pan_SMS_ord->setVisible(st.smsPanelVisible);
       FlatPanel12->setEnabled(st.statusPanelEnabled);
-      w(QStringLiteral("XiButton3"))->setEnabled(st.driverDeleteEnabled);
-      auto *fb7 = w<QPushButton>(QStringLiteral("FlatButton7"));
+      XiButton3->setEnabled(st.driverDeleteEnabled);
+      auto *fb7 = FlatButton7;
       setChosen(fb7, st.noFeeChosen);
       fb7->setText(st.noFeeCaption);
       break;
@@ -355,7 +366,7 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
         setChosen(w(n("FB40", i + 1)), st.paymentChosen == i);
         setChosen(w(n("FB40", i + 1, true)), st.paymentChosen == i);
       }
-      w(QStringLiteral("btnConfirmCash"))->setVisible(st.confirmCashVisible);
+      btnConfirmCash->setVisible(st.confirmCashVisible);
       break;
     default: break;
   }
@@ -370,29 +381,29 @@ void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
   } buttons[] = {{"FB201", VehicleButton::FB201}, {"FB202", VehicleButton::FB202}, {"FB203", VehicleButton::FB203},
                  {"FB206", VehicleButton::FB206}, {"FB207", VehicleButton::FB207}, {"FB207A", VehicleButton::FB207A}};
   for (const auto &b : buttons) setChosen(w(QLatin1String(b.name)), v.chosen == b.id);
-  auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
+  auto *fb201 = FB201;
   if (!v.fb201Caption.isEmpty()) fb201->setText(v.fb201Caption);
   if (v.fb201Tag >= 0) fb201->setProperty("tag", v.fb201Tag);
-  auto *fb203 = w<QPushButton>(QStringLiteral("FB203"));
+  auto *fb203 = FB203;
   if (!v.fb203Caption.isEmpty()) fb203->setText(v.fb203Caption);
   if (v.fb203Tag >= 0) fb203->setProperty("tag", v.fb203Tag);
-  auto *fb206 = w<QPushButton>(QStringLiteral("FB206"));
+  auto *fb206 = FB206;
   fb206->setText(v.fb206Caption);
   fb206->setVisible(v.fb206Visible);
-  if (v.fb207Visible) w(QStringLiteral("FB207"))->setVisible(*v.fb207Visible);
-  if (v.fb207AVisible) w(QStringLiteral("FB207A"))->setVisible(*v.fb207AVisible);
-  w(QStringLiteral("FlatComboBox_Dflt"))->setVisible(v.dfltListVisible);
-  w(QStringLiteral("FlatComboBox_car"))->setVisible(v.carListVisible);
-  w(QStringLiteral("FlatComboBox_CarSub1"))->setVisible(v.tonnageListVisible);
-  w(QStringLiteral("FlatComboBox_CarSub2"))->setVisible(v.bodyListVisible);
-  w(QStringLiteral("DBLookupComboBox2"))->setVisible(v.inTranLookupVisible);
+  if (v.fb207Visible) FB207->setVisible(*v.fb207Visible);
+  if (v.fb207AVisible) FB207A->setVisible(*v.fb207AVisible);
+  FlatComboBox_Dflt->setVisible(v.dfltListVisible);
+  FlatComboBox_car->setVisible(v.carListVisible);
+  FlatComboBox_CarSub1->setVisible(v.tonnageListVisible);
+  FlatComboBox_CarSub2->setVisible(v.bodyListVisible);
+  DBLookupComboBox2->setVisible(v.inTranLookupVisible);
   if (v.documentKindsVisible) FlatComboBox_inTran->show();
   for (int i = 1; i <= 5; ++i) {
     w(n("FB30", i))->setVisible(!v.freightOptionsVisible);
     w(n("FB50", i))->setVisible(v.freightOptionsVisible);
   }
   if (v.freightOptionsVisible) ShowCarOptions();
-  if (v.carIndex >= 0) w<QComboBox>(QStringLiteral("FlatComboBox_car"))->setCurrentIndex(v.carIndex);
+  if (v.carIndex >= 0) FlatComboBox_car->setCurrentIndex(v.carIndex);
   if (v.bodies) {
     for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
       auto *c = w<QComboBox>(QLatin1String(name));
@@ -476,9 +487,9 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
   Host->setWindowTitle(res.caption);
   session_.CustomerNote = res.customerNote;
   w<QLabel>(QStringLiteral("FlatPanel1"))->setText(res.feeLabel);
-  w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(res.chkFinish);
-  w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(res.chkDispatch);
-  w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(res.chkPickup);
+  chk_FiNiSH->setChecked(res.chkFinish);
+  chk_BAECHA->setChecked(res.chkDispatch);
+  chk_PICK->setChecked(res.chkPickup);
   cb_e_cust_Sms->setChecked(res.arrivalSms);
   if (res.blockCopied) (res.copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = res.copy.areaText;
   auto *required = FlatPanel283;
@@ -493,7 +504,7 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
                                                     .arg(kGroupMasterColor.blue())
                                               : QString();
   for (const char *name : {"DBEdit_A2", "DBEdit_A2C"}) w(QLatin1String(name))->setStyleSheet(personStyle);
-  w(QStringLiteral("btnConfirmCash"))->setVisible(res.cashConfirmButton);
+  btnConfirmCash->setVisible(res.cashConfirmButton);
   ShowDistance(res.distance);
   ShowRecord();
   if (res.offerCallerNumber && AskYesNo(res.offerText)) {
@@ -616,7 +627,7 @@ void Tframe_S2A1::FB101Click(QPushButton *sender) {
   in.tag = sender->property("tag").toInt();
   in.carLayout = sender->objectName().endsWith(QLatin1Char('C'));
   in.autoClear = IniOpts.AmIVeteran;
-  in.viaSideStart = w(QStringLiteral("XiButton_TS"))->styleSheet().contains(QStringLiteral("0, 255, 0"));
+  in.viaSideStart = XiButton_TS->styleSheet().contains(QStringLiteral("0, 255, 0"));
   in.startVia = session_.ViaStartText;
   in.arrivalVia = session_.ViaEndText;
   const TripTypeOutcome o = TripTypeClick(session_.order, in);
@@ -674,13 +685,13 @@ void Tframe_S2A1::FB401Click(QPushButton *sender) {
   if (!session_.RowOpen || !sender) return;
   const PaymentOutcome o =
       PaymentClick(session_.order, sender->property("tag").toInt(), XiButton8->isEnabled());
-  w(QStringLiteral("btnConfirmCash"))->setVisible(o.confirmCashVisible);
+  btnConfirmCash->setVisible(o.confirmCashVisible);
   afterOption(o);
 }
 
 void Tframe_S2A1::FlatComboBox_carChange() {
   if (!session_.RowOpen || painting_) return;
-  afterOption(CarSizeChange(session_.order, w<QComboBox>(QStringLiteral("FlatComboBox_car"))->currentIndex()));
+  afterOption(CarSizeChange(session_.order, FlatComboBox_car->currentIndex()));
 }
 
 void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
@@ -699,11 +710,11 @@ void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
     c->setCurrentIndex(o.bodies.index);
   }
   --painting_;
-  auto *fb206 = w<QPushButton>(QStringLiteral("FB206"));
+  auto *fb206 = FB206;
   fb206->setText(o.fb206Caption);
   setChosen(fb206, true);
   fb206->show();
-  w(QStringLiteral("FlatComboBox_CarSub1"))->hide();
+  FlatComboBox_CarSub1->hide();
   afterOption(o);
 }
 
@@ -712,7 +723,7 @@ void Tframe_S2A1::FlatComboBox_CarSub2Change(QComboBox *sender) {
   ++painting_;
   for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
     w<QComboBox>(QLatin1String(name))->setCurrentIndex(sender->currentIndex());
-  auto *tonnage = w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1"));
+  auto *tonnage = FlatComboBox_CarSub1;
   if (tonnage->currentIndex() < 0)
     for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) w<QComboBox>(QLatin1String(name))->setCurrentIndex(0);
   --painting_;

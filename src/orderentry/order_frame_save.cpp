@@ -57,9 +57,9 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
                               reason->currentText().trimmed().isEmpty();
   in.regionalPricing = Listed(EntryEnv().distance.RegionalPricingCompanies, selected, orderCom);
   in.loadedReserved = session_.openedOrder.str(QStringLiteral("f_reserve")).trimmed() == QLatin1String("01");
-  in.finishSms = w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->isChecked();
-  in.dispatchSms = w<QCheckBox>(QStringLiteral("chk_BAECHA"))->isChecked();
-  in.pickupSms = w<QCheckBox>(QStringLiteral("chk_PICK"))->isChecked();
+  in.finishSms = chk_FiNiSH->isChecked();
+  in.dispatchSms = chk_BAECHA->isChecked();
+  in.pickupSms = chk_PICK->isChecked();
   in.cardTerminal = CheckBox_CardDrv->isChecked();
   in.pastOrder = CheckBox1->isChecked();
   in.pastDate = DateTimePicker1->date();

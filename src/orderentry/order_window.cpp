@@ -278,18 +278,18 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
         frame1_->w<QLabel>(QStringLiteral("FlatPanel27"))->setText(QStringLiteral("합계"));
       }
       {
-        auto *sizes = frame1_->w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1"));
+        auto *sizes = frame1_->FlatComboBox_CarSub1;
         sizes->clear();
         for (const auto &group : CarSubCodes06)
           if (!group.isEmpty()) sizes->addItem(group.first().CarName);
       }
       {
         const bool docs = !ComInfoList.isEmpty() && ComInfoList[0].MunseoSubal;
-        frame1_->w(QStringLiteral("FB207"))->setVisible(docs);
+        frame1_->FB207->setVisible(docs);
         frame1_->FlatComboBox_inTran->setVisible(docs);
-        frame1_->w(QStringLiteral("FB207A"))->setVisible(!docs);
-        frame1_->w(QStringLiteral("DBLookupComboBox11"))->setVisible(!docs);
-        frame1_->w(QStringLiteral("FlatComboBox_car"))->setVisible(!docs);
+        frame1_->FB207A->setVisible(!docs);
+        frame1_->DBLookupComboBox11->setVisible(!docs);
+        frame1_->FlatComboBox_car->setVisible(!docs);
       }
       frame1_->Label5
           ->setVisible(!ComInitVals.isEmpty() && ComInitVals[0].f_grid_amt_limit > 0);
