@@ -295,13 +295,28 @@ void Tframe_S2A1::build() {
   auto *entry = new QVBoxLayout(Panel1xx);
   entry->setContentsMargins(0, 0, 0, 0);
   entry->addWidget(Edit_Main = make<QLineEdit>("Edit_Main", Panel1xx));
-  const char *blockPanels[3][2] = {{"pan_ACPT1xx", "pan_ACPT1Car"},
-                                   {"pan_ACPT2xx", "pan_ACPT2Car"},
-                                   {"pan_ACPT3xx", "pan_ACPT3Car"}};
-  const char *mapButtons[3] = {"FlatButton36", "FlatButton40", "FlatButton38"};
+  struct Named {
+    QWidget *Tframe_S2A1::*member;
+    const char *name;
+  };
+  const Named blockPanels[3][2] = {
+      {{&Tframe_S2A1::pan_ACPT1xx, "pan_ACPT1xx"}, {&Tframe_S2A1::pan_ACPT1Car, "pan_ACPT1Car"}},
+      {{&Tframe_S2A1::pan_ACPT2xx, "pan_ACPT2xx"}, {&Tframe_S2A1::pan_ACPT2Car, "pan_ACPT2Car"}},
+      {{&Tframe_S2A1::pan_ACPT3xx, "pan_ACPT3xx"}, {&Tframe_S2A1::pan_ACPT3Car, "pan_ACPT3Car"}}};
+  struct NamedButton {
+    QPushButton *Tframe_S2A1::*member;
+    const char *name;
+  };
+  const NamedButton mapButtons[3] = {{&Tframe_S2A1::FlatButton36, "FlatButton36"},
+                                     {&Tframe_S2A1::FlatButton40, "FlatButton40"},
+                                     {&Tframe_S2A1::FlatButton38, "FlatButton38"}};
+  // "주요등록" and "고객저장" of the start and arrival blocks.
+  const NamedButton customerButtons[2][2] = {
+      {{&Tframe_S2A1::FlatButton46, "FlatButton46"}, {&Tframe_S2A1::FlatButton41, "FlatButton41"}},
+      {{&Tframe_S2A1::FlatButton48, "FlatButton48"}, {&Tframe_S2A1::FlatButton39, "FlatButton39"}}};
   for (int layout = 0; layout < 2; ++layout) {
     for (int b = 0; b < 3; ++b) {
-      auto *panel = make<QWidget>(blockPanels[b][layout], Panel1xx);
+      auto *panel = this->*blockPanels[b][layout].member = make<QWidget>(blockPanels[b][layout].name, Panel1xx);
       auto *g = new QGridLayout(panel);
       g->setContentsMargins(1, 1, 1, 1);
       for (int r = 0; r < 7; ++r) {
@@ -312,16 +327,15 @@ void Tframe_S2A1::build() {
                              .arg(layout ? QStringLiteral("C") : QString()));
         g->addWidget(e, r / 4, r % 4);
         blockEdits_ << e;
+        blockEdit_[layout][b][r] = e;
       }
       if (layout == 0) {
-        auto *mb = button(mapButtons[b], QStringLiteral("지도좌표"), panel, nullptr);
+        auto *mb = this->*mapButtons[b].member = button(mapButtons[b].name, QStringLiteral("지도좌표"), panel, nullptr);
         g->addWidget(mb, 1, 3);
-        // "주요등록" and "고객저장" of the start and arrival blocks.
-        static const char *const customerButtons[3][2] = {
-            {nullptr, nullptr}, {"FlatButton46", "FlatButton41"}, {"FlatButton48", "FlatButton39"}};
-        if (customerButtons[b][0]) {
-          g->addWidget(button(customerButtons[b][0], QStringLiteral("주요등록"), panel, nullptr), 2, 0);
-          g->addWidget(button(customerButtons[b][1], QStringLiteral("고객저장"), panel, nullptr), 2, 1);
+        if (b > 0) {
+          const NamedButton *cb = customerButtons[b - 1];
+          g->addWidget(this->*cb[0].member = button(cb[0].name, QStringLiteral("주요등록"), panel, nullptr), 2, 0);
+          g->addWidget(this->*cb[1].member = button(cb[1].name, QStringLiteral("고객저장"), panel, nullptr), 2, 1);
         }
       }
       entry->addWidget(panel);
@@ -338,9 +352,13 @@ void Tframe_S2A1::build() {
   auto *res = CheckBox_Reserve = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
   res->setText(QStringLiteral("예약"));
   cm->addWidget(res);
-  for (const char *n : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"}) {
-    auto *e = new TDBEdit(FlatPanel_comment);
-    e->setObjectName(QLatin1String(n));
+  const std::pair<TDBEdit *Tframe_S2A1::*, const char *> reservation[] = {
+      {&Tframe_S2A1::DBEdit_ResvDate, "DBEdit_ResvDate"},
+      {&Tframe_S2A1::DBEdit_ResvTime, "DBEdit_ResvTime"},
+      {&Tframe_S2A1::DBEdit_ResvAlm, "DBEdit_ResvAlm"}};
+  for (const auto &[member, name] : reservation) {
+    auto *e = this->*member = new TDBEdit(FlatPanel_comment);
+    e->setObjectName(QLatin1String(name));
     cm->addWidget(e);
   }
   auto *planner = PlannerDatePicker5 = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
@@ -354,19 +372,26 @@ void Tframe_S2A1::build() {
   pan_amt_choice = make<QWidget>("pan_amt_choice", Panel1xx);
   auto *am = new QGridLayout(pan_amt_choice);
   am->setContentsMargins(0, 0, 0, 0);
-  const char *const amtLabels[7][2] = {{"FlatPanel1", "기본요금"}, {"FlatPanel27", "적용요금"},
-                                       {"FlatPanel22", "추가요금"}, {"", ""},
-                                       {"", ""},                     {"FlatPanel4", "할증/수수료"},
-                                       {"FlatPanel2", "카드금액"}};
+  const std::pair<QLabel *Tframe_S2A1::*, const char *> amtLabels[7] = {
+      {&Tframe_S2A1::FlatPanel1, "기본요금"}, {&Tframe_S2A1::FlatPanel27, "적용요금"}, {&Tframe_S2A1::FlatPanel22, "추가요금"},
+      {nullptr, ""}, {nullptr, ""}, {&Tframe_S2A1::FlatPanel4, "할증/수수료"}, {&Tframe_S2A1::FlatPanel2, "카드금액"}};
+  const char *const amtLabelNames[7] = {"FlatPanel1", "FlatPanel27", "FlatPanel22", "", "", "FlatPanel4", "FlatPanel2"};
+  // The amount edits, in the order of kAmountEdits.
+  QLineEdit *Tframe_S2A1::*const amountEdits[7] = {&Tframe_S2A1::DBEdit56, &Tframe_S2A1::DBEdit15,
+                                                   &Tframe_S2A1::DBEdit5,  &Tframe_S2A1::DBEdit63,
+                                                   &Tframe_S2A1::DBEdit88, &Tframe_S2A1::DBEdit7,
+                                                   &Tframe_S2A1::DBEdit11};
   for (int i = 0; i < 7; ++i) {
     if (i == 3) {
       am->addWidget(btnRealCost = button("btnRealCost", QStringLiteral("탁송료"), pan_amt_choice, nullptr), i, 0);
     } else if (i == 4) {
       am->addWidget(btnNotCost = button("btnNotCost", QStringLiteral("상하차"), pan_amt_choice, nullptr), i, 0);
     } else {
-      am->addWidget(label(amtLabels[i][0], QString::fromUtf8(amtLabels[i][1]), pan_amt_choice, nullptr), i, 0);
+      auto *l = this->*amtLabels[i].first =
+          label(amtLabelNames[i], QString::fromUtf8(amtLabels[i].second), pan_amt_choice, nullptr);
+      am->addWidget(l, i, 0);
     }
-    am->addWidget(make<QLineEdit>(kAmountEdits[i][0], pan_amt_choice), i, 1);
+    am->addWidget(this->*amountEdits[i] = make<QLineEdit>(kAmountEdits[i][0], pan_amt_choice), i, 1);
   }
   am->addWidget(FlatPanel31 = label("FlatPanel31", QStringLiteral("합계"), pan_amt_choice, nullptr), 7, 0);
   auto *total = new TDBEdit(pan_amt_choice);
@@ -522,13 +547,11 @@ void Tframe_S2A1::build() {
   connect(XiButton6, &QPushButton::clicked, this,
           &Tframe_S2A1::duplicateRequested);
   // The save buttons; "오더패스" and "연계" save from their own panels.
-  for (const char *n : {"XiButton_Save", "XiButton_WJasa", "XiButton_WGrp", "XiButton_WAll", "XiButton_WAllNone",
-                        "XiButton_WSGrp"}) {
-    auto *b = w<QPushButton>(QLatin1String(n));
+  for (QPushButton *b : {XiButton_Save, XiButton_WJasa, XiButton_WGrp, XiButton_WAll, XiButton_WAllNone,
+                         XiButton_WSGrp}) {
     connect(b, &QPushButton::clicked, this, [this, b] { XiButton_SaveClick(b); });
   }
-  for (const char *n : {"XiButton_New", "XiButton_NewD"}) {
-    auto *b = w<QPushButton>(QLatin1String(n));
+  for (QPushButton *b : {XiButton_New, XiButton_NewD}) {
     connect(b, &QPushButton::clicked, this, [this, b] { emit convertToNewRequested(b->property("tag").toInt()); });
   }
 }
@@ -550,16 +573,16 @@ int Tframe_S2A1::shareClassOfSelected() const {
 void Tframe_S2A1::SetMaskedView(bool masked) {
   DBEdit1->setVisible(!masked);
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
-  for (const char *n : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
-    w<TDBEdit>(QLatin1String(n))->setMasked(masked);
+  for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
+    n->setMasked(masked);
   for (const auto &a : kAmountEdits)
     w<QLineEdit>(QLatin1String(a[0]))->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
   DBEdit8->setMasked(masked);
   pan_ACCEPTxx->update();
-  for (const char *n : {"Panel1xx", "FlatPanel44", "pan_DRV_name_disp"}) w(QLatin1String(n))->setEnabled(!masked);
-  for (const char *n : {"XiButton_OCancel", "XiButton_SaveD", "XiButton_Save", "XiButton_WJasa", "XiButton_WAll",
-                        "XiButton_OPass", "XiButton_OTrans"})
-    w(QLatin1String(n))->setVisible(!masked);
+  for (QWidget *n : {Panel1xx, FlatPanel44, pan_DRV_name_disp}) n->setEnabled(!masked);
+  for (QPushButton *n : {XiButton_OCancel, XiButton_SaveD, XiButton_Save, XiButton_WJasa, XiButton_WAll,
+                         XiButton_OPass, XiButton_OTrans})
+    n->setVisible(!masked);
   const bool picker = !masked && shareClassOfSelected() > 0;
   XiButton_WAllNone->setVisible(picker);
   XiButton_WSGrp->setVisible(picker);
@@ -643,7 +666,7 @@ bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
       // Enter in a fee edit goes on to the save button of the visible bar.
       static_cast<QLineEdit *>(watched)->editingFinished();
       const bool newBar = !FlatPanel30->isHidden();
-      w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"))->setFocus();
+      (newBar ? XiButton_Save : XiButton_SaveD)->setFocus();
       return true;
     }
   }
@@ -701,8 +724,8 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   // Whatever the order: the bars enabled, the sharing captions, and the lock of the order open so
   // far given back.
   session_.PartnerLocked = false;
-  for (const char *n : {"Panel1", "Panel2", "FlatButton36", "FlatButton40", "FlatButton38"})
-    w(QLatin1String(n))->setEnabled(true);
+  for (QWidget *n : QWidgetList{Panel1, Panel2, FlatButton36, FlatButton40, FlatButton38})
+    n->setEnabled(true);
   if (shareClassOfSelected() > 0) {
     XiButton_WAll->setText(QStringLiteral("미렐공유"));
     XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
@@ -784,7 +807,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     notc->setEnabled(true);
     notc->setText(QStringLiteral("상하차"));
     notc->setProperty("tag", 1);
-    w(QStringLiteral("DBEdit88"))->setEnabled(true);
+    DBEdit88->setEnabled(true);
     r.setModified(false);
     session_.order = r;
     session_.RowOpen = true;
@@ -836,9 +859,8 @@ void Tframe_S2A1::showDefaultCar(const QString &car) {
     fb203->setText(QStringLiteral("지하철택배"));
     fb203->setProperty("tag", 4);
   } else if (car == QLatin1String("06")) {
-    for (const char *n : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2",
-                          "FlatComboBox_CarSub2C"})
-      w<QComboBox>(QLatin1String(n))->setCurrentIndex(0);
+    for (QComboBox *n : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C, FlatComboBox_CarSub2, FlatComboBox_CarSub2C})
+      n->setCurrentIndex(0);
     FB206->hide();
     FlatComboBox_CarSub2->show();
     FlatComboBox_Dflt->hide();
@@ -860,7 +882,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   Panel1->setEnabled(!archive);
   Panel2->setEnabled(!archive);
   if (archive)
-    for (const char *n : {"FlatButton36", "FlatButton40", "FlatButton38"}) w(QLatin1String(n))->setEnabled(false);
+    for (QPushButton *n : {FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(false);
   const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
   auto *btnNew = XiButton_New;
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
@@ -899,8 +921,8 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   edtTheDay->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
   // Reservation edits only for a reserved order.
   const bool reserved = yn01(r, "f_reserve");
-  for (const char *n : {"DBEdit_ResvDate", "PlannerDatePicker5", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
-    w(QLatin1String(n))->setEnabled(reserved);
+  for (QWidget *n : QWidgetList{DBEdit_ResvDate, PlannerDatePicker5, DBEdit_ResvTime, DBEdit_ResvAlm})
+    n->setEnabled(reserved);
   CheckBox_Reserve->setChecked(reserved);
   // Accepter and the customer's rates.
   pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
@@ -1003,12 +1025,12 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     FlatPanel30->hide();
     const bool kmc = r.toInt(QStringLiteral("f_kmc_auto")) == 1;
     if (call.OrderNo < 1) {
-      for (const char *n : {"pan_DRV_name_disp", "FlatButton24", "XiButton_OCancel", "XiButton_SaveD"})
-        w(QLatin1String(n))->setEnabled(false);
+      for (QWidget *n : QWidgetList{pan_DRV_name_disp, FlatButton24, XiButton_OCancel, XiButton_SaveD})
+        n->setEnabled(false);
       newD->setEnabled(newD->property("tag").toInt() == 1);
     } else {
-      for (const char *n : {"pan_DRV_name_disp", "FlatButton24", "XiButton_NewD", "XiButton_OCancel", "XiButton_SaveD"})
-        w(QLatin1String(n))->setEnabled(!kmc || QLatin1String(n) == QLatin1String("pan_DRV_name_disp"));
+      for (QWidget *n : QWidgetList{pan_DRV_name_disp, FlatButton24, XiButton_NewD, XiButton_OCancel, XiButton_SaveD})
+        n->setEnabled(!kmc || n == pan_DRV_name_disp);
     }
   } else {
     call.DrvNo = 0;

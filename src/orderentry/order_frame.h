@@ -191,6 +191,21 @@ class Tframe_S2A1 : public QWidget {
   QWidget *FlatPanel5 = nullptr;
   QWidget *pan_Thr = nullptr;
   QLineEdit *thr_pos = nullptr;
+  QWidget *pan_ACPT1xx = nullptr, *pan_ACPT2xx = nullptr, *pan_ACPT3xx = nullptr;
+  QWidget *pan_ACPT1Car = nullptr, *pan_ACPT2Car = nullptr, *pan_ACPT3Car = nullptr;
+  QPushButton *FlatButton36 = nullptr, *FlatButton40 = nullptr, *FlatButton38 = nullptr;
+  QPushButton *FlatButton46 = nullptr, *FlatButton41 = nullptr, *FlatButton48 = nullptr, *FlatButton39 = nullptr;
+  TDBEdit *DBEdit_ResvDate = nullptr, *DBEdit_ResvTime = nullptr, *DBEdit_ResvAlm = nullptr;
+  QLabel *FlatPanel1 = nullptr, *FlatPanel27 = nullptr, *FlatPanel22 = nullptr, *FlatPanel4 = nullptr,
+         *FlatPanel2 = nullptr;
+  QLineEdit *DBEdit56 = nullptr, *DBEdit15 = nullptr, *DBEdit5 = nullptr, *DBEdit63 = nullptr, *DBEdit88 = nullptr,
+            *DBEdit7 = nullptr, *DBEdit11 = nullptr;
+  QComboBox *FlatComboBox_CarSub1C = nullptr, *FlatComboBox_CarSub2C = nullptr;
+  // The call-count button of the customer panel; none while that panel is not built.
+  QPushButton *FlatButton19 = nullptr;
+  // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,
+  // 2 arrival (letters A, B, C); row 0..6 (DBEdit_A1 .. DBEdit_A7).
+  TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
   QPushButton *XiButton_Save = nullptr;
   QPushButton *XiButton_WJasa = nullptr;
   QPushButton *XiButton_WGrp = nullptr;
@@ -357,6 +372,7 @@ class Tframe_S2A1 : public QWidget {
 
   OrderSession &session_;
   QList<TDBEdit *> blockEdits_;
+  TDBEdit *blockEdit_[2][3][7] = {};
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;
 };

@@ -100,10 +100,10 @@ void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
     switch (o) {
       case StdFeeSaveOutcome::Ended: return;
       case StdFeeSaveOutcome::FocusStartArea:
-        w(full ? QStringLiteral("DBEdit_B7") : QStringLiteral("DBEdit_B7C"))->setFocus();
+        (full ? blockEdit(0, 1, 6) : blockEdit(1, 1, 6))->setFocus();
         return;
       case StdFeeSaveOutcome::FocusArrivalArea:
-        w(full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
+        (full ? blockEdit(0, 2, 6) : blockEdit(1, 2, 6))->setFocus();
         return;
       default: DBEdit8->setFocus(); break;
     }

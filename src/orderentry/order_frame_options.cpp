@@ -203,8 +203,9 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
     auto *b = optionButton(n("FB10", i + 1, true), kTripCaptions[i], i, pan_ChoiceCar, c1);
     connect(b, &QPushButton::clicked, this, [this, b] { FB101Click(b); });
   }
-  for (const char *name : {"FlatComboBox_CarSub1C", "FlatComboBox_CarSub2C"}) c1->addWidget(make<QComboBox>(name, pan_ChoiceCar));
-  w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1C"))->addItems(kTonnagesCar);
+  c1->addWidget(FlatComboBox_CarSub1C = make<QComboBox>("FlatComboBox_CarSub1C", pan_ChoiceCar));
+  c1->addWidget(FlatComboBox_CarSub2C = make<QComboBox>("FlatComboBox_CarSub2C", pan_ChoiceCar));
+  FlatComboBox_CarSub1C->addItems(kTonnagesCar);
   QHBoxLayout *c4 = row(crows);
   for (int i = 0; i < 5; ++i) {
     auto *b = optionButton(n("FB40", i + 1, true), kPaymentCaptions[i], i, pan_ChoiceCar, c4);
@@ -262,12 +263,12 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 
   connect(FlatComboBox_car, &QComboBox::activated, this,
           [this] { FlatComboBox_carChange(); });
-  for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
-    auto *c = w<QComboBox>(QLatin1String(name));
+  for (QComboBox *name : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C}) {
+    auto *c = name;
     connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub1Change(c); });
   }
-  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
-    auto *c = w<QComboBox>(QLatin1String(name));
+  for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C}) {
+    auto *c = name;
     connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub2Change(c); });
   }
   connect(fc103, &QComboBox::activated, this, [this] { FC_103Change(); });
@@ -286,7 +287,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 // ---------------------------------------------------------------- painting
 
 bool Tframe_S2A1::fullLayoutShown() const {
-  const QWidget *full = w(QStringLiteral("pan_ACPT1xx"));
+  const QWidget *full = pan_ACPT1xx;
   return full && !full->isHidden();
 }
 
@@ -316,14 +317,14 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
   switch (row) {
     case 0: {
       CheckBox_Reserve->setChecked(st.reserveTicked);
-      auto *date = w(QStringLiteral("DBEdit_ResvDate"));
+      auto *date = DBEdit_ResvDate;
       date->setStyleSheet(st.reserveTicked ? QStringLiteral("background: rgb(%1, %2, %3)")
                                                  .arg(qRed(kReservedDateColour))
                                                  .arg(qGreen(kReservedDateColour))
                                                  .arg(qBlue(kReservedDateColour))
                                            : QStringLiteral("background: white"));
-      for (const char *name : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm", "PlannerDatePicker5"})
-        w(QLatin1String(name))->setEnabled(st.reserveTicked);
+      for (QWidget *name : QWidgetList{DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm, PlannerDatePicker5})
+        name->setEnabled(st.reserveTicked);
       {
         // The picker shows the reservation date, else today.
         const QDate d = QDate::fromString(session_.order.str(QStringLiteral("f_resv_date")).trimmed(),
@@ -405,20 +406,20 @@ void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
   if (v.freightOptionsVisible) ShowCarOptions();
   if (v.carIndex >= 0) FlatComboBox_car->setCurrentIndex(v.carIndex);
   if (v.bodies) {
-    for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
-      auto *c = w<QComboBox>(QLatin1String(name));
+    for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C}) {
+      auto *c = name;
       c->clear();
       c->addItems(v.bodies->items);
     }
   }
   if (v.tonnageIndex >= 0)
-    for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
-      auto *c = w<QComboBox>(QLatin1String(name));
+    for (QComboBox *name : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C}) {
+      auto *c = name;
       c->setCurrentIndex(v.tonnageIndex < c->count() ? v.tonnageIndex : 0);
     }
   if (v.bodyIndex >= 0)
-    for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
-      w<QComboBox>(QLatin1String(name))->setCurrentIndex(v.bodyIndex);
+    for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C})
+      name->setCurrentIndex(v.bodyIndex);
   if (v.documentKindIndex >= 0) FlatComboBox_inTran->setCurrentIndex(v.documentKindIndex);
   --painting_;
 }
@@ -472,10 +473,10 @@ void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
   paint("FlatButton38", d.arrivalHasPoint);
   if (auto *l = DBText1) l->setText(d.distanceText);
   if (auto *l = lbKm) l->setText(d.straightText);
-  for (const char *name : {"FlatButton46", "FlatButton41"})
-    if (QWidget *b = w(QLatin1String(name))) b->setEnabled(d.startCustomerButtons);
-  for (const char *name : {"FlatButton48", "FlatButton39"})
-    if (QWidget *b = w(QLatin1String(name))) b->setEnabled(d.arrivalCustomerButtons);
+  for (QPushButton *name : {FlatButton46, FlatButton41})
+    if (QWidget *b = name) b->setEnabled(d.startCustomerButtons);
+  for (QPushButton *name : {FlatButton48, FlatButton39})
+    if (QWidget *b = name) b->setEnabled(d.arrivalCustomerButtons);
 }
 
 void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) {
@@ -486,7 +487,7 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
                     EntryEnv().requiredEntryGroups, distanceEnv());
   Host->setWindowTitle(res.caption);
   session_.CustomerNote = res.customerNote;
-  w<QLabel>(QStringLiteral("FlatPanel1"))->setText(res.feeLabel);
+  FlatPanel1->setText(res.feeLabel);
   chk_FiNiSH->setChecked(res.chkFinish);
   chk_BAECHA->setChecked(res.chkDispatch);
   chk_PICK->setChecked(res.chkPickup);
@@ -503,7 +504,7 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
                                                     .arg(kGroupMasterColor.green())
                                                     .arg(kGroupMasterColor.blue())
                                               : QString();
-  for (const char *name : {"DBEdit_A2", "DBEdit_A2C"}) w(QLatin1String(name))->setStyleSheet(personStyle);
+  for (TDBEdit *name : {blockEdit(0, 0, 1), blockEdit(1, 0, 1)}) name->setStyleSheet(personStyle);
   btnConfirmCash->setVisible(res.cashConfirmButton);
   ShowDistance(res.distance);
   ShowRecord();
@@ -551,10 +552,10 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
   if (focus <= 0) return;
   if (res.readyToSave) {
     const bool newBar = !FlatPanel30->isHidden();
-    QWidget *save = w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"));
+    QWidget *save = (newBar ? XiButton_Save : XiButton_SaveD);
     if (save->isEnabled()) save->setFocus();
   } else if (session_.order.toInt64(QStringLiteral("f_aply_amt")) == 0) {
-    auto *basic = w<QLineEdit>(QStringLiteral("DBEdit56"));
+    auto *basic = DBEdit56;
     if (!basic->isReadOnly()) basic->setFocus();
   }
 }
@@ -699,12 +700,12 @@ void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
   const TonnageOutcome o =
       TonnageChange(session_.order, sender->currentIndex(), sender->currentText(), fullLayoutShown());
   ++painting_;
-  for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
-    auto *c = w<QComboBox>(QLatin1String(name));
+  for (QComboBox *name : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C}) {
+    auto *c = name;
     c->setCurrentIndex(o.tonnageIndex < c->count() ? o.tonnageIndex : 0);
   }
-  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
-    auto *c = w<QComboBox>(QLatin1String(name));
+  for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C}) {
+    auto *c = name;
     c->clear();
     c->addItems(o.bodies.items);
     c->setCurrentIndex(o.bodies.index);
@@ -721,11 +722,11 @@ void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
 void Tframe_S2A1::FlatComboBox_CarSub2Change(QComboBox *sender) {
   if (!session_.RowOpen || painting_ || !sender) return;
   ++painting_;
-  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
-    w<QComboBox>(QLatin1String(name))->setCurrentIndex(sender->currentIndex());
+  for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C})
+    name->setCurrentIndex(sender->currentIndex());
   auto *tonnage = FlatComboBox_CarSub1;
   if (tonnage->currentIndex() < 0)
-    for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) w<QComboBox>(QLatin1String(name))->setCurrentIndex(0);
+    for (QComboBox *name : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C}) name->setCurrentIndex(0);
   --painting_;
   afterOption(BodyChange(session_.order, tonnage->currentIndex(), sender->currentIndex()));
 }

@@ -124,7 +124,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.pastOrder = in.pastOrder;
   post.pastDate = in.pastDate;
   post.pastTime = in.pastTime;
-  if (QWidget *count = w(QStringLiteral("FlatButton19"))) post.callCountShown = !count->isHidden();
+  if (QWidget *count = FlatButton19) post.callCountShown = !count->isHidden();
   post.realCostKind = btnRealCost->property("tag").toInt();
   post.notCostKind = btnNotCost->property("tag").toInt();
   post.loadedDate = loadedDate;

@@ -203,7 +203,8 @@ void Tfrm_DRAV2_S2A::orderLayout() {
     height += 31;
     frame1_->pnTrackMemo->show();
     const bool full = v == OrderWindowVariant::TrackMemoFull;
-    for (const char *n : {"edtGoodsCount", "DBComboBox1", "btnRecommend"}) frame1_->w(QLatin1String(n))->setVisible(full);
+    for (QWidget *n : QWidgetList{frame1_->edtGoodsCount, frame1_->DBComboBox1, frame1_->btnRecommend})
+      n->setVisible(full);
     frame1_->DBMemo2->setFixedWidth(full ? 228 : 500);
   } else if (v == OrderWindowVariant::CompactFee) {
     frame1_->btnRecommend->show();
@@ -224,8 +225,8 @@ void Tfrm_DRAV2_S2A::orderLayout() {
     frame4_->show();
     width += frame4_->width();
     if (callData().CopyMode) {
-      QWidget *full = frame1_->w(QStringLiteral("pan_ACPT1xx"));
-      frame1_->w(full && !full->isHidden() ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
+      QWidget *full = frame1_->pan_ACPT1xx;
+      (full && !full->isHidden() ? frame1_->blockEdit(0, 2, 6) : frame1_->blockEdit(1, 2, 6))->setFocus();
     } else if (frame1_->Panel1xx->isEnabled()) {
       frame1_->Edit_Main->setFocus();
     }
@@ -273,9 +274,10 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
         frame1_->pan_ACCEPTxx->setPalette(pal);
       }
       if (variantOfSelected() == OrderWindowVariant::CompactFee) {
-        for (const char *n : {"FlatPanel23", "FlatPanel2", "DBEdit11", "FlatPanel31", "DBEdit8"})
-          frame1_->w(QLatin1String(n))->hide();
-        frame1_->w<QLabel>(QStringLiteral("FlatPanel27"))->setText(QStringLiteral("합계"));
+        for (QWidget *n : QWidgetList{frame1_->FlatPanel23, frame1_->FlatPanel2, frame1_->DBEdit11,
+                                      frame1_->FlatPanel31, frame1_->DBEdit8})
+          n->hide();
+        frame1_->FlatPanel27->setText(QStringLiteral("합계"));
       }
       {
         auto *sizes = frame1_->FlatComboBox_CarSub1;
@@ -433,8 +435,8 @@ void Tfrm_DRAV2_S2A::XiButton_NewClick(int tag) {
   callData().TableKind = 0;
   callData().DrvNo = 0;
   frame1_->LoadOrder(0, 0);
-  QWidget *full = frame1_->w(QStringLiteral("pan_ACPT1xx"));
-  frame1_->w(full && !full->isHidden() ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
+  QWidget *full = frame1_->pan_ACPT1xx;
+  (full && !full->isHidden() ? frame1_->blockEdit(0, 2, 6) : frame1_->blockEdit(1, 2, 6))->setFocus();
 }
 
 void Tfrm_DRAV2_S2A::keyPressEvent(QKeyEvent *event) {
