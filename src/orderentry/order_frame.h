@@ -201,6 +201,11 @@ class Tframe_S2A1 : public QWidget {
   QLineEdit *DBEdit56 = nullptr, *DBEdit15 = nullptr, *DBEdit5 = nullptr, *DBEdit63 = nullptr, *DBEdit88 = nullptr,
             *DBEdit7 = nullptr, *DBEdit11 = nullptr;
   QComboBox *FlatComboBox_CarSub1C = nullptr, *FlatComboBox_CarSub2C = nullptr;
+  // The option rows; index 0 the full layout, 1 the freight layout (names ending in "C").
+  QPushButton *tripButtons[2][5] = {};        // FB101 .. FB105
+  QPushButton *goodsButtons[5] = {};          // FB301 .. FB305
+  QPushButton *paymentButtons[2][5] = {};     // FB401 .. FB405
+  QComboBox *freightOptionLists[2][5] = {};   // FB501 .. FB505
   // The call-count button of the customer panel; none while that panel is not built.
   QPushButton *FlatButton19 = nullptr;
   // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,

@@ -124,7 +124,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 
   QHBoxLayout *r1 = row(rows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB10", i + 1), kTripCaptions[i], i, pan_Choice, r1);
+    auto *b = tripButtons[0][i] = optionButton(n("FB10", i + 1), kTripCaptions[i], i, pan_Choice, r1);
     connect(b, &QPushButton::clicked, this, [this, b] { FB101Click(b); });
   }
   auto *cb6 = CheckBox6 = make<QCheckBox>("CheckBox6", pan_Choice);
@@ -174,7 +174,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 
   QHBoxLayout *r3 = row(rows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB30", i + 1), kGoodsCaptions[i], i, pan_Choice, r3);
+    auto *b = goodsButtons[i] = optionButton(n("FB30", i + 1), kGoodsCaptions[i], i, pan_Choice, r3);
     connect(b, &QPushButton::clicked, this, [this, b] { FB301Click(b); });
   }
   auto *fc103 = FC_103 = make<QComboBox>("FC_103", pan_Choice);
@@ -184,7 +184,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 
   QHBoxLayout *r4 = row(rows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB40", i + 1), kPaymentCaptions[i], i, pan_Choice, r4);
+    auto *b = paymentButtons[0][i] = optionButton(n("FB40", i + 1), kPaymentCaptions[i], i, pan_Choice, r4);
     connect(b, &QPushButton::clicked, this, [this, b] { FB401Click(b); });
   }
   btnConfirmCash = optionButton(QStringLiteral("btnConfirmCash"), QStringLiteral("입금확인"), 0, pan_Choice, r4);
@@ -200,7 +200,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   crows->setSpacing(1);
   QHBoxLayout *c1 = row(crows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB10", i + 1, true), kTripCaptions[i], i, pan_ChoiceCar, c1);
+    auto *b = tripButtons[1][i] = optionButton(n("FB10", i + 1, true), kTripCaptions[i], i, pan_ChoiceCar, c1);
     connect(b, &QPushButton::clicked, this, [this, b] { FB101Click(b); });
   }
   c1->addWidget(FlatComboBox_CarSub1C = make<QComboBox>("FlatComboBox_CarSub1C", pan_ChoiceCar));
@@ -208,7 +208,8 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   FlatComboBox_CarSub1C->addItems(kTonnagesCar);
   QHBoxLayout *c4 = row(crows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB40", i + 1, true), kPaymentCaptions[i], i, pan_ChoiceCar, c4);
+    auto *b = paymentButtons[1][i] =
+        optionButton(n("FB40", i + 1, true), kPaymentCaptions[i], i, pan_ChoiceCar, c4);
     connect(b, &QPushButton::clicked, this, [this, b] { FB401Click(b); });
   }
   c4->addStretch();
@@ -221,7 +222,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   fo->setContentsMargins(0, 0, 0, 0);
   for (int twin = 0; twin < 2; ++twin)
     for (int i = 0; i < 5; ++i) {
-      auto *c = new QComboBox(twin ? pan_ChoiceCar : pan_opt);
+      auto *c = freightOptionLists[twin][i] = new QComboBox(twin ? pan_ChoiceCar : pan_opt);
       c->setObjectName(n("FB50", i + 1, twin));
       c->addItems(kFreightOptions[i]);
       if (twin)
@@ -342,15 +343,15 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
     }
     case 1:
       for (int i = 0; i < 5; ++i) {
-        setChosen(w(n("FB10", i + 1)), st.tripChosen == i);
-        setChosen(w(n("FB10", i + 1, true)), st.tripChosen == i);
+        setChosen(tripButtons[0][i], st.tripChosen == i);
+        setChosen(tripButtons[1][i], st.tripChosen == i);
       }
       if (st.roundTripBoxVisible) CheckBox6->setVisible(*st.roundTripBoxVisible);
       break;
     case 2: paintVehicleRow(st.vehicle); break;
     case 3: {
       for (int i = 0; i < 5; ++i) {
-        auto *b = w<QPushButton>(n("FB30", i + 1));
+        auto *b = goodsButtons[i];
         if (!st.goodsCaptions[i].isEmpty()) {
           b->setText(st.goodsCaptions[i]);
           b->setProperty("tag", st.goodsTags[i]);
@@ -358,14 +359,14 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
         setChosen(b, st.goodsChosen == i);
         b->setVisible(st.goodsVisible);
       }
-      for (int i = 1; i <= 5; ++i) w(n("FB50", i))->setVisible(!st.goodsVisible);
+      for (int i = 1; i <= 5; ++i) freightOptionLists[0][i - 1]->setVisible(!st.goodsVisible);
       if (!st.goodsVisible) ShowCarOptions();
       break;
     }
     case 4:
       for (int i = 0; i < 5; ++i) {
-        setChosen(w(n("FB40", i + 1)), st.paymentChosen == i);
-        setChosen(w(n("FB40", i + 1, true)), st.paymentChosen == i);
+        setChosen(paymentButtons[0][i], st.paymentChosen == i);
+        setChosen(paymentButtons[1][i], st.paymentChosen == i);
       }
       btnConfirmCash->setVisible(st.confirmCashVisible);
       break;
@@ -376,12 +377,10 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
 
 void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
   ++painting_;
-  const struct {
-    const char *name;
-    VehicleButton id;
-  } buttons[] = {{"FB201", VehicleButton::FB201}, {"FB202", VehicleButton::FB202}, {"FB203", VehicleButton::FB203},
-                 {"FB206", VehicleButton::FB206}, {"FB207", VehicleButton::FB207}, {"FB207A", VehicleButton::FB207A}};
-  for (const auto &b : buttons) setChosen(w(QLatin1String(b.name)), v.chosen == b.id);
+  const std::pair<QPushButton *, VehicleButton> buttons[] = {
+      {FB201, VehicleButton::FB201}, {FB202, VehicleButton::FB202}, {FB203, VehicleButton::FB203},
+      {FB206, VehicleButton::FB206}, {FB207, VehicleButton::FB207}, {FB207A, VehicleButton::FB207A}};
+  for (const auto &[button, id] : buttons) setChosen(button, v.chosen == id);
   auto *fb201 = FB201;
   if (!v.fb201Caption.isEmpty()) fb201->setText(v.fb201Caption);
   if (v.fb201Tag >= 0) fb201->setProperty("tag", v.fb201Tag);
@@ -400,8 +399,8 @@ void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
   DBLookupComboBox2->setVisible(v.inTranLookupVisible);
   if (v.documentKindsVisible) FlatComboBox_inTran->show();
   for (int i = 1; i <= 5; ++i) {
-    w(n("FB30", i))->setVisible(!v.freightOptionsVisible);
-    w(n("FB50", i))->setVisible(v.freightOptionsVisible);
+    goodsButtons[i - 1]->setVisible(!v.freightOptionsVisible);
+    freightOptionLists[0][i - 1]->setVisible(v.freightOptionsVisible);
   }
   if (v.freightOptionsVisible) ShowCarOptions();
   if (v.carIndex >= 0) FlatComboBox_car->setCurrentIndex(v.carIndex);
@@ -429,7 +428,7 @@ void Tframe_S2A1::ShowCarOptions() {
   const std::array<int, 5> idx = DecodeCarOption(session_.order.str(QStringLiteral("f_car_option")));
   for (int i = 0; i < 5; ++i)
     for (bool twin : {false, true}) {
-      auto *c = w<QComboBox>(n("FB50", i + 1, twin));
+      auto *c = freightOptionLists[twin][i];
       c->setCurrentIndex(idx[i] >= 0 && idx[i] < c->count() ? idx[i] : 0);
     }
   --painting_;
@@ -463,20 +462,17 @@ void Tframe_S2A1::UpdateDistance() {
 }
 
 void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
-  const auto paint = [this](const char *name, bool point) {
+  const auto paint = [](QWidget *b, bool point) {
     const QColor c = point ? kMapButtonPoint : kMapButtonNoPoint;
-    if (QWidget *b = w(QLatin1String(name)))
-      b->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+    if (b) b->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()));
   };
-  paint("FlatButton36", d.ordererHasPoint);
-  paint("FlatButton40", d.startHasPoint);
-  paint("FlatButton38", d.arrivalHasPoint);
+  paint(FlatButton36, d.ordererHasPoint);
+  paint(FlatButton40, d.startHasPoint);
+  paint(FlatButton38, d.arrivalHasPoint);
   if (auto *l = DBText1) l->setText(d.distanceText);
   if (auto *l = lbKm) l->setText(d.straightText);
-  for (QPushButton *name : {FlatButton46, FlatButton41})
-    if (QWidget *b = name) b->setEnabled(d.startCustomerButtons);
-  for (QPushButton *name : {FlatButton48, FlatButton39})
-    if (QWidget *b = name) b->setEnabled(d.arrivalCustomerButtons);
+  for (QPushButton *b : {FlatButton46, FlatButton41}) b->setEnabled(d.startCustomerButtons);
+  for (QPushButton *b : {FlatButton48, FlatButton39}) b->setEnabled(d.arrivalCustomerButtons);
 }
 
 void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) {
@@ -576,30 +572,27 @@ void Tframe_S2A1::ShowCreditLimitDisplay() {
 // ---------------------------------------------------------------- handlers
 
 void Tframe_S2A1::focusTarget(FocusTarget t) {
-  const bool full = fullLayoutShown();
-  QString name;
+  const int layout = fullLayoutShown() ? 0 : 1;
+  QWidget *x = nullptr;
   switch (t) {
-    case FocusTarget::ArrivalArea: name = full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"); break;
-    case FocusTarget::StartArea: name = full ? QStringLiteral("DBEdit_B7") : QStringLiteral("DBEdit_B7C"); break;
-    case FocusTarget::ViaEdit: name = QStringLiteral("thr_pos"); break;
+    case FocusTarget::ArrivalArea: x = blockEdit(layout, 2, 6); break;
+    case FocusTarget::StartArea: x = blockEdit(layout, 1, 6); break;
+    case FocusTarget::ViaEdit: x = thr_pos; break;
     case FocusTarget::None: return;
   }
-  if (QWidget *x = w(name)) x->setFocus();
+  if (x) x->setFocus();
 }
 
 void Tframe_S2A1::dropDown(DropDown d) {
-  QString name;
+  QComboBox *c = nullptr;
   switch (d) {
-    case DropDown::CarList: name = QStringLiteral("FlatComboBox_car"); break;
-    case DropDown::TonnageList:
-      name = fullLayoutShown() ? QStringLiteral("FlatComboBox_CarSub1") : QStringLiteral("FlatComboBox_CarSub1C");
-      break;
-    case DropDown::BodyList: name = QStringLiteral("FlatComboBox_CarSub2"); break;
-    case DropDown::BodyListCar: name = QStringLiteral("FlatComboBox_CarSub2C"); break;
-    case DropDown::CountList: name = QStringLiteral("FC_103"); break;
+    case DropDown::CarList: c = FlatComboBox_car; break;
+    case DropDown::TonnageList: c = fullLayoutShown() ? FlatComboBox_CarSub1 : FlatComboBox_CarSub1C; break;
+    case DropDown::BodyList: c = FlatComboBox_CarSub2; break;
+    case DropDown::BodyListCar: c = FlatComboBox_CarSub2C; break;
+    case DropDown::CountList: c = FC_103; break;
     case DropDown::None: return;
   }
-  auto *c = w<QComboBox>(name);
   if (c && c->isVisible() && EntryEnv().dropDownLists) c->showPopup();
 }
 
@@ -618,7 +611,7 @@ void Tframe_S2A1::afterOption(const OptionOutcome &o) {
 void Tframe_S2A1::clearBlock(int block) {
   ClearBlockColumns(session_.order, block == 2);
   (block == 2 ? session_.ArrivalAreaText : session_.StartAreaText).clear();
-  if (QWidget *b = w(block == 2 ? QStringLiteral("FlatButton38") : QStringLiteral("FlatButton40"))) b->setStyleSheet({});
+  (block == 2 ? FlatButton38 : FlatButton40)->setStyleSheet({});
   UpdateDistance();
 }
 
@@ -735,9 +728,9 @@ void Tframe_S2A1::FB501Change() {
   if (!session_.RowOpen || painting_) return;
   const bool full = fullLayoutShown();
   std::array<int, 5> idx{};
-  for (int i = 0; i < 5; ++i) idx[i] = w<QComboBox>(n("FB50", i + 1, !full))->currentIndex();
+  for (int i = 0; i < 5; ++i) idx[i] = freightOptionLists[!full][i]->currentIndex();
   ++painting_;
-  for (int i = 0; i < 5; ++i) w<QComboBox>(n("FB50", i + 1, full))->setCurrentIndex(idx[i]);
+  for (int i = 0; i < 5; ++i) freightOptionLists[full][i]->setCurrentIndex(idx[i]);
   --painting_;
   FreightOptionsChange(session_.order, idx);
 }
