@@ -343,7 +343,8 @@ void Tframe_S2A1::build() {
     }
   }
   buildOptionRows(entry, Panel1xx);
-  for (const char *n : {"pan_opt_ord", "pan_ext_choice"}) entry->addWidget(make<QWidget>(n, Panel1xx));
+  entry->addWidget(pan_opt_ord = make<QWidget>("pan_opt_ord", Panel1xx));
+  entry->addWidget(pan_ext_choice = make<QWidget>("pan_ext_choice", Panel1xx));
   FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
@@ -575,8 +576,8 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
   for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setMasked(masked);
-  for (const auto &a : kAmountEdits)
-    w<QLineEdit>(QLatin1String(a[0]))->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  for (QLineEdit *e : {DBEdit56, DBEdit15, DBEdit5, DBEdit63, DBEdit88, DBEdit7, DBEdit11})
+    e->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
   DBEdit8->setMasked(masked);
   pan_ACCEPTxx->update();
   for (QWidget *n : {Panel1xx, FlatPanel44, pan_DRV_name_disp}) n->setEnabled(!masked);
@@ -602,6 +603,14 @@ void Tframe_S2A1::ShowRecord() {
   auto *reason = DBComboBox1;
   const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
+}
+
+TDBEdit *Tframe_S2A1::twinOfBlockEdit(const QLineEdit *e) const {
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b)
+      for (int r = 0; r < 7; ++r)
+        if (blockEdit_[layout][b][r] == e) return blockEdit_[1 - layout][b][r];
+  return nullptr;
 }
 
 bool Tframe_S2A1::IsAmountEdit(const QString &editName) {
@@ -637,11 +646,7 @@ void Tframe_S2A1::bindEdits() {
         session_.order.setValue(col, AmountOfText(text));
       else
         session_.order.setValue(col, text);
-      QString twin = e->objectName();
-      if (twin.startsWith(QLatin1String("DBEdit_"))) {
-        twin = twin.endsWith(QLatin1Char('C')) ? twin.chopped(1) : twin + QLatin1Char('C');
-        if (auto *t = w<QLineEdit>(twin)) t->setText(text);
-      }
+      if (TDBEdit *t = twinOfBlockEdit(e)) t->setText(text);
     });
     if (!amount) continue;
     e->installEventFilter(this);
@@ -889,10 +894,10 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
-  for (const char *n : {"pan_ACPT1xx", "pan_ACPT2xx", "pan_ACPT3xx", "pan_Choice", "pan_opt_ord", "pan_ext_choice",
-                        "FlatPanel_comment", "pan_amt_choice", "CheckBox9", "pan_SMS_option", "XiButton21",
-                        "XiButton6", "CheckBox_Reserve"})
-    w(QLatin1String(n))->setEnabled(true);
+  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, pan_Choice, pan_opt_ord, pan_ext_choice,
+                                FlatPanel_comment, pan_amt_choice, CheckBox9, pan_SMS_option, XiButton21, XiButton6,
+                                CheckBox_Reserve})
+    x->setEnabled(true);
   SetMaskedView(call.Foreign);
   // The row, its lock and what the session keeps of the order as opened.
   OpenOrderInput open;

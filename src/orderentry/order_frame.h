@@ -206,11 +206,14 @@ class Tframe_S2A1 : public QWidget {
   QPushButton *goodsButtons[5] = {};          // FB301 .. FB305
   QPushButton *paymentButtons[2][5] = {};     // FB401 .. FB405
   QComboBox *freightOptionLists[2][5] = {};   // FB501 .. FB505
+  QWidget *pan_opt_ord = nullptr, *pan_ext_choice = nullptr;
   // The call-count button of the customer panel; none while that panel is not built.
   QPushButton *FlatButton19 = nullptr;
   // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,
   // 2 arrival (letters A, B, C); row 0..6 (DBEdit_A1 .. DBEdit_A7).
   TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
+  // The same block edit of the other layout; none for an edit that is no block edit.
+  TDBEdit *twinOfBlockEdit(const QLineEdit *e) const;
   QPushButton *XiButton_Save = nullptr;
   QPushButton *XiButton_WJasa = nullptr;
   QPushButton *XiButton_WGrp = nullptr;

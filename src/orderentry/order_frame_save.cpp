@@ -29,9 +29,6 @@ namespace drav {
 
 namespace {
 
-const char *const kSaveButtons[] = {"XiButton_Save",    "XiButton_WJasa", "XiButton_WAll",  "XiButton_WAllNone",
-                                    "XiButton_WSGrp",   "XiButton_OPass", "XiButton_OTrans"};
-
 bool Listed(const QStringList &companies, const QString &a, const QString &b) {
   return (!a.isEmpty() && companies.contains(a)) || (!b.isEmpty() && companies.contains(b));
 }
@@ -96,23 +93,26 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
 
   QWidget *bar = Panel1;
   const auto lockSaveButtons = [this] {
-    for (const char *n : kSaveButtons) w(QLatin1String(n))->setEnabled(false);
+    for (QPushButton *b : {XiButton_Save, XiButton_WJasa, XiButton_WAll, XiButton_WAllNone, XiButton_WSGrp,
+                           XiButton_OPass, XiButton_OTrans})
+      b->setEnabled(false);
   };
   const SaveCheck check = PrepareOrderSave(lookupDb(), r, in);
   if (!check.ok) {
     bar->setEnabled(true);
     if (check.lockSaveButtons) lockSaveButtons();
-    QString focus;
+    const int layout = full ? 0 : 1;
+    QWidget *focus = nullptr;
     switch (check.focus) {
-      case SaveFocus::CustomerName: focus = full ? QStringLiteral("DBEdit_A1") : QStringLiteral("DBEdit_A1C"); break;
-      case SaveFocus::StartDriverText: focus = full ? QStringLiteral("DBEdit_B7") : QStringLiteral("DBEdit_B7C"); break;
-      case SaveFocus::ArrivalDriverText: focus = full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"); break;
-      case SaveFocus::Total: focus = QStringLiteral("DBEdit8"); break;
-      case SaveFocus::ReservationDate: focus = QStringLiteral("DBEdit_ResvDate"); break;
+      case SaveFocus::CustomerName: focus = blockEdit(layout, 0, 0); break;
+      case SaveFocus::StartDriverText: focus = blockEdit(layout, 1, 6); break;
+      case SaveFocus::ArrivalDriverText: focus = blockEdit(layout, 2, 6); break;
+      case SaveFocus::Total: focus = DBEdit8; break;
+      case SaveFocus::ReservationDate: focus = DBEdit_ResvDate; break;
       case SaveFocus::None: break;
     }
     ShowRecord();
-    if (!focus.isEmpty()) w(focus)->setFocus();
+    if (focus) focus->setFocus();
     return;
   }
   bar->setEnabled(false);

@@ -372,16 +372,16 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
 void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {
   FreightLayout = freight;
   if (!frame1_) return;
-  const char *pairs[4][2] = {{"pan_ACPT1xx", "pan_ACPT1Car"},
-                             {"pan_ACPT2xx", "pan_ACPT2Car"},
-                             {"pan_ACPT3xx", "pan_ACPT3Car"},
-                             {"pan_Choice", "pan_ChoiceCar"}};
-  for (auto &p : pairs) {
-    frame1_->w(QLatin1String(p[0]))->setVisible(!freight);
-    frame1_->w(QLatin1String(p[1]))->setVisible(freight);
+  Tframe_S2A1 &f = *frame1_;
+  const std::pair<QWidget *, QWidget *> pairs[4] = {{f.pan_ACPT1xx, f.pan_ACPT1Car},
+                                                    {f.pan_ACPT2xx, f.pan_ACPT2Car},
+                                                    {f.pan_ACPT3xx, f.pan_ACPT3Car},
+                                                    {f.pan_Choice, f.pan_ChoiceCar}};
+  for (const auto &[quick, car] : pairs) {
+    quick->setVisible(!freight);
+    car->setVisible(freight);
   }
-  frame1_->FlatButton3->setText(freight ? QStringLiteral("퀵전환")
-                                                                          : QStringLiteral("화물전환"));
+  frame1_->FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
 }
 
 bool Tfrm_DRAV2_S2A::IsCardAvailable() {
