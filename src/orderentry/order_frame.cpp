@@ -590,7 +590,7 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
 }
 
 void Tframe_S2A1::ShowRecord() {
-  for (QLineEdit *e : findChildren<QLineEdit *>()) {
+  for (QLineEdit *e : dataEdits()) {
     const QString col = ColumnOfEdit(e->objectName());
     if (col.isEmpty()) continue;
     const QVariant v = session_.order.value(col);
@@ -603,6 +603,13 @@ void Tframe_S2A1::ShowRecord() {
   auto *reason = DBComboBox1;
   const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
+}
+
+QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
+  QList<QLineEdit *> edits(blockEdits_.begin(), blockEdits_.end());
+  edits << DBEdit56 << DBEdit15 << DBEdit5 << DBEdit63 << DBEdit88 << DBEdit7 << DBEdit11 << DBEdit8 << DBEdit1
+        << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm;
+  return edits;
 }
 
 TDBEdit *Tframe_S2A1::twinOfBlockEdit(const QLineEdit *e) const {
@@ -634,7 +641,7 @@ qint64 Tframe_S2A1::AmountOfText(const QString &text) {
 }
 
 void Tframe_S2A1::bindEdits() {
-  for (QLineEdit *e : findChildren<QLineEdit *>()) {
+  for (QLineEdit *e : dataEdits()) {
     const QString col = ColumnOfEdit(e->objectName());
     if (col.isEmpty()) continue;
     const bool amount = IsAmountEdit(e->objectName());

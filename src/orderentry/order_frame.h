@@ -212,6 +212,8 @@ class Tframe_S2A1 : public QWidget {
   // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,
   // 2 arrival (letters A, B, C); row 0..6 (DBEdit_A1 .. DBEdit_A7).
   TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
+  // The edits the order row backs (each shows the column ColumnOfEdit names).
+  QList<QLineEdit *> dataEdits() const;
   // The same block edit of the other layout; none for an edit that is no block edit.
   TDBEdit *twinOfBlockEdit(const QLineEdit *e) const;
   QPushButton *XiButton_Save = nullptr;
