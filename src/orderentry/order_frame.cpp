@@ -12,6 +12,7 @@
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
 #include "orderentry/order_open.h"
+#include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 
@@ -253,36 +254,8 @@ void Tframe_S2A1::build() {
   card->setContentsMargins(1, 1, 1, 1);
 
   // Title bar.
-  FlatPanel44 = make<QWidget>("FlatPanel44", pan_ACCEPTxx);
-  auto *t = new QHBoxLayout(FlatPanel44);
-  t->setContentsMargins(2, 2, 2, 2);
-  lb_title = label("lb_title", QStringLiteral(" 주문접수"), FlatPanel44, t);
-  FlatPanel124 = label("FlatPanel124", QStringLiteral("접수자"), FlatPanel44, t);
-  pan_ACPTR = label("pan_ACPTR", QString(), FlatPanel44, t);
-  (Label3 = label("Label3", QString(), FlatPanel44, t))->hide();
-  (VrBlinkLed1 = label("VrBlinkLed1", QStringLiteral("●"), FlatPanel44, t))->hide();
-  auto *required = FlatPanel283 = button("FlatPanel283", QStringLiteral("필수"), FlatPanel44, t);
-  required->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0); color: white"));
-  required->hide();
-  auto *d1 = DateTimePicker1 = make<QDateEdit>("DateTimePicker1", FlatPanel44);
-  d1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  auto *d2 = DateTimePicker2 = make<QTimeEdit>("DateTimePicker2", FlatPanel44);
-  d2->setDisplayFormat(QStringLiteral("AP hh:mm"));
-  for (QWidget *d : {static_cast<QWidget *>(d1), static_cast<QWidget *>(d2)}) {
-    d->setEnabled(false);
-    t->addWidget(d);
-  }
-  auto *cb1 = CheckBox1 = make<QCheckBox>("CheckBox1", FlatPanel44);
-  cb1->setText(QStringLiteral("과거오더"));
-  t->addWidget(cb1);
-  connect(cb1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  pnlBarcode = make<QWidget>("pnlBarcode", FlatPanel44);
-  auto *pb = new QHBoxLayout(pnlBarcode);
-  pb->setContentsMargins(0, 0, 0, 0);
-  pb->addWidget(edtTheDay = make<QLineEdit>("edtTheDay", pnlBarcode));
-  t->addWidget(pnlBarcode);
-  XiButton21 = button("XiButton21", QStringLiteral("새창"), FlatPanel44, t);
-  XiButton6 = button("XiButton6", QStringLiteral("복제"), FlatPanel44, t);
+  FlatPanel44 = new OrderTitleBar(pan_ACCEPTxx);
+  connect(FlatPanel44->CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   card->addWidget(FlatPanel44);
   auto *alert = pan_Deny_Alert =
       label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
@@ -543,9 +516,9 @@ void Tframe_S2A1::build() {
           &Tframe_S2A1::XiButton_CloseClick);
   connect(XiButton_CloseD, &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
-  connect(XiButton21, &QPushButton::clicked, this,
+  connect(FlatPanel44->XiButton21, &QPushButton::clicked, this,
           &Tframe_S2A1::newWindowRequested);
-  connect(XiButton6, &QPushButton::clicked, this,
+  connect(FlatPanel44->XiButton6, &QPushButton::clicked, this,
           &Tframe_S2A1::duplicateRequested);
   // The save buttons; "오더패스" and "연계" save from their own panels.
   for (QPushButton *b : {XiButton_Save, XiButton_WJasa, XiButton_WGrp, XiButton_WAll, XiButton_WAllNone,
@@ -580,7 +553,7 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
     e->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
   DBEdit8->setMasked(masked);
   pan_ACCEPTxx->update();
-  for (QWidget *n : {Panel1xx, FlatPanel44, pan_DRV_name_disp}) n->setEnabled(!masked);
+  for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, pan_DRV_name_disp}) n->setEnabled(!masked);
   for (QPushButton *n : {XiButton_OCancel, XiButton_SaveD, XiButton_Save, XiButton_WJasa, XiButton_WAll,
                          XiButton_OPass, XiButton_OTrans})
     n->setVisible(!masked);
@@ -784,7 +757,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   btnNew->setVisible(overseas);
   // Caption and the accepter shown.
   if (Host) Host->setWindowTitle(QStringLiteral("[신규접수]"));
-  pan_ACPTR->setText(CurUser.f_user_nm);
+  FlatPanel44->pan_ACPTR->setText(CurUser.f_user_nm);
 
   // The empty row of the order table gives the columns; the new order starts from the call, or as
   // a copy of the order the window was given.
@@ -827,9 +800,9 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
 
   // A new order has no barcode or consignment; the date pickers show today and the save buttons
   // follow the company's sharing permissions.
-  pnlBarcode->hide();
-  DateTimePicker1->setDate(Clock::today());
-  auto *d2 = DateTimePicker2;
+  FlatPanel44->pnlBarcode->hide();
+  FlatPanel44->DateTimePicker1->setDate(Clock::today());
+  auto *d2 = FlatPanel44->DateTimePicker2;
   d2->setTime(Clock::time());
   d2->hide();
   session_.ConsignSnapshot.reset();
@@ -902,8 +875,8 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
   for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, pan_Choice, pan_opt_ord, pan_ext_choice,
-                                FlatPanel_comment, pan_amt_choice, CheckBox9, pan_SMS_option, XiButton21, XiButton6,
-                                CheckBox_Reserve})
+                                FlatPanel_comment, pan_amt_choice, CheckBox9, pan_SMS_option, FlatPanel44->XiButton21,
+                                FlatPanel44->XiButton6, CheckBox_Reserve})
     x->setEnabled(true);
   SetMaskedView(call.Foreign);
   // The row, its lock and what the session keeps of the order as opened.
@@ -924,20 +897,20 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   drvPanel->setEnabled(true);
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
   // The intake date (fixed for an existing order) and the barcode.
-  auto *d1 = DateTimePicker1;
+  auto *d1 = FlatPanel44->DateTimePicker1;
   d1->setDate(QDate::fromString(r.str(QStringLiteral("f_in_date")).trimmed(), QStringLiteral("yyyy-MM-dd")));
   d1->setEnabled(false);
-  DateTimePicker2->hide();
-  CheckBox1->setEnabled(false);
-  pnlBarcode->show();
-  edtTheDay->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
+  FlatPanel44->DateTimePicker2->hide();
+  FlatPanel44->CheckBox1->setEnabled(false);
+  FlatPanel44->pnlBarcode->show();
+  FlatPanel44->edtTheDay->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
   // Reservation edits only for a reserved order.
   const bool reserved = yn01(r, "f_reserve");
   for (QWidget *n : QWidgetList{DBEdit_ResvDate, PlannerDatePicker5, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setEnabled(reserved);
   CheckBox_Reserve->setChecked(reserved);
   // Accepter and the customer's rates.
-  pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
+  FlatPanel44->pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
   if (FrameHooks().loadCustomerRates) FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
   // Message ticks of finish, dispatch and pickup.
   chk_FiNiSH->setChecked(yn01(r, "F_SMS"));

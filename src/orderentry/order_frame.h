@@ -28,6 +28,7 @@ namespace drav {
 
 class Tfrm_DRAV2_S2A;
 class ExportFilePanel;
+class OrderTitleBar;
 class WeightedFeePanel;
 struct SavedOrderReport;
 
@@ -111,20 +112,7 @@ class Tframe_S2A1 : public QWidget {
   // Named widgets of the frame, in build order.
   QWidget *pan_M2 = nullptr;
   QWidget *pan_ACCEPTxx = nullptr;
-  QWidget *FlatPanel44 = nullptr;
-  QLabel *lb_title = nullptr;
-  QLabel *FlatPanel124 = nullptr;
-  QLabel *pan_ACPTR = nullptr;
-  QLabel *Label3 = nullptr;
-  QLabel *VrBlinkLed1 = nullptr;
-  QPushButton *FlatPanel283 = nullptr;
-  QDateEdit *DateTimePicker1 = nullptr;
-  QTimeEdit *DateTimePicker2 = nullptr;
-  QCheckBox *CheckBox1 = nullptr;
-  QWidget *pnlBarcode = nullptr;
-  QLineEdit *edtTheDay = nullptr;
-  QPushButton *XiButton21 = nullptr;
-  QPushButton *XiButton6 = nullptr;
+  OrderTitleBar *FlatPanel44 = nullptr;
   QLabel *pan_Deny_Alert = nullptr;
   QLabel *pan_counter = nullptr;
   QWidget *Panel1xx = nullptr;

@@ -8,6 +8,7 @@
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_fee.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
@@ -27,7 +28,7 @@ namespace drav {
 
 void Tframe_S2A1::buildExportPanel() {
   FlatPanel285 = new ExportFilePanel(this);
-  connect(FlatPanel283, &QPushButton::clicked, this,
+  connect(FlatPanel44->FlatPanel283, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatPanel283Click);
   connect(CheckBox6, &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
   connect(FlatButton24, &QPushButton::clicked, this,
@@ -217,9 +218,9 @@ void Tframe_S2A1::ComboBox3Exit() {
 }
 
 void Tframe_S2A1::CheckBox1Click() {
-  const bool past = CheckBox1->isChecked();
-  auto *date = DateTimePicker1;
-  auto *time = DateTimePicker2;
+  const bool past = FlatPanel44->CheckBox1->isChecked();
+  auto *date = FlatPanel44->DateTimePicker1;
+  auto *time = FlatPanel44->DateTimePicker2;
   date->setEnabled(past);
   time->setEnabled(past);
   time->setVisible(past);

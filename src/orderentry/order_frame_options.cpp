@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_title_bar.h"
 #include "orderentry/order_totals.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
@@ -489,7 +490,7 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
   chk_PICK->setChecked(res.chkPickup);
   cb_e_cust_Sms->setChecked(res.arrivalSms);
   if (res.blockCopied) (res.copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = res.copy.areaText;
-  auto *required = FlatPanel283;
+  auto *required = FlatPanel44->FlatPanel283;
   required->setVisible(res.requiredEntry);
   if (res.requiredEntry) {
     required->setProperty("tag", 1);
@@ -558,13 +559,13 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
 
 void Tframe_S2A1::ShowCreditLimitDisplay() {
   const CreditLimitDisplay d = ShowCreditLimit(lookupDb(), session_.order);
-  auto *lamp = VrBlinkLed1;
-  Label3->setVisible(d.shown);
+  auto *lamp = FlatPanel44->VrBlinkLed1;
+  FlatPanel44->Label3->setVisible(d.shown);
   lamp->setVisible(d.shown);
-  FlatPanel124->setVisible(!d.shown);
-  pan_ACPTR->setVisible(!d.shown);
+  FlatPanel44->FlatPanel124->setVisible(!d.shown);
+  FlatPanel44->pan_ACPTR->setVisible(!d.shown);
   if (!d.shown) return;
-  Label3->setText(d.text);
+  FlatPanel44->Label3->setText(d.text);
   lamp->setProperty("blinking", d.blinking);
   lamp->setStyleSheet(d.blinking ? QStringLiteral("color: red") : QStringLiteral("color: green"));
 }

@@ -11,6 +11,7 @@
 #include "orderentry/order_after_save.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_history_text.h"
 #include "orderentry/order_save.h"
@@ -58,9 +59,9 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   in.dispatchSms = chk_BAECHA->isChecked();
   in.pickupSms = chk_PICK->isChecked();
   in.cardTerminal = CheckBox_CardDrv->isChecked();
-  in.pastOrder = CheckBox1->isChecked();
-  in.pastDate = DateTimePicker1->date();
-  in.pastTime = DateTimePicker2->time();
+  in.pastOrder = FlatPanel44->CheckBox1->isChecked();
+  in.pastDate = FlatPanel44->DateTimePicker1->date();
+  in.pastTime = FlatPanel44->DateTimePicker2->time();
   in.tableKind = session_.TableKind;
   in.comNo = call.ComNo.str();
   in.comsNo = call.ComsNo.str();
