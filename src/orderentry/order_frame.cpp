@@ -11,6 +11,7 @@
 #include "orderentry/order_buttons.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
+#include "orderentry/order_action_bars.h"
 #include "orderentry/order_open.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
@@ -461,71 +462,28 @@ void Tframe_S2A1::build() {
   rec->setToolTip(QStringLiteral("의뢰지 고객사의 주요 거래처로 등록"));
   for (QWidget *x : {pnOrderMemo, pnTrackNum, pnTrackMemo, static_cast<QWidget *>(rec)}) x->hide();
 
-  // Bar of an order without a driver.
-  FlatPanel30 = make<QWidget>("FlatPanel30", pan_ACCEPTxx);
-  auto *b30 = new QHBoxLayout(FlatPanel30);
-  b30->setContentsMargins(0, 0, 0, 0);
-  Panel1 = make<QWidget>("Panel1", FlatPanel30);
-  auto *p1 = new QHBoxLayout(Panel1);
-  p1->setContentsMargins(0, 0, 0, 0);
-  const struct {
-    QPushButton *Tframe_S2A1::*member;
-    const char *name, *caption;
-  } bar1[] = {
-      {&Tframe_S2A1::XiButton_Save, "XiButton_Save", "접수"},
-      {&Tframe_S2A1::XiButton_WJasa, "XiButton_WJasa", "자사대기"},
-      {&Tframe_S2A1::XiButton_WGrp, "XiButton_WGrp", "그룹대기"},
-      {&Tframe_S2A1::XiButton_WAll, "XiButton_WAll", "공유대기"},
-      {&Tframe_S2A1::XiButton_WSGrp, "XiButton_WSGrp", "자동업차징"},
-      {&Tframe_S2A1::XiButton_WAllNone, "XiButton_WAllNone", "픽커공유"},
-      {&Tframe_S2A1::XiButton_OPass, "XiButton_OPass", "오더패스"},
-      {&Tframe_S2A1::XiButton_OTrans, "XiButton_OTrans", "연계"},
-      {&Tframe_S2A1::XiButton_New, "XiButton_New", "신규전환"},
-  };
-  for (const auto &b : bar1) this->*b.member = button(b.name, QString::fromUtf8(b.caption), Panel1, p1);
-  // "그룹대기" is kept for the save's sake but neither shown nor usable.
-  XiButton_WGrp->hide();
-  XiButton_WGrp->setEnabled(false);
-  b30->addWidget(Panel1);
-  XiButton_Close = button("XiButton_Close", QStringLiteral("닫기"), FlatPanel30, b30);
+  // The bottom bars: of an order without a driver, and of one with a driver.
+  FlatPanel30 = new OrderActionBar(pan_ACCEPTxx);
   card->addWidget(FlatPanel30);
-
-  // Bar of an order with a driver.
-  FlatPanel6 = make<QWidget>("FlatPanel6", pan_ACCEPTxx);
-  auto *b6 = new QHBoxLayout(FlatPanel6);
-  b6->setContentsMargins(0, 0, 0, 0);
-  Panel2 = make<QWidget>("Panel2", FlatPanel6);
-  auto *p2 = new QHBoxLayout(Panel2);
-  p2->setContentsMargins(0, 0, 0, 0);
-  XiButton_NewD = button("XiButton_NewD", QStringLiteral("신규전환"), Panel2, p2);
-  XiButton_OCancel = button("XiButton_OCancel", QStringLiteral("주문취소"), Panel2, p2);
-  XiButton_SaveD = button("XiButton_SaveD", QStringLiteral("확인"), Panel2, p2);
-  FlatButton24 = button("FlatButton24", QStringLiteral("기사번호 지움"), Panel2, p2);
-  auto *drv = pan_DRV_name_disp = make<QWidget>("pan_DRV_name_disp", Panel2);
-  auto *dl = new QHBoxLayout(drv);
-  dl->setContentsMargins(0, 0, 0, 0);
-  (lbDrv_Tel = label("lbDrv_Tel", QString(), drv, dl))->hide();
-  (btnCall_DrvTel = button("btnCall_DrvTel", QStringLiteral("전화"), drv, dl))->hide();
-  p2->addWidget(drv);
-  b6->addWidget(Panel2);
-  XiButton_CloseD = button("XiButton_CloseD", QStringLiteral("닫기"), FlatPanel6, b6);
+  FlatPanel6 = new DriverActionBar(pan_ACCEPTxx);
   card->addWidget(FlatPanel6);
   FlatPanel6->hide();
 
-  connect(XiButton_Close, &QPushButton::clicked, this,
+  connect(FlatPanel30->XiButton_Close, &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
-  connect(XiButton_CloseD, &QPushButton::clicked, this,
+  connect(FlatPanel6->XiButton_CloseD, &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
   connect(FlatPanel44->XiButton21, &QPushButton::clicked, this,
           &Tframe_S2A1::newWindowRequested);
   connect(FlatPanel44->XiButton6, &QPushButton::clicked, this,
           &Tframe_S2A1::duplicateRequested);
   // The save buttons; "오더패스" and "연계" save from their own panels.
-  for (QPushButton *b : {XiButton_Save, XiButton_WJasa, XiButton_WGrp, XiButton_WAll, XiButton_WAllNone,
-                         XiButton_WSGrp}) {
+  for (QPushButton *b : {FlatPanel30->XiButton_Save, FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WGrp,
+                         FlatPanel30->XiButton_WAll, FlatPanel30->XiButton_WAllNone,
+                         FlatPanel30->XiButton_WSGrp}) {
     connect(b, &QPushButton::clicked, this, [this, b] { XiButton_SaveClick(b); });
   }
-  for (QPushButton *b : {XiButton_New, XiButton_NewD}) {
+  for (QPushButton *b : {FlatPanel30->XiButton_New, FlatPanel6->XiButton_NewD}) {
     connect(b, &QPushButton::clicked, this, [this, b] { emit convertToNewRequested(b->property("tag").toInt()); });
   }
 }
@@ -553,13 +511,14 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
     e->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
   DBEdit8->setMasked(masked);
   pan_ACCEPTxx->update();
-  for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, pan_DRV_name_disp}) n->setEnabled(!masked);
-  for (QPushButton *n : {XiButton_OCancel, XiButton_SaveD, XiButton_Save, XiButton_WJasa, XiButton_WAll,
-                         XiButton_OPass, XiButton_OTrans})
+  for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);
+  for (QPushButton *n : {FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD, FlatPanel30->XiButton_Save,
+                         FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WAll,
+                         FlatPanel30->XiButton_OPass, FlatPanel30->XiButton_OTrans})
     n->setVisible(!masked);
   const bool picker = !masked && shareClassOfSelected() > 0;
-  XiButton_WAllNone->setVisible(picker);
-  XiButton_WSGrp->setVisible(picker);
+  FlatPanel30->XiButton_WAllNone->setVisible(picker);
+  FlatPanel30->XiButton_WSGrp->setVisible(picker);
 }
 
 void Tframe_S2A1::ShowRecord() {
@@ -651,7 +610,7 @@ bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
       // Enter in a fee edit goes on to the save button of the visible bar.
       static_cast<QLineEdit *>(watched)->editingFinished();
       const bool newBar = !FlatPanel30->isHidden();
-      (newBar ? XiButton_Save : XiButton_SaveD)->setFocus();
+      (newBar ? FlatPanel30->XiButton_Save : FlatPanel6->XiButton_SaveD)->setFocus();
       return true;
     }
   }
@@ -709,11 +668,11 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   // Whatever the order: the bars enabled, the sharing captions, and the lock of the order open so
   // far given back.
   session_.PartnerLocked = false;
-  for (QWidget *n : QWidgetList{Panel1, Panel2, FlatButton36, FlatButton40, FlatButton38})
+  for (QWidget *n : QWidgetList{FlatPanel30->Panel1, FlatPanel6->Panel2, FlatButton36, FlatButton40, FlatButton38})
     n->setEnabled(true);
   if (shareClassOfSelected() > 0) {
-    XiButton_WAll->setText(QStringLiteral("미렐공유"));
-    XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
+    FlatPanel30->XiButton_WAll->setText(QStringLiteral("미렐공유"));
+    FlatPanel30->XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
   } else {
     FlatPanel23->hide();
   }
@@ -750,7 +709,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
       call.ComIndex >= 0 && call.ComIndex < ComInitVals.size() ? ComInitVals[call.ComIndex] : TCom_Init_Val();
 
   // "신규전환" turns into "해외발송" for a company that sends documents abroad.
-  auto *btnNew = XiButton_New;
+  auto *btnNew = FlatPanel30->XiButton_New;
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
@@ -807,14 +766,14 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   d2->hide();
   session_.ConsignSnapshot.reset();
   const bool shareClass = shareClassOfSelected() > 0;
-  XiButton_Save->setEnabled(true);
-  XiButton_WJasa->setEnabled(com.JasaYN);
-  XiButton_WAll->setEnabled(init.SharePermitYN);
-  XiButton_WAllNone->setEnabled(init.SharePermitYN && shareClass);
-  auto *wsgrp = XiButton_WSGrp;
+  FlatPanel30->XiButton_Save->setEnabled(true);
+  FlatPanel30->XiButton_WJasa->setEnabled(com.JasaYN);
+  FlatPanel30->XiButton_WAll->setEnabled(init.SharePermitYN);
+  FlatPanel30->XiButton_WAllNone->setEnabled(init.SharePermitYN && shareClass);
+  auto *wsgrp = FlatPanel30->XiButton_WSGrp;
   wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
-  XiButton_OPass->setEnabled(true);
-  XiButton_OTrans->setEnabled(true);
+  FlatPanel30->XiButton_OPass->setEnabled(true);
+  FlatPanel30->XiButton_OTrans->setEnabled(true);
   auto *l5 = Label5;
   l5->setText(QStringLiteral("Check Off"));
   l5->setStyleSheet(QStringLiteral("background: rgb(255, 98, 21)"));
@@ -859,17 +818,17 @@ void Tframe_S2A1::showDefaultCar(const QString &car) {
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
   TCallData &call = session_.CallData;
   // The driver's phone, caption, the archive (read only) and the "신규전환" button.
-  auto *drvPanel = pan_DRV_name_disp;
-  lbDrv_Tel->hide();
-  btnCall_DrvTel->hide();
+  auto *drvPanel = FlatPanel6->pan_DRV_name_disp;
+  FlatPanel6->lbDrv_Tel->hide();
+  FlatPanel6->btnCall_DrvTel->hide();
   Host->setWindowTitle(QStringLiteral("[오더정보]"));
   const bool archive = TableKind == 2;
-  Panel1->setEnabled(!archive);
-  Panel2->setEnabled(!archive);
+  FlatPanel30->Panel1->setEnabled(!archive);
+  FlatPanel6->Panel2->setEnabled(!archive);
   if (archive)
     for (QPushButton *n : {FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(false);
   const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
-  auto *btnNew = XiButton_New;
+  auto *btnNew = FlatPanel30->XiButton_New;
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
@@ -889,10 +848,10 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   OrderRecord &r = session_.order;
   const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
   if (drvTel.size() > 10) {
-    auto *l = lbDrv_Tel;
+    auto *l = FlatPanel6->lbDrv_Tel;
     l->setText(QStringLiteral("외부기사 : ") + r.str(QStringLiteral("f_drv_telnum")));
     l->show();
-    btnCall_DrvTel->show();
+    FlatPanel6->btnCall_DrvTel->show();
   }
   drvPanel->setEnabled(true);
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
@@ -949,7 +908,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   in.shareClass = shareClassOfSelected() > 0;
   in.jasaPermitted = com.JasaYN;
   in.foreign = call.Foreign;
-  in.wsGrpVisible = !XiButton_WSGrp->isHidden();
+  in.wsGrpVisible = !FlatPanel30->XiButton_WSGrp->isHidden();
   in.kmcAuto = r.toInt(QStringLiteral("f_kmc_auto"));
   in.status = status;
   in.icomNm = r.str(QStringLiteral("f_icom_nm"));
@@ -985,7 +944,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   FillAccepter(r, ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0], CurUser);
   // Taking the driver off is not for a finished order; a cancelled one says so.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
-  FlatButton24->setEnabled(status != QLatin1String("03"));
+  FlatPanel6->FlatButton24->setEnabled(status != QLatin1String("03"));
   if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
   // The snapshot of an opened order for the history and the changed-elsewhere check.
   if (OrderNo > 0) {
@@ -999,7 +958,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
       ->setStyleSheet(r.toInt64(QStringLiteral("f_cust_add_amt")) != 0 ? QStringLiteral("background: rgb(255, 202, 255)")
                                                                          : QStringLiteral("background: white"));
   // The bottom bar of a driver's call or of an operator's.
-  auto *newD = XiButton_NewD;
+  auto *newD = FlatPanel6->XiButton_NewD;
   const bool driver = call.IsDriverCall;
   if (driver) {
     const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
@@ -1010,12 +969,14 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     FlatPanel30->hide();
     const bool kmc = r.toInt(QStringLiteral("f_kmc_auto")) == 1;
     if (call.OrderNo < 1) {
-      for (QWidget *n : QWidgetList{pan_DRV_name_disp, FlatButton24, XiButton_OCancel, XiButton_SaveD})
+      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24,
+                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
         n->setEnabled(false);
       newD->setEnabled(newD->property("tag").toInt() == 1);
     } else {
-      for (QWidget *n : QWidgetList{pan_DRV_name_disp, FlatButton24, XiButton_NewD, XiButton_OCancel, XiButton_SaveD})
-        n->setEnabled(!kmc || n == pan_DRV_name_disp);
+      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24, FlatPanel6->XiButton_NewD,
+                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
+        n->setEnabled(!kmc || n == FlatPanel6->pan_DRV_name_disp);
     }
   } else {
     call.DrvNo = 0;
@@ -1041,16 +1002,16 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     if (state != 9) {
       setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
       if (phone.trimmed().size() > 10) {
-        auto *l = lbDrv_Tel;
+        auto *l = FlatPanel6->lbDrv_Tel;
         l->setText(QStringLiteral("픽커기사 : ") + phone);
         l->show();
-        btnCall_DrvTel->show();
+        FlatPanel6->btnCall_DrvTel->show();
       }
       session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
         if (QWidget *x = w(n)) x->setEnabled(false);
-      XiButton_Save->setText(QStringLiteral("수정"));
-      XiButton_SaveD->setText(QStringLiteral("수정"));
+      FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
+      FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
       pan_Choice->setEnabled(true);
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {

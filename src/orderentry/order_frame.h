@@ -27,7 +27,9 @@ class QVBoxLayout;
 namespace drav {
 
 class Tfrm_DRAV2_S2A;
+class DriverActionBar;
 class ExportFilePanel;
+class OrderActionBar;
 class OrderTitleBar;
 class WeightedFeePanel;
 struct SavedOrderReport;
@@ -153,19 +155,8 @@ class Tframe_S2A1 : public QWidget {
   QLineEdit *edtGoodsCount = nullptr;
   QComboBox *DBComboBox1 = nullptr;
   QPushButton *btnRecommend = nullptr;
-  QWidget *FlatPanel30 = nullptr;
-  QWidget *Panel1 = nullptr;
-  QPushButton *XiButton_Close = nullptr;
-  QWidget *FlatPanel6 = nullptr;
-  QWidget *Panel2 = nullptr;
-  QPushButton *XiButton_NewD = nullptr;
-  QPushButton *XiButton_OCancel = nullptr;
-  QPushButton *XiButton_SaveD = nullptr;
-  QPushButton *FlatButton24 = nullptr;
-  QWidget *pan_DRV_name_disp = nullptr;
-  QLabel *lbDrv_Tel = nullptr;
-  QPushButton *btnCall_DrvTel = nullptr;
-  QPushButton *XiButton_CloseD = nullptr;
+  OrderActionBar *FlatPanel30 = nullptr;
+  DriverActionBar *FlatPanel6 = nullptr;
   TDBEdit *DBEdit8 = nullptr;
   TDBEdit *DBEdit1 = nullptr;
   QWidget *pan_Choice = nullptr;
@@ -204,15 +195,6 @@ class Tframe_S2A1 : public QWidget {
   QList<QLineEdit *> dataEdits() const;
   // The same block edit of the other layout; none for an edit that is no block edit.
   TDBEdit *twinOfBlockEdit(const QLineEdit *e) const;
-  QPushButton *XiButton_Save = nullptr;
-  QPushButton *XiButton_WJasa = nullptr;
-  QPushButton *XiButton_WGrp = nullptr;
-  QPushButton *XiButton_WAll = nullptr;
-  QPushButton *XiButton_WSGrp = nullptr;
-  QPushButton *XiButton_WAllNone = nullptr;
-  QPushButton *XiButton_OPass = nullptr;
-  QPushButton *XiButton_OTrans = nullptr;
-  QPushButton *XiButton_New = nullptr;
   QCheckBox *chk_FiNiSH = nullptr;
   QCheckBox *chk_BAECHA = nullptr;
   QCheckBox *chk_PICK = nullptr;

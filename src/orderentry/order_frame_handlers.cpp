@@ -7,6 +7,7 @@
 #include "orderentry/driver_texts.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_fee.h"
+#include "orderentry/order_action_bars.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
@@ -31,7 +32,7 @@ void Tframe_S2A1::buildExportPanel() {
   connect(FlatPanel44->FlatPanel283, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatPanel283Click);
   connect(CheckBox6, &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
-  connect(FlatButton24, &QPushButton::clicked, this,
+  connect(FlatPanel6->FlatButton24, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatButton24Click);
   // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
   auto *thr = thr_pos;
@@ -246,10 +247,10 @@ void Tframe_S2A1::FlatButton24Click() {
   for (const char *c : {"f_drv_no", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
   r.setValue(QStringLiteral("f_e_per_no_charge"), QStringLiteral("0"));
   Edit1->clear();
-  QWidget *name = pan_DRV_name_disp;
+  QWidget *name = FlatPanel6->pan_DRV_name_disp;
   name->setGeometry(name->x(), 10, name->width(), 27);
-  lbDrv_Tel->hide();
-  btnCall_DrvTel->hide();
+  FlatPanel6->lbDrv_Tel->hide();
+  FlatPanel6->btnCall_DrvTel->hide();
 }
 
 }  // namespace drav

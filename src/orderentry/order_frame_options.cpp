@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_entry_env.h"
+#include "orderentry/order_action_bars.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_totals.h"
@@ -549,7 +550,7 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
   if (focus <= 0) return;
   if (res.readyToSave) {
     const bool newBar = !FlatPanel30->isHidden();
-    QWidget *save = (newBar ? XiButton_Save : XiButton_SaveD);
+    QWidget *save = (newBar ? FlatPanel30->XiButton_Save : FlatPanel6->XiButton_SaveD);
     if (save->isEnabled()) save->setFocus();
   } else if (session_.order.toInt64(QStringLiteral("f_aply_amt")) == 0) {
     auto *basic = DBEdit56;

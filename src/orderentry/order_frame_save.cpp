@@ -10,6 +10,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_after_save.h"
 #include "orderentry/order_entry_env.h"
+#include "orderentry/order_action_bars.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
@@ -92,10 +93,11 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   };
   in.recalcTotals = [this] { CalcOrderTotals(0); };
 
-  QWidget *bar = Panel1;
+  QWidget *bar = FlatPanel30->Panel1;
   const auto lockSaveButtons = [this] {
-    for (QPushButton *b : {XiButton_Save, XiButton_WJasa, XiButton_WAll, XiButton_WAllNone, XiButton_WSGrp,
-                           XiButton_OPass, XiButton_OTrans})
+    for (QPushButton *b : {FlatPanel30->XiButton_Save, FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WAll,
+                           FlatPanel30->XiButton_WAllNone, FlatPanel30->XiButton_WSGrp,
+                           FlatPanel30->XiButton_OPass, FlatPanel30->XiButton_OTrans})
       b->setEnabled(false);
   };
   const SaveCheck check = PrepareOrderSave(lookupDb(), r, in);

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
+#include "orderentry/order_action_bars.h"
 #include "orderentry/order_frame.h"
 #include "shell/ini/ini_settings.h"
 
