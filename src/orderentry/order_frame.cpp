@@ -12,6 +12,7 @@
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
 #include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_open.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
@@ -36,8 +37,6 @@
 namespace drav {
 
 namespace {
-
-const QColor kPlaceholderColour(128, 128, 255);
 
 // Block table: row placeholder, orderer, start and arrival columns.
 struct BlockRow {
@@ -113,36 +112,6 @@ OrderFrameHooks &FrameHooks() {
 }
 
 DbConnection &Tframe_S2A1::lookupDb() { return funcDb(DRAVDB_Sub1); }
-
-// ---------------------------------------------------------------- TDBEdit
-
-TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent) {}
-
-void TDBEdit::setMasked(bool on) {
-  Masked = on;
-  update();
-}
-
-QString TDBEdit::shownText() const {
-  if (Masked) return QStringLiteral("***");
-  if (!text().trimmed().isEmpty()) return text();
-  return Placeholder;
-}
-
-void TDBEdit::paintEvent(QPaintEvent *event) {
-  const bool showPlaceholder = text().trimmed().isEmpty() && !Placeholder.isEmpty();
-  if (!Masked && !showPlaceholder) {
-    QLineEdit::paintEvent(event);
-    return;
-  }
-  QPainter p(this);
-  QStyleOptionFrame opt;
-  initStyleOption(&opt);
-  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
-  const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).adjusted(2, 0, -2, 0);
-  p.setPen(kPlaceholderColour);
-  p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, Masked ? QStringLiteral("***") : Placeholder);
-}
 
 // ---------------------------------------------------------------- helpers
 
@@ -344,55 +313,7 @@ void Tframe_S2A1::build() {
   cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);
 
-  pan_amt_choice = make<QWidget>("pan_amt_choice", Panel1xx);
-  auto *am = new QGridLayout(pan_amt_choice);
-  am->setContentsMargins(0, 0, 0, 0);
-  const std::pair<QLabel *Tframe_S2A1::*, const char *> amtLabels[7] = {
-      {&Tframe_S2A1::FlatPanel1, "기본요금"}, {&Tframe_S2A1::FlatPanel27, "적용요금"}, {&Tframe_S2A1::FlatPanel22, "추가요금"},
-      {nullptr, ""}, {nullptr, ""}, {&Tframe_S2A1::FlatPanel4, "할증/수수료"}, {&Tframe_S2A1::FlatPanel2, "카드금액"}};
-  const char *const amtLabelNames[7] = {"FlatPanel1", "FlatPanel27", "FlatPanel22", "", "", "FlatPanel4", "FlatPanel2"};
-  // The amount edits, in the order of kAmountEdits.
-  QLineEdit *Tframe_S2A1::*const amountEdits[7] = {&Tframe_S2A1::DBEdit56, &Tframe_S2A1::DBEdit15,
-                                                   &Tframe_S2A1::DBEdit5,  &Tframe_S2A1::DBEdit63,
-                                                   &Tframe_S2A1::DBEdit88, &Tframe_S2A1::DBEdit7,
-                                                   &Tframe_S2A1::DBEdit11};
-  for (int i = 0; i < 7; ++i) {
-    if (i == 3) {
-      am->addWidget(btnRealCost = button("btnRealCost", QStringLiteral("탁송료"), pan_amt_choice, nullptr), i, 0);
-    } else if (i == 4) {
-      am->addWidget(btnNotCost = button("btnNotCost", QStringLiteral("상하차"), pan_amt_choice, nullptr), i, 0);
-    } else {
-      auto *l = this->*amtLabels[i].first =
-          label(amtLabelNames[i], QString::fromUtf8(amtLabels[i].second), pan_amt_choice, nullptr);
-      am->addWidget(l, i, 0);
-    }
-    am->addWidget(this->*amountEdits[i] = make<QLineEdit>(kAmountEdits[i][0], pan_amt_choice), i, 1);
-  }
-  am->addWidget(FlatPanel31 = label("FlatPanel31", QStringLiteral("합계"), pan_amt_choice, nullptr), 7, 0);
-  auto *total = new TDBEdit(pan_amt_choice);
-  total->setObjectName(QStringLiteral("DBEdit8"));
-  DBEdit8 = total;
-  am->addWidget(total, 7, 1);
-  FlatPanel23 = make<QWidget>("FlatPanel23", pan_amt_choice);
-  auto *kmLay = new QHBoxLayout(FlatPanel23);
-  kmLay->setContentsMargins(0, 0, 0, 0);
-  lb_km = label("lb_km", QStringLiteral("KM요금"), FlatPanel23, kmLay);
-  kmLay->addWidget(edKmPrice = make<QLineEdit>("edKmPrice", FlatPanel23));
-  am->addWidget(FlatPanel23, 8, 0, 1, 2);
-  // Route and straight-line distance, and the association's reference fee of the route.
-  auto *distRow = FlatPanel_km = make<QWidget>("FlatPanel_km", pan_amt_choice);
-  auto *dr = new QHBoxLayout(distRow);
-  dr->setContentsMargins(0, 0, 0, 0);
-  lb_dist = label("lb_dist", QStringLiteral("거리(km)"), distRow, dr);
-  DBText1 = label("DBText1", QStringLiteral("-"), distRow, dr);
-  lbKm = label("lbKm", QStringLiteral("-"), distRow, dr);
-  am->addWidget(distRow, 0, 2);
-  auto *passFee = pan_OPassFee = make<QWidget>("pan_OPassFee", pan_amt_choice);
-  auto *pf = new QHBoxLayout(passFee);
-  pf->setContentsMargins(0, 0, 0, 0);
-  lb_OPassFee = label("lb_OPassFee", QStringLiteral(" 오더패스요금"), passFee, pf);
-  FlatPanel15 = label("FlatPanel15", QStringLiteral("0"), passFee, pf);
-  am->addWidget(passFee, 1, 2);
+  pan_amt_choice = new OrderAmountPanel(Panel1xx);
   entry->addWidget(pan_amt_choice);
 
   auto *misc = FlatPanel13 = make<QWidget>("FlatPanel13", Panel1xx);
@@ -507,9 +428,9 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
   for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setMasked(masked);
-  for (QLineEdit *e : {DBEdit56, DBEdit15, DBEdit5, DBEdit63, DBEdit88, DBEdit7, DBEdit11})
+  for (QLineEdit *e : pan_amt_choice->amountEdits())
     e->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-  DBEdit8->setMasked(masked);
+  pan_amt_choice->DBEdit8->setMasked(masked);
   pan_ACCEPTxx->update();
   for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);
   for (QPushButton *n : {FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD, FlatPanel30->XiButton_Save,
@@ -539,8 +460,8 @@ void Tframe_S2A1::ShowRecord() {
 
 QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
   QList<QLineEdit *> edits(blockEdits_.begin(), blockEdits_.end());
-  edits << DBEdit56 << DBEdit15 << DBEdit5 << DBEdit63 << DBEdit88 << DBEdit7 << DBEdit11 << DBEdit8 << DBEdit1
-        << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm;
+  edits << pan_amt_choice->amountEdits();
+  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm;
   return edits;
 }
 
@@ -600,7 +521,7 @@ void Tframe_S2A1::bindEdits() {
 }
 
 bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonDblClick && watched == FlatPanel31) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == pan_amt_choice->FlatPanel31) {
     FlatPanel31DblClick();
     return true;
   }
@@ -674,7 +595,7 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
     FlatPanel30->XiButton_WAll->setText(QStringLiteral("미렐공유"));
     FlatPanel30->XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
   } else {
-    FlatPanel23->hide();
+    pan_amt_choice->FlatPanel23->hide();
   }
   SetMaskedView(call.Foreign);
   session_.TableKind = TableKind;
@@ -744,14 +665,14 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     }
     if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(r);
     ApplyCompanyLimits(r, init);
-    auto *real = btnRealCost;
+    auto *real = pan_amt_choice->btnRealCost;
     real->setText(QStringLiteral("탁송료"));
     real->setProperty("tag", 1);
-    auto *notc = btnNotCost;
+    auto *notc = pan_amt_choice->btnNotCost;
     notc->setEnabled(true);
     notc->setText(QStringLiteral("상하차"));
     notc->setProperty("tag", 1);
-    DBEdit88->setEnabled(true);
+    pan_amt_choice->DBEdit88->setEnabled(true);
     r.setModified(false);
     session_.order = r;
     session_.RowOpen = true;
@@ -883,12 +804,12 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   Edit1
       ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
   // Kinds of the actual expenses and the extra fares.
-  auto *real = btnRealCost;
+  auto *real = pan_amt_choice->btnRealCost;
   const int realKind = r.toInt(QStringLiteral("f_actual_expenses_type"));
   const QString realNames[3] = {QStringLiteral("탁송료"), QStringLiteral("주차료"), QStringLiteral("물품료")};
   real->setText(realKind >= 1 && realKind <= 3 ? realNames[realKind - 1] : realNames[0]);
   real->setProperty("tag", realKind >= 1 && realKind <= 3 ? realKind : 1);
-  auto *notc = btnNotCost;
+  auto *notc = pan_amt_choice->btnNotCost;
   const int notKind = r.toInt(QStringLiteral("f_extra_fares_type"));
   const QString notNames[4] = {QStringLiteral("상하차"), QStringLiteral("대기료"), QStringLiteral("과적"),
                                QStringLiteral("기타")};
@@ -954,7 +875,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   Host->setWindowTitle(Host->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
                        QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
   // The total is marked while a weighted fee applies.
-  DBEdit8
+  pan_amt_choice->DBEdit8
       ->setStyleSheet(r.toInt64(QStringLiteral("f_cust_add_amt")) != 0 ? QStringLiteral("background: rgb(255, 202, 255)")
                                                                          : QStringLiteral("background: white"));
   // The bottom bar of a driver's call or of an operator's.

@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 #include "core/types/records.h"
 #include "orderentry/order_distance.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_options.h"
 #include "orderentry/order_record.h"
 #include "orderentry/order_save.h"
@@ -29,29 +30,11 @@ namespace drav {
 class Tfrm_DRAV2_S2A;
 class DriverActionBar;
 class ExportFilePanel;
+class OrderAmountPanel;
 class OrderActionBar;
 class OrderTitleBar;
 class WeightedFeePanel;
 struct SavedOrderReport;
-
-// The frame's single-line data edit: a placeholder drawn while the text is blank, and a masked
-// view that draws "***" whatever the edit holds.
-class TDBEdit : public QLineEdit {
-  Q_OBJECT
- public:
-  explicit TDBEdit(QWidget *parent = nullptr);
-  QString Placeholder;
-  void setMasked(bool on);
-  bool masked() const { return Masked; }
-  // What the edit shows: "***" when masked, the placeholder for blank text, else the text.
-  QString shownText() const;
-
- protected:
-  void paintEvent(QPaintEvent *event) override;
-
- private:
-  bool Masked = false;
-};
 
 // What the frame calls of the routines other parts of the order entry provide. Empty hooks do
 // nothing (a neutral result).
@@ -124,20 +107,7 @@ class Tframe_S2A1 : public QWidget {
   QCheckBox *CheckBox_Reserve = nullptr;
   QDateEdit *PlannerDatePicker5 = nullptr;
   QLineEdit *Edit1 = nullptr;
-  QWidget *pan_amt_choice = nullptr;
-  QPushButton *btnRealCost = nullptr;
-  QPushButton *btnNotCost = nullptr;
-  QLabel *FlatPanel31 = nullptr;
-  QWidget *FlatPanel23 = nullptr;
-  QLabel *lb_km = nullptr;
-  QLineEdit *edKmPrice = nullptr;
-  QWidget *FlatPanel_km = nullptr;
-  QLabel *lb_dist = nullptr;
-  QLabel *DBText1 = nullptr;
-  QLabel *lbKm = nullptr;
-  QWidget *pan_OPassFee = nullptr;
-  QLabel *lb_OPassFee = nullptr;
-  QLabel *FlatPanel15 = nullptr;
+  OrderAmountPanel *pan_amt_choice = nullptr;
   QWidget *FlatPanel13 = nullptr;
   QWidget *pan_SMS_option = nullptr;
   QCheckBox *CheckBox9 = nullptr;
@@ -157,7 +127,6 @@ class Tframe_S2A1 : public QWidget {
   QPushButton *btnRecommend = nullptr;
   OrderActionBar *FlatPanel30 = nullptr;
   DriverActionBar *FlatPanel6 = nullptr;
-  TDBEdit *DBEdit8 = nullptr;
   TDBEdit *DBEdit1 = nullptr;
   QWidget *pan_Choice = nullptr;
   QWidget *FlatPanel12 = nullptr;
@@ -175,10 +144,6 @@ class Tframe_S2A1 : public QWidget {
   QPushButton *FlatButton36 = nullptr, *FlatButton40 = nullptr, *FlatButton38 = nullptr;
   QPushButton *FlatButton46 = nullptr, *FlatButton41 = nullptr, *FlatButton48 = nullptr, *FlatButton39 = nullptr;
   TDBEdit *DBEdit_ResvDate = nullptr, *DBEdit_ResvTime = nullptr, *DBEdit_ResvAlm = nullptr;
-  QLabel *FlatPanel1 = nullptr, *FlatPanel27 = nullptr, *FlatPanel22 = nullptr, *FlatPanel4 = nullptr,
-         *FlatPanel2 = nullptr;
-  QLineEdit *DBEdit56 = nullptr, *DBEdit15 = nullptr, *DBEdit5 = nullptr, *DBEdit63 = nullptr, *DBEdit88 = nullptr,
-            *DBEdit7 = nullptr, *DBEdit11 = nullptr;
   QComboBox *FlatComboBox_CarSub1C = nullptr, *FlatComboBox_CarSub2C = nullptr;
   // The option rows; index 0 the full layout, 1 the freight layout (names ending in "C").
   QPushButton *tripButtons[2][5] = {};        // FB101 .. FB105

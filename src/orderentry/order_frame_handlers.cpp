@@ -8,6 +8,7 @@
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_fee.h"
 #include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
@@ -88,7 +89,7 @@ void Tframe_S2A1::ShowReferenceFee() {
   };
   QString selected;
   if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
-  FlatPanel15
+  pan_amt_choice->FlatPanel15
       ->setText(ReferenceFeeText(lookupDb(), DRAVDB2, finder, session_.order, selected, EntryEnv().fee));
 }
 
@@ -107,7 +108,7 @@ void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
       case StdFeeSaveOutcome::FocusArrivalArea:
         (full ? blockEdit(0, 2, 6) : blockEdit(1, 2, 6))->setFocus();
         return;
-      default: DBEdit8->setFocus(); break;
+      default: pan_amt_choice->DBEdit8->setFocus(); break;
     }
   }
   if (basic > 0 && (session_.order.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
@@ -146,7 +147,7 @@ void Tframe_S2A1::buildWeightedFeePanel() {
   QLineEdit *listEdit = pan_cust_add->ComboBox3->lineEdit();
   connect(listEdit, &QLineEdit::returnPressed, this, &Tframe_S2A1::custBtn0Click);
   connect(listEdit, &QLineEdit::editingFinished, this, &Tframe_S2A1::ComboBox3Exit);
-  FlatPanel31->installEventFilter(this);
+  pan_amt_choice->FlatPanel31->installEventFilter(this);
 }
 
 namespace {

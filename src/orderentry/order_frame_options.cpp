@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_totals.h"
@@ -471,8 +472,8 @@ void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
   paint(FlatButton36, d.ordererHasPoint);
   paint(FlatButton40, d.startHasPoint);
   paint(FlatButton38, d.arrivalHasPoint);
-  if (auto *l = DBText1) l->setText(d.distanceText);
-  if (auto *l = lbKm) l->setText(d.straightText);
+  if (auto *l = pan_amt_choice->DBText1) l->setText(d.distanceText);
+  if (auto *l = pan_amt_choice->lbKm) l->setText(d.straightText);
   for (QPushButton *b : {FlatButton46, FlatButton41}) b->setEnabled(d.startCustomerButtons);
   for (QPushButton *b : {FlatButton48, FlatButton39}) b->setEnabled(d.arrivalCustomerButtons);
 }
@@ -485,7 +486,7 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
                     EntryEnv().requiredEntryGroups, distanceEnv());
   Host->setWindowTitle(res.caption);
   session_.CustomerNote = res.customerNote;
-  FlatPanel1->setText(res.feeLabel);
+  pan_amt_choice->FlatPanel1->setText(res.feeLabel);
   chk_FiNiSH->setChecked(res.chkFinish);
   chk_BAECHA->setChecked(res.chkDispatch);
   chk_PICK->setChecked(res.chkPickup);
@@ -536,7 +537,7 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
   in.now = Clock::now();
   const OrderTotalsResult res = drav::CalcOrderTotals(session_.order, in);
 
-  auto *total = DBEdit8;
+  auto *total = pan_amt_choice->DBEdit8;
   total->setToolTip(res.totalHint);
   total->setStyleSheet(res.weightedFee ? QStringLiteral("background: rgb(%1, %2, %3)")
                                              .arg(kWeightedFeeColor.red())
@@ -553,7 +554,7 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
     QWidget *save = (newBar ? FlatPanel30->XiButton_Save : FlatPanel6->XiButton_SaveD);
     if (save->isEnabled()) save->setFocus();
   } else if (session_.order.toInt64(QStringLiteral("f_aply_amt")) == 0) {
-    auto *basic = DBEdit56;
+    auto *basic = pan_amt_choice->DBEdit56;
     if (!basic->isReadOnly()) basic->setFocus();
   }
 }

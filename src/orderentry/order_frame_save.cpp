@@ -11,6 +11,7 @@
 #include "orderentry/order_after_save.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
@@ -110,7 +111,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
       case SaveFocus::CustomerName: focus = blockEdit(layout, 0, 0); break;
       case SaveFocus::StartDriverText: focus = blockEdit(layout, 1, 6); break;
       case SaveFocus::ArrivalDriverText: focus = blockEdit(layout, 2, 6); break;
-      case SaveFocus::Total: focus = DBEdit8; break;
+      case SaveFocus::Total: focus = pan_amt_choice->DBEdit8; break;
       case SaveFocus::ReservationDate: focus = DBEdit_ResvDate; break;
       case SaveFocus::None: break;
     }
@@ -128,8 +129,8 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.pastDate = in.pastDate;
   post.pastTime = in.pastTime;
   if (QWidget *count = FlatButton19) post.callCountShown = !count->isHidden();
-  post.realCostKind = btnRealCost->property("tag").toInt();
-  post.notCostKind = btnNotCost->property("tag").toInt();
+  post.realCostKind = pan_amt_choice->btnRealCost->property("tag").toInt();
+  post.notCostKind = pan_amt_choice->btnNotCost->property("tag").toInt();
   post.loadedDate = loadedDate;
   post.loadedTime = loadedTime;
   DbConnection &numbersDb = lookupDb();

@@ -7,6 +7,7 @@
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "shell/ini/ini_settings.h"
 
@@ -275,10 +276,11 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
         frame1_->pan_ACCEPTxx->setPalette(pal);
       }
       if (variantOfSelected() == OrderWindowVariant::CompactFee) {
-        for (QWidget *n : QWidgetList{frame1_->FlatPanel23, frame1_->FlatPanel2, frame1_->DBEdit11,
-                                      frame1_->FlatPanel31, frame1_->DBEdit8})
+        OrderAmountPanel *amounts = frame1_->pan_amt_choice;
+        for (QWidget *n :
+             QWidgetList{amounts->FlatPanel23, amounts->FlatPanel2, amounts->DBEdit11, amounts->FlatPanel31, amounts->DBEdit8})
           n->hide();
-        frame1_->FlatPanel27->setText(QStringLiteral("합계"));
+        frame1_->pan_amt_choice->FlatPanel27->setText(QStringLiteral("합계"));
       }
       {
         auto *sizes = frame1_->FlatComboBox_CarSub1;
