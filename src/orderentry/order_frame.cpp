@@ -11,6 +11,10 @@
 #include "orderentry/order_buttons.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
+#include "orderentry/order_open.h"
+#include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 
@@ -34,8 +38,6 @@ namespace drav {
 
 namespace {
 
-const QColor kPlaceholderColour(128, 128, 255);
-
 // Block table: row placeholder, orderer, start and arrival columns.
 struct BlockRow {
   const char *placeholder;
@@ -58,19 +60,6 @@ const char *const kOtherEdits[5][2] = {{"DBEdit8", "f_tot_amt"},
                                        {"DBEdit_ResvDate", "f_resv_date"},
                                        {"DBEdit_ResvTime", "f_resv_time"},
                                        {"DBEdit_ResvAlm", "f_reserve_alarm"}};
-
-// Snapshot columns of the opened order.
-const char *const kSnapshotColumns[] = {
-    "f_wait_text", "f_status",     "f_per_no",      "f_kcom_no",   "f_kcoms_no",        "f_reserve",
-    "f_drv_no",    "f_ex_pay_before", "f_money_trans", "f_e_pos",   "f_cust_name",       "f_s_pos",
-    "f_cust_nm",   "f_tot_amt",    "f_ex_pay",      "f_payment",   "f_drv_coupone_amt", "f_car_code",
-    "f_car",       "f_order_type", "f_s_cust_nm",   "f_s_nm",      "f_s_addr",          "f_s_tel",
-    "f_e_cust_nm", "f_e_nm",       "f_e_addr",      "f_e_tel",     "f_s_pos_drv",       "f_e_pos_drv",
-    "f_etc",       "f_no",         "f_calc_type",   "f_s_address", "f_s_addr_x",        "f_e_address",
-    "f_e_addr_x",  "f_aply_amt",   "f_add_amt",     "f_cust_add_amt", "f_cust_tot_amt",
-    "f_actual_expenses_type", "f_extra_fares_type",
-    // The change stamp the order was opened with: the save writes only over that.
-    "f_last_time", "f_last_date"};
 
 template <typename T>
 T *make(const char *name, QWidget *parent) {
@@ -115,7 +104,7 @@ OrderFrameHooks &FrameHooks() {
     h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
-      if (frame.Host) LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.Host->Rates, frame.Host->callData());
+      LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.session().Rates, frame.session().CallData);
     };
     return h;
   }();
@@ -123,36 +112,6 @@ OrderFrameHooks &FrameHooks() {
 }
 
 DbConnection &Tframe_S2A1::lookupDb() { return funcDb(DRAVDB_Sub1); }
-
-// ---------------------------------------------------------------- TDBEdit
-
-TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent) {}
-
-void TDBEdit::setMasked(bool on) {
-  Masked = on;
-  update();
-}
-
-QString TDBEdit::shownText() const {
-  if (Masked) return QStringLiteral("***");
-  if (!text().trimmed().isEmpty()) return text();
-  return Placeholder;
-}
-
-void TDBEdit::paintEvent(QPaintEvent *event) {
-  const bool showPlaceholder = text().trimmed().isEmpty() && !Placeholder.isEmpty();
-  if (!Masked && !showPlaceholder) {
-    QLineEdit::paintEvent(event);
-    return;
-  }
-  QPainter p(this);
-  QStyleOptionFrame opt;
-  initStyleOption(&opt);
-  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
-  const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).adjusted(2, 0, -2, 0);
-  p.setPen(kPlaceholderColour);
-  p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, Masked ? QStringLiteral("***") : Placeholder);
-}
 
 // ---------------------------------------------------------------- helpers
 
@@ -237,82 +196,70 @@ QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
 
 // ---------------------------------------------------------------- construction
 
-Tframe_S2A1::Tframe_S2A1(QWidget *parent) : QWidget(parent) {
+Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("frame_S2A1"));
   build();
-  auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
+  auto *fc101 = FC_101;
   fc101->clear();
   fc101->addItems(SurchargeKinds());
   connect(fc101, &QComboBox::activated, this, [this] { FC_101Change(); });
   buildExportPanel();
   buildWeightedFeePanel();
   bindEdits();
-  NewOrderPending = false;
+  session_.NewOrderPending = false;
 }
 
 void Tframe_S2A1::build() {
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto *pan_M2 = make<QWidget>("pan_M2", this);
+  pan_M2 = make<QWidget>("pan_M2", this);
   outer->addWidget(pan_M2);
   auto *m2 = new QHBoxLayout(pan_M2);
   m2->setContentsMargins(0, 0, 0, 0);
   m2->setSpacing(0);
-  auto *pan_ACCEPTxx = make<QWidget>("pan_ACCEPTxx", pan_M2);
+  pan_ACCEPTxx = make<QWidget>("pan_ACCEPTxx", pan_M2);
   pan_ACCEPTxx->setFixedWidth(572);
   m2->addWidget(pan_ACCEPTxx, 0, Qt::AlignTop);
   auto *card = new QVBoxLayout(pan_ACCEPTxx);
   card->setContentsMargins(1, 1, 1, 1);
 
   // Title bar.
-  auto *FlatPanel44 = make<QWidget>("FlatPanel44", pan_ACCEPTxx);
-  auto *t = new QHBoxLayout(FlatPanel44);
-  t->setContentsMargins(2, 2, 2, 2);
-  label("lb_title", QStringLiteral(" 주문접수"), FlatPanel44, t);
-  label("FlatPanel124", QStringLiteral("접수자"), FlatPanel44, t);
-  label("pan_ACPTR", QString(), FlatPanel44, t);
-  label("Label3", QString(), FlatPanel44, t)->hide();
-  label("VrBlinkLed1", QStringLiteral("●"), FlatPanel44, t)->hide();
-  auto *required = button("FlatPanel283", QStringLiteral("필수"), FlatPanel44, t);
-  required->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0); color: white"));
-  required->hide();
-  auto *d1 = make<QDateEdit>("DateTimePicker1", FlatPanel44);
-  d1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  auto *d2 = make<QTimeEdit>("DateTimePicker2", FlatPanel44);
-  d2->setDisplayFormat(QStringLiteral("AP hh:mm"));
-  for (QWidget *d : {static_cast<QWidget *>(d1), static_cast<QWidget *>(d2)}) {
-    d->setEnabled(false);
-    t->addWidget(d);
-  }
-  auto *cb1 = make<QCheckBox>("CheckBox1", FlatPanel44);
-  cb1->setText(QStringLiteral("과거오더"));
-  t->addWidget(cb1);
-  connect(cb1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  auto *pnlBarcode = make<QWidget>("pnlBarcode", FlatPanel44);
-  auto *pb = new QHBoxLayout(pnlBarcode);
-  pb->setContentsMargins(0, 0, 0, 0);
-  pb->addWidget(make<QLineEdit>("edtTheDay", pnlBarcode));
-  t->addWidget(pnlBarcode);
-  button("XiButton21", QStringLiteral("새창"), FlatPanel44, t);
-  button("XiButton6", QStringLiteral("복제"), FlatPanel44, t);
+  FlatPanel44 = new OrderTitleBar(pan_ACCEPTxx);
+  connect(FlatPanel44->CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   card->addWidget(FlatPanel44);
-  auto *alert = label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
+  auto *alert = pan_Deny_Alert =
+      label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
   alert->hide();
-  label("pan_counter", QString(), pan_ACCEPTxx, card);
+  pan_counter = label("pan_counter", QString(), pan_ACCEPTxx, card);
 
   // Entry area.
-  auto *Panel1xx = make<QWidget>("Panel1xx", pan_ACCEPTxx);
+  Panel1xx = make<QWidget>("Panel1xx", pan_ACCEPTxx);
   card->addWidget(Panel1xx);
   auto *entry = new QVBoxLayout(Panel1xx);
   entry->setContentsMargins(0, 0, 0, 0);
-  entry->addWidget(make<QLineEdit>("Edit_Main", Panel1xx));
-  const char *blockPanels[3][2] = {{"pan_ACPT1xx", "pan_ACPT1Car"},
-                                   {"pan_ACPT2xx", "pan_ACPT2Car"},
-                                   {"pan_ACPT3xx", "pan_ACPT3Car"}};
-  const char *mapButtons[3] = {"FlatButton36", "FlatButton40", "FlatButton38"};
+  entry->addWidget(Edit_Main = make<QLineEdit>("Edit_Main", Panel1xx));
+  struct Named {
+    QWidget *Tframe_S2A1::*member;
+    const char *name;
+  };
+  const Named blockPanels[3][2] = {
+      {{&Tframe_S2A1::pan_ACPT1xx, "pan_ACPT1xx"}, {&Tframe_S2A1::pan_ACPT1Car, "pan_ACPT1Car"}},
+      {{&Tframe_S2A1::pan_ACPT2xx, "pan_ACPT2xx"}, {&Tframe_S2A1::pan_ACPT2Car, "pan_ACPT2Car"}},
+      {{&Tframe_S2A1::pan_ACPT3xx, "pan_ACPT3xx"}, {&Tframe_S2A1::pan_ACPT3Car, "pan_ACPT3Car"}}};
+  struct NamedButton {
+    QPushButton *Tframe_S2A1::*member;
+    const char *name;
+  };
+  const NamedButton mapButtons[3] = {{&Tframe_S2A1::FlatButton36, "FlatButton36"},
+                                     {&Tframe_S2A1::FlatButton40, "FlatButton40"},
+                                     {&Tframe_S2A1::FlatButton38, "FlatButton38"}};
+  // "주요등록" and "고객저장" of the start and arrival blocks.
+  const NamedButton customerButtons[2][2] = {
+      {{&Tframe_S2A1::FlatButton46, "FlatButton46"}, {&Tframe_S2A1::FlatButton41, "FlatButton41"}},
+      {{&Tframe_S2A1::FlatButton48, "FlatButton48"}, {&Tframe_S2A1::FlatButton39, "FlatButton39"}}};
   for (int layout = 0; layout < 2; ++layout) {
     for (int b = 0; b < 3; ++b) {
-      auto *panel = make<QWidget>(blockPanels[b][layout], Panel1xx);
+      auto *panel = this->*blockPanels[b][layout].member = make<QWidget>(blockPanels[b][layout].name, Panel1xx);
       auto *g = new QGridLayout(panel);
       g->setContentsMargins(1, 1, 1, 1);
       for (int r = 0; r < 7; ++r) {
@@ -323,16 +270,15 @@ void Tframe_S2A1::build() {
                              .arg(layout ? QStringLiteral("C") : QString()));
         g->addWidget(e, r / 4, r % 4);
         blockEdits_ << e;
+        blockEdit_[layout][b][r] = e;
       }
       if (layout == 0) {
-        auto *mb = button(mapButtons[b], QStringLiteral("지도좌표"), panel, nullptr);
+        auto *mb = this->*mapButtons[b].member = button(mapButtons[b].name, QStringLiteral("지도좌표"), panel, nullptr);
         g->addWidget(mb, 1, 3);
-        // "주요등록" and "고객저장" of the start and arrival blocks.
-        static const char *const customerButtons[3][2] = {
-            {nullptr, nullptr}, {"FlatButton46", "FlatButton41"}, {"FlatButton48", "FlatButton39"}};
-        if (customerButtons[b][0]) {
-          g->addWidget(button(customerButtons[b][0], QStringLiteral("주요등록"), panel, nullptr), 2, 0);
-          g->addWidget(button(customerButtons[b][1], QStringLiteral("고객저장"), panel, nullptr), 2, 1);
+        if (b > 0) {
+          const NamedButton *cb = customerButtons[b - 1];
+          g->addWidget(this->*cb[0].member = button(cb[0].name, QStringLiteral("주요등록"), panel, nullptr), 2, 0);
+          g->addWidget(this->*cb[1].member = button(cb[1].name, QStringLiteral("고객저장"), panel, nullptr), 2, 1);
         }
       }
       entry->addWidget(panel);
@@ -340,190 +286,125 @@ void Tframe_S2A1::build() {
     }
   }
   buildOptionRows(entry, Panel1xx);
-  for (const char *n : {"pan_opt_ord", "pan_ext_choice"}) entry->addWidget(make<QWidget>(n, Panel1xx));
-  auto *FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
+  entry->addWidget(pan_opt_ord = make<QWidget>("pan_opt_ord", Panel1xx));
+  entry->addWidget(pan_ext_choice = make<QWidget>("pan_ext_choice", Panel1xx));
+  FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
-  auto *fc101 = make<QComboBox>("FC_101", FlatPanel_comment);
+  auto *fc101 = FC_101 = make<QComboBox>("FC_101", FlatPanel_comment);
   cm->addWidget(fc101);
-  auto *res = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
+  auto *res = CheckBox_Reserve = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
   res->setText(QStringLiteral("예약"));
   cm->addWidget(res);
-  for (const char *n : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"}) {
-    auto *e = new TDBEdit(FlatPanel_comment);
-    e->setObjectName(QLatin1String(n));
+  const std::pair<TDBEdit *Tframe_S2A1::*, const char *> reservation[] = {
+      {&Tframe_S2A1::DBEdit_ResvDate, "DBEdit_ResvDate"},
+      {&Tframe_S2A1::DBEdit_ResvTime, "DBEdit_ResvTime"},
+      {&Tframe_S2A1::DBEdit_ResvAlm, "DBEdit_ResvAlm"}};
+  for (const auto &[member, name] : reservation) {
+    auto *e = this->*member = new TDBEdit(FlatPanel_comment);
+    e->setObjectName(QLatin1String(name));
     cm->addWidget(e);
   }
-  auto *planner = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
+  auto *planner = PlannerDatePicker5 = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
   planner->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   planner->setCalendarPopup(true);
   planner->setDate(Clock::today());
   cm->addWidget(planner);
-  cm->addWidget(make<QLineEdit>("Edit1", FlatPanel_comment));
+  cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);
 
-  auto *pan_amt_choice = make<QWidget>("pan_amt_choice", Panel1xx);
-  auto *am = new QGridLayout(pan_amt_choice);
-  am->setContentsMargins(0, 0, 0, 0);
-  const char *const amtLabels[7][2] = {{"FlatPanel1", "기본요금"}, {"FlatPanel27", "적용요금"},
-                                       {"FlatPanel22", "추가요금"}, {"", ""},
-                                       {"", ""},                     {"FlatPanel4", "할증/수수료"},
-                                       {"FlatPanel2", "카드금액"}};
-  for (int i = 0; i < 7; ++i) {
-    if (i == 3) {
-      am->addWidget(button("btnRealCost", QStringLiteral("탁송료"), pan_amt_choice, nullptr), i, 0);
-    } else if (i == 4) {
-      am->addWidget(button("btnNotCost", QStringLiteral("상하차"), pan_amt_choice, nullptr), i, 0);
-    } else {
-      am->addWidget(label(amtLabels[i][0], QString::fromUtf8(amtLabels[i][1]), pan_amt_choice, nullptr), i, 0);
-    }
-    am->addWidget(make<QLineEdit>(kAmountEdits[i][0], pan_amt_choice), i, 1);
-  }
-  am->addWidget(label("FlatPanel31", QStringLiteral("합계"), pan_amt_choice, nullptr), 7, 0);
-  auto *total = new TDBEdit(pan_amt_choice);
-  total->setObjectName(QStringLiteral("DBEdit8"));
-  am->addWidget(total, 7, 1);
-  auto *FlatPanel23 = make<QWidget>("FlatPanel23", pan_amt_choice);
-  auto *kmLay = new QHBoxLayout(FlatPanel23);
-  kmLay->setContentsMargins(0, 0, 0, 0);
-  label("lb_km", QStringLiteral("KM요금"), FlatPanel23, kmLay);
-  kmLay->addWidget(make<QLineEdit>("edKmPrice", FlatPanel23));
-  am->addWidget(FlatPanel23, 8, 0, 1, 2);
-  // Route and straight-line distance, and the association's reference fee of the route.
-  auto *distRow = make<QWidget>("FlatPanel_km", pan_amt_choice);
-  auto *dr = new QHBoxLayout(distRow);
-  dr->setContentsMargins(0, 0, 0, 0);
-  label("lb_dist", QStringLiteral("거리(km)"), distRow, dr);
-  label("DBText1", QStringLiteral("-"), distRow, dr);
-  label("lbKm", QStringLiteral("-"), distRow, dr);
-  am->addWidget(distRow, 0, 2);
-  auto *passFee = make<QWidget>("pan_OPassFee", pan_amt_choice);
-  auto *pf = new QHBoxLayout(passFee);
-  pf->setContentsMargins(0, 0, 0, 0);
-  label("lb_OPassFee", QStringLiteral(" 오더패스요금"), passFee, pf);
-  label("FlatPanel15", QStringLiteral("0"), passFee, pf);
-  am->addWidget(passFee, 1, 2);
+  pan_amt_choice = new OrderAmountPanel(Panel1xx);
   entry->addWidget(pan_amt_choice);
 
-  auto *misc = make<QWidget>("FlatPanel13", Panel1xx);
+  auto *misc = FlatPanel13 = make<QWidget>("FlatPanel13", Panel1xx);
   auto *ml = new QHBoxLayout(misc);
   ml->setContentsMargins(0, 0, 0, 0);
-  auto *pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
+  pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
   auto *sl = new QHBoxLayout(pan_SMS_option);
   sl->setContentsMargins(0, 0, 0, 0);
-  const char *sms[3][2] = {{"chk_FiNiSH", "완료"}, {"chk_BAECHA", "배차"}, {"chk_PICK", "픽업"}};
-  for (auto &s : sms) {
-    auto *c = make<QCheckBox>(s[0], pan_SMS_option);
-    c->setText(QString::fromUtf8(s[1]));
+  const struct {
+    QCheckBox *Tframe_S2A1::*member;
+    const char *name, *caption;
+  } sms[] = {{&Tframe_S2A1::chk_FiNiSH, "chk_FiNiSH", "완료"},
+             {&Tframe_S2A1::chk_BAECHA, "chk_BAECHA", "배차"},
+             {&Tframe_S2A1::chk_PICK, "chk_PICK", "픽업"}};
+  for (const auto &s : sms) {
+    auto *c = this->*s.member = make<QCheckBox>(s.name, pan_SMS_option);
+    c->setText(QString::fromUtf8(s.caption));
     sl->addWidget(c);
   }
   ml->addWidget(pan_SMS_option);
-  auto *cb9 = make<QCheckBox>("CheckBox9", misc);
+  auto *cb9 = CheckBox9 = make<QCheckBox>("CheckBox9", misc);
   cb9->setText(QStringLiteral("추가오더"));
   ml->addWidget(cb9);
-  auto *cardDrv = make<QCheckBox>("CheckBox_CardDrv", misc);
+  auto *cardDrv = CheckBox_CardDrv = make<QCheckBox>("CheckBox_CardDrv", misc);
   cardDrv->setText(QStringLiteral("카드단말기"));
   ml->addWidget(cardDrv);
-  auto *e_sms = make<QCheckBox>("cb_e_cust_Sms", misc);
+  auto *e_sms = cb_e_cust_Sms = make<QCheckBox>("cb_e_cust_Sms", misc);
   e_sms->setText(QStringLiteral("SMS"));
   ml->addWidget(e_sms);
-  button("XiButton8", QStringLiteral("카드결제"), misc, ml);
+  XiButton8 = button("XiButton8", QStringLiteral("카드결제"), misc, ml);
   auto *today = new TDBEdit(misc);
   today->setObjectName(QStringLiteral("DBEdit1"));
+  DBEdit1 = today;
   ml->addWidget(today);
-  button("FlatButton3", QStringLiteral("화물전환"), misc, ml);
-  label("Label5", QStringLiteral("Check Off"), misc, ml);
+  FlatButton3 = button("FlatButton3", QStringLiteral("화물전환"), misc, ml);
+  Label5 = label("Label5", QStringLiteral("Check Off"), misc, ml);
   entry->addWidget(misc);
 
   // Order-memo and tracking lines (shown by the window's layout).
-  auto *pnOrderMemo = make<QWidget>("pnOrderMemo", Panel1xx);
+  pnOrderMemo = make<QWidget>("pnOrderMemo", Panel1xx);
   auto *om = new QHBoxLayout(pnOrderMemo);
   om->setContentsMargins(0, 0, 0, 0);
-  om->addWidget(make<QLineEdit>("DBEdit_OrderMemo", pnOrderMemo));
+  om->addWidget(DBEdit_OrderMemo = make<QLineEdit>("DBEdit_OrderMemo", pnOrderMemo));
   entry->addWidget(pnOrderMemo);
-  auto *pnTrackNum = make<QWidget>("pnTrackNum", Panel1xx);
+  pnTrackNum = make<QWidget>("pnTrackNum", Panel1xx);
   auto *tn = new QHBoxLayout(pnTrackNum);
   tn->setContentsMargins(0, 0, 0, 0);
-  tn->addWidget(make<QLineEdit>("DBEdit22", pnTrackNum));
+  tn->addWidget(DBEdit22 = make<QLineEdit>("DBEdit22", pnTrackNum));
   entry->addWidget(pnTrackNum);
-  auto *pnTrackMemo = make<QWidget>("pnTrackMemo", Panel1xx);
+  pnTrackMemo = make<QWidget>("pnTrackMemo", Panel1xx);
   auto *tm = new QHBoxLayout(pnTrackMemo);
   tm->setContentsMargins(0, 0, 0, 0);
-  tm->addWidget(make<QLineEdit>("DBMemo2", pnTrackMemo));
-  auto *goods = make<QLineEdit>("edtGoodsCount", pnTrackMemo);
+  tm->addWidget(DBMemo2 = make<QLineEdit>("DBMemo2", pnTrackMemo));
+  auto *goods = edtGoodsCount = make<QLineEdit>("edtGoodsCount", pnTrackMemo);
   goods->setPlaceholderText(QStringLiteral("물건개수"));
   tm->addWidget(goods);
   // The request reason, kept in f_reason.
-  auto *reason = make<QComboBox>("DBComboBox1", pnTrackMemo);
+  auto *reason = DBComboBox1 = make<QComboBox>("DBComboBox1", pnTrackMemo);
   reason->setEditable(true);
   reason->lineEdit()->setPlaceholderText(QStringLiteral("요청사유"));
   connect(reason, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-    if (RowOpen) ADOQuery_A1.setValue(QStringLiteral("f_reason"), text);
+    if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_reason"), text);
   });
   tm->addWidget(reason);
   entry->addWidget(pnTrackMemo);
-  auto *rec = button("btnRecommend", QStringLiteral("추천"), Panel1xx, entry);
+  auto *rec = btnRecommend = button("btnRecommend", QStringLiteral("추천"), Panel1xx, entry);
   rec->setToolTip(QStringLiteral("의뢰지 고객사의 주요 거래처로 등록"));
   for (QWidget *x : {pnOrderMemo, pnTrackNum, pnTrackMemo, static_cast<QWidget *>(rec)}) x->hide();
 
-  // Bar of an order without a driver.
-  auto *FlatPanel30 = make<QWidget>("FlatPanel30", pan_ACCEPTxx);
-  auto *b30 = new QHBoxLayout(FlatPanel30);
-  b30->setContentsMargins(0, 0, 0, 0);
-  auto *Panel1 = make<QWidget>("Panel1", FlatPanel30);
-  auto *p1 = new QHBoxLayout(Panel1);
-  p1->setContentsMargins(0, 0, 0, 0);
-  const char *bar1[9][2] = {{"XiButton_Save", "접수"},       {"XiButton_WJasa", "자사대기"},
-                            {"XiButton_WGrp", "그룹대기"},   {"XiButton_WAll", "공유대기"},
-                            {"XiButton_WSGrp", "자동업차징"}, {"XiButton_WAllNone", "픽커공유"},
-                            {"XiButton_OPass", "오더패스"},   {"XiButton_OTrans", "연계"},
-                            {"XiButton_New", "신규전환"}};
-  for (auto &b : bar1) button(b[0], QString::fromUtf8(b[1]), Panel1, p1);
-  // "그룹대기" is kept for the save's sake but neither shown nor usable.
-  w(QStringLiteral("XiButton_WGrp"))->hide();
-  w(QStringLiteral("XiButton_WGrp"))->setEnabled(false);
-  b30->addWidget(Panel1);
-  button("XiButton_Close", QStringLiteral("닫기"), FlatPanel30, b30);
+  // The bottom bars: of an order without a driver, and of one with a driver.
+  FlatPanel30 = new OrderActionBar(pan_ACCEPTxx);
   card->addWidget(FlatPanel30);
-
-  // Bar of an order with a driver.
-  auto *FlatPanel6 = make<QWidget>("FlatPanel6", pan_ACCEPTxx);
-  auto *b6 = new QHBoxLayout(FlatPanel6);
-  b6->setContentsMargins(0, 0, 0, 0);
-  auto *Panel2 = make<QWidget>("Panel2", FlatPanel6);
-  auto *p2 = new QHBoxLayout(Panel2);
-  p2->setContentsMargins(0, 0, 0, 0);
-  button("XiButton_NewD", QStringLiteral("신규전환"), Panel2, p2);
-  button("XiButton_OCancel", QStringLiteral("주문취소"), Panel2, p2);
-  button("XiButton_SaveD", QStringLiteral("확인"), Panel2, p2);
-  button("FlatButton24", QStringLiteral("기사번호 지움"), Panel2, p2);
-  auto *drv = make<QWidget>("pan_DRV_name_disp", Panel2);
-  auto *dl = new QHBoxLayout(drv);
-  dl->setContentsMargins(0, 0, 0, 0);
-  label("lbDrv_Tel", QString(), drv, dl)->hide();
-  button("btnCall_DrvTel", QStringLiteral("전화"), drv, dl)->hide();
-  p2->addWidget(drv);
-  b6->addWidget(Panel2);
-  button("XiButton_CloseD", QStringLiteral("닫기"), FlatPanel6, b6);
+  FlatPanel6 = new DriverActionBar(pan_ACCEPTxx);
   card->addWidget(FlatPanel6);
   FlatPanel6->hide();
 
-  connect(w<QPushButton>(QStringLiteral("XiButton_Close")), &QPushButton::clicked, this,
+  connect(FlatPanel30->XiButton_Close, &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
-  connect(w<QPushButton>(QStringLiteral("XiButton_CloseD")), &QPushButton::clicked, this,
+  connect(FlatPanel6->XiButton_CloseD, &QPushButton::clicked, this,
           &Tframe_S2A1::XiButton_CloseClick);
-  connect(w<QPushButton>(QStringLiteral("XiButton21")), &QPushButton::clicked, this,
+  connect(FlatPanel44->XiButton21, &QPushButton::clicked, this,
           &Tframe_S2A1::newWindowRequested);
-  connect(w<QPushButton>(QStringLiteral("XiButton6")), &QPushButton::clicked, this,
+  connect(FlatPanel44->XiButton6, &QPushButton::clicked, this,
           &Tframe_S2A1::duplicateRequested);
   // The save buttons; "오더패스" and "연계" save from their own panels.
-  for (const char *n : {"XiButton_Save", "XiButton_WJasa", "XiButton_WGrp", "XiButton_WAll", "XiButton_WAllNone",
-                        "XiButton_WSGrp"}) {
-    auto *b = w<QPushButton>(QLatin1String(n));
+  for (QPushButton *b : {FlatPanel30->XiButton_Save, FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WGrp,
+                         FlatPanel30->XiButton_WAll, FlatPanel30->XiButton_WAllNone,
+                         FlatPanel30->XiButton_WSGrp}) {
     connect(b, &QPushButton::clicked, this, [this, b] { XiButton_SaveClick(b); });
   }
-  for (const char *n : {"XiButton_New", "XiButton_NewD"}) {
-    auto *b = w<QPushButton>(QLatin1String(n));
+  for (QPushButton *b : {FlatPanel30->XiButton_New, FlatPanel6->XiButton_NewD}) {
     connect(b, &QPushButton::clicked, this, [this, b] { emit convertToNewRequested(b->property("tag").toInt()); });
   }
 }
@@ -543,37 +424,53 @@ int Tframe_S2A1::shareClassOfSelected() const {
 }
 
 void Tframe_S2A1::SetMaskedView(bool masked) {
-  w(QStringLiteral("DBEdit1"))->setVisible(!masked);
+  DBEdit1->setVisible(!masked);
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
-  for (const char *n : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
-    w<TDBEdit>(QLatin1String(n))->setMasked(masked);
-  for (const auto &a : kAmountEdits)
-    w<QLineEdit>(QLatin1String(a[0]))->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-  w<TDBEdit>(QStringLiteral("DBEdit8"))->setMasked(masked);
-  w(QStringLiteral("pan_ACCEPTxx"))->update();
-  for (const char *n : {"Panel1xx", "FlatPanel44", "pan_DRV_name_disp"}) w(QLatin1String(n))->setEnabled(!masked);
-  for (const char *n : {"XiButton_OCancel", "XiButton_SaveD", "XiButton_Save", "XiButton_WJasa", "XiButton_WAll",
-                        "XiButton_OPass", "XiButton_OTrans"})
-    w(QLatin1String(n))->setVisible(!masked);
+  for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
+    n->setMasked(masked);
+  for (QLineEdit *e : pan_amt_choice->amountEdits())
+    e->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  pan_amt_choice->DBEdit8->setMasked(masked);
+  pan_ACCEPTxx->update();
+  for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);
+  for (QPushButton *n : {FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD, FlatPanel30->XiButton_Save,
+                         FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WAll,
+                         FlatPanel30->XiButton_OPass, FlatPanel30->XiButton_OTrans})
+    n->setVisible(!masked);
   const bool picker = !masked && shareClassOfSelected() > 0;
-  w(QStringLiteral("XiButton_WAllNone"))->setVisible(picker);
-  w(QStringLiteral("XiButton_WSGrp"))->setVisible(picker);
+  FlatPanel30->XiButton_WAllNone->setVisible(picker);
+  FlatPanel30->XiButton_WSGrp->setVisible(picker);
 }
 
 void Tframe_S2A1::ShowRecord() {
-  for (QLineEdit *e : findChildren<QLineEdit *>()) {
+  for (QLineEdit *e : dataEdits()) {
     const QString col = ColumnOfEdit(e->objectName());
     if (col.isEmpty()) continue;
-    const QVariant v = ADOQuery_A1.value(col);
+    const QVariant v = session_.order.value(col);
     QString text = v.isNull() ? QString() : v.toString().trimmed();
     if (IsAmountEdit(e->objectName()) && !e->hasFocus()) text = AmountText(v);
     if (e->text() != text) e->setText(text);
   }
-  auto *inTranKind = w<QComboBox>(QStringLiteral("DBLookupComboBox2"));
-  inTranKind->setCurrentIndex(inTranKind->findData(ADOQuery_A1.str(QStringLiteral("f_intran_gubun")).trimmed()));
-  auto *reason = w<QComboBox>(QStringLiteral("DBComboBox1"));
-  const QString reasonText = ADOQuery_A1.str(QStringLiteral("f_reason")).trimmed();
+  auto *inTranKind = DBLookupComboBox2;
+  inTranKind->setCurrentIndex(inTranKind->findData(session_.order.str(QStringLiteral("f_intran_gubun")).trimmed()));
+  auto *reason = DBComboBox1;
+  const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
+}
+
+QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
+  QList<QLineEdit *> edits(blockEdits_.begin(), blockEdits_.end());
+  edits << pan_amt_choice->amountEdits();
+  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm;
+  return edits;
+}
+
+TDBEdit *Tframe_S2A1::twinOfBlockEdit(const QLineEdit *e) const {
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b)
+      for (int r = 0; r < 7; ++r)
+        if (blockEdit_[layout][b][r] == e) return blockEdit_[1 - layout][b][r];
+  return nullptr;
 }
 
 bool Tframe_S2A1::IsAmountEdit(const QString &editName) {
@@ -597,28 +494,24 @@ qint64 Tframe_S2A1::AmountOfText(const QString &text) {
 }
 
 void Tframe_S2A1::bindEdits() {
-  for (QLineEdit *e : findChildren<QLineEdit *>()) {
+  for (QLineEdit *e : dataEdits()) {
     const QString col = ColumnOfEdit(e->objectName());
     if (col.isEmpty()) continue;
     const bool amount = IsAmountEdit(e->objectName());
     // The edits write through to the order row as the operator types, the twin of the other
     // layout following.
     connect(e, &QLineEdit::textEdited, this, [this, e, col, amount](const QString &text) {
-      if (!RowOpen) return;
+      if (!session_.RowOpen) return;
       if (amount)
-        ADOQuery_A1.setValue(col, AmountOfText(text));
+        session_.order.setValue(col, AmountOfText(text));
       else
-        ADOQuery_A1.setValue(col, text);
-      QString twin = e->objectName();
-      if (twin.startsWith(QLatin1String("DBEdit_"))) {
-        twin = twin.endsWith(QLatin1Char('C')) ? twin.chopped(1) : twin + QLatin1Char('C');
-        if (auto *t = w<QLineEdit>(twin)) t->setText(text);
-      }
+        session_.order.setValue(col, text);
+      if (TDBEdit *t = twinOfBlockEdit(e)) t->setText(text);
     });
     if (!amount) continue;
     e->installEventFilter(this);
     connect(e, &QLineEdit::editingFinished, this, [this, e] {
-      if (!RowOpen) return;
+      if (!session_.RowOpen) return;
       if (e->objectName() == QLatin1String("DBEdit56") && FrameHooks().basicFeeChanged)
         FrameHooks().basicFeeChanged(*this, RememberedBasicFee);
       else
@@ -628,7 +521,7 @@ void Tframe_S2A1::bindEdits() {
 }
 
 bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonDblClick && watched == w(QStringLiteral("FlatPanel31"))) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == pan_amt_choice->FlatPanel31) {
     FlatPanel31DblClick();
     return true;
   }
@@ -637,8 +530,8 @@ bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       // Enter in a fee edit goes on to the save button of the visible bar.
       static_cast<QLineEdit *>(watched)->editingFinished();
-      const bool newBar = !w(QStringLiteral("FlatPanel30"))->isHidden();
-      w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"))->setFocus();
+      const bool newBar = !FlatPanel30->isHidden();
+      (newBar ? FlatPanel30->XiButton_Save : FlatPanel6->XiButton_SaveD)->setFocus();
       return true;
     }
   }
@@ -649,17 +542,17 @@ bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
       t.remove(QLatin1Char(','));
       e->setText(t);
       if (e->objectName() == QLatin1String("DBEdit56"))
-        RememberedBasicFee = ADOQuery_A1.toInt64(QStringLiteral("f_amount"));
+        RememberedBasicFee = session_.order.toInt64(QStringLiteral("f_amount"));
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void Tframe_S2A1::StoreEdits() {
-  const bool freight = ADOQuery_A1.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01");
+  const bool freight = session_.order.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01");
   for (TDBEdit *e : blockEdits_) {
     if (e->objectName().endsWith(QLatin1Char('C')) != freight) continue;
-    ADOQuery_A1.setValue(ColumnOfEdit(e->objectName()), e->text());
+    session_.order.setValue(ColumnOfEdit(e->objectName()), e->text());
   }
 }
 
@@ -669,7 +562,7 @@ void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
 }
 
 void Tframe_S2A1::setAlert(bool visible, const QString &text) {
-  auto *a = w<QLabel>(QStringLiteral("pan_Deny_Alert"));
+  auto *a = pan_Deny_Alert;
   a->setText(text);
   a->setVisible(visible);
 }
@@ -680,10 +573,10 @@ void Tframe_S2A1::CustomerChosen(const QSqlRecord &customer, int flag) {
 }
 
 void Tframe_S2A1::XiButton_CloseClick() {
-  if (RowOpen && ADOQuery_A1.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), ADOQuery_A1.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
+  if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
                     CurUser.ComsNo.str(), CurUser.f_user_ID);
-    if (Host) Host->LockReleased = true;
+    session_.LockReleased = true;
   }
   if (Host) Host->close();
 }
@@ -691,27 +584,27 @@ void Tframe_S2A1::XiButton_CloseClick() {
 // ---------------------------------------------------------------- LoadOrder
 
 bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
-  TCallData dummy;
-  TCallData &call = Host ? Host->callData() : dummy;
+  TCallData &call = session_.CallData;
 
-  // A. Every call.
-  PartnerLocked = false;
-  for (const char *n : {"Panel1", "Panel2", "FlatButton36", "FlatButton40", "FlatButton38"})
-    w(QLatin1String(n))->setEnabled(true);
+  // Whatever the order: the bars enabled, the sharing captions, and the lock of the order open so
+  // far given back.
+  session_.PartnerLocked = false;
+  for (QWidget *n : QWidgetList{FlatPanel30->Panel1, FlatPanel6->Panel2, FlatButton36, FlatButton40, FlatButton38})
+    n->setEnabled(true);
   if (shareClassOfSelected() > 0) {
-    w<QPushButton>(QStringLiteral("XiButton_WAll"))->setText(QStringLiteral("미렐공유"));
-    w<QPushButton>(QStringLiteral("XiButton_WAllNone"))->setText(QStringLiteral("픽커공유"));
+    FlatPanel30->XiButton_WAll->setText(QStringLiteral("미렐공유"));
+    FlatPanel30->XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
   } else {
-    w(QStringLiteral("FlatPanel23"))->hide();
+    pan_amt_choice->FlatPanel23->hide();
   }
   SetMaskedView(call.Foreign);
-  if (Host) Host->TableKind = TableKind;
-  if (RowOpen && ADOQuery_A1.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), ADOQuery_A1.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
+  session_.TableKind = TableKind;
+  if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
                     CurUser.ComsNo.str(), CurUser.f_user_ID);
-    if (Host) Host->LockReleased = true;
+    session_.LockReleased = true;
   }
-  RowOpen = false;
+  session_.RowOpen = false;
 
   DbQuery probe(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
   const QString table = ProcessTableName(TableKind, true, probe.dialect());
@@ -721,320 +614,209 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
     if (!result) return false;
   } else {
     startNewOrder(table);
-    result = RowOpen;
+    result = session_.RowOpen;
   }
   finishLoad(OrderNo);
   return result;
 }
 
 void Tframe_S2A1::startNewOrder(const QString &table) {
-  TCallData dummy;
-  TCallData &call = Host ? Host->callData() : dummy;
-  NewOrderPending = true;
+  TCallData &call = session_.CallData;
+  session_.NewOrderPending = true;
   const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
   const bool hasCom = call.ComIndex >= 0 && call.ComIndex < ComInfoList.size();
   const TCom_Info com = hasCom ? ComInfoList[call.ComIndex] : TCom_Info();
   const TCom_Init_Val init =
       call.ComIndex >= 0 && call.ComIndex < ComInitVals.size() ? ComInitVals[call.ComIndex] : TCom_Init_Val();
 
-  // B1.
-  auto *btnNew = w<QPushButton>(QStringLiteral("XiButton_New"));
+  // "신규전환" turns into "해외발송" for a company that sends documents abroad.
+  auto *btnNew = FlatPanel30->XiButton_New;
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
-  // B2.
+  // Caption and the accepter shown.
   if (Host) Host->setWindowTitle(QStringLiteral("[신규접수]"));
-  w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(CurUser.f_user_nm);
+  FlatPanel44->pan_ACPTR->setText(CurUser.f_user_nm);
 
-  // B3..B7 under one guard.
+  // The empty row of the order table gives the columns; the new order starts from the call, or as
+  // a copy of the order the window was given.
   DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
   if (q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = -1"))) {
+    NewOrderContext ctx;
+    ctx.call = call;
+    ctx.com = com;
+    ctx.own = own;
+    ctx.init = init;
+    ctx.defaultCarCode = IniOpts.DefaultCarCode;
+    ctx.newOrderKind = IniOpts.NewORderGubun;
+    ctx.now = Clock::now();
+    session_.NewOrder = true;
     OrderRecord r;
-    for (const QString &name : q.fieldNames()) r.setValue(name, QVariant());
-    auto set = [&r](const char *col, const QVariant &v) { r.setValue(QLatin1String(col), v); };
-    if (Host) Host->NewOrder = true;
-    set("f_custom_callno", call.CallerNo);
-    const IniOptions &ini = IniOpts;
-    if (call.CopyMode && Host && Host->ClientDataSet_OrdCopy) {
-      // B4: a copy of another order.
-      const OrderRecord &copy = *Host->ClientDataSet_OrdCopy;
-      for (const QString &col : copy.columns()) r.setValue(col, copy.value(col));
-      if (call.CopyFlag) w<QCheckBox>(QStringLiteral("CheckBox9"))->setChecked(true);
-      set("f_no", 0);
-      set("f_today_no", 0);
-      set("f_status", QStringLiteral("05"));
-      set("f_k_cd", QStringLiteral("00"));
-      set("f_kGRP_NO", 0);
-      set("f_xGRP_NO", 0);
-      set("f_coupone", 0);
-      for (const char *c : {"f_card_status1", "f_card_status2", "f_card_status3"}) set(c, QStringLiteral("0"));
-      set("f_drct_user_no", QString());
-      set("f_vBankNo", QString());
-      set("f_Bank_in_amt", 0);
-      if (r.str(QStringLiteral("f_order_date")).trimmed().isEmpty()) set("f_order_date", Clock::todayText());
-      if (r.str(QStringLiteral("f_order_time")).trimmed().isEmpty())
-        set("f_order_time", Clock::time().toString(QStringLiteral("hh:mm")));
+    if (call.CopyMode && session_.copySource) {
+      r = CopiedOrderRecord(q.fieldNames(), *session_.copySource, ctx);
+      if (call.CopyFlag) CheckBox9->setChecked(true);
       if (r.toInt(QStringLiteral("f_cust_no")) > 0 && FrameHooks().loadCustomerRates)
         FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
     } else {
-      // B5: a fresh order.
-      set("f_iGRP_NO", call.GrpNo);
-      set("f_icom_no", call.ComNo.str());
-      set("f_icoms_no", call.ComsNo.str());
-      set("f_cust_no", 0);
-      set("f_k_cd", QStringLiteral("00"));
-      const QString car = ini.DefaultCarCode;
-      set("f_car", car);
-      set("f_pda_order_permit", QStringLiteral("00"));
-      auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
-      auto *fb203 = w<QPushButton>(QStringLiteral("FB203"));
-      if (car == QLatin1String("00")) {
-        fb201->setProperty("tag", 0);
-        fb201->setText(QStringLiteral("오토바이"));
-      } else if (car == QLatin1String("01")) {
-        fb201->setProperty("tag", 1);
-        fb201->setText(QStringLiteral("짐받이"));
-      } else if (car == QLatin1String("02")) {
-        set("f_car_code", QStringLiteral("00"));
-        auto *cc = w<QComboBox>(QStringLiteral("FlatComboBox_car"));
-        cc->setCurrentIndex(0);
-        cc->show();
-        w(QStringLiteral("FlatComboBox_CarSub2"))->hide();
-        w(QStringLiteral("FlatComboBox_Dflt"))->hide();
-      } else if (car == QLatin1String("03")) {
-        fb203->setProperty("tag", 3);
-        fb203->setText(QStringLiteral("지하철퀵"));
-        set("f_pda_order_permit", QStringLiteral("04"));
-      } else if (car == QLatin1String("04")) {
-        set("f_pda_order_permit", QStringLiteral("03"));
-        fb203->setText(QStringLiteral("지하철택배"));
-        fb203->setProperty("tag", 4);
-      } else if (car == QLatin1String("06")) {
-        set("f_car_code", QStringLiteral("00"));
-        for (const char *n : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C", "FlatComboBox_CarSub2",
-                              "FlatComboBox_CarSub2C"})
-          w<QComboBox>(QLatin1String(n))->setCurrentIndex(0);
-        set("f_pda_order_permit", QStringLiteral("06"));
-        w(QStringLiteral("FB206"))->hide();
-        w(QStringLiteral("FlatComboBox_CarSub2"))->show();
-        w(QStringLiteral("FlatComboBox_Dflt"))->hide();
-        w(QStringLiteral("FlatComboBox_car"))->hide();
-        w(QStringLiteral("FlatComboBox_CarSub1"))->show();
-      } else if (car == QLatin1String("07")) {
-        set("f_car_code", QStringLiteral("00"));
-        set("f_pda_order_permit", QStringLiteral("02"));
-        w(QStringLiteral("DBLookupComboBox2"))->show();
-      }
-      // B6.
-      set("f_status", QStringLiteral("05"));
-      set("f_car_option", QStringLiteral("00000"));
-      set("f_xGRP_NO", 0);
-      set("f_drct_user_no", QString());
-      set("f_order_date", Clock::todayText());
-      set("f_order_time", Clock::time().toString(QStringLiteral("hh:mm")));
-      set("f_list_order", QStringLiteral("9"));
-      set("f_icom_nm", com.ComLabel);
-      set("f_icom_tel", com.f_tel);
-      set("f_sGROUP_NO", com.f_sGROUP_NO);
-      set("f_sGROUP_NM", com.SGrpName);
-      for (const char *c : {"f_calc_YN1", "f_calc_YN2", "f_calc_YN3"}) set(c, QStringLiteral("00"));
-      set("f_settle_YN2", QStringLiteral("01"));
-      for (const char *c : {"f_add_amt", "f_cust_add_amt", "f_cust_tot_amt", "f_halin_amt", "f_ex_pay_before",
-                            "f_apoint_amt", "f_susuryoyul", "f_DRV_add_amt", "f_credit_amt", "f_calc_cnt",
-                            "f_cust_group_cd", "f_cust_group_level", "f_cust_groups_cd", "f_amount", "f_coupone",
-                            "f_s_lon", "f_s_lat", "f_e_lon", "f_e_lat", "f_lon", "f_lat", "f_ext_amt", "f_discount"})
-        set(c, 0);
-      set("f_boundary", init.f_boundry_limit);
-      set("f_cust_group_code", QString());
-      for (const char *c : {"f_card_status1", "f_card_status2", "f_card_status3"}) set(c, QStringLiteral("0"));
-      for (const char *c : {"f_time_delay_YN", "f_card_drv_only", "f_baecha_alarm", "f_penalty_YN", "f_reserve",
-                            "f_drv_group", "f_2way_YN", "f_trans_YN", "f_intran_gubun", "f_rapid_YN", "f_int_YN"})
-        set(c, QStringLiteral("00"));
-      set("f_will_changetime", QString());
-      set("f_checked", QStringLiteral("N"));
-      set("f_xxxxx_cd", QString());
-      set("f_j_type", QStringLiteral("00"));
-      set("f_order_gubun", ini.NewORderGubun == 0 ? QStringLiteral("00") : QStringLiteral("01"));
-      set("f_custom_callno", call.CallerNo);
-      if (com.ComRole == 5) {
-        set("f_tmp_icom_no", own.f_com_no.str());
-        set("f_tmp_icoms_no", own.f_coms_no.str());
-      }
-      if (Host) {
-        Host->CarTagText1.clear();
-        Host->CarTagText2.clear();
-        Host->ViaStartText.clear();
-        Host->ViaEndText.clear();
-      }
+      r = NewOrderRecord(q.fieldNames(), ctx);
+      showDefaultCar(r.str(QStringLiteral("f_car")));
+      session_.clearTexts();
     }
-    // B7.
     if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(r);
-    set("f_ban_drv_list", init.f_ban_drv_list);
-    set("f_limit_drvlevel", init.f_limit_drvlevel);
-    set("f_boundary", init.f_boundry_limit);
-    auto *real = w<QPushButton>(QStringLiteral("btnRealCost"));
+    ApplyCompanyLimits(r, init);
+    auto *real = pan_amt_choice->btnRealCost;
     real->setText(QStringLiteral("탁송료"));
     real->setProperty("tag", 1);
-    auto *notc = w<QPushButton>(QStringLiteral("btnNotCost"));
+    auto *notc = pan_amt_choice->btnNotCost;
     notc->setEnabled(true);
     notc->setText(QStringLiteral("상하차"));
     notc->setProperty("tag", 1);
-    w(QStringLiteral("DBEdit88"))->setEnabled(true);
+    pan_amt_choice->DBEdit88->setEnabled(true);
     r.setModified(false);
-    ADOQuery_A1 = r;
-    RowOpen = true;
+    session_.order = r;
+    session_.RowOpen = true;
   }
 
-  // B8.
-  w(QStringLiteral("pnlBarcode"))->hide();
-  w<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(Clock::today());
-  auto *d2 = w<QTimeEdit>(QStringLiteral("DateTimePicker2"));
+  // A new order has no barcode or consignment; the date pickers show today and the save buttons
+  // follow the company's sharing permissions.
+  FlatPanel44->pnlBarcode->hide();
+  FlatPanel44->DateTimePicker1->setDate(Clock::today());
+  auto *d2 = FlatPanel44->DateTimePicker2;
   d2->setTime(Clock::time());
   d2->hide();
-  ConsignSnapshot.present = false;
+  session_.ConsignSnapshot.reset();
   const bool shareClass = shareClassOfSelected() > 0;
-  w(QStringLiteral("XiButton_Save"))->setEnabled(true);
-  w(QStringLiteral("XiButton_WJasa"))->setEnabled(com.JasaYN);
-  w(QStringLiteral("XiButton_WAll"))->setEnabled(init.SharePermitYN);
-  w(QStringLiteral("XiButton_WAllNone"))->setEnabled(init.SharePermitYN && shareClass);
-  auto *wsgrp = w(QStringLiteral("XiButton_WSGrp"));
+  FlatPanel30->XiButton_Save->setEnabled(true);
+  FlatPanel30->XiButton_WJasa->setEnabled(com.JasaYN);
+  FlatPanel30->XiButton_WAll->setEnabled(init.SharePermitYN);
+  FlatPanel30->XiButton_WAllNone->setEnabled(init.SharePermitYN && shareClass);
+  auto *wsgrp = FlatPanel30->XiButton_WSGrp;
   wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
-  w(QStringLiteral("XiButton_OPass"))->setEnabled(true);
-  w(QStringLiteral("XiButton_OTrans"))->setEnabled(true);
-  auto *l5 = w<QLabel>(QStringLiteral("Label5"));
+  FlatPanel30->XiButton_OPass->setEnabled(true);
+  FlatPanel30->XiButton_OTrans->setEnabled(true);
+  auto *l5 = Label5;
   l5->setText(QStringLiteral("Check Off"));
   l5->setStyleSheet(QStringLiteral("background: rgb(255, 98, 21)"));
   if (Host) Host->ShowInsungState(false);
 }
 
+// The vehicle buttons and lists of a fresh order's default vehicle.
+void Tframe_S2A1::showDefaultCar(const QString &car) {
+  auto *fb201 = FB201;
+  auto *fb203 = FB203;
+  if (car == QLatin1String("00")) {
+    fb201->setProperty("tag", 0);
+    fb201->setText(QStringLiteral("오토바이"));
+  } else if (car == QLatin1String("01")) {
+    fb201->setProperty("tag", 1);
+    fb201->setText(QStringLiteral("짐받이"));
+  } else if (car == QLatin1String("02")) {
+    auto *cc = FlatComboBox_car;
+    cc->setCurrentIndex(0);
+    cc->show();
+    FlatComboBox_CarSub2->hide();
+    FlatComboBox_Dflt->hide();
+  } else if (car == QLatin1String("03")) {
+    fb203->setProperty("tag", 3);
+    fb203->setText(QStringLiteral("지하철퀵"));
+  } else if (car == QLatin1String("04")) {
+    fb203->setText(QStringLiteral("지하철택배"));
+    fb203->setProperty("tag", 4);
+  } else if (car == QLatin1String("06")) {
+    for (QComboBox *n : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C, FlatComboBox_CarSub2, FlatComboBox_CarSub2C})
+      n->setCurrentIndex(0);
+    FB206->hide();
+    FlatComboBox_CarSub2->show();
+    FlatComboBox_Dflt->hide();
+    FlatComboBox_car->hide();
+    FlatComboBox_CarSub1->show();
+  } else if (car == QLatin1String("07")) {
+    DBLookupComboBox2->show();
+  }
+}
+
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
-  TCallData &call = Host->callData();
-  // C1..C3.
-  auto *drvPanel = w(QStringLiteral("pan_DRV_name_disp"));
-  w(QStringLiteral("lbDrv_Tel"))->hide();
-  w(QStringLiteral("btnCall_DrvTel"))->hide();
+  TCallData &call = session_.CallData;
+  // The driver's phone, caption, the archive (read only) and the "신규전환" button.
+  auto *drvPanel = FlatPanel6->pan_DRV_name_disp;
+  FlatPanel6->lbDrv_Tel->hide();
+  FlatPanel6->btnCall_DrvTel->hide();
   Host->setWindowTitle(QStringLiteral("[오더정보]"));
   const bool archive = TableKind == 2;
-  w(QStringLiteral("Panel1"))->setEnabled(!archive);
-  w(QStringLiteral("Panel2"))->setEnabled(!archive);
+  FlatPanel30->Panel1->setEnabled(!archive);
+  FlatPanel6->Panel2->setEnabled(!archive);
   if (archive)
-    for (const char *n : {"FlatButton36", "FlatButton40", "FlatButton38"}) w(QLatin1String(n))->setEnabled(false);
+    for (QPushButton *n : {FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(false);
   const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
-  auto *btnNew = w<QPushButton>(QStringLiteral("XiButton_New"));
+  auto *btnNew = FlatPanel30->XiButton_New;
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
-  for (const char *n : {"pan_ACPT1xx", "pan_ACPT2xx", "pan_ACPT3xx", "pan_Choice", "pan_opt_ord", "pan_ext_choice",
-                        "FlatPanel_comment", "pan_amt_choice", "CheckBox9", "pan_SMS_option", "XiButton21",
-                        "XiButton6", "CheckBox_Reserve"})
-    w(QLatin1String(n))->setEnabled(true);
+  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, pan_Choice, pan_opt_ord, pan_ext_choice,
+                                FlatPanel_comment, pan_amt_choice, CheckBox9, pan_SMS_option, FlatPanel44->XiButton21,
+                                FlatPanel44->XiButton6, CheckBox_Reserve})
+    x->setEnabled(true);
   SetMaskedView(call.Foreign);
-  // C4, C5.
-  Host->NewOrder = false;
-  DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
-  if (!q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = ?"), {OrderNo}) || !q.next())
-    return false;
-  OrderRecord r = OrderRecord::fromSqlRecord(RecordFromRow(q.row()));
-  RowOpen = true;
-  LockOrderOpen(funcDb(DRAVDB_Sub1), OrderNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_no,
-                CurUser.f_user_ID, CurUser.f_user_nm);
-  // The lock of this order is the window's now: its close releases it.
-  Host->LockReleased = false;
-  call.CustNo = r.toInt(QStringLiteral("f_cust_no"));
+  // The row, its lock and what the session keeps of the order as opened.
+  OpenOrderInput open;
+  open.orderNo = OrderNo;
+  open.table = table;
+  open.user = CurUser;
+  open.keepOpenStartAddress = FrameHooks().keepOpenStartAddress;
+  if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
+  OrderRecord &r = session_.order;
   const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
   if (drvTel.size() > 10) {
-    auto *l = w<QLabel>(QStringLiteral("lbDrv_Tel"));
+    auto *l = FlatPanel6->lbDrv_Tel;
     l->setText(QStringLiteral("외부기사 : ") + r.str(QStringLiteral("f_drv_telnum")));
     l->show();
-    w(QStringLiteral("btnCall_DrvTel"))->show();
+    FlatPanel6->btnCall_DrvTel->show();
   }
   drvPanel->setEnabled(true);
-  // C6.
-  QString eaddr = r.str(QStringLiteral("f_e_address"));
-  eaddr.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  r.setValue(QStringLiteral("f_e_address"), eaddr);
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
-  Host->Editable = !(status == QLatin1String("04") && !yn01(r, "f_calc_YN1"));
-  // C7.
-  ConsignSnapshot = Consign();
-  if (r.str(QStringLiteral("f_k_cd")).trimmed() != QLatin1String("00") &&
-      !r.str(QStringLiteral("f_kcom_no")).trimmed().isEmpty()) {
-    ConsignSnapshot.present = true;
-    ConsignSnapshot.f_k_cd = r.str(QStringLiteral("f_k_cd"));
-    ConsignSnapshot.f_kGRP_NO = r.toInt(QStringLiteral("f_kGRP_NO"));
-    ConsignSnapshot.f_kcom_no = r.str(QStringLiteral("f_kcom_no"));
-    ConsignSnapshot.f_kcoms_no = r.str(QStringLiteral("f_kcoms_no"));
-    ConsignSnapshot.f_kcom_nm = r.str(QStringLiteral("f_kcom_nm")).left(80);
-    ConsignSnapshot.f_k_susuryo = r.toInt(QStringLiteral("f_k_susuryo"));
-    ConsignSnapshot.f_k_susuryo_drvwo = r.toInt(QStringLiteral("f_k_susuryo_drvwo"));
-    ConsignSnapshot.f_k_orderFee_TransYN = r.str(QStringLiteral("f_k_orderFee_TransYN"));
-  }
-  // C8.
-  OpenStartAddress = FrameHooks().keepOpenStartAddress &&
-                             FrameHooks().keepOpenStartAddress(r.str(QStringLiteral("f_icom_no")).trimmed())
-                         ? r.str(QStringLiteral("f_s_address"))
-                         : QString();
-  // C9.
-  auto *d1 = w<QDateEdit>(QStringLiteral("DateTimePicker1"));
+  // The intake date (fixed for an existing order) and the barcode.
+  auto *d1 = FlatPanel44->DateTimePicker1;
   d1->setDate(QDate::fromString(r.str(QStringLiteral("f_in_date")).trimmed(), QStringLiteral("yyyy-MM-dd")));
   d1->setEnabled(false);
-  w(QStringLiteral("DateTimePicker2"))->hide();
-  w(QStringLiteral("CheckBox1"))->setEnabled(false);
-  w(QStringLiteral("pnlBarcode"))->show();
-  w<QLineEdit>(QStringLiteral("edtTheDay"))->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
-  // C10.
+  FlatPanel44->DateTimePicker2->hide();
+  FlatPanel44->CheckBox1->setEnabled(false);
+  FlatPanel44->pnlBarcode->show();
+  FlatPanel44->edtTheDay->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
+  // Reservation edits only for a reserved order.
   const bool reserved = yn01(r, "f_reserve");
-  if (!reserved) {
-    r.setValue(QStringLiteral("f_resv_date"), QString());
-    r.setValue(QStringLiteral("f_resv_time"), QString());
-  }
-  for (const char *n : {"DBEdit_ResvDate", "PlannerDatePicker5", "DBEdit_ResvTime", "DBEdit_ResvAlm"})
-    w(QLatin1String(n))->setEnabled(reserved);
-  w<QCheckBox>(QStringLiteral("CheckBox_Reserve"))->setChecked(reserved);
-  // C11.
-  w<QLabel>(QStringLiteral("pan_ACPTR"))->setText(r.str(QStringLiteral("f_accepter")).trimmed());
+  for (QWidget *n : QWidgetList{DBEdit_ResvDate, PlannerDatePicker5, DBEdit_ResvTime, DBEdit_ResvAlm})
+    n->setEnabled(reserved);
+  CheckBox_Reserve->setChecked(reserved);
+  // Accepter and the customer's rates.
+  FlatPanel44->pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
   if (FrameHooks().loadCustomerRates) FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
-  // C12.
-  w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(yn01(r, "F_SMS"));
-  w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(yn01(r, "F_SMS_B"));
-  w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(yn01(r, "F_SMS_P"));
-  // C13, C14.
-  w<QComboBox>(QStringLiteral("FC_101"))->setCurrentIndex(SurchargeKindIndex(r));
+  // Message ticks of finish, dispatch and pickup.
+  chk_FiNiSH->setChecked(yn01(r, "F_SMS"));
+  chk_BAECHA->setChecked(yn01(r, "F_SMS_B"));
+  chk_PICK->setChecked(yn01(r, "F_SMS_P"));
+  // Surcharge kind, box count, card terminal and the driver shown.
+  FC_101->setCurrentIndex(SurchargeKindIndex(r));
   const int boxes = r.toInt(QStringLiteral("f_box_count"));
-  if (boxes >= 0) w<QComboBox>(QStringLiteral("FC_103"))->setCurrentIndex(boxes);
-  w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(yn01(r, "f_card_drv_only"));
-  r.setValue(QStringLiteral("f_per_ID"), r.str(QStringLiteral("f_per_ID")).trimmed());
-  w<QLineEdit>(QStringLiteral("Edit1"))
+  if (boxes >= 0) FC_103->setCurrentIndex(boxes);
+  CheckBox_CardDrv->setChecked(yn01(r, "f_card_drv_only"));
+  Edit1
       ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
-  // C15.
-  auto *real = w<QPushButton>(QStringLiteral("btnRealCost"));
+  // Kinds of the actual expenses and the extra fares.
+  auto *real = pan_amt_choice->btnRealCost;
   const int realKind = r.toInt(QStringLiteral("f_actual_expenses_type"));
   const QString realNames[3] = {QStringLiteral("탁송료"), QStringLiteral("주차료"), QStringLiteral("물품료")};
   real->setText(realKind >= 1 && realKind <= 3 ? realNames[realKind - 1] : realNames[0]);
   real->setProperty("tag", realKind >= 1 && realKind <= 3 ? realKind : 1);
-  auto *notc = w<QPushButton>(QStringLiteral("btnNotCost"));
+  auto *notc = pan_amt_choice->btnNotCost;
   const int notKind = r.toInt(QStringLiteral("f_extra_fares_type"));
   const QString notNames[4] = {QStringLiteral("상하차"), QStringLiteral("대기료"), QStringLiteral("과적"),
                                QStringLiteral("기타")};
   notc->setText(notKind >= 1 && notKind <= 4 ? notNames[notKind - 1] : notNames[0]);
   notc->setProperty("tag", notKind >= 1 && notKind <= 4 ? notKind : 1);
-  // C16: points of a not-dispatched order.
-  if (status == QLatin1String("05") && FrameHooks().geocode) {
-    for (const char *side : {"s", "e"}) {
-      const QString addr = r.str(QStringLiteral("f_%1_address").arg(QLatin1String(side))).trimmed();
-      std::optional<std::pair<double, double>> pt;
-      if (!addr.isEmpty()) pt = FrameHooks().geocode(addr);
-      if (!pt) {
-        const QString cut = SplitAddrAtDong(addr);
-        if (!cut.isEmpty()) pt = FrameHooks().geocode(cut);
-      }
-      r.setValue(QStringLiteral("f_%1_lat").arg(QLatin1String(side)), pt ? pt->first : 0.0);
-      r.setValue(QStringLiteral("f_%1_lon").arg(QLatin1String(side)), pt ? pt->second : 0.0);
-    }
-  }
-  // C17: buttons by view.
+  LocateOrderPoints(r, FrameHooks().geocode);
+  // Buttons by how the operator relates to the order.
   const int idx = call.ComIndex;
   const TCom_Info com = idx >= 0 && idx < ComInfoList.size() ? ComInfoList[idx] : TCom_Info();
   const TCom_Init_Val init = idx >= 0 && idx < ComInitVals.size() ? ComInitVals[idx] : TCom_Init_Val();
@@ -1042,12 +824,12 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   in.viewKind = call.ViewKind;
   in.passKind = call.PassKind;
   in.driverAttached = call.IsDriverCall;
-  in.editable = Host->Editable;
+  in.editable = session_.Editable;
   in.sharePermitted = init.SharePermitYN;
   in.shareClass = shareClassOfSelected() > 0;
   in.jasaPermitted = com.JasaYN;
   in.foreign = call.Foreign;
-  in.wsGrpVisible = !w(QStringLiteral("XiButton_WSGrp"))->isHidden();
+  in.wsGrpVisible = !FlatPanel30->XiButton_WSGrp->isHidden();
   in.kmcAuto = r.toInt(QStringLiteral("f_kmc_auto"));
   in.status = status;
   in.icomNm = r.str(QStringLiteral("f_icom_nm"));
@@ -1063,111 +845,102 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   const OrderButtonStates st = OrderButtonTable(in);
   applyEnabled(st.enabled);
   if (st.alertSet) setAlert(st.alertVisible, st.alertText);
-  // C18.
-  auto *l5 = w<QLabel>(QStringLiteral("Label5"));
+  // The credit-limit check mark.
+  auto *l5 = Label5;
   const bool checkOn = yn01(r, "f_amt_limit_check");
   l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
   l5->setStyleSheet(checkOn ? QStringLiteral("background: rgb(255, 255, 128)")
                             : QStringLiteral("background: rgb(255, 98, 21)"));
-  // C19.
-  ADOQuery_A1 = r;
   if (FrameHooks().buildCarTagText) FrameHooks().buildCarTagText(*this);
-  OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
+  session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
   Host->ShowInsungState(true);
-  w<QCheckBox>(QStringLiteral("cb_e_cust_Sms"))->setChecked(yn01(r, "f_e_cust_sms"));
+  cb_e_cust_Sms->setChecked(yn01(r, "f_e_cust_sms"));
   return true;
 }
 
 void Tframe_S2A1::finishLoad(int OrderNo) {
-  if (!RowOpen) return;
-  TCallData &call = Host->callData();
-  OrderRecord &r = ADOQuery_A1;
-  // D1.
-  if (r.str(QStringLiteral("f_accepter")).trimmed().isEmpty()) {
-    const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
-    r.setValue(QStringLiteral("f_acpt_GRP_NO"), own.f_grp_no);
-    r.setValue(QStringLiteral("f_acpt_com_cd"), own.f_com_no.str() + own.f_coms_no.str());
-    r.setValue(QStringLiteral("f_acpt_user_no"), CurUser.f_user_no);
-    r.setValue(QStringLiteral("f_accepter"), CurUser.f_user_nm);
-  }
-  // D2.
+  if (!session_.RowOpen) return;
+  TCallData &call = session_.CallData;
+  OrderRecord &r = session_.order;
+  FillAccepter(r, ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0], CurUser);
+  // Taking the driver off is not for a finished order; a cancelled one says so.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
-  w(QStringLiteral("FlatButton24"))->setEnabled(status != QLatin1String("03"));
+  FlatPanel6->FlatButton24->setEnabled(status != QLatin1String("03"));
   if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
-  // D3.
+  // The snapshot of an opened order for the history and the changed-elsewhere check.
   if (OrderNo > 0) {
-    ClientDataSet_OrdBack = OrderRecord();
-    for (const char *c : kSnapshotColumns) ClientDataSet_OrdBack.setValue(QLatin1String(c), r.value(QLatin1String(c)));
+    session_.openedOrder = OpenedSnapshot(r);
   }
-  // D4.
+  // Caption: company and caller.
   Host->setWindowTitle(Host->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
                        QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
-  // D5.
-  w(QStringLiteral("DBEdit8"))
+  // The total is marked while a weighted fee applies.
+  pan_amt_choice->DBEdit8
       ->setStyleSheet(r.toInt64(QStringLiteral("f_cust_add_amt")) != 0 ? QStringLiteral("background: rgb(255, 202, 255)")
                                                                          : QStringLiteral("background: white"));
-  // D6.
-  auto *newD = w<QPushButton>(QStringLiteral("XiButton_NewD"));
+  // The bottom bar of a driver's call or of an operator's.
+  auto *newD = FlatPanel6->XiButton_NewD;
   const bool driver = call.IsDriverCall;
   if (driver) {
     const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
     const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
     newD->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
     newD->setProperty("tag", overseas ? 1 : 0);
-    w(QStringLiteral("FlatPanel6"))->show();
-    w(QStringLiteral("FlatPanel30"))->hide();
+    FlatPanel6->show();
+    FlatPanel30->hide();
     const bool kmc = r.toInt(QStringLiteral("f_kmc_auto")) == 1;
     if (call.OrderNo < 1) {
-      for (const char *n : {"pan_DRV_name_disp", "FlatButton24", "XiButton_OCancel", "XiButton_SaveD"})
-        w(QLatin1String(n))->setEnabled(false);
+      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24,
+                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
+        n->setEnabled(false);
       newD->setEnabled(newD->property("tag").toInt() == 1);
     } else {
-      for (const char *n : {"pan_DRV_name_disp", "FlatButton24", "XiButton_NewD", "XiButton_OCancel", "XiButton_SaveD"})
-        w(QLatin1String(n))->setEnabled(!kmc || QLatin1String(n) == QLatin1String("pan_DRV_name_disp"));
+      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24, FlatPanel6->XiButton_NewD,
+                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
+        n->setEnabled(!kmc || n == FlatPanel6->pan_DRV_name_disp);
     }
   } else {
     call.DrvNo = 0;
-    w(QStringLiteral("FlatPanel30"))->show();
-    w(QStringLiteral("FlatPanel6"))->hide();
+    FlatPanel30->show();
+    FlatPanel6->hide();
   }
-  // D7.
   Host->SetFreightMode(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
-  // D8.
+  // An order without total is priced now.
   if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
     if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(*this);
     if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, 0);
   }
-  // D9.
+  // Card payment only where the company's card service is available.
   const bool card = Host->IsCardAvailable();
-  w(QStringLiteral("XiButton8"))->setEnabled(card);
-  w(QStringLiteral("CheckBox_CardDrv"))->setEnabled(card);
-  // D10, D11: partner platform.
+  XiButton8->setEnabled(card);
+  CheckBox_CardDrv->setEnabled(card);
+  // An order the partner platform holds is locked but for its options.
   if (OrderNo > 0) {
     QString phone;
     const int state = FrameHooks().getKmcOrderPicker
-                          ? FrameHooks().getKmcOrderPicker(r.toInt(QStringLiteral("f_no")), KmOrderId, phone)
+                          ? FrameHooks().getKmcOrderPicker(r.toInt(QStringLiteral("f_no")), session_.KmOrderId, phone)
                           : 9;
     if (state != 9) {
       setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
       if (phone.trimmed().size() > 10) {
-        auto *l = w<QLabel>(QStringLiteral("lbDrv_Tel"));
+        auto *l = FlatPanel6->lbDrv_Tel;
         l->setText(QStringLiteral("픽커기사 : ") + phone);
         l->show();
-        w(QStringLiteral("btnCall_DrvTel"))->show();
+        FlatPanel6->btnCall_DrvTel->show();
       }
-      PartnerLocked = true;
+      session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
         if (QWidget *x = w(n)) x->setEnabled(false);
-      w<QPushButton>(QStringLiteral("XiButton_Save"))->setText(QStringLiteral("수정"));
-      w<QPushButton>(QStringLiteral("XiButton_SaveD"))->setText(QStringLiteral("수정"));
-      w(QStringLiteral("pan_Choice"))->setEnabled(true);
+      FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
+      FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
+      pan_Choice->setEnabled(true);
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
-      PartnerLocked = true;
+      session_.PartnerLocked = true;
       setAlert(true, QStringLiteral("진행 중인 오더입니다."));
       for (const QString &n : PartnerLockList(2))
         if (QWidget *x = w(n)) x->setEnabled(false);
-      w(QStringLiteral("pan_Choice"))->setEnabled(true);
+      pan_Choice->setEnabled(true);
     }
   }
   ShowRecord();

@@ -5,9 +5,11 @@
 #include "core/db/connection.h"
 #include "core/types/records.h"
 #include "orderentry/order_distance.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_options.h"
 #include "orderentry/order_record.h"
 #include "orderentry/order_save.h"
+#include "orderentry/order_session.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -17,32 +19,22 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QPushButton;
+class QTimeEdit;
 class QVBoxLayout;
 
 namespace drav {
 
 class Tfrm_DRAV2_S2A;
-
-// The frame's single-line data edit: a placeholder drawn while the text is blank, and a masked
-// view that draws "***" whatever the edit holds.
-class TDBEdit : public QLineEdit {
-  Q_OBJECT
- public:
-  explicit TDBEdit(QWidget *parent = nullptr);
-  QString Placeholder;
-  void setMasked(bool on);
-  bool masked() const { return Masked; }
-  // What the edit shows: "***" when masked, the placeholder for blank text, else the text.
-  QString shownText() const;
-
- protected:
-  void paintEvent(QPaintEvent *event) override;
-
- private:
-  bool Masked = false;
-};
+class DriverActionBar;
+class ExportFilePanel;
+class OrderAmountPanel;
+class OrderActionBar;
+class OrderTitleBar;
+class WeightedFeePanel;
+struct SavedOrderReport;
 
 // What the frame calls of the routines other parts of the order entry provide. Empty hooks do
 // nothing (a neutral result).
@@ -87,33 +79,107 @@ class Tframe_S2A1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Tframe_S2A1(QWidget *parent = nullptr);
+  // The frame edits the order of `session`, which its window owns.
+  explicit Tframe_S2A1(OrderSession &session, QWidget *parent = nullptr);
+
+  OrderSession &session() const { return session_; }
 
   Tfrm_DRAV2_S2A *Host = nullptr;
   DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
   DbConnection DRAVDB2{QStringLiteral("DRAVDB2")};
 
-  // The order row (ADOQuery_A1) and the snapshot of the order as opened (ClientDataSet_OrdBack).
-  OrderRecord ADOQuery_A1;
-  OrderRecord ClientDataSet_OrdBack;
-  bool RowOpen = false;  // the order row is open (append or edit state)
-
-  QStringList SharedOrderQueue;
   int ActiveBlock = 0;
-  bool PartnerLocked = false;
-  struct Consign {
-    bool present = false;
-    QString f_k_cd;
-    int f_kGRP_NO = 0;
-    QString f_kcom_no, f_kcoms_no, f_kcom_nm;
-    int f_k_susuryo = 0, f_k_susuryo_drvwo = 0;
-    QString f_k_orderFee_TransYN;
-  } ConsignSnapshot;
-  QString OpenVAccountNo;
-  QString OpenStartAddress;
-  QString CardRef;
-  QString KmOrderId;
-  bool NewOrderPending = false;
+
+  // The parts of the frame.
+  WeightedFeePanel *pan_cust_add = nullptr;
+  ExportFilePanel *FlatPanel285 = nullptr;
+
+  // Named widgets of the frame, in build order.
+  QWidget *pan_M2 = nullptr;
+  QWidget *pan_ACCEPTxx = nullptr;
+  OrderTitleBar *FlatPanel44 = nullptr;
+  QLabel *pan_Deny_Alert = nullptr;
+  QLabel *pan_counter = nullptr;
+  QWidget *Panel1xx = nullptr;
+  QLineEdit *Edit_Main = nullptr;
+  QWidget *FlatPanel_comment = nullptr;
+  QComboBox *FC_101 = nullptr;
+  QCheckBox *CheckBox_Reserve = nullptr;
+  QDateEdit *PlannerDatePicker5 = nullptr;
+  QLineEdit *Edit1 = nullptr;
+  OrderAmountPanel *pan_amt_choice = nullptr;
+  QWidget *FlatPanel13 = nullptr;
+  QWidget *pan_SMS_option = nullptr;
+  QCheckBox *CheckBox9 = nullptr;
+  QCheckBox *CheckBox_CardDrv = nullptr;
+  QCheckBox *cb_e_cust_Sms = nullptr;
+  QPushButton *XiButton8 = nullptr;
+  QPushButton *FlatButton3 = nullptr;
+  QLabel *Label5 = nullptr;
+  QWidget *pnOrderMemo = nullptr;
+  QLineEdit *DBEdit_OrderMemo = nullptr;
+  QWidget *pnTrackNum = nullptr;
+  QLineEdit *DBEdit22 = nullptr;
+  QWidget *pnTrackMemo = nullptr;
+  QLineEdit *DBMemo2 = nullptr;
+  QLineEdit *edtGoodsCount = nullptr;
+  QComboBox *DBComboBox1 = nullptr;
+  QPushButton *btnRecommend = nullptr;
+  OrderActionBar *FlatPanel30 = nullptr;
+  DriverActionBar *FlatPanel6 = nullptr;
+  TDBEdit *DBEdit1 = nullptr;
+  QWidget *pan_Choice = nullptr;
+  QWidget *FlatPanel12 = nullptr;
+  QLabel *pan_SMS_ord = nullptr;
+  QCheckBox *CheckBox6 = nullptr;
+  QComboBox *FlatComboBox_inTran = nullptr;
+  QComboBox *FC_103 = nullptr;
+  QWidget *pan_ChoiceCar = nullptr;
+  QWidget *pan_FreightOpt = nullptr;
+  QWidget *FlatPanel5 = nullptr;
+  QWidget *pan_Thr = nullptr;
+  QLineEdit *thr_pos = nullptr;
+  QWidget *pan_ACPT1xx = nullptr, *pan_ACPT2xx = nullptr, *pan_ACPT3xx = nullptr;
+  QWidget *pan_ACPT1Car = nullptr, *pan_ACPT2Car = nullptr, *pan_ACPT3Car = nullptr;
+  QPushButton *FlatButton36 = nullptr, *FlatButton40 = nullptr, *FlatButton38 = nullptr;
+  QPushButton *FlatButton46 = nullptr, *FlatButton41 = nullptr, *FlatButton48 = nullptr, *FlatButton39 = nullptr;
+  TDBEdit *DBEdit_ResvDate = nullptr, *DBEdit_ResvTime = nullptr, *DBEdit_ResvAlm = nullptr;
+  QComboBox *FlatComboBox_CarSub1C = nullptr, *FlatComboBox_CarSub2C = nullptr;
+  // The option rows; index 0 the full layout, 1 the freight layout (names ending in "C").
+  QPushButton *tripButtons[2][5] = {};        // FB101 .. FB105
+  QPushButton *goodsButtons[5] = {};          // FB301 .. FB305
+  QPushButton *paymentButtons[2][5] = {};     // FB401 .. FB405
+  QComboBox *freightOptionLists[2][5] = {};   // FB501 .. FB505
+  QWidget *pan_opt_ord = nullptr, *pan_ext_choice = nullptr;
+  // The call-count button of the customer panel; none while that panel is not built.
+  QPushButton *FlatButton19 = nullptr;
+  // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,
+  // 2 arrival (letters A, B, C); row 0..6 (DBEdit_A1 .. DBEdit_A7).
+  TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
+  // The edits the order row backs (each shows the column ColumnOfEdit names).
+  QList<QLineEdit *> dataEdits() const;
+  // The same block edit of the other layout; none for an edit that is no block edit.
+  TDBEdit *twinOfBlockEdit(const QLineEdit *e) const;
+  QCheckBox *chk_FiNiSH = nullptr;
+  QCheckBox *chk_BAECHA = nullptr;
+  QCheckBox *chk_PICK = nullptr;
+  QPushButton *FB201 = nullptr;
+  QPushButton *FB202 = nullptr;
+  QPushButton *FB203 = nullptr;
+  QPushButton *FB206 = nullptr;
+  QPushButton *FB207 = nullptr;
+  QPushButton *FB207A = nullptr;
+  QComboBox *DBLookupComboBox11 = nullptr;
+  QComboBox *FlatComboBox_car = nullptr;
+  QComboBox *FlatComboBox_CarSub1 = nullptr;
+  QComboBox *FlatComboBox_CarSub2 = nullptr;
+  QComboBox *FlatComboBox_Dflt = nullptr;
+  QComboBox *DBLookupComboBox2 = nullptr;
+  QPushButton *FlatButton7 = nullptr;
+  QPushButton *XiButton3 = nullptr;
+  QPushButton *btnConfirmCash = nullptr;
+  QPushButton *XiButton_TS = nullptr;
+  QPushButton *XiButton_TE = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
   void SetPlaceholders();
@@ -230,6 +296,9 @@ class Tframe_S2A1 : public QWidget {
   void applyEnabled(const QMap<QString, bool> &states);
   void setAlert(bool visible, const QString &text);
   void startNewOrder(const QString &table);
+  void showDefaultCar(const QString &car);
+  // Tells the order board of the main window about a saved order.
+  void reportSavedToBoard(const SavedOrderReport &saved);
   bool openExistingOrder(int OrderNo, const QString &table, int TableKind);
   void finishLoad(int OrderNo);
   int shareClassOfSelected() const;
@@ -246,7 +315,9 @@ class Tframe_S2A1 : public QWidget {
   void clearBlock(int block);
   DistanceEnv distanceEnv() const;
 
+  OrderSession &session_;
   QList<TDBEdit *> blockEdits_;
+  TDBEdit *blockEdit_[2][3][7] = {};
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;
 };

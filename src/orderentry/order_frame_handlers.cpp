@@ -7,7 +7,11 @@
 #include "orderentry/driver_texts.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_fee.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_title_bar.h"
+#include "orderentry/order_frame_panels.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 
@@ -24,94 +28,46 @@
 
 namespace drav {
 
-namespace {
-
-// Goods-kind panels: code 0 chosen, 1 not chosen (as designed).
-const QColor kGoodsKindDesign(231, 231, 231);
-const QColor kGoodsKindOff(192, 192, 192);
-const QColor kGoodsKindChosen(255, 192, 162);
-
-QString background(const QColor &c) {
-  return QStringLiteral("background: rgb(%1, %2, %3); text-align: left").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-}  // namespace
-
 void Tframe_S2A1::buildExportPanel() {
-  auto *panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("FlatPanel285"));
-  panel->setAutoFillBackground(true);
-  auto *g = new QGridLayout(panel);
-  g->setContentsMargins(2, 2, 2, 2);
-  auto *title = new QLabel(panel);
-  title->setObjectName(QStringLiteral("FlatPanel285_title"));
-  g->addWidget(title, 0, 0);
-  auto *close = new QPushButton(QStringLiteral("X"), panel);
-  close->setObjectName(QStringLiteral("FlatButton68"));
-  close->setToolTip(QStringLiteral("닫기"));
-  g->addWidget(close, 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("파일차수"), panel), 1, 0);
-  auto *fileNo = new QLineEdit(panel);
-  fileNo->setObjectName(QStringLiteral("FlatEdit4"));
-  fileNo->setMaxLength(8);
-  g->addWidget(fileNo, 1, 1);
-  const char *const kinds[5][2] = {{"FlatPanel287", "  1. 원/부자재"},
-                                   {"FlatPanel288", "  2. 서  류"},
-                                   {"FlatPanel289", "  3. 샘  플"},
-                                   {"FlatPanel290", "  4. 스와치"},
-                                   {"FlatPanel292", "  5. 기  타"}};
-  for (int i = 0; i < 5; ++i) {
-    auto *k = new QPushButton(QString::fromUtf8(kinds[i][1]), panel);
-    k->setObjectName(QLatin1String(kinds[i][0]));
-    k->setFlat(true);
-    k->setAutoFillBackground(true);
-    k->setProperty("code", 1);
-    k->setStyleSheet(background(kGoodsKindDesign));
-    g->addWidget(k, 2 + i, 0, 1, 2);
-    connect(k, &QPushButton::clicked, this, [this, k] { FlatPanel287Click(k); });
-  }
-  connect(close, &QPushButton::clicked, panel, &QWidget::hide);
-  panel->adjustSize();
-  panel->hide();
-  connect(w<QPushButton>(QStringLiteral("FlatPanel283")), &QPushButton::clicked, this,
+  FlatPanel285 = new ExportFilePanel(this);
+  connect(FlatPanel44->FlatPanel283, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatPanel283Click);
-  connect(w<QCheckBox>(QStringLiteral("CheckBox6")), &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
-  connect(w<QPushButton>(QStringLiteral("FlatButton24")), &QPushButton::clicked, this,
+  connect(CheckBox6, &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
+  connect(FlatPanel6->FlatButton24, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatButton24Click);
   // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
-  auto *thr = w<QLineEdit>(QStringLiteral("thr_pos"));
+  auto *thr = thr_pos;
   connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
-    QWidget *side = w(QStringLiteral("XiButton_TS"));
+    QWidget *side = XiButton_TS;
     const bool start = side->styleSheet().contains(QStringLiteral("0, 255, 0"));
-    if (Host) (start ? Host->ViaStartText : Host->ViaEndText) = thr->text().trimmed();
+    (start ? session_.ViaStartText : session_.ViaEndText) = thr->text().trimmed();
     BuildDriverPositionTexts();
-    w(QStringLiteral("pan_Thr"))->hide();
+    pan_Thr->hide();
   });
   auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), thr, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(esc, &QShortcut::activated, this, [this] { w(QStringLiteral("pan_Thr"))->hide(); });
+  connect(esc, &QShortcut::activated, this, [this] { pan_Thr->hide(); });
   // The side buttons: the chosen side green, its stored via text in the edit.
-  for (const char *name : {"XiButton_TS", "XiButton_TE"}) {
-    auto *b = w<QPushButton>(QLatin1String(name));
+  for (QPushButton *b : {XiButton_TS, XiButton_TE}) {
     connect(b, &QPushButton::clicked, this, [this, b, thr] {
-      const bool start = b->objectName() == QLatin1String("XiButton_TS");
-      w(QStringLiteral("XiButton_TS"))->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
-      w(QStringLiteral("XiButton_TE"))->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
-      if (Host) thr->setText(start ? Host->ViaStartText : Host->ViaEndText);
+      const bool start = b == XiButton_TS;
+      XiButton_TS->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
+      XiButton_TE->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
+      thr->setText(start ? session_.ViaStartText : session_.ViaEndText);
       thr->setFocus();
     });
   }
 }
 
 void Tframe_S2A1::CalcOrderFee() {
-  if (!RowOpen || !Host) return;
-  const TCallData &call = Host->callData();
+  if (!session_.RowOpen) return;
+  const TCallData &call = session_.CallData;
   OrderFeeInput in = OrderFeeInputOfCall(call);
-  in.carRate = Host->Rates.F_car_rate;
+  in.carRate = session_.Rates.F_car_rate;
   in.settings = EntryEnv().fee;
   in.services = EntryEnv().services;
-  const OrderFeeResult res = drav::CalcOrderFee(lookupDb(), DRAVDB_Sub1, DRAVDB2, ADOQuery_A1, call, in);
+  const OrderFeeResult res = drav::CalcOrderFee(lookupDb(), DRAVDB_Sub1, DRAVDB2, session_.order, call, in);
   if (res.cargoRack) {
-    auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
+    auto *fb201 = FB201;
     fb201->setText(kCargoRackCaption);
     fb201->setProperty("tag", kCargoRackTag);
     BuildCarTagText();
@@ -127,103 +83,71 @@ void Tframe_S2A1::CalcOrderFee() {
 }
 
 void Tframe_S2A1::ShowReferenceFee() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   const CampaignKeyFinder finder = [](const QString &text) {
     return DRAV2_m_DM ? DRAV2_m_DM->FindCampaignKey(text) : QString();
   };
   QString selected;
   if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
-  w<QLabel>(QStringLiteral("FlatPanel15"))
-      ->setText(ReferenceFeeText(lookupDb(), DRAVDB2, finder, ADOQuery_A1, selected, EntryEnv().fee));
+  pan_amt_choice->FlatPanel15
+      ->setText(ReferenceFeeText(lookupDb(), DRAVDB2, finder, session_.order, selected, EntryEnv().fee));
 }
 
 void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
-  if (!RowOpen || !Host) return;
-  const qint64 basic = ADOQuery_A1.toInt64(QStringLiteral("f_amount"));
+  if (!session_.RowOpen) return;
+  const qint64 basic = session_.order.toInt64(QStringLiteral("f_amount"));
   if (basic > 0 && basic != remembered && CurUser.f_x7) {
     const StdFeeSaveOutcome o =
-        SaveStdFee(lookupDb(), DRAVDB2, ADOQuery_A1, QString::number(basic), StdFeeKeysOfCall(Host->callData()));
+        SaveStdFee(lookupDb(), DRAVDB2, session_.order, QString::number(basic), StdFeeKeysOfCall(session_.CallData));
     const bool full = fullLayoutShown();
     switch (o) {
       case StdFeeSaveOutcome::Ended: return;
       case StdFeeSaveOutcome::FocusStartArea:
-        w(full ? QStringLiteral("DBEdit_B7") : QStringLiteral("DBEdit_B7C"))->setFocus();
+        (full ? blockEdit(0, 1, 6) : blockEdit(1, 1, 6))->setFocus();
         return;
       case StdFeeSaveOutcome::FocusArrivalArea:
-        w(full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
+        (full ? blockEdit(0, 2, 6) : blockEdit(1, 2, 6))->setFocus();
         return;
-      default: w(QStringLiteral("DBEdit8"))->setFocus(); break;
+      default: pan_amt_choice->DBEdit8->setFocus(); break;
     }
   }
-  if (basic > 0 && (ADOQuery_A1.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
-    ADOQuery_A1.setValue(QStringLiteral("f_aply_amt"), basic);
+  if (basic > 0 && (session_.order.toInt64(QStringLiteral("f_aply_amt")) <= 0 || basic != remembered))
+    session_.order.setValue(QStringLiteral("f_aply_amt"), basic);
   // The fee is handled: leaving the edit again without a change stores nothing more.
   RememberedBasicFee = basic;
   CalcOrderTotals(0);
 }
 
 void Tframe_S2A1::BuildCarTagText() {
-  if (!RowOpen) return;
-  if (Host) Host->CarTagText1 = CarTagText(ADOQuery_A1.str(QStringLiteral("f_car")).trimmed(),
-                                           ADOQuery_A1.str(QStringLiteral("f_car_code")).trimmed());
-  if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(ADOQuery_A1);
+  if (!session_.RowOpen) return;
+  session_.CarTagText1 = CarTagText(session_.order.str(QStringLiteral("f_car")).trimmed(),
+                                           session_.order.str(QStringLiteral("f_car_code")).trimmed());
+  if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(session_.order);
 }
 
 void Tframe_S2A1::BuildDriverPositionTexts() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   DriverTextInput in;
-  if (Host) {
-    in.carTag = Host->CarTagText1;
-    in.startVia = Host->ViaStartText;
-    in.arrivalVia = Host->ViaEndText;
-  }
-  auto *fc101 = w<QComboBox>(QStringLiteral("FC_101"));
+  in.carTag = session_.CarTagText1;
+  in.startVia = session_.ViaStartText;
+  in.arrivalVia = session_.ViaEndText;
+  auto *fc101 = FC_101;
   in.surchargeIndex = fc101->currentIndex();
   in.surchargeText = fc101->currentText();
-  in.roundTripTicked = w<QCheckBox>(QStringLiteral("CheckBox6"))->isChecked();
-  drav::BuildDriverPositionTexts(ADOQuery_A1, in);
+  in.roundTripTicked = CheckBox6->isChecked();
+  drav::BuildDriverPositionTexts(session_.order, in);
   CalcOrderTotals(0);
 }
 
 void Tframe_S2A1::buildWeightedFeePanel() {
-  auto *panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("pan_cust_add"));
-  panel->setAutoFillBackground(true);
-  auto *g = new QGridLayout(panel);
-  g->setContentsMargins(2, 2, 2, 2);
-  g->addWidget(new QLabel(QStringLiteral("고객적용요금 조정"), panel), 0, 0, 1, 3);
-  g->addWidget(new QLabel(QStringLiteral("가중요금"), panel), 1, 0);
-  auto *list = new QComboBox(panel);
-  list->setObjectName(QStringLiteral("ComboBox3"));
-  list->setEditable(true);
-  list->addItems({QStringLiteral("-4,000"), QStringLiteral("-3,000"), QStringLiteral("-2,000"), QStringLiteral("-1,000"),
-                  QStringLiteral("-500"), QStringLiteral("0"), QStringLiteral("500"), QStringLiteral("1,000"),
-                  QStringLiteral("2,000"), QStringLiteral("3,000"), QStringLiteral("4,000")});
-  list->setCurrentText(QStringLiteral("0"));
-  g->addWidget(list, 1, 1, 1, 2);
-  g->addWidget(new QLabel(QStringLiteral("고객적용요금"), panel), 2, 0);
-  auto *preview = new QLineEdit(panel);
-  preview->setObjectName(QStringLiteral("Edit4"));
-  g->addWidget(preview, 2, 1, 1, 2);
-  auto *apply = new QPushButton(QStringLiteral("적용"), panel);
-  apply->setObjectName(QStringLiteral("custBtn0"));
-  auto *cancel = new QPushButton(QStringLiteral("취소"), panel);
-  cancel->setObjectName(QStringLiteral("custBtn1"));
-  auto *remove = new QPushButton(QStringLiteral("가중삭제"), panel);
-  remove->setObjectName(QStringLiteral("AdvGlassButton19"));
-  remove->setToolTip(QStringLiteral("가중요금 삭제"));
-  g->addWidget(apply, 3, 0);
-  g->addWidget(cancel, 3, 1);
-  g->addWidget(remove, 3, 2);
-  panel->adjustSize();
-  panel->hide();
-  connect(apply, &QPushButton::clicked, this, &Tframe_S2A1::custBtn0Click);
-  connect(cancel, &QPushButton::clicked, panel, &QWidget::hide);
-  connect(remove, &QPushButton::clicked, this, &Tframe_S2A1::AdvGlassButton19Click);
+  pan_cust_add = new WeightedFeePanel(this);
+  connect(pan_cust_add->custBtn0, &QPushButton::clicked, this, &Tframe_S2A1::custBtn0Click);
+  connect(pan_cust_add->AdvGlassButton19, &QPushButton::clicked, this, &Tframe_S2A1::AdvGlassButton19Click);
   // Enter in the list applies; leaving it previews the customer's total.
-  connect(list->lineEdit(), &QLineEdit::returnPressed, this, &Tframe_S2A1::custBtn0Click);
-  connect(list->lineEdit(), &QLineEdit::editingFinished, this, &Tframe_S2A1::ComboBox3Exit);
-  w(QStringLiteral("FlatPanel31"))->installEventFilter(this);
+  QLineEdit *listEdit = pan_cust_add->ComboBox3->lineEdit();
+  connect(listEdit, &QLineEdit::returnPressed, this, &Tframe_S2A1::custBtn0Click);
+  connect(listEdit, &QLineEdit::editingFinished, this, &Tframe_S2A1::ComboBox3Exit);
+  pan_amt_choice->FlatPanel31->installEventFilter(this);
 }
 
 namespace {
@@ -245,80 +169,69 @@ QString Grouped(qint64 v) { return QLocale(QLocale::English).toString(v); }
 }  // namespace
 
 void Tframe_S2A1::FlatPanel31DblClick() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   if (!ComInfoList.isEmpty() && EntryEnv().weightedFeeDisabledCompanies.contains(ComInfoList[0].f_com_no.str()))
     return;
-  if (ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
+  if (session_.order.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
   if (Host) Host->HideFramePanels();
-  QWidget *panel = w(QStringLiteral("pan_cust_add"));
-  const QString weighted = Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_cust_add_amt")));
-  w<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentText(weighted.isEmpty() ? QStringLiteral("0") : weighted);
-  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_cust_tot_amt"))));
+  WeightedFeePanel *panel = pan_cust_add;
+  const QString weighted = Grouped(session_.order.toInt64(QStringLiteral("f_cust_add_amt")));
+  pan_cust_add->ComboBox3->setCurrentText(weighted.isEmpty() ? QStringLiteral("0") : weighted);
+  pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_cust_tot_amt"))));
   panel->show();
   panel->raise();
-  w(QStringLiteral("ComboBox3"))->setFocus();
+  pan_cust_add->ComboBox3->setFocus();
 }
 
 void Tframe_S2A1::custBtn0Click() {
-  if (!RowOpen) return;
-  const std::optional<qint64> value = WholeNumberOf(w<QComboBox>(QStringLiteral("ComboBox3"))->currentText());
+  if (!session_.RowOpen) return;
+  const std::optional<qint64> value = WholeNumberOf(pan_cust_add->ComboBox3->currentText());
   if (!value) return;
   if (*value == -1) {
     ShowInfo(QStringLiteral("가중요금의 값이 적절치 않습니다."));
     return;
   }
-  ADOQuery_A1.setValue(QStringLiteral("f_cust_add_amt"), *value);
+  session_.order.setValue(QStringLiteral("f_cust_add_amt"), *value);
   if (!IniOpts.NewCustAddAmt) {
-    auto *preview = w<QLineEdit>(QStringLiteral("Edit4"));
+    auto *preview = pan_cust_add->Edit4;
     const std::optional<qint64> total = WholeNumberOf(preview->text());
-    if (total) ADOQuery_A1.setValue(QStringLiteral("f_cust_tot_amt"), *total);
-    preview->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) + *value));
+    if (total) session_.order.setValue(QStringLiteral("f_cust_tot_amt"), *total);
+    preview->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
   }
   if (Host) Host->HideFramePanels();
   CalcOrderTotals(1);
 }
 
 void Tframe_S2A1::AdvGlassButton19Click() {
-  if (!RowOpen) return;
-  w<QComboBox>(QStringLiteral("ComboBox3"))->setCurrentText(QStringLiteral("0"));
-  ADOQuery_A1.setValue(QStringLiteral("f_cust_add_amt"), 0);
+  if (!session_.RowOpen) return;
+  pan_cust_add->ComboBox3->setCurrentText(QStringLiteral("0"));
+  session_.order.setValue(QStringLiteral("f_cust_add_amt"), 0);
   if (!IniOpts.NewCustAddAmt)
-    w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt"))));
+    pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt"))));
   if (Host) Host->HideFramePanels();
   CalcOrderTotals(1);
 }
 
 void Tframe_S2A1::ComboBox3Exit() {
-  if (!RowOpen || IniOpts.NewCustAddAmt) return;
-  const std::optional<qint64> value = WholeNumberOf(w<QComboBox>(QStringLiteral("ComboBox3"))->currentText());
+  if (!session_.RowOpen || IniOpts.NewCustAddAmt) return;
+  const std::optional<qint64> value = WholeNumberOf(pan_cust_add->ComboBox3->currentText());
   if (!value) return;
-  w<QLineEdit>(QStringLiteral("Edit4"))->setText(Grouped(ADOQuery_A1.toInt64(QStringLiteral("f_tot_amt")) + *value));
+  pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
 }
 
 void Tframe_S2A1::CheckBox1Click() {
-  const bool past = w<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked();
-  auto *date = w<QDateEdit>(QStringLiteral("DateTimePicker1"));
-  auto *time = w<QTimeEdit>(QStringLiteral("DateTimePicker2"));
+  const bool past = FlatPanel44->CheckBox1->isChecked();
+  auto *date = FlatPanel44->DateTimePicker1;
+  auto *time = FlatPanel44->DateTimePicker2;
   date->setEnabled(past);
   time->setEnabled(past);
   time->setVisible(past);
   if (!past) date->setDate(Clock::today());
 }
 
-void Tframe_S2A1::FlatPanel283Click() {
-  QWidget *panel = w(QStringLiteral("FlatPanel285"));
-  panel->move(300, 284);
-  panel->show();
-  panel->raise();
-  w(QStringLiteral("FlatEdit4"))->setFocus();
-}
+void Tframe_S2A1::FlatPanel283Click() { FlatPanel285->open(); }
 
-void Tframe_S2A1::FlatPanel287Click(QPushButton *sender) {
-  if (!sender) return;
-  const bool chosen = sender->property("code").toInt() == 0;
-  sender->setProperty("code", chosen ? 1 : 0);
-  sender->setStyleSheet(background(chosen ? kGoodsKindOff : kGoodsKindChosen));
-}
+void Tframe_S2A1::FlatPanel287Click(QPushButton *sender) { FlatPanel285->FlatPanel287Click(sender); }
 
 void Tframe_S2A1::CheckBox6Click() {
   if (FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);
@@ -326,19 +239,19 @@ void Tframe_S2A1::CheckBox6Click() {
 }
 
 void Tframe_S2A1::FlatButton24Click() {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   if (!AskYesCancel(QStringLiteral("이미 운행기사가 정해진 오더입니다.\r\r변경전 기사와의 합의 여부를 꼭 확인 하십시요.")))
     return;
-  OrderRecord &r = ADOQuery_A1;
+  OrderRecord &r = session_.order;
   for (const char *c : {"f_per_no", "f_e_per_set", "f_drv_nm", "f_drv_telnum", "f_per_ID", "f_drv_ID"})
     r.setValue(QLatin1String(c), QString());
   for (const char *c : {"f_drv_no", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
   r.setValue(QStringLiteral("f_e_per_no_charge"), QStringLiteral("0"));
-  w<QLineEdit>(QStringLiteral("Edit1"))->clear();
-  QWidget *name = w(QStringLiteral("pan_DRV_name_disp"));
+  Edit1->clear();
+  QWidget *name = FlatPanel6->pan_DRV_name_disp;
   name->setGeometry(name->x(), 10, name->width(), 27);
-  w(QStringLiteral("lbDrv_Tel"))->hide();
-  w(QStringLiteral("btnCall_DrvTel"))->hide();
+  FlatPanel6->lbDrv_Tel->hide();
+  FlatPanel6->btnCall_DrvTel->hide();
 }
 
 }  // namespace drav

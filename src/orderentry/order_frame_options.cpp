@@ -7,7 +7,10 @@
 #include "core/globals.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_entry_env.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_title_bar.h"
 #include "orderentry/order_totals.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
@@ -103,20 +106,20 @@ QString n(const char *prefix, int i, bool twin = false) {
 
 void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   // Full layout.
-  auto *pan_Choice = make<QWidget>("pan_Choice", parent);
+  pan_Choice = make<QWidget>("pan_Choice", parent);
   pan_Choice->setAutoFillBackground(true);
   auto *rows = new QVBoxLayout(pan_Choice);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(1);
 
   QHBoxLayout *r0 = row(rows);
-  optionButton(QStringLiteral("FlatButton7"), QStringLiteral("수수료무"), 0, pan_Choice, r0);
-  auto *FlatPanel12 = make<QWidget>("FlatPanel12", pan_Choice);
+  FlatButton7 = optionButton(QStringLiteral("FlatButton7"), QStringLiteral("수수료무"), 0, pan_Choice, r0);
+  FlatPanel12 = make<QWidget>("FlatPanel12", pan_Choice);
   auto *p12 = new QHBoxLayout(FlatPanel12);
   p12->setContentsMargins(0, 0, 0, 0);
-  optionButton(QStringLiteral("XiButton3"), QStringLiteral("기사삭제"), 0, FlatPanel12, p12);
+  XiButton3 = optionButton(QStringLiteral("XiButton3"), QStringLiteral("기사삭제"), 0, FlatPanel12, p12);
   r0->addWidget(FlatPanel12);
-  auto *smsOrd = make<QLabel>("pan_SMS_ord", pan_Choice);
+  auto *smsOrd = pan_SMS_ord = make<QLabel>("pan_SMS_ord", pan_Choice);
   smsOrd->setText(QStringLiteral("SMS배차"));
   smsOrd->hide();
   r0->addWidget(smsOrd);
@@ -124,10 +127,10 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 
   QHBoxLayout *r1 = row(rows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB10", i + 1), kTripCaptions[i], i, pan_Choice, r1);
+    auto *b = tripButtons[0][i] = optionButton(n("FB10", i + 1), kTripCaptions[i], i, pan_Choice, r1);
     connect(b, &QPushButton::clicked, this, [this, b] { FB101Click(b); });
   }
-  auto *cb6 = make<QCheckBox>("CheckBox6", pan_Choice);
+  auto *cb6 = CheckBox6 = make<QCheckBox>("CheckBox6", pan_Choice);
   cb6->setText(QStringLiteral("왕복"));
   cb6->hide();
   r1->addWidget(cb6);
@@ -135,68 +138,81 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 
   QHBoxLayout *r2 = row(rows);
   struct V {
+    QPushButton *Tframe_S2A1::*member;
     const char *name, *caption;
     int tag;
   };
-  const V vehicles[] = {{"FB201", "오토바이", 0}, {"FB202", "차량", 2},   {"FB203", "지하철퀵", 3},
-                        {"FB206", "화물", 6},     {"FB207", "문서수발", 7}, {"FB207A", "대리", 8}};
+  const V vehicles[] = {{&Tframe_S2A1::FB201, "FB201", "오토바이", 0}, {&Tframe_S2A1::FB202, "FB202", "차량", 2},
+                        {&Tframe_S2A1::FB203, "FB203", "지하철퀵", 3}, {&Tframe_S2A1::FB206, "FB206", "화물", 6},
+                        {&Tframe_S2A1::FB207, "FB207", "문서수발", 7}, {&Tframe_S2A1::FB207A, "FB207A", "대리", 8}};
   for (const V &v : vehicles) {
-    auto *b = optionButton(QLatin1String(v.name), QString::fromUtf8(v.caption), v.tag, pan_Choice, r2);
+    auto *b = this->*v.member =
+        optionButton(QLatin1String(v.name), QString::fromUtf8(v.caption), v.tag, pan_Choice, r2);
     connect(b, &QPushButton::clicked, this, [this, b] { FB201Click(b); });
   }
-  auto *inTran = make<QComboBox>("FlatComboBox_inTran", pan_Choice);
+  auto *inTran = FlatComboBox_inTran = make<QComboBox>("FlatComboBox_inTran", pan_Choice);
   inTran->addItems({QStringLiteral("택배"), QStringLiteral("퀵"), QStringLiteral("우편물"), QStringLiteral("사내문서"),
                     QStringLiteral("행낭"), QStringLiteral("해외특송"), QStringLiteral("세탁물")});
   r2->addWidget(inTran);
   inTran->hide();
-  for (const char *name : {"DBLookupComboBox11", "FlatComboBox_car", "FlatComboBox_CarSub1", "FlatComboBox_CarSub2",
-                           "FlatComboBox_Dflt", "DBLookupComboBox2"}) {
-    auto *c = make<QComboBox>(name, pan_Choice);
+  const std::pair<QComboBox *Tframe_S2A1::*, const char *> lists[] = {
+      {&Tframe_S2A1::DBLookupComboBox11, "DBLookupComboBox11"},
+      {&Tframe_S2A1::FlatComboBox_car, "FlatComboBox_car"},
+      {&Tframe_S2A1::FlatComboBox_CarSub1, "FlatComboBox_CarSub1"},
+      {&Tframe_S2A1::FlatComboBox_CarSub2, "FlatComboBox_CarSub2"},
+      {&Tframe_S2A1::FlatComboBox_Dflt, "FlatComboBox_Dflt"},
+      {&Tframe_S2A1::DBLookupComboBox2, "DBLookupComboBox2"},
+  };
+  for (const auto &[member, name] : lists) {
+    auto *c = this->*member = make<QComboBox>(name, pan_Choice);
     r2->addWidget(c);
     c->hide();
   }
   r2->addStretch();
-  w<QComboBox>(QStringLiteral("FlatComboBox_car"))->addItems(kCarSizes);
-  auto *dflt = w<QComboBox>(QStringLiteral("FlatComboBox_Dflt"));
+  FlatComboBox_car->addItems(kCarSizes);
+  auto *dflt = FlatComboBox_Dflt;
   dflt->addItem(QStringLiteral("-"));
   dflt->setEnabled(false);
   dflt->show();
 
   QHBoxLayout *r3 = row(rows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB30", i + 1), kGoodsCaptions[i], i, pan_Choice, r3);
+    auto *b = goodsButtons[i] = optionButton(n("FB30", i + 1), kGoodsCaptions[i], i, pan_Choice, r3);
     connect(b, &QPushButton::clicked, this, [this, b] { FB301Click(b); });
   }
-  auto *fc103 = make<QComboBox>("FC_103", pan_Choice);
+  auto *fc103 = FC_103 = make<QComboBox>("FC_103", pan_Choice);
   fc103->addItems(kGoodsCounts);
   r3->addWidget(fc103);
   r3->addStretch();
 
   QHBoxLayout *r4 = row(rows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB40", i + 1), kPaymentCaptions[i], i, pan_Choice, r4);
+    auto *b = paymentButtons[0][i] = optionButton(n("FB40", i + 1), kPaymentCaptions[i], i, pan_Choice, r4);
     connect(b, &QPushButton::clicked, this, [this, b] { FB401Click(b); });
   }
-  optionButton(QStringLiteral("btnConfirmCash"), QStringLiteral("입금확인"), 0, pan_Choice, r4)->hide();
+  btnConfirmCash = optionButton(QStringLiteral("btnConfirmCash"), QStringLiteral("입금확인"), 0, pan_Choice, r4);
+  btnConfirmCash->hide();
   r4->addStretch();
   entry->addWidget(pan_Choice);
 
   // Car (freight) layout: trip type, payment, tonnage and body.
-  auto *pan_ChoiceCar = make<QWidget>("pan_ChoiceCar", parent);
+  pan_ChoiceCar = make<QWidget>("pan_ChoiceCar", parent);
   pan_ChoiceCar->setAutoFillBackground(true);
   auto *crows = new QVBoxLayout(pan_ChoiceCar);
   crows->setContentsMargins(0, 0, 0, 0);
   crows->setSpacing(1);
   QHBoxLayout *c1 = row(crows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB10", i + 1, true), kTripCaptions[i], i, pan_ChoiceCar, c1);
+    auto *b = tripButtons[1][i] = optionButton(n("FB10", i + 1, true), kTripCaptions[i], i, pan_ChoiceCar, c1);
     connect(b, &QPushButton::clicked, this, [this, b] { FB101Click(b); });
   }
-  for (const char *name : {"FlatComboBox_CarSub1C", "FlatComboBox_CarSub2C"}) c1->addWidget(make<QComboBox>(name, pan_ChoiceCar));
-  w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1C"))->addItems(kTonnagesCar);
+  c1->addWidget(FlatComboBox_CarSub1C = make<QComboBox>("FlatComboBox_CarSub1C", pan_ChoiceCar));
+  c1->addWidget(FlatComboBox_CarSub2C = make<QComboBox>("FlatComboBox_CarSub2C", pan_ChoiceCar));
+  FlatComboBox_CarSub1C->addItems(kTonnagesCar);
   QHBoxLayout *c4 = row(crows);
   for (int i = 0; i < 5; ++i) {
-    auto *b = optionButton(n("FB40", i + 1, true), kPaymentCaptions[i], i, pan_ChoiceCar, c4);
+    auto *b = paymentButtons[1][i] =
+        optionButton(n("FB40", i + 1, true), kPaymentCaptions[i], i, pan_ChoiceCar, c4);
     connect(b, &QPushButton::clicked, this, [this, b] { FB401Click(b); });
   }
   c4->addStretch();
@@ -204,12 +220,12 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   entry->addWidget(pan_ChoiceCar);
 
   // Freight options of both layouts (hidden until the freight button is chosen).
-  auto *pan_opt = make<QWidget>("pan_FreightOpt", parent);
+  auto *pan_opt = pan_FreightOpt = make<QWidget>("pan_FreightOpt", parent);
   auto *fo = new QHBoxLayout(pan_opt);
   fo->setContentsMargins(0, 0, 0, 0);
   for (int twin = 0; twin < 2; ++twin)
     for (int i = 0; i < 5; ++i) {
-      auto *c = new QComboBox(twin ? pan_ChoiceCar : pan_opt);
+      auto *c = freightOptionLists[twin][i] = new QComboBox(twin ? pan_ChoiceCar : pan_opt);
       c->setObjectName(n("FB50", i + 1, twin));
       c->addItems(kFreightOptions[i]);
       if (twin)
@@ -222,7 +238,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   entry->addWidget(pan_opt);
 
   // Postal kinds (shown for "우편물").
-  auto *FlatPanel5 = make<QWidget>("FlatPanel5", this);
+  FlatPanel5 = make<QWidget>("FlatPanel5", this);
   FlatPanel5->setAutoFillBackground(true);
   auto *pg = new QGridLayout(FlatPanel5);
   pg->setContentsMargins(2, 2, 2, 2);
@@ -237,37 +253,37 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   FlatPanel5->hide();
 
   // Via place entry.
-  auto *pan_Thr = make<QWidget>("pan_Thr", this);
+  pan_Thr = make<QWidget>("pan_Thr", this);
   pan_Thr->setAutoFillBackground(true);
   auto *th = new QHBoxLayout(pan_Thr);
   th->setContentsMargins(2, 2, 2, 2);
   th->addWidget(new QLabel(QStringLiteral("경유지 입력"), pan_Thr));
-  auto *ts = optionButton(QStringLiteral("XiButton_TS"), QStringLiteral("출발지->"), 0, pan_Thr, th);
+  auto *ts = XiButton_TS = optionButton(QStringLiteral("XiButton_TS"), QStringLiteral("출발지->"), 0, pan_Thr, th);
   ts->setStyleSheet(QStringLiteral("background: rgb(0, 255, 0)"));
-  optionButton(QStringLiteral("XiButton_TE"), QStringLiteral("도착지->"), 0, pan_Thr, th);
-  th->addWidget(make<QLineEdit>("thr_pos", pan_Thr));
+  XiButton_TE = optionButton(QStringLiteral("XiButton_TE"), QStringLiteral("도착지->"), 0, pan_Thr, th);
+  th->addWidget(thr_pos = make<QLineEdit>("thr_pos", pan_Thr));
   pan_Thr->adjustSize();
   pan_Thr->hide();
 
-  connect(w<QComboBox>(QStringLiteral("FlatComboBox_car")), &QComboBox::activated, this,
+  connect(FlatComboBox_car, &QComboBox::activated, this,
           [this] { FlatComboBox_carChange(); });
-  for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
-    auto *c = w<QComboBox>(QLatin1String(name));
+  for (QComboBox *name : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C}) {
+    auto *c = name;
     connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub1Change(c); });
   }
-  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
-    auto *c = w<QComboBox>(QLatin1String(name));
+  for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C}) {
+    auto *c = name;
     connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub2Change(c); });
   }
   connect(fc103, &QComboBox::activated, this, [this] { FC_103Change(); });
   // The document-run kind f_intran_gubun from its code table.
-  auto *inTranKind = w<QComboBox>(QStringLiteral("DBLookupComboBox2"));
+  auto *inTranKind = DBLookupComboBox2;
   constexpr int kCatDocumentRunKinds = 60;
   if (CodeArrays.size() > kCatDocumentRunKinds)
     for (const TCodeEntry &e : CodeArrays[kCatDocumentRunKinds])
       if (!e.Name.str().trimmed().isEmpty()) inTranKind->addItem(e.Name.str().trimmed(), e.Code.str());
   connect(inTranKind, &QComboBox::activated, this, [this, inTranKind] {
-    if (RowOpen) ADOQuery_A1.setValue(QStringLiteral("f_intran_gubun"), inTranKind->currentData().toString());
+    if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_intran_gubun"), inTranKind->currentData().toString());
   });
   connect(inTran, &QComboBox::activated, this, [this] { FlatComboBox_inTranChange(); });
 }
@@ -275,7 +291,7 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
 // ---------------------------------------------------------------- painting
 
 bool Tframe_S2A1::fullLayoutShown() const {
-  const QWidget *full = w(QStringLiteral("pan_ACPT1xx"));
+  const QWidget *full = pan_ACPT1xx;
   return full && !full->isHidden();
 }
 
@@ -286,12 +302,12 @@ void Tframe_S2A1::setChosen(QWidget *button, bool chosen) {
 }
 
 void Tframe_S2A1::ShowCodeButtons(int row) {
-  if (!RowOpen) return;
+  if (!session_.RowOpen) return;
   CodeButtonContext ctx;
-  ctx.partnerLocked = PartnerLocked;
+  ctx.partnerLocked = session_.PartnerLocked;
   ctx.documentDispatch = OwnCompanyDocumentDispatch();
   CodeButtonStates st;
-  DeriveCodeButtons(ADOQuery_A1, row, ctx, st);
+  DeriveCodeButtons(session_.order, row, ctx, st);
   paintCodeButtons(st, row);
 }
 
@@ -304,41 +320,41 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
   ++painting_;
   switch (row) {
     case 0: {
-      w<QCheckBox>(QStringLiteral("CheckBox_Reserve"))->setChecked(st.reserveTicked);
-      auto *date = w(QStringLiteral("DBEdit_ResvDate"));
+      CheckBox_Reserve->setChecked(st.reserveTicked);
+      auto *date = DBEdit_ResvDate;
       date->setStyleSheet(st.reserveTicked ? QStringLiteral("background: rgb(%1, %2, %3)")
                                                  .arg(qRed(kReservedDateColour))
                                                  .arg(qGreen(kReservedDateColour))
                                                  .arg(qBlue(kReservedDateColour))
                                            : QStringLiteral("background: white"));
-      for (const char *name : {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm", "PlannerDatePicker5"})
-        w(QLatin1String(name))->setEnabled(st.reserveTicked);
+      for (QWidget *name : QWidgetList{DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm, PlannerDatePicker5})
+        name->setEnabled(st.reserveTicked);
       {
         // The picker shows the reservation date, else today.
-        const QDate d = QDate::fromString(ADOQuery_A1.str(QStringLiteral("f_resv_date")).trimmed(),
+        const QDate d = QDate::fromString(session_.order.str(QStringLiteral("f_resv_date")).trimmed(),
                                           QStringLiteral("yyyy-MM-dd"));
-        w<QDateEdit>(QStringLiteral("PlannerDatePicker5"))->setDate(d.isValid() ? d : Clock::today());
+        PlannerDatePicker5->setDate(d.isValid() ? d : Clock::today());
       }
-      w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->setChecked(st.cardTerminalOnly);
-      w(QStringLiteral("pan_SMS_ord"))->setVisible(st.smsPanelVisible);
-      w(QStringLiteral("FlatPanel12"))->setEnabled(st.statusPanelEnabled);
-      w(QStringLiteral("XiButton3"))->setEnabled(st.driverDeleteEnabled);
-      auto *fb7 = w<QPushButton>(QStringLiteral("FlatButton7"));
+      CheckBox_CardDrv->setChecked(st.cardTerminalOnly);
+      pan_SMS_ord->setVisible(st.smsPanelVisible);
+      FlatPanel12->setEnabled(st.statusPanelEnabled);
+      XiButton3->setEnabled(st.driverDeleteEnabled);
+      auto *fb7 = FlatButton7;
       setChosen(fb7, st.noFeeChosen);
       fb7->setText(st.noFeeCaption);
       break;
     }
     case 1:
       for (int i = 0; i < 5; ++i) {
-        setChosen(w(n("FB10", i + 1)), st.tripChosen == i);
-        setChosen(w(n("FB10", i + 1, true)), st.tripChosen == i);
+        setChosen(tripButtons[0][i], st.tripChosen == i);
+        setChosen(tripButtons[1][i], st.tripChosen == i);
       }
-      if (st.roundTripBoxVisible) w(QStringLiteral("CheckBox6"))->setVisible(*st.roundTripBoxVisible);
+      if (st.roundTripBoxVisible) CheckBox6->setVisible(*st.roundTripBoxVisible);
       break;
     case 2: paintVehicleRow(st.vehicle); break;
     case 3: {
       for (int i = 0; i < 5; ++i) {
-        auto *b = w<QPushButton>(n("FB30", i + 1));
+        auto *b = goodsButtons[i];
         if (!st.goodsCaptions[i].isEmpty()) {
           b->setText(st.goodsCaptions[i]);
           b->setProperty("tag", st.goodsTags[i]);
@@ -346,16 +362,16 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
         setChosen(b, st.goodsChosen == i);
         b->setVisible(st.goodsVisible);
       }
-      for (int i = 1; i <= 5; ++i) w(n("FB50", i))->setVisible(!st.goodsVisible);
+      for (int i = 1; i <= 5; ++i) freightOptionLists[0][i - 1]->setVisible(!st.goodsVisible);
       if (!st.goodsVisible) ShowCarOptions();
       break;
     }
     case 4:
       for (int i = 0; i < 5; ++i) {
-        setChosen(w(n("FB40", i + 1)), st.paymentChosen == i);
-        setChosen(w(n("FB40", i + 1, true)), st.paymentChosen == i);
+        setChosen(paymentButtons[0][i], st.paymentChosen == i);
+        setChosen(paymentButtons[1][i], st.paymentChosen == i);
       }
-      w(QStringLiteral("btnConfirmCash"))->setVisible(st.confirmCashVisible);
+      btnConfirmCash->setVisible(st.confirmCashVisible);
       break;
     default: break;
   }
@@ -364,60 +380,58 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
 
 void Tframe_S2A1::paintVehicleRow(const VehicleRowState &v) {
   ++painting_;
-  const struct {
-    const char *name;
-    VehicleButton id;
-  } buttons[] = {{"FB201", VehicleButton::FB201}, {"FB202", VehicleButton::FB202}, {"FB203", VehicleButton::FB203},
-                 {"FB206", VehicleButton::FB206}, {"FB207", VehicleButton::FB207}, {"FB207A", VehicleButton::FB207A}};
-  for (const auto &b : buttons) setChosen(w(QLatin1String(b.name)), v.chosen == b.id);
-  auto *fb201 = w<QPushButton>(QStringLiteral("FB201"));
+  const std::pair<QPushButton *, VehicleButton> buttons[] = {
+      {FB201, VehicleButton::FB201}, {FB202, VehicleButton::FB202}, {FB203, VehicleButton::FB203},
+      {FB206, VehicleButton::FB206}, {FB207, VehicleButton::FB207}, {FB207A, VehicleButton::FB207A}};
+  for (const auto &[button, id] : buttons) setChosen(button, v.chosen == id);
+  auto *fb201 = FB201;
   if (!v.fb201Caption.isEmpty()) fb201->setText(v.fb201Caption);
   if (v.fb201Tag >= 0) fb201->setProperty("tag", v.fb201Tag);
-  auto *fb203 = w<QPushButton>(QStringLiteral("FB203"));
+  auto *fb203 = FB203;
   if (!v.fb203Caption.isEmpty()) fb203->setText(v.fb203Caption);
   if (v.fb203Tag >= 0) fb203->setProperty("tag", v.fb203Tag);
-  auto *fb206 = w<QPushButton>(QStringLiteral("FB206"));
+  auto *fb206 = FB206;
   fb206->setText(v.fb206Caption);
   fb206->setVisible(v.fb206Visible);
-  if (v.fb207Visible) w(QStringLiteral("FB207"))->setVisible(*v.fb207Visible);
-  if (v.fb207AVisible) w(QStringLiteral("FB207A"))->setVisible(*v.fb207AVisible);
-  w(QStringLiteral("FlatComboBox_Dflt"))->setVisible(v.dfltListVisible);
-  w(QStringLiteral("FlatComboBox_car"))->setVisible(v.carListVisible);
-  w(QStringLiteral("FlatComboBox_CarSub1"))->setVisible(v.tonnageListVisible);
-  w(QStringLiteral("FlatComboBox_CarSub2"))->setVisible(v.bodyListVisible);
-  w(QStringLiteral("DBLookupComboBox2"))->setVisible(v.inTranLookupVisible);
-  if (v.documentKindsVisible) w(QStringLiteral("FlatComboBox_inTran"))->show();
+  if (v.fb207Visible) FB207->setVisible(*v.fb207Visible);
+  if (v.fb207AVisible) FB207A->setVisible(*v.fb207AVisible);
+  FlatComboBox_Dflt->setVisible(v.dfltListVisible);
+  FlatComboBox_car->setVisible(v.carListVisible);
+  FlatComboBox_CarSub1->setVisible(v.tonnageListVisible);
+  FlatComboBox_CarSub2->setVisible(v.bodyListVisible);
+  DBLookupComboBox2->setVisible(v.inTranLookupVisible);
+  if (v.documentKindsVisible) FlatComboBox_inTran->show();
   for (int i = 1; i <= 5; ++i) {
-    w(n("FB30", i))->setVisible(!v.freightOptionsVisible);
-    w(n("FB50", i))->setVisible(v.freightOptionsVisible);
+    goodsButtons[i - 1]->setVisible(!v.freightOptionsVisible);
+    freightOptionLists[0][i - 1]->setVisible(v.freightOptionsVisible);
   }
   if (v.freightOptionsVisible) ShowCarOptions();
-  if (v.carIndex >= 0) w<QComboBox>(QStringLiteral("FlatComboBox_car"))->setCurrentIndex(v.carIndex);
+  if (v.carIndex >= 0) FlatComboBox_car->setCurrentIndex(v.carIndex);
   if (v.bodies) {
-    for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
-      auto *c = w<QComboBox>(QLatin1String(name));
+    for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C}) {
+      auto *c = name;
       c->clear();
       c->addItems(v.bodies->items);
     }
   }
   if (v.tonnageIndex >= 0)
-    for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
-      auto *c = w<QComboBox>(QLatin1String(name));
+    for (QComboBox *name : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C}) {
+      auto *c = name;
       c->setCurrentIndex(v.tonnageIndex < c->count() ? v.tonnageIndex : 0);
     }
   if (v.bodyIndex >= 0)
-    for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
-      w<QComboBox>(QLatin1String(name))->setCurrentIndex(v.bodyIndex);
-  if (v.documentKindIndex >= 0) w<QComboBox>(QStringLiteral("FlatComboBox_inTran"))->setCurrentIndex(v.documentKindIndex);
+    for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C})
+      name->setCurrentIndex(v.bodyIndex);
+  if (v.documentKindIndex >= 0) FlatComboBox_inTran->setCurrentIndex(v.documentKindIndex);
   --painting_;
 }
 
 void Tframe_S2A1::ShowCarOptions() {
   ++painting_;
-  const std::array<int, 5> idx = DecodeCarOption(ADOQuery_A1.str(QStringLiteral("f_car_option")));
+  const std::array<int, 5> idx = DecodeCarOption(session_.order.str(QStringLiteral("f_car_option")));
   for (int i = 0; i < 5; ++i)
     for (bool twin : {false, true}) {
-      auto *c = w<QComboBox>(n("FB50", i + 1, twin));
+      auto *c = freightOptionLists[twin][i];
       c->setCurrentIndex(idx[i] >= 0 && idx[i] < c->count() ? idx[i] : 0);
     }
   --painting_;
@@ -446,42 +460,39 @@ DistanceEnv Tframe_S2A1::distanceEnv() const {
 }
 
 void Tframe_S2A1::UpdateDistance() {
-  if (!RowOpen) return;
-  ShowDistance(drav::UpdateDistance(ADOQuery_A1, distanceEnv()));
+  if (!session_.RowOpen) return;
+  ShowDistance(drav::UpdateDistance(session_.order, distanceEnv()));
 }
 
 void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
-  const auto paint = [this](const char *name, bool point) {
+  const auto paint = [](QWidget *b, bool point) {
     const QColor c = point ? kMapButtonPoint : kMapButtonNoPoint;
-    if (QWidget *b = w(QLatin1String(name)))
-      b->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+    if (b) b->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()));
   };
-  paint("FlatButton36", d.ordererHasPoint);
-  paint("FlatButton40", d.startHasPoint);
-  paint("FlatButton38", d.arrivalHasPoint);
-  if (auto *l = w<QLabel>(QStringLiteral("DBText1"))) l->setText(d.distanceText);
-  if (auto *l = w<QLabel>(QStringLiteral("lbKm"))) l->setText(d.straightText);
-  for (const char *name : {"FlatButton46", "FlatButton41"})
-    if (QWidget *b = w(QLatin1String(name))) b->setEnabled(d.startCustomerButtons);
-  for (const char *name : {"FlatButton48", "FlatButton39"})
-    if (QWidget *b = w(QLatin1String(name))) b->setEnabled(d.arrivalCustomerButtons);
+  paint(FlatButton36, d.ordererHasPoint);
+  paint(FlatButton40, d.startHasPoint);
+  paint(FlatButton38, d.arrivalHasPoint);
+  if (auto *l = pan_amt_choice->DBText1) l->setText(d.distanceText);
+  if (auto *l = pan_amt_choice->lbKm) l->setText(d.straightText);
+  for (QPushButton *b : {FlatButton46, FlatButton41}) b->setEnabled(d.startCustomerButtons);
+  for (QPushButton *b : {FlatButton48, FlatButton39}) b->setEnabled(d.arrivalCustomerButtons);
 }
 
 void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) {
-  if (!Host || !RowOpen) return;
+  if (!Host || !session_.RowOpen) return;
   const OrderRecord customer = OrderRecord::fromSqlRecord(customerRow);
   const CustomerApplyResult res =
-      ApplyCustomer(DRAVDB_Sub1, ADOQuery_A1, customer, Host->windowTitle(), Host->callData(), Host->Rates,
+      ApplyCustomer(DRAVDB_Sub1, session_.order, customer, Host->windowTitle(), session_.CallData, session_.Rates,
                     EntryEnv().requiredEntryGroups, distanceEnv());
   Host->setWindowTitle(res.caption);
-  Host->CustomerNote = res.customerNote;
-  w<QLabel>(QStringLiteral("FlatPanel1"))->setText(res.feeLabel);
-  w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->setChecked(res.chkFinish);
-  w<QCheckBox>(QStringLiteral("chk_BAECHA"))->setChecked(res.chkDispatch);
-  w<QCheckBox>(QStringLiteral("chk_PICK"))->setChecked(res.chkPickup);
-  w<QCheckBox>(QStringLiteral("cb_e_cust_Sms"))->setChecked(res.arrivalSms);
-  if (res.blockCopied) (res.copy.arrival ? Host->ArrivalAreaText : Host->StartAreaText) = res.copy.areaText;
-  auto *required = w(QStringLiteral("FlatPanel283"));
+  session_.CustomerNote = res.customerNote;
+  pan_amt_choice->FlatPanel1->setText(res.feeLabel);
+  chk_FiNiSH->setChecked(res.chkFinish);
+  chk_BAECHA->setChecked(res.chkDispatch);
+  chk_PICK->setChecked(res.chkPickup);
+  cb_e_cust_Sms->setChecked(res.arrivalSms);
+  if (res.blockCopied) (res.copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = res.copy.areaText;
+  auto *required = FlatPanel44->FlatPanel283;
   required->setVisible(res.requiredEntry);
   if (res.requiredEntry) {
     required->setProperty("tag", 1);
@@ -492,22 +503,22 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
                                                     .arg(kGroupMasterColor.green())
                                                     .arg(kGroupMasterColor.blue())
                                               : QString();
-  for (const char *name : {"DBEdit_A2", "DBEdit_A2C"}) w(QLatin1String(name))->setStyleSheet(personStyle);
-  w(QStringLiteral("btnConfirmCash"))->setVisible(res.cashConfirmButton);
+  for (TDBEdit *name : {blockEdit(0, 0, 1), blockEdit(1, 0, 1)}) name->setStyleSheet(personStyle);
+  btnConfirmCash->setVisible(res.cashConfirmButton);
   ShowDistance(res.distance);
   ShowRecord();
   if (res.offerCallerNumber && AskYesNo(res.offerText)) {
-    const QString problem = StoreCallerNumber(DRAVDB_Sub1, customer, Host->callData().CallerNo);
+    const QString problem = StoreCallerNumber(DRAVDB_Sub1, customer, session_.CallData.CallerNo);
     if (!problem.isEmpty()) ShowInfo(problem);
   }
 }
 
 void Tframe_S2A1::RunOrderTotals(int focus) {
-  if (!RowOpen || !Host) return;
-  const TCallData &call = Host->callData();
+  if (!session_.RowOpen || !Host) return;
+  const TCallData &call = session_.CallData;
   OrderTotalsInput in = OrderTotalsInputOfCompany(call.ComIndex);
-  const QString intake = ADOQuery_A1.str(QStringLiteral("f_icom_no")).trimmed() +
-                         ADOQuery_A1.str(QStringLiteral("f_icoms_no")).trimmed();
+  const QString intake = session_.order.str(QStringLiteral("f_icom_no")).trimmed() +
+                         session_.order.str(QStringLiteral("f_icoms_no")).trimmed();
   if (OrderWindowVariantOf(intake) == OrderWindowVariant::CompactFee ||
       Host->variantOfSelected() == OrderWindowVariant::CompactFee)
     in.roundThousands = false;
@@ -520,13 +531,13 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
       return r;
     };
   in.newCustAddAmt = IniOpts.NewCustAddAmt;
-  in.rates = Host->Rates;
-  in.newOrder = Host->NewOrder;
-  in.surchargeKind = w<QComboBox>(QStringLiteral("FC_101"))->currentIndex();
+  in.rates = session_.Rates;
+  in.newOrder = session_.NewOrder;
+  in.surchargeKind = FC_101->currentIndex();
   in.now = Clock::now();
-  const OrderTotalsResult res = drav::CalcOrderTotals(ADOQuery_A1, in);
+  const OrderTotalsResult res = drav::CalcOrderTotals(session_.order, in);
 
-  auto *total = w<QLineEdit>(QStringLiteral("DBEdit8"));
+  auto *total = pan_amt_choice->DBEdit8;
   total->setToolTip(res.totalHint);
   total->setStyleSheet(res.weightedFee ? QStringLiteral("background: rgb(%1, %2, %3)")
                                              .arg(kWeightedFeeColor.red())
@@ -534,29 +545,29 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
                                              .arg(kWeightedFeeColor.blue())
                                        : QStringLiteral("background: white"));
   ++painting_;
-  w<QComboBox>(QStringLiteral("FC_101"))->setCurrentIndex(res.surchargeKind);
+  FC_101->setCurrentIndex(res.surchargeKind);
   --painting_;
   if (res.showCreditLimit) ShowCreditLimitDisplay();
   if (focus <= 0) return;
   if (res.readyToSave) {
-    const bool newBar = !w(QStringLiteral("FlatPanel30"))->isHidden();
-    QWidget *save = w(newBar ? QStringLiteral("XiButton_Save") : QStringLiteral("XiButton_SaveD"));
+    const bool newBar = !FlatPanel30->isHidden();
+    QWidget *save = (newBar ? FlatPanel30->XiButton_Save : FlatPanel6->XiButton_SaveD);
     if (save->isEnabled()) save->setFocus();
-  } else if (ADOQuery_A1.toInt64(QStringLiteral("f_aply_amt")) == 0) {
-    auto *basic = w<QLineEdit>(QStringLiteral("DBEdit56"));
+  } else if (session_.order.toInt64(QStringLiteral("f_aply_amt")) == 0) {
+    auto *basic = pan_amt_choice->DBEdit56;
     if (!basic->isReadOnly()) basic->setFocus();
   }
 }
 
 void Tframe_S2A1::ShowCreditLimitDisplay() {
-  const CreditLimitDisplay d = ShowCreditLimit(lookupDb(), ADOQuery_A1);
-  auto *lamp = w<QLabel>(QStringLiteral("VrBlinkLed1"));
-  w(QStringLiteral("Label3"))->setVisible(d.shown);
+  const CreditLimitDisplay d = ShowCreditLimit(lookupDb(), session_.order);
+  auto *lamp = FlatPanel44->VrBlinkLed1;
+  FlatPanel44->Label3->setVisible(d.shown);
   lamp->setVisible(d.shown);
-  w(QStringLiteral("FlatPanel124"))->setVisible(!d.shown);
-  w(QStringLiteral("pan_ACPTR"))->setVisible(!d.shown);
+  FlatPanel44->FlatPanel124->setVisible(!d.shown);
+  FlatPanel44->pan_ACPTR->setVisible(!d.shown);
   if (!d.shown) return;
-  w<QLabel>(QStringLiteral("Label3"))->setText(d.text);
+  FlatPanel44->Label3->setText(d.text);
   lamp->setProperty("blinking", d.blinking);
   lamp->setStyleSheet(d.blinking ? QStringLiteral("color: red") : QStringLiteral("color: green"));
 }
@@ -564,30 +575,27 @@ void Tframe_S2A1::ShowCreditLimitDisplay() {
 // ---------------------------------------------------------------- handlers
 
 void Tframe_S2A1::focusTarget(FocusTarget t) {
-  const bool full = fullLayoutShown();
-  QString name;
+  const int layout = fullLayoutShown() ? 0 : 1;
+  QWidget *x = nullptr;
   switch (t) {
-    case FocusTarget::ArrivalArea: name = full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"); break;
-    case FocusTarget::StartArea: name = full ? QStringLiteral("DBEdit_B7") : QStringLiteral("DBEdit_B7C"); break;
-    case FocusTarget::ViaEdit: name = QStringLiteral("thr_pos"); break;
+    case FocusTarget::ArrivalArea: x = blockEdit(layout, 2, 6); break;
+    case FocusTarget::StartArea: x = blockEdit(layout, 1, 6); break;
+    case FocusTarget::ViaEdit: x = thr_pos; break;
     case FocusTarget::None: return;
   }
-  if (QWidget *x = w(name)) x->setFocus();
+  if (x) x->setFocus();
 }
 
 void Tframe_S2A1::dropDown(DropDown d) {
-  QString name;
+  QComboBox *c = nullptr;
   switch (d) {
-    case DropDown::CarList: name = QStringLiteral("FlatComboBox_car"); break;
-    case DropDown::TonnageList:
-      name = fullLayoutShown() ? QStringLiteral("FlatComboBox_CarSub1") : QStringLiteral("FlatComboBox_CarSub1C");
-      break;
-    case DropDown::BodyList: name = QStringLiteral("FlatComboBox_CarSub2"); break;
-    case DropDown::BodyListCar: name = QStringLiteral("FlatComboBox_CarSub2C"); break;
-    case DropDown::CountList: name = QStringLiteral("FC_103"); break;
+    case DropDown::CarList: c = FlatComboBox_car; break;
+    case DropDown::TonnageList: c = fullLayoutShown() ? FlatComboBox_CarSub1 : FlatComboBox_CarSub1C; break;
+    case DropDown::BodyList: c = FlatComboBox_CarSub2; break;
+    case DropDown::BodyListCar: c = FlatComboBox_CarSub2C; break;
+    case DropDown::CountList: c = FC_103; break;
     case DropDown::None: return;
   }
-  auto *c = w<QComboBox>(name);
   if (c && c->isVisible() && EntryEnv().dropDownLists) c->showPopup();
 }
 
@@ -604,52 +612,48 @@ void Tframe_S2A1::afterOption(const OptionOutcome &o) {
 }
 
 void Tframe_S2A1::clearBlock(int block) {
-  ClearBlockColumns(ADOQuery_A1, block == 2);
-  if (Host) (block == 2 ? Host->ArrivalAreaText : Host->StartAreaText).clear();
-  if (QWidget *b = w(block == 2 ? QStringLiteral("FlatButton38") : QStringLiteral("FlatButton40"))) b->setStyleSheet({});
+  ClearBlockColumns(session_.order, block == 2);
+  (block == 2 ? session_.ArrivalAreaText : session_.StartAreaText).clear();
+  (block == 2 ? FlatButton38 : FlatButton40)->setStyleSheet({});
   UpdateDistance();
 }
 
 void Tframe_S2A1::FB101Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
+  if (!session_.RowOpen || !sender) return;
   TripTypeInput in;
   in.tag = sender->property("tag").toInt();
   in.carLayout = sender->objectName().endsWith(QLatin1Char('C'));
   in.autoClear = IniOpts.AmIVeteran;
-  in.viaSideStart = w(QStringLiteral("XiButton_TS"))->styleSheet().contains(QStringLiteral("0, 255, 0"));
-  if (Host) {
-    in.startVia = Host->ViaStartText;
-    in.arrivalVia = Host->ViaEndText;
-  }
-  const TripTypeOutcome o = TripTypeClick(ADOQuery_A1, in);
-  auto *cb6 = w<QCheckBox>(QStringLiteral("CheckBox6"));
+  in.viaSideStart = XiButton_TS->styleSheet().contains(QStringLiteral("0, 255, 0"));
+  in.startVia = session_.ViaStartText;
+  in.arrivalVia = session_.ViaEndText;
+  const TripTypeOutcome o = TripTypeClick(session_.order, in);
+  auto *cb6 = CheckBox6;
   cb6->setVisible(o.roundTripBoxVisible);
   if (o.untickRoundTrip) cb6->setChecked(false);
-  if (o.clearViaTexts && Host) {
-    Host->ViaStartText.clear();
-    Host->ViaEndText.clear();
+  if (o.clearViaTexts) {
+    session_.ViaStartText.clear();
+    session_.ViaEndText.clear();
   }
   const DistanceEnv env = distanceEnv();
   if (o.copyOrdererToBlock >= 0) {
-    const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, ADOQuery_A1, o.copyOrdererToBlock, env);
-    if (Host) (c.arrival ? Host->ArrivalAreaText : Host->StartAreaText) = c.areaText;
+    const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, session_.order, o.copyOrdererToBlock, env);
+    (c.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = c.areaText;
     ShowDistance(c.distance);
   }
   if (o.clearStartBlock) clearBlock(1);
   if (o.clearArrivalBlock) clearBlock(2);
   if (o.swapBlocks) {
-    const BlockSwapResult s = SwapBlocks(ADOQuery_A1, env);
-    if (Host) {
-      Host->StartAreaText = s.startAreaText;
-      Host->ArrivalAreaText = s.arrivalAreaText;
-    }
+    const BlockSwapResult s = SwapBlocks(session_.order, env);
+    session_.StartAreaText = s.startAreaText;
+    session_.ArrivalAreaText = s.arrivalAreaText;
     ShowDistance(s.distance);
   }
   if (o.showViaPanel) {
-    auto *thr = w<QLineEdit>(QStringLiteral("thr_pos"));
+    auto *thr = thr_pos;
     thr->clear();
     if (!o.viaText.isEmpty()) thr->setText(o.viaText);
-    auto *panel = w(QStringLiteral("pan_Thr"));
+    auto *panel = pan_Thr;
     panel->move(60, 300);
     panel->show();
     panel->raise();
@@ -659,102 +663,102 @@ void Tframe_S2A1::FB101Click(QPushButton *sender) {
 }
 
 void Tframe_S2A1::FB201Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
+  if (!session_.RowOpen || !sender) return;
   static const QHash<QString, VehicleButton> ids = {
       {QStringLiteral("FB201"), VehicleButton::FB201}, {QStringLiteral("FB202"), VehicleButton::FB202},
       {QStringLiteral("FB203"), VehicleButton::FB203}, {QStringLiteral("FB206"), VehicleButton::FB206},
       {QStringLiteral("FB207"), VehicleButton::FB207}, {QStringLiteral("FB207A"), VehicleButton::FB207A}};
-  const VehicleOutcome o = VehicleButtonClick(ADOQuery_A1, ids.value(sender->objectName(), VehicleButton::None));
+  const VehicleOutcome o = VehicleButtonClick(session_.order, ids.value(sender->objectName(), VehicleButton::None));
   paintVehicleRow(o.row);
   afterOption(o);
 }
 
 void Tframe_S2A1::FB301Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
-  afterOption(GoodsClick(ADOQuery_A1, sender->property("tag").toInt()));
+  if (!session_.RowOpen || !sender) return;
+  afterOption(GoodsClick(session_.order, sender->property("tag").toInt()));
 }
 
 void Tframe_S2A1::FB401Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
+  if (!session_.RowOpen || !sender) return;
   const PaymentOutcome o =
-      PaymentClick(ADOQuery_A1, sender->property("tag").toInt(), w(QStringLiteral("XiButton8"))->isEnabled());
-  w(QStringLiteral("btnConfirmCash"))->setVisible(o.confirmCashVisible);
+      PaymentClick(session_.order, sender->property("tag").toInt(), XiButton8->isEnabled());
+  btnConfirmCash->setVisible(o.confirmCashVisible);
   afterOption(o);
 }
 
 void Tframe_S2A1::FlatComboBox_carChange() {
-  if (!RowOpen || painting_) return;
-  afterOption(CarSizeChange(ADOQuery_A1, w<QComboBox>(QStringLiteral("FlatComboBox_car"))->currentIndex()));
+  if (!session_.RowOpen || painting_) return;
+  afterOption(CarSizeChange(session_.order, FlatComboBox_car->currentIndex()));
 }
 
 void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
-  if (!RowOpen || painting_ || !sender) return;
+  if (!session_.RowOpen || painting_ || !sender) return;
   const TonnageOutcome o =
-      TonnageChange(ADOQuery_A1, sender->currentIndex(), sender->currentText(), fullLayoutShown());
+      TonnageChange(session_.order, sender->currentIndex(), sender->currentText(), fullLayoutShown());
   ++painting_;
-  for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) {
-    auto *c = w<QComboBox>(QLatin1String(name));
+  for (QComboBox *name : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C}) {
+    auto *c = name;
     c->setCurrentIndex(o.tonnageIndex < c->count() ? o.tonnageIndex : 0);
   }
-  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"}) {
-    auto *c = w<QComboBox>(QLatin1String(name));
+  for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C}) {
+    auto *c = name;
     c->clear();
     c->addItems(o.bodies.items);
     c->setCurrentIndex(o.bodies.index);
   }
   --painting_;
-  auto *fb206 = w<QPushButton>(QStringLiteral("FB206"));
+  auto *fb206 = FB206;
   fb206->setText(o.fb206Caption);
   setChosen(fb206, true);
   fb206->show();
-  w(QStringLiteral("FlatComboBox_CarSub1"))->hide();
+  FlatComboBox_CarSub1->hide();
   afterOption(o);
 }
 
 void Tframe_S2A1::FlatComboBox_CarSub2Change(QComboBox *sender) {
-  if (!RowOpen || painting_ || !sender) return;
+  if (!session_.RowOpen || painting_ || !sender) return;
   ++painting_;
-  for (const char *name : {"FlatComboBox_CarSub2", "FlatComboBox_CarSub2C"})
-    w<QComboBox>(QLatin1String(name))->setCurrentIndex(sender->currentIndex());
-  auto *tonnage = w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1"));
+  for (QComboBox *name : {FlatComboBox_CarSub2, FlatComboBox_CarSub2C})
+    name->setCurrentIndex(sender->currentIndex());
+  auto *tonnage = FlatComboBox_CarSub1;
   if (tonnage->currentIndex() < 0)
-    for (const char *name : {"FlatComboBox_CarSub1", "FlatComboBox_CarSub1C"}) w<QComboBox>(QLatin1String(name))->setCurrentIndex(0);
+    for (QComboBox *name : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C}) name->setCurrentIndex(0);
   --painting_;
-  afterOption(BodyChange(ADOQuery_A1, tonnage->currentIndex(), sender->currentIndex()));
+  afterOption(BodyChange(session_.order, tonnage->currentIndex(), sender->currentIndex()));
 }
 
 void Tframe_S2A1::FB501Change() {
-  if (!RowOpen || painting_) return;
+  if (!session_.RowOpen || painting_) return;
   const bool full = fullLayoutShown();
   std::array<int, 5> idx{};
-  for (int i = 0; i < 5; ++i) idx[i] = w<QComboBox>(n("FB50", i + 1, !full))->currentIndex();
+  for (int i = 0; i < 5; ++i) idx[i] = freightOptionLists[!full][i]->currentIndex();
   ++painting_;
-  for (int i = 0; i < 5; ++i) w<QComboBox>(n("FB50", i + 1, full))->setCurrentIndex(idx[i]);
+  for (int i = 0; i < 5; ++i) freightOptionLists[full][i]->setCurrentIndex(idx[i]);
   --painting_;
-  FreightOptionsChange(ADOQuery_A1, idx);
+  FreightOptionsChange(session_.order, idx);
 }
 
 void Tframe_S2A1::FC_101Change() {
-  if (!RowOpen || painting_) return;
-  const SurchargeOutcome o = SurchargeKindChange(ADOQuery_A1, w<QComboBox>(QStringLiteral("FC_101"))->currentIndex());
+  if (!session_.RowOpen || painting_) return;
+  const SurchargeOutcome o = SurchargeKindChange(session_.order, FC_101->currentIndex());
   if (o.rebuildDriverTexts && FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);
   if (o.refreshPartnerPrice && FrameHooks().showPartnerPrice) FrameHooks().showPartnerPrice(*this);
   ShowRecord();
 }
 
 void Tframe_S2A1::FC_103Change() {
-  if (!RowOpen || painting_) return;
-  auto *c = w<QComboBox>(QStringLiteral("FC_103"));
-  UpdateGoodsCountTag(ADOQuery_A1, c->currentIndex() < 0 ? QString() : c->currentText());
+  if (!session_.RowOpen || painting_) return;
+  auto *c = FC_103;
+  UpdateGoodsCountTag(session_.order, c->currentIndex() < 0 ? QString() : c->currentText());
   ShowRecord();
 }
 
 void Tframe_S2A1::FlatComboBox_inTranChange() {
-  if (!RowOpen || painting_) return;
-  auto *c = w<QComboBox>(QStringLiteral("FlatComboBox_inTran"));
-  const DocumentKindOutcome o = DocumentKindChange(ADOQuery_A1, c->currentIndex(), c->currentText());
-  if (o.clearCarTagText && Host) Host->CarTagText1.clear();
-  auto *postal = w(QStringLiteral("FlatPanel5"));
+  if (!session_.RowOpen || painting_) return;
+  auto *c = FlatComboBox_inTran;
+  const DocumentKindOutcome o = DocumentKindChange(session_.order, c->currentIndex(), c->currentText());
+  if (o.clearCarTagText) session_.CarTagText1.clear();
+  auto *postal = FlatPanel5;
   if (o.showPostalPanel) {
     postal->move(45, 368);
     postal->show();
@@ -766,9 +770,9 @@ void Tframe_S2A1::FlatComboBox_inTranChange() {
 }
 
 void Tframe_S2A1::FlatButton34Click(QPushButton *sender) {
-  if (!RowOpen || !sender) return;
-  PostalKindClick(ADOQuery_A1, sender->text());
-  w(QStringLiteral("FlatPanel5"))->hide();
+  if (!session_.RowOpen || !sender) return;
+  PostalKindClick(session_.order, sender->text());
+  FlatPanel5->hide();
   ShowRecord();
 }
 

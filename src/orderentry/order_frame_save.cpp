@@ -8,8 +8,13 @@
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
 #include "core/ui/prompt.h"
+#include "orderentry/order_after_save.h"
 #include "orderentry/order_entry_env.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_title_bar.h"
+#include "orderentry/order_frame_panels.h"
 #include "orderentry/order_history_text.h"
 #include "orderentry/order_save.h"
 #include "orderentry/order_window.h"
@@ -28,9 +33,6 @@ namespace drav {
 
 namespace {
 
-const char *const kSaveButtons[] = {"XiButton_Save",    "XiButton_WJasa", "XiButton_WAll",  "XiButton_WAllNone",
-                                    "XiButton_WSGrp",   "XiButton_OPass", "XiButton_OTrans"};
-
 bool Listed(const QStringList &companies, const QString &a, const QString &b) {
   return (!a.isEmpty() && companies.contains(a)) || (!b.isEmpty() && companies.contains(b));
 }
@@ -38,11 +40,11 @@ bool Listed(const QStringList &companies, const QString &a, const QString &b) {
 }  // namespace
 
 void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
-  if (!RowOpen || !Host || !sender) return;
+  if (!session_.RowOpen || !Host || !sender) return;
   const std::optional<SaveSender> s = SaveSenderOf(sender->objectName());
   if (!s) return;
-  TCallData &call = Host->callData();
-  OrderRecord &r = ADOQuery_A1;
+  TCallData &call = session_.CallData;
+  OrderRecord &r = session_.order;
   const bool full = fullLayoutShown();
   QString selected;
   if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
@@ -50,20 +52,20 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
 
   OrderSaveInput in;
   in.sender = *s;
-  in.partnerLocked = PartnerLocked;
-  if (auto *reason = w<QComboBox>(QStringLiteral("DBComboBox1")))
+  in.partnerLocked = session_.PartnerLocked;
+  if (auto *reason = DBComboBox1)
     in.requestReasonMissing = Listed(EntryEnv().requestReasonCompanies, selected, orderCom) && reason->isVisible() &&
                               reason->currentText().trimmed().isEmpty();
   in.regionalPricing = Listed(EntryEnv().distance.RegionalPricingCompanies, selected, orderCom);
-  in.loadedReserved = ClientDataSet_OrdBack.str(QStringLiteral("f_reserve")).trimmed() == QLatin1String("01");
-  in.finishSms = w<QCheckBox>(QStringLiteral("chk_FiNiSH"))->isChecked();
-  in.dispatchSms = w<QCheckBox>(QStringLiteral("chk_BAECHA"))->isChecked();
-  in.pickupSms = w<QCheckBox>(QStringLiteral("chk_PICK"))->isChecked();
-  in.cardTerminal = w<QCheckBox>(QStringLiteral("CheckBox_CardDrv"))->isChecked();
-  in.pastOrder = w<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked();
-  in.pastDate = w<QDateEdit>(QStringLiteral("DateTimePicker1"))->date();
-  in.pastTime = w<QTimeEdit>(QStringLiteral("DateTimePicker2"))->time();
-  in.tableKind = Host->TableKind;
+  in.loadedReserved = session_.openedOrder.str(QStringLiteral("f_reserve")).trimmed() == QLatin1String("01");
+  in.finishSms = chk_FiNiSH->isChecked();
+  in.dispatchSms = chk_BAECHA->isChecked();
+  in.pickupSms = chk_PICK->isChecked();
+  in.cardTerminal = CheckBox_CardDrv->isChecked();
+  in.pastOrder = FlatPanel44->CheckBox1->isChecked();
+  in.pastDate = FlatPanel44->DateTimePicker1->date();
+  in.pastTime = FlatPanel44->DateTimePicker2->time();
+  in.tableKind = session_.TableKind;
   in.comNo = call.ComNo.str();
   in.comsNo = call.ComsNo.str();
   in.comIndex = call.ComIndex;
@@ -75,57 +77,47 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     in.delayControl =
         DRAV2_m_DM1->ClientDataSet_InitVal_0000.text(0, QStringLiteral("f_drv_delay_controlYN")).trimmed() ==
         QLatin1String("01");
-  if (ConsignSnapshot.present) {
-    ConsignFields k;
-    k.f_k_cd = ConsignSnapshot.f_k_cd;
-    k.f_kGRP_NO = ConsignSnapshot.f_kGRP_NO;
-    k.f_kcom_no = ConsignSnapshot.f_kcom_no;
-    k.f_kcoms_no = ConsignSnapshot.f_kcoms_no;
-    k.f_kcom_nm = ConsignSnapshot.f_kcom_nm;
-    k.f_k_susuryo = ConsignSnapshot.f_k_susuryo;
-    k.f_k_susuryo_drvwo = ConsignSnapshot.f_k_susuryo_drvwo;
-    k.f_k_orderFee_TransYN = ConsignSnapshot.f_k_orderFee_TransYN;
-    in.consign = k;
-  }
+  in.consign = session_.ConsignSnapshot;
   if (call.OrderNo == 0) {
     const QPair<QString, QString> key(orderCom, r.str(QStringLiteral("f_cust_group_cd")).trimmed());
     in.fileNumberNote = EntryEnv().fileNumberGroups.contains(key);
-    in.fileNumber = w<QLineEdit>(QStringLiteral("FlatEdit4"))->text();
-    const char *const kinds[5][2] = {{"FlatPanel287", "원/부자재"}, {"FlatPanel288", "서류"}, {"FlatPanel289", "샘플"},
-                                     {"FlatPanel290", "스와치"},    {"FlatPanel292", "기타"}};
-    for (const auto &k : kinds)
-      if (w(QLatin1String(k[0]))->property("code").toInt() == 0) in.goodsKinds << QString::fromUtf8(k[1]);
+    in.fileNumber = FlatPanel285->FlatEdit4->text();
+    in.goodsKinds = FlatPanel285->chosenGoodsKinds();
   }
   if (FrameHooks().confirmOrderData) in.confirmOrderData = [this] { return FrameHooks().confirmOrderData(*this); };
-  const QString loadedStatus = ClientDataSet_OrdBack.str(QStringLiteral("f_status")).trimmed();
-  const QString loadedTime = ClientDataSet_OrdBack.str(QStringLiteral("f_last_time")).trimmed();
-  const QString loadedDate = ClientDataSet_OrdBack.str(QStringLiteral("f_last_date")).trimmed();
-  const int tableKind = Host->TableKind;
+  const QString loadedStatus = session_.openedOrder.str(QStringLiteral("f_status")).trimmed();
+  const QString loadedTime = session_.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
+  const QString loadedDate = session_.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
+  const int tableKind = session_.TableKind;
   in.orderChanged = [this, &r, loadedStatus, loadedTime, loadedDate, tableKind] {
     return IsOrderChanged(lookupDb(), r.toInt(QStringLiteral("f_no")), loadedStatus, loadedTime, loadedDate, false,
                           tableKind);
   };
   in.recalcTotals = [this] { CalcOrderTotals(0); };
 
-  QWidget *bar = w(QStringLiteral("Panel1"));
+  QWidget *bar = FlatPanel30->Panel1;
   const auto lockSaveButtons = [this] {
-    for (const char *n : kSaveButtons) w(QLatin1String(n))->setEnabled(false);
+    for (QPushButton *b : {FlatPanel30->XiButton_Save, FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WAll,
+                           FlatPanel30->XiButton_WAllNone, FlatPanel30->XiButton_WSGrp,
+                           FlatPanel30->XiButton_OPass, FlatPanel30->XiButton_OTrans})
+      b->setEnabled(false);
   };
   const SaveCheck check = PrepareOrderSave(lookupDb(), r, in);
   if (!check.ok) {
     bar->setEnabled(true);
     if (check.lockSaveButtons) lockSaveButtons();
-    QString focus;
+    const int layout = full ? 0 : 1;
+    QWidget *focus = nullptr;
     switch (check.focus) {
-      case SaveFocus::CustomerName: focus = full ? QStringLiteral("DBEdit_A1") : QStringLiteral("DBEdit_A1C"); break;
-      case SaveFocus::StartDriverText: focus = full ? QStringLiteral("DBEdit_B7") : QStringLiteral("DBEdit_B7C"); break;
-      case SaveFocus::ArrivalDriverText: focus = full ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"); break;
-      case SaveFocus::Total: focus = QStringLiteral("DBEdit8"); break;
-      case SaveFocus::ReservationDate: focus = QStringLiteral("DBEdit_ResvDate"); break;
+      case SaveFocus::CustomerName: focus = blockEdit(layout, 0, 0); break;
+      case SaveFocus::StartDriverText: focus = blockEdit(layout, 1, 6); break;
+      case SaveFocus::ArrivalDriverText: focus = blockEdit(layout, 2, 6); break;
+      case SaveFocus::Total: focus = pan_amt_choice->DBEdit8; break;
+      case SaveFocus::ReservationDate: focus = DBEdit_ResvDate; break;
       case SaveFocus::None: break;
     }
     ShowRecord();
-    if (!focus.isEmpty()) w(focus)->setFocus();
+    if (focus) focus->setFocus();
     return;
   }
   bar->setEnabled(false);
@@ -137,9 +129,9 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.pastOrder = in.pastOrder;
   post.pastDate = in.pastDate;
   post.pastTime = in.pastTime;
-  if (QWidget *count = w(QStringLiteral("FlatButton19"))) post.callCountShown = !count->isHidden();
-  post.realCostKind = w(QStringLiteral("btnRealCost"))->property("tag").toInt();
-  post.notCostKind = w(QStringLiteral("btnNotCost"))->property("tag").toInt();
+  if (QWidget *count = FlatButton19) post.callCountShown = !count->isHidden();
+  post.realCostKind = pan_amt_choice->btnRealCost->property("tag").toInt();
+  post.notCostKind = pan_amt_choice->btnNotCost->property("tag").toInt();
   post.loadedDate = loadedDate;
   post.loadedTime = loadedTime;
   DbConnection &numbersDb = lookupDb();
@@ -161,31 +153,20 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     ShowRecord();
     return;
   }
-  r.setModified(false);
-  const int orderNo = r.toInt(QStringLiteral("f_no"));
-  call.OrderNo = orderNo;
-  const bool isNew = Host->NewOrder;
-
-  // The partner platform, the lock, the history and the board.
-  if (FrameHooks().orderPosted) FrameHooks().orderPosted(*this, *s);
-  UnlockOrderOpen(lookupDb(), orderNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_ID);
-  Host->LockReleased = true;
-  BindVirtualAccount(DRAVDB_Sub1, r);
-  OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
-  if (Host->CardPay.CardProcessed && !Host->CardPay.CardKey.trimmed().isEmpty())
-    ExecSql(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"),
-            QStringLiteral("UPDATE q_credit_history_new SET f_order_no = ? WHERE f_tmp_key = ? AND f_com_no = ? AND "
-                           "f_coms_no = ?"),
-            {orderNo, Host->CardPay.CardKey.trimmed(), r.str(QStringLiteral("f_icom_no")).trimmed(),
-             r.str(QStringLiteral("f_icoms_no")).trimmed()});
-  OrderHistoryInput history;
-  history.tableKind = tableKind;
-  WriteOrderHistory(DRAVDB_Sub1, DRAVDB2, ClientDataSet_OrdBack, r, history);
-  if (OrderBoardSink *board = Services().orderBoard)
-    board->OrderSaved(QString::number(orderNo), check.savedStatus, tableKind, isNew);
-  auto *additional = w<QCheckBox>(QStringLiteral("CheckBox9"));
+  // The partner platform, the lock, the virtual account, the card payment, the history and the
+  // board.
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), CurUser, {}, {}};
+  if (FrameHooks().orderPosted) links.partnerPosted = [this, s] { FrameHooks().orderPosted(*this, *s); };
+  links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
+  FinishOrderSave(session_, check.savedStatus, links);
+  auto *additional = CheckBox9;
   if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
   Host->close();
+}
+
+void Tframe_S2A1::reportSavedToBoard(const SavedOrderReport &saved) {
+  if (OrderBoardSink *board = Services().orderBoard)
+    board->OrderSaved(QString::number(saved.orderNo), saved.status, saved.tableKind, saved.isNew);
 }
 
 }  // namespace drav

@@ -78,7 +78,7 @@ void BuildCustomerSearchKeys(OrderRecord &r) {
 SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInput &in) {
   SaveCheck c;
   const SaveSender s = in.sender;
-  // 1-5: checks that need no confirmation.
+  // Checks that need no confirmation.
   if (s == SaveSender::WSGrp && !QStringList{"01", "03", "04"}.contains(Code(r, "f_payment")))
     return Stop(c, QStringLiteral("픽커 자동업차징은 신용/송금/카드만 가능합니다."));
   if (in.confirmOrderData && in.confirmOrderData()) return Stop(c, {});
@@ -135,7 +135,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     }
   }
 
-  // 8-10: search keys, the driver and the direct assignment.
+  // Search keys, the driver and the direct assignment.
   BuildCustomerSearchKeys(r);
   if (Code(r, "f_status") == QLatin1String("04")) {
     Set(r, "f_drv_no", QVariant());

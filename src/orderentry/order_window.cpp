@@ -6,6 +6,8 @@
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "shell/ini/ini_settings.h"
 
@@ -105,12 +107,12 @@ Tfrm_DRAV2_S2A::~Tfrm_DRAV2_S2A() = default;
 DbConnection &Tfrm_DRAV2_S2A::funcConnection() { return DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1; }
 
 void Tfrm_DRAV2_S2A::setRequest(const OrderWindowRequest &request) {
-  CallData = request.call;
-  TableKind = CallData.TableKind;
-  if (request.copyRow) ClientDataSet_OrdCopy = OrderRecord::fromSqlRecord(*request.copyRow);
+  session_.CallData = request.call;
+  session_.TableKind = request.call.TableKind;
+  if (request.copyRow) session_.copySource = OrderRecord::fromSqlRecord(*request.copyRow);
 }
 
-OrderWindowVariant Tfrm_DRAV2_S2A::variantOfCall() const { return OrderWindowVariantOf(comKeyAt(CallData.ComIndex)); }
+OrderWindowVariant Tfrm_DRAV2_S2A::variantOfCall() const { return OrderWindowVariantOf(comKeyAt(callData().ComIndex)); }
 OrderWindowVariant Tfrm_DRAV2_S2A::variantOfSelected() const { return OrderWindowVariantOf(comKeyAt(CurComIndex)); }
 
 void Tfrm_DRAV2_S2A::showEvent(QShowEvent *event) {
@@ -132,15 +134,15 @@ void Tfrm_DRAV2_S2A::FormShow() {
   OrderWinLeft = x();
   OrderWinTop = y();
 
-  if (WindowPanels().loadCardVendor) WindowPanels().loadCardVendor(*this, CardPay);
+  if (WindowPanels().loadCardVendor) WindowPanels().loadCardVendor(*this, session_.CardPay);
 
-  if (CallData.AskFirst != 0 && IniOpts.CallStar_InCheck) {
-    setWindowTitle(CallData.ComLabel);
+  if (callData().AskFirst != 0 && IniOpts.CallStar_InCheck) {
+    setWindowTitle(callData().ComLabel);
     setFixedSize(pan_TEL_ACPT->size());
     pan_TEL_ACPT->move(0, 0);
     pan_TEL_ACPT->show();
-    QString text = CallData.CallerNo;
-    if (CallData.DrvNo >= 100) text += QStringLiteral(" / DrvNo.") + QString::number(CallData.DrvNo);
+    QString text = callData().CallerNo;
+    if (callData().DrvNo >= 100) text += QStringLiteral(" / DrvNo.") + QString::number(callData().DrvNo);
     Label1->setText(text);
     Countdown = 300;
     pan_SEC->setText(QString::number(Countdown));
@@ -162,18 +164,18 @@ void Tfrm_DRAV2_S2A::Timer_CallstarTimer() {
 }
 
 void Tfrm_DRAV2_S2A::LayoutByMode() {
-  CallData.CallerNo = CallData.CallerNo.trimmed();
+  callData().CallerNo = callData().CallerNo.trimmed();
   // A call offered first is marked by its "YES"; one laid out at once is taken now.
-  if (!(CallData.AskFirst != 0 && IniOpts.CallStar_InCheck)) MarkCallTaken();
-  if (CallData.Mode == 0 && CallData.DrvNo < 100)
+  if (!(callData().AskFirst != 0 && IniOpts.CallStar_InCheck)) MarkCallTaken();
+  if (callData().Mode == 0 && callData().DrvNo < 100)
     customerCallLayout();
-  else if (CallData.Mode == 1)
+  else if (callData().Mode == 1)
     orderLayout();
   Timer_Frame_Set->start();
 }
 
 void Tfrm_DRAV2_S2A::customerCallLayout() {
-  setWindowTitle(QStringLiteral("접수등록 ") + CallData.ComLabel + QLatin1Char(' ') + CallData.CallerNo);
+  setWindowTitle(QStringLiteral("접수등록 ") + callData().ComLabel + QLatin1Char(' ') + callData().CallerNo);
   CreateSubFrame(2);
   int height = 677;
   if (IniOpts.UseOrderMemo) height += 31;
@@ -189,33 +191,34 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
 
 void Tfrm_DRAV2_S2A::orderLayout() {
   CreateSubFrame(1);
-  QWidget *pan_M2 = frame1_->w(QStringLiteral("pan_M2"));
+  QWidget *pan_M2 = frame1_->pan_M2;
   int height = 711;
   if (IniOpts.UseOrderMemo) {
     height += 31;
-    frame1_->w(QStringLiteral("pnOrderMemo"))->show();
+    frame1_->pnOrderMemo->show();
   }
   const OrderWindowVariant v = variantOfCall();
   if (v == OrderWindowVariant::TrackNumber) {
     height += 25;
-    frame1_->w(QStringLiteral("pnTrackNum"))->show();
+    frame1_->pnTrackNum->show();
   } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
     height += 31;
-    frame1_->w(QStringLiteral("pnTrackMemo"))->show();
+    frame1_->pnTrackMemo->show();
     const bool full = v == OrderWindowVariant::TrackMemoFull;
-    for (const char *n : {"edtGoodsCount", "DBComboBox1", "btnRecommend"}) frame1_->w(QLatin1String(n))->setVisible(full);
-    frame1_->w(QStringLiteral("DBMemo2"))->setFixedWidth(full ? 228 : 500);
+    for (QWidget *n : QWidgetList{frame1_->edtGoodsCount, frame1_->DBComboBox1, frame1_->btnRecommend})
+      n->setVisible(full);
+    frame1_->DBMemo2->setFixedWidth(full ? 228 : 500);
   } else if (v == OrderWindowVariant::CompactFee) {
-    frame1_->w(QStringLiteral("btnRecommend"))->show();
+    frame1_->btnRecommend->show();
   }
-  if (CallData.ComIndex < 0) frame1_->SetMaskedView(true);
-  frame1_->LoadOrder(CallData.OrderNo, CallData.TableKind);
+  if (callData().ComIndex < 0) frame1_->SetMaskedView(true);
+  frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
   if (FrameHooks().showAllCodeButtons) FrameHooks().showAllCodeButtons(*frame1_);
   pan_M2->show();
   frame1_->show();
 
   int width = 572;
-  if (CallData.IsDriverCall) {
+  if (callData().IsDriverCall) {
     CreateSubFrame(3);
     frame3_->show();
     width += frame3_->width();
@@ -223,11 +226,11 @@ void Tfrm_DRAV2_S2A::orderLayout() {
     CreateSubFrame(4);
     frame4_->show();
     width += frame4_->width();
-    if (CallData.CopyMode) {
-      QWidget *full = frame1_->w(QStringLiteral("pan_ACPT1xx"));
-      frame1_->w(full && !full->isHidden() ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
-    } else if (frame1_->w(QStringLiteral("Panel1xx"))->isEnabled()) {
-      frame1_->w(QStringLiteral("Edit_Main"))->setFocus();
+    if (callData().CopyMode) {
+      QWidget *full = frame1_->pan_ACPT1xx;
+      (full && !full->isHidden() ? frame1_->blockEdit(0, 2, 6) : frame1_->blockEdit(1, 2, 6))->setFocus();
+    } else if (frame1_->Panel1xx->isEnabled()) {
+      frame1_->Edit_Main->setFocus();
     }
   }
   setFixedSize(width, height);
@@ -254,44 +257,46 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
   const int sideHeight = 694 + (IniOpts.UseOrderMemo ? 31 : 0);
   switch (kind) {
     case 1: {
-      frame1_ = new Tframe_S2A1(this);
+      frame1_ = new Tframe_S2A1(session_, this);
       frame1_->Host = this;
       SetDBConnection(0, frame1_->DRAVDB_Sub1);
       SetDBConnection(1, frame1_->DRAVDB2);
-      frame1_->w<QLabel>(QStringLiteral("pan_counter"))->setText(QString::number(OpenOrderWindowCount()));
+      frame1_->pan_counter->setText(QString::number(OpenOrderWindowCount()));
       frame1_->ClearActiveBlock();
-      frame1_->w(QStringLiteral("pan_M2"))->hide();
+      frame1_->pan_M2->hide();
       frame1_->SetPlaceholders();
-      frame1_->ClientDataSet_OrdBack = OrderRecord();
+      session_.openedOrder = OrderRecord();
       // Card of the company: colours, fee block, freight sizes, document service.
-      frame1_->w(QStringLiteral("FlatPanel6"))->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
-      frame1_->w(QStringLiteral("FlatPanel30"))->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
-      frame1_->w(QStringLiteral("pan_ACCEPTxx"))->setAutoFillBackground(true);
+      frame1_->FlatPanel6->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+      frame1_->FlatPanel30->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+      frame1_->pan_ACCEPTxx->setAutoFillBackground(true);
       {
-        QPalette pal = frame1_->w(QStringLiteral("pan_ACCEPTxx"))->palette();
+        QPalette pal = frame1_->pan_ACCEPTxx->palette();
         pal.setColor(QPalette::Window, QColor(217, 217, 217));
-        frame1_->w(QStringLiteral("pan_ACCEPTxx"))->setPalette(pal);
+        frame1_->pan_ACCEPTxx->setPalette(pal);
       }
       if (variantOfSelected() == OrderWindowVariant::CompactFee) {
-        for (const char *n : {"FlatPanel23", "FlatPanel2", "DBEdit11", "FlatPanel31", "DBEdit8"})
-          frame1_->w(QLatin1String(n))->hide();
-        frame1_->w<QLabel>(QStringLiteral("FlatPanel27"))->setText(QStringLiteral("합계"));
+        OrderAmountPanel *amounts = frame1_->pan_amt_choice;
+        for (QWidget *n :
+             QWidgetList{amounts->FlatPanel23, amounts->FlatPanel2, amounts->DBEdit11, amounts->FlatPanel31, amounts->DBEdit8})
+          n->hide();
+        frame1_->pan_amt_choice->FlatPanel27->setText(QStringLiteral("합계"));
       }
       {
-        auto *sizes = frame1_->w<QComboBox>(QStringLiteral("FlatComboBox_CarSub1"));
+        auto *sizes = frame1_->FlatComboBox_CarSub1;
         sizes->clear();
         for (const auto &group : CarSubCodes06)
           if (!group.isEmpty()) sizes->addItem(group.first().CarName);
       }
       {
         const bool docs = !ComInfoList.isEmpty() && ComInfoList[0].MunseoSubal;
-        frame1_->w(QStringLiteral("FB207"))->setVisible(docs);
-        frame1_->w(QStringLiteral("FlatComboBox_inTran"))->setVisible(docs);
-        frame1_->w(QStringLiteral("FB207A"))->setVisible(!docs);
-        frame1_->w(QStringLiteral("DBLookupComboBox11"))->setVisible(!docs);
-        frame1_->w(QStringLiteral("FlatComboBox_car"))->setVisible(!docs);
+        frame1_->FB207->setVisible(docs);
+        frame1_->FlatComboBox_inTran->setVisible(docs);
+        frame1_->FB207A->setVisible(!docs);
+        frame1_->DBLookupComboBox11->setVisible(!docs);
+        frame1_->FlatComboBox_car->setVisible(!docs);
       }
-      frame1_->w(QStringLiteral("Label5"))
+      frame1_->Label5
           ->setVisible(!ComInitVals.isEmpty() && ComInitVals[0].f_grid_amt_limit > 0);
       connect(frame1_, &Tframe_S2A1::newWindowRequested, this, &Tfrm_DRAV2_S2A::XiButton21Click);
       connect(frame1_, &Tframe_S2A1::duplicateRequested, this, [this] { XiButton6Click(false); });
@@ -306,7 +311,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
     case 4: {
       QWidget *panel = makePanel(kind);
       if (frame1_) {
-        QWidget *pan_M2 = frame1_->w(QStringLiteral("pan_M2"));
+        QWidget *pan_M2 = frame1_->pan_M2;
         panel->setParent(pan_M2);
         pan_M2->layout()->addWidget(panel);
       }
@@ -333,24 +338,24 @@ void Tfrm_DRAV2_S2A::Timer_Frame_SetTimer() {
   Timer_Frame_Set->stop();
   if (!frame1_) CreateSubFrame(1);
   if (!frame2_) CreateSubFrame(2);
-  if (!frame4_ && CallData.DrvNo < 100) CreateSubFrame(4);
+  if (!frame4_ && callData().DrvNo < 100) CreateSubFrame(4);
 }
 
 void Tfrm_DRAV2_S2A::MarkCallTaken() {
-  if (CallData.Source != 1 || CallData.CallNo <= 0) return;
+  if (callData().Source != 1 || callData().CallNo <= 0) return;
   QString sql = QStringLiteral("UPDATE q_in_tel_hT SET f_acpt_YN = ?, f_user_no = ?, f_user_nm = ?");
   QVariantList values{QStringLiteral("01"), CurUser.f_user_no, CurUser.f_user_nm};
-  if (CallData.OrderNo > 0) {
+  if (callData().OrderNo > 0) {
     sql += QStringLiteral(", f_ord_no = ?");
-    values << CallData.OrderNo;
+    values << callData().OrderNo;
   }
-  if (CallData.DrvNo < 100 && CallData.CustNo > 0) {
+  if (callData().DrvNo < 100 && callData().CustNo > 0) {
     sql += QStringLiteral(", f_cust_no = ?, f_cust_nm = COALESCE((SELECT MAX(c.f_cust_nm) FROM q_customer c"
                           " WHERE c.f_cust_no = ?), '')");
-    values << CallData.CustNo << CallData.CustNo;
+    values << callData().CustNo << callData().CustNo;
   }
   sql += QStringLiteral(" WHERE f_no = ?");
-  values << CallData.CallNo;
+  values << callData().CallNo;
   DbQuery q(DRAVDB_Sub1, QStringLiteral("Tfrm_DRAV2_S2A.MarkCallTaken"));
   q.exec(sql, values);
 }
@@ -370,16 +375,16 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
 void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {
   FreightLayout = freight;
   if (!frame1_) return;
-  const char *pairs[4][2] = {{"pan_ACPT1xx", "pan_ACPT1Car"},
-                             {"pan_ACPT2xx", "pan_ACPT2Car"},
-                             {"pan_ACPT3xx", "pan_ACPT3Car"},
-                             {"pan_Choice", "pan_ChoiceCar"}};
-  for (auto &p : pairs) {
-    frame1_->w(QLatin1String(p[0]))->setVisible(!freight);
-    frame1_->w(QLatin1String(p[1]))->setVisible(freight);
+  Tframe_S2A1 &f = *frame1_;
+  const std::pair<QWidget *, QWidget *> pairs[4] = {{f.pan_ACPT1xx, f.pan_ACPT1Car},
+                                                    {f.pan_ACPT2xx, f.pan_ACPT2Car},
+                                                    {f.pan_ACPT3xx, f.pan_ACPT3Car},
+                                                    {f.pan_Choice, f.pan_ChoiceCar}};
+  for (const auto &[quick, car] : pairs) {
+    quick->setVisible(!freight);
+    car->setVisible(freight);
   }
-  frame1_->w<QPushButton>(QStringLiteral("FlatButton3"))->setText(freight ? QStringLiteral("퀵전환")
-                                                                          : QStringLiteral("화물전환"));
+  frame1_->FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
 }
 
 bool Tfrm_DRAV2_S2A::IsCardAvailable() {
@@ -394,27 +399,27 @@ void Tfrm_DRAV2_S2A::copyCurrentOrder() {
   frame1_->StoreEdits();
   OrderRecord copy;
   const QStringList skipped = ColumnsNotCopied();
-  for (const QString &col : frame1_->ADOQuery_A1.columns()) {
+  for (const QString &col : session_.order.columns()) {
     if (skipped.contains(col, Qt::CaseInsensitive)) continue;
-    copy.setValue(col, frame1_->ADOQuery_A1.value(col));
+    copy.setValue(col, session_.order.value(col));
   }
   for (const char *c : kCopyClearedColumns) copy.setValue(QLatin1String(c), QString());
-  ClientDataSet_OrdCopy = copy;
+  session_.copySource = copy;
 }
 
 void Tfrm_DRAV2_S2A::XiButton21Click() {
   TCallData result;
-  OpenOrderLocked(funcConnection(), result, nullptr, CallData.ComIndex, 0, true, nullptr, false, 0, NoCallData,
+  OpenOrderLocked(funcConnection(), result, nullptr, callData().ComIndex, 0, true, nullptr, false, 0, NoCallData,
                   parentWidget());
 }
 
 void Tfrm_DRAV2_S2A::XiButton6Click(bool additional) {
-  if (!frame1_ || !frame1_->RowOpen) return;
+  if (!frame1_ || !session_.RowOpen) return;
   copyCurrentOrder();
-  const QSqlRecord copy = ClientDataSet_OrdCopy->toSqlRecord();
+  const QSqlRecord copy = session_.copySource->toSqlRecord();
   TCallData result;
-  OpenOrderLocked(funcConnection(), result, nullptr, CallData.ComIndex, 0, true, &copy, additional, CallData.Source,
-                  CallData, parentWidget());
+  OpenOrderLocked(funcConnection(), result, nullptr, callData().ComIndex, 0, true, &copy, additional, callData().Source,
+                  callData(), parentWidget());
 }
 
 void Tfrm_DRAV2_S2A::XiButton_NewClick(int tag) {
@@ -422,19 +427,19 @@ void Tfrm_DRAV2_S2A::XiButton_NewClick(int tag) {
   if (tag == 1) {
     // The overseas shipment window belongs to the order-entry panels; without it only the
     // message for an unsaved order stands.
-    if (frame1_->ADOQuery_A1.toInt(QStringLiteral("f_no")) <= 0) ShowInfo(QStringLiteral("해외배송 정보가 없습니다"));
+    if (session_.order.toInt(QStringLiteral("f_no")) <= 0) ShowInfo(QStringLiteral("해외배송 정보가 없습니다"));
     return;
   }
   copyCurrentOrder();
-  CallData.CopyMode = true;
-  CallData.IsDriverCall = false;
-  CallData.CallNo = 0;
-  CallData.OrderNo = 0;
-  CallData.TableKind = 0;
-  CallData.DrvNo = 0;
+  callData().CopyMode = true;
+  callData().IsDriverCall = false;
+  callData().CallNo = 0;
+  callData().OrderNo = 0;
+  callData().TableKind = 0;
+  callData().DrvNo = 0;
   frame1_->LoadOrder(0, 0);
-  QWidget *full = frame1_->w(QStringLiteral("pan_ACPT1xx"));
-  frame1_->w(full && !full->isHidden() ? QStringLiteral("DBEdit_C7") : QStringLiteral("DBEdit_C7C"))->setFocus();
+  QWidget *full = frame1_->pan_ACPT1xx;
+  (full && !full->isHidden() ? frame1_->blockEdit(0, 2, 6) : frame1_->blockEdit(1, 2, 6))->setFocus();
 }
 
 void Tfrm_DRAV2_S2A::keyPressEvent(QKeyEvent *event) {
@@ -447,18 +452,17 @@ void Tfrm_DRAV2_S2A::keyPressEvent(QKeyEvent *event) {
 }
 
 void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
-  if (frame1_ && frame1_->RowOpen &&
-      frame1_->ADOQuery_A1.str(QStringLiteral("f_vBankNo")) != frame1_->OpenVAccountNo &&
+  if (frame1_ && session_.RowOpen && session_.order.str(QStringLiteral("f_vBankNo")) != session_.OpenVAccountNo &&
       !AskYesNo(QStringLiteral("가상계좌가 수정되었습니다\r취소하고 닫으시겠습니까?"), QStringLiteral("취소확인"), this)) {
     event->ignore();
     return;
   }
-  const int held = frame1_ && frame1_->RowOpen ? frame1_->ADOQuery_A1.toInt(QStringLiteral("f_no")) : 0;
-  if (held > 0 && !LockReleased) {
+  const int held = frame1_ && session_.RowOpen ? session_.order.toInt(QStringLiteral("f_no")) : 0;
+  if (held > 0 && !session_.LockReleased) {
     UnlockOrderOpen(funcConnection(), held, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_ID);
-    LockReleased = true;
+    session_.LockReleased = true;
   }
-  if (CallData.OrderNo > 0) MarkCallTaken();
+  if (callData().OrderNo > 0) MarkCallTaken();
   if (WindowPanels().closeMap) WindowPanels().closeMap(*this);
   Timer_Callstar->stop();
   Timer_Frame_Set->stop();

@@ -8,6 +8,7 @@
 #include "core/types/records.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_record.h"
+#include "orderentry/order_session.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -29,18 +30,6 @@ enum class OrderWindowVariant { Standard, TrackNumber, TrackMemo, TrackMemoFull,
 // The variant of a company (key: company code + branch code); Standard when not set.
 OrderWindowVariant OrderWindowVariantOf(const QString &comKey);
 void SetOrderWindowVariant(const QString &comKey, OrderWindowVariant variant);
-
-// Card settings of the call's company.
-struct TCardPAyInfo {
-  int VendorKind = 0;  // 3 SMARTRO, 4 ONOFF, 0 none
-  double FeeRate = 0;
-  int CardComGrpNo = 0;
-  QString CardComNo = QStringLiteral("-");
-  QString CardComsNo = QStringLiteral("-");
-  QString VendorId = QStringLiteral("-");
-  QString CardKey;
-  bool CardProcessed = false;
-};
 
 class Tfrm_DRAV2_S2A;
 
@@ -85,26 +74,17 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void XiButton6Click(bool additional);   // "복제"
   void XiButton_NewClick(int tag);        // "신규전환"
 
-  TCallData &callData() { return CallData; }
-  const TCallData &callData() const { return CallData; }
+  TCallData &callData() { return session_.CallData; }
+  const TCallData &callData() const { return session_.CallData; }
+  // The state of the order the window edits, shared with the frame and the panels.
+  OrderSession &session() { return session_; }
+  const OrderSession &session() const { return session_; }
   Tframe_S2A1 *orderFrame() const { return frame1_; }
   QWidget *subFrame(int kind) const;
   bool subFrameCreated(int kind) const { return kind >= 1 && kind <= 4 && created_[kind - 1]; }
 
-  int TableKind = 0;
-  bool NewOrder = true;
-  bool Editable = true;
-  bool LockReleased = false;
   int Countdown = 300;
   bool FreightLayout = false;
-  TCardPAyInfo CardPay;
-  // ClientDataSet_OrdCopy: the order this window takes over as a new order.
-  std::optional<OrderRecord> ClientDataSet_OrdCopy;
-  QString CarTagText1, CarTagText2, ViaStartText, ViaEndText;
-  // Area texts of the start and arrival blocks as last chosen, and the customer's note.
-  QString StartAreaText, ArrivalAreaText, CustomerNote;
-  // The customer's rates (vehicle, round trip, discounts, surcharges) and note.
-  CustomerRates Rates;
 
   // The order variant for the layout: the call's company in the order layout, else the company
   // selected in the main window.
@@ -126,7 +106,7 @@ class Tfrm_DRAV2_S2A : public QWidget {
   QWidget *makePanel(int kind);
 
   DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
-  TCallData CallData;
+  OrderSession session_;
   bool shown_ = false;
   bool created_[4] = {false, false, false, false};
   Tframe_S2A1 *frame1_ = nullptr;

@@ -103,7 +103,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->ADOQuery_A1);
+    fillOrder(f->session().order);
     const int before = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     f->w<QPushButton>("XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
@@ -145,11 +145,11 @@ class TstOrderSave : public QObject {
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
     fx_.prompts->prompts().defaultAnswer = PromptAnswer::Cancel;  // the caller's number stays unstored
     f->CustomerChosen(RecordFromRow(q.row()), 0);
-    QCOMPARE(f->ADOQuery_A1.str("f_s_dong_cd"), QString("09010001"));
-    f->ADOQuery_A1.setValue("f_e_pos_drv", "명동");
-    f->ADOQuery_A1.setValue("f_e_dong_cd", "09030001");
+    QCOMPARE(f->session().order.str("f_s_dong_cd"), QString("09010001"));
+    f->session().order.setValue("f_e_pos_drv", "명동");
+    f->session().order.setValue("f_e_dong_cd", "09030001");
     f->Reprice();
-    QCOMPARE(f->ADOQuery_A1.toInt("f_aply_amt"), 12000);
+    QCOMPARE(f->session().order.toInt("f_aply_amt"), 12000);
     QCOMPARE(f->w<QLineEdit>("DBEdit8")->text(), QString("12,000"));
     f->w<QPushButton>("XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
@@ -188,10 +188,10 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->ADOQuery_A1);
-    f->ADOQuery_A1.setValue("f_reserve", "01");
-    f->ADOQuery_A1.setValue("f_resv_date", "2026-12-15");
-    f->ADOQuery_A1.setValue("f_resv_time", "10:00");
+    fillOrder(f->session().order);
+    f->session().order.setValue("f_reserve", "01");
+    f->session().order.setValue("f_resv_date", "2026-12-15");
+    f->session().order.setValue("f_resv_time", "10:00");
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
     f->w<QPushButton>("XiButton_WAll")->click();
     QCOMPARE(shown(), QStringList{"예약된 오더를 배차하면 예약이 해제 됩니다."});
@@ -277,7 +277,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->ADOQuery_A1);
+    fillOrder(f->session().order);
     f->w<QPushButton>("XiButton_Save")->click();
     EntryEnv().requestReasonCompanies.clear();
     SetOrderWindowVariant("1001100", OrderWindowVariant::Standard);
@@ -299,7 +299,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->ADOQuery_A1);
+    fillOrder(f->session().order);
     f->w<QPushButton>("XiButton_Save")->click();
     QCOMPARE(shown(), QStringList{kPostFailedText});
     for (const char *n : {"XiButton_Save", "XiButton_WJasa", "XiButton_WAll", "XiButton_OPass", "XiButton_OTrans"})
@@ -330,8 +330,8 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->ADOQuery_A1);
-    f->ADOQuery_A1.setValue(column, value);
+    fillOrder(f->session().order);
+    f->session().order.setValue(column, value);
     // The totals would recompute the total from the fee; the edge lies in the total itself.
     FrameHooks().calcOrderTotals = nullptr;
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
@@ -366,7 +366,7 @@ class TstOrderSave : public QObject {
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
-    fillOrder(w->orderFrame()->ADOQuery_A1);
+    fillOrder(w->orderFrame()->session().order);
     w->orderFrame()->w<QPushButton>("XiButton_WJasa")->click();
     if (margin == 0) {
       QCOMPARE(shown().size(), 1);
@@ -386,8 +386,8 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->ADOQuery_A1);
-    f->ADOQuery_A1.setValue("f_etc", "내 변경");
+    fillOrder(f->session().order);
+    f->session().order.setValue("f_etc", "내 변경");
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     f->w<QPushButton>("XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
@@ -403,8 +403,8 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->ADOQuery_A1);
-    f->ADOQuery_A1.setValue("f_etc", "내 변경");
+    fillOrder(f->session().order);
+    f->session().order.setValue("f_etc", "내 변경");
     // Same clock time, another day: still a change.
     fx_.tdb->exec("UPDATE q_process_h SET f_last_date = '2026-12-15', f_etc = '남의 변경' WHERE f_no = ?", {kWaiting});
     f->w<QPushButton>("XiButton_Save")->click();
@@ -543,7 +543,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->ADOQuery_A1);
+    fillOrder(f->session().order);
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     proxy.setSilent(true);
     f->w<QPushButton>("XiButton_Save")->click();

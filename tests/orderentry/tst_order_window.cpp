@@ -91,9 +91,9 @@ class TstOrderWindow : public QObject {
     r.call.CallerNo = " 01012345678 ";
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, r);
     QVERIFY(w && w->orderFrame());
-    const OrderRecord &o = w->orderFrame()->ADOQuery_A1;
+    const OrderRecord &o = w->orderFrame()->session().order;
     QCOMPARE(w->windowTitle(), QString("[신규접수] 번개퀵서비스-본사 / 01012345678"));
-    QVERIFY(w->NewOrder);
+    QVERIFY(w->session().NewOrder);
     QCOMPARE(o.str("f_status"), QString("05"));
     QCOMPARE(o.str("f_icom_no"), QString("1001"));
     QCOMPARE(o.str("f_icom_tel"), QString("02-555-1001"));
@@ -148,7 +148,7 @@ class TstOrderWindow : public QObject {
       // The customer panel starts the new order once the operator picks the customer.
       QVERIFY(f->LoadOrder(0, 0));
     }
-    QCOMPARE(f->ADOQuery_A1.str("f_custom_callno"), QString("01012345678"));
+    QCOMPARE(f->session().order.str("f_custom_callno"), QString("01012345678"));
     w->close();
     QTRY_VERIFY(w.isNull());
     QCOMPARE(locks(), 0);
@@ -261,7 +261,7 @@ class TstOrderWindow : public QObject {
     QVERIFY(w->windowTitle().startsWith("[오더정보] "));
     QCOMPARE(holder(*fx_.tdb, kFirst), QString("bgorder"));
     QCOMPARE(w->callData().CustNo, 10002);
-    if (releasedByWindow) w->LockReleased = true;
+    if (releasedByWindow) w->session().LockReleased = true;
     if (reopenedElsewhere)
       QVERIFY(LockOrderOpen(fx_.dm->DRAVDB_Func, kFirst, "1001", "100", "101", "bgmanager", "김관리"));
     w->close();
@@ -276,8 +276,8 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
     QVERIFY(w);
     QCOMPARE(w->callData().CustNo, 10002);
-    QCOMPARE(w->Rates.F_car_rate, 7);
-    QCOMPARE(w->Rates.F_dc_amt, 3000);
+    QCOMPARE(w->session().Rates.F_car_rate, 7);
+    QCOMPARE(w->session().Rates.F_dc_amt, 3000);
     w->close();
   }
 
@@ -290,10 +290,10 @@ class TstOrderWindow : public QObject {
     QVERIFY(w->orderFrame()->LoadOrder(kSecond, 0));
     QCOMPARE(holder(*fx_.tdb, kFirst), QString());
     QCOMPARE(holder(*fx_.tdb, kSecond), QString("bgorder"));
-    const QString custNm = w->orderFrame()->ADOQuery_A1.str("f_cust_nm");
+    const QString custNm = w->orderFrame()->session().order.str("f_cust_nm");
     w->XiButton_NewClick(0);
     QCOMPARE(locks(), 0);
-    const OrderRecord &o = w->orderFrame()->ADOQuery_A1;
+    const OrderRecord &o = w->orderFrame()->session().order;
     QCOMPARE(o.toInt("f_no"), 0);
     QCOMPARE(o.str("f_status"), QString("05"));
     QCOMPARE(o.str("f_cust_nm"), custNm);
@@ -324,9 +324,9 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> fresh = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
     QVERIFY(fresh && fresh != source);
     QCOMPARE(fresh->callData().CallNo, 0);
-    const OrderRecord &o = fresh->orderFrame()->ADOQuery_A1;
+    const OrderRecord &o = fresh->orderFrame()->session().order;
     QCOMPARE(o.toInt("f_no"), 0);
-    QCOMPARE(o.str("f_cust_nm"), duplicate ? source->orderFrame()->ADOQuery_A1.str("f_cust_nm") : QString());
+    QCOMPARE(o.str("f_cust_nm"), duplicate ? source->orderFrame()->session().order.str("f_cust_nm") : QString());
     QVERIFY(o.str("f_drv_nm").isEmpty());
     QCOMPARE(fresh->orderFrame()->findChild<QCheckBox *>("CheckBox9")->isChecked(), false);
     fresh->close();
@@ -424,7 +424,7 @@ class TstOrderWindow : public QObject {
       QVERIFY2(f->w(n)->isHidden(), n);
     QVERIFY(!f->w("Panel1xx")->isEnabled());
     f->SetMaskedView(false);
-    QCOMPARE(f->w<TDBEdit>("DBEdit_A1")->shownText(), f->ADOQuery_A1.str("f_cust_nm").trimmed());
+    QCOMPARE(f->w<TDBEdit>("DBEdit_A1")->shownText(), f->session().order.str("f_cust_nm").trimmed());
     QVERIFY(!f->w("XiButton_Save")->isHidden());
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -455,7 +455,7 @@ class TstOrderWindow : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     // What the customer panel does once the operator picks the caller's customer.
     QVERIFY(f->LoadOrder(0, 0));
-    f->ADOQuery_A1.setValue("f_order_type", tripType);
+    f->session().order.setValue("f_order_type", tripType);
     DbConnection c("probe");
     SetDBConnection(0, c);
     DbQuery q(c, "test");
@@ -463,7 +463,7 @@ class TstOrderWindow : public QObject {
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
     f->CustomerChosen(RecordFromRow(q.row()), 0);
 
-    const OrderRecord &o = f->ADOQuery_A1;
+    const OrderRecord &o = f->session().order;
     QVERIFY2(w->windowTitle().endsWith("DC : 5%"), qPrintable(w->windowTitle()));
     QCOMPARE(o.toInt("f_cust_no"), 10001);
     QCOMPARE(w->callData().CustNo, 10001);
@@ -518,7 +518,7 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    QCOMPARE(f->ADOQuery_A1.str("f_car"), QString("00"));
+    QCOMPARE(f->session().order.str("f_car"), QString("00"));
     for (const QString &step : steps) {
       const QStringList parts = step.split(':');
       if (step.contains('=')) {
@@ -540,10 +540,10 @@ class TstOrderWindow : public QObject {
     }
     for (const QString &e : expected) {
       const QString col = e.section('=', 0, 0);
-      QCOMPARE(f->ADOQuery_A1.str(col).trimmed(), e.section('=', 1));
+      QCOMPARE(f->session().order.str(col).trimmed(), e.section('=', 1));
     }
     // The chosen buttons follow the codes.
-    const QString pay = f->ADOQuery_A1.str("f_payment");
+    const QString pay = f->session().order.str("f_payment");
     QCOMPARE(f->w("FB40" + QString::number(pay.toInt() + 1))->property("chosen").toBool(), true);
     QCOMPARE(f->w("btnConfirmCash")->isVisibleTo(f), pay == "03");
     w->close();
@@ -572,16 +572,16 @@ class TstOrderWindow : public QObject {
     kind->click();
     QCOMPARE(kind->property("code").toInt(), 1);
 
-    f->ADOQuery_A1.setValue("f_drv_no", 7001);
-    f->ADOQuery_A1.setValue("f_per_ID", "drv7001");
+    f->session().order.setValue("f_drv_no", 7001);
+    f->session().order.setValue("f_per_ID", "drv7001");
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
     f->FlatButton24Click();
-    QCOMPARE(f->ADOQuery_A1.toInt("f_drv_no"), 7001);
+    QCOMPARE(f->session().order.toInt("f_drv_no"), 7001);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
     f->FlatButton24Click();
-    QVERIFY(f->ADOQuery_A1.value("f_drv_no").isNull());
-    QCOMPARE(f->ADOQuery_A1.str("f_per_ID"), QString());
-    QCOMPARE(f->ADOQuery_A1.str("f_e_per_no_charge"), QString("0"));
+    QVERIFY(f->session().order.value("f_drv_no").isNull());
+    QCOMPARE(f->session().order.str("f_per_ID"), QString());
+    QCOMPARE(f->session().order.str("f_e_per_no_charge"), QString("0"));
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -594,7 +594,7 @@ class TstOrderWindow : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     QTest::mouseDClick(f->w("FlatPanel31"), Qt::LeftButton);
     QVERIFY(!f->w("pan_cust_add")->isVisibleTo(f));  // nothing for a total of 0
-    f->ADOQuery_A1.setValue("f_aply_amt", 12000);
+    f->session().order.setValue("f_aply_amt", 12000);
     f->CalcOrderTotals(0);
     QTest::mouseDClick(f->w("FlatPanel31"), Qt::LeftButton);
     QVERIFY(f->w("pan_cust_add")->isVisibleTo(f));
@@ -603,17 +603,17 @@ class TstOrderWindow : public QObject {
     list->setCurrentText("abc");
     f->w<QPushButton>("custBtn0")->click();
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
-    QCOMPARE(f->ADOQuery_A1.toInt("f_cust_add_amt"), 0);
+    QCOMPARE(f->session().order.toInt("f_cust_add_amt"), 0);
     list->setCurrentText("1,000");
     f->w<QPushButton>("custBtn0")->click();
-    QCOMPARE(f->ADOQuery_A1.toInt("f_cust_add_amt"), 1000);
+    QCOMPARE(f->session().order.toInt("f_cust_add_amt"), 1000);
     QVERIFY(!f->w("pan_cust_add")->isVisibleTo(f));
     // In the operator's default mode the weighted fee is taken out of the order total and shows as
     // the total's hint.
-    QCOMPARE(f->ADOQuery_A1.toInt("f_tot_amt"), 11000);
+    QCOMPARE(f->session().order.toInt("f_tot_amt"), 11000);
     QCOMPARE(f->w("DBEdit8")->toolTip(), QString("가중요금 : 1,000"));
     f->w<QPushButton>("AdvGlassButton19")->click();
-    QCOMPARE(f->ADOQuery_A1.toInt("f_cust_add_amt"), 0);
+    QCOMPARE(f->session().order.toInt("f_cust_add_amt"), 0);
     QCOMPARE(f->w("DBEdit8")->toolTip(), QString());
     w->close();
     QTRY_VERIFY(w.isNull());

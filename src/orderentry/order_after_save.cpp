@@ -1,0 +1,39 @@
+#include "orderentry/order_after_save.h"
+
+#include "core/db/query.h"
+#include "core/orders/order_lock.h"
+#include "orderentry/order_history_text.h"
+#include "orderentry/order_save.h"
+
+namespace drav {
+
+SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, const AfterSaveLinks &links) {
+  OrderRecord &r = s.order;
+  r.setModified(false);
+  SavedOrderReport report;
+  report.orderNo = r.toInt(QStringLiteral("f_no"));
+  report.status = savedStatus;
+  report.tableKind = s.TableKind;
+  report.isNew = s.NewOrder;
+  s.CallData.OrderNo = report.orderNo;
+
+  if (links.partnerPosted) links.partnerPosted();
+  UnlockOrderOpen(links.lockDb, report.orderNo, links.user.ComNo.str(), links.user.ComsNo.str(),
+                  links.user.f_user_ID);
+  s.LockReleased = true;
+  BindVirtualAccount(links.db, r);
+  s.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
+  if (s.CardPay.CardProcessed && !s.CardPay.CardKey.trimmed().isEmpty())
+    ExecSql(links.db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"),
+            QStringLiteral("UPDATE q_credit_history_new SET f_order_no = ? WHERE f_tmp_key = ? AND f_com_no = ? AND "
+                           "f_coms_no = ?"),
+            {report.orderNo, s.CardPay.CardKey.trimmed(), r.str(QStringLiteral("f_icom_no")).trimmed(),
+             r.str(QStringLiteral("f_icoms_no")).trimmed()});
+  OrderHistoryInput history;
+  history.tableKind = s.TableKind;
+  WriteOrderHistory(links.db, links.historyDb, s.openedOrder, r, history);
+  if (links.reportToBoard) links.reportToBoard(report);
+  return report;
+}
+
+}  // namespace drav

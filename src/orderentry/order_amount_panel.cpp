@@ -1,0 +1,95 @@
+#include "orderentry/order_amount_panel.h"
+
+#include "orderentry/order_edits.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace drav {
+
+namespace {
+
+template <typename T>
+T *make(const char *name, QWidget *parent) {
+  auto *x = new T(parent);
+  x->setObjectName(QLatin1String(name));
+  return x;
+}
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent) {
+  auto *b = make<QPushButton>(name, parent);
+  b->setText(caption);
+  b->setFocusPolicy(Qt::TabFocus);
+  return b;
+}
+
+QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay = nullptr) {
+  auto *l = make<QLabel>(name, parent);
+  l->setText(text);
+  if (lay) lay->addWidget(l);
+  return l;
+}
+
+}  // namespace
+
+OrderAmountPanel::OrderAmountPanel(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("pan_amt_choice"));
+  auto *am = new QGridLayout(this);
+  am->setContentsMargins(0, 0, 0, 0);
+  const struct {
+    QLabel *OrderAmountPanel::*label;
+    const char *labelName, *caption;
+    QLineEdit *OrderAmountPanel::*edit;
+    const char *editName;
+  } rows[7] = {{&OrderAmountPanel::FlatPanel1, "FlatPanel1", "기본요금", &OrderAmountPanel::DBEdit56, "DBEdit56"},
+               {&OrderAmountPanel::FlatPanel27, "FlatPanel27", "적용요금", &OrderAmountPanel::DBEdit15, "DBEdit15"},
+               {&OrderAmountPanel::FlatPanel22, "FlatPanel22", "추가요금", &OrderAmountPanel::DBEdit5, "DBEdit5"},
+               {nullptr, "", "", &OrderAmountPanel::DBEdit63, "DBEdit63"},
+               {nullptr, "", "", &OrderAmountPanel::DBEdit88, "DBEdit88"},
+               {&OrderAmountPanel::FlatPanel4, "FlatPanel4", "할증/수수료", &OrderAmountPanel::DBEdit7, "DBEdit7"},
+               {&OrderAmountPanel::FlatPanel2, "FlatPanel2", "카드금액", &OrderAmountPanel::DBEdit11, "DBEdit11"}};
+  for (int i = 0; i < 7; ++i) {
+    QWidget *head = nullptr;
+    if (i == 3)
+      head = btnRealCost = button("btnRealCost", QStringLiteral("탁송료"), this);
+    else if (i == 4)
+      head = btnNotCost = button("btnNotCost", QStringLiteral("상하차"), this);
+    else
+      head = this->*rows[i].label = label(rows[i].labelName, QString::fromUtf8(rows[i].caption), this);
+    am->addWidget(head, i, 0);
+    am->addWidget(this->*rows[i].edit = make<QLineEdit>(rows[i].editName, this), i, 1);
+  }
+  am->addWidget(FlatPanel31 = label("FlatPanel31", QStringLiteral("합계"), this), 7, 0);
+  DBEdit8 = new TDBEdit(this);
+  DBEdit8->setObjectName(QStringLiteral("DBEdit8"));
+  am->addWidget(DBEdit8, 7, 1);
+  FlatPanel23 = make<QWidget>("FlatPanel23", this);
+  auto *kmLay = new QHBoxLayout(FlatPanel23);
+  kmLay->setContentsMargins(0, 0, 0, 0);
+  lb_km = label("lb_km", QStringLiteral("KM요금"), FlatPanel23, kmLay);
+  kmLay->addWidget(edKmPrice = make<QLineEdit>("edKmPrice", FlatPanel23));
+  am->addWidget(FlatPanel23, 8, 0, 1, 2);
+  // Route and straight-line distance, and the association's reference fee of the route.
+  FlatPanel_km = make<QWidget>("FlatPanel_km", this);
+  auto *dr = new QHBoxLayout(FlatPanel_km);
+  dr->setContentsMargins(0, 0, 0, 0);
+  lb_dist = label("lb_dist", QStringLiteral("거리(km)"), FlatPanel_km, dr);
+  DBText1 = label("DBText1", QStringLiteral("-"), FlatPanel_km, dr);
+  lbKm = label("lbKm", QStringLiteral("-"), FlatPanel_km, dr);
+  am->addWidget(FlatPanel_km, 0, 2);
+  pan_OPassFee = make<QWidget>("pan_OPassFee", this);
+  auto *pf = new QHBoxLayout(pan_OPassFee);
+  pf->setContentsMargins(0, 0, 0, 0);
+  lb_OPassFee = label("lb_OPassFee", QStringLiteral(" 오더패스요금"), pan_OPassFee, pf);
+  FlatPanel15 = label("FlatPanel15", QStringLiteral("0"), pan_OPassFee, pf);
+  am->addWidget(pan_OPassFee, 1, 2);
+}
+
+QList<QLineEdit *> OrderAmountPanel::amountEdits() const {
+  return {DBEdit56, DBEdit15, DBEdit5, DBEdit63, DBEdit88, DBEdit7, DBEdit11};
+}
+
+}  // namespace drav
