@@ -97,7 +97,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     if (!suits)
       return Stop(c, QStringLiteral("픽커공유는 오토바이(짐), 라보,다마스, 1톤만 가능합니다\r운송수단을 다시 선택해 주세요"));
   }
-  // 6: putting a reservation to waiting releases it.
+  // Putting a reservation to waiting releases it.
   const bool reserved = IsReserved(r);
   const bool reservedAccept = s == SaveSender::Save && reserved;
   if (s != SaveSender::Save && s != SaveSender::WSGrp && reserved &&
@@ -105,7 +105,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     return Stop(c, {});
   c.barDisabled = true;
 
-  // 7: the order itself.
+  // The order itself.
   if (r.value(QStringLiteral("f_add_amt")).isNull()) Set(r, "f_add_amt", 0);
   if (s != SaveSender::OPass && s != SaveSender::OTrans) {
     if (r.toInt(QStringLiteral("f_cust_no")) == 0)
@@ -183,7 +183,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
       Set(r, "f_status", QStringLiteral("05"));
   }
 
-  // 11: notice flags and reservations.
+  // Notice flags and reservations.
   Set(r, "F_SMS", in.finishSms ? QStringLiteral("01") : QStringLiteral("00"));
   Set(r, "F_SMS_B", in.dispatchSms ? QStringLiteral("01") : QStringLiteral("00"));
   Set(r, "F_SMS_P", in.pickupSms ? QStringLiteral("01") : QStringLiteral("00"));
@@ -198,7 +198,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
           "전환됩니다. ")))
     return Stop(c, {});
 
-  // 12: the state by sender.
+  // The state by sender.
   if (IsAcceptSender(s)) {
     if (!in.partnerLocked) {
       Set(r, "f_status", QStringLiteral("05"));
@@ -282,7 +282,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     Set(r, "f_time_delay_YN", in.delayControl ? QStringLiteral("01") : QStringLiteral("00"));
   }
 
-  // 13: the pass or transfer target.
+  // The pass or transfer target.
   if ((s == SaveSender::OPass || s == SaveSender::OTrans) && in.consign) {
     const ConsignFields &k = *in.consign;
     Set(r, "f_k_cd", k.f_k_cd);
@@ -295,7 +295,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     Set(r, "f_k_susuryo_drvwo", k.f_k_susuryo_drvwo);
   }
 
-  // 14: totals, dates and stamps.
+  // Totals, dates and stamps.
   if (in.recalcTotals) in.recalcTotals();
   if (in.tableKind == 0 && !IsReserved(r) && !in.pastOrder) {
     Set(r, "f_in_date", Clock::todayText());
@@ -316,14 +316,14 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   Set(r, "f_cancel_cd", kEmpty);
   Set(r, "f_cancel_txt", kEmpty);
 
-  // 15: the file-number note of a new order.
+  // The file-number note of a new order.
   if (in.fileNumberNote) {
     Set(r, "f_etc", r.str(QStringLiteral("f_etc")).trimmed() + QStringLiteral("[파일넘버:") + in.fileNumber.trimmed() +
                         QStringLiteral("]") + QStringLiteral("[") + in.goodsKinds.join(QLatin1Char(',')) +
                         QStringLiteral("]"));
   }
 
-  // 16.
+  // A saved order counts as not yet settled.
   Set(r, "f_calc_YN1", QStringLiteral("00"));
   c.savedStatus = Code(r, "f_status");
   c.ok = true;
