@@ -3,6 +3,11 @@
 // runs its post-login initialisation, which lays it out for the company, starts its timers and
 // shows it at its working size. The order board, the driver list and the other hosted frames fill
 // their panels as their parts are built.
+//
+// The window is made of parts, each a class with its widgets as members: the top bar, the board's
+// condition and filter bars, the sub-menu and the extra options panel. The window builds them,
+// connects their signals to its routines and keeps what spans them (the company selection, the
+// refresh timer, the board, the caller-ID link).
 #include "core/db/connection.h"
 #include "core/settings.h"
 
