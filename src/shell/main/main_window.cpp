@@ -246,7 +246,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   mainLay->addWidget(board, 1);
   connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
   connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
-  connect(board, &BoardPanel::statusText, this, [this](const QString &t) { statusBar()->showMessage(t, 10000); });
+  connect(board, &BoardPanel::statusText, this, [this](const QString &t) { StatusBar1->showMessage(t, 10000); });
   board->interaction().rules = BoardClickRules::fromSettings(settings_);
   board->interaction().hooks.refreshBoard = [this] { RefreshBoard(); };
   board->interaction().hooks.stopAutoRefresh = [this] {
@@ -292,17 +292,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   FlatPanel33->hide();
 
   setCentralWidget(central);
-  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-  for (int i = 0; i < 6; ++i) {
-    StatusBar_Panel[i] = new QLabel(this);
-    StatusBar_Panel[i]->setObjectName(QStringLiteral("StatusBar_Panel%1").arg(i));
-    StatusBar_Panel[i]->setFixedWidth(kStatusPanelWidths[i]);
-    StatusBar_Panel[i]->setAlignment(Qt::AlignCenter);
-    StatusBar_Panel[i]->setFrameShape(QFrame::StyledPanel);
-    statusBar()->addWidget(StatusBar_Panel[i]);
-  }
-  StatusBar_Panel[2]->setText(kStatusPanel2Initial);
-  StatusBar_Panel[5]->setText(kStatusPanel5Initial);
+  StatusBar1 = new MainStatusBar(this);
+  setStatusBar(StatusBar1);
 
   Timer_Start = new QTimer(this);
   Timer_Start->setSingleShot(true);
@@ -355,7 +346,7 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   NotLoggedIn = true;
   LoggedIn = false;
   Today = Clock::todayText();
-  StatusBar_Panel[0]->setText(Today);
+  StatusBar1->StatusBar_Panel[0]->setText(Today);
   DrawStartupRandoms();
 
   // The frames of the subsystems above, by their class names; one that is not registered leaves
@@ -439,7 +430,7 @@ void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
   if (!companyTabs_.singleCompany) AdvTabSet_Company->setCurrentIndex(k);
   const CompanySelection sel = SelectCompanyEntry(k, companyTabs_);
   if (pan_Condition->AdvGlassButton2) pan_Condition->AdvGlassButton2->setEnabled(sel.newOrderEnabled);
-  StatusBar_Panel[4]->setText(sel.statusText);
+  StatusBar1->StatusBar_Panel[4]->setText(sel.statusText);
   ScopeAllKeys = sel.scopeKeys;
   ScopeKeysNoTmp = sel.scopeKeysNoTmp;
   CurComIndex = sel.index;
@@ -532,7 +523,8 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
 
   pan_Condition->SetVehicleList(UsesDocumentCarList(c0.MunseoSubal, c0.f_com_no, rules_));
 
-  StatusBar_Panel[3]->setText(CurUser.f_19 + QLatin1Char('/') + CurUser.f_user_ID + QLatin1Char(':') + CurUser.f_user_nm);
+  StatusBar1->StatusBar_Panel[3]->setText(CurUser.f_19 + QLatin1Char('/') + CurUser.f_user_ID + QLatin1Char(':') +
+                                          CurUser.f_user_nm);
 
   clockTimer->start();
   pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
@@ -844,7 +836,7 @@ void Tfrm_DRAV2_m_main::VrClock1HoursChanged() {
   future.then(this, [this](const HourlyOutcome &o) {
     Today = o.today.isEmpty() ? Clock::todayText() : o.today;
     pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
-    StatusBar_Panel[0]->setText(Today);
+    StatusBar1->StatusBar_Panel[0]->setText(Today);
   });
 }
 
@@ -874,7 +866,7 @@ void Tfrm_DRAV2_m_main::setAlertSound(std::unique_ptr<AlertSound> sound) {
   if (sound) sound_ = std::move(sound);
 }
 
-void Tfrm_DRAV2_m_main::RefreshStatusLine() { drav::RefreshStatusLine(StatusBar_Panel); }
+void Tfrm_DRAV2_m_main::RefreshStatusLine() { drav::RefreshStatusLine(StatusBar1->StatusBar_Panel); }
 
 void Tfrm_DRAV2_m_main::Timer_OutTimer() {
   RunForcedExit(Timer_Out, [this] { scheduler_->stop(); }, quitApplication, this);

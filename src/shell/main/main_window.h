@@ -5,9 +5,9 @@
 // their panels as their parts are built.
 //
 // The window is made of parts, each a class with its widgets as members: the top bar, the board's
-// condition and filter bars, the sub-menu and the extra options panel. The window builds them,
-// connects their signals to its routines and keeps what spans them (the company selection, the
-// refresh timer, the board, the caller-ID link).
+// condition and filter bars, the sub-menu, the extra options panel and the status bar. The window
+// builds them, connects their signals to its routines and keeps what spans them (the company
+// selection, the refresh timer, the board, the caller-ID link).
 #include "core/db/connection.h"
 #include "core/settings.h"
 
@@ -16,6 +16,7 @@
 #include "shell/main/board_filter_bar.h"
 #include "shell/main/company_tabs.h"
 #include "shell/main/condition_bar.h"
+#include "shell/main/status_bar.h"
 #include "shell/main/extra_options_panel.h"
 #include "shell/main/sub_menu.h"
 #include "shell/main/top_bar.h"
@@ -146,7 +147,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   QFrame *pan_DRV_ORDER = nullptr;
   QFrame *pan_DRV_Ext_info = nullptr;
   QFrame *FlatPanel16 = nullptr;
-  std::array<QLabel *, 6> StatusBar_Panel{};
+  MainStatusBar *StatusBar1 = nullptr;  // the six status panels
   Tfrm_QRY_chk *SqlMonitor = nullptr;
   BoardPanel *board = nullptr;
 
