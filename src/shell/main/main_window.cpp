@@ -668,8 +668,8 @@ void Tfrm_DRAV2_m_main::RefreshBoard() {
 }
 
 void Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick() {
-  const QString refused = CheckBoardRange(pan_Condition->DateTimePicker1->date(), pan_Condition->DateTimePicker2->date(),
-                                          WaitBoardIdle(),
+  const MainConditionBar &cond = *pan_Condition;
+  const QString refused = CheckBoardRange(cond.DateTimePicker1->date(), cond.DateTimePicker2->date(), WaitBoardIdle(),
                                           ComInfoList.isEmpty() ? QString() : QString(ComInfoList[0].f_com_no),
                                           settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")));
   if (!refused.isEmpty()) {
