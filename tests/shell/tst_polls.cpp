@@ -427,10 +427,10 @@ class TstPolls : public QObject {
     const QList<QLabel *> panels = main.statusBar()->findChildren<QLabel *>();
     QCOMPARE(panels.size(), 6);
     const int widths[] = {110, 100, 100, 130, 220, 320};
-    for (int i = 0; i < 6; ++i) QCOMPARE(main.StatusBar_Panel[i]->width(), widths[i]);
-    QCOMPARE(main.StatusBar_Panel[2]->text(), QStringLiteral("인터넷접수"));
-    QCOMPARE(main.StatusBar_Panel[5]->text(), QStringLiteral("잔액 : 0 원"));
-    QCOMPARE(main.StatusBar_Panel[0]->text(), Today);
+    for (int i = 0; i < 6; ++i) QCOMPARE(main.StatusBar1->StatusBar_Panel[i]->width(), widths[i]);
+    QCOMPARE(main.StatusBar1->StatusBar_Panel[2]->text(), QStringLiteral("인터넷접수"));
+    QCOMPARE(main.StatusBar1->StatusBar_Panel[5]->text(), QStringLiteral("잔액 : 0 원"));
+    QCOMPARE(main.StatusBar1->StatusBar_Panel[0]->text(), Today);
 
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),

@@ -160,15 +160,15 @@ class TstStartup : public QObject {
     QVERIFY(main.width() >= 1020);
     QVERIFY(main.Timer_ComInfoSck->isActive());
     QVERIFY(main.tmCallCnt->isActive());
-    QCOMPARE(main.AdvComboBox_OrderCar->itemText(6), QStringLiteral("심부름퀵"));
+    QCOMPARE(main.pan_Condition->AdvComboBox_OrderCar->itemText(6), QStringLiteral("심부름퀵"));
     // A work-group master's alert switches are off and disabled.
-    QVERIFY(!main.newOrderAlertOn() && !main.FlatPanel_Alm_NewO->isEnabled());
+    QVERIFY(!main.newOrderAlertOn() && !main.pan_Top->FlatPanel_Alm_NewO->isEnabled());
     QVERIFY(LoginLogNo > 0);
 
     // The board over the seeded days: every order of the view, then a search with a quote in it.
-    main.DateTimePicker1->setDate(QDate(2026, 11, 25));
-    main.DateTimePicker2->setDate(QDate(2026, 11, 27));
-    main.AdvComboBox_Order->setCurrentIndex(0);
+    main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
+    main.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
+    main.pan_BoardFilter->AdvComboBox_Order->setCurrentIndex(0);
     // After login 미배차 alone is selected; 전체 selects every status for the next refresh.
     QVERIFY(main.board->buttons().on[kBtnNotDispatched] && !main.board->buttons().on[kBtnAll]);
     main.board->cbtn[0]->click();
@@ -176,7 +176,7 @@ class TstStartup : public QObject {
     const int all = main.board->model().rowCount();
     QVERIFY(all > 0);
     QCOMPARE(main.board->cbtn[0]->text(), QStringLiteral("전체 %1").arg(all));
-    main.Edit_Search[0]->setText(QStringLiteral("O'Neil"));
+    main.pan_BoardFilter->Edit_Search[0]->setText(QStringLiteral("O'Neil"));
     main.RefreshBoard();
     const BoardModel &m = main.board->model();
     QVERIFY(m.rowCount() > 0 && m.rowCount() < all);
@@ -189,17 +189,17 @@ class TstStartup : public QObject {
     QVERIFY(prompts->shown.isEmpty());
 
     // "갱신" toggles the automatic refresh of today's board; another day puts it back on manual.
-    main.Edit_Search[0]->clear();
-    main.DateTimePicker1->setDate(Clock::today());
-    main.DateTimePicker2->setDate(Clock::today());
+    main.pan_BoardFilter->Edit_Search[0]->clear();
+    main.pan_Condition->DateTimePicker1->setDate(Clock::today());
+    main.pan_Condition->DateTimePicker2->setDate(Clock::today());
     main.FlatPanel74DblClick();
-    QCOMPARE(main.AdvComboBox_MainTimer->currentText(), QStringLiteral(" 7초"));
-    QVERIFY(main.Timer_Main->isActive() && main.AdvProgress1->isVisibleTo(&main));
-    QCOMPARE(main.AdvProgress1->maximum(), 7);
-    main.DateTimePicker2->setDate(Clock::today().addDays(1));
+    QCOMPARE(main.pan_Condition->AdvComboBox_MainTimer->currentText(), QStringLiteral(" 7초"));
+    QVERIFY(main.Timer_Main->isActive() && main.pan_Condition->AdvProgress1->isVisibleTo(&main));
+    QCOMPARE(main.pan_Condition->AdvProgress1->maximum(), 7);
+    main.pan_Condition->DateTimePicker2->setDate(Clock::today().addDays(1));
     main.Timer_MainTimer();
-    QCOMPARE(main.AdvComboBox_MainTimer->currentIndex(), 0);
-    QVERIFY(!main.AdvProgress1->isVisibleTo(&main));
+    QCOMPARE(main.pan_Condition->AdvComboBox_MainTimer->currentIndex(), 0);
+    QVERIFY(!main.pan_Condition->AdvProgress1->isVisibleTo(&main));
 
     main.close();
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),
@@ -231,15 +231,15 @@ class TstStartup : public QObject {
       QVERIFY(tabs->isVisibleTo(&main));
       QVERIFY(tabs->count() > 2);
       QCOMPARE(tabs->tabText(1), QStringLiteral("--전체--"));
-      QCOMPARE(main.AdvComboBox_Company->count(), tabs->count());
+      QCOMPARE(main.pan_Top->AdvComboBox_Company->count(), tabs->count());
       const int member = tabs->count() - 1;
       if (round == 0) {
-        main.AdvComboBox_Company->setCurrentIndex(1);
+        main.pan_Top->AdvComboBox_Company->setCurrentIndex(1);
         main.AdvComboBox_CompanyChange();
-        QVERIFY(!main.AdvGlassButton2->isEnabled() && AllComSelected && CurComIndex == 1);
-        main.AdvComboBox_Company->setCurrentIndex(0);
+        QVERIFY(!main.pan_Condition->AdvGlassButton2->isEnabled() && AllComSelected && CurComIndex == 1);
+        main.pan_Top->AdvComboBox_Company->setCurrentIndex(0);
         main.AdvComboBox_CompanyChange();
-        QVERIFY(main.AdvGlassButton2->isEnabled() && !AllComSelected);
+        QVERIFY(main.pan_Condition->AdvGlassButton2->isEnabled() && !AllComSelected);
         // A member out of view: grey tab, left out of the shown keys, stored for the user.
         QVERIFY(main.ToggleCompanyInView(member));
         hidden = ComInfoList[member].ComKey.str();

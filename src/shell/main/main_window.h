@@ -3,12 +3,23 @@
 // runs its post-login initialisation, which lays it out for the company, starts its timers and
 // shows it at its working size. The order board, the driver list and the other hosted frames fill
 // their panels as their parts are built.
+//
+// The window is made of parts, each a class with its widgets as members: the top bar, the board's
+// condition and filter bars, the sub-menu, the extra options panel and the status bar. The window
+// builds them, connects their signals to its routines and keeps what spans them (the company
+// selection, the refresh timer, the board, the caller-ID link).
 #include "core/db/connection.h"
 #include "core/settings.h"
 
 #include "shell/dispatch/account_check.h"
 #include "shell/board/refresh_timer.h"
+#include "shell/main/board_filter_bar.h"
 #include "shell/main/company_tabs.h"
+#include "shell/main/condition_bar.h"
+#include "shell/main/status_bar.h"
+#include "shell/main/extra_options_panel.h"
+#include "shell/main/sub_menu.h"
+#include "shell/main/top_bar.h"
 #include "shell/calls/call_order.h"
 #include "shell/dispatch/new_order_alerts.h"
 
@@ -20,18 +31,12 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QProcess;
 class QProgressBar;
-class QPushButton;
 class QTabBar;
 class QTimer;
-class QVBoxLayout;
 
 namespace drav {
 
@@ -87,8 +92,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   void RefreshBoard();
   // "조회": the date range checked, then the board refreshed.
   void AdvGlassButton_OrderListClick();
-  // A row limit chosen in its panel.
-  void pan_cnt_limitClick();
   // The refresh interval: the chosen one put into effect; the box's change; "갱신" double click.
   void ApplyRefreshInterval();
   void AdvComboBox_MainTimerChange();
@@ -102,7 +105,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   bool ToggleCompanyInView(int tab);
   // The switch an incoming call makes: the status line only, the board stays.
   void SelectCompanyForCall(int index);
-  void FlatPanel78DblClick();
   void Edit17Enter();
   // Right click on the company box: every company in view.
   void PopupMenu1Popup();
@@ -127,66 +129,25 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   DbConnection DRAVDB_2{QStringLiteral("DRAVDB_2")};
   DbConnection DRAVDB_Tmp{QStringLiteral("DRAVDB_Tmp")};
 
-  QLabel *pnTest = nullptr;
+  // The window's parts; each holds its widgets under the system's names.
+  MainTopBar *pan_Top = nullptr;              // company, alerts, caller ID, counters, date and clock
+  MainConditionBar *pan_Condition = nullptr;  // dates, vehicle filter, refresh interval, row limit
+  BoardFilterBar *pan_BoardFilter = nullptr;  // order and payment filters, search boxes
+  MainSubMenu *pan_SubMenu = nullptr;
+  ExtraOptionsPanel *pan_ADD_func = nullptr;  // "추가 설정", opened by "기타 선택"
+
   QLabel *FlatPanel33 = nullptr;  // the member-loading notice
   QProgressBar *AdvProgress2 = nullptr;  // its progress
-  QLabel *lbl_DAY = nullptr;
-  QLabel *VrClock1 = nullptr;
-  QFrame *AdvPanel_CLOCK = nullptr;
-  QLabel *pnCallCnt = nullptr;
-  QLabel *FlatPanel_Alm_NewO = nullptr;
-  QLabel *FlatPanel_Alm_PassC = nullptr;
-  QLabel *FlatPanel_CIDStatus = nullptr;
-  QComboBox *AdvComboBox_Company = nullptr;
-  QTabBar *AdvTabSet_Company = nullptr;    // the same entries as tabs above the board
-  QPushButton *AdvGlassButton2 = nullptr;  // "신규접수"
-  QLabel *FlatPanel78 = nullptr;           // "접수": a double click opens the company quick search
-  QLineEdit *Edit17 = nullptr;             // the company quick search
+  QTabBar *AdvTabSet_Company = nullptr;    // the same entries as the company box, as tabs above the board
   QLabel *FlatPanel7 = nullptr;            // "넘긴오더": a double click shows the received calls
-  // "추가 설정": the operator's extra options, opened by "기타 선택".
-  QPushButton *FlatButton_AddOnOff = nullptr;
-  QFrame *pan_ADD_func = nullptr;
-  QCheckBox *CheckBox_MGridOrder = nullptr;  // "오더변경시간 우선"
-  QCheckBox *CheckBox12 = nullptr;           // "접수창 자동삭제기능"
-  QCheckBox *CheckBox1 = nullptr;            // "간이CID 확인 후 접수"
-  QComboBox *ComboBox2 = nullptr;            // default vehicle of new orders
-  std::array<QLineEdit *, 3> FlatEdit_InLine{};  // the operator's caller-ID lines
-  QLineEdit *Edit18 = nullptr;
-  QComboBox *AdvComboBox_OrderCar = nullptr;
-  QPushButton *XiButton_TransCar = nullptr;
-  QLabel *FlatPanel_Car4 = nullptr;
-  QDateEdit *DateTimePicker1 = nullptr;
-  QDateEdit *DateTimePicker2 = nullptr;
-  QLabel *FlatPanel74 = nullptr;               // "갱신": a double click toggles manual and 7 seconds
-  QComboBox *AdvComboBox_MainTimer = nullptr;  // the board's refresh interval, starts on "수동"
-  QProgressBar *AdvProgress1 = nullptr;        // seconds counted towards the next refresh
   QTimer *Timer_Main = nullptr;                // 1000 ms: the automatic refreshes
-  QFrame *pan_cnt_limit = nullptr;  // "그리드표시한계 설정"
-  QComboBox *FlatComboBox_OrderLimit = nullptr;
-  QComboBox *AdvComboBox_Order = nullptr;       // order filter, starts on "자사오더"
-  QComboBox *AdvComboBox_OrderGubun = nullptr;  // payment filter
-  std::array<QComboBox *, 3> AdvComboBox_Search{};  // SearchM, Search1, Search2: search kinds
-  std::array<QLineEdit *, 3> Edit_Search{};         // Edit_SearchM, Edit_Search1, Edit_Search2
-  QLabel *pan_grid_counter = nullptr;
   QFrame *Panel_Main = nullptr;
   QFrame *Panel_MainB = nullptr;
-  QFrame *pan_Condition = nullptr;  // the board's condition bar: dates, vehicle filter, row limit
   QFrame *pan_DrvInfo = nullptr;
   QFrame *pan_DRV_ORDER = nullptr;
   QFrame *pan_DRV_Ext_info = nullptr;
   QFrame *FlatPanel16 = nullptr;
-  QFrame *pan_SubMenu = nullptr;
-  QList<QPushButton *> subMenuButtons;  // in stacking order
-  QPushButton *btnDailyDeduction = nullptr;  // "일일차감관리"
-  QPushButton *btnCallLog = nullptr;         // "전화수신기록"
-  QPushButton *btnNoticeSend = nullptr;      // "공지전송"
-  QPushButton *btnFeeManage = nullptr;       // "요금관리"
-  QPushButton *btnDrvGroupDong = nullptr;    // "기사그룹동코드보기"
-  QPushButton *btnStatistics = nullptr;
-  QPushButton *btnSettings = nullptr;
-  QPushButton *btnAccounting = nullptr;
-  QPushButton *FlatButton_MSG_Status = nullptr;  // messenger status ("Off"; Tag 1 while online)
-  std::array<QLabel *, 6> StatusBar_Panel{};
+  MainStatusBar *StatusBar1 = nullptr;  // the six status panels
   Tfrm_QRY_chk *SqlMonitor = nullptr;
   BoardPanel *board = nullptr;
 
@@ -218,14 +179,11 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   // Ends the program after the forced-exit message (QCoreApplication::exit by default).
   std::function<void()> quitApplication;
 
-  // Incoming calls: the caller-ID link control, "자동 전화 접수" (ticked at start), the set-up panel
-  // "CID / CIT 설정" and the recent-calls panel "전화수신내역", each with its button.
+  // Incoming calls: the caller-ID link control, the set-up panel "CID / CIT 설정" and the
+  // recent-calls panel "전화수신내역"; their buttons and "자동 전화 접수" sit in the bars.
   CidControl *cid = nullptr;
-  QCheckBox *CheckBox_CallStartCIDEnable = nullptr;
   CidSetupPanel *pan_CID_Find = nullptr;
   RecentCallsPanel *pan_TEL = nullptr;
-  QPushButton *btnCidSetup = nullptr;
-  QPushButton *btnCallList = nullptr;
   TelephonyReceiver *MasulUDPSvr = nullptr;  // the telephony program's call datagrams (loopback only)
   PhoneCallMenu *ppMenuTel = nullptr;        // "전화걸기" / "전화끊기" of a phone cell
   // Click-to-call for the configured CTI kind.
@@ -247,12 +205,9 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
  private:
   void FormCreate();
   void buildLayout();
-  void setAlertPanel(QLabel *panel, bool on, bool enabled);
-  void toggleAlertPanel(QLabel *panel, const QString &key);
   void buildBoard();
   // "그리드표시항목설정": a column chooser over the board's layout (several may be open).
   void FlatButton16Click();
-  void stackSubMenu();
   void startSiblingPrograms();
   void stopSiblingPrograms();
   void Timer_StartTimer();
@@ -266,9 +221,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   void Timer_OutTimer();
   void Timer_MsgTimer();
   void Timer_AlarmTimer();
-  void applyLampStyle(QLabel *lamp);
-  bool rangeIsToday() const;
-  void buildAddFuncPanel();
   bool operatorAtWork() const;
 
   const Settings settings_;  // a copy: callers may pass a temporary

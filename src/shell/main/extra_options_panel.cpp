@@ -1,0 +1,93 @@
+#include "shell/main/extra_options_panel.h"
+
+#include "shell/board/board_appearance.h"
+#include "shell/board/board_panel.h"
+#include "shell/ini/ini_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace drav {
+
+ExtraOptionsPanel::ExtraOptionsPanel(QWidget *window, BoardPanel &board) : QFrame(window) {
+  setObjectName(QStringLiteral("pan_ADD_func"));
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  hide();
+  auto *lay = new QGridLayout(this);
+  auto *title = new QLabel(QStringLiteral("추가 설정"), this);
+  title->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+  auto *close = new QPushButton(QStringLiteral("닫기"), this);
+  connect(close, &QPushButton::clicked, this, &ExtraOptionsPanel::closeClicked);
+  lay->addWidget(title, 0, 0);
+  lay->addWidget(close, 0, 1, Qt::AlignRight);
+  Edit18 = new QLineEdit(this);
+  Edit18->setObjectName(QStringLiteral("Edit18"));
+  CheckBox_MGridOrder = new QCheckBox(QStringLiteral("오더변경시간 우선"), this);
+  CheckBox_MGridOrder->setObjectName(QStringLiteral("CheckBox_MGridOrder"));
+  connect(CheckBox_MGridOrder, &QCheckBox::toggled, this, [](bool on) { IniOpts.Grid_Order_select = on; });
+  CheckBox12 = new QCheckBox(QStringLiteral("접수창 자동삭제기능"), this);
+  CheckBox12->setObjectName(QStringLiteral("CheckBox12"));
+  CheckBox12->setChecked(IniOpts.AmIVeteran);
+  connect(CheckBox12, &QCheckBox::toggled, this, [](bool on) { IniOpts.AmIVeteran = on; });
+  CheckBox1 = new QCheckBox(QStringLiteral("간이CID 확인 후 접수"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setChecked(IniOpts.CallStar_InCheck);
+  connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { IniOpts.CallStar_InCheck = on; });
+  ComboBox2 = new QComboBox(this);
+  ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+  ComboBox2->addItems({QStringLiteral("오토바이"), QStringLiteral("짐받이"), QStringLiteral("차량"), QStringLiteral("지하철퀵"),
+                       QStringLiteral("지하철택배"), QStringLiteral("자전거"), QStringLiteral("화물"), QStringLiteral("문서수발"),
+                       QStringLiteral("심부름퀵")});
+  ComboBox2->setCurrentIndex(VehicleBoxIndex(IniOpts.DefaultCarCode));
+  connect(ComboBox2, &QComboBox::activated, this, [](int index) { SaveVehicleChoice(index); });
+  int row = 1;
+  lay->addWidget(CheckBox_MGridOrder, row++, 0, 1, 2);
+  lay->addWidget(CheckBox12, row++, 0, 1, 2);
+  lay->addWidget(CheckBox1, row++, 0, 1, 2);
+  lay->addWidget(new QLabel(QStringLiteral("기본 차종"), this), row, 0);
+  lay->addWidget(ComboBox2, row++, 1);
+  // The caller-ID lines of this operator.
+  for (int i = 0; i < 3; ++i) {
+    FlatEdit_InLine[i] = new QLineEdit(this);
+    FlatEdit_InLine[i]->setObjectName(QStringLiteral("FlatEdit_InLine%1").arg(i + 1));
+    lay->addWidget(new QLabel(QStringLiteral("CID 회선 %1").arg(i + 1), this), row, 0);
+    lay->addWidget(FlatEdit_InLine[i], row++, 1);
+  }
+  // The board's own options.
+  lay->addWidget(board.CheckBox_ORD, row++, 0, 1, 2);
+  lay->addWidget(board.CheckBox_Sound, row++, 0, 1, 2);
+  if (board.appearance) lay->addWidget(board.appearance, row++, 0, 1, 2);
+  lay->addWidget(board.FlatButton16, row++, 0, 1, 2);
+  lay->addWidget(new QLabel(QStringLiteral("메모"), this), row, 0);
+  lay->addWidget(Edit18, row++, 1);
+  adjustSize();
+}
+
+void ExtraOptionsPanel::Open(int y) {
+  adjustSize();
+  move(parentWidget()->width() - width() - 1, y);
+  raise();
+  show();
+  CheckBox_MGridOrder->setChecked(IniOpts.Grid_Order_select);
+  for (int i = 0; i < 3; ++i) FlatEdit_InLine[i]->setText(IniOpts.CidLines[i]);
+  Edit18->setFocus();
+}
+
+void ExtraOptionsPanel::StoreCidLines() {
+  bool changed = false;
+  for (int i = 0; i < 3; ++i) {
+    if (FlatEdit_InLine[i]->text() == QLatin1String("0")) FlatEdit_InLine[i]->clear();
+    changed = changed || FlatEdit_InLine[i]->text() != IniOpts.CidLines[i];
+  }
+  if (changed) {
+    for (int i = 0; i < 3; ++i) IniOpts.CidLines[i] = FlatEdit_InLine[i]->text();
+    SaveCidCtiIni();
+  }
+}
+
+}  // namespace drav

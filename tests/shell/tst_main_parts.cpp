@@ -1,0 +1,100 @@
+// The main window's parts on their own, without a login: the alert lamps of the top bar, the
+// caller-ID lines of the extra options and the row limit of the condition bar.
+#include "core/db/connection.h"
+#include "core/globals.h"
+#include "shell/board/board_counters.h"
+#include "shell/board/board_panel.h"
+#include "shell/ini/ini_settings.h"
+#include "shell/main/condition_bar.h"
+#include "shell/main/extra_options_panel.h"
+#include "shell/main/top_bar.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace drav;
+
+class TstMainParts : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ResetGlobals();
+    IniOpts = IniOptions();
+    QVERIFY(dir_.isValid());
+    ExeDir = dir_.path() + QLatin1Char('/');
+    QFile::remove(IniFilePath());
+  }
+
+  // A click switches a lamp the operator may switch and stores the switch; a locked lamp stays.
+  void alertLampClickSwitchesAndStores() {
+    MainTopBar bar(nullptr);
+    bar.SetAlertPanel(bar.FlatPanel_Alm_NewO, false, true);
+    bar.SetAlertPanel(bar.FlatPanel_Alm_PassC, false, false);
+    QVERIFY(!bar.NewOrderAlertOn() && !bar.PassCancelAlertOn());
+
+    QTest::mouseClick(bar.FlatPanel_Alm_NewO, Qt::LeftButton);
+    QVERIFY(bar.NewOrderAlertOn());
+    QVERIFY(IniOpts.AlarmNew);
+    QTest::mouseClick(bar.FlatPanel_Alm_PassC, Qt::LeftButton);
+    QVERIFY(!bar.PassCancelAlertOn());
+    QVERIFY(!IniOpts.AlarmNewCancel);
+
+    IniOpts = IniOptions();
+    LoadIniInfo();  // false: no company code in the file
+    QVERIFY(IniOpts.AlarmNew);
+    QVERIFY(!IniOpts.AlarmNewCancel);
+
+    QTest::mouseClick(bar.FlatPanel_Alm_NewO, Qt::LeftButton);  // and off again
+    QVERIFY(!bar.NewOrderAlertOn() && !IniOpts.AlarmNew);
+  }
+
+  // The panel opens with the stored lines; "0" is no line; the file is written only on a change.
+  void extraOptionsStoreCidLines() {
+    DbConnection mainDb{QStringLiteral("tst_main_parts_a")};
+    DbConnection archiveDb{QStringLiteral("tst_main_parts_b")};
+    QWidget window;
+    window.resize(800, 600);
+    BoardPanel board(mainDb, archiveDb);
+    ExtraOptionsPanel panel(&window, board);
+    IniOpts.CidLines = {QStringLiteral("101"), QStringLiteral("102"), QString()};
+    panel.Open(40);
+    QVERIFY(panel.isVisibleTo(&window));
+    QCOMPARE(panel.FlatEdit_InLine[1]->text(), QStringLiteral("102"));
+
+    panel.StoreCidLines();  // nothing changed
+    QVERIFY(!QFileInfo::exists(IniFilePath()));
+
+    panel.FlatEdit_InLine[0]->setText(QStringLiteral("0"));
+    panel.FlatEdit_InLine[2]->setText(QStringLiteral("103"));
+    panel.StoreCidLines();
+    QCOMPARE(panel.FlatEdit_InLine[0]->text(), QString());
+    const std::array<QString, 3> stored = {QString(), QStringLiteral("102"), QStringLiteral("103")};
+    QCOMPARE(IniOpts.CidLines, stored);
+    IniOpts = IniOptions();
+    LoadIniInfo();  // false: no company code in the file
+    QCOMPARE(IniOpts.CidLines, stored);
+  }
+
+  // A limit chosen in the pop-up closes it and shows on the counter.
+  void rowLimitChoice() {
+    QWidget window;
+    MainConditionBar bar(&window, &window);
+    bar.pan_cnt_limit->show();
+    const int last = bar.FlatComboBox_OrderLimit->count() - 1;
+    bar.FlatComboBox_OrderLimit->setCurrentIndex(last);
+    emit bar.FlatComboBox_OrderLimit->activated(last);
+    QVERIFY(!bar.pan_cnt_limit->isVisible());
+    QCOMPARE(bar.pan_grid_counter->text(), BoardRowLimitText(bar.FlatComboBox_OrderLimit->itemText(last)));
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+QTEST_MAIN(TstMainParts)
+#include "tst_main_parts.moc"
