@@ -6,6 +6,7 @@
 #include "core/data/dm.h"
 #include "core/globals.h"
 #include "orderentry/order_entry_env.h"
+#include "orderentry/order_history_text.h"
 #include "shell/shell_context.h"
 #include "shell/shell_globals.h"
 #include "support/demo_session.h"
@@ -45,6 +46,8 @@ class TstAppContext : public QObject {
     Today = QStringLiteral("2026-12-14");
     EntryEnv().requestReasonCompanies = {QStringLiteral("1001")};
     EntryEnv().dropDownLists = false;
+    SetTwinComNo(QStringLiteral("1001"), QStringLiteral("1002"));
+    SetDocTwinComNo(QStringLiteral("2001"));
 
     App().reset();
 
@@ -59,6 +62,7 @@ class TstAppContext : public QObject {
     QVERIFY(NotLoggedIn && !LoggedIn && Today.isEmpty());
     QVERIFY(EntryEnv().requestReasonCompanies.isEmpty());
     QVERIFY(EntryEnv().dropDownLists);
+    QVERIFY(TwinComNoOf(QStringLiteral("1001")).isEmpty() && DocTwinComNo().isEmpty());
   }
 
   void demoSessionLogsInAndLeavesNothing_data() {
