@@ -18,9 +18,9 @@
 namespace drav {
 
 struct ShellContext {
-  IniOptions IniOpts;           // the operator's options of DRAV2.ini
-  BoardLayout CurBoardLayout;   // the board's columns and the layout tables
-  BoardSettings CurBoardSettings;  // the logged-in company's board settings
+  IniOptions IniOpts;                  // the operator's options of DRAV2.ini
+  BoardLayout CurBoardLayout;          // the board's columns and the layout tables
+  BoardSettings CurBoardSettings;      // the logged-in company's board settings
   DispatchHostTable DispatchHostsCfg;  // hosts and ports of the dispatch services
   std::array<QString, 4> BeepFiles;    // the alert sound files
 

@@ -69,15 +69,13 @@ class TstAppContext : public QObject {
     QTest::addColumn<QString>("comNo");
     QTest::addColumn<QString>("userId");
     QTest::addColumn<QString>("userName");
-    QTest::addColumn<bool>("members");  // the member companies are in the list
-    QTest::newRow("order taker of a member company") << "1001" << "bgorder" << "송접수" << true;
-    QTest::newRow("call centre") << "2001" << "hbadmin" << "박한빛" << true;
+    QTest::newRow("order taker of the work group's master") << "1001" << "bgorder" << "송접수";
+    QTest::newRow("call centre") << "2001" << "hbadmin" << "박한빛";
   }
   void demoSessionLogsInAndLeavesNothing() {
     QFETCH(QString, comNo);
     QFETCH(QString, userId);
     QFETCH(QString, userName);
-    QFETCH(bool, members);
     {
       DemoSession s(comNo, QStringLiteral("100"), userId);
       QVERIFY(s.ready());
@@ -86,7 +84,7 @@ class TstAppContext : public QObject {
       QCOMPARE(CurUser.f_user_ID, userId);
       QCOMPARE(CurUser.f_user_nm, userName);
       QCOMPARE(ComInfoList[0].f_com_no.str(), comNo);
-      QCOMPARE(ComInfoList.size() > 2, members);
+      QVERIFY(ComInfoList.size() > 2);  // own company, "--전체--", the members
       QVERIFY(LoggedIn);
       QVERIFY(!CodeArrays.isEmpty());
       QVERIFY(s.prompts().shown.isEmpty());
