@@ -1,11 +1,19 @@
 #include "orderentry/order_entry_env.h"
 
+#include "core/app_context.h"
 #include "orderentry/order_history_text.h"
 
 namespace drav {
 
+// The order entry's part of the run's state: reset with the application context (App().reset()),
+// back to what it is before LoadOrderEntryEnv.
 OrderEntryEnv &EntryEnv() {
   static OrderEntryEnv env;
+  static const bool resetRegistered = [] {
+    OnAppReset([] { env = OrderEntryEnv(); });
+    return true;
+  }();
+  (void)resetRegistered;
   return env;
 }
 

@@ -1,5 +1,6 @@
 #include "orderentry/order_history_text.h"
 
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
@@ -17,13 +18,24 @@ namespace {
 constexpr int kCatOrderTypes = 2;
 constexpr int kCatPayments = 5;
 
+// The twin companies are part of the order entry's settings: reset with the application context.
 QHash<QString, QString> &twins() {
   static QHash<QString, QString> map;
+  static const bool resetRegistered = [] {
+    OnAppReset([] { map.clear(); });
+    return true;
+  }();
+  (void)resetRegistered;
   return map;
 }
 
 QString &docTwin() {
   static QString twin;
+  static const bool resetRegistered = [] {
+    OnAppReset([] { twin.clear(); });
+    return true;
+  }();
+  (void)resetRegistered;
   return twin;
 }
 

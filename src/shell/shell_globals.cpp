@@ -6,12 +6,6 @@
 
 namespace drav {
 
-bool NotLoggedIn = true;
-bool LoggedIn = false;
-std::array<int, 5> DispatchIdx{};
-int GeoKeyIndex = 0;
-QString Today;
-
 int DrawSessionRndNo() { return 1 + static_cast<int>(QRandomGenerator::global()->bounded(999998u)); }
 
 void DrawStartupRandoms() {

@@ -80,7 +80,6 @@ class TstBoardCommands : public QObject {
     ResetGlobals();
     AllComKeys = {QStringLiteral("1001100"), QStringLiteral("2002200")};
     CurUser.f_user_ID = QStringLiteral("kim");
-    BoardBusy = false;
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
   }
   void cleanup() { Clock::unfreeze(); }

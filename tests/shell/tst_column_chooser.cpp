@@ -96,7 +96,6 @@ class TstColumnChooser : public QObject {
  private slots:
   void init() {
     ResetGlobals();
-    CurBoardLayout = BoardLayout();
     MainHooks().getCompanyShareKind = nullptr;
   }
 
@@ -408,7 +407,6 @@ class TstColumnChooser : public QObject {
       QVERIFY(SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, false, false));
     }
     ResetGlobals();
-    CurBoardLayout = BoardLayout();
     ExeDir = dir.path() + QLatin1Char('/');
     QVERIFY(LoadIniInfo());
     QCOMPARE(CurBoardLayout.BoardColumns, (QVector<int>{13, 0, 4, 15, 43}));

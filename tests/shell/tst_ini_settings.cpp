@@ -67,11 +67,7 @@ class TstIniSettings : public QObject {
     }
   }
 
-  void resetAll() {
-    ResetGlobals();
-    IniOpts = IniOptions();
-    CurBoardLayout = BoardLayout();
-  }
+  void resetAll() { ResetGlobals(); }  // the INI options and the board layout with the rest
 
  private slots:
   void init() {

@@ -82,8 +82,6 @@ class TstPolls : public QObject {
  private slots:
   void init() {
     ResetGlobals();
-    ForcedExit = false;
-    DispatchIdx = {0, 0, 0, 0, 0};
   }
 
   // Replies handled one after the other, the switches as given; what each one raised.

@@ -88,7 +88,6 @@ class TstStartup : public QObject {
                  QStringLiteral("\r%1: [Services] Host4 값이 손상되었습니다").arg(QDir::toNativeSeparators(conf)));
     QVERIFY(!program.dm);
     QVERIFY(!program.mainWindow);
-    DispatchHostsCfg = DispatchHostTable{};
   }
 
   // A damaged value of the workstation's settings file reads as missing and is named at the login.

@@ -11,10 +11,6 @@
 
 namespace drav {
 
-QVector<QVector<TCodeEntry>> CodeArrays;
-QVector<QVector<TCarSubCode>> CarSubCodes06;
-QVector<TCarSubCode> CarSubCodes02;
-
 namespace {
 
 // A code or category text as a number; 0 when it is not one.

@@ -5,8 +5,6 @@
 
 namespace drav {
 
-QStringList FixedCompanyNumbers = {QStringLiteral("3332"), QStringLiteral("1001"), QStringLiteral("6876")};
-
 namespace {
 
 const QLatin1String kYes("01");

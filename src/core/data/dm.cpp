@@ -6,8 +6,6 @@
 
 namespace drav {
 
-TDRAV2_m_DM *DRAV2_m_DM = nullptr;
-
 TDRAV2_m_DM::TDRAV2_m_DM() = default;
 
 void TDRAV2_m_DM::DataModuleCreate() {

@@ -57,6 +57,6 @@ class TDRAV2_m_DM {
 };
 
 // The program's instance; set by the start-up.
-extern TDRAV2_m_DM *DRAV2_m_DM;
+extern TDRAV2_m_DM *&DRAV2_m_DM;
 
 }  // namespace drav

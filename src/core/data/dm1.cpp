@@ -4,8 +4,6 @@
 
 namespace drav {
 
-TDRAV2_m_DM1 *DRAV2_m_DM1 = nullptr;
-
 const QList<int> TDRAV2_m_DM1::kCodeCategories = {1,  2,  3,  5,  8,  9,  13, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                                   27, 30, 34, 35, 36, 38, 39, 40, 41, 46, 47, 49, 50, 51, 60, 61};
 

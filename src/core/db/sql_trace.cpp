@@ -2,8 +2,6 @@
 
 namespace drav {
 
-bool SqlMonitorOn = false;
-
 namespace {
 SqlTraceSink *g_sink = nullptr;
 }  // namespace

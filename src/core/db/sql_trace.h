@@ -8,7 +8,7 @@
 namespace drav {
 
 // True while the SQL monitor is on; false at start.
-extern bool SqlMonitorOn;
+extern bool &SqlMonitorOn;
 
 void SqlTrace(const QString &title, const QString &sqlText);
 

@@ -21,9 +21,6 @@
 
 namespace drav {
 
-TSystemInfo SystemInfo;
-bool BoardBusy = false;
-
 QString ComputerNameFromHost(const QString &hostName) {
   return hostName.section(QLatin1Char('.'), 0, 0).left(15);
 }

@@ -20,7 +20,7 @@ struct TSystemInfo {
 };
 
 // Filled by CollectSystemInfo (and its computer name by ReadComputerName).
-extern TSystemInfo SystemInfo;
+extern TSystemInfo &SystemInfo;
 
 // Fills SystemInfo and returns a copy. Values that cannot be read stay empty or 0.
 TSystemInfo CollectSystemInfo();
@@ -39,7 +39,7 @@ void FlushKeyMessages();
 void FlushMouseMessages();
 
 // Set while the order board or the recent-calls list is loading.
-extern bool BoardBusy;
+extern bool &BoardBusy;
 // Waits for BoardBusy to clear, handling pending events between waits of 10 ms: true as soon as it
 // is clear, false after the 12th wait.
 bool WaitBoardIdle();

@@ -8,8 +8,6 @@
 
 namespace drav {
 
-BoardSettings CurBoardSettings;
-
 bool LoadBoardSettings(DbConnection &db, const QString &comNo, const QString &comsNo) {
   DbQuery q(db, QStringLiteral("LoadBoardSettings"));
   const Dialect d = db.dialect();

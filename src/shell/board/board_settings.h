@@ -19,7 +19,7 @@ struct BoardSettings {
 };
 
 // The board settings in force (start values until the first load).
-extern BoardSettings CurBoardSettings;
+extern BoardSettings &CurBoardSettings;  // Shell().CurBoardSettings
 
 // Reads company comNo/comsNo's settings into CurBoardSettings, MultiOpenYN and BeepFiles (each
 // sound file named there, under the program's media folder; an empty name keeps the installation's). A database error keeps every value as it was.

@@ -6,8 +6,6 @@
 
 namespace drav {
 
-std::array<QString, 4> BeepFiles;
-
 void LoadBeepFiles(const Settings &settings) {
   for (int i = 0; i < 4; ++i) BeepFiles[i] = settings.text(QStringLiteral("Sounds/Beep%1").arg(i));
 }

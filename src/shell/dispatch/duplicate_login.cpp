@@ -11,8 +11,6 @@
 
 namespace drav {
 
-bool ForcedExit = false;
-
 DupLoginVerdict JudgeDuplicateLogin(DbConnection &db, const QString &reply) {
   if (reply == QLatin1String("Fail")) return DupLoginVerdict::HostFailure;
   if (reply == QLatin1String("@Ok")) return DupLoginVerdict::StillValid;

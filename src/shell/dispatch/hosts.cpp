@@ -5,8 +5,6 @@
 
 namespace drav {
 
-DispatchHostTable DispatchHostsCfg;
-
 namespace {
 const char *const kPortKeys[] = {"NewOrder", "OrderPass", "Drivers", "DriverOrders",
                                  "StatusCounts", "WaitingFeed", "Account", "Login"};

@@ -15,8 +15,6 @@ BoardLayout::BoardLayout() {
   LayoutWidth.fill(96);
 }
 
-BoardLayout CurBoardLayout;
-
 QString LayoutKey(const char *name, int slot) {
   return QLatin1String(name) + QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
 }

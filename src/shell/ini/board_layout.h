@@ -28,7 +28,7 @@ struct BoardLayout {
 };
 
 // The board's layout for the whole run.
-extern BoardLayout CurBoardLayout;
+extern BoardLayout &CurBoardLayout;  // Shell().CurBoardLayout
 
 // "Index" / "Align" / "Width" followed by the two-digit slot number.
 QString LayoutKey(const char *name, int slot);

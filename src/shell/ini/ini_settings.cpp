@@ -213,7 +213,6 @@ IniOptions::IniOptions() {
   OrderMacros = {QStringLiteral("빠른픽업!"), QStringLiteral("친절배송!"), QString(), QString()};
 }
 
-IniOptions IniOpts;
 
 QString IniFilePath() { return ExeDir + QStringLiteral("DRAV2.ini"); }
 

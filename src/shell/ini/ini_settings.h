@@ -68,7 +68,7 @@ struct IniOptions {
 };
 
 // The options for the whole run.
-extern IniOptions IniOpts;
+extern IniOptions &IniOpts;  // Shell().IniOpts
 
 // ExeDir + "DRAV2.ini".
 QString IniFilePath();
