@@ -324,7 +324,7 @@ class TestCallerId : public QObject {
     QCOMPARE(host.resets, resets);
     if (opened) {
       QCOMPARE(windows.opened[0].CallerNo, CallLineFields(line)->at(5));
-      QCOMPARE(LastOrderWindow()->parentWidget(), &host.owner);
+      QCOMPARE(LastOrderWindow()->parent(), &host.owner);
     }
   }
 

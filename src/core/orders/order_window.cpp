@@ -1,5 +1,7 @@
 #include "core/orders/order_window.h"
 
+#include <QPointer>
+
 namespace drav {
 
 namespace {
@@ -7,12 +9,12 @@ OrderWindowFactory &Factory() {
   static OrderWindowFactory factory;
   return factory;
 }
-QPointer<QWidget> &LastWindow() {
-  static QPointer<QWidget> window;
+QPointer<QObject> &LastWindow() {
+  static QPointer<QObject> window;
   return window;
 }
-QList<QPointer<QWidget>> &OpenWindows() {
-  static QList<QPointer<QWidget>> windows;
+QList<QPointer<QObject>> &OpenWindows() {
+  static QList<QPointer<QObject>> windows;
   return windows;
 }
 }  // namespace
@@ -21,9 +23,9 @@ void SetOrderWindowFactory(OrderWindowFactory factory) { Factory() = std::move(f
 
 bool HasOrderWindowFactory() { return static_cast<bool>(Factory()); }
 
-QWidget *ShowOrderWindow(QWidget *owner, const OrderWindowRequest &request) {
+QObject *ShowOrderWindow(QWidget *owner, const OrderWindowRequest &request) {
   if (!Factory()) return nullptr;
-  QWidget *window = Factory()(owner, request);
+  QObject *window = Factory()(owner, request);
   if (window) {
     LastWindow() = window;
     OpenWindows().removeAll(nullptr);
@@ -32,12 +34,14 @@ QWidget *ShowOrderWindow(QWidget *owner, const OrderWindowRequest &request) {
   return window;
 }
 
-QWidget *LastOrderWindow() { return LastWindow().data(); }
+QObject *LastOrderWindow() { return LastWindow().data(); }
 
 int OpenOrderWindowCount() {
   int n = 0;
-  for (const QPointer<QWidget> &w : OpenWindows())
-    if (w && w->isVisible()) ++n;
+  // A window's "visible" property is QWidget::isVisible: a closed window waiting to be freed does
+  // not count.
+  for (const QPointer<QObject> &w : OpenWindows())
+    if (w && w->property("visible").toBool()) ++n;
   return n;
 }
 

@@ -11,7 +11,7 @@ bool ShowCallOrder(CallHost &host, const QString &line, int source) {
   if (!call) return false;
   OrderWindowRequest request;
   request.call = *call;
-  QWidget *window = nullptr;
+  QObject *window = nullptr;
   try {
     window = ShowOrderWindow(host.callWindowOwner(), request);
   } catch (...) {

@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "core/system/browser_emulation.h"
 #include "core/system/system_info.h"
-#include "core/ui/sql_monitor.h"
+#include "ui/sql_monitor.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
