@@ -3,14 +3,19 @@
 #include "core/settings.h"
 #include "shell/main/main_window.h"
 #include "shell/startup.h"
+#include "ui/widget_prompts.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <memory>
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("drav2"));
   QApplication::setApplicationDisplayName(drav::kAppTitle);
+  // Message boxes and file dialogs on the screen; the core alone has none.
+  drav::InstallPrompts(std::make_unique<drav::WidgetPromptService>());
 
   drav::ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
   const drav::Settings settings(drav::ResolveConfigPath(QCoreApplication::arguments(), drav::ExeDir));

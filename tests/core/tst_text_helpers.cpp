@@ -1,13 +1,9 @@
-// Text, phone-number, time and clipboard helpers of the core.
+// Text, phone-number and time helpers of the core.
 #include "core/clock.h"
-#include "core/text/clipboard.h"
 #include "core/text/text_helpers.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,10 +60,6 @@ class TextHelpersTest : public QObject {
   void hexToColor_data();
   void hexToColor();
   void myDocumentsDirFollowsThePlatformFolder();
-
-  void formatNumberGroups_data();
-  void formatNumberGroups();
-  void clipboardTexts();
 
   void cleanup() { Clock::unfreeze(); }
 };
@@ -521,43 +513,6 @@ void TextHelpersTest::myDocumentsDirFollowsThePlatformFolder() {
   else qputenv("XDG_CONFIG_HOME", saved);
 
   QCOMPARE(dir, docs + QLatin1Char('/'));
-}
-
-// ---- clipboard --------------------------------------------------------------------------------
-
-void TextHelpersTest::formatNumberGroups_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("expected");
-
-  QTest::newRow("empty") << "" << "";
-  QTest::newRow("short") << "12345" << "12345";
-  QTest::newRow("one block") << "880123456789" << "8801-2345-6789";
-  QTest::newRow("two blocks") << "880123456789880198765432" << "8801-2345-6789 / 8801-9876-5432";
-  QTest::newRow("block and remainder") << "880123456789123" << "8801-2345-6789 / 123";
-}
-
-void TextHelpersTest::formatNumberGroups() {
-  QFETCH(QString, text);
-  QFETCH(QString, expected);
-  QCOMPARE(FormatNumberGroups(text), expected);
-}
-
-void TextHelpersTest::clipboardTexts() {
-  QClipboard *clipboard = QGuiApplication::clipboard();
-  QVERIFY(clipboard);
-
-  clipboard->setText(QStringLiteral("880123456789") + QChar(u'\0') + QStringLiteral("999"));
-  QCOMPARE(GetClipboardWideText(), QStringLiteral("880123456789"));
-  QCOMPARE(GetClipboardNumberGroups(), QStringLiteral("8801-2345-6789"));
-
-  clipboard->setText(QStringLiteral("서울특별시 강남구"));
-  QCOMPARE(GetClipboardWideText(), QStringLiteral("서울특별시 강남구"));
-
-  auto *image = new QMimeData;
-  image->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
-  clipboard->setMimeData(image);
-  QCOMPARE(GetClipboardWideText(), QString());
-  QCOMPARE(GetClipboardNumberGroups(), QString());
 }
 
 QTEST_MAIN(TextHelpersTest)

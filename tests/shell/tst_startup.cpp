@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/system/system_info.h"
-#include "core/ui/sql_monitor.h"
+#include "ui/sql_monitor.h"
 #include "shell/main/main_window.h"
 #include "app/wiring.h"
 #include "shell/main/company_tabs.h"

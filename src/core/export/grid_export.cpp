@@ -1,26 +1,18 @@
 #include "core/export/grid_export.h"
 
-#include "core/codes/code_tables.h"
 #include "core/globals.h"
 #include "core/text/cp949.h"
 #include "core/ui/prompt.h"
 
-#include <QAbstractItemModel>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTableView>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <xlsxwriter.h>
 
 #include <map>
-#include <memory>
 
 namespace drav {
 namespace {
@@ -30,117 +22,12 @@ const QString kConfirmText = QStringLiteral(
     "엑셀로 전환시 보안시스템에 이력이 기록됩니다.\r"
     "관리자의 승인을 반드시 받은 후에 변환 하셔야 합니다\r"
     "계속하시겠습니까?");
-const QString kNoRightText = QStringLiteral("엑셀 리포팅을 할 권한이 없습니다.");
-const QString kProgressText = QStringLiteral("자료를 파일로 저장하고 있습니다.");
-const QString kProgressCancel = QStringLiteral("취소");
-constexpr int kNoDataError = 12;  // standard message "엑셀로 전환할 데이터가 없습니다."
 
-// Lists longer than this show a progress dialog; it is updated every kProgressStep rows.
-constexpr int kProgressRows = 500;
-constexpr int kProgressStep = 50;
+bool advance(const ExportProgress &progress, int done) { return !progress || progress(done); }
 
-ExportFileOpener &installedOpener() {
-  static ExportFileOpener opener;
-  return opener;
-}
-
-void openFile(const QString &path) {
-  if (installedOpener()) {
-    installedOpener()(path);
-  } else {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  }
-}
-
-// The logged-in company is the association's own row (role 0), or the user holds the Excel right.
-// Without a company row only the right counts.
-bool hasExportRight() {
-  const bool association = !ComInfoList.isEmpty() && ComInfoList.first().ComRole == 0;
-  return association || CurUser.f_x8;
-}
-
-// What the view shows: model rows and columns in the view's order, hidden ones left out.
-struct GridShape {
-  const QAbstractItemModel *model = nullptr;
-  QModelIndex root;
-  QList<int> rows;
-  QList<int> columns;
-};
-
-GridShape shapeOf(QTableView *view) {
-  GridShape s;
-  QAbstractItemModel *model = view->model();
-  s.model = model;
-  s.root = view->rootIndex();
-  // A model that loads on demand is read to its end: the export holds the whole list.
-  while (model->canFetchMore(s.root)) {
-    const int before = model->rowCount(s.root);
-    model->fetchMore(s.root);
-    if (model->rowCount(s.root) == before) break;
-  }
-  const QHeaderView *columns = view->horizontalHeader();
-  for (int visual = 0; visual < columns->count(); ++visual) {
-    const int logical = columns->logicalIndex(visual);
-    if (logical >= 0 && !view->isColumnHidden(logical)) s.columns << logical;
-  }
-  const QHeaderView *rows = view->verticalHeader();
-  for (int visual = 0; visual < rows->count(); ++visual) {
-    const int logical = rows->logicalIndex(visual);
-    if (logical >= 0 && !view->isRowHidden(logical)) s.rows << logical;
-  }
-  return s;
-}
-
-// Confirmation, export right and an empty list, in this order; fills the shape and returns true
-// when the export may go on.
-bool passChecks(QTableView *view, QWidget *owner, GridShape &shape) {
-  if (!ConfirmExcelExport(owner)) return false;
-  if (!hasExportRight()) {
-    ShowInfo(kNoRightText, QString(), owner);
-    return false;
-  }
-  shape = shapeOf(view);
-  if (shape.rows.isEmpty()) {
-    ErrorMessage(kNoDataError, true);
-    return false;
-  }
-  return true;
-}
-
-// The file in ExportDir for a name; empty when the folder cannot be made (the export fails).
-QString exportPath(const QString &name, const QString &extension) {
-  if (!ExportDir.isEmpty() && !QDir().mkpath(ExportDir)) return {};
-  return ExportDir + ExportFileName(name) + extension;
-}
-
-QString caption(const GridShape &s, int column) {
+QString caption(const ExportGrid &s, int column) {
   return s.model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
-
-// Progress of a long export; nothing is shown for a short one.
-class Progress {
- public:
-  Progress(QWidget *owner, int total) {
-    if (total <= kProgressRows) return;
-    dialog_ = std::make_unique<QProgressDialog>(kProgressText, kProgressCancel, 0, total, owner);
-    dialog_->setWindowModality(Qt::WindowModal);
-    dialog_->setMinimumDuration(0);
-    dialog_->setAutoClose(false);
-    dialog_->setAutoReset(false);
-    dialog_->setValue(0);
-  }
-  // Reports `done` rows; false once the user has cancelled.
-  bool advance(int done) {
-    if (!dialog_) return true;
-    if (done % kProgressStep == 0) dialog_->setValue(done);
-    return !dialog_->wasCanceled();
-  }
-
- private:
-  std::unique_ptr<QProgressDialog> dialog_;
-};
-
-enum class Outcome { Written, Cancelled, Failed };
 
 // A decimal number as a grid shows one: an optional minus, digits plain or in groups of three,
 // an optional fraction. Leading zeros make it a code ("0012" stays text), and more than 15 digits
@@ -192,46 +79,6 @@ QString csvCell(const QString &text) {
 
 // True when every byte was written.
 bool writeAll(QIODevice &file, const QByteArray &bytes) { return file.write(bytes) == bytes.size(); }
-
-Outcome writeCsv(const QString &path, const GridShape &s, int role, QWidget *owner) {
-  if (path.isEmpty()) return Outcome::Failed;
-  // Written beside the target and renamed over it at the end, so that a cancelled or failed
-  // export leaves no half-written file.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Outcome::Failed;
-  const QString lineEnd = QStringLiteral("\r\n");
-  QStringList fields;
-  for (int column : s.columns) {
-    const QString text = caption(s, column).trimmed();
-    fields << csvField(text.isEmpty() ? QStringLiteral("-") : text);
-  }
-  QString chunk = fields.join(QLatin1Char(',')) + lineEnd;
-  Progress progress(owner, int(s.rows.size()));
-  for (int i = 0; i < s.rows.size(); ++i) {
-    if (!progress.advance(i)) return Outcome::Cancelled;
-    fields.clear();
-    for (int column : s.columns) fields << csvCell(cellText(s.model->index(s.rows[i], column, s.root), role));
-    chunk += fields.join(QLatin1Char(',')) + lineEnd;
-    if (chunk.size() >= 64 * 1024) {
-      if (!writeAll(file, ToCp949(chunk))) return Outcome::Failed;
-      chunk.clear();
-    }
-  }
-  if (!progress.advance(int(s.rows.size()))) return Outcome::Cancelled;
-  if (!writeAll(file, ToCp949(chunk))) return Outcome::Failed;
-  return file.commit() ? Outcome::Written : Outcome::Failed;
-}
-
-bool exportCsv(QTableView *view, const QString &name, int role) {
-  if (!view || !view->model()) return false;
-  QWidget *owner = view->window();
-  GridShape shape;
-  if (!passChecks(view, owner, shape)) return false;
-  const QString path = exportPath(name, QStringLiteral(".csv"));
-  if (writeCsv(path, shape, role, owner) != Outcome::Written) return false;
-  openFile(path);
-  return true;
-}
 
 // ---- workbook ---------------------------------------------------------------------------------
 
@@ -335,64 +182,6 @@ bool copyOver(const QString &from, const QString &to, QString *error) {
   return true;
 }
 
-Outcome writeXlsx(const QString &path, const GridShape &s, QWidget *owner, QString *error) {
-  if (path.isEmpty()) {
-    *error = QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(ExportDir);
-    return Outcome::Failed;
-  }
-  auto failed = [error](lxw_error rc) {
-    *error = QString::fromUtf8(lxw_strerror(rc));
-    return Outcome::Failed;
-  };
-  // The workbook is built in a scratch folder and copied over the target only when complete.
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) {
-    *error = scratch.errorString();
-    return Outcome::Failed;
-  }
-  const QString bookPath = scratch.filePath(QStringLiteral("book.xlsx"));
-  {
-    Workbook book(QFile::encodeName(bookPath), QFile::encodeName(scratch.path()));
-    if (!book.isValid()) return failed(LXW_ERROR_CREATING_XLSX_FILE);
-    for (int c = 0; c < s.columns.size(); ++c) {
-      if (const lxw_error rc = book.write(0, c, caption(s, s.columns[c]), false)) return failed(rc);
-    }
-    Progress progress(owner, int(s.rows.size()));
-    for (int i = 0; i < s.rows.size(); ++i) {
-      if (!progress.advance(i)) return Outcome::Cancelled;
-      for (int c = 0; c < s.columns.size(); ++c) {
-        const QString text = s.model->index(s.rows[i], s.columns[c], s.root).data(Qt::DisplayRole).toString();
-        if (const lxw_error rc = book.write(i + 1, c, text, true)) return failed(rc);
-      }
-    }
-    if (!progress.advance(int(s.rows.size()))) return Outcome::Cancelled;
-    if (const lxw_error rc = book.close()) return failed(rc);
-  }
-  return copyOver(bookPath, path, error) ? Outcome::Written : Outcome::Failed;
-}
-
-bool exportXlsx(QTableView *grid, const QString &name) {
-  if (!grid || !grid->model()) return false;
-  QWidget *owner = grid->window();
-  GridShape shape;
-  if (!passChecks(grid, owner, shape)) return false;
-  const QString path = exportPath(name, QStringLiteral(".xlsx"));
-  QString error;
-  switch (writeXlsx(path, shape, owner, &error)) {
-    case Outcome::Written:
-      break;
-    case Outcome::Cancelled:
-      return false;
-    case Outcome::Failed:
-      ShowError(QDir::toNativeSeparators(path.isEmpty() ? ExportDir : path) + QStringLiteral("\r") + error, QString(),
-                owner);
-      return false;
-  }
-  if (!QFile::exists(path)) return false;
-  openFile(path);
-  return true;
-}
-
 }  // namespace
 
 QString FitWorkbookCell(const QString &text) {
@@ -430,20 +219,80 @@ QString ExportFileName(const QString &name) {
   return file.isEmpty() ? kDefaultExportName : file;
 }
 
-ExportFileOpener SetExportFileOpener(ExportFileOpener opener) {
-  ExportFileOpener previous = std::move(installedOpener());
-  installedOpener() = std::move(opener);
-  return previous;
-}
-
 bool ConfirmExcelExport(QWidget *parent) { return AskYesNo(kConfirmText, kConfirmCaption, parent); }
 
-bool ExportAdvGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name); }
+bool HasExportRight() {
+  const bool association = !ComInfoList.isEmpty() && ComInfoList.first().ComRole == 0;
+  return association || CurUser.f_x8;
+}
 
-bool ExportGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name); }
+QString ExportPath(const QString &name, const QString &extension) {
+  if (!ExportDir.isEmpty() && !QDir().mkpath(ExportDir)) return {};
+  return ExportDir + ExportFileName(name) + extension;
+}
 
-bool ExportGridCsv(QTableView *view, const QString &name) { return exportCsv(view, name, Qt::EditRole); }
+ExportOutcome WriteGridCsv(const QString &path, const ExportGrid &s, int role, const ExportProgress &progress) {
+  if (path.isEmpty()) return ExportOutcome::Failed;
+  // Written beside the target and renamed over it at the end, so that a cancelled or failed
+  // export leaves no half-written file.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return ExportOutcome::Failed;
+  const QString lineEnd = QStringLiteral("\r\n");
+  QStringList fields;
+  for (int column : s.columns) {
+    const QString text = caption(s, column).trimmed();
+    fields << csvField(text.isEmpty() ? QStringLiteral("-") : text);
+  }
+  QString chunk = fields.join(QLatin1Char(',')) + lineEnd;
+  for (int i = 0; i < s.rows.size(); ++i) {
+    if (!advance(progress, i)) return ExportOutcome::Cancelled;
+    fields.clear();
+    for (int column : s.columns) fields << csvCell(cellText(s.model->index(s.rows[i], column, s.root), role));
+    chunk += fields.join(QLatin1Char(',')) + lineEnd;
+    if (chunk.size() >= 64 * 1024) {
+      if (!writeAll(file, ToCp949(chunk))) return ExportOutcome::Failed;
+      chunk.clear();
+    }
+  }
+  if (!advance(progress, int(s.rows.size()))) return ExportOutcome::Cancelled;
+  if (!writeAll(file, ToCp949(chunk))) return ExportOutcome::Failed;
+  return file.commit() ? ExportOutcome::Written : ExportOutcome::Failed;
+}
 
-bool ExportDBGridCsv(QTableView *view, const QString &name) { return exportCsv(view, name, Qt::DisplayRole); }
+ExportOutcome WriteGridXlsx(const QString &path, const ExportGrid &s, const ExportProgress &progress,
+                            QString *error) {
+  if (path.isEmpty()) {
+    *error = QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(ExportDir);
+    return ExportOutcome::Failed;
+  }
+  auto failed = [error](lxw_error rc) {
+    *error = QString::fromUtf8(lxw_strerror(rc));
+    return ExportOutcome::Failed;
+  };
+  // The workbook is built in a scratch folder and copied over the target only when complete.
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) {
+    *error = scratch.errorString();
+    return ExportOutcome::Failed;
+  }
+  const QString bookPath = scratch.filePath(QStringLiteral("book.xlsx"));
+  {
+    Workbook book(QFile::encodeName(bookPath), QFile::encodeName(scratch.path()));
+    if (!book.isValid()) return failed(LXW_ERROR_CREATING_XLSX_FILE);
+    for (int c = 0; c < s.columns.size(); ++c) {
+      if (const lxw_error rc = book.write(0, c, caption(s, s.columns[c]), false)) return failed(rc);
+    }
+    for (int i = 0; i < s.rows.size(); ++i) {
+      if (!advance(progress, i)) return ExportOutcome::Cancelled;
+      for (int c = 0; c < s.columns.size(); ++c) {
+        const QString text = s.model->index(s.rows[i], s.columns[c], s.root).data(Qt::DisplayRole).toString();
+        if (const lxw_error rc = book.write(i + 1, c, text, true)) return failed(rc);
+      }
+    }
+    if (!advance(progress, int(s.rows.size()))) return ExportOutcome::Cancelled;
+    if (const lxw_error rc = book.close()) return failed(rc);
+  }
+  return copyOver(bookPath, path, error) ? ExportOutcome::Written : ExportOutcome::Failed;
+}
 
 }  // namespace drav

@@ -1,21 +1,19 @@
 #pragma once
-// Grid exports: what a list window shows, written to a file in ExportDir and opened with the
-// program the desktop associates with it. Every export first asks for confirmation and checks
-// the user's export right.
+// Grid exports, the part without a screen: the file names, the export right, and writing the rows
+// a list shows to a workbook or a CSV file. The exports of a table view (confirmation, progress
+// dialog, opening the file) are in ui/grid_export.h.
 //
-// The exports take the rows the user sees, in the order the view shows them (through its
-// sort/filter proxy, hidden rows left out), and the visible columns in their visual order.
-// A long export shows a cancellable progress dialog; a cancelled or failed export leaves no file
-// behind and an existing file of the same name as it was. Every write is checked: an export
-// reports success only when the whole file was written.
+// A cancelled or failed write leaves no file behind and an existing file of the same name as it
+// was. Every write is checked: a write reports success only when the whole file was written.
 //
 // The name an export is given (a window's caption, a company's name, ...) becomes one plain file
 // name inside ExportDir (ExportFileName): it can name no other folder.
+#include <QAbstractItemModel>
+#include <QList>
 #include <QString>
 
 #include <functional>
 
-class QTableView;
 class QWidget;
 
 namespace drav {
@@ -40,31 +38,42 @@ QString FitWorkbookCell(const QString &text);
 // kExportNameMaxBytes. Empty after that: kDefaultExportName.
 QString ExportFileName(const QString &name);
 
-// Opens an exported file. The default hands it to the desktop (QDesktopServices::openUrl);
-// tests install their own.
-using ExportFileOpener = std::function<void(const QString &path)>;
-// Installs an opener (an empty one restores the default) and returns the previous one.
-ExportFileOpener SetExportFileOpener(ExportFileOpener opener);
-
 // "주의": the warning that an export is logged; true when the user answers Yes.
 bool ConfirmExcelExport(QWidget *parent = nullptr);
 
-// Workbook (.xlsx) of the grid's display texts: ExportDir + ExportFileName(name) + ".xlsx". Cells
-// that read as plain numbers are written as numbers in the grid's digit grouping, every other cell
-// as text (cut by FitWorkbookCell). A grid past the sheet's limits (1,048,576 rows, 16,384
-// columns) fails the export.
-// The two differ only in the grid kind they served; both take a table view.
-// Each returns true when the file was written and handed to the opener; false when the user
-// declined, lacks the right, the list is empty, the export was cancelled or failed (a failure
-// is shown as an error).
-bool ExportAdvGridXls(QTableView *grid, const QString &name);
-bool ExportGridXls(QTableView *grid, const QString &name);
+// The logged-in company is the association's own row (role 0), or the user holds the Excel right.
+// Without a company row only the right counts.
+bool HasExportRight();
 
-// Comma-separated text in code page 949 with CRLF line ends: ExportDir + ExportFileName(name) +
-// ".csv". Cells are written whole (the file format has no cell limit).
-// ExportGridCsv writes each cell's value as text (edit role), ExportDBGridCsv its display text.
-// A failure to write or open the file is not reported; the result is then false.
-bool ExportGridCsv(QTableView *view, const QString &name);
-bool ExportDBGridCsv(QTableView *view, const QString &name);
+// The file in ExportDir an export of `name` is written to: ExportDir + ExportFileName(name) +
+// extension. Empty when the folder cannot be made (the export fails).
+QString ExportPath(const QString &name, const QString &extension);
+
+// What an export writes: the model's rows and columns in the order a view shows them, hidden ones
+// left out.
+struct ExportGrid {
+  const QAbstractItemModel *model = nullptr;
+  QModelIndex root;
+  QList<int> rows;
+  QList<int> columns;
+};
+
+enum class ExportOutcome { Written, Cancelled, Failed };
+
+// Called with the number of rows written so far, before each row and once after the last; false
+// cancels the write. An empty one never cancels.
+using ExportProgress = std::function<bool(int done)>;
+
+// Workbook (.xlsx) of the grid's display texts, captions in the first row. Cells that read as
+// plain numbers are written as numbers in the grid's digit grouping, every other cell as text (cut
+// by FitWorkbookCell). A grid past the sheet's limits (1,048,576 rows, 16,384 columns) fails. On a
+// failure `error` says why.
+ExportOutcome WriteGridXlsx(const QString &path, const ExportGrid &grid, const ExportProgress &progress,
+                            QString *error);
+
+// Comma-separated text in code page 949 with CRLF line ends, captions in the first line. Each cell
+// is the given role's value as text (the display text when the edit role holds nothing), whole, on
+// one line; a text a spreadsheet would take for a formula gets a "'" in front.
+ExportOutcome WriteGridCsv(const QString &path, const ExportGrid &grid, int role, const ExportProgress &progress);
 
 }  // namespace drav

@@ -1,28 +1,79 @@
 #include "core/ui/prompt.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
+#include <QDebug>
 
 namespace drav {
 namespace {
+
+const char *kindName(PromptKind kind) {
+  switch (kind) {
+    case PromptKind::Information:
+      return "information";
+    case PromptKind::Warning:
+      return "warning";
+    case PromptKind::Error:
+      return "error";
+    case PromptKind::YesNo:
+      return "yes/no";
+    case PromptKind::YesNoCancel:
+      return "yes/no/cancel";
+    case PromptKind::OkCancel:
+      return "ok/cancel";
+    case PromptKind::YesCancel:
+      return "yes/cancel";
+  }
+  return "box";
+}
+
+// Stands in while no service is installed (a tool without a screen, a test that installed none):
+// nothing waits for an answer that cannot come, and what would have been shown reaches the log.
+class LoggedPromptService : public PromptService {
+ public:
+  PromptAnswer ask(PromptKind kind, const QString &text, const QString &caption, QWidget *) override {
+    qWarning().noquote() << QStringLiteral("%1 box without a screen: [%2] %3")
+                                .arg(QLatin1String(kindName(kind)), caption, PromptDisplayText(text));
+    switch (kind) {
+      case PromptKind::Information:
+      case PromptKind::Warning:
+      case PromptKind::Error:
+        return PromptAnswer::Ok;
+      case PromptKind::YesNo:
+        return PromptAnswer::No;
+      case PromptKind::YesNoCancel:
+      case PromptKind::OkCancel:
+      case PromptKind::YesCancel:
+        return PromptAnswer::Cancel;
+    }
+    return PromptAnswer::Cancel;
+  }
+  QString openFileName(const QString &caption, const QString &, const QString &, QWidget *) override {
+    qWarning().noquote() << "file dialog shown without a screen:" << caption;
+    return {};
+  }
+  QString saveFileName(const QString &caption, const QString &, const QString &, QWidget *) override {
+    qWarning().noquote() << "file dialog shown without a screen:" << caption;
+    return {};
+  }
+};
+
 std::unique_ptr<PromptService> &current() {
-  static std::unique_ptr<PromptService> service = std::make_unique<WidgetPromptService>();
+  static std::unique_ptr<PromptService> service = std::make_unique<LoggedPromptService>();
   return service;
 }
 
-QString displayText(QString text) {
+}  // namespace
+
+QString PromptDisplayText(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
 }
-}  // namespace
 
 PromptService &Prompts() { return *current(); }
 
 std::unique_ptr<PromptService> InstallPrompts(std::unique_ptr<PromptService> service) {
   auto previous = std::move(current());
-  current() = service ? std::move(service) : std::make_unique<WidgetPromptService>();
+  current() = service ? std::move(service) : std::make_unique<LoggedPromptService>();
   return previous;
 }
 
@@ -43,49 +94,6 @@ bool AskYesCancel(const QString &text, const QString &caption, QWidget *parent) 
 }
 PromptAnswer AskYesNoCancel(const QString &text, const QString &caption, QWidget *parent) {
   return Prompts().ask(PromptKind::YesNoCancel, text, caption, parent);
-}
-
-PromptAnswer WidgetPromptService::ask(PromptKind kind, const QString &text, const QString &caption, QWidget *parent) {
-  const QString title = caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
-  const QString body = displayText(text);
-  switch (kind) {
-    case PromptKind::Information:
-      QMessageBox::information(parent, title, body);
-      return PromptAnswer::Ok;
-    case PromptKind::Warning:
-      QMessageBox::warning(parent, title, body);
-      return PromptAnswer::Ok;
-    case PromptKind::Error:
-      QMessageBox::critical(parent, title, body);
-      return PromptAnswer::Ok;
-    case PromptKind::YesNo:
-      return QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                 ? PromptAnswer::Yes
-                 : PromptAnswer::No;
-    case PromptKind::YesNoCancel: {
-      auto b = QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      return b == QMessageBox::Yes ? PromptAnswer::Yes : b == QMessageBox::No ? PromptAnswer::No : PromptAnswer::Cancel;
-    }
-    case PromptKind::YesCancel:
-      return QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes
-                 ? PromptAnswer::Yes
-                 : PromptAnswer::Cancel;
-    case PromptKind::OkCancel:
-      return QMessageBox::question(parent, title, body, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok
-                 ? PromptAnswer::Ok
-                 : PromptAnswer::Cancel;
-  }
-  return PromptAnswer::Cancel;
-}
-
-QString WidgetPromptService::openFileName(const QString &caption, const QString &dir, const QString &filter,
-                                          QWidget *parent) {
-  return QFileDialog::getOpenFileName(parent, caption, dir, filter);
-}
-
-QString WidgetPromptService::saveFileName(const QString &caption, const QString &dir, const QString &filter,
-                                          QWidget *parent) {
-  return QFileDialog::getSaveFileName(parent, caption, dir, filter);
 }
 
 }  // namespace drav

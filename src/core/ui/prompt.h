@@ -1,6 +1,8 @@
 #pragma once
 // The prompt service: every message box, confirmation and file dialog of the program goes
-// through it, so that tests can script the answers and read what was shown.
+// through it, so that tests can script the answers and read what was shown. The boxes on the
+// screen come from the widget service in ui/widget_prompts.h, which the program installs at start;
+// the core itself does not use the widget library.
 #include <QString>
 #include <QStringList>
 
@@ -29,9 +31,11 @@ class PromptService {
   virtual QString saveFileName(const QString &caption, const QString &dir, const QString &filter, QWidget *parent) = 0;
 };
 
-// The service in use; a widget-based one unless another was installed.
+// The service in use. Until one is installed, a service without a screen stands in: it writes
+// each box to the log and declines (Ok for a message, No or Cancel for a question, no file name).
 PromptService &Prompts();
-// Installs a service (tests install a scripted one); returns the previous one.
+// Installs a service (the program the widget one, tests a scripted one; nullptr the stand-in) and
+// returns the previous one.
 std::unique_ptr<PromptService> InstallPrompts(std::unique_ptr<PromptService> service);
 
 // Short forms used throughout the program. Line breaks may be written "\r" as the system's texts are;
@@ -44,12 +48,7 @@ bool AskYesNo(const QString &text, const QString &caption = QString(), QWidget *
 bool AskYesCancel(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 PromptAnswer AskYesNoCancel(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 
-// The widget-based service.
-class WidgetPromptService : public PromptService {
- public:
-  PromptAnswer ask(PromptKind kind, const QString &text, const QString &caption, QWidget *parent) override;
-  QString openFileName(const QString &caption, const QString &dir, const QString &filter, QWidget *parent) override;
-  QString saveFileName(const QString &caption, const QString &dir, const QString &filter, QWidget *parent) override;
-};
+// A box's text as shown: line breaks written "\r" or "\r\n" become "\n".
+QString PromptDisplayText(QString text);
 
 }  // namespace drav

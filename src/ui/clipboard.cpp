@@ -1,4 +1,4 @@
-#include "core/text/clipboard.h"
+#include "ui/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

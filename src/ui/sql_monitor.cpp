@@ -1,4 +1,4 @@
-#include "core/ui/sql_monitor.h"
+#include "ui/sql_monitor.h"
 
 #include <QCloseEvent>
 #include <QFont>

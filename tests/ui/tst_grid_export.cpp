@@ -1,7 +1,7 @@
 // Grid exports: confirmation and export right, the empty list, the workbook and the CSV file read
 // back, and a cancelled long export.
 #include "core/codes/code_tables.h"
-#include "core/export/grid_export.h"
+#include "ui/grid_export.h"
 #include "core/globals.h"
 #include "core/text/cp949.h"
 #include "support/scripted_prompts.h"

@@ -1,0 +1,164 @@
+#include "ui/grid_export.h"
+
+#include "core/codes/code_tables.h"
+#include "core/globals.h"
+#include "core/ui/prompt.h"
+
+#include <QAbstractItemModel>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QProgressDialog>
+#include <QTableView>
+#include <QUrl>
+
+#include <memory>
+
+namespace drav {
+namespace {
+
+const QString kNoRightText = QStringLiteral("엑셀 리포팅을 할 권한이 없습니다.");
+const QString kProgressText = QStringLiteral("자료를 파일로 저장하고 있습니다.");
+const QString kProgressCancel = QStringLiteral("취소");
+constexpr int kNoDataError = 12;  // standard message "엑셀로 전환할 데이터가 없습니다."
+
+// Lists longer than this show a progress dialog; it is updated every kProgressStep rows.
+constexpr int kProgressRows = 500;
+constexpr int kProgressStep = 50;
+
+ExportFileOpener &installedOpener() {
+  static ExportFileOpener opener;
+  return opener;
+}
+
+void openFile(const QString &path) {
+  if (installedOpener()) {
+    installedOpener()(path);
+  } else {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  }
+}
+
+// What the view shows: model rows and columns in the view's order, hidden ones left out.
+ExportGrid shapeOf(QTableView *view) {
+  ExportGrid s;
+  QAbstractItemModel *model = view->model();
+  s.model = model;
+  s.root = view->rootIndex();
+  // A model that loads on demand is read to its end: the export holds the whole list.
+  while (model->canFetchMore(s.root)) {
+    const int before = model->rowCount(s.root);
+    model->fetchMore(s.root);
+    if (model->rowCount(s.root) == before) break;
+  }
+  const QHeaderView *columns = view->horizontalHeader();
+  for (int visual = 0; visual < columns->count(); ++visual) {
+    const int logical = columns->logicalIndex(visual);
+    if (logical >= 0 && !view->isColumnHidden(logical)) s.columns << logical;
+  }
+  const QHeaderView *rows = view->verticalHeader();
+  for (int visual = 0; visual < rows->count(); ++visual) {
+    const int logical = rows->logicalIndex(visual);
+    if (logical >= 0 && !view->isRowHidden(logical)) s.rows << logical;
+  }
+  return s;
+}
+
+// Confirmation, export right and an empty list, in this order; fills the shape and returns true
+// when the export may go on.
+bool passChecks(QTableView *view, QWidget *owner, ExportGrid &shape) {
+  if (!ConfirmExcelExport(owner)) return false;
+  if (!HasExportRight()) {
+    ShowInfo(kNoRightText, QString(), owner);
+    return false;
+  }
+  shape = shapeOf(view);
+  if (shape.rows.isEmpty()) {
+    ErrorMessage(kNoDataError, true);
+    return false;
+  }
+  return true;
+}
+
+// Progress of a long export; nothing is shown for a short one. The dialog appears with the first
+// row written, once the file is open.
+class Progress {
+ public:
+  Progress(QWidget *owner, int total) : owner_(owner), total_(total) {}
+  // Reports `done` rows; false once the user has cancelled.
+  bool advance(int done) {
+    if (total_ <= kProgressRows) return true;
+    if (!dialog_) {
+      dialog_ = std::make_unique<QProgressDialog>(kProgressText, kProgressCancel, 0, total_, owner_);
+      dialog_->setWindowModality(Qt::WindowModal);
+      dialog_->setMinimumDuration(0);
+      dialog_->setAutoClose(false);
+      dialog_->setAutoReset(false);
+      dialog_->setValue(0);
+    }
+    if (done % kProgressStep == 0) dialog_->setValue(done);
+    return !dialog_->wasCanceled();
+  }
+  ExportProgress callback() {
+    return [this](int done) { return advance(done); };
+  }
+
+ private:
+  QWidget *owner_;
+  int total_;
+  std::unique_ptr<QProgressDialog> dialog_;
+};
+
+bool exportCsv(QTableView *view, const QString &name, int role) {
+  if (!view || !view->model()) return false;
+  QWidget *owner = view->window();
+  ExportGrid shape;
+  if (!passChecks(view, owner, shape)) return false;
+  const QString path = ExportPath(name, QStringLiteral(".csv"));
+  Progress progress(owner, int(shape.rows.size()));
+  if (WriteGridCsv(path, shape, role, progress.callback()) != ExportOutcome::Written) return false;
+  openFile(path);
+  return true;
+}
+
+bool exportXlsx(QTableView *grid, const QString &name) {
+  if (!grid || !grid->model()) return false;
+  QWidget *owner = grid->window();
+  ExportGrid shape;
+  if (!passChecks(grid, owner, shape)) return false;
+  const QString path = ExportPath(name, QStringLiteral(".xlsx"));
+  QString error;
+  Progress progress(owner, int(shape.rows.size()));
+  switch (WriteGridXlsx(path, shape, progress.callback(), &error)) {
+    case ExportOutcome::Written:
+      break;
+    case ExportOutcome::Cancelled:
+      return false;
+    case ExportOutcome::Failed:
+      ShowError(QDir::toNativeSeparators(path.isEmpty() ? ExportDir : path) + QStringLiteral("\r") + error, QString(),
+                owner);
+      return false;
+  }
+  if (!QFile::exists(path)) return false;
+  openFile(path);
+  return true;
+}
+
+}  // namespace
+
+ExportFileOpener SetExportFileOpener(ExportFileOpener opener) {
+  ExportFileOpener previous = std::move(installedOpener());
+  installedOpener() = std::move(opener);
+  return previous;
+}
+
+bool ExportAdvGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name); }
+
+bool ExportGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name); }
+
+bool ExportGridCsv(QTableView *view, const QString &name) { return exportCsv(view, name, Qt::EditRole); }
+
+bool ExportDBGridCsv(QTableView *view, const QString &name) { return exportCsv(view, name, Qt::DisplayRole); }
+
+}  // namespace drav
