@@ -18,6 +18,8 @@ class TimeRequest : public QObject {
     // The answer is four bytes; whatever a peer sends beyond them is never buffered.
     socket_.setReadBufferSize(kAnswerBytes);
     timer_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the time-out is the server's full allowance.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
       finish(fail(socket_.state() == QAbstractSocket::ConnectedState ? QStringLiteral("read time-out")
                                                                       : QStringLiteral("connect time-out")));
