@@ -558,7 +558,64 @@ void Tframe_S2A1::StoreEdits() {
 
 void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
   for (auto it = states.begin(); it != states.end(); ++it)
-    if (QWidget *x = w(it.key())) x->setEnabled(it.value());
+    if (QWidget *x = ruleWidget(it.key())) x->setEnabled(it.value());
+}
+
+QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
+  // The rule tables name widgets of the contact panel, the customer panel and the remaining
+  // amount edits too; they are not built yet and stay out of this list.
+  const OrderActionBar &bar = *FlatPanel30;
+  const DriverActionBar &drv = *FlatPanel6;
+  const std::pair<const char *, QWidget *> widgets[] = {
+      {"Panel1xx", Panel1xx},
+      {"pan_ACPT1xx", pan_ACPT1xx},
+      {"pan_ACPT2xx", pan_ACPT2xx},
+      {"pan_ACPT3xx", pan_ACPT3xx},
+      {"pan_Choice", pan_Choice},
+      {"pan_opt_ord", pan_opt_ord},
+      {"pan_ext_choice", pan_ext_choice},
+      {"FlatPanel_comment", FlatPanel_comment},
+      {"pan_amt_choice", pan_amt_choice},
+      {"pan_SMS_option", pan_SMS_option},
+      {"CheckBox_Reserve", CheckBox_Reserve},
+      {"CheckBox9", CheckBox9},
+      {"FC_101", FC_101},
+      {"Edit1", Edit1},
+      {"FlatButton3", FlatButton3},
+      {"FlatButton7", FlatButton7},
+      {"FlatButton36", FlatButton36},
+      {"XiButton3", XiButton3},
+      {"FB103", tripButtons[0][2]},
+      {"FB203", FB203},
+      {"FB206", FB206},
+      {"FB207", FB207},
+      {"FB207A", FB207A},
+      {"DBEdit_A1", blockEdit_[0][0][0]},
+      {"DBEdit_A2", blockEdit_[0][0][1]},
+      {"DBEdit_A3", blockEdit_[0][0][2]},
+      {"DBEdit_A4", blockEdit_[0][0][3]},
+      {"DBEdit_A5", blockEdit_[0][0][4]},
+      {"DBEdit_A6", blockEdit_[0][0][5]},
+      {"DBEdit_A7", blockEdit_[0][0][6]},
+      {"XiButton21", FlatPanel44->XiButton21},
+      {"XiButton6", FlatPanel44->XiButton6},
+      {"XiButton_Save", bar.XiButton_Save},
+      {"XiButton_WJasa", bar.XiButton_WJasa},
+      {"XiButton_WAll", bar.XiButton_WAll},
+      {"XiButton_WAllNone", bar.XiButton_WAllNone},
+      {"XiButton_WSGrp", bar.XiButton_WSGrp},
+      {"XiButton_OPass", bar.XiButton_OPass},
+      {"XiButton_OTrans", bar.XiButton_OTrans},
+      {"XiButton_New", bar.XiButton_New},
+      {"XiButton_NewD", drv.XiButton_NewD},
+      {"XiButton_OCancel", drv.XiButton_OCancel},
+      {"XiButton_SaveD", drv.XiButton_SaveD},
+      {"FlatButton24", drv.FlatButton24},
+      {"pan_DRV_name_disp", drv.pan_DRV_name_disp},
+  };
+  for (const auto &[n, x] : widgets)
+    if (name == QLatin1String(n)) return x;
+  return nullptr;
 }
 
 void Tframe_S2A1::setAlert(bool visible, const QString &text) {
@@ -930,7 +987,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
       }
       session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
-        if (QWidget *x = w(n)) x->setEnabled(false);
+        if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
       FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
       FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
       pan_Choice->setEnabled(true);
@@ -939,7 +996,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
       session_.PartnerLocked = true;
       setAlert(true, QStringLiteral("진행 중인 오더입니다."));
       for (const QString &n : PartnerLockList(2))
-        if (QWidget *x = w(n)) x->setEnabled(false);
+        if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
       pan_Choice->setEnabled(true);
     }
   }

@@ -231,6 +231,9 @@ class Tframe_S2A1 : public QWidget {
   DbConnection &lookupDb();
   // The full layout (pan_ACPT1xx) is shown, not the freight layout.
   bool fullLayoutShown() const;
+  // The widget a rule table names (the buttons by who looks at an order, the partner lock lists);
+  // none for a widget of a panel not built yet.
+  QWidget *ruleWidget(const QString &name) const;
 
   // The fee of the order from the previous order, distance pricing or the standard tables, then
   // the displays that follow from it (the default of the calcOrderFee hook).
@@ -277,11 +280,6 @@ class Tframe_S2A1 : public QWidget {
   void FC_103Change();
   void FlatComboBox_inTranChange();
   void FlatButton34Click(QPushButton *sender);
-
-  template <typename T = QWidget>
-  T *w(const QString &name) const {
-    return findChild<T *>(name);
-  }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

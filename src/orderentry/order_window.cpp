@@ -9,6 +9,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_frame_panels.h"
 #include "shell/ini/ini_settings.h"
 
 #include <QCloseEvent>
@@ -362,14 +363,13 @@ void Tfrm_DRAV2_S2A::MarkCallTaken() {
 
 void Tfrm_DRAV2_S2A::HideFramePanels() {
   unsetCursor();
-  static const char *const names[] = {
-      "pan_cust_etc_list", "pan_time", "pan_new_tel", "FlatPanel5", "pan_apoint_amt", "pan_OPT3", "pan_cust_add",
-      "pan_cust_ord_history", "pan_DRV_Direct", "pan_Direct_com", "FlatPanel285", "FlatPanel8", "pan_Thr",
-      "FlatPanel_CardHist", "FlatPanel35", "panBankSend", "pnRealCost", "pnNotCost", "pan_tel_add", "pan_add_tel_no",
-      "pan_NEW_CUST", "Panel_DrvPoint", "pan_deny_memo", "pan_CUST_c", "pan_Find", "pan_GRP_src", "pan_DATE_opt",
-      "pan_Sign", "pan_Direct_com2", "FlatPanel_PDA_Msg"};
-  for (const char *n : names)
-    for (QWidget *x : findChildren<QWidget *>(QLatin1String(n))) x->hide();
+  // The frame's pop-up panels: postal kinds, via entry, weighted fee and export file. The other
+  // panels of the set (the customer's lists, the new-phone and card-history panels, the driver's
+  // direct dispatch and the like) belong to panels not built yet.
+  if (!frame1_) return;
+  Tframe_S2A1 &f = *frame1_;
+  for (QWidget *x : QWidgetList{f.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.pan_Thr})
+    if (x) x->hide();
 }
 
 void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {

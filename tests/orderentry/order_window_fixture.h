@@ -90,6 +90,13 @@ inline OrderWindowRequest OrderRequest(int order) {
   return r;
 }
 
+// A widget of a window or frame by its object name, for the tests that drive the order entry as
+// the operator does.
+template <typename T = QWidget>
+T *Named(const QObject *parent, const QString &name) {
+  return parent->findChild<T *>(name);
+}
+
 inline Tfrm_DRAV2_S2A *OpenOrderWindow(QWidget *owner, const OrderWindowRequest &r) {
   return qobject_cast<Tfrm_DRAV2_S2A *>(ShowOrderWindow(owner, r));
 }

@@ -105,7 +105,7 @@ class TstOrderSave : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->session().order);
     const int before = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
-    f->w<QPushButton>("XiButton_Save")->click();
+    Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
@@ -150,8 +150,8 @@ class TstOrderSave : public QObject {
     f->session().order.setValue("f_e_dong_cd", "09030001");
     f->Reprice();
     QCOMPARE(f->session().order.toInt("f_aply_amt"), 12000);
-    QCOMPARE(f->w<QLineEdit>("DBEdit8")->text(), QString("12,000"));
-    f->w<QPushButton>("XiButton_Save")->click();
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit8")->text(), QString("12,000"));
+    Named<QPushButton>(f, "XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(row(no, "f_status, f_cust_nm, f_s_dong_cd, f_e_pos_drv, f_tot_amt"), QString("05|한국전자|09010001|명동|12000"));
@@ -193,11 +193,11 @@ class TstOrderSave : public QObject {
     f->session().order.setValue("f_resv_date", "2026-12-15");
     f->session().order.setValue("f_resv_time", "10:00");
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    f->w<QPushButton>("XiButton_WAll")->click();
+    Named<QPushButton>(f, "XiButton_WAll")->click();
     QCOMPARE(shown(), QStringList{"예약된 오더를 배차하면 예약이 해제 됩니다."});
     QVERIFY(w);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    f->w<QPushButton>("XiButton_WAll")->click();
+    Named<QPushButton>(f, "XiButton_WAll")->click();
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text, f_reserve, f_resv_date, f_resv_time"),
@@ -278,12 +278,12 @@ class TstOrderSave : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->session().order);
-    f->w<QPushButton>("XiButton_Save")->click();
+    Named<QPushButton>(f, "XiButton_Save")->click();
     EntryEnv().requestReasonCompanies.clear();
     SetOrderWindowVariant("1001100", OrderWindowVariant::Standard);
     QCOMPARE(shown(), QStringList{"요청사유를 선택해 주세요"});
-    f->w<QComboBox>("DBComboBox1")->setEditText("재발송");
-    f->w<QPushButton>("XiButton_Save")->click();
+    Named<QComboBox>(f, "DBComboBox1")->setEditText("재발송");
+    Named<QPushButton>(f, "XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(row(no, "f_reason"), QString("재발송"));
@@ -300,12 +300,12 @@ class TstOrderSave : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->session().order);
-    f->w<QPushButton>("XiButton_Save")->click();
+    Named<QPushButton>(f, "XiButton_Save")->click();
     QCOMPARE(shown(), QStringList{kPostFailedText});
     for (const char *n : {"XiButton_Save", "XiButton_WJasa", "XiButton_WAll", "XiButton_OPass", "XiButton_OTrans"})
-      QVERIFY2(!f->w(n)->isEnabled(), n);
-    QVERIFY(f->w("Panel1")->isEnabled());
-    QVERIFY(f->w("XiButton_Close")->isEnabled());
+      QVERIFY2(!Named(f, n)->isEnabled(), n);
+    QVERIFY(Named(f, "Panel1")->isEnabled());
+    QVERIFY(Named(f, "XiButton_Close")->isEnabled());
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -335,7 +335,7 @@ class TstOrderSave : public QObject {
     // The totals would recompute the total from the fee; the edge lies in the total itself.
     FrameHooks().calcOrderTotals = nullptr;
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
-    f->w<QPushButton>("XiButton_Save")->click();
+    Named<QPushButton>(f, "XiButton_Save")->click();
     FrameHooks() = OrderFrameHooks();
     if (message.isEmpty()) {
       QTRY_VERIFY(w.isNull());
@@ -344,7 +344,7 @@ class TstOrderSave : public QObject {
     }
     QCOMPARE(shown(), QStringList{message});
     QVERIFY(w);
-    QVERIFY(f->w("Panel1")->isEnabled());
+    QVERIFY(Named(f, "Panel1")->isEnabled());
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -367,7 +367,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     fillOrder(w->orderFrame()->session().order);
-    w->orderFrame()->w<QPushButton>("XiButton_WJasa")->click();
+    Named<QPushButton>(w->orderFrame(), "XiButton_WJasa")->click();
     if (margin == 0) {
       QCOMPARE(shown().size(), 1);
       QVERIFY(shown().first().startsWith("회원사 충전금 부족으로 배차할 수 없습니다.\r\r--- 현재 충전금 시재 : "));
@@ -389,7 +389,7 @@ class TstOrderSave : public QObject {
     fillOrder(f->session().order);
     f->session().order.setValue("f_etc", "내 변경");
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
-    f->w<QPushButton>("XiButton_Save")->click();
+    Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
     QCOMPARE(row(kWaiting, "f_etc, f_status, f_last_date"), QString("내 변경|05|2026-12-14"));
@@ -407,10 +407,10 @@ class TstOrderSave : public QObject {
     f->session().order.setValue("f_etc", "내 변경");
     // Same clock time, another day: still a change.
     fx_.tdb->exec("UPDATE q_process_h SET f_last_date = '2026-12-15', f_etc = '남의 변경' WHERE f_no = ?", {kWaiting});
-    f->w<QPushButton>("XiButton_Save")->click();
+    Named<QPushButton>(f, "XiButton_Save")->click();
     QCOMPARE(shown(), QStringList{kOrderChangedText});
     QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
-    QVERIFY(!f->w("XiButton_Save")->isEnabled());
+    QVERIFY(!Named(f, "XiButton_Save")->isEnabled());
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -546,11 +546,11 @@ class TstOrderSave : public QObject {
     fillOrder(f->session().order);
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     proxy.setSilent(true);
-    f->w<QPushButton>("XiButton_Save")->click();
+    Named<QPushButton>(f, "XiButton_Save")->click();
     DbTimeouts = saved;
     QCOMPARE(shown(), QStringList{kDbConnectFailText});
     QVERIFY(w);
-    QVERIFY(f->w("XiButton_Close")->isEnabled());
+    QVERIFY(Named(f, "XiButton_Close")->isEnabled());
     proxy.setSilent(false);
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
     w->close();

@@ -106,9 +106,9 @@ class TstOrderWindow : public QObject {
     QCOMPARE(o.toInt("f_boundary"), 3);
     QCOMPARE(o.str("f_accepter"), QString("송접수"));
     QCOMPARE(o.str("f_acpt_com_cd"), QString("1001100"));
-    QVERIFY(w->orderFrame()->w("FlatPanel30")->isVisibleTo(w));
-    QVERIFY(!w->orderFrame()->w("FlatPanel6")->isVisibleTo(w));
-    QCOMPARE(w->orderFrame()->w<TDBEdit>("DBEdit_A1")->shownText(), QString("회사명"));
+    QVERIFY(Named(w->orderFrame(), "FlatPanel30")->isVisibleTo(w));
+    QVERIFY(!Named(w->orderFrame(), "FlatPanel6")->isVisibleTo(w));
+    QCOMPARE(Named<TDBEdit>(w->orderFrame(), "DBEdit_A1")->shownText(), QString("회사명"));
     QCOMPARE(locks(), 0);
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -142,8 +142,8 @@ class TstOrderWindow : public QObject {
     QCOMPARE(w->subFrameCreated(4), !driver);
     Tframe_S2A1 *f = w->orderFrame();
     if (driver) {
-      QVERIFY(f->w("FlatPanel6")->isVisibleTo(w));
-      QVERIFY(!f->w("XiButton_OCancel")->isEnabled());
+      QVERIFY(Named(f, "FlatPanel6")->isVisibleTo(w));
+      QVERIFY(!Named(f, "XiButton_OCancel")->isEnabled());
     } else {
       // The customer panel starts the new order once the operator picks the customer.
       QVERIFY(f->LoadOrder(0, 0));
@@ -181,9 +181,9 @@ class TstOrderWindow : public QObject {
     QVERIFY(w);
     SetOrderWindowVariant("1001100", OrderWindowVariant::Standard);
     QCOMPARE(w->height(), height);
-    QCOMPARE(w->width(), w->orderFrame()->w("pan_M2")->width());
-    for (const QString &n : shown.split(',')) QVERIFY2(w->orderFrame()->w(n)->isVisibleTo(w), qPrintable(n));
-    for (const QString &n : hidden.split(',')) QVERIFY2(!w->orderFrame()->w(n)->isVisibleTo(w), qPrintable(n));
+    QCOMPARE(w->width(), Named(w->orderFrame(), "pan_M2")->width());
+    for (const QString &n : shown.split(',')) QVERIFY2(Named(w->orderFrame(), n)->isVisibleTo(w), qPrintable(n));
+    for (const QString &n : hidden.split(',')) QVERIFY2(!Named(w->orderFrame(), n)->isVisibleTo(w), qPrintable(n));
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -408,6 +408,34 @@ class TstOrderWindow : public QObject {
     }
   }
 
+  // Each widget the rule tables name is the frame's one widget of that name; names of panels not
+  // built yet reach nothing.
+  void ruleNamesReachTheirWidgets() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    QStringList names = PartnerLockList(1) + PartnerLockList(2);
+    for (int view : {0, 2, 1})
+      for (int pass : {1, 2})
+        for (bool driver : {false, true}) {
+          OrderButtonInput in;
+          in.viewKind = view;
+          in.passKind = pass;
+          in.driverAttached = driver;
+          names += OrderButtonTable(in).enabled.keys();
+        }
+    names.removeDuplicates();
+    for (const QString &n : names) {
+      QVERIFY2(f->findChildren<QWidget *>(n).size() <= 1, qPrintable(n));
+      QVERIFY2(f->ruleWidget(n) == Named(f, n), qPrintable(n));
+    }
+    QVERIFY(f->ruleWidget("XiButton_Save"));
+    QVERIFY(!f->ruleWidget("btnOrderJuso"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   // An order opened under a company that did not take it in shows "***" and no save buttons.
   void maskedView() {
     QWidget owner;
@@ -416,16 +444,16 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, r);
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    for (const QString &n : Tframe_S2A1::BlockEditNames()) QCOMPARE(f->w<TDBEdit>(n)->shownText(), QString("***"));
-    QCOMPARE(f->w<TDBEdit>("DBEdit_ResvDate")->shownText(), QString("***"));
-    QCOMPARE(f->w<QLineEdit>("DBEdit56")->echoMode(), QLineEdit::Password);
+    for (const QString &n : Tframe_S2A1::BlockEditNames()) QCOMPARE(Named<TDBEdit>(f, n)->shownText(), QString("***"));
+    QCOMPARE(Named<TDBEdit>(f, "DBEdit_ResvDate")->shownText(), QString("***"));
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit56")->echoMode(), QLineEdit::Password);
     for (const char *n : {"XiButton_Save", "XiButton_SaveD", "XiButton_OCancel", "XiButton_WJasa", "XiButton_WAll",
                           "XiButton_WAllNone", "XiButton_WSGrp", "XiButton_OPass", "XiButton_OTrans", "DBEdit1"})
-      QVERIFY2(f->w(n)->isHidden(), n);
-    QVERIFY(!f->w("Panel1xx")->isEnabled());
+      QVERIFY2(Named(f, n)->isHidden(), n);
+    QVERIFY(!Named(f, "Panel1xx")->isEnabled());
     f->SetMaskedView(false);
-    QCOMPARE(f->w<TDBEdit>("DBEdit_A1")->shownText(), f->session().order.str("f_cust_nm").trimmed());
-    QVERIFY(!f->w("XiButton_Save")->isHidden());
+    QCOMPARE(Named<TDBEdit>(f, "DBEdit_A1")->shownText(), f->session().order.str("f_cust_nm").trimmed());
+    QVERIFY(!Named(f, "XiButton_Save")->isHidden());
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -467,10 +495,10 @@ class TstOrderWindow : public QObject {
     QVERIFY2(w->windowTitle().endsWith("DC : 5%"), qPrintable(w->windowTitle()));
     QCOMPARE(o.toInt("f_cust_no"), 10001);
     QCOMPARE(w->callData().CustNo, 10001);
-    QCOMPARE(f->w<QLineEdit>("DBEdit_A1")->text(), QString("한국전자"));
-    QCOMPARE(f->w<QLineEdit>("DBEdit_A2")->text(), QString("김민수"));
-    QCOMPARE(f->w<QLineEdit>(filledBlock)->text(), QString("한국전자"));
-    QCOMPARE(f->w<QLineEdit>(emptyBlock)->text(), QString());
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit_A1")->text(), QString("한국전자"));
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit_A2")->text(), QString("김민수"));
+    QCOMPARE(Named<QLineEdit>(f, filledBlock)->text(), QString("한국전자"));
+    QCOMPARE(Named<QLineEdit>(f, emptyBlock)->text(), QString());
     QCOMPARE(o.str("f_custom_callno"), QString("01099990000"));
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QVERIFY(fx_.prompts->prompts().shown.first().text.contains("[01099990000]"));
@@ -480,7 +508,7 @@ class TstOrderWindow : public QObject {
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
     f->CustomerChosen(RecordFromRow(q.row()), 0);
     QVERIFY(!w->windowTitle().contains("DC :"));
-    QCOMPARE(f->w<QLineEdit>("DBEdit_A1")->text(), QString("강남치과의원"));
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit_A1")->text(), QString("강남치과의원"));
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -522,17 +550,17 @@ class TstOrderWindow : public QObject {
     for (const QString &step : steps) {
       const QStringList parts = step.split(':');
       if (step.contains('=')) {
-        auto *e = f->w<QLineEdit>(step.section('=', 0, 0));
+        auto *e = Named<QLineEdit>(f, step.section('=', 0, 0));
         QVERIFY2(e && e->isVisibleTo(f), qPrintable(step));
         e->setText(step.section('=', 1));
         emit e->returnPressed();
-        QVERIFY(!f->w("pan_Thr")->isVisibleTo(f));
+        QVERIFY(!Named(f, "pan_Thr")->isVisibleTo(f));
       } else if (parts.size() == 1) {
-        auto *b = f->w<QPushButton>(parts[0]);
+        auto *b = Named<QPushButton>(f, parts[0]);
         QVERIFY2(b, qPrintable(step));
         b->click();
       } else {
-        auto *c = f->w<QComboBox>(parts[0]);
+        auto *c = Named<QComboBox>(f, parts[0]);
         QVERIFY2(c, qPrintable(step));
         c->setCurrentIndex(parts[1].toInt());
         emit c->activated(parts[1].toInt());
@@ -544,8 +572,8 @@ class TstOrderWindow : public QObject {
     }
     // The chosen buttons follow the codes.
     const QString pay = f->session().order.str("f_payment");
-    QCOMPARE(f->w("FB40" + QString::number(pay.toInt() + 1))->property("chosen").toBool(), true);
-    QCOMPARE(f->w("btnConfirmCash")->isVisibleTo(f), pay == "03");
+    QCOMPARE(Named(f, "FB40" + QString::number(pay.toInt() + 1))->property("chosen").toBool(), true);
+    QCOMPARE(Named(f, "btnConfirmCash")->isVisibleTo(f), pay == "03");
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -556,16 +584,16 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    f->w<QCheckBox>("CheckBox1")->setEnabled(true);
-    f->w<QCheckBox>("CheckBox1")->click();
-    QVERIFY(f->w("DateTimePicker1")->isEnabled());
-    QVERIFY(f->w("DateTimePicker2")->isVisibleTo(f));
-    f->w<QDateEdit>("DateTimePicker1")->setDate(QDate(2026, 12, 1));
-    f->w<QCheckBox>("CheckBox1")->click();
-    QCOMPARE(f->w<QDateEdit>("DateTimePicker1")->date(), QDate(2026, 12, 14));
-    QVERIFY(!f->w("DateTimePicker2")->isVisibleTo(f));
+    Named<QCheckBox>(f, "CheckBox1")->setEnabled(true);
+    Named<QCheckBox>(f, "CheckBox1")->click();
+    QVERIFY(Named(f, "DateTimePicker1")->isEnabled());
+    QVERIFY(Named(f, "DateTimePicker2")->isVisibleTo(f));
+    Named<QDateEdit>(f, "DateTimePicker1")->setDate(QDate(2026, 12, 1));
+    Named<QCheckBox>(f, "CheckBox1")->click();
+    QCOMPARE(Named<QDateEdit>(f, "DateTimePicker1")->date(), QDate(2026, 12, 14));
+    QVERIFY(!Named(f, "DateTimePicker2")->isVisibleTo(f));
 
-    auto *kind = f->w<QPushButton>("FlatPanel289");
+    auto *kind = Named<QPushButton>(f, "FlatPanel289");
     QCOMPARE(kind->property("code").toInt(), 1);
     kind->click();
     QCOMPARE(kind->property("code").toInt(), 0);
@@ -592,29 +620,29 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    QTest::mouseDClick(f->w("FlatPanel31"), Qt::LeftButton);
-    QVERIFY(!f->w("pan_cust_add")->isVisibleTo(f));  // nothing for a total of 0
+    QTest::mouseDClick(Named(f, "FlatPanel31"), Qt::LeftButton);
+    QVERIFY(!Named(f, "pan_cust_add")->isVisibleTo(f));  // nothing for a total of 0
     f->session().order.setValue("f_aply_amt", 12000);
     f->CalcOrderTotals(0);
-    QTest::mouseDClick(f->w("FlatPanel31"), Qt::LeftButton);
-    QVERIFY(f->w("pan_cust_add")->isVisibleTo(f));
-    auto *list = f->w<QComboBox>("ComboBox3");
+    QTest::mouseDClick(Named(f, "FlatPanel31"), Qt::LeftButton);
+    QVERIFY(Named(f, "pan_cust_add")->isVisibleTo(f));
+    auto *list = Named<QComboBox>(f, "ComboBox3");
     QCOMPARE(list->currentText(), QString("0"));
     list->setCurrentText("abc");
-    f->w<QPushButton>("custBtn0")->click();
+    Named<QPushButton>(f, "custBtn0")->click();
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(f->session().order.toInt("f_cust_add_amt"), 0);
     list->setCurrentText("1,000");
-    f->w<QPushButton>("custBtn0")->click();
+    Named<QPushButton>(f, "custBtn0")->click();
     QCOMPARE(f->session().order.toInt("f_cust_add_amt"), 1000);
-    QVERIFY(!f->w("pan_cust_add")->isVisibleTo(f));
+    QVERIFY(!Named(f, "pan_cust_add")->isVisibleTo(f));
     // In the operator's default mode the weighted fee is taken out of the order total and shows as
     // the total's hint.
     QCOMPARE(f->session().order.toInt("f_tot_amt"), 11000);
-    QCOMPARE(f->w("DBEdit8")->toolTip(), QString("가중요금 : 1,000"));
-    f->w<QPushButton>("AdvGlassButton19")->click();
+    QCOMPARE(Named(f, "DBEdit8")->toolTip(), QString("가중요금 : 1,000"));
+    Named<QPushButton>(f, "AdvGlassButton19")->click();
     QCOMPARE(f->session().order.toInt("f_cust_add_amt"), 0);
-    QCOMPARE(f->w("DBEdit8")->toolTip(), QString());
+    QCOMPARE(Named(f, "DBEdit8")->toolTip(), QString());
     w->close();
     QTRY_VERIFY(w.isNull());
   }
