@@ -451,7 +451,7 @@ void Tframe_S2A1::ShowRecord() {
     if (IsAmountEdit(e->objectName()) && !e->hasFocus()) text = AmountText(v);
     if (e->text() != text) e->setText(text);
   }
-  auto *inTranKind = DBLookupComboBox2;
+  auto *inTranKind = optionRows.DBLookupComboBox2;
   inTranKind->setCurrentIndex(inTranKind->findData(session_.order.str(QStringLiteral("f_intran_gubun")).trimmed()));
   auto *reason = DBComboBox1;
   const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
@@ -571,7 +571,7 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"pan_ACPT1xx", pan_ACPT1xx},
       {"pan_ACPT2xx", pan_ACPT2xx},
       {"pan_ACPT3xx", pan_ACPT3xx},
-      {"pan_Choice", pan_Choice},
+      {"pan_Choice", optionRows.pan_Choice},
       {"pan_opt_ord", pan_opt_ord},
       {"pan_ext_choice", pan_ext_choice},
       {"FlatPanel_comment", FlatPanel_comment},
@@ -582,14 +582,14 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"FC_101", FC_101},
       {"Edit1", Edit1},
       {"FlatButton3", FlatButton3},
-      {"FlatButton7", FlatButton7},
+      {"FlatButton7", optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
-      {"XiButton3", XiButton3},
-      {"FB103", tripButtons[0][2]},
-      {"FB203", FB203},
-      {"FB206", FB206},
-      {"FB207", FB207},
-      {"FB207A", FB207A},
+      {"XiButton3", optionRows.XiButton3},
+      {"FB103", optionRows.tripButtons[0][2]},
+      {"FB203", optionRows.FB203},
+      {"FB206", optionRows.FB206},
+      {"FB207", optionRows.FB207},
+      {"FB207A", optionRows.FB207A},
       {"DBEdit_A1", blockEdit_[0][0][0]},
       {"DBEdit_A2", blockEdit_[0][0][1]},
       {"DBEdit_A3", blockEdit_[0][0][2]},
@@ -760,8 +760,8 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
 
 // The vehicle buttons and lists of a fresh order's default vehicle.
 void Tframe_S2A1::showDefaultCar(const QString &car) {
-  auto *fb201 = FB201;
-  auto *fb203 = FB203;
+  auto *fb201 = optionRows.FB201;
+  auto *fb203 = optionRows.FB203;
   if (car == QLatin1String("00")) {
     fb201->setProperty("tag", 0);
     fb201->setText(QStringLiteral("오토바이"));
@@ -769,11 +769,11 @@ void Tframe_S2A1::showDefaultCar(const QString &car) {
     fb201->setProperty("tag", 1);
     fb201->setText(QStringLiteral("짐받이"));
   } else if (car == QLatin1String("02")) {
-    auto *cc = FlatComboBox_car;
+    auto *cc = optionRows.FlatComboBox_car;
     cc->setCurrentIndex(0);
     cc->show();
-    FlatComboBox_CarSub2->hide();
-    FlatComboBox_Dflt->hide();
+    optionRows.FlatComboBox_CarSub2->hide();
+    optionRows.FlatComboBox_Dflt->hide();
   } else if (car == QLatin1String("03")) {
     fb203->setProperty("tag", 3);
     fb203->setText(QStringLiteral("지하철퀵"));
@@ -781,15 +781,16 @@ void Tframe_S2A1::showDefaultCar(const QString &car) {
     fb203->setText(QStringLiteral("지하철택배"));
     fb203->setProperty("tag", 4);
   } else if (car == QLatin1String("06")) {
-    for (QComboBox *n : {FlatComboBox_CarSub1, FlatComboBox_CarSub1C, FlatComboBox_CarSub2, FlatComboBox_CarSub2C})
+    for (QComboBox *n : {optionRows.FlatComboBox_CarSub1, optionRows.FlatComboBox_CarSub1C,
+                         optionRows.FlatComboBox_CarSub2, optionRows.FlatComboBox_CarSub2C})
       n->setCurrentIndex(0);
-    FB206->hide();
-    FlatComboBox_CarSub2->show();
-    FlatComboBox_Dflt->hide();
-    FlatComboBox_car->hide();
-    FlatComboBox_CarSub1->show();
+    optionRows.FB206->hide();
+    optionRows.FlatComboBox_CarSub2->show();
+    optionRows.FlatComboBox_Dflt->hide();
+    optionRows.FlatComboBox_car->hide();
+    optionRows.FlatComboBox_CarSub1->show();
   } else if (car == QLatin1String("07")) {
-    DBLookupComboBox2->show();
+    optionRows.DBLookupComboBox2->show();
   }
 }
 
@@ -811,9 +812,9 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
-  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, pan_Choice, pan_opt_ord, pan_ext_choice,
-                                FlatPanel_comment, pan_amt_choice, CheckBox9, pan_SMS_option, FlatPanel44->XiButton21,
-                                FlatPanel44->XiButton6, CheckBox_Reserve})
+  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, optionRows.pan_Choice, pan_opt_ord,
+                                pan_ext_choice, FlatPanel_comment, pan_amt_choice, CheckBox9, pan_SMS_option,
+                                FlatPanel44->XiButton21, FlatPanel44->XiButton6, CheckBox_Reserve})
     x->setEnabled(true);
   SetMaskedView(call.Foreign);
   // The row, its lock and what the session keeps of the order as opened.
@@ -856,7 +857,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   // Surcharge kind, box count, card terminal and the driver shown.
   FC_101->setCurrentIndex(SurchargeKindIndex(r));
   const int boxes = r.toInt(QStringLiteral("f_box_count"));
-  if (boxes >= 0) FC_103->setCurrentIndex(boxes);
+  if (boxes >= 0) optionRows.FC_103->setCurrentIndex(boxes);
   CheckBox_CardDrv->setChecked(yn01(r, "f_card_drv_only"));
   Edit1
       ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
@@ -990,14 +991,14 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
         if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
       FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
       FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
-      pan_Choice->setEnabled(true);
+      optionRows.pan_Choice->setEnabled(true);
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
       session_.PartnerLocked = true;
       setAlert(true, QStringLiteral("진행 중인 오더입니다."));
       for (const QString &n : PartnerLockList(2))
         if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
-      pan_Choice->setEnabled(true);
+      optionRows.pan_Choice->setEnabled(true);
     }
   }
   ShowRecord();

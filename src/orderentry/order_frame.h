@@ -6,6 +6,7 @@
 #include "core/types/records.h"
 #include "orderentry/order_distance.h"
 #include "orderentry/order_edits.h"
+#include "orderentry/order_option_rows.h"
 #include "orderentry/order_options.h"
 #include "orderentry/order_record.h"
 #include "orderentry/order_save.h"
@@ -128,28 +129,13 @@ class Tframe_S2A1 : public QWidget {
   OrderActionBar *FlatPanel30 = nullptr;
   DriverActionBar *FlatPanel6 = nullptr;
   TDBEdit *DBEdit1 = nullptr;
-  QWidget *pan_Choice = nullptr;
-  QWidget *FlatPanel12 = nullptr;
-  QLabel *pan_SMS_ord = nullptr;
-  QCheckBox *CheckBox6 = nullptr;
-  QComboBox *FlatComboBox_inTran = nullptr;
-  QComboBox *FC_103 = nullptr;
-  QWidget *pan_ChoiceCar = nullptr;
-  QWidget *pan_FreightOpt = nullptr;
-  QWidget *FlatPanel5 = nullptr;
-  QWidget *pan_Thr = nullptr;
-  QLineEdit *thr_pos = nullptr;
   QWidget *pan_ACPT1xx = nullptr, *pan_ACPT2xx = nullptr, *pan_ACPT3xx = nullptr;
   QWidget *pan_ACPT1Car = nullptr, *pan_ACPT2Car = nullptr, *pan_ACPT3Car = nullptr;
   QPushButton *FlatButton36 = nullptr, *FlatButton40 = nullptr, *FlatButton38 = nullptr;
   QPushButton *FlatButton46 = nullptr, *FlatButton41 = nullptr, *FlatButton48 = nullptr, *FlatButton39 = nullptr;
   TDBEdit *DBEdit_ResvDate = nullptr, *DBEdit_ResvTime = nullptr, *DBEdit_ResvAlm = nullptr;
-  QComboBox *FlatComboBox_CarSub1C = nullptr, *FlatComboBox_CarSub2C = nullptr;
-  // The option rows; index 0 the full layout, 1 the freight layout (names ending in "C").
-  QPushButton *tripButtons[2][5] = {};        // FB101 .. FB105
-  QPushButton *goodsButtons[5] = {};          // FB301 .. FB305
-  QPushButton *paymentButtons[2][5] = {};     // FB401 .. FB405
-  QComboBox *freightOptionLists[2][5] = {};   // FB501 .. FB505
+  // The option rows under the contact blocks.
+  OrderOptionRows optionRows;
   QWidget *pan_opt_ord = nullptr, *pan_ext_choice = nullptr;
   // The call-count button of the customer panel; none while that panel is not built.
   QPushButton *FlatButton19 = nullptr;
@@ -163,23 +149,6 @@ class Tframe_S2A1 : public QWidget {
   QCheckBox *chk_FiNiSH = nullptr;
   QCheckBox *chk_BAECHA = nullptr;
   QCheckBox *chk_PICK = nullptr;
-  QPushButton *FB201 = nullptr;
-  QPushButton *FB202 = nullptr;
-  QPushButton *FB203 = nullptr;
-  QPushButton *FB206 = nullptr;
-  QPushButton *FB207 = nullptr;
-  QPushButton *FB207A = nullptr;
-  QComboBox *DBLookupComboBox11 = nullptr;
-  QComboBox *FlatComboBox_car = nullptr;
-  QComboBox *FlatComboBox_CarSub1 = nullptr;
-  QComboBox *FlatComboBox_CarSub2 = nullptr;
-  QComboBox *FlatComboBox_Dflt = nullptr;
-  QComboBox *DBLookupComboBox2 = nullptr;
-  QPushButton *FlatButton7 = nullptr;
-  QPushButton *XiButton3 = nullptr;
-  QPushButton *btnConfirmCash = nullptr;
-  QPushButton *XiButton_TS = nullptr;
-  QPushButton *XiButton_TE = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
   void SetPlaceholders();

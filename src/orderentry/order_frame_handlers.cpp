@@ -32,26 +32,26 @@ void Tframe_S2A1::buildExportPanel() {
   FlatPanel285 = new ExportFilePanel(this);
   connect(FlatPanel44->FlatPanel283, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatPanel283Click);
-  connect(CheckBox6, &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
+  connect(optionRows.CheckBox6, &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
   connect(FlatPanel6->FlatButton24, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatButton24Click);
   // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
-  auto *thr = thr_pos;
+  auto *thr = optionRows.thr_pos;
   connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
-    QWidget *side = XiButton_TS;
+    QWidget *side = optionRows.XiButton_TS;
     const bool start = side->styleSheet().contains(QStringLiteral("0, 255, 0"));
     (start ? session_.ViaStartText : session_.ViaEndText) = thr->text().trimmed();
     BuildDriverPositionTexts();
-    pan_Thr->hide();
+    optionRows.pan_Thr->hide();
   });
   auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), thr, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(esc, &QShortcut::activated, this, [this] { pan_Thr->hide(); });
+  connect(esc, &QShortcut::activated, this, [this] { optionRows.pan_Thr->hide(); });
   // The side buttons: the chosen side green, its stored via text in the edit.
-  for (QPushButton *b : {XiButton_TS, XiButton_TE}) {
+  for (QPushButton *b : {optionRows.XiButton_TS, optionRows.XiButton_TE}) {
     connect(b, &QPushButton::clicked, this, [this, b, thr] {
-      const bool start = b == XiButton_TS;
-      XiButton_TS->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
-      XiButton_TE->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
+      const bool start = b == optionRows.XiButton_TS;
+      optionRows.XiButton_TS->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
+      optionRows.XiButton_TE->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
       thr->setText(start ? session_.ViaStartText : session_.ViaEndText);
       thr->setFocus();
     });
@@ -67,7 +67,7 @@ void Tframe_S2A1::CalcOrderFee() {
   in.services = EntryEnv().services;
   const OrderFeeResult res = drav::CalcOrderFee(lookupDb(), DRAVDB_Sub1, DRAVDB2, session_.order, call, in);
   if (res.cargoRack) {
-    auto *fb201 = FB201;
+    auto *fb201 = optionRows.FB201;
     fb201->setText(kCargoRackCaption);
     fb201->setProperty("tag", kCargoRackTag);
     BuildCarTagText();
@@ -134,7 +134,7 @@ void Tframe_S2A1::BuildDriverPositionTexts() {
   auto *fc101 = FC_101;
   in.surchargeIndex = fc101->currentIndex();
   in.surchargeText = fc101->currentText();
-  in.roundTripTicked = CheckBox6->isChecked();
+  in.roundTripTicked = optionRows.CheckBox6->isChecked();
   drav::BuildDriverPositionTexts(session_.order, in);
   CalcOrderTotals(0);
 }

@@ -284,18 +284,18 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
         frame1_->pan_amt_choice->FlatPanel27->setText(QStringLiteral("합계"));
       }
       {
-        auto *sizes = frame1_->FlatComboBox_CarSub1;
+        auto *sizes = frame1_->optionRows.FlatComboBox_CarSub1;
         sizes->clear();
         for (const auto &group : CarSubCodes06)
           if (!group.isEmpty()) sizes->addItem(group.first().CarName);
       }
       {
         const bool docs = !ComInfoList.isEmpty() && ComInfoList[0].MunseoSubal;
-        frame1_->FB207->setVisible(docs);
-        frame1_->FlatComboBox_inTran->setVisible(docs);
-        frame1_->FB207A->setVisible(!docs);
-        frame1_->DBLookupComboBox11->setVisible(!docs);
-        frame1_->FlatComboBox_car->setVisible(!docs);
+        frame1_->optionRows.FB207->setVisible(docs);
+        frame1_->optionRows.FlatComboBox_inTran->setVisible(docs);
+        frame1_->optionRows.FB207A->setVisible(!docs);
+        frame1_->optionRows.DBLookupComboBox11->setVisible(!docs);
+        frame1_->optionRows.FlatComboBox_car->setVisible(!docs);
       }
       frame1_->Label5
           ->setVisible(!ComInitVals.isEmpty() && ComInitVals[0].f_grid_amt_limit > 0);
@@ -368,7 +368,7 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
   // direct dispatch and the like) belong to panels not built yet.
   if (!frame1_) return;
   Tframe_S2A1 &f = *frame1_;
-  for (QWidget *x : QWidgetList{f.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.pan_Thr})
+  for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr})
     if (x) x->hide();
 }
 
@@ -379,7 +379,7 @@ void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {
   const std::pair<QWidget *, QWidget *> pairs[4] = {{f.pan_ACPT1xx, f.pan_ACPT1Car},
                                                     {f.pan_ACPT2xx, f.pan_ACPT2Car},
                                                     {f.pan_ACPT3xx, f.pan_ACPT3Car},
-                                                    {f.pan_Choice, f.pan_ChoiceCar}};
+                                                    {f.optionRows.pan_Choice, f.optionRows.pan_ChoiceCar}};
   for (const auto &[quick, car] : pairs) {
     quick->setVisible(!freight);
     car->setVisible(freight);
