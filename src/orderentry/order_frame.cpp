@@ -8,11 +8,12 @@
 #include "core/db/query.h"
 #include "core/globals.h"
 #include "core/orders/order_lock.h"
-#include "orderentry/order_buttons.h"
-#include "orderentry/order_customer.h"
-#include "orderentry/order_distance.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_buttons.h"
+#include "orderentry/order_contact_block.h"
+#include "orderentry/order_customer.h"
+#include "orderentry/order_distance.h"
 #include "orderentry/order_open.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
@@ -238,51 +239,27 @@ void Tframe_S2A1::build() {
   auto *entry = new QVBoxLayout(Panel1xx);
   entry->setContentsMargins(0, 0, 0, 0);
   entry->addWidget(Edit_Main = make<QLineEdit>("Edit_Main", Panel1xx));
-  struct Named {
-    QWidget *Tframe_S2A1::*member;
-    const char *name;
-  };
-  const Named blockPanels[3][2] = {
-      {{&Tframe_S2A1::pan_ACPT1xx, "pan_ACPT1xx"}, {&Tframe_S2A1::pan_ACPT1Car, "pan_ACPT1Car"}},
-      {{&Tframe_S2A1::pan_ACPT2xx, "pan_ACPT2xx"}, {&Tframe_S2A1::pan_ACPT2Car, "pan_ACPT2Car"}},
-      {{&Tframe_S2A1::pan_ACPT3xx, "pan_ACPT3xx"}, {&Tframe_S2A1::pan_ACPT3Car, "pan_ACPT3Car"}}};
-  struct NamedButton {
-    QPushButton *Tframe_S2A1::*member;
-    const char *name;
-  };
-  const NamedButton mapButtons[3] = {{&Tframe_S2A1::FlatButton36, "FlatButton36"},
-                                     {&Tframe_S2A1::FlatButton40, "FlatButton40"},
-                                     {&Tframe_S2A1::FlatButton38, "FlatButton38"}};
-  // "주요등록" and "고객저장" of the start and arrival blocks.
-  const NamedButton customerButtons[2][2] = {
-      {{&Tframe_S2A1::FlatButton46, "FlatButton46"}, {&Tframe_S2A1::FlatButton41, "FlatButton41"}},
-      {{&Tframe_S2A1::FlatButton48, "FlatButton48"}, {&Tframe_S2A1::FlatButton39, "FlatButton39"}}};
+  // The three contact blocks of each layout; the freight layout starts hidden.
+  QWidget **panels[2][3] = {{&pan_ACPT1xx, &pan_ACPT2xx, &pan_ACPT3xx}, {&pan_ACPT1Car, &pan_ACPT2Car, &pan_ACPT3Car}};
+  QPushButton **mapButtons[3] = {&FlatButton36, &FlatButton40, &FlatButton38};
+  QPushButton **customerButtons[2][2] = {{&FlatButton46, &FlatButton41}, {&FlatButton48, &FlatButton39}};
   for (int layout = 0; layout < 2; ++layout) {
     for (int b = 0; b < 3; ++b) {
-      auto *panel = this->*blockPanels[b][layout].member = make<QWidget>(blockPanels[b][layout].name, Panel1xx);
-      auto *g = new QGridLayout(panel);
-      g->setContentsMargins(1, 1, 1, 1);
+      const OrderContactBlock block = OrderContactBlock::build(b, layout, Panel1xx);
+      *panels[layout][b] = block.panel;
       for (int r = 0; r < 7; ++r) {
-        auto *e = new TDBEdit(panel);
-        e->setObjectName(QStringLiteral("DBEdit_%1%2%3")
-                             .arg(QLatin1Char(kBlockLetter[b]))
-                             .arg(r + 1)
-                             .arg(layout ? QStringLiteral("C") : QString()));
-        g->addWidget(e, r / 4, r % 4);
-        blockEdits_ << e;
-        blockEdit_[layout][b][r] = e;
+        blockEdits_ << block.edits[r];
+        blockEdit_[layout][b][r] = block.edits[r];
       }
       if (layout == 0) {
-        auto *mb = this->*mapButtons[b].member = button(mapButtons[b].name, QStringLiteral("지도좌표"), panel, nullptr);
-        g->addWidget(mb, 1, 3);
+        *mapButtons[b] = block.mapButton;
         if (b > 0) {
-          const NamedButton *cb = customerButtons[b - 1];
-          g->addWidget(this->*cb[0].member = button(cb[0].name, QStringLiteral("주요등록"), panel, nullptr), 2, 0);
-          g->addWidget(this->*cb[1].member = button(cb[1].name, QStringLiteral("고객저장"), panel, nullptr), 2, 1);
+          *customerButtons[b - 1][0] = block.favouriteButton;
+          *customerButtons[b - 1][1] = block.saveCustomerButton;
         }
       }
-      entry->addWidget(panel);
-      panel->setVisible(layout == 0);
+      entry->addWidget(block.panel);
+      block.panel->setVisible(layout == 0);
     }
   }
   buildOptionRows(entry, Panel1xx);

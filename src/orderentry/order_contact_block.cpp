@@ -1,0 +1,54 @@
+#include "orderentry/order_contact_block.h"
+
+#include "orderentry/order_edits.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace drav {
+
+namespace {
+
+const char kBlockLetter[3] = {'A', 'B', 'C'};
+const char *const kPanelNames[2][3] = {{"pan_ACPT1xx", "pan_ACPT2xx", "pan_ACPT3xx"},
+                                       {"pan_ACPT1Car", "pan_ACPT2Car", "pan_ACPT3Car"}};
+const char *const kMapButtons[3] = {"FlatButton36", "FlatButton40", "FlatButton38"};
+// "주요등록" and "고객저장" of the start and arrival blocks.
+const char *const kCustomerButtons[2][2] = {{"FlatButton46", "FlatButton41"}, {"FlatButton48", "FlatButton39"}};
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent) {
+  auto *b = new QPushButton(parent);
+  b->setObjectName(QLatin1String(name));
+  b->setText(caption);
+  b->setFocusPolicy(Qt::TabFocus);
+  return b;
+}
+
+}  // namespace
+
+OrderContactBlock OrderContactBlock::build(int block, int layout, QWidget *parent) {
+  OrderContactBlock c;
+  c.panel = new QWidget(parent);
+  c.panel->setObjectName(QLatin1String(kPanelNames[layout][block]));
+  auto *g = new QGridLayout(c.panel);
+  g->setContentsMargins(1, 1, 1, 1);
+  for (int r = 0; r < 7; ++r) {
+    auto *e = c.edits[r] = new TDBEdit(c.panel);
+    e->setObjectName(QStringLiteral("DBEdit_%1%2%3")
+                         .arg(QLatin1Char(kBlockLetter[block]))
+                         .arg(r + 1)
+                         .arg(layout ? QStringLiteral("C") : QString()));
+    g->addWidget(e, r / 4, r % 4);
+  }
+  if (layout == 0) {
+    g->addWidget(c.mapButton = button(kMapButtons[block], QStringLiteral("지도좌표"), c.panel), 1, 3);
+    if (block > 0) {
+      const char *const *names = kCustomerButtons[block - 1];
+      g->addWidget(c.favouriteButton = button(names[0], QStringLiteral("주요등록"), c.panel), 2, 0);
+      g->addWidget(c.saveCustomerButton = button(names[1], QStringLiteral("고객저장"), c.panel), 2, 1);
+    }
+  }
+  return c;
+}
+
+}  // namespace drav
