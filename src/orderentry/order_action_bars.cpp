@@ -1,4 +1,5 @@
 #include "orderentry/order_action_bars.h"
+#include "orderentry/frame_widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,20 +9,8 @@ namespace drav {
 
 namespace {
 
-template <typename T>
-T *make(const char *name, QWidget *parent) {
-  auto *x = new T(parent);
-  x->setObjectName(QLatin1String(name));
-  return x;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent, QLayout *lay) {
-  auto *b = make<QPushButton>(name, parent);
-  b->setText(caption);
-  b->setFocusPolicy(Qt::TabFocus);
-  lay->addWidget(b);
-  return b;
-}
+using frame::button;
+using frame::make;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/frame_widgets.h"
 
 #include "orderentry/order_edits.h"
 
@@ -12,19 +13,8 @@ namespace drav {
 
 namespace {
 
-template <typename T>
-T *make(const char *name, QWidget *parent) {
-  auto *x = new T(parent);
-  x->setObjectName(QLatin1String(name));
-  return x;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent) {
-  auto *b = make<QPushButton>(name, parent);
-  b->setText(caption);
-  b->setFocusPolicy(Qt::TabFocus);
-  return b;
-}
+using frame::button;
+using frame::make;
 
 QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay = nullptr) {
   auto *l = make<QLabel>(name, parent);

@@ -1,4 +1,5 @@
 #include "orderentry/order_contact_block.h"
+#include "orderentry/frame_widgets.h"
 
 #include "orderentry/order_edits.h"
 
@@ -9,20 +10,15 @@ namespace drav {
 
 namespace {
 
+using frame::button;
+using frame::make;
+
 const char kBlockLetter[3] = {'A', 'B', 'C'};
 const char *const kPanelNames[2][3] = {{"pan_ACPT1xx", "pan_ACPT2xx", "pan_ACPT3xx"},
                                        {"pan_ACPT1Car", "pan_ACPT2Car", "pan_ACPT3Car"}};
 const char *const kMapButtons[3] = {"FlatButton36", "FlatButton40", "FlatButton38"};
 // "주요등록" and "고객저장" of the start and arrival blocks.
 const char *const kCustomerButtons[2][2] = {{"FlatButton46", "FlatButton41"}, {"FlatButton48", "FlatButton39"}};
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent) {
-  auto *b = new QPushButton(parent);
-  b->setObjectName(QLatin1String(name));
-  b->setText(caption);
-  b->setFocusPolicy(Qt::TabFocus);
-  return b;
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "orderentry/order_frame.h"
+#include "orderentry/frame_widgets.h"
 
 #include "core/address/address_helpers.h"
 #include "core/clock.h"
@@ -39,6 +40,9 @@ namespace drav {
 
 namespace {
 
+using frame::button;
+using frame::make;
+
 // Block table: row placeholder, orderer, start and arrival columns.
 struct BlockRow {
   const char *placeholder;
@@ -61,21 +65,6 @@ const char *const kOtherEdits[5][2] = {{"DBEdit8", "f_tot_amt"},
                                        {"DBEdit_ResvDate", "f_resv_date"},
                                        {"DBEdit_ResvTime", "f_resv_time"},
                                        {"DBEdit_ResvAlm", "f_reserve_alarm"}};
-
-template <typename T>
-T *make(const char *name, QWidget *parent) {
-  auto *x = new T(parent);
-  x->setObjectName(QLatin1String(name));
-  return x;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent, QLayout *lay) {
-  auto *b = make<QPushButton>(name, parent);
-  b->setText(caption);
-  b->setFocusPolicy(Qt::TabFocus);
-  if (lay) lay->addWidget(b);
-  return b;
-}
 
 QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay) {
   auto *l = make<QLabel>(name, parent);

@@ -1,5 +1,6 @@
 // The option rows of the order-entry frame: the widgets of the rows and their fixed lists.
 #include "orderentry/order_option_rows.h"
+#include "orderentry/frame_widgets.h"
 
 #include "core/codes/code_tables.h"
 #include "core/globals.h"
@@ -17,12 +18,8 @@ namespace drav {
 
 namespace {
 
-template <typename T>
-T *make(const char *name, QWidget *parent) {
-  auto *x = new T(parent);
-  x->setObjectName(QLatin1String(name));
-  return x;
-}
+using frame::button;
+using frame::make;
 
 QPushButton *optionButton(const QString &name, const QString &caption, int tag, QWidget *parent, QLayout *lay) {
   auto *b = new QPushButton(caption, parent);
