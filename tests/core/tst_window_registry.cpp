@@ -62,7 +62,7 @@ class TstWindowRegistry : public QObject {
     QVERIFY(WindowInstances(QStringLiteral("Tfrm_Broken")).isEmpty());
   }
 
-  // A new window each time, named after the class, titled from the spec, with its argument.
+  // A new window each time, named after the class, titled from its registration, with its argument.
   void perUseWindowsAreNewEachTime() {
     registerFake(QStringLiteral("Tfrm_Order"), WindowUse::PerUse, QStringLiteral("접수"));
     auto *a = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Order"), nullptr, 7));

@@ -10,7 +10,7 @@ namespace drav {
 
 namespace {
 struct Entry {
-  WindowSpec spec;
+  WindowRegistration registration;
   QList<QPointer<QObject>> instances;  // oldest first; destroyed ones drop out
 };
 
@@ -36,21 +36,21 @@ void bringToFront(QObject *window) {
 }
 }  // namespace
 
-QString WindowSpec::objectName() const {
+QString WindowRegistration::objectName() const {
   return className.startsWith(QLatin1Char('T')) ? className.mid(1) : className;
 }
 
-void RegisterWindow(WindowSpec spec) {
-  const QString key = spec.className;
+void RegisterWindow(WindowRegistration registration) {
+  const QString key = registration.className;
   Entry &e = Entries()[key];
-  e.spec = std::move(spec);
+  e.registration = std::move(registration);
 }
 
 void UnregisterWindow(const QString &className) { Entries().remove(className); }
 
 bool IsWindowRegistered(const QString &className) {
   const Entry *e = entryOf(className);
-  return e && e->spec.factory;
+  return e && e->registration.factory;
 }
 
 QStringList RegisteredWindows() {
@@ -61,9 +61,9 @@ QStringList RegisteredWindows() {
 
 QObject *OpenWindow(const QString &className, QWidget *owner, const WindowArgs &args) {
   Entry *e = entryOf(className);
-  if (!e || !e->spec.factory) return nullptr;
+  if (!e || !e->registration.factory) return nullptr;
   prune(*e);
-  if (e->spec.use == WindowUse::Single && !e->instances.isEmpty()) {
+  if (e->registration.use == WindowUse::Single && !e->instances.isEmpty()) {
     QObject *open = e->instances.last().data();
     if (isVisible(open)) {
       bringToFront(open);
@@ -74,14 +74,15 @@ QObject *OpenWindow(const QString &className, QWidget *owner, const WindowArgs &
     e->instances.removeLast();
     open->deleteLater();
   }
-  // The factory may open further windows; the spec is copied so that a registration made
-  // meanwhile cannot pull it away.
-  const WindowSpec spec = e->spec;
-  QObject *window = spec.factory(owner, args);
+  // The factory may open further windows; the registration is copied so that registering the name
+  // again meanwhile cannot pull it away.
+  const WindowRegistration registration = e->registration;
+  QObject *window = registration.factory(owner, args);
   if (!window) return nullptr;
-  if (window->objectName().isEmpty()) window->setObjectName(spec.objectName());
-  if (!spec.title.isEmpty() && spec.use != WindowUse::Frame && window->property("windowTitle").toString().isEmpty())
-    window->setProperty("windowTitle", spec.title);
+  if (window->objectName().isEmpty()) window->setObjectName(registration.objectName());
+  const bool untitled = window->property("windowTitle").toString().isEmpty();
+  if (!registration.title.isEmpty() && registration.use != WindowUse::Frame && untitled)
+    window->setProperty("windowTitle", registration.title);
   if (Entry *again = entryOf(className)) again->instances << QPointer<QObject>(window);
   return window;
 }

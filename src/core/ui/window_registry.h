@@ -51,7 +51,7 @@ enum class WindowUse {
 // the new QWidget.
 using WindowFactory = std::function<QObject *(QWidget *owner, const WindowArgs &args)>;
 
-struct WindowSpec {
+struct WindowRegistration {
   QString className;  // the system's class name, the registry key (Tfrm_DRAV2_S2A)
   QString title;      // the Korean window title; set when the window gives itself none
   WindowUse use = WindowUse::PerUse;
@@ -61,8 +61,8 @@ struct WindowSpec {
   QString objectName() const;
 };
 
-// Registers (or replaces) the window of spec.className.
-void RegisterWindow(WindowSpec spec);
+// Registers (or replaces) the window named by registration.className.
+void RegisterWindow(WindowRegistration registration);
 // Forgets the registration and the instances of a name (tests that install a stand-in).
 void UnregisterWindow(const QString &className);
 bool IsWindowRegistered(const QString &className);
@@ -70,7 +70,7 @@ QStringList RegisteredWindows();
 
 // Opens the window `className` for `owner`: a single-instance window already open is shown and
 // brought to the front; otherwise a new one is created and remembered (named and titled from the
-// spec when it has no name or title of its own).
+// registration when it has no name or title of its own).
 // nullptr when nothing is registered under the name or its factory failed.
 QObject *OpenWindow(const QString &className, QWidget *owner, const WindowArgs &args = {});
 
