@@ -115,24 +115,6 @@ QString StripCountTag(const QString &text) {
   return text.left(open) + text.mid(close + 1);
 }
 
-const QStringList &ColumnsNotCopied() {
-  static const QStringList cols = {
-      "f_no",          "f_xGRP_NO",        "f_xcom_no",          "f_xcoms_no",       "f_in_time",     "f_s_time",
-      "f_p_time",      "f_e_time",         "f_drv_no",           "f_drv_nm",         "f_status",      "f_accepter",
-      "f_per_no",      "f_cancel_drv_no",  "f_today_no",         "f_per_drv_reason", "f_xcom_nm",     "f_drct_user_no",
-      "f_kGRP_NO",     "f_kcom_no",        "f_kcoms_no",         "f_kcom_nm",        "f_card_status1", "f_card_status2",
-      "f_card_status3", "f_drv_ID",        "f_per_ID",           "f_sign_p",         "f_calc_cnt",    "f_drvno_eval",
-      "f_e_per_no",    "f_e_per_no_charge", "f_e_per_set",       "f_credit_amt",     "f_card_drv_only", "f_receipt_drv",
-      "f_amt_limit_check", "f_calc_type",  "f_card_app",         "F_SMS_P",          "f_insung_sync", "f_share_time",
-      "f_share_none",  "f_Bank_in_amt",    "f_vBankNo",          "f_order_memo",     "f_track_no",    "f_mallName",
-      "f_mallOrdNo",   "f_rtnOrdDate",     "f_call_cnt",         "f_track_memo",     "f_reason",      "f_e_rev_nm",
-      "f_distans",     "f_wds_cancel",     "f_drv_telnum",       "f_addcost_txt",    "f_extra_amt",   "f_e_cust_sms",
-      "f_box_count",   "f_kmc_auto",       "f_actual_expenses_type", "f_extra_fares_type",
-    // The change stamp the order was opened with: the save writes only over that.
-    "f_last_time", "f_last_date"};
-  return cols;
-}
-
 const QStringList &SurchargeKinds() {
   static const QStringList kinds = {QStringLiteral("-"),    QStringLiteral("급송"), QStringLiteral("할증"),
                                     QStringLiteral("과적"), QStringLiteral("야간"), QStringLiteral("조조"),

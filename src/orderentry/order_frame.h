@@ -296,9 +296,6 @@ void ClearBlockColumns(OrderRecord &r, bool arrival);
 // tag is kept.
 QString StripCountTag(const QString &text);
 
-// Columns of the order row that a copy of an order does not carry (they start empty in the copy).
-const QStringList &ColumnsNotCopied();
-
 // Fixed texts of the surcharge kind list FC_101, in order.
 const QStringList &SurchargeKinds();
 // Index in FC_101 for an order row: the entry of f_addcost_txt, overridden by the first rule

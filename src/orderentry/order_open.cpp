@@ -21,6 +21,28 @@ const char *const kSnapshotColumns[] = {
     // The change stamp the order was opened with: the save writes only over that.
     "f_last_time", "f_last_date"};
 
+// Columns of the order row that the copy buffer does not carry (they start empty in the copy).
+const QStringList &ColumnsNotCopied() {
+  static const QStringList cols = {
+      "f_no",          "f_xGRP_NO",        "f_xcom_no",          "f_xcoms_no",       "f_in_time",     "f_s_time",
+      "f_p_time",      "f_e_time",         "f_drv_no",           "f_drv_nm",         "f_status",      "f_accepter",
+      "f_per_no",      "f_cancel_drv_no",  "f_today_no",         "f_per_drv_reason", "f_xcom_nm",     "f_drct_user_no",
+      "f_kGRP_NO",     "f_kcom_no",        "f_kcoms_no",         "f_kcom_nm",        "f_card_status1", "f_card_status2",
+      "f_card_status3", "f_drv_ID",        "f_per_ID",           "f_sign_p",         "f_calc_cnt",    "f_drvno_eval",
+      "f_e_per_no",    "f_e_per_no_charge", "f_e_per_set",       "f_credit_amt",     "f_card_drv_only", "f_receipt_drv",
+      "f_amt_limit_check", "f_calc_type",  "f_card_app",         "F_SMS_P",          "f_insung_sync", "f_share_time",
+      "f_share_none",  "f_Bank_in_amt",    "f_vBankNo",          "f_order_memo",     "f_track_no",    "f_mallName",
+      "f_mallOrdNo",   "f_rtnOrdDate",     "f_call_cnt",         "f_track_memo",     "f_reason",      "f_e_rev_nm",
+      "f_distans",     "f_wds_cancel",     "f_drv_telnum",       "f_addcost_txt",    "f_extra_amt",   "f_e_cust_sms",
+      "f_box_count",   "f_kmc_auto",       "f_actual_expenses_type", "f_extra_fares_type",
+    // The change stamp the order was opened with: the save writes only over that.
+    "f_last_time", "f_last_date"};
+  return cols;
+}
+
+// Columns the copy buffer carries empty: the copy gets its own dates and stamp.
+const char *const kCopyClearedColumns[] = {"f_last_time", "f_in_date", "f_disp_date", "f_order_time", "f_order_date"};
+
 bool yn01(const OrderRecord &r, const char *col) { return r.str(QLatin1String(col)).trimmed() == QLatin1String("01"); }
 
 OrderRecord EmptyRecord(const QStringList &columns) {
@@ -86,6 +108,17 @@ OrderRecord NewOrderRecord(const QStringList &columns, const NewOrderContext &c)
     set("f_tmp_icoms_no", c.own.f_coms_no.str());
   }
   return r;
+}
+
+OrderRecord OrderCopySource(const OrderRecord &order) {
+  OrderRecord copy;
+  const QStringList &skipped = ColumnsNotCopied();
+  for (const QString &col : order.columns()) {
+    if (skipped.contains(col, Qt::CaseInsensitive)) continue;
+    copy.setValue(col, order.value(col));
+  }
+  for (const char *c : kCopyClearedColumns) copy.setValue(QLatin1String(c), QString());
+  return copy;
 }
 
 OrderRecord CopiedOrderRecord(const QStringList &columns, const OrderRecord &copy, const NewOrderContext &c) {

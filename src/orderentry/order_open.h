@@ -33,6 +33,11 @@ struct NewOrderContext {
 // vehicle with its order permit, the waiting status, today's date and time, zero amounts, "00"
 // flags and the order kind of the settings.
 OrderRecord NewOrderRecord(const QStringList &columns, const NewOrderContext &c);
+// What "복제" keeps of the order on screen for the next new order (the window's one-row copy buffer):
+// every column but the order's own numbers, people, states, card and payment results, with its
+// dates and change stamp cleared.
+OrderRecord OrderCopySource(const OrderRecord &order);
+
 // A new order as a copy of another: the copy's values over empty columns, then a new order's
 // number, status, consignment, cards and payment cleared; date and time of now where the copy has
 // none.

@@ -10,6 +10,7 @@
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_panels.h"
+#include "orderentry/order_open.h"
 #include "shell/ini/ini_settings.h"
 
 #include <QCloseEvent>
@@ -35,8 +36,6 @@ QString comKeyAt(int index) {
   if (index < 0 || index >= ComInfoList.size()) return {};
   return ComInfoList[index].f_com_no.str() + ComInfoList[index].f_coms_no.str();
 }
-
-const char *const kCopyClearedColumns[] = {"f_last_time", "f_in_date", "f_disp_date", "f_order_time", "f_order_date"};
 
 }  // namespace
 
@@ -397,14 +396,7 @@ void Tfrm_DRAV2_S2A::ShowInsungState(bool opened) {
 
 void Tfrm_DRAV2_S2A::copyCurrentOrder() {
   frame1_->StoreEdits();
-  OrderRecord copy;
-  const QStringList skipped = ColumnsNotCopied();
-  for (const QString &col : session_.order.columns()) {
-    if (skipped.contains(col, Qt::CaseInsensitive)) continue;
-    copy.setValue(col, session_.order.value(col));
-  }
-  for (const char *c : kCopyClearedColumns) copy.setValue(QLatin1String(c), QString());
-  session_.copySource = copy;
+  session_.copySource = OrderCopySource(session_.order);
 }
 
 void Tfrm_DRAV2_S2A::XiButton21Click() {

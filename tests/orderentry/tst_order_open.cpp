@@ -159,6 +159,27 @@ class TstOrderOpen : public QObject {
     QVERIFY(r.str("f_icom_tel").isEmpty());
   }
 
+  // "복제" keeps the customer and route of the order on screen, not its numbers, driver, state or
+  // stamps; its dates are cleared so that the new order takes its own.
+  void copySource() {
+    OrderRecord order;
+    order.setValue("f_no", 500003);
+    order.setValue("f_today_no", 17);
+    order.setValue("F_STATUS", "04");
+    order.setValue("f_drv_no", 3001);
+    order.setValue("f_cust_nm", "한국전자");
+    order.setValue("f_s_addr", "역삼동 1");
+    order.setValue("f_order_date", "2026-12-01");
+    order.setValue("f_last_time", "08:01:02");
+    const OrderRecord copy = OrderCopySource(order);
+    QCOMPARE(copy.str("f_cust_nm"), QString("한국전자"));
+    QCOMPARE(copy.str("f_s_addr"), QString("역삼동 1"));
+    for (const char *gone : {"f_no", "f_today_no", "F_STATUS", "f_drv_no"})
+      QVERIFY2(!copy.columns().contains(QLatin1String(gone), Qt::CaseInsensitive), gone);
+    QCOMPARE(copy.str("f_order_date"), QString());
+    QCOMPARE(copy.str("f_last_time"), QString());
+  }
+
   // A cancelled order stays editable only once its first settlement is made; a consignment is
   // kept only with a consignment code and company.
   void editableAndConsignment_data() {
