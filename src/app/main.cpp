@@ -1,5 +1,5 @@
 #include "app/wiring.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "shell/main/main_window.h"
 #include "shell/startup.h"
@@ -17,8 +17,8 @@ int main(int argc, char *argv[]) {
   // Message boxes and file dialogs on the screen; the core alone has none.
   drav::InstallPrompts(std::make_unique<drav::WidgetPromptService>());
 
-  drav::ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
-  const drav::Settings settings(drav::ResolveConfigPath(QCoreApplication::arguments(), drav::ExeDir));
+  drav::App().ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+  const drav::Settings settings(drav::ResolveConfigPath(QCoreApplication::arguments(), drav::App().ExeDir));
 
   drav::WireSubsystems(settings);
   drav::Program program;

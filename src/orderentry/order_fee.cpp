@@ -5,7 +5,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/pricing/std_fee.h"
 #include "core/ui/prompt.h"
 
@@ -146,12 +146,12 @@ FeeSettings LoadFeeSettings(const Settings &settings) {
 OrderFeeInput OrderFeeInputOfCall(const TCallData &call) {
   OrderFeeInput in;
   in.today = Clock::today();
-  if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) in.selectedComNo = ComInfoList[CurComIndex].f_com_no;
+  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size()) in.selectedComNo = App().ComInfoList[App().CurComIndex].f_com_no;
   const int i = call.ComIndex;
-  if (i >= 0 && i < ComInfoList.size() && i < ComInitVals.size()) {
-    in.defaultFee = ComInitVals[i].DfltAmtUseYN;
-    in.callCenterFee = ComInitVals[i].CallCenterFeeUseYN;
-    in.callCenterComNo = ComInfoList[i].f_com_no;
+  if (i >= 0 && i < App().ComInfoList.size() && i < App().ComInitVals.size()) {
+    in.defaultFee = App().ComInitVals[i].DfltAmtUseYN;
+    in.callCenterFee = App().ComInitVals[i].CallCenterFeeUseYN;
+    in.callCenterComNo = App().ComInfoList[i].f_com_no;
   }
   return in;
 }
@@ -319,9 +319,9 @@ QString ReferenceFeeText(DbConnection &db, DbConnection &fee, const CampaignKeyF
 StdFeeKeys StdFeeKeysOfCall(const TCallData &call) {
   StdFeeKeys keys{call.GrpNo, call.ComNo, call.ComsNo};
   const int i = call.ComIndex;
-  if (i >= 0 && i < ComInfoList.size() && i < ComInitVals.size() && ComInitVals[i].CallCenterFeeUseYN) {
-    keys.grpNo = ComInfoList[i].f_grp_no;
-    keys.comNo = ComInfoList[i].f_com_no;
+  if (i >= 0 && i < App().ComInfoList.size() && i < App().ComInitVals.size() && App().ComInitVals[i].CallCenterFeeUseYN) {
+    keys.grpNo = App().ComInfoList[i].f_grp_no;
+    keys.comNo = App().ComInfoList[i].f_com_no;
   }
   return keys;
 }

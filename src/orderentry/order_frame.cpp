@@ -7,7 +7,7 @@
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
@@ -19,6 +19,7 @@
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +76,7 @@ QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *l
 
 bool yn01(const OrderRecord &r, const char *col) { return r.str(QLatin1String(col)).trimmed() == QLatin1String("01"); }
 
-DbConnection &funcDb(DbConnection &fallback) { return DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : fallback; }
+DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : fallback; }
 
 }  // namespace
 
@@ -367,8 +368,8 @@ void Tframe_S2A1::SetPlaceholders() {
 
 int Tframe_S2A1::shareClassOfSelected() const {
   if (!FrameHooks().getShareClass) return 0;
-  if (CurComIndex < 0 || CurComIndex >= ComInfoList.size()) return 0;
-  return FrameHooks().getShareClass(ComInfoList[CurComIndex].f_com_no.str());
+  if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return 0;
+  return FrameHooks().getShareClass(App().ComInfoList[App().CurComIndex].f_com_no.str());
 }
 
 void Tframe_S2A1::SetMaskedView(bool masked) {
@@ -579,8 +580,8 @@ void Tframe_S2A1::CustomerChosen(const QSqlRecord &customer, int flag) {
 
 void Tframe_S2A1::XiButton_CloseClick() {
   if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
-                    CurUser.ComsNo.str(), CurUser.f_user_ID);
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
+                    App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
     session_.LockReleased = true;
   }
   if (Host) Host->close();
@@ -605,8 +606,8 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   SetMaskedView(call.Foreign);
   session_.TableKind = TableKind;
   if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), CurUser.ComNo.str(),
-                    CurUser.ComsNo.str(), CurUser.f_user_ID);
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
+                    App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
     session_.LockReleased = true;
   }
   session_.RowOpen = false;
@@ -628,11 +629,11 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
 void Tframe_S2A1::startNewOrder(const QString &table) {
   TCallData &call = session_.CallData;
   session_.NewOrderPending = true;
-  const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
-  const bool hasCom = call.ComIndex >= 0 && call.ComIndex < ComInfoList.size();
-  const TCom_Info com = hasCom ? ComInfoList[call.ComIndex] : TCom_Info();
+  const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
+  const bool hasCom = call.ComIndex >= 0 && call.ComIndex < App().ComInfoList.size();
+  const TCom_Info com = hasCom ? App().ComInfoList[call.ComIndex] : TCom_Info();
   const TCom_Init_Val init =
-      call.ComIndex >= 0 && call.ComIndex < ComInitVals.size() ? ComInitVals[call.ComIndex] : TCom_Init_Val();
+      call.ComIndex >= 0 && call.ComIndex < App().ComInitVals.size() ? App().ComInitVals[call.ComIndex] : TCom_Init_Val();
 
   // "신규전환" turns into "해외발송" for a company that sends documents abroad.
   auto *btnNew = FlatPanel30->XiButton_New;
@@ -642,7 +643,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   btnNew->setVisible(overseas);
   // Caption and the accepter shown.
   if (Host) Host->setWindowTitle(QStringLiteral("[신규접수]"));
-  FlatPanel44->pan_ACPTR->setText(CurUser.f_user_nm);
+  FlatPanel44->pan_ACPTR->setText(App().CurUser.f_user_nm);
 
   // The empty row of the order table gives the columns; the new order starts from the call, or as
   // a copy of the order the window was given.
@@ -653,8 +654,8 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     ctx.com = com;
     ctx.own = own;
     ctx.init = init;
-    ctx.defaultCarCode = IniOpts.DefaultCarCode;
-    ctx.newOrderKind = IniOpts.NewORderGubun;
+    ctx.defaultCarCode = Shell().IniOpts.DefaultCarCode;
+    ctx.newOrderKind = Shell().IniOpts.NewORderGubun;
     ctx.now = Clock::now();
     session_.NewOrder = true;
     OrderRecord r;
@@ -754,7 +755,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   FlatPanel6->Panel2->setEnabled(!archive);
   if (archive)
     for (QPushButton *n : {FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(false);
-  const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
+  const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
   auto *btnNew = FlatPanel30->XiButton_New;
   const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
@@ -769,7 +770,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   OpenOrderInput open;
   open.orderNo = OrderNo;
   open.table = table;
-  open.user = CurUser;
+  open.user = App().CurUser;
   open.keepOpenStartAddress = FrameHooks().keepOpenStartAddress;
   if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
   OrderRecord &r = session_.order;
@@ -824,8 +825,8 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   LocateOrderPoints(r, FrameHooks().geocode);
   // Buttons by how the operator relates to the order.
   const int idx = call.ComIndex;
-  const TCom_Info com = idx >= 0 && idx < ComInfoList.size() ? ComInfoList[idx] : TCom_Info();
-  const TCom_Init_Val init = idx >= 0 && idx < ComInitVals.size() ? ComInitVals[idx] : TCom_Init_Val();
+  const TCom_Info com = idx >= 0 && idx < App().ComInfoList.size() ? App().ComInfoList[idx] : TCom_Info();
+  const TCom_Init_Val init = idx >= 0 && idx < App().ComInitVals.size() ? App().ComInitVals[idx] : TCom_Init_Val();
   OrderButtonInput in;
   in.viewKind = call.ViewKind;
   in.passKind = call.PassKind;
@@ -868,7 +869,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   if (!session_.RowOpen) return;
   TCallData &call = session_.CallData;
   OrderRecord &r = session_.order;
-  FillAccepter(r, ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0], CurUser);
+  FillAccepter(r, App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0], App().CurUser);
   // Taking the driver off is not for a finished order; a cancelled one says so.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
   FlatPanel6->FlatButton24->setEnabled(status != QLatin1String("03"));
@@ -888,7 +889,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   auto *newD = FlatPanel6->XiButton_NewD;
   const bool driver = call.IsDriverCall;
   if (driver) {
-    const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info() : ComInfoList[0];
+    const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
     const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
     newD->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
     newD->setProperty("tag", overseas ? 1 : 0);

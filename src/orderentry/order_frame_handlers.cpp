@@ -2,7 +2,7 @@
 // marker and its export-file panel, the round-trip tick and taking the driver off an order.
 #include "core/clock.h"
 #include "core/data/dm.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/ui/prompt.h"
 #include "orderentry/driver_texts.h"
 #include "orderentry/order_entry_env.h"
@@ -14,6 +14,7 @@
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,10 +86,10 @@ void Tframe_S2A1::CalcOrderFee() {
 void Tframe_S2A1::ShowReferenceFee() {
   if (!session_.RowOpen) return;
   const CampaignKeyFinder finder = [](const QString &text) {
-    return DRAV2_m_DM ? DRAV2_m_DM->FindCampaignKey(text) : QString();
+    return App().DRAV2_m_DM ? App().DRAV2_m_DM->FindCampaignKey(text) : QString();
   };
   QString selected;
-  if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
+  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size()) selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
   pan_amt_choice->FlatPanel15
       ->setText(ReferenceFeeText(lookupDb(), DRAVDB2, finder, session_.order, selected, EntryEnv().fee));
 }
@@ -96,7 +97,7 @@ void Tframe_S2A1::ShowReferenceFee() {
 void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
   if (!session_.RowOpen) return;
   const qint64 basic = session_.order.toInt64(QStringLiteral("f_amount"));
-  if (basic > 0 && basic != remembered && CurUser.f_x7) {
+  if (basic > 0 && basic != remembered && App().CurUser.f_x7) {
     const StdFeeSaveOutcome o =
         SaveStdFee(lookupDb(), DRAVDB2, session_.order, QString::number(basic), StdFeeKeysOfCall(session_.CallData));
     const bool full = fullLayoutShown();
@@ -170,7 +171,7 @@ QString Grouped(qint64 v) { return QLocale(QLocale::English).toString(v); }
 
 void Tframe_S2A1::FlatPanel31DblClick() {
   if (!session_.RowOpen) return;
-  if (!ComInfoList.isEmpty() && EntryEnv().weightedFeeDisabledCompanies.contains(ComInfoList[0].f_com_no.str()))
+  if (!App().ComInfoList.isEmpty() && EntryEnv().weightedFeeDisabledCompanies.contains(App().ComInfoList[0].f_com_no.str()))
     return;
   if (session_.order.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
   if (Host) Host->HideFramePanels();
@@ -192,7 +193,7 @@ void Tframe_S2A1::custBtn0Click() {
     return;
   }
   session_.order.setValue(QStringLiteral("f_cust_add_amt"), *value);
-  if (!IniOpts.NewCustAddAmt) {
+  if (!Shell().IniOpts.NewCustAddAmt) {
     auto *preview = pan_cust_add->Edit4;
     const std::optional<qint64> total = WholeNumberOf(preview->text());
     if (total) session_.order.setValue(QStringLiteral("f_cust_tot_amt"), *total);
@@ -206,14 +207,14 @@ void Tframe_S2A1::AdvGlassButton19Click() {
   if (!session_.RowOpen) return;
   pan_cust_add->ComboBox3->setCurrentText(QStringLiteral("0"));
   session_.order.setValue(QStringLiteral("f_cust_add_amt"), 0);
-  if (!IniOpts.NewCustAddAmt)
+  if (!Shell().IniOpts.NewCustAddAmt)
     pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt"))));
   if (Host) Host->HideFramePanels();
   CalcOrderTotals(1);
 }
 
 void Tframe_S2A1::ComboBox3Exit() {
-  if (!session_.RowOpen || IniOpts.NewCustAddAmt) return;
+  if (!session_.RowOpen || Shell().IniOpts.NewCustAddAmt) return;
   const std::optional<qint64> value = WholeNumberOf(pan_cust_add->ComboBox3->currentText());
   if (!value) return;
   pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));

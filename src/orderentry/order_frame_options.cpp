@@ -4,7 +4,7 @@
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/pricing/surcharges.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_action_bars.h"
@@ -14,6 +14,7 @@
 #include "orderentry/order_totals.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -234,8 +235,8 @@ void Tframe_S2A1::CalcOrderTotals(int focus) {
 
 DistanceEnv Tframe_S2A1::distanceEnv() const {
   DistanceEnv env;
-  if (CurComIndex >= 0 && CurComIndex < ComInfoList.size())
-    env.selectedComNo = ComInfoList[CurComIndex].ComKey.str().left(4);
+  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
+    env.selectedComNo = App().ComInfoList[App().CurComIndex].ComKey.str().left(4);
   env.settings = EntryEnv().distance;
   env.services = EntryEnv().services;
   return env;
@@ -305,14 +306,14 @@ void Tframe_S2A1::RunOrderTotals(int focus) {
       Host->variantOfSelected() == OrderWindowVariant::CompactFee)
     in.roundThousands = false;
   const int comIndex = call.ComIndex;
-  if (comIndex >= 0 && comIndex < ComInitVals.size())
+  if (comIndex >= 0 && comIndex < App().ComInitVals.size())
     in.surcharges = [comIndex](const QString &date, const QString &time, const QString &car, const QString &carCode,
                                qint64 appliedFee) {
       SurchargeResult r;
       r.amount = drav::CalcSurcharges(comIndex, date, time, car, carCode, static_cast<int>(appliedFee), r.kinds, r.name);
       return r;
     };
-  in.newCustAddAmt = IniOpts.NewCustAddAmt;
+  in.newCustAddAmt = Shell().IniOpts.NewCustAddAmt;
   in.rates = session_.Rates;
   in.newOrder = session_.NewOrder;
   in.surchargeKind = FC_101->currentIndex();
@@ -407,7 +408,7 @@ void Tframe_S2A1::FB101Click(QPushButton *sender) {
   TripTypeInput in;
   in.tag = sender->property("tag").toInt();
   in.carLayout = sender->objectName().endsWith(QLatin1Char('C'));
-  in.autoClear = IniOpts.AmIVeteran;
+  in.autoClear = Shell().IniOpts.AmIVeteran;
   in.viaSideStart = optionRows.XiButton_TS->styleSheet().contains(QStringLiteral("0, 255, 0"));
   in.startVia = session_.ViaStartText;
   in.arrivalVia = session_.ViaEndText;

@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/data/dm1.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_changed.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
@@ -21,6 +21,7 @@
 #include "core/services/services.h"
 #include "shell/board/board_settings.h"
 #include "shell/startup.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +48,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   OrderRecord &r = session_.order;
   const bool full = fullLayoutShown();
   QString selected;
-  if (CurComIndex >= 0 && CurComIndex < ComInfoList.size()) selected = ComInfoList[CurComIndex].f_com_no.str();
+  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size()) selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
   const QString orderCom = r.str(QStringLiteral("f_icom_no")).trimmed();
 
   OrderSaveInput in;
@@ -69,13 +70,13 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   in.comNo = call.ComNo.str();
   in.comsNo = call.ComsNo.str();
   in.comIndex = call.ComIndex;
-  in.minGroup = CurBoardSettings.all2GrpMin;
-  in.minSmallGroup = CurBoardSettings.jasa2AllMin;
-  in.minOwn = CurBoardSettings.jasa2SgMin;
+  in.minGroup = Shell().CurBoardSettings.all2GrpMin;
+  in.minSmallGroup = Shell().CurBoardSettings.jasa2AllMin;
+  in.minOwn = Shell().CurBoardSettings.jasa2SgMin;
   // The association's settings row, read with the reference data.
-  if (DRAV2_m_DM1 && DRAV2_m_DM1->ClientDataSet_InitVal_0000.rowCount() > 0)
+  if (App().DRAV2_m_DM1 && App().DRAV2_m_DM1->ClientDataSet_InitVal_0000.rowCount() > 0)
     in.delayControl =
-        DRAV2_m_DM1->ClientDataSet_InitVal_0000.text(0, QStringLiteral("f_drv_delay_controlYN")).trimmed() ==
+        App().DRAV2_m_DM1->ClientDataSet_InitVal_0000.text(0, QStringLiteral("f_drv_delay_controlYN")).trimmed() ==
         QLatin1String("01");
   in.consign = session_.ConsignSnapshot;
   if (call.OrderNo == 0) {
@@ -155,7 +156,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   }
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), CurUser, {}, {}};
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
   if (FrameHooks().orderPosted) links.partnerPosted = [this, s] { FrameHooks().orderPosted(*this, *s); };
   links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
   FinishOrderSave(session_, check.savedStatus, links);

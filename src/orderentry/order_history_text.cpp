@@ -4,7 +4,6 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
-#include "core/globals.h"
 #include "core/ui/prompt.h"
 
 #include <QHash>
@@ -112,7 +111,7 @@ QString DocTwinComNo() { return docTwin(); }
 QString TwinTargetOf(const QString &intakeComNo) {
   const QString own = TwinComNoOf(intakeComNo);
   if (!own.isEmpty()) return own;
-  if (!ComInfoList.isEmpty() && ComInfoList.first().MunseoSubal) return DocTwinComNo();
+  if (!App().ComInfoList.isEmpty() && App().ComInfoList.first().MunseoSubal) return DocTwinComNo();
   return {};
 }
 
@@ -171,7 +170,7 @@ bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRec
                      " f_cancel_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
       {saved.toInt(QStringLiteral("f_no")), Clock::todayText(), Clock::timeText(), driverNo,
        hasDriver ? col("f_drv_id") : QStringLiteral(""), mobile, col("f_status"), col("f_icom_no"), col("f_icoms_no"),
-       col("f_icom_nm"), text(CurUser.f_user_nm), text(CurUser.f_user_no), col("f_drv_nm"), text(memo),
+       col("f_icom_nm"), text(App().CurUser.f_user_nm), text(App().CurUser.f_user_no), col("f_drv_nm"), text(memo),
        QStringLiteral("상황실 수동 조작"), col("f_cancel_cd"), col("f_cancel_txt")});
   if (!ok) ShowInfo(kOrderHistoryFailedMessage);
   return ok;

@@ -3,7 +3,7 @@
 #include "orderentry/frame_widgets.h"
 
 #include "core/codes/code_tables.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,8 +227,8 @@ void OrderOptionRows::build(QVBoxLayout *entry, QWidget *parent, QWidget *frame)
 
   // The document-run kind f_intran_gubun from its code table.
   constexpr int kCatDocumentRunKinds = 60;
-  if (CodeArrays.size() > kCatDocumentRunKinds)
-    for (const TCodeEntry &e : CodeArrays[kCatDocumentRunKinds])
+  if (App().CodeArrays.size() > kCatDocumentRunKinds)
+    for (const TCodeEntry &e : App().CodeArrays[kCatDocumentRunKinds])
       if (!e.Name.str().trimmed().isEmpty()) DBLookupComboBox2->addItem(e.Name.str().trimmed(), e.Code.str());
 }
 

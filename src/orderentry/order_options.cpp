@@ -2,7 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/ui/prompt.h"
 
 #include <QLocale>
@@ -95,10 +95,10 @@ void DeriveRow2(OrderRecord &r, const CodeButtonContext &ctx, CodeButtonStates &
     v.dfltListVisible = false;
   } else if (car == QLatin1String("06")) {
     int group = FreightGroupOf(sub);
-    if (group < 0 || group >= CarSubCodes06.size()) group = 0;
+    if (group < 0 || group >= App().CarSubCodes06.size()) group = 0;
     v.tonnageIndex = group;
-    if (group < CarSubCodes06.size() && !CarSubCodes06[group].isEmpty())
-      v.fb206Caption = CarSubCodes06[group].first().CarName.trimmed();
+    if (group < App().CarSubCodes06.size() && !App().CarSubCodes06[group].isEmpty())
+      v.fb206Caption = App().CarSubCodes06[group].first().CarName.trimmed();
     v.bodies = FillFreightBodies(group, CharAt(sub, 1));
     v.bodyIndex = v.bodies->index;
     v.chosen = VehicleButton::FB206;
@@ -162,7 +162,7 @@ void DeriveRow4(OrderRecord &r, CodeButtonStates &st) {
 
 }  // namespace
 
-bool OwnCompanyDocumentDispatch() { return !ComInfoList.isEmpty() && ComInfoList.first().MunseoSubal; }
+bool OwnCompanyDocumentDispatch() { return !App().ComInfoList.isEmpty() && App().ComInfoList.first().MunseoSubal; }
 
 void DeriveCodeButtons(OrderRecord &r, int row, const CodeButtonContext &ctx, CodeButtonStates &st) {
   switch (row) {
@@ -184,16 +184,16 @@ CodeButtonStates DeriveAllCodeButtons(OrderRecord &r, const CodeButtonContext &c
 int FreightGroupOf(const QString &subCode) {
   const QChar c = CharAt(subCode.trimmed(), 0);
   if (c.isNull()) return -1;
-  if (c.isDigit()) return c.digitValue() < CarSubCodes06.size() ? c.digitValue() : -1;
-  for (int g = 0; g < CarSubCodes06.size(); ++g)
-    if (!CarSubCodes06[g].isEmpty() && CharAt(CarSubCodes06[g].first().SubCode, 0) == c) return g;
+  if (c.isDigit()) return c.digitValue() < App().CarSubCodes06.size() ? c.digitValue() : -1;
+  for (int g = 0; g < App().CarSubCodes06.size(); ++g)
+    if (!App().CarSubCodes06[g].isEmpty() && CharAt(App().CarSubCodes06[g].first().SubCode, 0) == c) return g;
   return -1;
 }
 
 FreightBodies FillFreightBodies(int row, QChar bodyChar) {
   FreightBodies b;
-  if (row < 0 || row >= CarSubCodes06.size()) return b;
-  const QVector<TCarSubCode> &group = CarSubCodes06[row];
+  if (row < 0 || row >= App().CarSubCodes06.size()) return b;
+  const QVector<TCarSubCode> &group = App().CarSubCodes06[row];
   for (int i = 0; i < group.size(); ++i) {
     b.items << group[i].CarSubName;
     if (!bodyChar.isNull() && CharAt(group[i].SubCode, 1) == bodyChar) b.index = i;
@@ -203,9 +203,9 @@ FreightBodies FillFreightBodies(int row, QChar bodyChar) {
 
 FreightSelection SelectFreightCode(const QString &subCode) {
   FreightSelection s;
-  for (int g = 0; g < CarSubCodes06.size(); ++g) {
-    for (int e = 0; e < CarSubCodes06[g].size(); ++e) {
-      const QString &code = CarSubCodes06[g][e].SubCode;
+  for (int g = 0; g < App().CarSubCodes06.size(); ++g) {
+    for (int e = 0; e < App().CarSubCodes06[g].size(); ++e) {
+      const QString &code = App().CarSubCodes06[g][e].SubCode;
       if (code != subCode) continue;
       s.group = g;
       s.entry = e;
@@ -392,8 +392,8 @@ TonnageOutcome TonnageChange(OrderRecord &r, int tonnageIndex, const QString &to
   o.tonnageIndex = tonnageIndex < 0 ? 0 : tonnageIndex;
   o.fb206Caption = tonnageText.trimmed();
   o.bodies = FillFreightBodies(o.tonnageIndex, CharAt(Code(r, "f_car_code"), 1));
-  if (o.tonnageIndex < CarSubCodes06.size() && o.bodies.index < CarSubCodes06[o.tonnageIndex].size())
-    Set(r, "f_car_code", CarSubCodes06[o.tonnageIndex][o.bodies.index].SubCode);
+  if (o.tonnageIndex < App().CarSubCodes06.size() && o.bodies.index < App().CarSubCodes06[o.tonnageIndex].size())
+    Set(r, "f_car_code", App().CarSubCodes06[o.tonnageIndex][o.bodies.index].SubCode);
   o.dropDown = fullLayoutShown ? DropDown::BodyList : DropDown::BodyListCar;
   return o;
 }
@@ -402,7 +402,7 @@ OptionOutcome BodyChange(OrderRecord &r, int tonnageIndex, int bodyIndex) {
   OptionOutcome o;
   const int g = tonnageIndex < 0 ? 0 : tonnageIndex;
   const int e = bodyIndex < 0 ? 0 : bodyIndex;
-  if (g < CarSubCodes06.size() && e < CarSubCodes06[g].size()) Set(r, "f_car_code", CarSubCodes06[g][e].SubCode);
+  if (g < App().CarSubCodes06.size() && e < App().CarSubCodes06[g].size()) Set(r, "f_car_code", App().CarSubCodes06[g][e].SubCode);
   o.reprice = true;
   return o;
 }

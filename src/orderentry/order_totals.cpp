@@ -1,6 +1,6 @@
 #include "orderentry/order_totals.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 
 #include <QDate>
 #include <QLocale>
@@ -89,11 +89,11 @@ qint64 RoundToThousands(qint64 a) { return roundDiv(a, 1000) * 1000; }
 
 OrderTotalsInput OrderTotalsInputOfCompany(int comIndex) {
   OrderTotalsInput in;
-  if (comIndex < 0 || comIndex >= ComInfoList.size() || comIndex >= ComInitVals.size()) return in;
-  const TCom_Init_Val &v = ComInitVals[comIndex];
+  if (comIndex < 0 || comIndex >= App().ComInfoList.size() || comIndex >= App().ComInitVals.size()) return in;
+  const TCom_Init_Val &v = App().ComInitVals[comIndex];
   in.callCenterFee = v.CallCenterFeeUseYN;
   in.rapidRate = v.f_rapid_rate;
-  in.roundThousands = ComInfoList[comIndex].RoundYN;
+  in.roundThousands = App().ComInfoList[comIndex].RoundYN;
   return in;
 }
 

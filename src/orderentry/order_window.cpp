@@ -3,7 +3,7 @@
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_action_bars.h"
@@ -12,6 +12,7 @@
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_open.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,8 +34,8 @@ QHash<QString, OrderWindowVariant> &variants() {
 }
 
 QString comKeyAt(int index) {
-  if (index < 0 || index >= ComInfoList.size()) return {};
-  return ComInfoList[index].f_com_no.str() + ComInfoList[index].f_coms_no.str();
+  if (index < 0 || index >= App().ComInfoList.size()) return {};
+  return App().ComInfoList[index].f_com_no.str() + App().ComInfoList[index].f_coms_no.str();
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
 
 Tfrm_DRAV2_S2A::~Tfrm_DRAV2_S2A() = default;
 
-DbConnection &Tfrm_DRAV2_S2A::funcConnection() { return DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1; }
+DbConnection &Tfrm_DRAV2_S2A::funcConnection() { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1; }
 
 void Tfrm_DRAV2_S2A::setRequest(const OrderWindowRequest &request) {
   session_.CallData = request.call;
@@ -113,7 +114,7 @@ void Tfrm_DRAV2_S2A::setRequest(const OrderWindowRequest &request) {
 }
 
 OrderWindowVariant Tfrm_DRAV2_S2A::variantOfCall() const { return OrderWindowVariantOf(comKeyAt(callData().ComIndex)); }
-OrderWindowVariant Tfrm_DRAV2_S2A::variantOfSelected() const { return OrderWindowVariantOf(comKeyAt(CurComIndex)); }
+OrderWindowVariant Tfrm_DRAV2_S2A::variantOfSelected() const { return OrderWindowVariantOf(comKeyAt(App().CurComIndex)); }
 
 void Tfrm_DRAV2_S2A::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
@@ -136,7 +137,7 @@ void Tfrm_DRAV2_S2A::FormShow() {
 
   if (WindowPanels().loadCardVendor) WindowPanels().loadCardVendor(*this, session_.CardPay);
 
-  if (callData().AskFirst != 0 && IniOpts.CallStar_InCheck) {
+  if (callData().AskFirst != 0 && Shell().IniOpts.CallStar_InCheck) {
     setWindowTitle(callData().ComLabel);
     setFixedSize(pan_TEL_ACPT->size());
     pan_TEL_ACPT->move(0, 0);
@@ -166,7 +167,7 @@ void Tfrm_DRAV2_S2A::Timer_CallstarTimer() {
 void Tfrm_DRAV2_S2A::LayoutByMode() {
   callData().CallerNo = callData().CallerNo.trimmed();
   // A call offered first is marked by its "YES"; one laid out at once is taken now.
-  if (!(callData().AskFirst != 0 && IniOpts.CallStar_InCheck)) MarkCallTaken();
+  if (!(callData().AskFirst != 0 && Shell().IniOpts.CallStar_InCheck)) MarkCallTaken();
   if (callData().Mode == 0 && callData().DrvNo < 100)
     customerCallLayout();
   else if (callData().Mode == 1)
@@ -178,7 +179,7 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
   setWindowTitle(QStringLiteral("접수등록 ") + callData().ComLabel + QLatin1Char(' ') + callData().CallerNo);
   CreateSubFrame(2);
   int height = 677;
-  if (IniOpts.UseOrderMemo) height += 31;
+  if (Shell().IniOpts.UseOrderMemo) height += 31;
   const OrderWindowVariant v = variantOfSelected();
   if (v == OrderWindowVariant::TrackNumber) height += 25;
   if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) height += 31;
@@ -193,7 +194,7 @@ void Tfrm_DRAV2_S2A::orderLayout() {
   CreateSubFrame(1);
   QWidget *pan_M2 = frame1_->pan_M2;
   int height = 711;
-  if (IniOpts.UseOrderMemo) {
+  if (Shell().IniOpts.UseOrderMemo) {
     height += 31;
     frame1_->pnOrderMemo->show();
   }
@@ -254,7 +255,7 @@ QWidget *Tfrm_DRAV2_S2A::makePanel(int kind) {
 
 void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
   if (kind < 1 || kind > 4 || created_[kind - 1]) return;
-  const int sideHeight = 694 + (IniOpts.UseOrderMemo ? 31 : 0);
+  const int sideHeight = 694 + (Shell().IniOpts.UseOrderMemo ? 31 : 0);
   switch (kind) {
     case 1: {
       frame1_ = new Tframe_S2A1(session_, this);
@@ -285,11 +286,11 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       {
         auto *sizes = frame1_->optionRows.FlatComboBox_CarSub1;
         sizes->clear();
-        for (const auto &group : CarSubCodes06)
+        for (const auto &group : App().CarSubCodes06)
           if (!group.isEmpty()) sizes->addItem(group.first().CarName);
       }
       {
-        const bool docs = !ComInfoList.isEmpty() && ComInfoList[0].MunseoSubal;
+        const bool docs = !App().ComInfoList.isEmpty() && App().ComInfoList[0].MunseoSubal;
         frame1_->optionRows.FB207->setVisible(docs);
         frame1_->optionRows.FlatComboBox_inTran->setVisible(docs);
         frame1_->optionRows.FB207A->setVisible(!docs);
@@ -297,7 +298,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
         frame1_->optionRows.FlatComboBox_car->setVisible(!docs);
       }
       frame1_->Label5
-          ->setVisible(!ComInitVals.isEmpty() && ComInitVals[0].f_grid_amt_limit > 0);
+          ->setVisible(!App().ComInitVals.isEmpty() && App().ComInitVals[0].f_grid_amt_limit > 0);
       connect(frame1_, &Tframe_S2A1::newWindowRequested, this, &Tfrm_DRAV2_S2A::XiButton21Click);
       connect(frame1_, &Tframe_S2A1::duplicateRequested, this, [this] { XiButton6Click(false); });
       connect(frame1_, &Tframe_S2A1::convertToNewRequested, this, &Tfrm_DRAV2_S2A::XiButton_NewClick);
@@ -344,7 +345,7 @@ void Tfrm_DRAV2_S2A::Timer_Frame_SetTimer() {
 void Tfrm_DRAV2_S2A::MarkCallTaken() {
   if (callData().Source != 1 || callData().CallNo <= 0) return;
   QString sql = QStringLiteral("UPDATE q_in_tel_hT SET f_acpt_YN = ?, f_user_no = ?, f_user_nm = ?");
-  QVariantList values{QStringLiteral("01"), CurUser.f_user_no, CurUser.f_user_nm};
+  QVariantList values{QStringLiteral("01"), App().CurUser.f_user_no, App().CurUser.f_user_nm};
   if (callData().OrderNo > 0) {
     sql += QStringLiteral(", f_ord_no = ?");
     values << callData().OrderNo;
@@ -401,7 +402,7 @@ void Tfrm_DRAV2_S2A::copyCurrentOrder() {
 
 void Tfrm_DRAV2_S2A::XiButton21Click() {
   TCallData result;
-  OpenOrderLocked(funcConnection(), result, nullptr, callData().ComIndex, 0, true, nullptr, false, 0, NoCallData,
+  OpenOrderLocked(funcConnection(), result, nullptr, callData().ComIndex, 0, true, nullptr, false, 0, App().NoCallData,
                   parentWidget());
 }
 
@@ -451,7 +452,7 @@ void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
   }
   const int held = frame1_ && session_.RowOpen ? session_.order.toInt(QStringLiteral("f_no")) : 0;
   if (held > 0 && !session_.LockReleased) {
-    UnlockOrderOpen(funcConnection(), held, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_ID);
+    UnlockOrderOpen(funcConnection(), held, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
     session_.LockReleased = true;
   }
   if (callData().OrderNo > 0) MarkCallTaken();

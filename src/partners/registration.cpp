@@ -1,6 +1,6 @@
 #include "partners/registration.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "partners/company/company_list.h"
 #include "partners/lookups/call_lookups.h"
 
@@ -13,15 +13,15 @@ void CompanyListDirectory::LoadComInfoList(DbConnection &db, int grpNo, QString 
 
 void CompanyListDirectory::BuildCompanyKeyLists() {
   const CompanyKeyLists lists = drav::BuildCompanyKeyLists();
-  ShownKeys = lists.shown;
-  ShownKeysNoTmp = lists.shownNoTmp;
-  AllComKeys.clear();
-  AllComKeysNoTmp.clear();
+  App().ShownKeys = lists.shown;
+  App().ShownKeysNoTmp = lists.shownNoTmp;
+  App().AllComKeys.clear();
+  App().AllComKeysNoTmp.clear();
   // Element 1 is the "all companies" entry, not a company.
-  for (int i = 0; i < ComInfoList.size(); ++i) {
+  for (int i = 0; i < App().ComInfoList.size(); ++i) {
     if (i == 1) continue;
-    AllComKeys << ComInfoList[i].ComKey.str();
-    if (ComInfoList[i].ComRole != 5) AllComKeysNoTmp << ComInfoList[i].ComKey.str();
+    App().AllComKeys << App().ComInfoList[i].ComKey.str();
+    if (App().ComInfoList[i].ComRole != 5) App().AllComKeysNoTmp << App().ComInfoList[i].ComKey.str();
   }
 }
 

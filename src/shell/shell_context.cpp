@@ -22,16 +22,4 @@ const bool g_resetRegistered = [] {
 
 ShellContext &Shell() { return g_shell; }
 
-constinit IniOptions &IniOpts = g_shell.IniOpts;
-constinit BoardLayout &CurBoardLayout = g_shell.CurBoardLayout;
-constinit BoardSettings &CurBoardSettings = g_shell.CurBoardSettings;
-constinit DispatchHostTable &DispatchHostsCfg = g_shell.DispatchHostsCfg;
-constinit std::array<QString, 4> &BeepFiles = g_shell.BeepFiles;
-constinit bool &NotLoggedIn = g_shell.NotLoggedIn;
-constinit bool &LoggedIn = g_shell.LoggedIn;
-constinit bool &ForcedExit = g_shell.ForcedExit;
-constinit std::array<int, 5> &DispatchIdx = g_shell.DispatchIdx;
-constinit int &GeoKeyIndex = g_shell.GeoKeyIndex;
-constinit QString &Today = g_shell.Today;
-
 }  // namespace drav

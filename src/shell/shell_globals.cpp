@@ -1,6 +1,7 @@
 #include "shell/shell_globals.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
+#include "shell/shell_context.h"
 
 #include <QRandomGenerator>
 
@@ -9,9 +10,9 @@ namespace drav {
 int DrawSessionRndNo() { return 1 + static_cast<int>(QRandomGenerator::global()->bounded(999998u)); }
 
 void DrawStartupRandoms() {
-  SessionRndNo = DrawSessionRndNo();
-  for (int &i : DispatchIdx) i = static_cast<int>(QRandomGenerator::global()->bounded(2u));
-  GeoKeyIndex = static_cast<int>(QRandomGenerator::global()->bounded(4u));
+  App().SessionRndNo = DrawSessionRndNo();
+  for (int &i : Shell().DispatchIdx) i = static_cast<int>(QRandomGenerator::global()->bounded(2u));
+  Shell().GeoKeyIndex = static_cast<int>(QRandomGenerator::global()->bounded(4u));
 }
 
 }  // namespace drav

@@ -4,7 +4,7 @@
 #include "core/data/dm1.h"
 #include "core/db/profiles.h"
 #include "core/company/company_env.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "core/ui/prompt.h"
 #include "shell/dispatch/hosts.h"
@@ -35,8 +35,8 @@ void DbOutageNotice::databaseUnreachable(const QString &, const QString &) {
 Program::~Program() {
   if (outageNotice) SetDbOutageObserver(nullptr);
   mainWindow.reset();
-  DRAV2_m_DM1 = nullptr;
-  DRAV2_m_DM = nullptr;
+  App().DRAV2_m_DM1 = nullptr;
+  App().DRAV2_m_DM = nullptr;
 }
 
 bool StartProgram(const Settings &settings, Program &program) {
@@ -61,10 +61,10 @@ bool StartProgram(const Settings &settings, Program &program) {
     ShowError(text, kDbConnectFailCaption);
     return false;
   }
-  if (ComputerName.isEmpty()) ComputerName = QSysInfo::machineHostName();
+  if (App().ComputerName.isEmpty()) App().ComputerName = QSysInfo::machineHostName();
 
   program.dm = std::make_unique<TDRAV2_m_DM>();
-  DRAV2_m_DM = program.dm.get();
+  App().DRAV2_m_DM = program.dm.get();
   program.dm->DataModuleCreate();
   if (program.dm->DBError) {
     ShowError(kDbConnectFailText, kDbConnectFailCaption);
@@ -73,7 +73,7 @@ bool StartProgram(const Settings &settings, Program &program) {
   program.outageNotice = std::make_unique<DbOutageNotice>();
   SetDbOutageObserver(program.outageNotice.get());
   program.dm1 = std::make_unique<TDRAV2_m_DM1>();
-  DRAV2_m_DM1 = program.dm1.get();
+  App().DRAV2_m_DM1 = program.dm1.get();
   program.dm1->DataModuleCreate();
 
   program.mainWindow = std::make_unique<Tfrm_DRAV2_m_main>(settings);

@@ -1,7 +1,7 @@
 #include "ui/grid_export.h"
 
 #include "core/codes/code_tables.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/ui/prompt.h"
 
 #include <QAbstractItemModel>
@@ -136,7 +136,7 @@ bool exportXlsx(QTableView *grid, const QString &name) {
     case ExportOutcome::Cancelled:
       return false;
     case ExportOutcome::Failed:
-      ShowError(QDir::toNativeSeparators(path.isEmpty() ? ExportDir : path) + QStringLiteral("\r") + error, QString(),
+      ShowError(QDir::toNativeSeparators(path.isEmpty() ? App().ExportDir : path) + QStringLiteral("\r") + error, QString(),
                 owner);
       return false;
   }

@@ -1,4 +1,5 @@
 #include "ui/sql_monitor.h"
+#include "core/app_context.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -86,18 +87,18 @@ void Tfrm_QRY_chk::FormCreate() {
 
 void Tfrm_QRY_chk::FormShow() {
   FlatSpeedButton1Click();
-  SqlMonitorOn = true;
+  App().SqlMonitorOn = true;
   ShowMonitorState();
 }
 
 void Tfrm_QRY_chk::FormClose() {
   RichEdit1->clear();
-  SqlMonitorOn = false;
+  App().SqlMonitorOn = false;
   ShowMonitorState();
 }
 
 void Tfrm_QRY_chk::Button1Click() {
-  SqlMonitorOn = !SqlMonitorOn;
+  App().SqlMonitorOn = !App().SqlMonitorOn;
   ShowMonitorState();
 }
 
@@ -127,7 +128,7 @@ void Tfrm_QRY_chk::closeEvent(QCloseEvent *event) {
 
 void Tfrm_QRY_chk::ShowMonitorState() {
   QPalette panelPalette = FlatPanel1->palette();
-  if (SqlMonitorOn) {
+  if (App().SqlMonitorOn) {
     panelPalette.setColor(QPalette::Window, Qt::blue);
     panelPalette.setColor(QPalette::WindowText, Qt::white);
     FlatPanel1->setText(QStringLiteral("on printing..."));

@@ -1,7 +1,7 @@
 // Company balances and limits, the work-group master's account and customer-group masters against
 // the seeded test database (work group 1 with master 1001/100, members 2001/100, 3001/100, 3002/100).
 #include "core/company/balances.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "support/test_db.h"
 
 #include <QtTest>
@@ -22,7 +22,7 @@ TCom_Info entry(const QString &com, const QString &coms, qint64 balance) {
 
 // The company sits at index 2 of ComInfoList; the "--전체--" entry at 1 holds the same codes.
 void listWith(const QString &com, const QString &coms) {
-  ComInfoList = {entry(QStringLiteral("0000"), QStringLiteral("000"), 1), entry(com, coms, 2), entry(com, coms, 3)};
+  App().ComInfoList = {entry(QStringLiteral("0000"), QStringLiteral("000"), 1), entry(com, coms, 2), entry(com, coms, 3)};
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void listWith(const QString &com, const QString &coms) {
 class TstBalances : public QObject {
   Q_OBJECT
  private slots:
-  void init() { ResetGlobals(); }
+  void init() { App().reset(); }
 
   void companyBalance_data() {
     QTest::addColumn<QString>("com");
@@ -86,20 +86,20 @@ class TstBalances : public QObject {
     listWith(com, coms);
 
     QCOMPARE(GetCompanyBalance(c, com, coms), Currency::fromWon(balance));
-    QCOMPARE(ComInfoList[2].Balance, Currency::fromWon(balance));
-    QCOMPARE(ComInfoList[1].Balance, Currency::fromWon(2));
+    QCOMPARE(App().ComInfoList[2].Balance, Currency::fromWon(balance));
+    QCOMPARE(App().ComInfoList[1].Balance, Currency::fromWon(2));
 
-    ComInfoList[2].Balance = Currency();
+    App().ComInfoList[2].Balance = Currency();
     Currency b = Currency::fromWon(-5), share = Currency::fromWon(-5);
     QCOMPARE(CheckCompanyBalance(c, com, coms, b, share), passes);
     QCOMPARE(b, Currency::fromWon(balance));
     QCOMPARE(share, Currency::fromWon(shareLimit));
-    QCOMPARE(ComInfoList[2].Balance, Currency::fromWon(balance));
+    QCOMPARE(App().ComInfoList[2].Balance, Currency::fromWon(balance));
 
     int l = 0;
     QCOMPARE(GetCompanyBalanceAndLimit(c, com, coms, l), Currency::fromWon(amount));
     QCOMPARE(l, limit);
-    QCOMPARE(ComInfoList[2].Balance, Currency::fromWon(amount));
+    QCOMPARE(App().ComInfoList[2].Balance, Currency::fromWon(amount));
   }
 
   void companyWithoutRows() {
@@ -113,7 +113,7 @@ class TstBalances : public QObject {
 
     QCOMPARE(GetCompanyBalance(c, QStringLiteral("4001"), QStringLiteral("100")), Currency::fromWon(300000));
     for (const char *com : {"4001", "9999"}) {
-      ComInfoList[2].Balance = Currency::fromWon(3);
+      App().ComInfoList[2].Balance = Currency::fromWon(3);
       Currency b = Currency::fromWon(-5), share = Currency::fromWon(-5);
       QVERIFY(!CheckCompanyBalance(c, QString::fromLatin1(com), QStringLiteral("100"), b, share));
       QCOMPARE(b, Currency());
@@ -122,23 +122,23 @@ class TstBalances : public QObject {
       QCOMPARE(GetCompanyBalanceAndLimit(c, QString::fromLatin1(com), QStringLiteral("100"), limit),
                Currency::fromWon(-9999));
       QCOMPARE(limit, -9999);
-      QCOMPARE(ComInfoList[2].Balance, Currency::fromWon(3));
+      QCOMPARE(App().ComInfoList[2].Balance, Currency::fromWon(3));
     }
     QCOMPARE(GetCompanyBalance(c, QStringLiteral("9999"), QStringLiteral("100")), Currency());
   }
 
   void setComInfoBalance() {
-    ComInfoList = {entry(QStringLiteral("1001"), QStringLiteral("100"), 1),
+    App().ComInfoList = {entry(QStringLiteral("1001"), QStringLiteral("100"), 1),
                    entry(QStringLiteral("2001"), QStringLiteral("100"), 2),
                    entry(QStringLiteral("3001"), QStringLiteral("100"), 3)};
     SetComInfoBalance(QStringLiteral("9999"), QStringLiteral("100"), Currency::fromWon(50));
     SetComInfoBalance(QStringLiteral("2001"), QStringLiteral("100"), Currency::fromWon(50));  // only at index 1
     SetComInfoBalance(QStringLiteral("3001"), QStringLiteral("200"), Currency::fromWon(50));
-    QCOMPARE(ComInfoList[0].Balance, Currency::fromWon(1));
-    QCOMPARE(ComInfoList[1].Balance, Currency::fromWon(2));
-    QCOMPARE(ComInfoList[2].Balance, Currency::fromWon(3));
+    QCOMPARE(App().ComInfoList[0].Balance, Currency::fromWon(1));
+    QCOMPARE(App().ComInfoList[1].Balance, Currency::fromWon(2));
+    QCOMPARE(App().ComInfoList[2].Balance, Currency::fromWon(3));
     SetComInfoBalance(QStringLiteral("3001"), QStringLiteral("100"), Currency::fromWon(-50));
-    QCOMPARE(ComInfoList[2].Balance, Currency::fromWon(-50));
+    QCOMPARE(App().ComInfoList[2].Balance, Currency::fromWon(-50));
   }
 
   void groupShareLimit_data() {
@@ -282,7 +282,7 @@ class TstBalances : public QObject {
     b = Currency::fromWon(-5);
     QVERIFY(!CheckGroupShareLimit(c, QStringLiteral("1"), b, share));
     QCOMPARE(b, Currency());
-    QCOMPARE(ComInfoList[2].Balance, Currency::fromWon(3));
+    QCOMPARE(App().ComInfoList[2].Balance, Currency::fromWon(3));
 
     QCOMPARE(GetGroupVAccount(c, QStringLiteral("1")), 0);
     QCOMPARE(GetGroupVAccountLimit(c, QStringLiteral("1"), limit), 0);

@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "core/app_context.h"
 
 #include <QtTest>
 
@@ -24,9 +25,9 @@ class TstCodeTables : public QObject {
   Q_OBJECT
  private slots:
   void cleanup() {
-    CodeArrays.clear();
-    CarSubCodes06.clear();
-    CarSubCodes02.clear();
+    App().CodeArrays.clear();
+    App().CarSubCodes06.clear();
+    App().CarSubCodes02.clear();
   }
 
   // ---- rules without a database ----
@@ -271,7 +272,7 @@ class TstCodeTables : public QObject {
     QVERIFY(LoadCodeArrays(c));
 
     // Indexed by the code's number: "07" and "7" share entry 7, the later row ("7") wins.
-    const QVector<TCodeEntry> &cat45 = CodeArrays[45];
+    const QVector<TCodeEntry> &cat45 = App().CodeArrays[45];
     QCOMPARE(cat45.size(), 8);
     QCOMPARE(cat45[7].Name.str(), QStringLiteral("나중이름"));
     QCOMPARE(cat45[7].Code.str(), QStringLiteral("7"));
@@ -284,17 +285,17 @@ class TstCodeTables : public QObject {
     QCOMPARE(GetCodeName(23, QStringLiteral("03")), QStringLiteral("완료"));
 
     // Driver groups: packed, nameless rows left out, found by value.
-    QCOMPARE(codesOf(CodeArrays[39]), (QStringList{"01", "02", "03", "10"}));
+    QCOMPARE(codesOf(App().CodeArrays[39]), (QStringList{"01", "02", "03", "10"}));
     QCOMPARE(GetCodeName(39, QStringLiteral("10")), QStringLiteral("특송조"));
     QCOMPARE(GetCodeName(39, QStringLiteral("05")), QString());
 
     QCOMPARE(GetCodeName(53, QStringLiteral("01")), QString());
-    QCOMPARE(GetCodeName(static_cast<int>(CodeArrays.size()) + 3, QStringLiteral("01")), QString());
+    QCOMPARE(GetCodeName(static_cast<int>(App().CodeArrays.size()) + 3, QStringLiteral("01")), QString());
 
     // Category 0: the truck sub-codes, packed.
-    QCOMPARE(codesOf(CodeArrays[0]), (QStringList{"10", "11", "12", "20", "21", "30", "50", "51"}));
-    QCOMPARE(CodeArrays[0][1].Category.str(), QStringLiteral("00"));
-    QCOMPARE(CodeArrays[0][1].Name.str(), QStringLiteral("1톤탑"));
+    QCOMPARE(codesOf(App().CodeArrays[0]), (QStringList{"10", "11", "12", "20", "21", "30", "50", "51"}));
+    QCOMPARE(App().CodeArrays[0][1].Category.str(), QStringLiteral("00"));
+    QCOMPARE(App().CodeArrays[0][1].Name.str(), QStringLiteral("1톤탑"));
 
     // A second load starts afresh.
     QVERIFY(tdb.exec(QStringLiteral("DELETE FROM q_common WHERE f_cat_cd = '45'")));
@@ -343,23 +344,23 @@ class TstCodeTables : public QObject {
     QVERIFY(LoadCarSubCodes(c));
 
     // Trucks grouped by the first character of the sub-code.
-    QCOMPARE(CarSubCodes06.size(), 4);
+    QCOMPARE(App().CarSubCodes06.size(), 4);
     QStringList groups;
-    for (const auto &g : CarSubCodes06) {
+    for (const auto &g : App().CarSubCodes06) {
       QStringList subs;
       for (const TCarSubCode &s : g) subs << s.SubCode;
       groups << subs.join(QLatin1Char(','));
     }
     QCOMPARE(groups, (QStringList{"10,11,12", "20,21", "30", "50,51"}));
-    QCOMPARE(CarSubCodes06[0][1].CarName, QStringLiteral("1톤"));
-    QCOMPARE(CarSubCodes06[0][1].CarSubName, QStringLiteral("탑"));
+    QCOMPARE(App().CarSubCodes06[0][1].CarName, QStringLiteral("1톤"));
+    QCOMPARE(App().CarSubCodes06[0][1].CarSubName, QStringLiteral("탑"));
 
     // Small cars: one entry per first character, holding its last row.
-    QCOMPARE(CarSubCodes02.size(), 2);
-    QCOMPARE(CarSubCodes02[0].SubCode, QStringLiteral("06"));
-    QCOMPARE(CarSubCodes02[0].CarName, QStringLiteral("밴"));
-    QCOMPARE(CarSubCodes02[1].SubCode, QStringLiteral("11"));
-    QCOMPARE(CarSubCodes02[1].CarName, QStringLiteral("카니발"));
+    QCOMPARE(App().CarSubCodes02.size(), 2);
+    QCOMPARE(App().CarSubCodes02[0].SubCode, QStringLiteral("06"));
+    QCOMPARE(App().CarSubCodes02[0].CarName, QStringLiteral("밴"));
+    QCOMPARE(App().CarSubCodes02[1].SubCode, QStringLiteral("11"));
+    QCOMPARE(App().CarSubCodes02[1].CarName, QStringLiteral("카니발"));
   }
 
   void driverGroupNameFromTheReferenceModule() {

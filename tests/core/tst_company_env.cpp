@@ -2,7 +2,7 @@
 // transfer, the settings row with its card and area rules, the company lists and look-ups.
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "support/test_db.h"
 
 #include <QTemporaryDir>
@@ -24,8 +24,8 @@ TCom_Info entry(const QString &com, const QString &coms) {
 
 // ComInfoList: the own company, "--전체--", then the members; ComInitVals alongside.
 void setCompanyList(const QList<TCom_Info> &entries) {
-  ComInfoList = QVector<TCom_Info>(entries.begin(), entries.end());
-  ComInitVals = QVector<TCom_Init_Val>(ComInfoList.size());
+  App().ComInfoList = QVector<TCom_Info>(entries.begin(), entries.end());
+  App().ComInitVals = QVector<TCom_Init_Val>(App().ComInfoList.size());
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ class TstCompanyEnv : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    ResetGlobals();
-    FixedCompanyNumbers = {QStringLiteral("3332"), QStringLiteral("1001"), QStringLiteral("6876")};
+    App().reset();
+    App().FixedCompanyNumbers = {QStringLiteral("3332"), QStringLiteral("1001"), QStringLiteral("6876")};
   }
 
   void rolesAndBalance_data() {
@@ -184,7 +184,7 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(info.FixedComMark, -1);
 
     // The transfer company's number also sets the fixed-company marker.
-    FixedCompanyNumbers = {QStringLiteral("2001")};
+    App().FixedCompanyNumbers = {QStringLiteral("2001")};
     LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info);
     QCOMPARE(info.FixedComMark, 0);
 
@@ -244,9 +244,9 @@ class TstCompanyEnv : public QObject {
                     entry(QStringLiteral("3001"), QStringLiteral("100"))});
 
     QVERIFY(LoadCompanyLimits(c, 2));
-    const TCom_Init_Val &v = ComInitVals[2];
+    const TCom_Init_Val &v = App().ComInitVals[2];
     QVERIFY(v.Loaded);
-    QVERIFY(!ComInitVals[0].Loaded);
+    QVERIFY(!App().ComInitVals[0].Loaded);
     QCOMPARE(v.f_com_limit, 50000);
     QCOMPARE(v.f_drv_limit_owner, 5000);
     QCOMPARE(v.f_drv_limit, 10000);
@@ -281,11 +281,11 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(v.AreaSqlList, QStringLiteral("('09')"));
 
     // A company without a settings row: false, the entry unchanged; indexes outside the lists.
-    ComInfoList[0] = entry(QStringLiteral("9999"), QStringLiteral("999"));
-    ComInitVals[0].f_com_limit = 123;
+    App().ComInfoList[0] = entry(QStringLiteral("9999"), QStringLiteral("999"));
+    App().ComInitVals[0].f_com_limit = 123;
     QVERIFY(!LoadCompanyLimits(c, 0));
-    QVERIFY(!ComInitVals[0].Loaded);
-    QCOMPARE(ComInitVals[0].f_com_limit, 123);
+    QVERIFY(!App().ComInitVals[0].Loaded);
+    QCOMPARE(App().ComInitVals[0].f_com_limit, 123);
     QVERIFY(!LoadCompanyLimits(c, 3));
     QVERIFY(!LoadCompanyLimits(c, -1));
   }
@@ -321,12 +321,12 @@ class TstCompanyEnv : public QObject {
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
     setCompanyList({entry(QStringLiteral("1001"), QStringLiteral("100"))});
-    ComInitVals[0].AreaStarList = QStringLiteral("old*");
+    App().ComInitVals[0].AreaStarList = QStringLiteral("old*");
 
     QVERIFY(LoadCompanyLimits(c, 0));
-    QCOMPARE(ComInitVals[0].AreaSqlList, sqlList);
-    QCOMPARE(ComInitVals[0].AreaStarList, starList);
-    QCOMPARE(ComInitVals[0].AreaCodes, plain);
+    QCOMPARE(App().ComInitVals[0].AreaSqlList, sqlList);
+    QCOMPARE(App().ComInitVals[0].AreaStarList, starList);
+    QCOMPARE(App().ComInitVals[0].AreaCodes, plain);
   }
 
   void cardRule_data() {
@@ -372,7 +372,7 @@ class TstCompanyEnv : public QObject {
     TCom_Info own = entry(QStringLiteral("1001"), QStringLiteral("100"));
     own.f_grp_no = 1;
     setCompanyList({own});
-    TCom_Init_Val &v = ComInitVals[0];
+    TCom_Init_Val &v = App().ComInitVals[0];
     v.CardGrpNo = 42;
     v.CardComNo = QStringLiteral("old");
     v.CardComsNo = QStringLiteral("old");
@@ -380,13 +380,13 @@ class TstCompanyEnv : public QObject {
     v.Reserved2 = 6;
 
     QVERIFY(LoadCompanyLimits(c, 0));
-    QCOMPARE(ComInitVals[0].f_card_smilepay_id, id);
-    QCOMPARE(ComInitVals[0].CardVendorKind, kind);
-    QCOMPARE(ComInitVals[0].CardGrpNo, grp);
-    QCOMPARE(ComInitVals[0].CardComNo, cardCom);
-    QCOMPARE(ComInitVals[0].CardComsNo, cardComs);
-    QCOMPARE(ComInitVals[0].Reserved1, 0);
-    QCOMPARE(ComInitVals[0].Reserved2, 0);
+    QCOMPARE(App().ComInitVals[0].f_card_smilepay_id, id);
+    QCOMPARE(App().ComInitVals[0].CardVendorKind, kind);
+    QCOMPARE(App().ComInitVals[0].CardGrpNo, grp);
+    QCOMPARE(App().ComInitVals[0].CardComNo, cardCom);
+    QCOMPARE(App().ComInitVals[0].CardComsNo, cardComs);
+    QCOMPARE(App().ComInitVals[0].Reserved1, 0);
+    QCOMPARE(App().ComInitVals[0].Reserved2, 0);
   }
 
   void indexOfCompanySkipsTheAllEntry() {
@@ -399,14 +399,14 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(IndexOfCompany(QStringLiteral("2001"), QStringLiteral("100")), -1);
     QCOMPARE(IndexOfCompany(QStringLiteral("3001"), QStringLiteral("100")), 2);
     QCOMPARE(IndexOfCompany(QStringLiteral("3001"), QStringLiteral("200")), -1);
-    ComInfoList[3] = entry(QStringLiteral("2001"), QStringLiteral("100"));
+    App().ComInfoList[3] = entry(QStringLiteral("2001"), QStringLiteral("100"));
     QCOMPARE(IndexOfCompany(QStringLiteral("2001"), QStringLiteral("100")), 3);
-    ComInfoList.clear();
+    App().ComInfoList.clear();
     QCOMPARE(IndexOfCompany(QStringLiteral("1001"), QStringLiteral("100")), -1);
   }
 
   void isInComListMatchesWholeKeys() {
-    AllComKeys = {QStringLiteral("1001100"), QStringLiteral("2001100")};
+    App().AllComKeys = {QStringLiteral("1001100"), QStringLiteral("2001100")};
     QVERIFY(IsInComList(QStringLiteral("2001"), QStringLiteral("100")));
     QVERIFY(!IsInComList(QStringLiteral("3001"), QStringLiteral("100")));
     QVERIFY(!IsInComList(QStringLiteral("1001"), QStringLiteral("10")));
@@ -423,7 +423,7 @@ class TstCompanyEnv : public QObject {
                     entry(QStringLiteral("2001"), QStringLiteral("100")),
                     entry(QStringLiteral("3001"), QStringLiteral("100")),
                     entry(QStringLiteral("3002"), QStringLiteral("100"))});
-    ComInfoList[4].Shown = false;
+    App().ComInfoList[4].Shown = false;
     const QString hidden = QStringLiteral("2001100,3001100");
 
     QVERIFY(SaveUserComList(c, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
@@ -432,18 +432,18 @@ class TstCompanyEnv : public QObject {
                  .toString(),
              hidden);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_user WHERE f_con_com_list <> ''")).toInt(), 1);
-    QVERIFY(ComInfoList[0].Shown);
-    QVERIFY(!ComInfoList[1].Shown);  // the "--전체--" entry is left alone
-    QVERIFY(!ComInfoList[2].Shown);
-    QVERIFY(!ComInfoList[3].Shown);
-    QVERIFY(ComInfoList[4].Shown);
+    QVERIFY(App().ComInfoList[0].Shown);
+    QVERIFY(!App().ComInfoList[1].Shown);  // the "--전체--" entry is left alone
+    QVERIFY(!App().ComInfoList[2].Shown);
+    QVERIFY(!App().ComInfoList[3].Shown);
+    QVERIFY(App().ComInfoList[4].Shown);
 
     // The user row must match all four values; the flags are applied all the same.
     QVERIFY(!SaveUserComList(c, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
                              QStringLiteral("00"), QString()));
     QVERIFY(!SaveUserComList(c, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("999"),
                              QStringLiteral("01"), QString()));
-    QVERIFY(ComInfoList[2].Shown && ComInfoList[3].Shown);
+    QVERIFY(App().ComInfoList[2].Shown && App().ComInfoList[3].Shown);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
                  .toString(),
              hidden);
@@ -503,17 +503,17 @@ class TstCompanyEnv : public QObject {
         " (1, '0500', '100', ' 휴업퀵 ', '본사', ' 02-1 ', '00'), (1, '3001', '050', '다온퀵', '서부', '', '01')")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
-    AllCompanies.resize(20);
+    App().AllCompanies.resize(20);
 
     LoadAllCompanies(c);
     QStringList keys;
-    for (const TAllComInfo &a : AllCompanies) keys << a.ComKey.str();
+    for (const TAllComInfo &a : App().AllCompanies) keys << a.ComKey.str();
     // Active companies first, each part in code order; the inactive one last.
     QCOMPARE(keys.size(), tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_company")).toInt());
     QCOMPARE(keys.last(), QStringLiteral("0500100"));
     QVERIFY(std::is_sorted(keys.begin(), keys.end() - 1));
     QCOMPARE(keys.indexOf(QStringLiteral("3001050")) + 1, keys.indexOf(QStringLiteral("3001100")));
-    const TAllComInfo &closed = AllCompanies.last();
+    const TAllComInfo &closed = App().AllCompanies.last();
     QCOMPARE(closed.f_grp_no, 1);
     QCOMPARE(closed.f_com_nm, QStringLiteral("휴업퀵"));
     QCOMPARE(closed.ComLabel, QStringLiteral("휴업퀵-본사"));
@@ -526,9 +526,9 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(label, QStringLiteral("*"));
 
     // A key listed twice gives the first entry.
-    TAllComInfo twin = AllCompanies[1];
+    TAllComInfo twin = App().AllCompanies[1];
     twin.ComLabel = QStringLiteral("둘째");
-    AllCompanies.append(twin);
+    App().AllCompanies.append(twin);
     GetCompanyName(QStringLiteral("1001"), QStringLiteral("100"), label);
     QCOMPARE(label, QStringLiteral("번개퀵서비스-본사"));
   }
@@ -545,13 +545,13 @@ class TstCompanyEnv : public QObject {
       LoadFixedCompanyNumbers(Settings(path));
     };
     load("[Company]\nOther=1\n");
-    QCOMPARE(FixedCompanyNumbers, QStringList({"3332", "1001", "6876"}));
+    QCOMPARE(App().FixedCompanyNumbers, QStringList({"3332", "1001", "6876"}));
     load("[Company]\nFixedCompanies=2001, 3002,\n");
-    QCOMPARE(FixedCompanyNumbers, QStringList({"2001", "3002"}));
+    QCOMPARE(App().FixedCompanyNumbers, QStringList({"2001", "3002"}));
     load("[Company]\nFixedCompanies=\"4001,4002\"\n");
-    QCOMPARE(FixedCompanyNumbers, QStringList({"4001", "4002"}));
+    QCOMPARE(App().FixedCompanyNumbers, QStringList({"4001", "4002"}));
     load("[Company]\nFixedCompanies=\n");
-    QVERIFY(FixedCompanyNumbers.isEmpty());
+    QVERIFY(App().FixedCompanyNumbers.isEmpty());
   }
 
   void databaseUnreachableGivesEmptyValues() {
@@ -568,7 +568,7 @@ class TstCompanyEnv : public QObject {
 
     setCompanyList({entry(QStringLiteral("1001"), QStringLiteral("100"))});
     QVERIFY(!LoadCompanyLimits(c, 0));
-    QVERIFY(!ComInitVals[0].Loaded);
+    QVERIFY(!App().ComInitVals[0].Loaded);
 
     QString com = QStringLiteral("x"), coms = com, comNm = com, comsNm = com, grpNm = com;
     GetWorkGroupInfo(c, 1, com, coms, comNm, comsNm, grpNm);
@@ -580,12 +580,12 @@ class TstCompanyEnv : public QObject {
     GetCompanyNameDb(c, QStringLiteral("1001"), QStringLiteral("100"), text);
     QCOMPARE(text, QString());
 
-    AllCompanies.resize(2);
-    AllCompanies[0].f_com_no = QStringLiteral("1001");
-    AllCompanies[0].f_coms_no = QStringLiteral("100");
-    AllCompanies[0].ComLabel = QStringLiteral("번개");
+    App().AllCompanies.resize(2);
+    App().AllCompanies[0].f_com_no = QStringLiteral("1001");
+    App().AllCompanies[0].f_coms_no = QStringLiteral("100");
+    App().AllCompanies[0].ComLabel = QStringLiteral("번개");
     LoadAllCompanies(c);
-    QCOMPARE(AllCompanies.size(), 2);
+    QCOMPARE(App().AllCompanies.size(), 2);
     GetCompanyName(QStringLiteral("1001"), QStringLiteral("100"), text);
     QCOMPARE(text, QStringLiteral("번개"));
 

@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/db/query.h"
 #include "core/company/company_env.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_changed.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_numbers.h"
@@ -246,9 +246,9 @@ class TstOrderNumbers : public QObject {
     DbConnection c("DRAVDB_Func");
     QVERIFY(SetDBConnection(0, c));
     Clock::freeze(QDateTime(QDate(2026, 11, 25), QTime(10, 15, 30)));
-    ResetGlobals();
-    CurUser.f_user_no = "102";
-    CurUser.f_user_nm = "송접수";
+    App().reset();
+    App().CurUser.f_user_no = "102";
+    App().CurUser.f_user_nm = "송접수";
 
     TOrderHistory h;
     h.f_order_no = 500001;

@@ -1,5 +1,5 @@
 // The shared records: fixed-width fields, start values, the globals' reset, and Currency.
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/types/currency.h"
 #include "core/types/records.h"
 
@@ -159,7 +159,7 @@ void TstRecords::startValues() {
 namespace {
 
 void checkNoCallData() {
-  const TCallData &d = NoCallData;
+  const TCallData &d = App().NoCallData;
   QCOMPARE(d.OrderNo, -10);
   const int ints[] = {d.CallNo, d.TableKind, d.GrpNo, d.PassKind, d.ViewKind, d.DrvNo,
                       d.CustNo, d.AskFirst, d.ComIndex, d.Mode, d.Source};
@@ -178,37 +178,37 @@ void TstRecords::noCallDataAtStartAndAfterReset() {
   if (QTest::currentTestFailed()) return;
 
   // An order window writes into the call data it was given; a stray write must not survive a reset.
-  NoCallData.OrderNo = 4711;
-  NoCallData.CallNo = 3;
-  NoCallData.ComNo = QStringLiteral("1234");
-  NoCallData.CallLine = QStringLiteral("C;1;0212345678;");
-  NoCallData.CopyMode = true;
-  NoCallData.Source = 1;
-  ResetGlobals();
+  App().NoCallData.OrderNo = 4711;
+  App().NoCallData.CallNo = 3;
+  App().NoCallData.ComNo = QStringLiteral("1234");
+  App().NoCallData.CallLine = QStringLiteral("C;1;0212345678;");
+  App().NoCallData.CopyMode = true;
+  App().NoCallData.Source = 1;
+  App().reset();
   checkNoCallData();
 }
 
 void TstRecords::resetClearsLists() {
-  ComInfoList.resize(3);
-  ComInitVals.resize(3);
-  ComInitVals[0].Loaded = true;
-  CurUser.f_user_ID = QStringLiteral("kim");
-  CurUser.f_x8 = true;
-  ShownKeys = {QStringLiteral("1234100")};
-  CurComIndex = 1;
-  HeldOrderNo = 99;
-  BgndThreadInfo.AccountCheckTime = QDateTime::currentDateTime();
+  App().ComInfoList.resize(3);
+  App().ComInitVals.resize(3);
+  App().ComInitVals[0].Loaded = true;
+  App().CurUser.f_user_ID = QStringLiteral("kim");
+  App().CurUser.f_x8 = true;
+  App().ShownKeys = {QStringLiteral("1234100")};
+  App().CurComIndex = 1;
+  App().HeldOrderNo = 99;
+  App().BgndThreadInfo.AccountCheckTime = QDateTime::currentDateTime();
 
-  ResetGlobals();
+  App().reset();
 
-  QVERIFY(ComInfoList.isEmpty());
-  QVERIFY(ComInitVals.isEmpty());
-  QVERIFY(CurUser.f_user_ID.isEmpty());
-  QVERIFY(!CurUser.f_x8);
-  QVERIFY(ShownKeys.isEmpty());
-  QCOMPARE(CurComIndex, 0);
-  QCOMPARE(HeldOrderNo, 0);
-  QVERIFY(BgndThreadInfo.AccountCheckTime.isNull());
+  QVERIFY(App().ComInfoList.isEmpty());
+  QVERIFY(App().ComInitVals.isEmpty());
+  QVERIFY(App().CurUser.f_user_ID.isEmpty());
+  QVERIFY(!App().CurUser.f_x8);
+  QVERIFY(App().ShownKeys.isEmpty());
+  QCOMPARE(App().CurComIndex, 0);
+  QCOMPARE(App().HeldOrderNo, 0);
+  QVERIFY(App().BgndThreadInfo.AccountCheckTime.isNull());
 }
 
 void TstRecords::currencyWonRoundTrip_data() {

@@ -1,4 +1,5 @@
 #include "core/db/sql_trace.h"
+#include "core/app_context.h"
 
 #include <QtTest>
 
@@ -18,15 +19,15 @@ class TstSqlTrace : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { SqlMonitorOn = false; }
+  void init() { App().SqlMonitorOn = false; }
   void cleanup() {
-    SqlMonitorOn = false;
+    App().SqlMonitorOn = false;
     SetSqlTraceSink(nullptr);
   }
 
   void traceWithoutMonitorDoesNothing() {
     SqlTrace("S1", "SELECT 1");  // no monitor at all
-    SqlMonitorOn = true;
+    App().SqlMonitorOn = true;
     SqlTrace("S1", "SELECT 1");  // on, but nowhere to write: must not crash
     QCOMPARE(CurrentSqlTraceSink(), nullptr);
   }
@@ -37,7 +38,7 @@ class TstSqlTrace : public QObject {
     QCOMPARE(SetSqlTraceSink(&sink), nullptr);
     SqlTrace("S1", "SELECT 1");
     QVERIFY(sink.calls.isEmpty());
-    SqlMonitorOn = true;
+    App().SqlMonitorOn = true;
     SqlTrace("btn_save", "UPDATE q_process_h\r\nSET f_status = ?");
     QCOMPARE(sink.calls.size(), 1);
     QCOMPARE(sink.calls[0], QStringList({" ", "-------------btn_save", " ", "UPDATE q_process_h\r\nSET f_status = ?"}));

@@ -1,7 +1,7 @@
 // Standard fee look-ups, distance pricing and automatic surcharges. The fee tests use a company
 // of their own (7777/100) so that the demo seed does not interfere.
 #include "core/clock.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/pricing/std_fee.h"
 #include "core/pricing/surcharges.h"
 #include "support/test_db.h"
@@ -49,7 +49,7 @@ const QDate kToday(2026, 12, 12);  // a Saturday
 class TstStdFee : public QObject {
   Q_OBJECT
  private slots:
-  void init() { ResetGlobals(); }
+  void init() { App().reset(); }
   void cleanup() { Clock::unfreeze(); }
 
   void column_data() {
@@ -337,7 +337,7 @@ class TstStdFee : public QObject {
     v.f_snow_cost = 900;
     v.f_weather_gb = weather;
     // Through the company's entry, "today" from the program's clock.
-    ComInitVals = {TCom_Init_Val(), TCom_Init_Val(), v};
+    App().ComInitVals = {TCom_Init_Val(), TCom_Init_Val(), v};
     Clock::freeze(QDateTime(kToday, QTime(10, 0)));
     QString l = QStringLiteral("old"), n = QStringLiteral("old");
     QCOMPARE(CalcSurcharges(2, date, time, car, carCode, 20000, l, n), sum);
@@ -359,12 +359,12 @@ class TstStdFee : public QObject {
     TCom_Info missing;
     missing.f_com_no = QStringLiteral("9999");
     missing.f_coms_no = QStringLiteral("100");
-    ComInfoList = {com, missing};
-    ComInitVals = {TCom_Init_Val(), TCom_Init_Val()};
-    ComInitVals[1].f_rate1 = 77;
+    App().ComInfoList = {com, missing};
+    App().ComInitVals = {TCom_Init_Val(), TCom_Init_Val()};
+    App().ComInitVals[1].f_rate1 = 77;
 
     QVERIFY(LoadSurchargeSettings(c, 0));
-    const TCom_Init_Val &v = ComInitVals[0];
+    const TCom_Init_Val &v = App().ComInitVals[0];
     QVERIFY(v.UseTimeZoneRateYN);
     QCOMPARE(v.f_TimeZone1.str(), QStringLiteral("22:00"));
     QCOMPARE(v.f_time_zone1_e.str(), QString());
@@ -375,7 +375,7 @@ class TstStdFee : public QObject {
     QCOMPARE(v.f_car_sun, 4000);
 
     QVERIFY(!LoadSurchargeSettings(c, 1));
-    QCOMPARE(ComInitVals[1].f_rate1, 77);
+    QCOMPARE(App().ComInitVals[1].f_rate1, 77);
     QVERIFY(!LoadSurchargeSettings(c, 5));
   }
 };

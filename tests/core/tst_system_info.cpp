@@ -1,5 +1,6 @@
 // System information, processor brand, version text, input flushing and the board-idle wait.
 #include "core/system/system_info.h"
+#include "core/app_context.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,10 +74,10 @@ class TstSystemInfo : public QObject {
   }
 
   void collectFillsTheRecord() {
-    SystemInfo = {};
+    App().SystemInfo = {};
     const TSystemInfo info = CollectSystemInfo();
     QCOMPARE(info.ComputerName, ComputerNameFromHost(QSysInfo::machineHostName()));
-    QCOMPARE(SystemInfo.ComputerName, info.ComputerName);
+    QCOMPARE(App().SystemInfo.ComputerName, info.ComputerName);
     QCOMPARE(info.PlatformName, QSysInfo::kernelType());
     QVERIFY(!info.VersionText.isEmpty());
     // Kilobytes, as the kernel reports the total.
@@ -154,24 +155,24 @@ class TstSystemInfo : public QObject {
   }
 
   void waitBoardIdle() {
-    BoardBusy = false;
+    App().BoardBusy = false;
     QElapsedTimer t;
     t.start();
     QVERIFY(WaitBoardIdle());
     QVERIFY(t.elapsed() < 10);
 
     // Still busy after 12 waits of 10 ms.
-    BoardBusy = true;
+    App().BoardBusy = true;
     t.restart();
     QVERIFY(!WaitBoardIdle());
     QVERIFY2(t.elapsed() >= 115 && t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
 
     // The board finishes while we wait: pending events are handled between the waits.
-    QTimer::singleShot(30, [] { BoardBusy = false; });
+    QTimer::singleShot(30, [] { App().BoardBusy = false; });
     t.restart();
     QVERIFY(WaitBoardIdle());
     QVERIFY(t.elapsed() >= 20);
-    QVERIFY(!BoardBusy);
+    QVERIFY(!App().BoardBusy);
   }
 };
 

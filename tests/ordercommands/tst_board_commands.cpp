@@ -1,7 +1,7 @@
 // The board's commands: each command's enabled-for rule, the menus built from the registered
 // commands, and a run that asks the operator and reads the clock through what it is handed.
 #include "core/clock.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/system/system_info.h"
 #include "ordercommands/board/board_command_registry.h"
 #include "ordercommands/board/cust_add_amt.h"
@@ -46,7 +46,7 @@ class StampCommand : public BoardCommand {
   CommandOutcome run(const CommandEnv &env, const CommandSubject &s) override {
     ++runs;
     lastUser = s.user.f_user_ID;
-    busyWhileRunning = BoardBusy;
+    busyWhileRunning = App().BoardBusy;
     if (env.prompts->ask(PromptKind::YesNo, QStringLiteral("오더를 변경하시겠습니까?"), QString(), env.owner) !=
         PromptAnswer::Yes)
       return {CommandOutcome::Declined, {}, false, false};
@@ -77,9 +77,9 @@ class TstBoardCommands : public QObject {
 
  private slots:
   void init() {
-    ResetGlobals();
-    AllComKeys = {QStringLiteral("1001100"), QStringLiteral("2002200")};
-    CurUser.f_user_ID = QStringLiteral("kim");
+    App().reset();
+    App().AllComKeys = {QStringLiteral("1001100"), QStringLiteral("2002200")};
+    App().CurUser.f_user_ID = QStringLiteral("kim");
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
   }
   void cleanup() { Clock::unfreeze(); }
@@ -103,7 +103,7 @@ class TstBoardCommands : public QObject {
     QFETCH(QString, branch);
     QFETCH(QString, status);
     CommandSubject s;
-    s.allComKeys = AllComKeys;
+    s.allComKeys = App().AllComKeys;
     s.rows << orderRow(company, branch, status);
     QTEST(CustAddAmtCommand().enabledFor(s), "enabled");
   }
@@ -182,7 +182,7 @@ class TstBoardCommands : public QObject {
     QCOMPARE(o.message, QStringLiteral("2026-12-14 09:30:05"));
     QVERIFY(o.refreshRow);
     QCOMPARE(stamp->lastUser, QStringLiteral("kim"));
-    QVERIFY(stamp->busyWhileRunning && !BoardBusy);  // the board does not refresh under the command
+    QVERIFY(stamp->busyWhileRunning && !App().BoardBusy);  // the board does not refresh under the command
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].kind, PromptKind::YesNo);
     QCOMPARE(prompts->shown[0].text, QStringLiteral("오더를 변경하시겠습니까?"));

@@ -5,7 +5,7 @@
 // host standing in for the main window.
 #include "core/clock.h"
 #include "core/data/dm.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "core/services/services.h"
 #include "orderentry/order_entry_env.h"
@@ -14,6 +14,7 @@
 #include "shell/ini/ini_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "shell/shell_context.h"
 
 #include <QWidget>
 
@@ -29,21 +30,21 @@ class OrderWindowFixture {
 
   // False when the database or the data module could not be set up.
   bool setUp() {
-    ResetGlobals();
-    IniOpts = IniOptions();
+    App().reset();
+    Shell().IniOpts = IniOptions();
     tdb = std::make_unique<TestDatabase>();
     if (!tdb->isValid()) return false;
     dm = std::make_unique<TDRAV2_m_DM>();
     dm->DataModuleCreate();
     if (dm->DBError) return false;
-    DRAV2_m_DM = dm.get();
+    App().DRAV2_m_DM = dm.get();
     prompts = std::make_unique<PromptGuard>();
-    CurUser.GrpNo = 1;
-    CurUser.ComNo = "1001";
-    CurUser.ComsNo = "100";
-    CurUser.f_user_no = "102";
-    CurUser.f_user_ID = "bgorder";
-    CurUser.f_user_nm = "송접수";
+    App().CurUser.GrpNo = 1;
+    App().CurUser.ComNo = "1001";
+    App().CurUser.ComsNo = "100";
+    App().CurUser.f_user_no = "102";
+    App().CurUser.f_user_ID = "bgorder";
+    App().CurUser.f_user_nm = "송접수";
     TCom_Info own;
     own.f_grp_no = 1;
     own.f_com_no = "1001";
@@ -51,12 +52,12 @@ class OrderWindowFixture {
     own.ComLabel = "번개퀵서비스-본사";
     own.f_tel = "02-555-1001";
     own.JasaYN = true;
-    ComInfoList = {own};
+    App().ComInfoList = {own};
     TCom_Init_Val init;
     init.f_ban_drv_list = "7001";
     init.f_boundry_limit = 3;
-    ComInitVals = {init};
-    CurComIndex = 0;
+    App().ComInitVals = {init};
+    App().CurComIndex = 0;
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
     RegisterOrderWindow(&CreateOrderWindow);
     EntryEnv().dropDownLists = false;
@@ -68,11 +69,11 @@ class OrderWindowFixture {
     Services().orderBoard = nullptr;
     Clock::unfreeze();
     prompts.reset();
-    DRAV2_m_DM = nullptr;
+    App().DRAV2_m_DM = nullptr;
     dm.reset();
     tdb.reset();
-    IniOpts = IniOptions();
-    ResetGlobals();
+    Shell().IniOpts = IniOptions();
+    App().reset();
   }
 };
 

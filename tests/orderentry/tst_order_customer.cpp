@@ -2,7 +2,7 @@
 // against the seeded test database (customer 10001 한국전자 of 1001/100, master of group G001,
 // with the extra phone 02-555-0102).
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
@@ -78,7 +78,7 @@ class TstOrderCustomer : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { ResetGlobals(); }
+  void init() { App().reset(); }
 
   void applyCustomer_data() {
     QTest::addColumn<QString>("dcRate");

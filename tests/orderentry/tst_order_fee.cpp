@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/pricing/std_fee.h"
 #include "core/settings.h"
 #include "orderentry/order_fee.h"
@@ -119,7 +119,7 @@ class TstOrderFee : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { ResetGlobals(); }
+  void init() { App().reset(); }
 
   void previousOrder_data() {
     QTest::addColumn<QString>("car");
@@ -625,14 +625,14 @@ class TstOrderFee : public QObject {
   }
 
   void companySwitches() {
-    ComInfoList.resize(3);
-    ComInitVals.resize(3);
-    ComInfoList[0].f_com_no = QStringLiteral("1001");
-    ComInfoList[2].f_grp_no = 7;
-    ComInfoList[2].f_com_no = QStringLiteral("3002");
-    ComInitVals[2].CallCenterFeeUseYN = true;
-    ComInitVals[2].DfltAmtUseYN = true;
-    CurComIndex = 0;
+    App().ComInfoList.resize(3);
+    App().ComInitVals.resize(3);
+    App().ComInfoList[0].f_com_no = QStringLiteral("1001");
+    App().ComInfoList[2].f_grp_no = 7;
+    App().ComInfoList[2].f_com_no = QStringLiteral("3002");
+    App().ComInitVals[2].CallCenterFeeUseYN = true;
+    App().ComInitVals[2].DfltAmtUseYN = true;
+    App().CurComIndex = 0;
     TCallData call = callOf("3001", 10001);
     call.GrpNo = 1;
     call.ComIndex = 2;
@@ -645,11 +645,11 @@ class TstOrderFee : public QObject {
     StdFeeKeys keys = StdFeeKeysOfCall(call);
     QCOMPARE(QStringList({QString::number(keys.grpNo), keys.comNo, keys.comsNo}), QStringList({"7", "3002", "100"}));
 
-    ComInitVals[2].CallCenterFeeUseYN = false;
+    App().ComInitVals[2].CallCenterFeeUseYN = false;
     keys = StdFeeKeysOfCall(call);
     QCOMPARE(QStringList({QString::number(keys.grpNo), keys.comNo, keys.comsNo}), QStringList({"1", "3001", "100"}));
     call.ComIndex = -1;  // a company outside the operator's list: its own keys, no switches
-    ComInitVals[2].CallCenterFeeUseYN = true;
+    App().ComInitVals[2].CallCenterFeeUseYN = true;
     keys = StdFeeKeysOfCall(call);
     QCOMPARE(keys.comNo, QStringLiteral("3001"));
     QVERIFY(!OrderFeeInputOfCall(call).callCenterFee);

@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "orderentry/order_history_text.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -16,16 +16,16 @@ using namespace drav::test;
 namespace {
 
 void addCode(int category, const QString &code, const QString &name) {
-  if (CodeArrays.size() <= category) CodeArrays.resize(category + 1);
+  if (App().CodeArrays.size() <= category) App().CodeArrays.resize(category + 1);
   TCodeEntry e;
   e.Category = QString::number(category).rightJustified(2, QLatin1Char('0'));
   e.Code = code;
   e.Name = name;
-  CodeArrays[category].append(e);
+  App().CodeArrays[category].append(e);
 }
 
 void loadCodes() {
-  CodeArrays.clear();
+  App().CodeArrays.clear();
   addCode(0, "01", "1톤");  // truck sub-codes
   addCode(0, "05", "5톤");
   addCode(2, "00", "편도");
@@ -68,7 +68,7 @@ class TstOrderHistoryText : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    ResetGlobals();
+    App().reset();
     loadCodes();
   }
   void cleanup() { Clock::unfreeze(); }
@@ -139,8 +139,8 @@ class TstOrderHistoryText : public QObject {
     DbConnection db("DRAVDB"), second("DRAVDB2");
     QVERIFY(SetDBConnection(0, db));
     QVERIFY(SetDBConnection(1, second));
-    CurUser.f_user_no = "102";
-    CurUser.f_user_nm = "송접수";
+    App().CurUser.f_user_no = "102";
+    App().CurUser.f_user_nm = "송접수";
     Clock::freeze(QDateTime(QDate(2026, 11, 25), QTime(10, 15, 30)));
     PromptGuard prompts;
 
@@ -208,7 +208,7 @@ class TstOrderHistoryText : public QObject {
     TCom_Info own;
     own.f_com_no = "1001";
     own.MunseoSubal = documentService;
-    ComInfoList = {own};
+    App().ComInfoList = {own};
     DbConnection db("DRAVDB"), second("DRAVDB2");
     QVERIFY(SetDBConnection(0, db));
     QVERIFY(SetDBConnection(1, second));

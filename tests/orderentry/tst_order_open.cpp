@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "orderentry/order_after_save.h"
 #include "orderentry/order_open.h"
 #include "orderentry/order_session.h"
@@ -240,7 +240,7 @@ class TstOrderOpen : public QObject {
     OpenOrderInput in;
     in.orderNo = kOrder;
     in.table = tableOf(c, 0);
-    in.user = CurUser;
+    in.user = App().CurUser;
     in.keepOpenStartAddress = [](const QString &com) { return com == "1001"; };
     QVERIFY(OpenOrderForEdit(s, c, c, in));
     QVERIFY(s.RowOpen);
@@ -282,7 +282,7 @@ class TstOrderOpen : public QObject {
     OpenOrderInput in;
     in.orderNo = kOrder;
     in.table = tableOf(c, 0);
-    in.user = CurUser;
+    in.user = App().CurUser;
     QVERIFY(OpenOrderForEdit(s, c, c, in));
     s.openedOrder = OpenedSnapshot(s.order);
     s.NewOrder = true;
@@ -297,7 +297,7 @@ class TstOrderOpen : public QObject {
         fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?", {kOrder}).toInt();
 
     QStringList steps;
-    AfterSaveLinks links{c, history, c, CurUser, {}, {}};
+    AfterSaveLinks links{c, history, c, App().CurUser, {}, {}};
     links.partnerPosted = [&] { steps << QString("partner, locks %1").arg(locksOf(kOrder)); };
     SavedOrderReport told;
     links.reportToBoard = [&](const SavedOrderReport &r) {

@@ -2,6 +2,7 @@
 #include "core/codes/code_tables.h"
 #include "orderentry/order_options.h"
 #include "support/scripted_prompts.h"
+#include "core/app_context.h"
 
 #include <QtTest>
 
@@ -20,7 +21,7 @@ OrderRecord Order(const QList<QPair<QString, QString>> &values) {
 
 // Three tonnage groups: digits "0" and "1", and a letter group "A".
 void SeedFreightCodes() {
-  CarSubCodes06 = {
+  App().CarSubCodes06 = {
       {{"00", "1톤", "카고"}, {"01", "1톤", "탑차"}, {"02", "1톤", "윙바디"}},
       {{"10", "1.4톤", "카고"}, {"12", "1.4톤", "윙바디"}},
       {{"A0", "특수차량", "카고"}, {"A1", "특수차량", "탑차"}},

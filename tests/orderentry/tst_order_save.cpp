@@ -6,7 +6,7 @@
 #include "core/data/dm.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
 #include "core/orders/order_window.h"
@@ -43,8 +43,6 @@ namespace {
 
 constexpr int kWaiting = 500001;  // a seeded order of 1001 that is not dispatched
 
-
-
 // The order row as an order ready to be taken: customer, both blocks with their codes, a fee.
 void fillOrder(OrderRecord &r) {
   r.setValue("f_cust_no", 10001);
@@ -58,7 +56,6 @@ void fillOrder(OrderRecord &r) {
   r.setValue("f_aply_amt", 12000);
   r.setValue("f_tot_amt", 12000);
 }
-
 
 }  // namespace
 
@@ -93,7 +90,7 @@ class TstOrderSave : public QObject {
  private slots:
   void init() {
     QVERIFY(fx_.setUp());
-    ComInitVals[0].SharePermitYN = true;
+    App().ComInitVals[0].SharePermitYN = true;
   }
   void cleanup() { fx_.tearDown(); }
 
@@ -124,7 +121,7 @@ class TstOrderSave : public QObject {
     DbConnection main("DRAVDB"), second("DRAVDB_2");
     QVERIFY(SetDBConnection(0, main));
     QVERIFY(SetDBConnection(1, second));
-    ComInitVals[0].DfltAmtUseYN = true;
+    App().ComInitVals[0].DfltAmtUseYN = true;
     FakeCallHost host;
     auto *board = new BoardPanel(main, second, &host.owner);
     Services().orderBoard = board;
@@ -362,7 +359,7 @@ class TstOrderSave : public QObject {
     SetDBConnection(0, c);
     const qint64 balance = GetCompanyBalance(c, "1001", "100").toWon();
     QVERIFY(balance > 0);
-    ComInitVals[0].f_com_limit = static_cast<int>(balance - margin);
+    App().ComInitVals[0].f_com_limit = static_cast<int>(balance - margin);
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);

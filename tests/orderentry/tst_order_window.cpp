@@ -3,7 +3,7 @@
 // order and the masked view.
 #include "core/clock.h"
 #include "core/data/dm.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
 #include "core/db/query.h"
@@ -16,6 +16,7 @@
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 #include "order_window_fixture.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,9 +38,6 @@ constexpr int kSecond = 500005;
 QString holder(TestDatabase &tdb, int order) {
   return tdb.scalar("SELECT f_user_ID FROM q_chk_order_open WHERE f_ord_no = ?", {order}).toString();
 }
-
-
-
 
 }  // namespace
 
@@ -84,8 +82,8 @@ class TstOrderWindow : public QObject {
     QFETCH(int, orderKind);
     QFETCH(QString, permit);
     QFETCH(QString, gubun);
-    IniOpts.DefaultCarCode = carCode;
-    IniOpts.NewORderGubun = orderKind;
+    Shell().IniOpts.DefaultCarCode = carCode;
+    Shell().IniOpts.NewORderGubun = orderKind;
     QWidget owner;
     OrderWindowRequest r = OrderRequest(0);
     r.call.CallerNo = " 01012345678 ";
@@ -203,7 +201,7 @@ class TstOrderWindow : public QObject {
     QFETCH(bool, confirmFirst);
     QFETCH(QString, answer);
     QFETCH(bool, taken);
-    IniOpts.CallStar_InCheck = confirmFirst;
+    Shell().IniOpts.CallStar_InCheck = confirmFirst;
     const int row = callRow();
     QWidget owner;
     OrderWindowRequest r = OrderRequest(0);

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "core/db/connection.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "partners/lookups/call_lookups.h"
 #include "support/test_db.h"
 
@@ -128,14 +128,14 @@ class TstCallLookups : public QObject {
     QVERIFY(SetDBConnection(0, db));
     QString no, id, name;
     int order = -1;
-    ShownKeys = {QStringLiteral("3001100")};  // the orders' company is not in view
+    App().ShownKeys = {QStringLiteral("3001100")};  // the orders' company is not in view
     QVERIFY(!FindLastOrderByDriverTel(db, QStringLiteral("010-4444-1103"), no, id, name, order));
     QCOMPARE(order, 0);
-    ShownKeys = {QStringLiteral("1001100"), QStringLiteral("3001100")};
+    App().ShownKeys = {QStringLiteral("1001100"), QStringLiteral("3001100")};
     QVERIFY(FindLastOrderByDriverTel(db, QStringLiteral(" 010-4444-1103 "), no, id, name, order));
     QCOMPARE(order, latest);
     QCOMPARE(no + QLatin1Char('/') + id + QLatin1Char('/') + name, QStringLiteral("1103/bgdriver/김기사"));
-    ShownKeys.clear();
+    App().ShownKeys.clear();
   }
 
   void databaseDownGivesMisses() {

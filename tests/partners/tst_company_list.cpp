@@ -1,7 +1,7 @@
 // The company list of a logged-in association, work-group manager or call centre.
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "partners/company/company_list.h"
 #include "partners/registration.h"
 #include "support/test_db.h"
@@ -14,19 +14,19 @@ using namespace drav::test;
 namespace {
 QStringList keysFrom(int first) {
   QStringList keys;
-  for (int i = first; i < ComInfoList.size(); ++i) keys << ComInfoList[i].ComKey.str();
+  for (int i = first; i < App().ComInfoList.size(); ++i) keys << App().ComInfoList[i].ComKey.str();
   return keys;
 }
 
 // Logs in as the given company: its entry 0 as the login reads it, then the member list.
 void loadAs(DbConnection &db, const QString &com, const QString &coms, int smallGroupNo = 0) {
-  ResetGlobals();
-  CurUser.f_user_no = QStringLiteral("100");
-  SessionRndNo = 4321;
-  ComInfoList.resize(1);
-  ComInitVals.resize(1);
-  LoadCompanyEnv(db, com, coms, ComInfoList[0]);
-  LoadComInfoList(db, ComInfoList[0].f_grp_no, com, coms, smallGroupNo);
+  App().reset();
+  App().CurUser.f_user_no = QStringLiteral("100");
+  App().SessionRndNo = 4321;
+  App().ComInfoList.resize(1);
+  App().ComInitVals.resize(1);
+  LoadCompanyEnv(db, com, coms, App().ComInfoList[0]);
+  LoadComInfoList(db, App().ComInfoList[0].f_grp_no, com, coms, smallGroupNo);
 }
 }  // namespace
 
@@ -39,28 +39,28 @@ class TstCompanyList : public QObject {
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     loadAs(db, QStringLiteral("0000"), QStringLiteral("000"));
-    QCOMPARE(ComInfoList[0].ComRole, 0);
-    QCOMPARE(ComInfoList[1].f_com_nm, QStringLiteral("--전체--"));
-    QCOMPARE(ComInfoList[1].ComRole, -1);
-    QCOMPARE(ComInfoList[1].f_com_no, QStringLiteral("-"));
+    QCOMPARE(App().ComInfoList[0].ComRole, 0);
+    QCOMPARE(App().ComInfoList[1].f_com_nm, QStringLiteral("--전체--"));
+    QCOMPARE(App().ComInfoList[1].ComRole, -1);
+    QCOMPARE(App().ComInfoList[1].f_com_no, QStringLiteral("-"));
     // Group 1 sorted by name: 다온퀵, 번개퀵서비스, 한빛콜센터 (신속퀵 is stopped).
     QCOMPARE(keysFrom(2), (QStringList{"3001100", "1001100", "2001100"}));
-    QCOMPARE(ComInitVals.size(), ComInfoList.size());
-    for (int i = 0; i < ComInfoList.size(); ++i) {
-      QCOMPARE(ComInfoList[i].ListIndex, i);
-      QVERIFY(!ComInitVals[i].Loaded);
+    QCOMPARE(App().ComInitVals.size(), App().ComInfoList.size());
+    for (int i = 0; i < App().ComInfoList.size(); ++i) {
+      QCOMPARE(App().ComInfoList[i].ListIndex, i);
+      QVERIFY(!App().ComInitVals[i].Loaded);
     }
-    const TCom_Info &m = ComInfoList[3];
+    const TCom_Info &m = App().ComInfoList[3];
     QCOMPARE(m.ComRole, 4);
     QCOMPARE(m.ComLabel, QStringLiteral("번개퀵서비스-본사"));
     QCOMPARE(m.CallComNo, QStringLiteral("0000"));
     QCOMPARE(m.Balance.toWon(), 1200000);
     QVERIFY(m.Shown && m.Loaded && m.Loaded2);
     QCOMPARE(m.FixedComMark, 0);  // 1001 is one of the fixed companies
-    QCOMPARE(ComInfoList[2].FixedComMark, -1);
-    QCOMPARE(BgndThreadInfo.DupLoginLine, QStringLiteral("@0;0000;000;100;4321;-1;"));
-    QCOMPARE(BgndThreadInfo.AccountLine, QStringLiteral("@1;0;0000;000;100;0000;000;"));
-    QVERIFY(CompanyListLoaded);
+    QCOMPARE(App().ComInfoList[2].FixedComMark, -1);
+    QCOMPARE(App().BgndThreadInfo.DupLoginLine, QStringLiteral("@0;0000;000;100;4321;-1;"));
+    QCOMPARE(App().BgndThreadInfo.AccountLine, QStringLiteral("@1;0;0000;000;100;0000;000;"));
+    QVERIFY(App().CompanyListLoaded);
   }
 
   void workGroupManagerSeesItsGroupInRegistrationOrder() {
@@ -70,10 +70,10 @@ class TstCompanyList : public QObject {
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     loadAs(db, QStringLiteral("1001"), QStringLiteral("100"));
-    QCOMPARE(ComInfoList[0].ComRole, 1);
+    QCOMPARE(App().ComInfoList[0].ComRole, 1);
     QCOMPARE(keysFrom(2), (QStringList{"3002100", "2001100", "3001100"}));
-    QCOMPARE(BgndThreadInfo.DupLoginLine, QStringLiteral("@1;1001;100;100;4321;-1;"));
-    QCOMPARE(BgndThreadInfo.AccountLine, QStringLiteral("@1;1;1001;100;100;1001;100;"));
+    QCOMPARE(App().BgndThreadInfo.DupLoginLine, QStringLiteral("@1;1001;100;100;4321;-1;"));
+    QCOMPARE(App().BgndThreadInfo.AccountLine, QStringLiteral("@1;1;1001;100;100;1001;100;"));
   }
 
   void callCentreSeesTransfersSmallGroupAndTemporaryMembers() {
@@ -87,16 +87,16 @@ class TstCompanyList : public QObject {
                                     " VALUES (1, '4001', '100', '바로퀵', '본사', '00', '01', '2001100', '01')")));
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
-    CurUser.f_con_com_list = QString();
+    App().CurUser.f_con_com_list = QString();
     loadAs(db, QStringLiteral("2001"), QStringLiteral("100"), 1);
-    QCOMPARE(ComInfoList[0].ComRole, 3);
+    QCOMPARE(App().ComInfoList[0].ComRole, 3);
     QCOMPARE(keysFrom(2), (QStringList{"3001100", "3002100", "4001100"}));
-    const TCom_Info &tmp = ComInfoList[4];
+    const TCom_Info &tmp = App().ComInfoList[4];
     QCOMPARE(tmp.ComRole, 5);
     QCOMPARE(tmp.TmpCallComNo, QStringLiteral("2001"));
     QVERIFY(tmp.MunseoSubal);
     QVERIFY(tmp.CallComNo.isEmpty());
-    QCOMPARE(ComInfoList[3].CallComNo, QStringLiteral("2001"));
+    QCOMPARE(App().ComInfoList[3].CallComNo, QStringLiteral("2001"));
 
     // Without the small group only the transferring member and the temporary one.
     loadAs(db, QStringLiteral("2001"), QStringLiteral("100"), 0);
@@ -112,9 +112,9 @@ class TstCompanyList : public QObject {
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     loadAs(db, QStringLiteral("2001"), QStringLiteral("100"));
-    QCOMPARE(ComInfoList.size(), 3);
-    QCOMPARE(ComInfoList[1].ComRole, -1);
-    QCOMPARE(ComInfoList[2].ComKey, QStringLiteral("4001100"));
+    QCOMPARE(App().ComInfoList.size(), 3);
+    QCOMPARE(App().ComInfoList[1].ComRole, -1);
+    QCOMPARE(App().ComInfoList[2].ComKey, QStringLiteral("4001100"));
   }
 
   void hiddenMembersStayListedButOutOfTheKeyLists() {
@@ -125,20 +125,20 @@ class TstCompanyList : public QObject {
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     loadAs(db, QStringLiteral("2001"), QStringLiteral("100"));
-    ComInfoList[2].Shown = false;  // as the user's hidden list would leave it
+    App().ComInfoList[2].Shown = false;  // as the user's hidden list would leave it
     const CompanyKeyLists lists = BuildCompanyKeyLists();
     QCOMPARE(lists.shown, (QStringList{"2001100", "4001100"}));
     QCOMPARE(lists.shownNoTmp, (QStringList{"2001100"}));
     QCOMPARE(QuotedKeyList(lists.shown), QStringLiteral("'2001100','4001100'"));
 
     // The user's hidden list marks the entry at load.
-    ResetGlobals();
-    CurUser.f_con_com_list = QStringLiteral("'3002100'");
-    ComInfoList.resize(1);
-    LoadCompanyEnv(db, QStringLiteral("2001"), QStringLiteral("100"), ComInfoList[0]);
+    App().reset();
+    App().CurUser.f_con_com_list = QStringLiteral("'3002100'");
+    App().ComInfoList.resize(1);
+    LoadCompanyEnv(db, QStringLiteral("2001"), QStringLiteral("100"), App().ComInfoList[0]);
     LoadComInfoList(db, 1, QStringLiteral("2001"), QStringLiteral("100"), 0);
-    QCOMPARE(ComInfoList[2].ComKey, QStringLiteral("3002100"));
-    QVERIFY(!ComInfoList[2].Shown);
+    QCOMPARE(App().ComInfoList[2].ComKey, QStringLiteral("3002100"));
+    QVERIFY(!App().ComInfoList[2].Shown);
     QVERIFY(!BuildCompanyKeyLists().shown.contains(QStringLiteral("3002100")));
   }
 
@@ -152,16 +152,16 @@ class TstCompanyList : public QObject {
                                     " '본사', '01', '2001100')")));
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
-    CurUser.f_con_com_list = QString();
+    App().CurUser.f_con_com_list = QString();
     loadAs(db, QStringLiteral("2001"), QStringLiteral("100"));
     QCOMPARE(keysFrom(2), (QStringList{"3002100", "4001100"}));
-    ComInfoList[2].Shown = false;
+    App().ComInfoList[2].Shown = false;
     CompanyListDirectory directory;
     directory.BuildCompanyKeyLists();
-    QCOMPARE(ShownKeys, (QStringList{"2001100", "4001100"}));
-    QCOMPARE(ShownKeysNoTmp, (QStringList{"2001100"}));
-    QCOMPARE(AllComKeys, (QStringList{"2001100", "3002100", "4001100"}));
-    QCOMPARE(AllComKeysNoTmp, (QStringList{"2001100", "3002100"}));
+    QCOMPARE(App().ShownKeys, (QStringList{"2001100", "4001100"}));
+    QCOMPARE(App().ShownKeysNoTmp, (QStringList{"2001100"}));
+    QCOMPARE(App().AllComKeys, (QStringList{"2001100", "3002100", "4001100"}));
+    QCOMPARE(App().AllComKeysNoTmp, (QStringList{"2001100", "3002100"}));
   }
 
   void memberCompanyKeepsItsOwnEntryOnly() {
@@ -169,12 +169,12 @@ class TstCompanyList : public QObject {
     DbConnection db(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, db));
     loadAs(db, QStringLiteral("3002"), QStringLiteral("100"));
-    QCOMPARE(ComInfoList[0].ComRole, 4);
-    QCOMPARE(ComInfoList.size(), 1);
-    QCOMPARE(ComInitVals.size(), 2);
-    QVERIFY(ComInitVals[1].Loaded);
-    QVERIFY(!ComInitVals[1].SharePermitYN);
-    QVERIFY(BgndThreadInfo.DupLoginLine.isEmpty());
+    QCOMPARE(App().ComInfoList[0].ComRole, 4);
+    QCOMPARE(App().ComInfoList.size(), 1);
+    QCOMPARE(App().ComInitVals.size(), 2);
+    QVERIFY(App().ComInitVals[1].Loaded);
+    QVERIFY(!App().ComInitVals[1].SharePermitYN);
+    QVERIFY(App().BgndThreadInfo.DupLoginLine.isEmpty());
   }
 
   void smallLookUps() {

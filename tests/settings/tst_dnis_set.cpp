@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "settings/dnis/dnis_set_window.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -32,8 +32,8 @@ struct Fixture {
   std::unique_ptr<Tfrm_DRAV2_dnisSet> w;
 
   Fixture() {
-    ResetGlobals();
-    ComInfoList = {company("2001", "100", "한빛콜센터"), company("", "", "--전체--"),
+    App().reset();
+    App().ComInfoList = {company("2001", "100", "한빛콜센터"), company("", "", "--전체--"),
                    company("1001", "100", "번개퀵서비스"), company("3001", "100", "다온퀵")};
     // Another call centre has the same dialled number as one of 2001's.
     tdb.exec(

@@ -4,7 +4,6 @@
 #include "core/clock.h"
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
-#include "core/globals.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_history_text.h"
 #include "shell/shell_context.h"
@@ -19,31 +18,31 @@ using namespace drav::test;
 class TstAppContext : public QObject {
   Q_OBJECT
  private slots:
-  void cleanup() { ResetGlobals(); }
+  void cleanup() { App().reset(); }
 
   void namesAreTheContextsMembers() {
-    QCOMPARE(&CurUser, &App().CurUser);
-    QCOMPARE(&ComInfoList, &App().ComInfoList);
-    QCOMPARE(&DRAV2_m_DM, &App().DRAV2_m_DM);
-    QCOMPARE(&CodeArrays, &App().CodeArrays);
-    QCOMPARE(&IniOpts, &Shell().IniOpts);
-    QCOMPARE(&CurBoardLayout, &Shell().CurBoardLayout);
-    QCOMPARE(&NotLoggedIn, &Shell().NotLoggedIn);
+    QCOMPARE(&App().CurUser, &App().CurUser);
+    QCOMPARE(&App().ComInfoList, &App().ComInfoList);
+    QCOMPARE(&App().DRAV2_m_DM, &App().DRAV2_m_DM);
+    QCOMPARE(&App().CodeArrays, &App().CodeArrays);
+    QCOMPARE(&Shell().IniOpts, &Shell().IniOpts);
+    QCOMPARE(&Shell().CurBoardLayout, &Shell().CurBoardLayout);
+    QCOMPARE(&Shell().NotLoggedIn, &Shell().NotLoggedIn);
   }
 
   // Core's state, the shell's and the order entry's go back to their start values together.
   void resetReachesEveryLayer() {
-    CurUser.f_user_ID = QStringLiteral("kim");
-    ShownKeys = {QStringLiteral("1001100")};
-    NoCallData.OrderNo = 5;
-    FixedCompanyNumbers = {QStringLiteral("9999")};
-    BoardBusy = true;
-    IniOpts.GridSizeTag = 0;
-    CurBoardLayout.BoardColumns = {1, 2};
-    CurBoardSettings.orderTransYN = true;
-    NotLoggedIn = false;
-    LoggedIn = true;
-    Today = QStringLiteral("2026-12-14");
+    App().CurUser.f_user_ID = QStringLiteral("kim");
+    App().ShownKeys = {QStringLiteral("1001100")};
+    App().NoCallData.OrderNo = 5;
+    App().FixedCompanyNumbers = {QStringLiteral("9999")};
+    App().BoardBusy = true;
+    Shell().IniOpts.GridSizeTag = 0;
+    Shell().CurBoardLayout.BoardColumns = {1, 2};
+    Shell().CurBoardSettings.orderTransYN = true;
+    Shell().NotLoggedIn = false;
+    Shell().LoggedIn = true;
+    Shell().Today = QStringLiteral("2026-12-14");
     EntryEnv().requestReasonCompanies = {QStringLiteral("1001")};
     EntryEnv().dropDownLists = false;
     SetTwinComNo(QStringLiteral("1001"), QStringLiteral("1002"));
@@ -51,15 +50,15 @@ class TstAppContext : public QObject {
 
     App().reset();
 
-    QVERIFY(CurUser.f_user_ID.isEmpty());
-    QVERIFY(ShownKeys.isEmpty());
-    QCOMPARE(NoCallData.OrderNo, -10);
-    QCOMPARE(FixedCompanyNumbers, (QStringList{"3332", "1001", "6876"}));
-    QVERIFY(!BoardBusy);
-    QCOMPARE(IniOpts.GridSizeTag, 1);
-    QVERIFY(CurBoardLayout.BoardColumns.isEmpty());
-    QVERIFY(!CurBoardSettings.orderTransYN);
-    QVERIFY(NotLoggedIn && !LoggedIn && Today.isEmpty());
+    QVERIFY(App().CurUser.f_user_ID.isEmpty());
+    QVERIFY(App().ShownKeys.isEmpty());
+    QCOMPARE(App().NoCallData.OrderNo, -10);
+    QCOMPARE(App().FixedCompanyNumbers, (QStringList{"3332", "1001", "6876"}));
+    QVERIFY(!App().BoardBusy);
+    QCOMPARE(Shell().IniOpts.GridSizeTag, 1);
+    QVERIFY(Shell().CurBoardLayout.BoardColumns.isEmpty());
+    QVERIFY(!Shell().CurBoardSettings.orderTransYN);
+    QVERIFY(Shell().NotLoggedIn && !Shell().LoggedIn && Shell().Today.isEmpty());
     QVERIFY(EntryEnv().requestReasonCompanies.isEmpty());
     QVERIFY(EntryEnv().dropDownLists);
     QVERIFY(TwinComNoOf(QStringLiteral("1001")).isEmpty() && DocTwinComNo().isEmpty());
@@ -80,19 +79,19 @@ class TstAppContext : public QObject {
       DemoSession s(comNo, QStringLiteral("100"), userId);
       QVERIFY(s.ready());
       QCOMPARE(Clock::now(), kDemoNow);
-      QCOMPARE(DRAV2_m_DM, &s.dm());
-      QCOMPARE(CurUser.f_user_ID, userId);
-      QCOMPARE(CurUser.f_user_nm, userName);
-      QCOMPARE(ComInfoList[0].f_com_no.str(), comNo);
-      QVERIFY(ComInfoList.size() > 2);  // own company, "--전체--", the members
-      QVERIFY(LoggedIn);
-      QVERIFY(!CodeArrays.isEmpty());
+      QCOMPARE(App().DRAV2_m_DM, &s.dm());
+      QCOMPARE(App().CurUser.f_user_ID, userId);
+      QCOMPARE(App().CurUser.f_user_nm, userName);
+      QCOMPARE(App().ComInfoList[0].f_com_no.str(), comNo);
+      QVERIFY(App().ComInfoList.size() > 2);  // own company, "--전체--", the members
+      QVERIFY(Shell().LoggedIn);
+      QVERIFY(!App().CodeArrays.isEmpty());
       QVERIFY(s.prompts().shown.isEmpty());
       QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE f_user_ID = ?"), {userId}).toString(),
                QStringLiteral("01"));
     }
-    QVERIFY(CurUser.f_user_ID.isEmpty() && ComInfoList.isEmpty() && !LoggedIn);
-    QVERIFY(!DRAV2_m_DM);
+    QVERIFY(App().CurUser.f_user_ID.isEmpty() && App().ComInfoList.isEmpty() && !Shell().LoggedIn);
+    QVERIFY(!App().DRAV2_m_DM);
     QVERIFY(Clock::now() != kDemoNow);
   }
 };

@@ -1,12 +1,13 @@
 // The operator on the order board: what a click on a cell does, the double click that opens the
 // order, the tick-all box and its limit, and the column search of a header.
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/ini/ini_settings.h"
 #include "support/test_db.h"
+#include "shell/shell_context.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -106,7 +107,7 @@ class TstBoardInteraction : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { ResetGlobals(); }
+  void init() { App().reset(); }
 
   void cellClickDecides_data() {
     QTest::addColumn<int>("button");
@@ -383,7 +384,7 @@ class TstBoardInteraction : public QObject {
     QCOMPARE(commands.ran[0].second.rows[0].value(0).toInt(), 600002);
     QCOMPARE(rowsRead, QList<int>{2});  // the command asked for its row to be read again
 
-    IniOpts.NewCustAddAmt = true;
+    Shell().IniOpts.NewCustAddAmt = true;
     panel.GridMx->selectRow(1);
     rowsRead.clear();
     b.GridMxTableView1CellClick(panel.model().index(1, columnOf(panel, kEntryCustAddAmt)), Qt::LeftButton, QPoint());
@@ -420,10 +421,10 @@ class TstBoardInteraction : public QObject {
     own.f_coms_no = QStringLiteral("100");
     own.ComKey = QStringLiteral("1001100");
     own.ComLabel = QStringLiteral("본사");
-    ComInfoList = {own, TCom_Info{}};
-    ComInitVals.resize(2);
-    CurComIndex = 0;
-    MultiOpenYN = true;
+    App().ComInfoList = {own, TCom_Info{}};
+    App().ComInitVals.resize(2);
+    App().CurComIndex = 0;
+    App().MultiOpenYN = true;
 
     QList<OrderWindowRequest> opened;
     RegisterOrderWindow([&](QWidget *owner, const OrderWindowRequest &r) -> QWidget * {

@@ -1,7 +1,7 @@
 // The board panel as the main window uses it: counts of today's board from the dispatch server
 // without holding the window, the operator's place kept across a refresh, the board settings.
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/db/encoder.h"
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
@@ -9,6 +9,7 @@
 #include "shell/dispatch/hosts.h"
 #include "support/line_server.h"
 #include "support/test_db.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -41,8 +42,8 @@ BoardRequest request(const QString &start, const QString &end) {
 
 void pointCountsAt(quint16 port) {
   const QString here = EncodeStr(QStringLiteral("127.0.0.1"));
-  DispatchHostsCfg.DispatchHosts = {here, here};
-  DispatchHostsCfg.Ports[int(DispatchPort::StatusCounts)] = port;
+  Shell().DispatchHostsCfg.DispatchHosts = {here, here};
+  Shell().DispatchHostsCfg.Ports[int(DispatchPort::StatusCounts)] = port;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ class TstBoardPanel : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { ResetGlobals(); }
+  void init() { App().reset(); }
 
   void serverCountsArriveWithoutHoldingTheWindow() {
     BoardDatabase bdb;
@@ -144,24 +145,24 @@ class TstBoardPanel : public QObject {
     tdb.exec(QStringLiteral("UPDATE q_init_val SET f_color1 = '123456', f_etcord_color = 'FFEEDD', f_drv_beep = 'cancel.wav',"
                             " f_order_trans_YN = '01', f_all2GRP_min = ' 15 ' WHERE f_com_no = '1001' AND f_coms_no = '100'"));
     tdb.exec(QStringLiteral("UPDATE q_company SET f_multi_open_YN = '01' WHERE f_com_no = '1001' AND f_coms_no = '100'"));
-    ExeDir = QStringLiteral("/opt/drav2/");
+    App().ExeDir = QStringLiteral("/opt/drav2/");
     DbConnection func(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, func));
     QVERIFY(!LoadBoardSettings(func, QStringLiteral("1001"), QStringLiteral("100")));
-    QCOMPARE(CurBoardSettings.colours.order[0], QStringLiteral("123456"));
-    QCOMPARE(CurBoardSettings.colours.etcOrder, QStringLiteral("FFEEDD"));
-    QVERIFY(CurBoardSettings.orderTransYN);
-    QCOMPARE(CurBoardSettings.all2GrpMin, QStringLiteral("15"));
-    QVERIFY(MultiOpenYN);
-    QCOMPARE(BeepFiles[2], QStringLiteral("/opt/drav2/media/cancel.wav"));
+    QCOMPARE(Shell().CurBoardSettings.colours.order[0], QStringLiteral("123456"));
+    QCOMPARE(Shell().CurBoardSettings.colours.etcOrder, QStringLiteral("FFEEDD"));
+    QVERIFY(Shell().CurBoardSettings.orderTransYN);
+    QCOMPARE(Shell().CurBoardSettings.all2GrpMin, QStringLiteral("15"));
+    QVERIFY(App().MultiOpenYN);
+    QCOMPARE(Shell().BeepFiles[2], QStringLiteral("/opt/drav2/media/cancel.wav"));
 
     // The database is gone: what was loaded stays.
     PointProfileAtClosedPort(0);
     func.close();
     SetDBConnection(0, func);
     LoadBoardSettings(func, QStringLiteral("1001"), QStringLiteral("100"));
-    QCOMPARE(CurBoardSettings.colours.order[0], QStringLiteral("123456"));
-    QVERIFY(MultiOpenYN);
+    QCOMPARE(Shell().CurBoardSettings.colours.order[0], QStringLiteral("123456"));
+    QVERIFY(App().MultiOpenYN);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "shell/board/board_query.h"
 #include "shell/board/board_rows.h"
 #include "support/test_db.h"
+#include "core/app_context.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -82,8 +83,8 @@ class TstBoardRows : public QObject {
  private slots:
   void init() {
     // category 5 (payment) and 39 (driver groups) for the name columns
-    CodeArrays = QVector<QVector<TCodeEntry>>(60);
-    CodeArrays[5] = {{"05", "00", "현금 "}, {"05", "01", "신용"}};
+    App().CodeArrays = QVector<QVector<TCodeEntry>>(60);
+    App().CodeArrays[5] = {{"05", "00", "현금 "}, {"05", "01", "신용"}};
     Clock::freeze(QDateTime(QDate(2026, 11, 27), QTime(10, 30)));
   }
   void cleanup() { Clock::unfreeze(); }

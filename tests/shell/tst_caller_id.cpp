@@ -2,7 +2,7 @@
 // the login line, server discovery by UDP, the link against a loopback server double (login,
 // announced calls, writing a line, losing the connection and giving up), the status panel and its
 // click, the telephony kind, and the set-up panel's checks and save.
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "shell/calls/call_line.h"
 #include "shell/calls/call_order.h"
@@ -17,6 +17,7 @@
 #include "support/cid_server.h"
 #include "support/event_loop_gaps.h"
 #include "support/scripted_prompts.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,17 +50,17 @@ TCom_Info company(const QString &com, const QString &coms, int grp, const QStrin
 
 // Own company 1001, "--전체--", member 1234 branch 200, then its head office 1234/100.
 void setUpCompanies() {
-  ResetGlobals();
-  ComInfoList = {company(QStringLiteral("1001"), QStringLiteral("100"), 5, QStringLiteral("본사-본점"), 3),
+  App().reset();
+  App().ComInfoList = {company(QStringLiteral("1001"), QStringLiteral("100"), 5, QStringLiteral("본사-본점"), 3),
                  company(QString(), QString(), 0, QString(), -1),
                  company(QStringLiteral("1234"), QStringLiteral("200"), 7, QStringLiteral("회원-지점")),
                  company(QStringLiteral("1234"), QStringLiteral("100"), 7, QStringLiteral("회원-본점"))};
-  ComInitVals.resize(ComInfoList.size());
-  for (int i = 0; i < ComInitVals.size(); ++i) {
-    ComInitVals[i].AreaSqlList = QStringLiteral("('%1')").arg(i);
-    ComInitVals[i].AreaStarList = QStringLiteral("%1*").arg(i);
+  App().ComInitVals.resize(App().ComInfoList.size());
+  for (int i = 0; i < App().ComInitVals.size(); ++i) {
+    App().ComInitVals[i].AreaSqlList = QStringLiteral("('%1')").arg(i);
+    App().ComInitVals[i].AreaStarList = QStringLiteral("%1*").arg(i);
   }
-  CurUser.f_user_ID = QStringLiteral("op1");
+  App().CurUser.f_user_ID = QStringLiteral("op1");
 }
 
 struct FakeHost : CallHost {
@@ -131,10 +132,10 @@ CidLinkTimings fastTimings() {
 }
 
 void configureCid(int type, const QString &com, const QString &name) {
-  CidServer = TCID_Server{};
-  CidServer.TYPE = type;
-  CidServer.COM = com;
-  CidServer.CidNo = name;
+  App().CidServer = TCID_Server{};
+  App().CidServer.TYPE = type;
+  App().CidServer.COM = com;
+  App().CidServer.CidNo = name;
   CidLink.State.store(kCidOff);
   SetCidOn(false);
   CidLink.LoginLine = QStringLiteral("MCID:1001100;1;2;3;7;op1;상담원");
@@ -162,7 +163,7 @@ class TestCallerId : public QObject {
   void init() { setUpCompanies(); }
   void cleanup() {
     delete CidThread;
-    ResetGlobals();
+    App().reset();
     CidLink.State.store(kCidOff);
     CidLink.On.store(false);
   }
@@ -238,7 +239,7 @@ class TestCallerId : public QObject {
     QCOMPARE(d.Source, 0);
     QCOMPARE(CallLineFields(line)->size(), 11);  // f11 is dropped
 
-    ComInfoList.clear();  // no company list: nothing to open
+    App().ComInfoList.clear();  // no company list: nothing to open
     QVERIFY(!CallDataFromLine(line, 1).has_value());
   }
 
@@ -372,7 +373,7 @@ class TestCallerId : public QObject {
     const quint16 udp = server.answerDiscovery(QStringLiteral("MCID:1234;9100;CID1;"));
     QVERIFY(udp);
     configureCid(1, QStringLiteral("1234"), QStringLiteral("CID1"));
-    const CidDiscovery d = findServer(CidServer, fastSettings({udp}));
+    const CidDiscovery d = findServer(App().CidServer, fastSettings({udp}));
     QCOMPARE(CidLink.State.load(), int(kCidSearching));
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.1"));
     QCOMPARE(d.found.Port, 9100);
@@ -400,7 +401,7 @@ class TestCallerId : public QObject {
     const quint16 p2 = second.answerDiscovery(QStringLiteral("MCID:1234;9200;CID1;"));
     const quint16 p3 = stranger.answerDiscovery(QStringLiteral("MCID:5678;9300;CID1;"));
     configureCid(1, QStringLiteral("1234"), configuredName);
-    const CidDiscovery d = findServer(CidServer, fastSettings({p3, p1, p2}));
+    const CidDiscovery d = findServer(App().CidServer, fastSettings({p3, p1, p2}));
     QCOMPARE(d.found.Port, foundPort);
     QCOMPARE(d.found.Host.isEmpty(), foundPort == 0);
     QCOMPARE(d.nameUnmatched, unmatched);
@@ -451,21 +452,21 @@ class TestCallerId : public QObject {
     const CidSettings settings = fastSettings({udp}, QStringLiteral("127.0.0.2"));
 
     configureCid(2, QStringLiteral("1234"), QStringLiteral("CID1"));
-    CidServer.SERVER_IP = QStringLiteral("127.0.0.1");
-    CidDiscovery d = findServer(CidServer, settings);
+    App().CidServer.SERVER_IP = QStringLiteral("127.0.0.1");
+    CidDiscovery d = findServer(App().CidServer, settings);
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.1"));
     QCOMPARE(configured.discoveryRequests().size(), 1);
     QCOMPARE(broadcastSide.discoveryRequests().size(), 0);
 
-    CidServer.TYPE = 1;
-    d = findServer(CidServer, settings);
+    App().CidServer.TYPE = 1;
+    d = findServer(App().CidServer, settings);
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.2"));
     QCOMPARE(configured.discoveryRequests().size(), 1);
     QCOMPARE(broadcastSide.discoveryRequests().size(), 1);
 
-    CidServer.TYPE = 3;  // not a discovery kind: answered at once
+    App().CidServer.TYPE = 3;  // not a discovery kind: answered at once
     bool answered = false;
-    QVERIFY(!StartFindCidServer(CidServer, QStringLiteral("op1"), settings, this, [&](const CidDiscovery &none) {
+    QVERIFY(!StartFindCidServer(App().CidServer, QStringLiteral("op1"), settings, this, [&](const CidDiscovery &none) {
       answered = none.found.Host.isEmpty() && none.candidates.isEmpty();
     }));
     QVERIFY(answered);
@@ -537,9 +538,9 @@ class TestCallerId : public QObject {
     QCOMPARE(panelColour(status), kCidOnColor);
     QCOMPARE(CidLink.State.load(), int(kCidConnected));
     QVERIFY(CidLink.On.load());
-    QVERIFY(IniOpts.CidStat);
-    QCOMPARE(CidServer.Host, QStringLiteral("127.0.0.1"));
-    QCOMPARE(CidServer.Port, int(server.tcpPort()));
+    QVERIFY(Shell().IniOpts.CidStat);
+    QCOMPARE(App().CidServer.Host, QStringLiteral("127.0.0.1"));
+    QCOMPARE(App().CidServer.Port, int(server.tcpPort()));
     QCOMPARE(server.loginLines(), QStringList{CidLink.LoginLine});
 
     server.pushLine(QStringLiteral("C123;1234;;;;010-2222-3333;;0;0;"));
@@ -584,7 +585,7 @@ class TestCallerId : public QObject {
     QTRY_COMPARE(CidLink.State.load(), int(kCidLost));
     QCOMPARE(status.text(), kCidOffText);
     QCOMPARE(panelColour(status), kCidOffColor);
-    QVERIFY(CidServer.Host.isEmpty());
+    QVERIFY(App().CidServer.Host.isEmpty());
     QVERIFY(!CidLink.On.load());
     QCOMPARE(server.loginCount(), 1);
   }
@@ -619,7 +620,7 @@ class TestCallerId : public QObject {
     QVERIFY2(clock.elapsed() >= 3 * control.linkTimings.reloginGapMs - 50, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(status.text(), kCidOffText);
     QCOMPARE(CidLink.State.load(), int(kCidLost));
-    QVERIFY(CidServer.Host.isEmpty());
+    QVERIFY(App().CidServer.Host.isEmpty());
   }
 
   // A configured server name that no server of the company carries: nothing is connected and the
@@ -694,10 +695,10 @@ class TestCallerId : public QObject {
     QFETCH(QString, value1);
     QFETCH(bool, masked);
     QFETCH(bool, withCidShown);
-    CtiServer.UserId = QStringLiteral("cti01");
-    CtiServer.UserPw = QStringLiteral("pw-secret");
-    CtiServer.ExtNum = QStringLiteral("201");
-    CtiServer.OuterNum = QStringLiteral("0212345678");
+    App().CtiServer.UserId = QStringLiteral("cti01");
+    App().CtiServer.UserPw = QStringLiteral("pw-secret");
+    App().CtiServer.ExtNum = QStringLiteral("201");
+    App().CtiServer.OuterNum = QStringLiteral("0212345678");
     QWidget window;
     CidSetupPanel panel(CidSettings{}, &window);
     panel.cbCTISel->setCurrentIndex(ctiKind);
@@ -736,8 +737,8 @@ class TestCallerId : public QObject {
     QFETCH(QString, message);
     QTemporaryDir dir;
     PromptGuard prompts;
-    CtiServer.Type = 0;
-    CtiServer.UserId = QStringLiteral("old");
+    App().CtiServer.Type = 0;
+    App().CtiServer.UserId = QStringLiteral("old");
     configureCid(0, QStringLiteral("1234"), QString());
     QWidget window;
     CidSetupPanel panel(CidSettings{}, &window);
@@ -749,8 +750,8 @@ class TestCallerId : public QObject {
     QVERIFY(!panel.Apply());
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].text, message);
-    QCOMPARE(CtiServer.Type, 0);
-    QCOMPARE(CtiServer.UserId, QStringLiteral("old"));
+    QCOMPARE(App().CtiServer.Type, 0);
+    QCOMPARE(App().CtiServer.UserId, QStringLiteral("old"));
     QVERIFY(!QFileInfo::exists(panel.iniPath));
     QVERIFY(panel.isVisibleTo(&window));
   }
@@ -785,19 +786,19 @@ class TestCallerId : public QObject {
 
     QVERIFY(!panel.Apply());  // no server selected
     QCOMPARE(prompts->shown.last().text, kCidInternalMessage);
-    QCOMPARE(CtiServer.Type, 1);
-    QCOMPARE(CtiServer.UserPw, QStringLiteral("pw-secret"));
+    QCOMPARE(App().CtiServer.Type, 1);
+    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("pw-secret"));
     QVERIFY(panel.isVisibleTo(&window));
 
     panel.ListBox_CID_Server_List->setCurrentRow(0);
     QVERIFY(panel.Apply());
     QCOMPARE(toolbar, 0);
     QVERIFY(!panel.isVisibleTo(&window));
-    QCOMPARE(CidServer.TYPE, 1);
-    QCOMPARE(CidServer.COM.str(), QStringLiteral("4321"));
-    QCOMPARE(CidServer.Port, 9400);
-    QCOMPARE(CidServer.CidNo, QStringLiteral("CID4"));
-    QCOMPARE(CidServer.Host, QStringLiteral("127.0.0.1"));
+    QCOMPARE(App().CidServer.TYPE, 1);
+    QCOMPARE(App().CidServer.COM.str(), QStringLiteral("4321"));
+    QCOMPARE(App().CidServer.Port, 9400);
+    QCOMPARE(App().CidServer.CidNo, QStringLiteral("CID4"));
+    QCOMPARE(App().CidServer.Host, QStringLiteral("127.0.0.1"));
     QVERIFY(CidLink.On.load());
     QCOMPARE(panel.ListBox_CID_Server_List->count(), 0);
 
@@ -824,10 +825,10 @@ class TestCallerId : public QObject {
     panel.edCidServerIP->setText(QStringLiteral("10.1.2.3"));
     panel.edCidComNo->setText(QStringLiteral("567890"));
     QVERIFY(panel.Apply());
-    QCOMPARE(CidServer.TYPE, 2);
-    QCOMPARE(CidServer.SERVER_IP, QStringLiteral("10.1.2.3"));
-    QCOMPARE(CidServer.Host, QStringLiteral("10.1.2.3"));
-    QCOMPARE(CidServer.COM.str(), QStringLiteral("5678"));
+    QCOMPARE(App().CidServer.TYPE, 2);
+    QCOMPARE(App().CidServer.SERVER_IP, QStringLiteral("10.1.2.3"));
+    QCOMPARE(App().CidServer.Host, QStringLiteral("10.1.2.3"));
+    QCOMPARE(App().CidServer.COM.str(), QStringLiteral("5678"));
     QVERIFY(!panel.searching());
     QVERIFY(panel.lblCidSearching->isHidden());
     InstallCredentialStore(nullptr);

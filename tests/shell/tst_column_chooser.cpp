@@ -2,7 +2,7 @@
 // columns, "적용" and "초기화"; columns moved and resized on the grid, which must keep every value
 // under its own header across a refresh and survive a restart of the program.
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_panel.h"
@@ -13,6 +13,7 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/main/main_hooks.h"
 #include "support/test_db.h"
+#include "shell/shell_context.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -95,7 +96,7 @@ class TstColumnChooser : public QObject {
 
  private slots:
   void init() {
-    ResetGlobals();
+    App().reset();
     MainHooks().getCompanyShareKind = nullptr;
   }
 
@@ -164,13 +165,13 @@ class TstColumnChooser : public QObject {
   // "Sample.txt" beside the program, at once and even when the window is then cancelled.
   void windowAppliesAndResets() {
     QTemporaryDir dir;
-    ExeDir = dir.path() + QLatin1Char('/');
-    CurUser.GrpNo = 1;
-    CurUser.ComNo = QStringLiteral("1001");
-    CurUser.ComsNo = QStringLiteral("100");
-    writeSample(ExeDir + QStringLiteral("Sample.txt"), {{1, 80}, {2, 81}, {0, 96}, {44, 82}, {5, 83}});
-    CurBoardLayout.BoardColumns = {0, 4, 13};
-    CurBoardLayout.BoardColumnWidths = {70, 120, 90};
+    App().ExeDir = dir.path() + QLatin1Char('/');
+    App().CurUser.GrpNo = 1;
+    App().CurUser.ComNo = QStringLiteral("1001");
+    App().CurUser.ComsNo = QStringLiteral("100");
+    writeSample(App().ExeDir + QStringLiteral("Sample.txt"), {{1, 80}, {2, 81}, {0, 96}, {44, 82}, {5, 83}});
+    Shell().CurBoardLayout.BoardColumns = {0, 4, 13};
+    Shell().CurBoardLayout.BoardColumnWidths = {70, 120, 90};
 
     int rebuilds = 0;
     QPointer<Tfrm_DRAV2_S1> w = new Tfrm_DRAV2_S1(nullptr, [&rebuilds] { ++rebuilds; });
@@ -186,8 +187,8 @@ class TstColumnChooser : public QObject {
     w->btn_SAVE->click();
     QCOMPARE(rebuilds, 1);
     QTRY_VERIFY(w.isNull());  // the window frees itself
-    QCOMPARE(CurBoardLayout.BoardColumns, (QVector<int>{19, 0, 4, 13}));
-    QCOMPARE(CurBoardLayout.BoardColumnWidths, (QVector<int>{60, 70, 120, 90}));
+    QCOMPARE(Shell().CurBoardLayout.BoardColumns, (QVector<int>{19, 0, 4, 13}));
+    QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, (QVector<int>{60, 70, 120, 90}));
     IniFile ini;
     QVERIFY(ini.load(IniFilePath()));
     QCOMPARE(ini.readInteger(QStringLiteral("Grid_option"), QStringLiteral("Index00"), -1), 20);
@@ -198,20 +199,20 @@ class TstColumnChooser : public QObject {
     w->show();
     w->sBitBtn1->click();
     // slot 02 is empty: entry 0 with width 0, as the file lays it out
-    QCOMPARE(CurBoardLayout.BoardColumns, (QVector<int>{0, 1, 0, 43, 4}));
-    QCOMPARE(CurBoardLayout.BoardColumnWidths, (QVector<int>{80, 81, 0, 82, 83}));
+    QCOMPARE(Shell().CurBoardLayout.BoardColumns, (QVector<int>{0, 1, 0, 43, 4}));
+    QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, (QVector<int>{80, 81, 0, 82, 83}));
     QCOMPARE(w->lists().shown.items,
              (QStringList{"01 접수번호", "02 접수시간", "01 접수번호", "44 오더번호", "05 회사명"}));
     w->btn_CANCEL->click();
     QCOMPARE(rebuilds, 1);
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(CurBoardLayout.BoardColumns.size(), 5);
+    QCOMPARE(Shell().CurBoardLayout.BoardColumns.size(), 5);
 
     // No "Sample.txt": the arrays stay as they are.
-    QFile::remove(ExeDir + QStringLiteral("Sample.txt"));
+    QFile::remove(App().ExeDir + QStringLiteral("Sample.txt"));
     w = new Tfrm_DRAV2_S1(nullptr, {});
     w->sBitBtn1->click();
-    QCOMPARE(CurBoardLayout.BoardColumns.size(), 5);
+    QCOMPARE(Shell().CurBoardLayout.BoardColumns.size(), 5);
     w->close();
   }
 
@@ -250,9 +251,9 @@ class TstColumnChooser : public QObject {
     QVERIFY(bdb.ready());
     auto &[tdb, main, second] = bdb;
     BoardPanel panel(main, second);
-    CurBoardLayout.BoardColumns = {0, 4, 13, 15, 43, 25};
-    CurBoardLayout.BoardColumnWidths = {50, 51, 52, 53, 54, 55};
-    panel.BuildBoardColumns(CurBoardLayout.BoardColumns, CurBoardLayout.BoardColumnWidths, {QStringLiteral("1001"), 0},
+    Shell().CurBoardLayout.BoardColumns = {0, 4, 13, 15, 43, 25};
+    Shell().CurBoardLayout.BoardColumnWidths = {50, 51, 52, 53, 54, 55};
+    panel.BuildBoardColumns(Shell().CurBoardLayout.BoardColumns, Shell().CurBoardLayout.BoardColumnWidths, {QStringLiteral("1001"), 0},
                             BoardViewer{});
     panel.cbtn[kBtnAll]->click();
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
@@ -273,7 +274,7 @@ class TstColumnChooser : public QObject {
       QCOMPARE(panel.model().layout().columns[c].caption, headers[c - kBoardFirstChosenColumn]);
       widths << panel.GridMx->columnWidth(c);
     }
-    QCOMPARE(CurBoardLayout.BoardColumnWidths, widths);  // each width went with its column
+    QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, widths);  // each width went with its column
     QCOMPARE(cellsByHeader(panel), before);               // the shown rows at once
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
     QCOMPARE(cellsByHeader(panel), before);               // and after the next refresh
@@ -356,7 +357,7 @@ class TstColumnChooser : public QObject {
     BoardPanel panel(main, second);
     BoardAppearance &a = *panel.appearance;
     a.FlatSpeedButton[tag]->click();
-    QCOMPARE(IniOpts.GridSizeTag, tag);
+    QCOMPARE(Shell().IniOpts.GridSizeTag, tag);
     QCOMPARE(panel.GridMx->font().pointSize(), fontSize);
     QCOMPARE(panel.GridMx->horizontalHeader()->font().pointSize(), fontSize);
     QCOMPARE(panel.GridMx->verticalHeader()->defaultSectionSize(), height);
@@ -365,23 +366,23 @@ class TstColumnChooser : public QObject {
       QVERIFY(a.FlatSpeedButton[i]->styleSheet().contains((i == tag ? kGridSizeChosen : kGridSizeOther).name()));
 
     a.AdvFontSelector1Change(QStringLiteral("DejaVu Sans"));
-    QCOMPARE(IniOpts.GridFontName, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("DejaVu Sans"));
     QCOMPARE(panel.GridMx->font().family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(panel.GridMx->font().pointSize(), fontSize);
     a.AdvFontSelector1Change(QString());  // no font: the default one
-    QCOMPARE(IniOpts.GridFontName, QStringLiteral("굴림체"));
+    QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("굴림체"));
     a.AdvFontSelector1Change(QStringLiteral("DejaVu Sans"));
     a.FlatSpeedButton19->click();
-    QCOMPARE(IniOpts.GridFontName, QStringLiteral("굴림체"));
+    QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("굴림체"));
 
     QDateEdit picker;
     a.colourWidgets = {&picker};
-    IniOpts.GridColour = QColor(0xEE, 0xFF, 0xEE);
+    Shell().IniOpts.GridColour = QColor(0xEE, 0xFF, 0xEE);
     a.ApplyGridColour();
     QCOMPARE(panel.GridMx->palette().color(QPalette::Base), QColor(0xEE, 0xFF, 0xEE));
     QCOMPARE(picker.palette().color(QPalette::Base), QColor(0xEE, 0xFF, 0xEE));
     a.FlatButton34Click();
-    QCOMPARE(IniOpts.GridColour, QColor(Qt::white));
+    QCOMPARE(Shell().IniOpts.GridColour, QColor(Qt::white));
     QCOMPARE(picker.palette().color(QPalette::Base), QColor(Qt::white));
   }
 
@@ -389,30 +390,30 @@ class TstColumnChooser : public QObject {
   // board as it was left. The tick and distance columns' widths are not kept.
   void gridLayoutSurvivesARestart() {
     QTemporaryDir dir;
-    ExeDir = dir.path() + QLatin1Char('/');
-    CurUser.GrpNo = 1;
-    CurUser.ComNo = QStringLiteral("1001");
-    CurUser.ComsNo = QStringLiteral("100");
+    App().ExeDir = dir.path() + QLatin1Char('/');
+    App().CurUser.GrpNo = 1;
+    App().CurUser.ComNo = QStringLiteral("1001");
+    App().CurUser.ComsNo = QStringLiteral("100");
     DbConnection main(QStringLiteral("DRAVDB"));
     DbConnection second(QStringLiteral("DRAVDB_2"));
-    CurBoardLayout.BoardColumns = {0, 4, 13, 15, 43};
-    CurBoardLayout.BoardColumnWidths = {50, 51, 52, 53, 54};
+    Shell().CurBoardLayout.BoardColumns = {0, 4, 13, 15, 43};
+    Shell().CurBoardLayout.BoardColumnWidths = {50, 51, 52, 53, 54};
     {
       BoardPanel panel(main, second);
-      panel.BuildBoardColumns(CurBoardLayout.BoardColumns, CurBoardLayout.BoardColumnWidths,
+      panel.BuildBoardColumns(Shell().CurBoardLayout.BoardColumns, Shell().CurBoardLayout.BoardColumnWidths,
                               {QStringLiteral("1001"), 0}, BoardViewer{});
       panel.GridMx->horizontalHeader()->moveSection(39, 37);  // 요금 first
       panel.GridMx->setColumnWidth(38, 140);                   // 접수번호, now second
       panel.GridMx->setColumnWidth(kBoardColDistance, 90);
-      QVERIFY(SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, false, false));
+      QVERIFY(SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false));
     }
-    ResetGlobals();
-    ExeDir = dir.path() + QLatin1Char('/');
+    App().reset();
+    App().ExeDir = dir.path() + QLatin1Char('/');
     QVERIFY(LoadIniInfo());
-    QCOMPARE(CurBoardLayout.BoardColumns, (QVector<int>{13, 0, 4, 15, 43}));
-    QCOMPARE(CurBoardLayout.BoardColumnWidths, (QVector<int>{52, 140, 51, 53, 54}));
+    QCOMPARE(Shell().CurBoardLayout.BoardColumns, (QVector<int>{13, 0, 4, 15, 43}));
+    QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, (QVector<int>{52, 140, 51, 53, 54}));
     BoardPanel again(main, second);
-    again.BuildBoardColumns(CurBoardLayout.BoardColumns, CurBoardLayout.BoardColumnWidths,
+    again.BuildBoardColumns(Shell().CurBoardLayout.BoardColumns, Shell().CurBoardLayout.BoardColumnWidths,
                             {QStringLiteral("1001"), 0}, BoardViewer{});
     QCOMPARE(shownHeaders(again), (QStringList{"요금", "접수번호", "회사명", "기사명", "오더번호"}));
     QCOMPARE(again.GridMx->columnWidth(38), 140);

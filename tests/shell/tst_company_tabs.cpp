@@ -1,6 +1,6 @@
 // The company selector: entries, colours and key lists from the company list, and what a
 // selection or putting a member out of view changes.
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/main/company_tabs.h"
 
 #include <QtTest>
@@ -21,7 +21,7 @@ TCom_Info entry(const QString &com, int role, bool shown, const QString &label) 
 }
 
 void callCentreWithMembers() {
-  ComInfoList = {entry(QStringLiteral("2001"), 2, true, QStringLiteral("콜센터-본점")),
+  App().ComInfoList = {entry(QStringLiteral("2001"), 2, true, QStringLiteral("콜센터-본점")),
                  entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--")),
                  entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
                  entry(QStringLiteral("3002"), 5, true, QStringLiteral("다라퀵-본점")),
@@ -34,10 +34,10 @@ class TstCompanyTabs : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { ResetGlobals(); }
+  void init() { App().reset(); }
 
   void companyWithoutMembers() {
-    ComInfoList = {entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
+    App().ComInfoList = {entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
                    entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--"))};
     const CompanyTabs t = BuildCompanyTabs();
     QVERIFY(t.singleCompany);
@@ -72,7 +72,7 @@ class TstCompanyTabs : public QObject {
     for (int k : {0, 2}) {
       s = SelectCompanyEntry(k, t);
       QVERIFY(!s.allSelected && s.newOrderEnabled);
-      QCOMPARE(s.scopeKeys, QStringList{ComInfoList[k].ComKey.str()});
+      QCOMPARE(s.scopeKeys, QStringList{App().ComInfoList[k].ComKey.str()});
       QCOMPARE(s.index, k);
     }
   }
@@ -103,7 +103,7 @@ class TstCompanyTabs : public QObject {
     QCOMPARE(CompanyTabMenuText(4, false), QStringLiteral("관제대상 회원사 On"));
 
     ToggleCompanyShown(2, t);
-    QVERIFY(!ComInfoList[2].Shown);
+    QVERIFY(!App().ComInfoList[2].Shown);
     QCOMPARE(t.tabs[2].textColour, kTabHiddenText);
     QCOMPARE(t.hiddenKeys, (QStringList{"3003100", "3001100"}));
     QCOMPARE(t.comboShownKeys, (QStringList{"2001100", "3002100"}));
@@ -111,7 +111,7 @@ class TstCompanyTabs : public QObject {
     QCOMPARE(t.hiddenKeys, QStringList{"3001100"});
     QCOMPARE(t.tabs[4].textColour, kTabShownText);
     ToggleCompanyShown(0, t);  // the own company stays
-    QVERIFY(ComInfoList[0].Shown);
+    QVERIFY(App().ComInfoList[0].Shown);
   }
 };
 

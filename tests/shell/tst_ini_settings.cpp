@@ -2,13 +2,14 @@
 // encoding, the caller-ID and click-to-call fall-backs, remembered passwords, the company-code
 // guard and the default board layout.
 #include "core/db/encoder.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/text/cp949.h"
 #include "shell/ini/board_layout.h"
 #include "shell/ini/color_text.h"
 #include "shell/ini/credential_store.h"
 #include "shell/ini/ini_file.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,17 +58,17 @@ class TstIniSettings : public QObject {
 
   // A workstation of company 1234-001 with a board of n columns 10, 11, ... .
   void setUpWorkstation(int columns = 5) {
-    CurUser.GrpNo = 3;
-    CurUser.ComNo = "1234";
-    CurUser.ComsNo = "001";
-    CurBoardLayout = BoardLayout();
+    App().CurUser.GrpNo = 3;
+    App().CurUser.ComNo = "1234";
+    App().CurUser.ComsNo = "001";
+    Shell().CurBoardLayout = BoardLayout();
     for (int i = 0; i < columns; ++i) {
-      CurBoardLayout.BoardColumns.append(10 + i);
-      CurBoardLayout.BoardColumnWidths.append(50 + i);
+      Shell().CurBoardLayout.BoardColumns.append(10 + i);
+      Shell().CurBoardLayout.BoardColumnWidths.append(50 + i);
     }
   }
 
-  void resetAll() { ResetGlobals(); }  // the INI options and the board layout with the rest
+  void resetAll() { App().reset(); }  // the INI options and the board layout with the rest
 
  private slots:
   void init() {
@@ -84,58 +85,58 @@ class TstIniSettings : public QObject {
   void missingFileReadsAsDefaults() {
     QVERIFY(!LoadIniInfo(ini_));
     QVERIFY(!QFile::exists(IniBackupPath(ini_)));
-    QCOMPARE(CurUser.GrpNo, 0);
-    QVERIFY(CurUser.ComNo.isEmpty());
-    QCOMPARE(IniOpts.DefaultCarCode, QStringLiteral("00"));
-    QCOMPARE(IniOpts.DrvGridColor[0], QColor(0x80, 0x80, 0x80));
-    QCOMPARE(IniOpts.DrvGridColor[1], QColor(Qt::red));
-    QCOMPARE(IniOpts.DrvGridColor[2], QColor(0, 0x60, 0));
-    QCOMPARE(IniOpts.GridColour, QColor(Qt::white));
-    QCOMPARE(IniOpts.MWC, QColor(0xEA, 0xEA, 0xEA));
-    QCOMPARE(IniOpts.OrderMacros[0], QStringLiteral("빠른픽업!"));
-    QCOMPARE(IniOpts.OrderMacros[1], QStringLiteral("친절배송!"));
-    QVERIFY(IniOpts.Grid_Order_select && IniOpts.NewCustAddAmt && IniOpts.UseOrderMemo && IniOpts.AmIVeteran);
-    QCOMPARE(IniOpts.AccReportOpt_1, QStringLiteral("1100011100100001100001000111101100000000"));
-    QCOMPARE(IniOpts.GridSizeTag, 1);
-    QCOMPARE(IniOpts.GridFontName, QStringLiteral("굴림체"));
-    QCOMPARE(CtiServer.ServerIp, QStringLiteral("127.0.0.1"));
-    QCOMPARE(CtiServer.Type, 0);
-    QCOMPARE(CidServer.TYPE, 0);
-    QVERIFY(CurBoardLayout.BoardColumns.isEmpty());
-    QCOMPARE(CurBoardLayout.LayoutIndex[65], -1);
-    QCOMPARE(CurBoardLayout.LayoutAlign[0], QStringLiteral("L"));
-    QCOMPARE(CurBoardLayout.LayoutWidth[7], 96);
+    QCOMPARE(App().CurUser.GrpNo, 0);
+    QVERIFY(App().CurUser.ComNo.isEmpty());
+    QCOMPARE(Shell().IniOpts.DefaultCarCode, QStringLiteral("00"));
+    QCOMPARE(Shell().IniOpts.DrvGridColor[0], QColor(0x80, 0x80, 0x80));
+    QCOMPARE(Shell().IniOpts.DrvGridColor[1], QColor(Qt::red));
+    QCOMPARE(Shell().IniOpts.DrvGridColor[2], QColor(0, 0x60, 0));
+    QCOMPARE(Shell().IniOpts.GridColour, QColor(Qt::white));
+    QCOMPARE(Shell().IniOpts.MWC, QColor(0xEA, 0xEA, 0xEA));
+    QCOMPARE(Shell().IniOpts.OrderMacros[0], QStringLiteral("빠른픽업!"));
+    QCOMPARE(Shell().IniOpts.OrderMacros[1], QStringLiteral("친절배송!"));
+    QVERIFY(Shell().IniOpts.Grid_Order_select && Shell().IniOpts.NewCustAddAmt && Shell().IniOpts.UseOrderMemo && Shell().IniOpts.AmIVeteran);
+    QCOMPARE(Shell().IniOpts.AccReportOpt_1, QStringLiteral("1100011100100001100001000111101100000000"));
+    QCOMPARE(Shell().IniOpts.GridSizeTag, 1);
+    QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("굴림체"));
+    QCOMPARE(App().CtiServer.ServerIp, QStringLiteral("127.0.0.1"));
+    QCOMPARE(App().CtiServer.Type, 0);
+    QCOMPARE(App().CidServer.TYPE, 0);
+    QVERIFY(Shell().CurBoardLayout.BoardColumns.isEmpty());
+    QCOMPARE(Shell().CurBoardLayout.LayoutIndex[65], -1);
+    QCOMPARE(Shell().CurBoardLayout.LayoutAlign[0], QStringLiteral("L"));
+    QCOMPARE(Shell().CurBoardLayout.LayoutWidth[7], 96);
   }
 
   void everyKeyRoundTrips() {
     setUpWorkstation(6);
-    CurBoardLayout.LayoutAlign[2] = "R";
-    IniOpts.DefaultCarCode = "05";
-    IniOpts.DrvGridColor = {QColor(Qt::blue), QColor(0x12, 0x34, 0x56), QColor(Qt::black)};
-    IniOpts.Grid_Order_select = false;
-    IniOpts.NewAddressSearchFirst = true;
-    IniOpts.NewORderGubun = 1;
-    IniOpts.WaitAllInsungCheck = true;
-    IniOpts.NewCustAddAmt = false;
-    IniOpts.UseOrderMemo = false;
-    IniOpts.GridColour = QColor(0xFE, 0xFD, 0xFC);
-    IniOpts.MWC = QColor(Qt::yellow);
-    IniOpts.OrderMacros = {QStringLiteral("문 앞"), QStringLiteral(" 공백 앞뒤 "), QStringLiteral("\"따옴표\""),
+    Shell().CurBoardLayout.LayoutAlign[2] = "R";
+    Shell().IniOpts.DefaultCarCode = "05";
+    Shell().IniOpts.DrvGridColor = {QColor(Qt::blue), QColor(0x12, 0x34, 0x56), QColor(Qt::black)};
+    Shell().IniOpts.Grid_Order_select = false;
+    Shell().IniOpts.NewAddressSearchFirst = true;
+    Shell().IniOpts.NewORderGubun = 1;
+    Shell().IniOpts.WaitAllInsungCheck = true;
+    Shell().IniOpts.NewCustAddAmt = false;
+    Shell().IniOpts.UseOrderMemo = false;
+    Shell().IniOpts.GridColour = QColor(0xFE, 0xFD, 0xFC);
+    Shell().IniOpts.MWC = QColor(Qt::yellow);
+    Shell().IniOpts.OrderMacros = {QStringLiteral("문 앞"), QStringLiteral(" 공백 앞뒤 "), QStringLiteral("\"따옴표\""),
                            QStringLiteral("a=b;c")};
-    IniOpts.AccReportOpt_1 = "0101";
-    IniOpts.AmIVeteran = false;
-    IniOpts.CallStar_InCheck = true;
-    IniOpts.CID_List_Old = true;
-    IniOpts.GridSizeTag = 0;
-    IniOpts.GridFontName = "맑은 고딕";
-    for (int i = 0; i < 16; ++i) IniOpts.DrvGridWidths[i] = 30 + i;
-    IniOpts.CidStat = true;
-    IniOpts.CidLines = {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
-    CidServer.COM = "7777";
-    CidServer.CidNo = "CID-A";
-    CidServer.TYPE = 3;
-    CidServer.SERVER_IP = "10.0.0.9";
-    CtiServer = {2, QStringLiteral("10.1.1.1"), 8080, QStringLiteral("ctiuser"), QStringLiteral("ctipass"),
+    Shell().IniOpts.AccReportOpt_1 = "0101";
+    Shell().IniOpts.AmIVeteran = false;
+    Shell().IniOpts.CallStar_InCheck = true;
+    Shell().IniOpts.CID_List_Old = true;
+    Shell().IniOpts.GridSizeTag = 0;
+    Shell().IniOpts.GridFontName = "맑은 고딕";
+    for (int i = 0; i < 16; ++i) Shell().IniOpts.DrvGridWidths[i] = 30 + i;
+    Shell().IniOpts.CidStat = true;
+    Shell().IniOpts.CidLines = {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
+    App().CidServer.COM = "7777";
+    App().CidServer.CidNo = "CID-A";
+    App().CidServer.TYPE = 3;
+    App().CidServer.SERVER_IP = "10.0.0.9";
+    App().CtiServer = {2, QStringLiteral("10.1.1.1"), 8080, QStringLiteral("ctiuser"), QStringLiteral("ctipass"),
                  QStringLiteral("201"), QStringLiteral("0212345678"), true};
 
     QVERIFY(SaveIniInfo(QStringLiteral("kim"), QStringLiteral("pw-1"), true, false, ini_));
@@ -157,69 +158,69 @@ class TstIniSettings : public QObject {
 
     resetAll();
     QVERIFY(LoadIniInfo(ini_));
-    QCOMPARE(CurUser.GrpNo, 3);
-    QCOMPARE(CurUser.ComNo.str(), QStringLiteral("1234"));
-    QCOMPARE(CurUser.ComsNo.str(), QStringLiteral("001"));
-    QCOMPARE(CurUser.f_user_ID, QStringLiteral("kim"));
-    QCOMPARE(CurUser.f_user_PW, QStringLiteral("pw-1"));
-    QCOMPARE(IniOpts.DefaultCarCode, QStringLiteral("05"));
-    QCOMPARE(VehicleBoxIndex(IniOpts.DefaultCarCode), 5);
-    QCOMPARE(IniOpts.DrvGridColor[0], QColor(Qt::blue));
-    QCOMPARE(IniOpts.DrvGridColor[1], QColor(0x12, 0x34, 0x56));
-    QCOMPARE(IniOpts.DrvGridColor[2], QColor(Qt::black));
-    QCOMPARE(IniOpts.Grid_Order_select, false);
-    QCOMPARE(IniOpts.NewAddressSearchFirst, true);
-    QCOMPARE(IniOpts.NewORderGubun, 1);
-    QCOMPARE(IniOpts.WaitAllInsungCheck, true);
-    QCOMPARE(IniOpts.NewCustAddAmt, false);
-    QCOMPARE(IniOpts.UseOrderMemo, false);
-    QCOMPARE(IniOpts.GridColour, QColor(0xFE, 0xFD, 0xFC));
-    QCOMPARE(IniOpts.MWC, QColor(Qt::yellow));
-    QCOMPARE(IniOpts.OrderMacros[0], QStringLiteral("문 앞"));
-    QCOMPARE(IniOpts.OrderMacros[1], QStringLiteral(" 공백 앞뒤 "));
-    QCOMPARE(IniOpts.OrderMacros[2], QStringLiteral("\"따옴표\""));
-    QCOMPARE(IniOpts.OrderMacros[3], QStringLiteral("a=b;c"));
-    QCOMPARE(IniOpts.AccReportOpt_1, QStringLiteral("0101"));
-    QCOMPARE(IniOpts.AmIVeteran, false);
-    QCOMPARE(IniOpts.CallStar_InCheck, true);
-    QCOMPARE(IniOpts.CID_List_Old, true);
-    QCOMPARE(IniOpts.GridSizeTag, 0);
-    QCOMPARE(IniOpts.GridFontName, QStringLiteral("맑은 고딕"));
-    for (int i = 0; i < 16; ++i) QCOMPARE(IniOpts.DrvGridWidths[i], 30 + i);
-    QCOMPARE(IniOpts.AlarmNew, false);
-    QCOMPARE(IniOpts.AlarmNewCancel, true);
-    QCOMPARE(IniOpts.CidStat, true);
-    QCOMPARE(IniOpts.CidLines[2], QStringLiteral("103"));
-    QCOMPARE(CidServer.COM.str(), QStringLiteral("7777"));
-    QCOMPARE(CidServer.CidNo, QStringLiteral("CID-A"));
-    QCOMPARE(CidServer.TYPE, 3);
-    QCOMPARE(CidServer.SERVER_IP, QStringLiteral("10.0.0.9"));
-    QCOMPARE(CtiServer.Type, 2);
-    QCOMPARE(CtiServer.ServerIp, QStringLiteral("10.1.1.1"));
-    QCOMPARE(CtiServer.ServerPort, 8080);
-    QCOMPARE(CtiServer.UserId, QStringLiteral("ctiuser"));
-    QCOMPARE(CtiServer.UserPw, QStringLiteral("ctipass"));
-    QCOMPARE(CtiServer.ExtNum, QStringLiteral("201"));
-    QCOMPARE(CtiServer.OuterNum, QStringLiteral("0212345678"));
-    QCOMPARE(CtiServer.WithCid, true);
-    QCOMPARE(CurBoardLayout.BoardColumns, QVector<int>({10, 11, 12, 13, 14, 15}));
-    QCOMPARE(CurBoardLayout.BoardColumnWidths, QVector<int>({50, 51, 52, 53, 54, 55}));
-    QCOMPARE(CurBoardLayout.LayoutAlign[2], QStringLiteral("R"));
+    QCOMPARE(App().CurUser.GrpNo, 3);
+    QCOMPARE(App().CurUser.ComNo.str(), QStringLiteral("1234"));
+    QCOMPARE(App().CurUser.ComsNo.str(), QStringLiteral("001"));
+    QCOMPARE(App().CurUser.f_user_ID, QStringLiteral("kim"));
+    QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("pw-1"));
+    QCOMPARE(Shell().IniOpts.DefaultCarCode, QStringLiteral("05"));
+    QCOMPARE(VehicleBoxIndex(Shell().IniOpts.DefaultCarCode), 5);
+    QCOMPARE(Shell().IniOpts.DrvGridColor[0], QColor(Qt::blue));
+    QCOMPARE(Shell().IniOpts.DrvGridColor[1], QColor(0x12, 0x34, 0x56));
+    QCOMPARE(Shell().IniOpts.DrvGridColor[2], QColor(Qt::black));
+    QCOMPARE(Shell().IniOpts.Grid_Order_select, false);
+    QCOMPARE(Shell().IniOpts.NewAddressSearchFirst, true);
+    QCOMPARE(Shell().IniOpts.NewORderGubun, 1);
+    QCOMPARE(Shell().IniOpts.WaitAllInsungCheck, true);
+    QCOMPARE(Shell().IniOpts.NewCustAddAmt, false);
+    QCOMPARE(Shell().IniOpts.UseOrderMemo, false);
+    QCOMPARE(Shell().IniOpts.GridColour, QColor(0xFE, 0xFD, 0xFC));
+    QCOMPARE(Shell().IniOpts.MWC, QColor(Qt::yellow));
+    QCOMPARE(Shell().IniOpts.OrderMacros[0], QStringLiteral("문 앞"));
+    QCOMPARE(Shell().IniOpts.OrderMacros[1], QStringLiteral(" 공백 앞뒤 "));
+    QCOMPARE(Shell().IniOpts.OrderMacros[2], QStringLiteral("\"따옴표\""));
+    QCOMPARE(Shell().IniOpts.OrderMacros[3], QStringLiteral("a=b;c"));
+    QCOMPARE(Shell().IniOpts.AccReportOpt_1, QStringLiteral("0101"));
+    QCOMPARE(Shell().IniOpts.AmIVeteran, false);
+    QCOMPARE(Shell().IniOpts.CallStar_InCheck, true);
+    QCOMPARE(Shell().IniOpts.CID_List_Old, true);
+    QCOMPARE(Shell().IniOpts.GridSizeTag, 0);
+    QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("맑은 고딕"));
+    for (int i = 0; i < 16; ++i) QCOMPARE(Shell().IniOpts.DrvGridWidths[i], 30 + i);
+    QCOMPARE(Shell().IniOpts.AlarmNew, false);
+    QCOMPARE(Shell().IniOpts.AlarmNewCancel, true);
+    QCOMPARE(Shell().IniOpts.CidStat, true);
+    QCOMPARE(Shell().IniOpts.CidLines[2], QStringLiteral("103"));
+    QCOMPARE(App().CidServer.COM.str(), QStringLiteral("7777"));
+    QCOMPARE(App().CidServer.CidNo, QStringLiteral("CID-A"));
+    QCOMPARE(App().CidServer.TYPE, 3);
+    QCOMPARE(App().CidServer.SERVER_IP, QStringLiteral("10.0.0.9"));
+    QCOMPARE(App().CtiServer.Type, 2);
+    QCOMPARE(App().CtiServer.ServerIp, QStringLiteral("10.1.1.1"));
+    QCOMPARE(App().CtiServer.ServerPort, 8080);
+    QCOMPARE(App().CtiServer.UserId, QStringLiteral("ctiuser"));
+    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("ctipass"));
+    QCOMPARE(App().CtiServer.ExtNum, QStringLiteral("201"));
+    QCOMPARE(App().CtiServer.OuterNum, QStringLiteral("0212345678"));
+    QCOMPARE(App().CtiServer.WithCid, true);
+    QCOMPARE(Shell().CurBoardLayout.BoardColumns, QVector<int>({10, 11, 12, 13, 14, 15}));
+    QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, QVector<int>({50, 51, 52, 53, 54, 55}));
+    QCOMPARE(Shell().CurBoardLayout.LayoutAlign[2], QStringLiteral("R"));
 
     // A second save of what was read writes the same file.
     const QByteArray before = readBytes(ini_);
-    QVERIFY(SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, true, false, ini_));
+    QVERIFY(SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, true, false, ini_));
     QCOMPARE(readBytes(ini_), before);
   }
 
   void directSwitchesWriteTheirKeys() {
     QVERIFY(SaveVehicleChoice(7, ini_));
     QVERIFY(SaveAlarmSwitch(AlarmSwitch::New, true, ini_));
-    QCOMPARE(IniOpts.DefaultCarCode, QStringLiteral("07"));
+    QCOMPARE(Shell().IniOpts.DefaultCarCode, QStringLiteral("07"));
     resetAll();
     LoadIniInfo(ini_);
-    QCOMPARE(VehicleBoxIndex(IniOpts.DefaultCarCode), 7);
-    QVERIFY(IniOpts.AlarmNew);
+    QCOMPARE(VehicleBoxIndex(Shell().IniOpts.DefaultCarCode), 7);
+    QVERIFY(Shell().IniOpts.AlarmNew);
     QCOMPARE(VehicleBoxIndex(QStringLiteral("09")), 0);
     QCOMPARE(VehicleBoxIndex(QStringLiteral("1")), 0);
   }
@@ -245,15 +246,15 @@ class TstIniSettings : public QObject {
     QCOMPARE(readBytes(bak), original);  // writes without MakeBackup leave it alone
 
     const QByteArray beforeSave = readBytes(ini_);
-    IniOpts.GridSizeTag = 2;
+    Shell().IniOpts.GridSizeTag = 2;
     QVERIFY(SaveIniInfo(QString(), QString(), false, true, ini_));
     QCOMPARE(readBytes(bak), beforeSave);
   }
 
   void companyValuesAreEncoded() {
     setUpWorkstation();
-    CurUser.ComNo = "0000";
-    CurUser.ComsNo = "000";
+    App().CurUser.ComNo = "0000";
+    App().CurUser.ComsNo = "000";
     QVERIFY(SaveIniInfo(QStringLiteral("관리자"), QString(), true, false, ini_));
     QCOMPARE(fileMode(ini_), 0600);
     IniFile f;
@@ -272,10 +273,10 @@ class TstIniSettings : public QObject {
     QStringList damaged;
     QVERIFY(!LoadIniInfo(ini_, &damaged));
     QCOMPARE(damaged, (QStringList{QStringLiteral("[CompanyInfo] ComNo"), QStringLiteral("[CompanyInfo] User")}));
-    QCOMPARE(CurUser.GrpNo, 0);
-    QVERIFY(CurUser.ComNo.isEmpty());
-    QCOMPARE(CurUser.ComsNo.str(), QStringLiteral("001"));  // cut to three
-    QVERIFY(CurUser.f_user_ID.isEmpty());
+    QCOMPARE(App().CurUser.GrpNo, 0);
+    QVERIFY(App().CurUser.ComNo.isEmpty());
+    QCOMPARE(App().CurUser.ComsNo.str(), QStringLiteral("001"));  // cut to three
+    QVERIFY(App().CurUser.f_user_ID.isEmpty());
   }
 
   void companyCodeGuardsSaving_data() {
@@ -297,7 +298,7 @@ class TstIniSettings : public QObject {
     // What LoadIniInfo says of the code read.
     writeBytes(ini_, companyLines(com));
     QCOMPARE(LoadIniInfo(ini_), saves);
-    QCOMPARE(CurUser.ComNo.str(), com);
+    QCOMPARE(App().CurUser.ComNo.str(), com);
 
     const QByteArray before = readBytes(ini_);
     QCOMPARE(SaveIniInfo(QStringLiteral("u"), QStringLiteral("p"), true, false, ini_), saves);
@@ -324,7 +325,7 @@ class TstIniSettings : public QObject {
     QFETCH(int, type);
     writeText(ini_, QStringLiteral("[CID]\n") + cid + u'\n');
     LoadIniInfo(ini_);
-    QCOMPARE(CidServer.TYPE, type);
+    QCOMPARE(App().CidServer.TYPE, type);
   }
 
   void ctiFromOlderSection_data() {
@@ -350,25 +351,25 @@ class TstIniSettings : public QObject {
   void ctiFromOlderSection() {
     QFETCH(QString, file);
     writeText(ini_, file);
-    CtiServer.ExtNum = "stale";
+    App().CtiServer.ExtNum = "stale";
     LoadIniInfo(ini_);
-    QTEST(CtiServer.Type, "type");
-    QTEST(CtiServer.UserId, "user");
-    QTEST(CtiServer.UserPw, "password");
-    QTEST(CtiServer.ServerIp, "server");
-    QTEST(CtiServer.ServerPort, "port");
-    QTEST(CtiServer.WithCid, "withCid");
-    QVERIFY(CtiServer.ExtNum.isEmpty());
+    QTEST(App().CtiServer.Type, "type");
+    QTEST(App().CtiServer.UserId, "user");
+    QTEST(App().CtiServer.UserPw, "password");
+    QTEST(App().CtiServer.ServerIp, "server");
+    QTEST(App().CtiServer.ServerPort, "port");
+    QTEST(App().CtiServer.WithCid, "withCid");
+    QVERIFY(App().CtiServer.ExtNum.isEmpty());
   }
 
   void rememberedPasswordsNeverStandInTheFile() {
     setUpWorkstation();
-    CtiServer.UserPw = "cti-Secret-9";
+    App().CtiServer.UserPw = "cti-Secret-9";
     const QString pass = QStringLiteral("Login-Secret-7");
     QVERIFY(SaveIniInfo(QStringLiteral("kim"), pass, true, false, ini_));
 
     const QByteArray bytes = readBytes(ini_);
-    for (const QString &secret : {pass, CtiServer.UserPw}) {
+    for (const QString &secret : {pass, App().CtiServer.UserPw}) {
       QVERIFY(!bytes.contains(secret.toUtf8()));
       QVERIFY(!bytes.contains(EncodeStr(secret).toUtf8()));
       QVERIFY(!bytes.contains(secret.toUtf8().toBase64()));
@@ -388,8 +389,8 @@ class TstIniSettings : public QObject {
 
     resetAll();
     LoadIniInfo(ini_);
-    QCOMPARE(CurUser.f_user_PW, pass);
-    QCOMPARE(CtiServer.UserPw, QStringLiteral("cti-Secret-9"));
+    QCOMPARE(App().CurUser.f_user_PW, pass);
+    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("cti-Secret-9"));
 
     // The next login keeps the same reference; an empty password forgets it.
     setUpWorkstation();
@@ -402,7 +403,7 @@ class TstIniSettings : public QObject {
     // A reference whose password is gone reads as no password, not as the reference.
     writeText(ini_, QStringLiteral("[CompanyInfo]\nPass=%1\n").arg(EncodeStr(passRef)));
     LoadIniInfo(ini_);
-    QVERIFY(CurUser.f_user_PW.isEmpty());
+    QVERIFY(App().CurUser.f_user_PW.isEmpty());
   }
 
   void olderPlainPasswordsAreKeptProtectedAtTheNextSave() {
@@ -411,12 +412,12 @@ class TstIniSettings : public QObject {
                            "\n[NETTEL]\nUSE 1=1\nTELID 1=tel\nTELPW 1=old-Tel-2\n";
     writeBytes(ini_, old);
     QVERIFY(LoadIniInfo(ini_));
-    QCOMPARE(CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
-    QCOMPARE(CtiServer.UserPw, QStringLiteral("old-Tel-2"));
+    QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
+    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
     QCOMPARE(readBytes(IniBackupPath(ini_)), old);
 
     // The logout does not write the remembered password; the click-to-call one is protected at once.
-    QVERIFY(SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, false, false, ini_));
+    QVERIFY(SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false, ini_));
     QVERIFY(!readBytes(ini_).contains("old-Tel-2"));
     QVERIFY(readBytes(ini_).contains(EncodeStr("old-Pass-1").toUtf8()));
     // The login writes it protected.
@@ -431,33 +432,33 @@ class TstIniSettings : public QObject {
 
     resetAll();
     LoadIniInfo(ini_);
-    QCOMPARE(CurUser.f_user_ID, QStringLiteral("lee"));
-    QCOMPARE(CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
-    QCOMPARE(CtiServer.Type, 1);
-    QCOMPARE(CtiServer.UserPw, QStringLiteral("old-Tel-2"));
+    QCOMPARE(App().CurUser.f_user_ID, QStringLiteral("lee"));
+    QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
+    QCOMPARE(App().CtiServer.Type, 1);
+    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
     // The backup of this run restores the same passwords.
     QVERIFY(QFile::remove(ini_));
     QVERIFY(QFile::copy(IniBackupPath(ini_), ini_));
     resetAll();
     LoadIniInfo(ini_);
-    QCOMPARE(CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
-    QCOMPARE(CtiServer.UserPw, QStringLiteral("old-Tel-2"));
+    QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
+    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
   }
 
   void logoutKeepsTheRememberedUser() {
     setUpWorkstation();
     QVERIFY(SaveIniInfo(QStringLiteral("park"), QStringLiteral("pw-park"), true, false, ini_));  // login
-    CurUser.f_user_ID = "park";
-    CurUser.f_user_PW = "pw-park";
-    CurUser.f_user_nm = "박";
-    QVERIFY(SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, false, false, ini_));  // column chooser
-    CurUser.f_user_ID = "someone-else";
-    CurUser.f_user_PW = "other";
-    QVERIFY(SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, false, false, ini_));  // logout
+    App().CurUser.f_user_ID = "park";
+    App().CurUser.f_user_PW = "pw-park";
+    App().CurUser.f_user_nm = "박";
+    QVERIFY(SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false, ini_));  // column chooser
+    App().CurUser.f_user_ID = "someone-else";
+    App().CurUser.f_user_PW = "other";
+    QVERIFY(SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false, ini_));  // logout
     resetAll();
     LoadIniInfo(ini_);
-    QCOMPARE(CurUser.f_user_ID, QStringLiteral("park"));
-    QCOMPARE(CurUser.f_user_PW, QStringLiteral("pw-park"));
+    QCOMPARE(App().CurUser.f_user_ID, QStringLiteral("park"));
+    QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("pw-park"));
   }
 
   void defaultLayoutWhenFewerThanFourColumns_data() {
@@ -485,17 +486,17 @@ class TstIniSettings : public QObject {
     writeText(path(QStringLiteral("Sample.txt")), sample);
     writeText(ini_, QStringLiteral("[Grid_option]\n") + grid);
     LoadIniInfo(ini_);
-    QTEST(CurBoardLayout.BoardColumns, "columns");
-    QTEST(CurBoardLayout.BoardColumnWidths, "widths");
-    QCOMPARE(CurBoardLayout.LayoutAlign[0], QStringLiteral("L"));  // the tables hold the settings file's keys
+    QTEST(Shell().CurBoardLayout.BoardColumns, "columns");
+    QTEST(Shell().CurBoardLayout.BoardColumnWidths, "widths");
+    QCOMPARE(Shell().CurBoardLayout.LayoutAlign[0], QStringLiteral("L"));  // the tables hold the settings file's keys
   }
 
   void defaultLayoutFileMissingKeepsTheColumns() {
-    CurBoardLayout.BoardColumns = {7};
-    CurBoardLayout.BoardColumnWidths = {70};
+    Shell().CurBoardLayout.BoardColumns = {7};
+    Shell().CurBoardLayout.BoardColumnWidths = {70};
     QCOMPARE(LoadDefaultLayout(path(QStringLiteral("Sample.txt"))), 0);
-    QCOMPARE(CurBoardLayout.BoardColumns, QVector<int>{7});
-    QCOMPARE(CurBoardLayout.LayoutIndex[0], -1);
+    QCOMPARE(Shell().CurBoardLayout.BoardColumns, QVector<int>{7});
+    QCOMPARE(Shell().CurBoardLayout.LayoutIndex[0], -1);
   }
 
   void colourTexts_data() {
@@ -568,7 +569,7 @@ class TstIniSettings : public QObject {
     QVERIFY(!readBytes(ini_).contains(EncodeStr(QStringLiteral("ring-pw")).toUtf8()));
     resetAll();
     LoadIniInfo(ini_);
-    QCOMPARE(CurUser.f_user_PW, QStringLiteral("ring-pw"));
+    QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("ring-pw"));
     QVERIFY(SaveIniInfo(QStringLiteral("kim"), QString(), true, false, ini_));  // leaves nothing behind
   }
 };

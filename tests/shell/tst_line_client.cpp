@@ -5,6 +5,7 @@
 #include "shell/dispatch/line_client.h"
 #include "shell/shell_globals.h"
 #include "support/line_server.h"
+#include "shell/shell_context.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -293,10 +294,10 @@ class TstLineClient : public QObject {
     auto address = [](const QString &kind, const QString &down) {
       return kind == QLatin1String("down") ? down : QStringLiteral("127.0.0.1");
     };
-    DispatchHostsCfg.DispatchHosts[0] = EncodeStr(address(host0, QStringLiteral("127.0.0.2")));
-    DispatchHostsCfg.DispatchHosts[1] = EncodeStr(address(host1, QStringLiteral("127.0.0.3")));
-    DispatchHostsCfg.Ports[int(DispatchPort::Account)] = server.port();
-    DispatchIdx = {0, 1, 0, 1, startIndex};
+    Shell().DispatchHostsCfg.DispatchHosts[0] = EncodeStr(address(host0, QStringLiteral("127.0.0.2")));
+    Shell().DispatchHostsCfg.DispatchHosts[1] = EncodeStr(address(host1, QStringLiteral("127.0.0.3")));
+    Shell().DispatchHostsCfg.Ports[int(DispatchPort::Account)] = server.port();
+    Shell().DispatchIdx = {0, 1, 0, 1, startIndex};
     const QString line = host0 == QLatin1String("nodata") ? QStringLiteral("@1;1;1001;100;") : QStringLiteral("@2;");
 
     for (int i = 0; i < results.size(); ++i) {
@@ -304,24 +305,24 @@ class TstLineClient : public QObject {
       const QChar expected = results.at(i);
       QCOMPARE(reply.failed(), expected == QLatin1Char('f'));
       QCOMPARE(reply.noData, expected == QLatin1Char('n'));
-      QCOMPARE(DispatchIdx[4], indexes.mid(i, 1).toInt());
+      QCOMPARE(Shell().DispatchIdx[4], indexes.mid(i, 1).toInt());
     }
     // The other services kept their hosts.
-    QCOMPARE((std::array<int, 4>{DispatchIdx[0], DispatchIdx[1], DispatchIdx[2], DispatchIdx[3]}),
+    QCOMPARE((std::array<int, 4>{Shell().DispatchIdx[0], Shell().DispatchIdx[1], Shell().DispatchIdx[2], Shell().DispatchIdx[3]}),
              (std::array<int, 4>{0, 1, 0, 1}));
   }
 
   void fixedHostsIgnoreTheIndexes() {
-    DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("10.0.0.1")), EncodeStr(QStringLiteral("10.0.0.2"))};
-    DispatchHostsCfg.ServiceHosts[1] = EncodeStr(QStringLiteral("10.0.1.1"));
-    DispatchIdx = {1, 1, 1, 1, 1};
+    Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("10.0.0.1")), EncodeStr(QStringLiteral("10.0.0.2"))};
+    Shell().DispatchHostsCfg.ServiceHosts[1] = EncodeStr(QStringLiteral("10.0.1.1"));
+    Shell().DispatchIdx = {1, 1, 1, 1, 1};
     QCOMPARE(ServiceEndpoint(DispatchPort::Login).host, QStringLiteral("10.0.0.1"));
     QCOMPARE(ServiceEndpoint(DispatchPort::Account).host, QStringLiteral("10.0.0.2"));
     QCOMPARE(ServiceEndpoint(DispatchPort::NewOrder).host, QStringLiteral("10.0.1.1"));
     QCOMPARE(ServiceEndpoint(DispatchPort::NewOrder).port, PortOf(DispatchPort::NewOrder));
     SwitchHostAfterFailure(DispatchPort::Login);
     SwitchHostAfterFailure(DispatchPort::NewOrder);
-    QCOMPARE(DispatchIdx, (std::array<int, 5>{1, 1, 1, 1, 1}));
+    QCOMPARE(Shell().DispatchIdx, (std::array<int, 5>{1, 1, 1, 1, 1}));
   }
 };
 

@@ -2,7 +2,7 @@
 // history receive, and the representative ID of a company without office users.
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "partners/company/company_list.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_flow.h"
@@ -12,6 +12,7 @@
 #include "shell/shell_globals.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "shell/shell_context.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,15 +39,15 @@ class TstLogin : public QObject {
   }
   // The workstation belongs to this company, as its settings file says.
   static void workstation(DbConnection &db, const QString &com, const QString &coms) {
-    ResetGlobals();
-    LoggedIn = false;
-    CurUser.ComNo = com;
-    CurUser.ComsNo = coms;
-    ComInfoList.resize(1);
-    ComInitVals.resize(1);
-    LoadCompanyEnv(db, com, coms, ComInfoList[0]);
-    CurUser.GrpNo = ComInfoList[0].f_grp_no;
-    SessionRndNo = 777;
+    App().reset();
+    Shell().LoggedIn = false;
+    App().CurUser.ComNo = com;
+    App().CurUser.ComsNo = coms;
+    App().ComInfoList.resize(1);
+    App().ComInitVals.resize(1);
+    LoadCompanyEnv(db, com, coms, App().ComInfoList[0]);
+    App().CurUser.GrpNo = App().ComInfoList[0].f_grp_no;
+    App().SessionRndNo = 777;
   }
 
  private slots:
@@ -115,7 +116,7 @@ class TstLogin : public QObject {
       QCOMPARE(prompts->shown[0].text, message);
     }
     QCOMPARE(postLoginRuns_, outcome == LoginOutcome::LoggedIn ? 1 : 0);
-    QCOMPARE(LoggedIn, outcome == LoginOutcome::LoggedIn);
+    QCOMPARE(Shell().LoggedIn, outcome == LoginOutcome::LoggedIn);
   }
 
   void successfulLoginWritesTheUserRowAndHistoryAndLogoutStampsThem() {
@@ -123,15 +124,15 @@ class TstLogin : public QObject {
     DbConnection db(QStringLiteral("DRAVDB"));
     QVERIFY(SetDBConnection(0, db));
     workstation(db, QStringLiteral("1001"), QStringLiteral("100"));
-    ComputerName = QStringLiteral("X").repeated(300);  // the system text is cut to 200
-    LocalIp = QStringLiteral("127.0.0.1");
+    App().ComputerName = QStringLiteral("X").repeated(300);  // the system text is cut to 200
+    App().LocalIp = QStringLiteral("127.0.0.1");
     PromptGuard prompts;
     QCOMPARE(RunLogin(env(db), QStringLiteral("bgmanager"), QStringLiteral("demo1234"), true, false),
              LoginOutcome::LoggedIn);
-    QCOMPARE(CurUser.f_user_no, QStringLiteral("101"));
-    QCOMPARE(CurUser.f_19, QStringLiteral("관리자"));
-    QVERIFY(CurUser.f_x8);
-    QCOMPARE(UserGrpComs, QStringLiteral("1001100"));
+    QCOMPARE(App().CurUser.f_user_no, QStringLiteral("101"));
+    QCOMPARE(App().CurUser.f_19, QStringLiteral("관리자"));
+    QVERIFY(App().CurUser.f_x8);
+    QCOMPARE(App().UserGrpComs, QStringLiteral("1001100"));
     DbQuery q(tdb.db(), QStringLiteral("check"));
     QVERIFY(q.exec(QStringLiteral("SELECT f_rnd_no, f_now_cd, f_accpt_yn, f_IP, f_system_info FROM q_user"
                                   " WHERE f_user_ID = 'bgmanager'")));
@@ -142,11 +143,11 @@ class TstLogin : public QObject {
     QCOMPARE(q.str(QStringLiteral("f_IP")), QStringLiteral("127.0.0.1"));
     QCOMPARE(q.str(QStringLiteral("f_system_info")).size(), 200);
     QVERIFY(q.str(QStringLiteral("f_system_info")).startsWith(QStringLiteral("W/H 1920 * 1080 || ")));
-    QVERIFY(LoginLogNo > 0);
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),
+    QVERIFY(App().LoginLogNo > 0);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
              QStringLiteral("00"));
     // Only the user ID is remembered.
-    QVERIFY(AppCaption.startsWith(QStringLiteral("번개퀵서비스-본사 [bgmanager-김관리-v")));
+    QVERIFY(App().AppCaption.startsWith(QStringLiteral("번개퀵서비스-본사 [bgmanager-김관리-v")));
 
     LogoutUser(db);
     QVERIFY(q.exec(QStringLiteral("SELECT f_now_cd, f_accpt_yn, f_line FROM q_user WHERE f_user_ID = 'bgmanager'")));
@@ -154,7 +155,7 @@ class TstLogin : public QObject {
     QCOMPARE(q.str(QStringLiteral("f_now_cd")), QStringLiteral("02"));
     QCOMPARE(q.str(QStringLiteral("f_accpt_yn")), QStringLiteral("00"));
     QCOMPARE(q.str(QStringLiteral("f_line")), QStringLiteral("***"));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
              QStringLiteral("01"));
   }
 
@@ -230,13 +231,13 @@ class TstLogin : public QObject {
     const LoginOutcome outcome = RunLogin(env(db), id, QStringLiteral("demo1234"), false, false);
     Services().companies = nullptr;
     QCOMPARE(outcome, LoginOutcome::LoggedIn);
-    QVERIFY(CompanyListLoaded);
-    QVERIFY(ComInfoList.size() > 2);
-    QCOMPARE(ComInfoList[0].ComKey.str(), com + coms);
-    QCOMPARE(ComInitVals.size(), ComInfoList.size());
-    for (int i = 2; i < ComInfoList.size(); ++i) QVERIFY(ComInfoList[i].ComKey.str() != com + coms);
-    QCOMPARE(BgndThreadInfo.DupLoginLine, dupLine.arg(CurUser.f_user_no));
-    QCOMPARE(BgndThreadInfo.AccountLine, accountLine.arg(CurUser.f_user_no));
+    QVERIFY(App().CompanyListLoaded);
+    QVERIFY(App().ComInfoList.size() > 2);
+    QCOMPARE(App().ComInfoList[0].ComKey.str(), com + coms);
+    QCOMPARE(App().ComInitVals.size(), App().ComInfoList.size());
+    for (int i = 2; i < App().ComInfoList.size(); ++i) QVERIFY(App().ComInfoList[i].ComKey.str() != com + coms);
+    QCOMPARE(App().BgndThreadInfo.DupLoginLine, dupLine.arg(App().CurUser.f_user_no));
+    QCOMPARE(App().BgndThreadInfo.AccountLine, accountLine.arg(App().CurUser.f_user_no));
   }
 
   void representativeIdForACompanyWithoutOfficeUsers() {

@@ -1,13 +1,14 @@
 // The main window's parts on their own, without a login: the alert lamps of the top bar, the
 // caller-ID lines of the extra options and the row limit of the condition bar.
 #include "core/db/connection.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/board/board_counters.h"
 #include "shell/board/board_panel.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/main/condition_bar.h"
 #include "shell/main/extra_options_panel.h"
 #include "shell/main/top_bar.h"
+#include "shell/shell_context.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -23,10 +24,10 @@ class TstMainParts : public QObject {
 
  private slots:
   void init() {
-    ResetGlobals();
-    IniOpts = IniOptions();
+    App().reset();
+    Shell().IniOpts = IniOptions();
     QVERIFY(dir_.isValid());
-    ExeDir = dir_.path() + QLatin1Char('/');
+    App().ExeDir = dir_.path() + QLatin1Char('/');
     QFile::remove(IniFilePath());
   }
 
@@ -39,18 +40,18 @@ class TstMainParts : public QObject {
 
     QTest::mouseClick(bar.FlatPanel_Alm_NewO, Qt::LeftButton);
     QVERIFY(bar.NewOrderAlertOn());
-    QVERIFY(IniOpts.AlarmNew);
+    QVERIFY(Shell().IniOpts.AlarmNew);
     QTest::mouseClick(bar.FlatPanel_Alm_PassC, Qt::LeftButton);
     QVERIFY(!bar.PassCancelAlertOn());
-    QVERIFY(!IniOpts.AlarmNewCancel);
+    QVERIFY(!Shell().IniOpts.AlarmNewCancel);
 
-    IniOpts = IniOptions();
+    Shell().IniOpts = IniOptions();
     LoadIniInfo();  // false: no company code in the file
-    QVERIFY(IniOpts.AlarmNew);
-    QVERIFY(!IniOpts.AlarmNewCancel);
+    QVERIFY(Shell().IniOpts.AlarmNew);
+    QVERIFY(!Shell().IniOpts.AlarmNewCancel);
 
     QTest::mouseClick(bar.FlatPanel_Alm_NewO, Qt::LeftButton);  // and off again
-    QVERIFY(!bar.NewOrderAlertOn() && !IniOpts.AlarmNew);
+    QVERIFY(!bar.NewOrderAlertOn() && !Shell().IniOpts.AlarmNew);
   }
 
   // The panel opens with the stored lines; "0" is no line; the file is written only on a change.
@@ -61,7 +62,7 @@ class TstMainParts : public QObject {
     window.resize(800, 600);
     BoardPanel board(mainDb, archiveDb);
     ExtraOptionsPanel panel(&window, board);
-    IniOpts.CidLines = {QStringLiteral("101"), QStringLiteral("102"), QString()};
+    Shell().IniOpts.CidLines = {QStringLiteral("101"), QStringLiteral("102"), QString()};
     panel.Open(40);
     QVERIFY(panel.isVisibleTo(&window));
     QCOMPARE(panel.FlatEdit_InLine[1]->text(), QStringLiteral("102"));
@@ -74,10 +75,10 @@ class TstMainParts : public QObject {
     panel.StoreCidLines();
     QCOMPARE(panel.FlatEdit_InLine[0]->text(), QString());
     const std::array<QString, 3> stored = {QString(), QStringLiteral("102"), QStringLiteral("103")};
-    QCOMPARE(IniOpts.CidLines, stored);
-    IniOpts = IniOptions();
+    QCOMPARE(Shell().IniOpts.CidLines, stored);
+    Shell().IniOpts = IniOptions();
     LoadIniInfo();  // false: no company code in the file
-    QCOMPARE(IniOpts.CidLines, stored);
+    QCOMPARE(Shell().IniOpts.CidLines, stored);
   }
 
   // A limit chosen in the pop-up closes it and shows on the counter.

@@ -2,7 +2,7 @@
 // against a loopback line server — log-in, the user list, presence, messages both ways, the delivery
 // answer, keep-alive, peers that are down or silent, and two clients meeting through a relay.
 #include "core/db/profiles.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "core/text/cp949.h"
 #include "shell/messenger/chat_link.h"
@@ -97,7 +97,7 @@ class TstMessenger : public QObject {
 
  private slots:
   void initTestCase() { RegisterChatWindows(); }
-  void cleanup() { ResetGlobals(); }
+  void cleanup() { App().reset(); }
 
   // ---- lines ----------------------------------------------------------------------------------------
 
@@ -136,16 +136,16 @@ class TstMessenger : public QObject {
     QFETCH(QString, userName);
     QFETCH(QString, head);
     QFETCH(QString, name);
-    ComInfoList.resize(1);
-    ComInfoList[0].f_com_no = ownCom;
-    ComInfoList[0].CallComNo = callKey.left(4);
-    ComInfoList[0].CallComsNo = callKey.mid(4);
-    CurUser.GrpNo = 5;
-    CurUser.ComNo = QStringLiteral("1234");
-    CurUser.ComsNo = QStringLiteral("001");
-    CurUser.f_user_no = QStringLiteral("17");
-    CurUser.f_user_ID = userId;
-    CurUser.f_user_nm = userName;
+    App().ComInfoList.resize(1);
+    App().ComInfoList[0].f_com_no = ownCom;
+    App().ComInfoList[0].CallComNo = callKey.left(4);
+    App().ComInfoList[0].CallComsNo = callKey.mid(4);
+    App().CurUser.GrpNo = 5;
+    App().CurUser.ComNo = QStringLiteral("1234");
+    App().CurUser.ComsNo = QStringLiteral("001");
+    App().CurUser.f_user_no = QStringLiteral("17");
+    App().CurUser.f_user_ID = userId;
+    App().CurUser.f_user_nm = userName;
     const QString line = BuildChatLoginLine(ChatLoginFromGlobals({QStringLiteral("3867"), QStringLiteral("6141")}));
     QCOMPARE(line, head + name);
     QVERIFY(Cp949Length(name) <= 20);

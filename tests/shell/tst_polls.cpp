@@ -4,7 +4,7 @@
 #include "core/data/dm.h"
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "shell/dispatch/account_check.h"
 #include "shell/dispatch/alert_sound.h"
@@ -23,6 +23,7 @@
 #include "support/scripted_prompts.h"
 #include "support/login_as.h"
 #include "support/test_db.h"
+#include "shell/shell_context.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -45,10 +46,10 @@ struct RecordingSound : AlertSound {
 
 void pointServicesAt(const LineServer &server) {
   const QString here = EncodeStr(QStringLiteral("127.0.0.1"));
-  DispatchHostsCfg.DispatchHosts = {here, here};
-  DispatchHostsCfg.ServiceHosts[1] = here;
+  Shell().DispatchHostsCfg.DispatchHosts = {here, here};
+  Shell().DispatchHostsCfg.ServiceHosts[1] = here;
   for (const DispatchPort p : {DispatchPort::NewOrder, DispatchPort::Account, DispatchPort::Login})
-    DispatchHostsCfg.Ports[int(p)] = server.port();
+    Shell().DispatchHostsCfg.Ports[int(p)] = server.port();
 }
 
 // The alarm of one handled reply as text: "-" none, "N0"/"N1" new-order lamp with its sound file,
@@ -62,14 +63,14 @@ QString alarmText(const NewOrderAlarm &a) {
 }
 
 void ownCompany() {
-  ComInfoList.resize(3);
-  ComInitVals.resize(3);
-  ComInfoList[0].f_grp_no = 1;
-  ComInfoList[0].f_com_no = QStringLiteral("1001");
-  ComInfoList[0].f_coms_no = QStringLiteral("100");
-  CurUser.ComNo = QStringLiteral("1001");
-  CurUser.ComsNo = QStringLiteral("100");
-  CurUser.f_user_no = QStringLiteral("100");
+  App().ComInfoList.resize(3);
+  App().ComInitVals.resize(3);
+  App().ComInfoList[0].f_grp_no = 1;
+  App().ComInfoList[0].f_com_no = QStringLiteral("1001");
+  App().ComInfoList[0].f_coms_no = QStringLiteral("100");
+  App().CurUser.ComNo = QStringLiteral("1001");
+  App().CurUser.ComsNo = QStringLiteral("100");
+  App().CurUser.f_user_no = QStringLiteral("100");
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ class TstPolls : public QObject {
 
  private slots:
   void init() {
-    ResetGlobals();
+    App().reset();
   }
 
   // Replies handled one after the other, the switches as given; what each one raised.
@@ -182,17 +183,17 @@ class TstPolls : public QObject {
     QFETCH(int, index);
     QFETCH(int, role);
     ownCompany();
-    ComInfoList.resize(4);  // one entry beyond the company list as loaded (ComInitVals)
+    App().ComInfoList.resize(4);  // one entry beyond the company list as loaded (ComInitVals)
     TCom_Info before;
     before.Balance = Currency::fromWon(-1);
     before.f_sms_cnt = before.f_allatcard_restamt = before.f_login_amt = before.f_acpt_amt = -1;
     before.f_url = QStringLiteral("keep");
     before.ComRole = role;
-    ComInfoList[index] = before;
+    App().ComInfoList[index] = before;
     QString lastKey = QStringLiteral("999999");
     const AccountCheckResult r = ApplyAccountReply(reply, index, mode, lastKey);
     QTEST(r.updated, "updated");
-    const TCom_Info &c = ComInfoList[index];
+    const TCom_Info &c = App().ComInfoList[index];
     QTEST(c.Balance.toWon(), "balance");
     QTEST(c.f_sms_cnt, "sms");
     QTEST(c.f_allatcard_restamt, "allat");
@@ -206,10 +207,10 @@ class TstPolls : public QObject {
     ownCompany();
     QString lastKey;
     ApplyAccountReply(QStringLiteral("@1;2;3;4;5;6;77;8;01;u"), 0, 1, lastKey);
-    QVERIFY(ComInfoList[0].IntAccptYN);
-    QCOMPARE(ComInfoList[0].AccountField6, 77);
+    QVERIFY(App().ComInfoList[0].IntAccptYN);
+    QCOMPARE(App().ComInfoList[0].AccountField6, 77);
     ApplyAccountReply(QStringLiteral("@1;2;3;4;5;6;77;8;00;u"), 0, 1, lastKey);
-    QVERIFY(!ComInfoList[0].IntAccptYN);
+    QVERIFY(!App().ComInfoList[0].IntAccptYN);
   }
 
   // Notice keys compare as numbers: "9" is not newer than "10".
@@ -306,16 +307,16 @@ class TstPolls : public QObject {
     QVERIFY(PollThreads::anyRunning());
     QTRY_COMPARE(replies, QStringList{QStringLiteral("Fail")});
     QVERIFY2(beats >= 15, qPrintable(QString::number(beats)));
-    QCOMPARE(DispatchIdx[4], 1);
+    QCOMPARE(Shell().DispatchIdx[4], 1);
     QTRY_VERIFY(!PollThreads::anyRunning());
 
     server.setMode(LineServer::Mode::Script);
     server.answerAll(QStringLiteral("@25000;0;40;0\r\n"));
     QVERIFY(polls.startAccountCheck(QStringLiteral("@1;1;1001;100;100;1001;100;"), 1, 0));
     QTRY_COMPARE(replies.size(), 2);
-    QCOMPARE(ComInfoList[0].Balance.toWon(), 25000);
-    QCOMPARE(ComInfoList[0].f_sms_cnt, 40);
-    QCOMPARE(DispatchIdx[4], 1);
+    QCOMPARE(App().ComInfoList[0].Balance.toWon(), 25000);
+    QCOMPARE(App().ComInfoList[0].f_sms_cnt, 40);
+    QCOMPARE(Shell().DispatchIdx[4], 1);
   }
 
   // The duplicate-login thread: "@Ok" is not handed on; a failure moves the account service (and
@@ -337,15 +338,15 @@ class TstPolls : public QObject {
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("@NO"));
 
-    DispatchHostsCfg.DispatchHosts[0] = EncodeStr(QStringLiteral("127.0.0.2"));  // the login host is down
-    DispatchIdx = {1, 0, 1, 0, 0};
+    Shell().DispatchHostsCfg.DispatchHosts[0] = EncodeStr(QStringLiteral("127.0.0.2"));  // the login host is down
+    Shell().DispatchIdx = {1, 0, 1, 0, 0};
     QVERIFY(polls.startDupLoginCheck(QStringLiteral("@1;")));
     QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("Fail"));
     DbConnection unused(QStringLiteral("unused"));
     QCOMPARE(HandleDupLoginReply(unused, QStringLiteral("Fail"), nullptr), DupLoginVerdict::HostFailure);
-    QCOMPARE(DispatchIdx, (std::array<int, 5>{1, 0, 1, 0, 1}));
-    QVERIFY(!ForcedExit);
+    QCOMPARE(Shell().DispatchIdx, (std::array<int, 5>{1, 0, 1, 0, 1}));
+    QVERIFY(!Shell().ForcedExit);
   }
 
   // The handler against the user row: only another login number or the state "02"/"04" ends the
@@ -372,7 +373,7 @@ class TstPolls : public QObject {
     TestDatabase &tdb = *rowsDb_;
     tdb.useProfiles();
     ownCompany();
-    SessionRndNo = 4321;
+    App().SessionRndNo = 4321;
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_rnd_no = ?, f_now_cd = ? WHERE f_com_no = '1001' AND "
                                     "f_coms_no = '100' AND f_user_no = '100'"),
                      {rowRndNo, rowState}));
@@ -382,7 +383,7 @@ class TstPolls : public QObject {
     timerOut.setInterval(20000);
     QCOMPARE(HandleDupLoginReply(c, reply, &timerOut), verdict);
     const bool exits = verdict == DupLoginVerdict::TakenOver;
-    QCOMPARE(ForcedExit, exits);
+    QCOMPARE(Shell().ForcedExit, exits);
     QCOMPARE(timerOut.isActive(), exits);
     if (exits) QCOMPARE(timerOut.interval(), 3000);
   }
@@ -394,7 +395,7 @@ class TstPolls : public QObject {
     SetDBConnection(0, c);
     QTimer timerOut;
     QCOMPARE(HandleDupLoginReply(c, QStringLiteral("@NO"), &timerOut), DupLoginVerdict::Unchecked);
-    QVERIFY(!ForcedExit && !timerOut.isActive());
+    QVERIFY(!Shell().ForcedExit && !timerOut.isActive());
   }
 
   // The main window after a login: "@Ok" keeps it running whatever the row says; another reply
@@ -415,7 +416,7 @@ class TstPolls : public QObject {
       s.setValue(QStringLiteral("Ports/Login"), server.port());
       s.setValue(QStringLiteral("Ports/Account"), server.port());
     }
-    ExeDir = dir_.path() + QLatin1Char('/');
+    App().ExeDir = dir_.path() + QLatin1Char('/');
     const Settings settings(conf);  // the main window keeps a reference
     Program program;
     QVERIFY(StartProgram(settings, program));
@@ -428,12 +429,12 @@ class TstPolls : public QObject {
     for (int i = 0; i < 6; ++i) QCOMPARE(main.StatusBar1->StatusBar_Panel[i]->width(), widths[i]);
     QCOMPARE(main.StatusBar1->StatusBar_Panel[2]->text(), QStringLiteral("인터넷접수"));
     QCOMPARE(main.StatusBar1->StatusBar_Panel[5]->text(), QStringLiteral("잔액 : 0 원"));
-    QCOMPARE(main.StatusBar1->StatusBar_Panel[0]->text(), Today);
+    QCOMPARE(main.StatusBar1->StatusBar_Panel[0]->text(), Shell().Today);
 
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),
              LoginOutcome::LoggedIn);
-    BgndThreadInfo.DupLoginLine = QStringLiteral("@1;1001;100;100;%1;-1;").arg(SessionRndNo);
+    App().BgndThreadInfo.DupLoginLine = QStringLiteral("@1;1001;100;100;%1;-1;").arg(App().SessionRndNo);
     bool quit = false;
     main.quitApplication = [&] { quit = true; };
     const QString row = QStringLiteral("f_com_no = '1001' AND f_coms_no = '100' AND f_user_no = '100'");
@@ -447,13 +448,13 @@ class TstPolls : public QObject {
       server.clear();
       server.answerAll(turn.answer);
       QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_rnd_no = ? WHERE ") + row,
-                       {turn.otherLogin ? 1 : std::abs(SessionRndNo)}));
-      BgndThreadInfo.DupLoginTime = QDateTime();  // the check is due
+                       {turn.otherLogin ? 1 : std::abs(App().SessionRndNo)}));
+      App().BgndThreadInfo.DupLoginTime = QDateTime();  // the check is due
       main.scheduler().tick();
       QTRY_VERIFY(!PollThreads::anyRunning());
-      QCOMPARE(server.received(), QStringList{BgndThreadInfo.DupLoginLine});
+      QCOMPARE(server.received(), QStringList{App().BgndThreadInfo.DupLoginLine});
       QTest::qWait(50);  // the handler has run
-      QCOMPARE(ForcedExit, turn.exits);
+      QCOMPARE(Shell().ForcedExit, turn.exits);
       QCOMPARE(main.Timer_Out->isActive(), turn.exits);
       QVERIFY(prompts->shown.isEmpty());
     }
@@ -473,7 +474,7 @@ class TstPolls : public QObject {
     main.close();
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE ") + row).toString(),
              QStringLiteral("01"));
-    LoggedIn = false;
+    Shell().LoggedIn = false;
   }
 };
 

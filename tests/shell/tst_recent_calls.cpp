@@ -2,7 +2,7 @@
 // (and the older log), and a click on a row opening the call again.
 #include "core/clock.h"
 #include "core/db/profiles.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "shell/calls/call_order.h"
 #include "shell/calls/recent_calls_panel.h"
@@ -34,8 +34,8 @@ TCom_Info company(const QString &com, int role, const QString &label) {
 struct FakeHost : CallHost {
   QWidget owner;
   QWidget *callWindowOwner() override { return &owner; }
-  int selectedCompanyIndex() const override { return CurComIndex; }
-  void selectCompany(int index) override { CurComIndex = index; }
+  int selectedCompanyIndex() const override { return App().CurComIndex; }
+  void selectCompany(int index) override { App().CurComIndex = index; }
   bool autoCallReception() const override { return true; }
   int resets = 0;
   void resetCallListTicks() override { ++resets; }
@@ -64,19 +64,19 @@ class TestRecentCalls : public QObject {
     tdb_ = std::make_unique<TestDatabase>();
     QVERIFY(tdb_->isValid());
     Clock::freeze(QDateTime(QDate(2030, 1, 15), QTime(18, 0)));
-    ResetGlobals();
-    ComInfoList = {company(QStringLiteral("7000"), 3, QStringLiteral("본사-본점")),
+    App().reset();
+    App().ComInfoList = {company(QStringLiteral("7000"), 3, QStringLiteral("본사-본점")),
                    company(QString(), -1, QString()), company(QStringLiteral("7001"), 4, QStringLiteral("회원-본점"))};
-    ComInitVals.resize(ComInfoList.size());
-    AllCompanies.clear();
+    App().ComInitVals.resize(App().ComInfoList.size());
+    App().AllCompanies.clear();
     for (const QString &com : {QStringLiteral("7000"), QStringLiteral("7001")}) {
       TAllComInfo a;
       a.f_com_no = com;
       a.f_coms_no = QStringLiteral("100");
       a.ComLabel = QStringLiteral("전체목록-") + com;
-      AllCompanies << a;
+      App().AllCompanies << a;
     }
-    ShownKeys = {QStringLiteral("7000100"), QStringLiteral("7001100")};
+    App().ShownKeys = {QStringLiteral("7000100"), QStringLiteral("7001100")};
 
     // 61 calls of the own company today, one of the member (the newest), one of a company out of
     // view, one of yesterday.
@@ -94,7 +94,7 @@ class TestRecentCalls : public QObject {
   void cleanup() {
     UnregisterWindow(kOrderWindowClass);
     Clock::unfreeze();
-    ResetGlobals();
+    App().reset();
     tdb_.reset();
   }
 
@@ -147,7 +147,7 @@ class TestRecentCalls : public QObject {
     RecentCallsScope all;
     all.allCompanies = true;
     all.today = kToday;
-    all.keys = ShownKeys;
+    all.keys = App().ShownKeys;
     const auto rows = ReadOlderRecentCalls(c, all);
     QVERIFY(rows.has_value());
     QCOMPARE(rows->size(), 1);
@@ -169,7 +169,7 @@ class TestRecentCalls : public QObject {
     QWidget mainArea;
     mainArea.resize(1000, 600);
     RecentCallsPanel panel(c, host, &mainArea);
-    CurComIndex = 1;
+    App().CurComIndex = 1;
     panel.Toggle();
     QVERIFY(panel.isVisibleTo(&mainArea));
     QCOMPARE(host.resets, 1);
@@ -186,7 +186,7 @@ class TestRecentCalls : public QObject {
     QCOMPARE(opened[0].ComNo.str(), QStringLiteral("7001"));
     QCOMPARE(opened[0].CallerNo, QStringLiteral("010-7000-6000"));
     QCOMPARE(opened[0].Source, 0);
-    QCOMPARE(CurComIndex, 2);  // switched to the called company
+    QCOMPARE(App().CurComIndex, 2);  // switched to the called company
 
     panel.OpenRow(panel.callModel, 1);  // the own company's newest customer call
     QCOMPARE(opened.size(), 2);
@@ -194,7 +194,7 @@ class TestRecentCalls : public QObject {
     QCOMPARE(opened[1].CustNo, 360);
     QCOMPARE(opened[1].OrderNo, 0);
 
-    CurComIndex = 2;  // one company: its calls only
+    App().CurComIndex = 2;  // one company: its calls only
     panel.LoadCalls();
     QCOMPARE(panel.callModel->rowCount(), 1);
     panel.Toggle();

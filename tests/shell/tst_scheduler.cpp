@@ -2,7 +2,7 @@
 // turn, and the status line's texts.
 #include "core/clock.h"
 #include "core/db/encoder.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/dispatch/blinks.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/dispatch/poll_threads.h"
@@ -10,6 +10,7 @@
 #include "shell/dispatch/status_line.h"
 #include "shell/shell_globals.h"
 #include "support/line_server.h"
+#include "shell/shell_context.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -36,9 +37,9 @@ TCom_Info company(int grp, const QString &com, const QString &coms) {
 }
 
 void companies(int count) {
-  ComInfoList.clear();
-  for (int i = 0; i < count; ++i) ComInfoList << company(1, QStringLiteral("%1").arg(3000 + i), QStringLiteral("100"));
-  ComInitVals.resize(count);
+  App().ComInfoList.clear();
+  for (int i = 0; i < count; ++i) App().ComInfoList << company(1, QStringLiteral("%1").arg(3000 + i), QStringLiteral("100"));
+  App().ComInitVals.resize(count);
 }
 
 }  // namespace
@@ -48,8 +49,8 @@ class TstScheduler : public QObject {
 
  private slots:
   void init() {
-    ResetGlobals();
-    NotLoggedIn = false;
+    App().reset();
+    Shell().NotLoggedIn = false;
     Clock::freeze(kNow);
   }
   void cleanup() { Clock::unfreeze(); }
@@ -149,12 +150,12 @@ class TstScheduler : public QObject {
   void schedulerRunsTheRoundRobin() {
     LineServer server;
     server.answerAll(QStringLiteral("@1000;0;5;0\r\n"));
-    DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("127.0.0.1")), EncodeStr(QStringLiteral("127.0.0.1"))};
-    DispatchHostsCfg.Ports[int(DispatchPort::Account)] = server.port();
+    Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("127.0.0.1")), EncodeStr(QStringLiteral("127.0.0.1"))};
+    Shell().DispatchHostsCfg.Ports[int(DispatchPort::Account)] = server.port();
     companies(5);
-    ComInfoList[1] = company(1, QStringLiteral("0000"), QStringLiteral("000"));  // "--전체--"
-    BgndThreadInfo.DupLoginTime = BgndThreadInfo.OwnCheckTime = kNow;
-    BgndThreadInfo.StatusLineTime = kNow;
+    App().ComInfoList[1] = company(1, QStringLiteral("0000"), QStringLiteral("000"));  // "--전체--"
+    App().BgndThreadInfo.DupLoginTime = App().BgndThreadInfo.OwnCheckTime = kNow;
+    App().BgndThreadInfo.StatusLineTime = kNow;
 
     QTimer timer;
     timer.setSingleShot(true);
@@ -167,9 +168,9 @@ class TstScheduler : public QObject {
       Clock::freeze(Clock::now().addSecs(31));
       scheduler.tick();
       QTRY_VERIFY(!PollThreads::anyRunning());
-      QCOMPARE(BgndThreadInfo.RoundRobinIndex, index);
-      QCOMPARE(BgndThreadInfo.AccountCheckTime, Clock::now());
-      const TCom_Info &c = ComInfoList[index];
+      QCOMPARE(App().BgndThreadInfo.RoundRobinIndex, index);
+      QCOMPARE(App().BgndThreadInfo.AccountCheckTime, Clock::now());
+      const TCom_Info &c = App().ComInfoList[index];
       expected << QStringLiteral("@2;1;%1;%2;").arg(c.f_com_no.str(), c.f_coms_no.str());
       QCOMPARE(timer.interval(), 10000);
       QVERIFY(timer.isActive());
@@ -183,12 +184,12 @@ class TstScheduler : public QObject {
   void alertsDecideTheNewOrderPoll() {
     LineServer alerts;
     alerts.answerAll(QStringLiteral("1234100-0-0;*"));
-    DispatchHostsCfg.ServiceHosts[1] = EncodeStr(QStringLiteral("127.0.0.1"));
-    DispatchHostsCfg.Ports[int(DispatchPort::NewOrder)] = alerts.port();
+    Shell().DispatchHostsCfg.ServiceHosts[1] = EncodeStr(QStringLiteral("127.0.0.1"));
+    Shell().DispatchHostsCfg.Ports[int(DispatchPort::NewOrder)] = alerts.port();
     companies(3);
-    ShownKeys = QStringList{QStringLiteral("1234100"), QStringLiteral("3002100")};
-    BgndThreadInfo.DupLoginTime = BgndThreadInfo.OwnCheckTime = BgndThreadInfo.AccountCheckTime = kNow;
-    BgndThreadInfo.StatusLineTime = kNow;
+    App().ShownKeys = QStringList{QStringLiteral("1234100"), QStringLiteral("3002100")};
+    App().BgndThreadInfo.DupLoginTime = App().BgndThreadInfo.OwnCheckTime = App().BgndThreadInfo.AccountCheckTime = kNow;
+    App().BgndThreadInfo.StatusLineTime = kNow;
 
     QTimer timer;
     timer.setSingleShot(true);
@@ -227,7 +228,7 @@ class TstScheduler : public QObject {
     QTRY_VERIFY(!PollThreads::anyRunning());
 
     // Before the login every tick waits 3 s.
-    NotLoggedIn = true;
+    Shell().NotLoggedIn = true;
     scheduler.tick();
     QCOMPARE(timer.interval(), 3000);
     QVERIFY(!PollThreads::anyRunning());
@@ -275,17 +276,17 @@ class TstScheduler : public QObject {
   // With "--전체--" selected the own company's values show; the refresh is stamped.
   void statusLineOfTheSelectedCompany() {
     companies(3);
-    ComInfoList[0].f_login_amt = 1;
-    ComInfoList[2].f_login_amt = 2;
+    App().ComInfoList[0].f_login_amt = 1;
+    App().ComInfoList[2].f_login_amt = 2;
     std::array<QLabel *, 6> panels{};
     std::array<QLabel, 6> labels;
     for (int i = 0; i < 6; ++i) panels[i] = &labels[i];
     for (const auto &[selected, shown] : {std::pair{1, 1}, std::pair{0, 1}, std::pair{2, 2}}) {
-      CurComIndex = selected;
+      App().CurComIndex = selected;
       RefreshStatusLine(panels);
       QCOMPARE(labels[1].text(), QStringLiteral("Log / %1 : Acpt / 0").arg(shown));
     }
-    QCOMPARE(BgndThreadInfo.StatusLineTime, kNow);
+    QCOMPARE(App().BgndThreadInfo.StatusLineTime, kNow);
     QVERIFY(labels[0].text().isEmpty() && labels[3].text().isEmpty() && labels[4].text().isEmpty());
   }
 

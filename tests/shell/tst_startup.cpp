@@ -4,7 +4,7 @@
 #include "core/data/dm1.h"
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "core/system/system_info.h"
 #include "ui/sql_monitor.h"
@@ -30,6 +30,7 @@
 #include "support/scripted_prompts.h"
 #include "support/login_as.h"
 #include "support/test_db.h"
+#include "shell/shell_context.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -47,7 +48,7 @@ class TstStartup : public QObject {
   QTemporaryDir dir_;
 
  private slots:
-  void init() { ResetGlobals(); }
+  void init() { App().reset(); }
 
   void unreachableMainDatabaseShowsTheBoxAndStops() {
     PromptGuard prompts;
@@ -107,16 +108,16 @@ class TstStartup : public QObject {
                      EncodeStr(QStringLiteral("100")))
                 .toLatin1());
     f.close();
-    ExeDir = exe.path() + QLatin1Char('/');
+    App().ExeDir = exe.path() + QLatin1Char('/');
     Program program;
     QVERIFY(StartProgram(Settings(conf), program));
     program.mainWindow->show();
     QVERIFY(!prompts->shown.isEmpty());
     QCOMPARE(prompts->shown[0].text,
              QStringLiteral("%1: [CompanyInfo] ComNo 값이 손상되었습니다").arg(QDir::toNativeSeparators(ini)));
-    QVERIFY(CurUser.ComNo.isEmpty());
+    QVERIFY(App().CurUser.ComNo.isEmpty());
     program.mainWindow->close();
-    LoggedIn = false;
+    Shell().LoggedIn = false;
   }
 
   void startsTheModulesAndTheMainWindow() {
@@ -131,8 +132,8 @@ class TstStartup : public QObject {
     QVERIFY(prompts->shown.isEmpty());
     QVERIFY(program.mainWindow);
     QVERIFY(program.outageNotice);  // a database that stops answering shows the connection-failure box
-    QCOMPARE(DRAV2_m_DM1, program.dm1.get());
-    QVERIFY(DRAV2_m_DM1->CodeDataSet(23)->rowCount() > 0);
+    QCOMPARE(App().DRAV2_m_DM1, program.dm1.get());
+    QVERIFY(App().DRAV2_m_DM1->CodeDataSet(23)->rowCount() > 0);
     QVERIFY(!program.mainWindow->findChild<QLabel *>(QStringLiteral("pnTest"))->isVisibleTo(program.mainWindow.get()));
   }
 
@@ -143,26 +144,26 @@ class TstStartup : public QObject {
     const ConnectionTarget t = tdb.target();
     SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
     SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    ExeDir = dir_.path() + QLatin1Char('/');
+    App().ExeDir = dir_.path() + QLatin1Char('/');
     Program program;
     QVERIFY(StartProgram(Settings(conf), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     QVERIFY(!main.isEnabled());
-    QVERIFY(NotLoggedIn);
+    QVERIFY(Shell().NotLoggedIn);
 
     // The workstation of the work group's master company; the login as the login window runs it.
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),
              LoginOutcome::LoggedIn);
     QVERIFY(main.isEnabled());
-    QVERIFY(!NotLoggedIn);
+    QVERIFY(!Shell().NotLoggedIn);
     QVERIFY(main.width() >= 1020);
     QVERIFY(main.Timer_ComInfoSck->isActive());
     QVERIFY(main.tmCallCnt->isActive());
     QCOMPARE(main.pan_Condition->AdvComboBox_OrderCar->itemText(6), QStringLiteral("심부름퀵"));
     // A work-group master's alert switches are off and disabled.
     QVERIFY(!main.newOrderAlertOn() && !main.pan_Top->FlatPanel_Alm_NewO->isEnabled());
-    QVERIFY(LoginLogNo > 0);
+    QVERIFY(App().LoginLogNo > 0);
 
     // The board over the seeded days: every order of the view, then a search with a quote in it.
     main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
@@ -201,11 +202,11 @@ class TstStartup : public QObject {
     QVERIFY(!main.pan_Condition->AdvProgress1->isVisibleTo(&main));
 
     main.close();
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {LoginLogNo}).toString(),
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
              QStringLiteral("01"));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE f_user_ID = 'bgadmin'")).toString(),
              QStringLiteral("00"));
-    LoggedIn = false;
+    Shell().LoggedIn = false;
   }
 
   void callCentreTabsAndMembersOutOfView() {
@@ -215,7 +216,7 @@ class TstStartup : public QObject {
     const ConnectionTarget t = tdb.target();
     SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
     SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    ExeDir = dir_.path() + QLatin1Char('/');
+    App().ExeDir = dir_.path() + QLatin1Char('/');
     WireSubsystems(Settings(conf));  // the member list comes from the partner subsystem
     QString hidden;
     for (int round = 0; round < 2; ++round) {
@@ -235,24 +236,24 @@ class TstStartup : public QObject {
       if (round == 0) {
         main.pan_Top->AdvComboBox_Company->setCurrentIndex(1);
         main.AdvComboBox_CompanyChange();
-        QVERIFY(!main.pan_Condition->AdvGlassButton2->isEnabled() && AllComSelected && CurComIndex == 1);
+        QVERIFY(!main.pan_Condition->AdvGlassButton2->isEnabled() && App().AllComSelected && App().CurComIndex == 1);
         main.pan_Top->AdvComboBox_Company->setCurrentIndex(0);
         main.AdvComboBox_CompanyChange();
-        QVERIFY(main.pan_Condition->AdvGlassButton2->isEnabled() && !AllComSelected);
+        QVERIFY(main.pan_Condition->AdvGlassButton2->isEnabled() && !App().AllComSelected);
         // A member out of view: grey tab, left out of the shown keys, stored for the user.
         QVERIFY(main.ToggleCompanyInView(member));
-        hidden = ComInfoList[member].ComKey.str();
-        QVERIFY(!ShownKeys.contains(hidden));
+        hidden = App().ComInfoList[member].ComKey.str();
+        QVERIFY(!App().ShownKeys.contains(hidden));
         QCOMPARE(tabs->tabTextColor(member), kTabHiddenText);
       } else {
         // Still out of view after a new login.
-        QCOMPARE(ComInfoList[member].ComKey.str(), hidden);
-        QVERIFY(!ComInfoList[member].Shown);
+        QCOMPARE(App().ComInfoList[member].ComKey.str(), hidden);
+        QVERIFY(!App().ComInfoList[member].Shown);
         QCOMPARE(tabs->tabTextColor(member), kTabHiddenText);
-        QVERIFY(!ShownKeys.contains(hidden) && AllComKeys.contains(hidden));
+        QVERIFY(!App().ShownKeys.contains(hidden) && App().AllComKeys.contains(hidden));
       }
       main.close();
-      LoggedIn = false;
+      Shell().LoggedIn = false;
     }
     QVERIFY(prompts->shown.isEmpty());
   }
@@ -291,10 +292,10 @@ class TstStartup : public QObject {
       QVERIFY(StartProgram(Settings(conf), program));
       QCOMPARE(program.mainWindow->SqlMonitor != nullptr, developer);
       program.mainWindow->AdvPanel_CLOCKDblClick();
-      QCOMPARE(SqlMonitorOn, developer);
+      QCOMPARE(App().SqlMonitorOn, developer);
       if (developer) {
         program.mainWindow->SqlMonitor->close();
-        QVERIFY(!SqlMonitorOn);
+        QVERIFY(!App().SqlMonitorOn);
       }
     }
   }

@@ -3,7 +3,7 @@
 // board's phone menu.
 #include "core/clock.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "ordercommands/calls/call_log_service.h"
 #include "partners/registration.h"
 #include "shell/calls/make_call.h"
@@ -50,7 +50,7 @@ struct Fixture {
     SetDBConnection(0, func);
     SetDBConnection(0, log);
     receiver.setServices(&testLookups, &testCallLog);
-    CidServer.COM = QStringLiteral("2001");
+    App().CidServer.COM = QStringLiteral("2001");
   }
   int callRows() { return tdb.scalar(QStringLiteral("SELECT count(*) FROM q_in_tel_hT")).toInt(); }
 };
@@ -61,7 +61,7 @@ class TstTelephony : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    ResetGlobals();
+    App().reset();
     Clock::freeze(QDateTime(QDate(2026, 11, 27), QTime(10, 15, 30)));
   }
   void cleanup() { Clock::unfreeze(); }
@@ -356,9 +356,9 @@ class TstTelephony : public QObject {
     QFETCH(QString, company);
     QFETCH(QStringList, called);
     QFETCH(int, sheet);
-    ComInfoList.resize(3);
-    ComInfoList[2].f_com_no = company;
-    CurComIndex = 2;
+    App().ComInfoList.resize(3);
+    App().ComInfoList[2].f_com_no = company;
+    App().CurComIndex = 2;
     QStringList calls;
     int opened = 0;
     PhoneCallMenu menu(nullptr, QStringLiteral("6116"), [&](const QString &n) { calls << n; },

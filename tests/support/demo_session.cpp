@@ -3,7 +3,6 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/company/company_env.h"
-#include "core/globals.h"
 #include "core/services/services.h"
 
 namespace drav::test {
@@ -16,31 +15,31 @@ DemoSession::DemoSession(const QString &comNo, const QString &comsNo, const QStr
   dm_ = std::make_unique<TDRAV2_m_DM>();
   dm_->DataModuleCreate();
   if (dm_->DBError) return;
-  DRAV2_m_DM = dm_.get();
-  ExeDir = dir_.path() + QLatin1Char('/');
+  App().DRAV2_m_DM = dm_.get();
+  App().ExeDir = dir_.path() + QLatin1Char('/');
 
   // The workstation's company, as its settings file names it and the login window reads it.
-  CurUser.ComNo = comNo;
-  CurUser.ComsNo = comsNo;
-  ComInfoList.resize(1);
-  ComInitVals.resize(1);
-  LoadCompanyEnv(dm_->DRAVDB_Func, comNo, comsNo, ComInfoList[0]);
-  CurUser.GrpNo = ComInfoList[0].f_grp_no;
-  SessionRndNo = 777;
+  App().CurUser.ComNo = comNo;
+  App().CurUser.ComsNo = comsNo;
+  App().ComInfoList.resize(1);
+  App().ComInitVals.resize(1);
+  LoadCompanyEnv(dm_->DRAVDB_Func, comNo, comsNo, App().ComInfoList[0]);
+  App().CurUser.GrpNo = App().ComInfoList[0].f_grp_no;
+  App().SessionRndNo = 777;
 
   CompanyDirectory *installed = Services().companies;
   Services().companies = &companies_;
   LoginEnvironment env;
   env.loginDb = &tdb_->db();
   env.funcDb = &dm_->DRAVDB_Func;
-  env.iniPath = ExeDir + QStringLiteral("DRAV2.ini");
+  env.iniPath = App().ExeDir + QStringLiteral("DRAV2.ini");
   outcome_ = RunLogin(env, userId, kDemoPassword, true, false);
   Services().companies = installed;
 }
 
 DemoSession::~DemoSession() {
   Clock::unfreeze();
-  DRAV2_m_DM = nullptr;
+  App().DRAV2_m_DM = nullptr;
   App().reset();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/ini/ini_settings.h"
 #include "core/services/services.h"
 #include "shell/main/main_window.h"
@@ -13,11 +13,11 @@ namespace drav::test {
 LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,
                      const QString &password, bool withMembers) {
   Tfrm_DRAV2_m_main &main = *program.mainWindow;
-  CurUser.ComNo = comNo;
-  CurUser.ComsNo = comsNo;
-  ComInfoList.resize(1);
-  ComInitVals.resize(1);
-  LoadCompanyEnv(program.dm->DRAVDB_Func, CurUser.ComNo, CurUser.ComsNo, ComInfoList[0]);
+  App().CurUser.ComNo = comNo;
+  App().CurUser.ComsNo = comsNo;
+  App().ComInfoList.resize(1);
+  App().ComInitVals.resize(1);
+  LoadCompanyEnv(program.dm->DRAVDB_Func, App().CurUser.ComNo, App().CurUser.ComsNo, App().ComInfoList[0]);
   if (!withMembers) Services().companies = nullptr;
   LoginEnvironment env;
   env.loginDb = &main.DRAVDB;

@@ -2,7 +2,7 @@
 // back, and a cancelled long export.
 #include "core/codes/code_tables.h"
 #include "ui/grid_export.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/text/cp949.h"
 #include "support/scripted_prompts.h"
 
@@ -205,8 +205,8 @@ class TstGridExport : public QObject {
   void setUser(int comRole, bool excelRight) {
     TCom_Info own;
     own.ComRole = comRole;
-    ComInfoList = {own};
-    CurUser.f_x8 = excelRight;
+    App().ComInfoList = {own};
+    App().CurUser.f_x8 = excelRight;
   }
   QStringList filesInExportDir() const { return QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -216,13 +216,13 @@ class TstGridExport : public QObject {
   }
   void cleanupTestCase() { SetExportFileOpener(previousOpener_); }
   void init() {
-    ResetGlobals();
+    App().reset();
     opened_.clear();
     dir_ = std::make_unique<QTemporaryDir>();
-    ExportDir = dir_->path() + QLatin1Char('/');
+    App().ExportDir = dir_->path() + QLatin1Char('/');
     setUser(3, false);
   }
-  void cleanup() { ResetGlobals(); }
+  void cleanup() { App().reset(); }
 
   void confirmationAndRight_data() {
     QTest::addColumn<int>("routine");
@@ -263,7 +263,7 @@ class TstGridExport : public QObject {
     QCOMPARE(prompts->shown[0].text, kConfirmText);
     QCOMPARE(prompts->shown.size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty()) QCOMPARE(prompts->shown[1].text, message);
-    const QString path = ExportDir + QStringLiteral("목록") + extensionOf(Routine(routine));
+    const QString path = App().ExportDir + QStringLiteral("목록") + extensionOf(Routine(routine));
     QCOMPARE(QFile::exists(path), written);
     QCOMPARE(opened_, written ? QStringList{path} : QStringList{});
   }
@@ -289,7 +289,7 @@ class TstGridExport : public QObject {
     Fixture f;
     PromptGuard prompts;
     QVERIFY(ExportGridXls(&f.view, QStringLiteral("고객목록")));
-    const QString path = ExportDir + QStringLiteral("고객목록.xlsx");
+    const QString path = App().ExportDir + QStringLiteral("고객목록.xlsx");
     const QMap<QString, Cell> cells = readSheet(path);
 
     auto text = [&](const char *ref) { return cells.value(QLatin1String(ref)).text; };
@@ -337,7 +337,7 @@ class TstGridExport : public QObject {
     Fixture f;
     PromptGuard prompts;
     QVERIFY(runExport(Routine(routine), &f.view, QStringLiteral("고객목록")));
-    QFile file(ExportDir + QStringLiteral("고객목록.csv"));
+    QFile file(App().ExportDir + QStringLiteral("고객목록.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QCOMPARE(ToCp949(QStringLiteral("홍길동")).size(), 6);
@@ -387,7 +387,7 @@ class TstGridExport : public QObject {
     PromptGuard prompts;
     QVERIFY(ExportGridXls(&f.view, QStringLiteral("긴셀")));
     QCOMPARE(prompts->shown.size(), 1);
-    const QMap<QString, Cell> cells = readSheet(ExportDir + QStringLiteral("긴셀.xlsx"));
+    const QMap<QString, Cell> cells = readSheet(App().ExportDir + QStringLiteral("긴셀.xlsx"));
     const QString cell = cells.value(QStringLiteral("E4")).text;
     QCOMPARE(cell.size(), kWorkbookCellMax);
     QVERIFY(cell.endsWith(kWorkbookCutMarker));
@@ -418,7 +418,7 @@ class TstGridExport : public QObject {
       // Not even root can create a folder where a file is.
       QFile blocker(dir_->filePath(QStringLiteral("blocker")));
       QVERIFY(blocker.open(QIODevice::WriteOnly));
-      ExportDir = blocker.fileName() + QStringLiteral("/sub/");
+      App().ExportDir = blocker.fileName() + QStringLiteral("/sub/");
     } else {
       view = &wideView;
     }
@@ -457,13 +457,13 @@ class TstGridExport : public QObject {
     setUser(0, false);
     Fixture f;
     const QString folder = dir_->filePath(QStringLiteral("exports"));
-    ExportDir = folder + QLatin1Char('/');
+    App().ExportDir = folder + QLatin1Char('/');
     PromptGuard prompts;
     QVERIFY(ExportGridCsv(&f.view, name));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{file + QStringLiteral(".csv")});
     QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("exports")});
-    QCOMPARE(opened_, QStringList{ExportDir + file + QStringLiteral(".csv")});
+    QCOMPARE(opened_, QStringList{App().ExportDir + file + QStringLiteral(".csv")});
   }
 
   void cancelledLongExportLeavesNothing_data() {
@@ -475,7 +475,7 @@ class TstGridExport : public QObject {
     QFETCH(int, routine);
     setUser(0, false);
     Fixture f(600);
-    const QString path = ExportDir + QStringLiteral("긴목록") + extensionOf(Routine(routine));
+    const QString path = App().ExportDir + QStringLiteral("긴목록") + extensionOf(Routine(routine));
     {
       QFile old(path);
       QVERIFY(old.open(QIODevice::WriteOnly));

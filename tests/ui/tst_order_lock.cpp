@@ -3,7 +3,7 @@
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
 #include "support/scripted_prompts.h"
@@ -48,16 +48,16 @@ TCom_Info company(int grp, const QString &com, const QString &coms, const QStrin
 void setUpCompanies() {
   TCom_Info all = company(1, "", "", "--전체--");
   all.ComRole = -1;
-  ComInfoList = {company(1, "1001", "100", "번개퀵서비스-본사"), all, company(1, "3001", "100", "다온퀵-본사"),
+  App().ComInfoList = {company(1, "1001", "100", "번개퀵서비스-본사"), all, company(1, "3001", "100", "다온퀵-본사"),
                  company(1, "3002", "100", "신속퀵-본사")};
-  ComInitVals.resize(ComInfoList.size());
-  ComInitVals[0].AreaSqlList = "('09', '02')";
-  ComInitVals[0].AreaStarList = "09*02*";
-  ComInitVals[2].AreaSqlList = "('09')";
-  ComInitVals[2].AreaStarList = "09*";
-  ComInitVals[3].AreaSqlList = "('02')";
-  ComInitVals[3].AreaStarList = "02*";
-  AllComKeys = {"1001100", "2001100", "3001100", "3002100"};
+  App().ComInitVals.resize(App().ComInfoList.size());
+  App().ComInitVals[0].AreaSqlList = "('09', '02')";
+  App().ComInitVals[0].AreaStarList = "09*02*";
+  App().ComInitVals[2].AreaSqlList = "('09')";
+  App().ComInitVals[2].AreaStarList = "09*";
+  App().ComInitVals[3].AreaSqlList = "('02')";
+  App().ComInitVals[3].AreaStarList = "02*";
+  App().AllComKeys = {"1001100", "2001100", "3001100", "3002100"};
 }
 
 // An order row as a board query returns it; company keys of 7 characters, "" for none.
@@ -101,13 +101,13 @@ class TstOrderLock : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    ResetGlobals();
+    App().reset();
     setUpCompanies();
   }
   void cleanup() {
     UnregisterWindow(kOrderWindowClass);
-    DRAV2_m_DM = nullptr;
-    ResetGlobals();
+    App().DRAV2_m_DM = nullptr;
+    App().reset();
   }
 
   void lockTable_data() {
@@ -241,16 +241,16 @@ class TstOrderLock : public QObject {
     QFETCH(int, viewKind);
     QFETCH(bool, foreign);
     QFETCH(QString, areas);
-    MultiOpenYN = true;
+    App().MultiOpenYN = true;
     DbConnection none("DRAVDB_Func");
     const QSqlRecord row = orderRow(icom, kcd, kcom, xcom);
     TCallData rec;
-    QVERIFY(OpenOrderLocked(none, rec, &row, 2, 1, false, nullptr, false, 1, NoCallData, nullptr));
+    QVERIFY(OpenOrderLocked(none, rec, &row, 2, 1, false, nullptr, false, 1, App().NoCallData, nullptr));
 
     QCOMPARE(MakeComKey(rec.ComNo, rec.ComsNo), company);
     QCOMPARE(rec.ComIndex, index);
     QCOMPARE(rec.GrpNo, grp);
-    QCOMPARE(rec.ComLabel, ComInfoList[index < 0 ? 0 : index].ComLabel);
+    QCOMPARE(rec.ComLabel, App().ComInfoList[index < 0 ? 0 : index].ComLabel);
     QCOMPARE(rec.PassKind, passKind);
     QCOMPARE(rec.ViewKind, viewKind);
     QCOMPARE(rec.Foreign, foreign);
@@ -292,11 +292,11 @@ class TstOrderLock : public QObject {
     QFETCH(int, per);
     QFETCH(int, driver);
     QFETCH(bool, designated);
-    MultiOpenYN = true;
+    App().MultiOpenYN = true;
     DbConnection none("DRAVDB_Func");
     const QSqlRecord row = orderRow("1001100", "00", "", "", status, wait, drv, per);
     TCallData rec;
-    QVERIFY(OpenOrderLocked(none, rec, &row, 0, 0, false, nullptr, false, 0, NoCallData, nullptr));
+    QVERIFY(OpenOrderLocked(none, rec, &row, 0, 0, false, nullptr, false, 0, App().NoCallData, nullptr));
     QCOMPARE(rec.IsDriverCall, driver != 0);
     QCOMPARE(rec.DrvNo, driver);
     QCOMPARE(rec.DesignatedOnly, designated);
@@ -305,7 +305,7 @@ class TstOrderLock : public QObject {
   void recordWithoutOrderRow() {
     DbConnection none("DRAVDB_Func");
     TCallData rec;
-    QVERIFY(OpenOrderLocked(none, rec, nullptr, 2, 1, false, nullptr, false, 1, NoCallData, nullptr));
+    QVERIFY(OpenOrderLocked(none, rec, nullptr, 2, 1, false, nullptr, false, 1, App().NoCallData, nullptr));
     QCOMPARE(rec.OrderNo, 0);
     QCOMPARE(rec.TableKind, 1);
     QCOMPARE(MakeComKey(rec.ComNo, rec.ComsNo), QString("3001100"));
@@ -391,7 +391,7 @@ class TstOrderLock : public QObject {
     DbConnection c("DRAVDB_Func");
     if (dbDown) PointProfileAtClosedPort(0);
     SetDBConnection(0, c);
-    MultiOpenYN = multiOpen;
+    App().MultiOpenYN = multiOpen;
     FakeWindows windows;
     windows.install();
     PromptGuard prompts;
@@ -400,7 +400,7 @@ class TstOrderLock : public QObject {
 
     TCallData rec;
     rec.OrderNo = -1;
-    QCOMPARE(OpenOrderLocked(c, rec, &row, 0, 0, true, nullptr, false, 0, NoCallData, &owner), opened);
+    QCOMPARE(OpenOrderLocked(c, rec, &row, 0, 0, true, nullptr, false, 0, App().NoCallData, &owner), opened);
     QCOMPARE(windows.opened, opened ? 1 : 0);
     QCOMPARE(prompts->shown.size(), warned ? 1 : 0);
     if (warned) {
@@ -420,7 +420,7 @@ class TstOrderLock : public QObject {
 
   void copySourceAndWindowRequest() {
     DbConnection none("DRAVDB_Func");
-    MultiOpenYN = true;
+    App().MultiOpenYN = true;
     FakeWindows windows;
     windows.install();
     const QSqlRecord row = orderRow("3001100", "00", "", "");
@@ -428,11 +428,11 @@ class TstOrderLock : public QObject {
 
     // Only the record, no window: the copy is not handed over.
     TCallData rec;
-    QVERIFY(OpenOrderLocked(none, rec, &row, 2, 0, false, &copy, true, 0, NoCallData, nullptr));
+    QVERIFY(OpenOrderLocked(none, rec, &row, 2, 0, false, &copy, true, 0, App().NoCallData, nullptr));
     QCOMPARE(windows.opened, 0);
     QVERIFY(!rec.CopyMode);
 
-    QVERIFY(OpenOrderLocked(none, rec, nullptr, 2, 0, true, &copy, true, 1, NoCallData, nullptr));
+    QVERIFY(OpenOrderLocked(none, rec, nullptr, 2, 0, true, &copy, true, 1, App().NoCallData, nullptr));
     QCOMPARE(windows.opened, 1);
     QVERIFY(rec.CopyMode);
     QVERIFY(rec.CopyFlag);
@@ -444,7 +444,7 @@ class TstOrderLock : public QObject {
     QCOMPARE(windows.request.copyRow->value("F_CUST_NM").toString(), QString("한국전자"));
     QCOMPARE(windows.request.copyRow->value("f_amount").toInt(), 12000);
 
-    QVERIFY(OpenOrderLocked(none, rec, nullptr, 2, 0, true, nullptr, true, 1, NoCallData, nullptr));
+    QVERIFY(OpenOrderLocked(none, rec, nullptr, 2, 0, true, nullptr, true, 1, App().NoCallData, nullptr));
     QVERIFY(!rec.CopyMode);
     QVERIFY(!rec.CopyFlag);
     QVERIFY(!windows.request.copyRow.has_value());
@@ -467,17 +467,17 @@ class TstOrderLock : public QObject {
     TDRAV2_m_DM dm;
     dm.DataModuleCreate();
     QVERIFY(!dm.DBError);
-    DRAV2_m_DM = &dm;
+    App().DRAV2_m_DM = &dm;
     FakeWindows windows;
     windows.install();
-    ComInitVals[2].f_update_date = loaded;
-    ComInitVals[2].f_com_limit = 1;
+    App().ComInitVals[2].f_update_date = loaded;
+    App().ComInitVals[2].f_com_limit = 1;
 
     TCallData rec;
-    QVERIFY(OpenOrderLocked(dm.DRAVDB_Func, rec, nullptr, 2, 0, true, nullptr, false, 0, NoCallData, nullptr));
+    QVERIFY(OpenOrderLocked(dm.DRAVDB_Func, rec, nullptr, 2, 0, true, nullptr, false, 0, App().NoCallData, nullptr));
     QCOMPARE(windows.opened, 1);
-    QCOMPARE(ComInitVals[2].f_update_date, QDateTime(QDate(2026, 11, 1), QTime(9, 0)));
-    QCOMPARE(ComInitVals[2].f_com_limit, reloaded ? 50000 : 1);
+    QCOMPARE(App().ComInitVals[2].f_update_date, QDateTime(QDate(2026, 11, 1), QTime(9, 0)));
+    QCOMPARE(App().ComInitVals[2].f_com_limit, reloaded ? 50000 : 1);
   }
 };
 

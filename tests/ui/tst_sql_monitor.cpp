@@ -1,6 +1,7 @@
 // The SQL monitor window: what it shows of the trace, its on/off switch, and who gets one.
 #include "core/db/sql_trace.h"
 #include "ui/sql_monitor.h"
+#include "core/app_context.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,9 +17,9 @@ class TstSqlMonitor : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { SqlMonitorOn = false; }
+  void init() { App().SqlMonitorOn = false; }
   void cleanup() {
-    SqlMonitorOn = false;
+    App().SqlMonitorOn = false;
     SetSqlTraceSink(nullptr);
   }
 
@@ -27,7 +28,7 @@ class TstSqlMonitor : public QObject {
     QCOMPARE(monitor.windowTitle(), QString("SQL monitor"));
     QVERIFY(monitor.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(monitor.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
-    QVERIFY(!SqlMonitorOn);
+    QVERIFY(!App().SqlMonitorOn);
     SqlTrace("S1", "SELECT 1");
     QCOMPARE(log(monitor), QString());
   }
@@ -35,7 +36,7 @@ class TstSqlMonitor : public QObject {
   void traceWritesFourLinesWhileOn() {
     Tfrm_QRY_chk monitor;
     monitor.show();
-    QVERIFY(SqlMonitorOn);
+    QVERIFY(App().SqlMonitorOn);
     SqlTrace("S2A_refresh", "SELECT f_status\r\nFROM q_process_h");
     SqlTrace("btn_save", "UPDATE q_process_h SET f_status = ?");
     QCOMPARE(log(monitor), QString(" \n-------------S2A_refresh\n \nSELECT f_status\nFROM q_process_h\n"
@@ -43,7 +44,7 @@ class TstSqlMonitor : public QObject {
 
     monitor.findChild<QToolButton *>("FlatSpeedButton1")->click();
     QCOMPARE(log(monitor), QString());
-    QVERIFY(SqlMonitorOn);  // clearing does not stop monitoring
+    QVERIFY(App().SqlMonitorOn);  // clearing does not stop monitoring
   }
 
   void toggleSwitchesMonitoringAndStatus() {
@@ -56,14 +57,14 @@ class TstSqlMonitor : public QObject {
     QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::blue));
 
     toggle->click();
-    QVERIFY(!SqlMonitorOn);
+    QVERIFY(!App().SqlMonitorOn);
     QCOMPARE(panel->text(), QString("stoped..."));
     QCOMPARE(panel->palette().color(QPalette::Window), QColor(0, 255, 255));
     SqlTrace("S1", "SELECT 1");
     QCOMPARE(log(monitor), QString());
 
     toggle->click();
-    QVERIFY(SqlMonitorOn);
+    QVERIFY(App().SqlMonitorOn);
     QCOMPARE(panel->text(), QString("on printing..."));
     SqlTrace("S1", "SELECT 1");
     QVERIFY(log(monitor).endsWith("SELECT 1"));
@@ -78,7 +79,7 @@ class TstSqlMonitor : public QObject {
     QVERIFY(!log(*monitor).isEmpty());
 
     QVERIFY(monitor->close());
-    QVERIFY(!SqlMonitorOn);
+    QVERIFY(!App().SqlMonitorOn);
     QCOMPARE(log(*monitor), QString());
     QCOMPARE(monitor->findChild<QLabel *>("FlatPanel1")->text(), QString("stoped..."));
     SqlTrace("S1", "SELECT 2");
@@ -88,7 +89,7 @@ class TstSqlMonitor : public QObject {
     monitor->findChild<QPushButton *>("Button1")->click();  // off -> on while hidden
     SqlTrace("S1", "SELECT 3");
     monitor->show();
-    QVERIFY(SqlMonitorOn);
+    QVERIFY(App().SqlMonitorOn);
     QCOMPARE(log(*monitor), QString());
     QCOMPARE(monitor->findChild<QLabel *>("FlatPanel1")->text(), QString("on printing..."));
   }
@@ -97,7 +98,7 @@ class TstSqlMonitor : public QObject {
     auto monitor = std::make_unique<Tfrm_QRY_chk>();
     monitor->show();
     monitor.reset();
-    QVERIFY(SqlMonitorOn);
+    QVERIFY(App().SqlMonitorOn);
     SqlTrace("S1", "SELECT 1");  // must not reach the freed window
     QCOMPARE(CurrentSqlTraceSink(), nullptr);
   }
@@ -125,7 +126,7 @@ class TstSqlMonitor : public QObject {
     Tfrm_QRY_chk *monitor = CreateSqlMonitorIfDeveloper(computerName, prefix, &owner);
     QCOMPARE(monitor != nullptr, developer);
     if (!developer) {  // an ordinary workstation never writes
-      SqlMonitorOn = true;
+      App().SqlMonitorOn = true;
       SqlTrace("S1", "SELECT 1");
       QCOMPARE(CurrentSqlTraceSink(), nullptr);
     }

@@ -4,6 +4,7 @@
 #include "core/db/query.h"
 #include "core/ui/prompt.h"
 #include "platform/mem_table.h"
+#include "core/app_context.h"
 
 #include <QHash>
 
@@ -21,8 +22,8 @@ int CodeNumber(const QString &text) {
 }
 
 QVector<TCodeEntry> &Category(int category) {
-  if (CodeArrays.size() <= category) CodeArrays.resize(category + 1);
-  return CodeArrays[category];
+  if (App().CodeArrays.size() <= category) App().CodeArrays.resize(category + 1);
+  return App().CodeArrays[category];
 }
 
 // Every category but the driver groups, each code at its number.
@@ -99,7 +100,7 @@ QString FirstChar(const QString &text) { return text.left(1); }
 }  // namespace
 
 bool LoadCodeArrays(DbConnection &db) {
-  CodeArrays.clear();
+  App().CodeArrays.clear();
   if (!LoadIndexedCategories(db)) return false;
   if (!LoadDriverGroups(db)) return false;
   LoadTruckCategory(db);
@@ -107,28 +108,28 @@ bool LoadCodeArrays(DbConnection &db) {
 }
 
 bool LoadCarSubCodes(DbConnection &db) {
-  CarSubCodes06.clear();
-  CarSubCodes02.clear();
+  App().CarSubCodes06.clear();
+  App().CarSubCodes02.clear();
   QVector<TCarSubCode> trucks;
   if (!ReadCarSubCodes(db, QStringLiteral("06"), trucks)) return false;
   for (qsizetype i = 0; i < trucks.size(); ++i) {
     if (i == 0 || FirstChar(trucks[i].SubCode) != FirstChar(trucks[i - 1].SubCode))
-      CarSubCodes06.append(QVector<TCarSubCode>());
-    CarSubCodes06.last().append(trucks[i]);
+      App().CarSubCodes06.append(QVector<TCarSubCode>());
+    App().CarSubCodes06.last().append(trucks[i]);
   }
   QVector<TCarSubCode> smallCars;
   if (!ReadCarSubCodes(db, QStringLiteral("02"), smallCars)) return false;
   for (qsizetype i = 0; i < smallCars.size(); ++i) {
     if (i == 0 || FirstChar(smallCars[i].SubCode) != FirstChar(smallCars[i - 1].SubCode))
-      CarSubCodes02.append(TCarSubCode());
-    CarSubCodes02.last() = {smallCars[i].SubCode, smallCars[i].CarName, QString()};
+      App().CarSubCodes02.append(TCarSubCode());
+    App().CarSubCodes02.last() = {smallCars[i].SubCode, smallCars[i].CarName, QString()};
   }
   return true;
 }
 
 QString GetCodeName(int category, const QString &code) {
-  if (category < 0 || category >= CodeArrays.size()) return {};
-  for (const TCodeEntry &e : CodeArrays[category])
+  if (category < 0 || category >= App().CodeArrays.size()) return {};
+  for (const TCodeEntry &e : App().CodeArrays[category])
     if (e.Code == code) return e.Name;
   return {};
 }

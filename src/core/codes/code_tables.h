@@ -30,17 +30,6 @@ struct TCarSubCode {
   QString CarSubName;  // f_car_sub_name, trimmed (trucks only)
 };
 
-// Categories by number. Every category but 39 is indexed by the code's number ("05" is entry 5,
-// numbers without a row are empty entries). Category 39 (driver groups) is packed in code order
-// and holds only named codes. Category 0 holds the truck sub-codes (vehicle "06") packed in
-// sub-code order, named f_car_name followed directly by f_car_sub_name.
-extern QVector<QVector<TCodeEntry>> &CodeArrays;
-// Truck sub-codes in sub-code order, grouped by the first character of the sub-code.
-extern QVector<QVector<TCarSubCode>> &CarSubCodes06;
-// One entry per first character of the sub-codes of vehicle "02": the last sub-code with that
-// first character and its car name.
-extern QVector<TCarSubCode> &CarSubCodes02;
-
 // Code categories the core itself uses.
 constexpr int kCatTruckSubCodes = 0;
 constexpr int kCatVehicleKinds = 3;

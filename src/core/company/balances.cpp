@@ -2,7 +2,7 @@
 
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -103,7 +103,7 @@ bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &mast
 
 void SetComInfoBalance(const QString &comNo, const QString &comsNo, const Currency &amount) {
   const int i = IndexOfCompany(comNo, comsNo);
-  if (i >= 0) ComInfoList[i].Balance = amount;
+  if (i >= 0) App().ComInfoList[i].Balance = amount;
 }
 
 int GetGroupVAccount(DbConnection &db, const QString &grpNo) {

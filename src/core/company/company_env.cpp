@@ -1,7 +1,7 @@
 #include "core/company/company_env.h"
 
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -29,7 +29,7 @@ void LoadFixedCompanyNumbers(const Settings &settings) {
       if (!t.isEmpty()) numbers << t;
     }
   }
-  FixedCompanyNumbers = numbers;
+  App().FixedCompanyNumbers = numbers;
 }
 
 void GetWorkGroupInfo(DbConnection &db, int grpNo, QString &comNo, QString &comsNo, QString &comNm, QString &comsNm,
@@ -167,8 +167,8 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
   info.MunseoSubal = yes(q, QStringLiteral("f_MunseoSubal"));
   info.f_MunseoSubal_cd = q.str(QStringLiteral("f_MunseoSubal_cd"));
 
-  const bool fixed = FixedCompanyNumbers.contains(trimmed(q, QStringLiteral("f_call_com_no"))) ||
-                     FixedCompanyNumbers.contains(rowCom);
+  const bool fixed = App().FixedCompanyNumbers.contains(trimmed(q, QStringLiteral("f_call_com_no"))) ||
+                     App().FixedCompanyNumbers.contains(rowCom);
   info.FixedComMark = fixed ? 0 : -1;
 
   // A company outside every small group is neither master nor member of one.
@@ -180,14 +180,14 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
 }
 
 bool LoadCompanyLimits(DbConnection &db, int index) {
-  if (index < 0 || index >= ComInfoList.size() || index >= ComInitVals.size()) return false;
-  const TCom_Info &com = ComInfoList[index];
+  if (index < 0 || index >= App().ComInfoList.size() || index >= App().ComInitVals.size()) return false;
+  const TCom_Info &com = App().ComInfoList[index];
   DbQuery q(db, QStringLiteral("LoadCompanyLimits"));
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_Get_Env"), 2), {com.f_com_no.str(), com.f_coms_no.str()}) ||
       !q.next())
     return false;
 
-  TCom_Init_Val &v = ComInitVals[index];
+  TCom_Init_Val &v = App().ComInitVals[index];
   auto num = [&q](const char *field) { return q.toInt(QString::fromLatin1(field)); };
   auto flag = [&q](const char *field) { return yes(q, QString::fromLatin1(field)); };
   auto text = [&q](const char *field) { return trimmed(q, QString::fromLatin1(field)); };
@@ -288,21 +288,21 @@ bool LoadCompanyLimits(DbConnection &db, int index) {
 }
 
 int IndexOfCompany(const QString &comNo, const QString &comsNo) {
-  for (int i = 0; i < ComInfoList.size(); ++i) {
+  for (int i = 0; i < App().ComInfoList.size(); ++i) {
     if (i == 1) continue;
-    const TCom_Info &c = ComInfoList[i];
+    const TCom_Info &c = App().ComInfoList[i];
     if (c.f_com_no == comNo && c.f_coms_no == comsNo) return i;
   }
   return -1;
 }
 
-bool IsInComList(const QString &comNo, const QString &comsNo) { return AllComKeys.contains(comNo + comsNo); }
+bool IsInComList(const QString &comNo, const QString &comsNo) { return App().AllComKeys.contains(comNo + comsNo); }
 
 bool SaveUserComList(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo,
                      const QString &dutyCd, const QString &keyList) {
-  for (int i = 0; i < ComInfoList.size(); ++i) {
+  for (int i = 0; i < App().ComInfoList.size(); ++i) {
     if (i == 1) continue;
-    ComInfoList[i].Shown = !keyInList(ComInfoList[i].ComKey.str(), keyList);
+    App().ComInfoList[i].Shown = !keyInList(App().ComInfoList[i].ComKey.str(), keyList);
   }
   const int n = ExecSql(db, QStringLiteral("SaveUserComList"),
                         QStringLiteral("UPDATE q_user SET f_con_com_list = ?"
@@ -349,11 +349,11 @@ void LoadAllCompanies(DbConnection &db) {
     c.f_tel = trimmed(q, QStringLiteral("f_tel"));
     all.append(c);
   }
-  AllCompanies = all;
+  App().AllCompanies = all;
 }
 
 void GetCompanyName(const QString &comNo, const QString &comsNo, QString &label) {
-  for (const TAllComInfo &c : AllCompanies) {
+  for (const TAllComInfo &c : App().AllCompanies) {
     if (c.f_com_no == comNo && c.f_coms_no == comsNo) {
       label = c.ComLabel;
       return;

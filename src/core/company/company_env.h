@@ -15,8 +15,6 @@
 
 namespace drav {
 
-// Company numbers whose entries get the fixed-company marker (FixedComMark 0).
-extern QStringList &FixedCompanyNumbers;
 // Settings key of the list: company numbers separated by commas.
 inline const QString kKeyFixedCompanies = QStringLiteral("Company/FixedCompanies");
 // Reads FixedCompanyNumbers from the settings; without the key the shipped list stays.

@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -46,7 +46,7 @@ int TDRAV2_m_DM::GetAccepterCount(const QString &accepter, const QStringList &sh
   return q.toInt(QStringLiteral("cnt"));
 }
 
-int TDRAV2_m_DM::GetAccepterCount(const QString &accepter) { return GetAccepterCount(accepter, ShownKeys); }
+int TDRAV2_m_DM::GetAccepterCount(const QString &accepter) { return GetAccepterCount(accepter, App().ShownKeys); }
 
 void TDRAV2_m_DM::LoadCampaignKeys() {
   CampaignKeys.clear();

@@ -56,7 +56,4 @@ class TDRAV2_m_DM {
   QVariantMap smsDefineRow_;
 };
 
-// The program's instance; set by the start-up.
-extern TDRAV2_m_DM *&DRAV2_m_DM;
-
 }  // namespace drav

@@ -43,8 +43,6 @@ class TDRAV2_m_DM1 {
   std::map<int, std::unique_ptr<MemTable>> codeSets_;
 };
 
-extern TDRAV2_m_DM1 *&DRAV2_m_DM1;
-
 // Command time-out of the reference connection, in seconds.
 constexpr int kReferenceCommandTimeoutSeconds = 600;
 

@@ -1,4 +1,5 @@
 #include "core/db/sql_trace.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -16,7 +17,7 @@ SqlTraceSink *CurrentSqlTraceSink() { return g_sink; }
 
 void SqlTrace(const QString &title, const QString &sqlText) {
   // Called before nearly every query: while the monitor is off, do nothing else.
-  if (!SqlMonitorOn || g_sink == nullptr) return;
+  if (!App().SqlMonitorOn || g_sink == nullptr) return;
   try {
     g_sink->AppendTraceLines({QStringLiteral(" "), QStringLiteral("-------------") + title,
                               QStringLiteral(" "), sqlText});

@@ -7,9 +7,6 @@
 
 namespace drav {
 
-// True while the SQL monitor is on; false at start.
-extern bool &SqlMonitorOn;
-
 void SqlTrace(const QString &title, const QString &sqlText);
 
 // Where traced SQL goes while monitoring is on. The SQL monitor window implements it and

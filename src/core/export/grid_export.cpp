@@ -1,6 +1,6 @@
 #include "core/export/grid_export.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/text/cp949.h"
 #include "core/ui/prompt.h"
 
@@ -222,13 +222,13 @@ QString ExportFileName(const QString &name) {
 bool ConfirmExcelExport(QWidget *parent) { return AskYesNo(kConfirmText, kConfirmCaption, parent); }
 
 bool HasExportRight() {
-  const bool association = !ComInfoList.isEmpty() && ComInfoList.first().ComRole == 0;
-  return association || CurUser.f_x8;
+  const bool association = !App().ComInfoList.isEmpty() && App().ComInfoList.first().ComRole == 0;
+  return association || App().CurUser.f_x8;
 }
 
 QString ExportPath(const QString &name, const QString &extension) {
-  if (!ExportDir.isEmpty() && !QDir().mkpath(ExportDir)) return {};
-  return ExportDir + ExportFileName(name) + extension;
+  if (!App().ExportDir.isEmpty() && !QDir().mkpath(App().ExportDir)) return {};
+  return App().ExportDir + ExportFileName(name) + extension;
 }
 
 ExportOutcome WriteGridCsv(const QString &path, const ExportGrid &s, int role, const ExportProgress &progress) {
@@ -262,7 +262,7 @@ ExportOutcome WriteGridCsv(const QString &path, const ExportGrid &s, int role, c
 ExportOutcome WriteGridXlsx(const QString &path, const ExportGrid &s, const ExportProgress &progress,
                             QString *error) {
   if (path.isEmpty()) {
-    *error = QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(ExportDir);
+    *error = QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(App().ExportDir);
     return ExportOutcome::Failed;
   }
   auto failed = [error](lxw_error rc) {

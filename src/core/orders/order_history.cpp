@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -41,7 +41,7 @@ void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &
                        toComNm + QStringLiteral(")");
   ExecSql(db, QStringLiteral("Add Handover History"), kInsertHistory,
           {numeric ? QVariant(order) : QVariant(orderNo), Clock::todayText(), text(time), 0, text(status),
-           text(comNo), text(comsNo), text(CurUser.f_user_nm), text(CurUser.f_user_no), QStringLiteral(""), memo,
+           text(comNo), text(comsNo), text(App().CurUser.f_user_nm), text(App().CurUser.f_user_no), QStringLiteral(""), memo,
            QStringLiteral("-"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
            text(comNm), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
 }

@@ -4,7 +4,7 @@
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/db/statement_watch.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "core/ui/prompt.h"
 
@@ -38,8 +38,8 @@ int number(const QSqlRecord &r, const char *field) {
 int driverOrNone(int no) { return no < 100 ? 0 : no; }
 
 void takeCompany(TCallData &rec, int index) {
-  if (index < 0 || index >= ComInfoList.size()) return;
-  const TCom_Info &c = ComInfoList[index];
+  if (index < 0 || index >= App().ComInfoList.size()) return;
+  const TCom_Info &c = App().ComInfoList[index];
   rec.GrpNo = c.f_grp_no;
   rec.ComNo = c.f_com_no.str();
   rec.ComsNo = c.f_coms_no.str();
@@ -47,9 +47,9 @@ void takeCompany(TCallData &rec, int index) {
 }
 
 void takeAreaLists(TCallData &rec, int index) {
-  if (index < 0 || index >= ComInitVals.size()) return;
-  rec.AreaSqlList = ComInitVals[index].AreaSqlList;
-  rec.AreaStarList = ComInitVals[index].AreaStarList;
+  if (index < 0 || index >= App().ComInitVals.size()) return;
+  rec.AreaSqlList = App().ComInitVals[index].AreaSqlList;
+  rec.AreaStarList = App().ComInitVals[index].AreaStarList;
 }
 
 TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
@@ -82,7 +82,7 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
     rec.GrpNo = number(row, "f_igrp_no");
     rec.ComNo = icom;
     rec.ComsNo = icoms;
-    rec.ComLabel = ComInfoList[index].ComLabel;
+    rec.ComLabel = App().ComInfoList[index].ComLabel;
     rec.PassKind = passed ? 1 : 0;
     rec.ViewKind = passed ? (IsInComList(kcom, kcoms) ? 3 : 1) : 0;
     rec.Foreign = false;
@@ -91,7 +91,7 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
     rec.GrpNo = number(row, "f_kgrp_no");
     rec.ComNo = kcom;
     rec.ComsNo = kcoms;
-    rec.ComLabel = ComInfoList[index].ComLabel;
+    rec.ComLabel = App().ComInfoList[index].ComLabel;
     rec.PassKind = 2;
     rec.ViewKind = 4;
     rec.Foreign = false;
@@ -100,7 +100,7 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
     rec.GrpNo = number(row, "f_xgrp_no");
     rec.ComNo = text(row, "f_xcom_no");
     rec.ComsNo = text(row, "f_xcoms_no");
-    rec.ComLabel = ComInfoList[index].ComLabel;
+    rec.ComLabel = App().ComInfoList[index].ComLabel;
     rec.PassKind = passed ? 1 : 0;
     rec.ViewKind = 2;
     rec.Foreign = !(IsInComList(icom, icoms) || (passed && IsInComList(kcom, kcoms)));
@@ -134,12 +134,12 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
 // Re-reads the company's settings row when it changed since it was loaded, so that the window
 // prices with the surcharges in force.
 void refreshCompanySettings(DbConnection &db, int comIndex) {
-  if (!DRAV2_m_DM || comIndex < 0 || comIndex == 1 || comIndex >= ComInfoList.size() ||
-      comIndex >= ComInitVals.size())
+  if (!App().DRAV2_m_DM || comIndex < 0 || comIndex == 1 || comIndex >= App().ComInfoList.size() ||
+      comIndex >= App().ComInitVals.size())
     return;
-  const TCom_Info &c = ComInfoList[comIndex];
-  const QDateTime date = DRAV2_m_DM->GetCompanyUpdateDate(c.f_com_no.str(), c.f_coms_no.str());
-  if (date != ComInitVals[comIndex].f_update_date) LoadCompanyLimits(db, comIndex);
+  const TCom_Info &c = App().ComInfoList[comIndex];
+  const QDateTime date = App().DRAV2_m_DM->GetCompanyUpdateDate(c.f_com_no.str(), c.f_coms_no.str());
+  if (date != App().ComInitVals[comIndex].f_update_date) LoadCompanyLimits(db, comIndex);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ bool OpenOrderLocked(DbConnection &db, TCallData &result, const QSqlRecord *orde
                      const TCallData &callData, QWidget *owner) {
   TCallData rec;
   if (order) {
-    if (!MultiOpenYN) {
+    if (!App().MultiOpenYN) {
       QString userNo, userId, userName;
       if (GetOrderOpenUser(db, number(*order, "f_no"), userNo, userId, userName) &&
           !AskYesCancel(OrderInUseText(userNo, userId, userName)))

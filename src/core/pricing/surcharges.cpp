@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -126,17 +126,17 @@ int CalcSurcharges(const TCom_Init_Val &settings, const QDate &today, const QStr
 
 int CalcSurcharges(int comIndex, const QString &date, const QString &time, const QString &car,
                    const QString &carCode, int base, QString &list, QString &name) {
-  if (comIndex < 0 || comIndex >= ComInitVals.size()) {
+  if (comIndex < 0 || comIndex >= App().ComInitVals.size()) {
     list.clear();
     name.clear();
     return 0;
   }
-  return CalcSurcharges(ComInitVals[comIndex], Clock::today(), date, time, car, carCode, base, list, name);
+  return CalcSurcharges(App().ComInitVals[comIndex], Clock::today(), date, time, car, carCode, base, list, name);
 }
 
 bool LoadSurchargeSettings(DbConnection &db, int comIndex) {
-  if (comIndex < 0 || comIndex >= ComInfoList.size() || comIndex >= ComInitVals.size()) return false;
-  const TCom_Info &com = ComInfoList[comIndex];
+  if (comIndex < 0 || comIndex >= App().ComInfoList.size() || comIndex >= App().ComInitVals.size()) return false;
+  const TCom_Info &com = App().ComInfoList[comIndex];
   DbQuery q(db, QStringLiteral("할증 설정 읽기"));
   const QString sql = QStringLiteral(
                           "SELECT f_use_TimeZone_rate_YN, f_TimeZone1, f_TimeZone2, f_TimeZone3,"
@@ -145,7 +145,7 @@ bool LoadSurchargeSettings(DbConnection &db, int comIndex) {
                           " f_update_date FROM q_init_val%1 WHERE f_com_no = ? AND f_coms_no = ?")
                           .arg(q.dialect().noLock());
   if (!q.exec(sql, {QString(com.f_com_no), QString(com.f_coms_no)}) || !q.next()) return false;
-  TCom_Init_Val &v = ComInitVals[comIndex];
+  TCom_Init_Val &v = App().ComInitVals[comIndex];
   const auto zone = [&](const char *field) { return q.str(QString::fromUtf8(field)).trimmed().left(5); };
   v.UseTimeZoneRateYN = q.str(QStringLiteral("f_use_TimeZone_rate_YN")).trimmed() == QLatin1String("01");
   v.f_TimeZone1 = zone("f_TimeZone1");

@@ -1,4 +1,5 @@
 #include "core/system/system_info.h"
+#include "core/app_context.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -63,23 +64,23 @@ QString FormatVersion(const QString &version) {
 }
 
 QString ReadComputerName() {
-  SystemInfo.ComputerName = ComputerNameFromHost(QSysInfo::machineHostName());
-  return SystemInfo.ComputerName;
+  App().SystemInfo.ComputerName = ComputerNameFromHost(QSysInfo::machineHostName());
+  return App().SystemInfo.ComputerName;
 }
 
 TSystemInfo CollectSystemInfo() {
-  SystemInfo.VersionText = VersionTextFromRelease(QSysInfo::kernelVersion());
+  App().SystemInfo.VersionText = VersionTextFromRelease(QSysInfo::kernelVersion());
   // Not one of the Windows families: the kernel's own name ("linux") stands for the platform.
-  SystemInfo.PlatformId = TSystemInfo::kPlatformIdNone;
-  SystemInfo.PlatformName = QSysInfo::kernelType();
+  App().SystemInfo.PlatformId = TSystemInfo::kPlatformIdNone;
+  App().SystemInfo.PlatformName = QSysInfo::kernelType();
   ReadComputerName();
-  SystemInfo.TotalPhysicalKb = 0;
+  App().SystemInfo.TotalPhysicalKb = 0;
 #if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);
-  if (pages > 0 && pageSize > 0) SystemInfo.TotalPhysicalKb = static_cast<qint64>(pages) * pageSize / 1024;
+  if (pages > 0 && pageSize > 0) App().SystemInfo.TotalPhysicalKb = static_cast<qint64>(pages) * pageSize / 1024;
 #endif
-  return SystemInfo;
+  return App().SystemInfo;
 }
 
 QString GetCpuBrand() {
@@ -147,7 +148,7 @@ void FlushMouseMessages() { flushInput(false); }
 
 bool WaitBoardIdle() {
   int waits = 0;
-  while (BoardBusy) {
+  while (App().BoardBusy) {
     QThread::msleep(10);
     if (++waits == 12) return false;
     QCoreApplication::processEvents();

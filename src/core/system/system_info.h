@@ -19,9 +19,6 @@ struct TSystemInfo {
   static constexpr int kPlatformIdNone = -1;
 };
 
-// Filled by CollectSystemInfo (and its computer name by ReadComputerName).
-extern TSystemInfo &SystemInfo;
-
 // Fills SystemInfo and returns a copy. Values that cannot be read stay empty or 0.
 TSystemInfo CollectSystemInfo();
 // Stores the computer name in SystemInfo and returns it.
@@ -38,8 +35,6 @@ QString GetExeVersion();
 void FlushKeyMessages();
 void FlushMouseMessages();
 
-// Set while the order board or the recent-calls list is loading.
-extern bool &BoardBusy;
 // Waits for BoardBusy to clear, handling pending events between waits of 10 ms: true as soon as it
 // is clear, false after the 12th wait.
 bool WaitBoardIdle();

@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/data/dm.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "ordercommands/board/cust_add_amt.h"
@@ -37,10 +37,10 @@ CommandOutcome BoardCommandRegistry::runCommand(const QString &id, const BoardCo
   // The rows may have changed since the menu was enabled: the rule is asked again.
   if (!c || !c->built() || !c->enabledFor(subject)) return {CommandOutcome::Refused, {}, false, false};
   // The timed refresh waits while the command runs: its boxes let the timer tick.
-  const bool wasBusy = BoardBusy;
-  BoardBusy = true;
+  const bool wasBusy = App().BoardBusy;
+  App().BoardBusy = true;
   const CommandOutcome outcome = c->run(envFor(owner), subject);
-  BoardBusy = wasBusy;
+  App().BoardBusy = wasBusy;
   return outcome;
 }
 
@@ -54,14 +54,14 @@ CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows) {
   CommandSubject s;
   s.rows = rows.rows;
   s.focusedRow = rows.focusedRow;
-  s.user = CurUser;
-  s.allComKeys = AllComKeys;
+  s.user = App().CurUser;
+  s.allComKeys = App().AllComKeys;
   return s;
 }
 
 CommandEnv BoardCommandRegistry::envFor(QWidget *owner) const {
   CommandEnv env;
-  env.db = db_ ? db_ : (DRAV2_m_DM ? &DRAV2_m_DM->DRAVDB_Func : nullptr);
+  env.db = db_ ? db_ : (App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func : nullptr);
   env.prompts = &Prompts();
   env.now = [] { return Clock::now(); };
   env.owner = owner;

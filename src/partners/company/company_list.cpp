@@ -2,7 +2,7 @@
 
 #include "core/company/company_env.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -63,7 +63,7 @@ TCom_Info memberEntry(const DbQuery &q, int role, const TCom_Info &own) {
   }
   e.DrvVAcntYN = yes(q, "f_drv_v_acnt_YN");
   e.Loaded = e.Loaded2 = true;
-  e.Shown = !CurUser.f_con_com_list.contains(e.ComKey.str());
+  e.Shown = !App().CurUser.f_con_com_list.contains(e.ComKey.str());
   e.JasaYN = yes(q, "f_jasa_YN");
   e.RoundYN = role == 4 && yes(q, "f_round_YN");
   e.f_tel = q.str(QStringLiteral("f_tel")).trimmed();
@@ -80,24 +80,24 @@ TCom_Info memberEntry(const DbQuery &q, int role, const TCom_Info &own) {
     e.f_MunseoSubal_cd = q.str(QStringLiteral("f_MunseoSubal_cd"));
     e.FixedComMark = 0;
   } else {
-    const bool fixed = FixedCompanyNumbers.contains(own.f_com_no.str()) || FixedCompanyNumbers.contains(e.f_com_no.str());
+    const bool fixed = App().FixedCompanyNumbers.contains(own.f_com_no.str()) || App().FixedCompanyNumbers.contains(e.f_com_no.str());
     e.FixedComMark = fixed ? 0 : -1;
   }
   return e;
 }
 
 void ensureAllEntry(int grpNo) {
-  if (ComInfoList.isEmpty()) ComInfoList.resize(1);
-  ComInfoList.resize(2);
-  ComInfoList[1] = allEntry(grpNo);
+  if (App().ComInfoList.isEmpty()) App().ComInfoList.resize(1);
+  App().ComInfoList.resize(2);
+  App().ComInfoList[1] = allEntry(grpNo);
 }
 
 }  // namespace
 
 void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo, int smallGroupNo) {
-  CompanyListLoaded = true;
-  if (ComInfoList.isEmpty()) ComInfoList.resize(1);
-  const TCom_Info own = ComInfoList[0];
+  App().CompanyListLoaded = true;
+  if (App().ComInfoList.isEmpty()) App().ComInfoList.resize(1);
+  const TCom_Info own = App().ComInfoList[0];
   const int level = own.ComRole;
   const bool association = comNo == QLatin1String("0000");
 
@@ -133,7 +133,7 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
           ensureAllEntry(grpNo);
           first = false;
         }
-        ComInfoList.append(memberEntry(q, 4, own));
+        App().ComInfoList.append(memberEntry(q, 4, own));
       }
     }
 
@@ -147,38 +147,38 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
           memberOrder;
       if (t.exec(sql, {comNo, comsNo, MakeComKey(comNo, comsNo), comNo, comsNo})) {
         while (t.next()) {
-          if (ComInfoList.size() < 2) ensureAllEntry(grpNo);
-          ComInfoList.append(memberEntry(t, 5, own));
+          if (App().ComInfoList.size() < 2) ensureAllEntry(grpNo);
+          App().ComInfoList.append(memberEntry(t, 5, own));
         }
       }
     }
 
-    ComInitVals.resize(ComInfoList.size());
-    for (TCom_Init_Val &v : ComInitVals) v.Loaded = false;
-    for (int i = 0; i < ComInfoList.size(); ++i) ComInfoList[i].ListIndex = i;
+    App().ComInitVals.resize(App().ComInfoList.size());
+    for (TCom_Init_Val &v : App().ComInitVals) v.Loaded = false;
+    for (int i = 0; i < App().ComInfoList.size(); ++i) App().ComInfoList[i].ListIndex = i;
 
-    const QString user = CurUser.f_user_no;
-    BgndThreadInfo.DupLoginLine = QStringLiteral("@%1;%2;%3;%4;%5;-1;")
+    const QString user = App().CurUser.f_user_no;
+    App().BgndThreadInfo.DupLoginLine = QStringLiteral("@%1;%2;%3;%4;%5;-1;")
                                       .arg(grpNo)
                                       .arg(comNo, comsNo, user)
-                                      .arg(std::abs(SessionRndNo));
-    BgndThreadInfo.AccountLine =
+                                      .arg(std::abs(App().SessionRndNo));
+    App().BgndThreadInfo.AccountLine =
         QStringLiteral("@1;%1;%2;%3;%4;%2;%3;").arg(QString::number(grpNo), comNo, comsNo, user);
   }
 
-  if (ComInitVals.size() == 1) {
-    ComInitVals.resize(2);
-    ComInitVals[1] = TCom_Init_Val{};
-    ComInitVals[1].Loaded = true;
-    ComInitVals[1].SharePermitYN = false;
+  if (App().ComInitVals.size() == 1) {
+    App().ComInitVals.resize(2);
+    App().ComInitVals[1] = TCom_Init_Val{};
+    App().ComInitVals[1].Loaded = true;
+    App().ComInitVals[1].SharePermitYN = false;
   }
 }
 
 CompanyKeyLists BuildCompanyKeyLists() {
   CompanyKeyLists lists;
-  for (int i = 0; i < ComInfoList.size(); ++i) {
+  for (int i = 0; i < App().ComInfoList.size(); ++i) {
     if (i == 1) continue;
-    const TCom_Info &c = ComInfoList[i];
+    const TCom_Info &c = App().ComInfoList[i];
     const QString key = c.ComKey.str();
     if (i == 0) {
       lists.shown << key;

@@ -1,7 +1,7 @@
 #include "partners/lookups/call_lookups.h"
 
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -83,15 +83,15 @@ bool FindLastOrderByDriverTel(DbConnection &db, const QString &drvPhone, QString
   drvId = QStringLiteral("0");
   drvName.clear();
   orderNo = 0;
-  if (ShownKeys.isEmpty()) return false;
+  if (App().ShownKeys.isEmpty()) return false;
   DbQuery q(db, QStringLiteral("FindLastOrderByDriverTel"));
   const Dialect d = q.dialect();
   QVariantList values{drvPhone.trimmed()};
-  for (const QString &k : ShownKeys) values << k;
+  for (const QString &k : App().ShownKeys) values << k;
   const QString sql =
       QStringLiteral("SELECT %1f_drv_no, f_drv_id, f_drv_nm, f_no FROM q_process_h%2 WHERE f_drv_telnum = ?"
                      " AND CONCAT(f_icom_no, f_icoms_no) IN (%3) ORDER BY f_no DESC%4")
-          .arg(d.top(1), d.noLock(), d.placeholders(ShownKeys.size()), d.limit(1));
+          .arg(d.top(1), d.noLock(), d.placeholders(App().ShownKeys.size()), d.limit(1));
   if (!q.exec(sql, values) || !q.next()) return false;
   drvNo = q.str(QStringLiteral("f_drv_no")).trimmed();
   drvId = q.str(QStringLiteral("f_drv_id")).trimmed();

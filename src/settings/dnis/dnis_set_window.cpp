@@ -1,6 +1,6 @@
 #include "settings/dnis/dnis_set_window.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,7 +42,7 @@ QVector<TDnisRow> Tfrm_DRAV2_dnisSet::rows() const {
 
 void Tfrm_DRAV2_dnisSet::formShow() {
   ComboBox_Com->clear();
-  ComboBox_Com->addItems(DnisCompanyChoices(ComInfoList));
+  ComboBox_Com->addItems(DnisCompanyChoices(App().ComInfoList));
   RegisterWindow::formShow();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/board/board_appearance.h"
 
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QFontComboBox>
 #include <QHBoxLayout>
@@ -38,8 +39,8 @@ BoardAppearance::BoardAppearance(QTableView *grid, QWidget *parent) : QWidget(pa
 
 void BoardAppearance::applyFont() {
   QFont f = grid_->font();
-  f.setFamily(IniOpts.GridFontName);
-  f.setPointSize(GridFontSize(IniOpts.GridSizeTag));
+  f.setFamily(Shell().IniOpts.GridFontName);
+  f.setPointSize(GridFontSize(Shell().IniOpts.GridSizeTag));
   grid_->setFont(f);
   grid_->horizontalHeader()->setFont(f);
 }
@@ -49,7 +50,7 @@ void BoardAppearance::FlatSpeedButton16Click(int tag) {
   for (int i = 0; i < 3; ++i)
     FlatSpeedButton[i]->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; }").arg((i == t ? kGridSizeChosen : kGridSizeOther).name()));
-  IniOpts.GridSizeTag = t;
+  Shell().IniOpts.GridSizeTag = t;
   applyFont();
   grid_->verticalHeader()->setMinimumSectionSize(GridRowHeight(t));
   grid_->verticalHeader()->setDefaultSectionSize(GridRowHeight(t));
@@ -59,17 +60,17 @@ void BoardAppearance::FlatSpeedButton16Click(int tag) {
 void BoardAppearance::FlatSpeedButton19Click() { AdvFontSelector1Change(kDefaultGridFont); }
 
 void BoardAppearance::AdvFontSelector1Change(const QString &family) {
-  IniOpts.GridFontName = family.trimmed().isEmpty() ? kDefaultGridFont : family.trimmed();
+  Shell().IniOpts.GridFontName = family.trimmed().isEmpty() ? kDefaultGridFont : family.trimmed();
   applyFont();
 }
 
 void BoardAppearance::FlatButton34Click() {
-  IniOpts.GridColour = kDefaultGridColour;
+  Shell().IniOpts.GridColour = kDefaultGridColour;
   ApplyGridColour();
 }
 
 void BoardAppearance::ApplyGridColour() {
-  const QColor c = IniOpts.GridColour.isValid() ? IniOpts.GridColour : kDefaultGridColour;
+  const QColor c = Shell().IniOpts.GridColour.isValid() ? Shell().IniOpts.GridColour : kDefaultGridColour;
   QList<QWidget *> targets{grid_};
   for (const QPointer<QWidget> &w : colourWidgets)
     if (w) targets << w.data();
@@ -81,8 +82,8 @@ void BoardAppearance::ApplyGridColour() {
 }
 
 void BoardAppearance::ApplyIniOptions() {
-  AdvFontSelector1Change(IniOpts.GridFontName);
-  FlatSpeedButton16Click(IniOpts.GridSizeTag);
+  AdvFontSelector1Change(Shell().IniOpts.GridFontName);
+  FlatSpeedButton16Click(Shell().IniOpts.GridSizeTag);
   ApplyGridColour();
 }
 

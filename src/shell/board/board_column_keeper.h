@@ -7,6 +7,7 @@
 #include "core/db/dialect.h"
 #include "shell/board/board_columns.h"
 #include "shell/ini/board_layout.h"
+#include "shell/shell_context.h"
 
 #include <QObject>
 
@@ -29,7 +30,7 @@ class BoardColumnKeeper : public QObject {
   Q_OBJECT
  public:
   // Lets the operator move the grid's columns; the arrays kept are those of layout.
-  BoardColumnKeeper(QTableView *grid, BoardModel &model, BoardLayout &layout = CurBoardLayout);
+  BoardColumnKeeper(QTableView *grid, BoardModel &model, BoardLayout &layout = Shell().CurBoardLayout);
 
   // What the board's columns were last built with; a moved column is built again with it.
   void setSettings(const BoardColumnSettings &settings, const Dialect &dialect);

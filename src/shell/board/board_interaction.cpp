@@ -3,12 +3,13 @@
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/settings.h"
 #include "shell/board/board_model.h"
 #include "shell/board/board_panel.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,7 +58,7 @@ QString digitsAndSign(const QString &text) {
 }
 
 QString keyOf(int index) {
-  return index >= 0 && index < ComInfoList.size() ? ComInfoList[index].ComKey.str() : QString();
+  return index >= 0 && index < App().ComInfoList.size() ? App().ComInfoList[index].ComKey.str() : QString();
 }
 
 }  // namespace
@@ -165,17 +166,17 @@ bool OpenBoardOrder(DbConnection &db, int orderNo, int tableKind, int comIndex, 
           " FROM") +
       ProcessTableName(tableKind, false, db.dialect()) + QStringLiteral("WHERE f_no = ?");
   if (!q.exec(sql, {orderNo})) {
-    if (DRAV2_m_DM) DRAV2_m_DM->ConnectAll();
+    if (App().DRAV2_m_DM) App().DRAV2_m_DM->ConnectAll();
     return false;
   }
   if (!q.next()) return false;  // the order is gone: there is nothing to open
   const QSqlRecord row = RecordFromRow(q.row());
   TCallData call;
-  return OpenOrderLocked(db, call, &row, comIndex, tableKind, true, nullptr, false, 0, NoCallData, owner);
+  return OpenOrderLocked(db, call, &row, comIndex, tableKind, true, nullptr, false, 0, App().NoCallData, owner);
 }
 
 BoardInteraction::BoardInteraction(BoardPanel &panel) : QObject(&panel), panel_(panel) {
-  if (DRAV2_m_DM) orderDb_ = &DRAV2_m_DM->DRAVDB_Func;
+  if (App().DRAV2_m_DM) orderDb_ = &App().DRAV2_m_DM->DRAVDB_Func;
   commands_ = BoardCommands();
   panel_.GridMx->viewport()->installEventFilter(this);
   panel_.GridMx->horizontalHeader()->viewport()->installEventFilter(this);
@@ -234,11 +235,11 @@ int BoardInteraction::selectedRowCount() const {
 
 BoardClickContext BoardInteraction::clickContext() {
   BoardClickContext c;
-  c.userId = CurUser.f_user_ID;
+  c.userId = App().CurUser.f_user_ID;
   c.ownComKey = keyOf(0);
-  c.viewComKey = keyOf(CurComIndex);
+  c.viewComKey = keyOf(App().CurComIndex);
   c.directMenuHasItems = menus()->hasItems(BoardMenu::Direct);
-  c.newCustAddAmt = IniOpts.NewCustAddAmt;
+  c.newCustAddAmt = Shell().IniOpts.NewCustAddAmt;
   c.selectedCount = selectedRowCount();
   return c;
 }
@@ -314,7 +315,7 @@ void BoardInteraction::GridMxTableView1CellDblClick(const QModelIndex &index, Qt
   bool numeric = false;
   const int orderNo = record.value(0).toInt(&numeric);
   if (!numeric || !orderDb_) return;
-  OpenBoardOrder(*orderDb_, orderNo, record.value(kBoardColSource).toInt(), CurComIndex, window);
+  OpenBoardOrder(*orderDb_, orderNo, record.value(kBoardColSource).toInt(), App().CurComIndex, window);
 }
 
 void BoardInteraction::GridMxTableView1HeaderDown(int column, Qt::MouseButton button, int x) {

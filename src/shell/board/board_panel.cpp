@@ -6,6 +6,7 @@
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_interaction.h"
 #include "shell/dispatch/line_client.h"
+#include "core/app_context.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -202,9 +203,9 @@ QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsSco
   }
   request.buttons = buttons_.on;
   interaction_->beforeRefresh(request);
-  BoardBusy = true;
+  App().BoardBusy = true;
   const BoardRefresh refresh = drav::RefreshOrderBoard(main_, archive_, request, model_.selectList(main_.dialect()));
-  BoardBusy = false;
+  App().BoardBusy = false;
   if (refresh.stopped) return refresh.message;
 
   model_.loadRefresh(refresh);

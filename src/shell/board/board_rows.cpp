@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/text/text_helpers.h"
+#include "core/app_context.h"
 
 #include <QRegularExpression>
 
@@ -41,8 +42,8 @@ QString categoryName(int category, const QString &value) {
   bool ok = false;
   const int index = value.trimmed().toInt(&ok);
   const int n = ok ? index : 0;
-  if (category < 0 || category >= CodeArrays.size()) return {};
-  const auto &entries = CodeArrays[category];
+  if (category < 0 || category >= App().CodeArrays.size()) return {};
+  const auto &entries = App().CodeArrays[category];
   return n >= 0 && n < entries.size() ? entries[n].Name.str().trimmed() : QString();
 }
 

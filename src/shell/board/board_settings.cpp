@@ -1,8 +1,9 @@
 #include "shell/board/board_settings.h"
 
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/dispatch/alert_sound.h"
+#include "shell/shell_context.h"
 
 #include <QDir>
 
@@ -30,14 +31,14 @@ bool LoadBoardSettings(DbConnection &db, const QString &comNo, const QString &co
   s.all2GrpMin = q.str(QStringLiteral("f_all2GRP_min")).trimmed();
   s.jasa2AllMin = q.str(QStringLiteral("f_Jasa2all_min")).trimmed();
   s.jasa2SgMin = q.str(QStringLiteral("f_Jasa2SG_min")).trimmed();
-  CurBoardSettings = s;
-  MultiOpenYN = q.str(QStringLiteral("f_multi_open_YN")).trimmed() == QLatin1String("01");
+  Shell().CurBoardSettings = s;
+  App().MultiOpenYN = q.str(QStringLiteral("f_multi_open_YN")).trimmed() == QLatin1String("01");
 
-  const QString media = QDir(ExeDir.isEmpty() ? QStringLiteral(".") : ExeDir).filePath(QStringLiteral("media"));
+  const QString media = QDir(App().ExeDir.isEmpty() ? QStringLiteral(".") : App().ExeDir).filePath(QStringLiteral("media"));
   const char *beeps[] = {"f_int_beep1", "f_int_beep2", "f_drv_beep", "f_ext_beep"};
   for (int i = 0; i < 4; ++i) {
     const QString file = q.str(QLatin1String(beeps[i])).trimmed();
-    if (!file.isEmpty()) BeepFiles[i] = QDir(media).filePath(file);
+    if (!file.isEmpty()) Shell().BeepFiles[i] = QDir(media).filePath(file);
   }
   return false;
 }

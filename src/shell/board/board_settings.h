@@ -18,9 +18,6 @@ struct BoardSettings {
   QString jasa2SgMin;
 };
 
-// The board settings in force (start values until the first load).
-extern BoardSettings &CurBoardSettings;  // Shell().CurBoardSettings
-
 // Reads company comNo/comsNo's settings into CurBoardSettings, MultiOpenYN and BeepFiles (each
 // sound file named there, under the program's media folder; an empty name keeps the installation's). A database error keeps every value as it was.
 // Always false, as its callers expect.

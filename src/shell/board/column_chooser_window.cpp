@@ -1,6 +1,6 @@
 #include "shell/board/column_chooser_window.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/main/main_hooks.h"
 
@@ -25,8 +25,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text) {
 // The partner-order columns are offered when the own company shares partner orders.
 bool partnerColumnsOffered() {
   const auto &shareKind = MainHooks().getCompanyShareKind;
-  if (!shareKind || ComInfoList.isEmpty()) return false;
-  return shareKind(ComInfoList[0].ComKey.str().left(4)) != 0;
+  if (!shareKind || App().ComInfoList.isEmpty()) return false;
+  return shareKind(App().ComInfoList[0].ComKey.str().left(4)) != 0;
 }
 
 int selectedRow(const QListWidget *list) { return list->selectedItems().isEmpty() ? -1 : list->currentRow(); }
@@ -116,7 +116,7 @@ void Tfrm_DRAV2_S1::ListBox_BDragDrop(int from, int row) {
 
 void Tfrm_DRAV2_S1::btn_SAVEClick() {
   if (!ApplyChooserColumns(lists_, layout_)) return;
-  SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, false, false);
+  SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false);
   if (rebuildBoard_) rebuildBoard_();
   close();
 }
@@ -124,7 +124,7 @@ void Tfrm_DRAV2_S1::btn_SAVEClick() {
 void Tfrm_DRAV2_S1::btn_CANCELClick() { close(); }
 
 void Tfrm_DRAV2_S1::sBitBtn1Click() {
-  LoadDefaultLayout(ExeDir + QStringLiteral("Sample.txt"), layout_);
+  LoadDefaultLayout(App().ExeDir + QStringLiteral("Sample.txt"), layout_);
   FormShow();
 }
 

@@ -4,6 +4,7 @@
 // and has the board build its columns again; "초기화" loads the default layout "Sample.txt"
 // beside the program.
 #include "shell/board/column_chooser.h"
+#include "shell/shell_context.h"
 
 #include <QDialog>
 
@@ -19,7 +20,7 @@ class Tfrm_DRAV2_S1 : public QDialog {
  public:
   // rebuildBoard builds the board's columns from the arrays (run by "적용"). The window frees
   // itself when closed; several can be open, all working on the same arrays.
-  Tfrm_DRAV2_S1(QWidget *owner, std::function<void()> rebuildBoard, BoardLayout &layout = CurBoardLayout);
+  Tfrm_DRAV2_S1(QWidget *owner, std::function<void()> rebuildBoard, BoardLayout &layout = Shell().CurBoardLayout);
 
   QListWidget *ListBox_A = nullptr;  // "전체항목"
   QListWidget *ListBox_B = nullptr;  // "표시항목"

@@ -1,7 +1,7 @@
 #include "shell/calls/call_line.h"
 
 #include "core/company/company_env.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -35,8 +35,8 @@ std::optional<TCallData> CallDataFromLine(const QString &line, int source) {
 
   int i = IndexOfCompany(field(f, 1), QStringLiteral("100"));
   if (i < 0) i = 0;
-  if (i >= ComInfoList.size()) return std::nullopt;
-  const TCom_Info &com = ComInfoList[i];
+  if (i >= App().ComInfoList.size()) return std::nullopt;
+  const TCom_Info &com = App().ComInfoList[i];
 
   const QString f9 = field(f, 9).trimmed();
   const int f7 = toIntOrZero(field(f, 7));
@@ -68,9 +68,9 @@ std::optional<TCallData> CallDataFromLine(const QString &line, int source) {
   d.Mode = driverCall ? 1 : 0;
   d.CopyMode = false;
   d.CopyFlag = false;
-  if (i < ComInitVals.size()) {
-    d.AreaSqlList = ComInitVals[i].AreaSqlList;
-    d.AreaStarList = ComInitVals[i].AreaStarList;
+  if (i < App().ComInitVals.size()) {
+    d.AreaSqlList = App().ComInitVals[i].AreaSqlList;
+    d.AreaStarList = App().ComInitVals[i].AreaStarList;
   }
   d.Source = source;
   return d;

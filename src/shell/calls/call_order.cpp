@@ -1,6 +1,6 @@
 #include "shell/calls/call_order.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "shell/calls/call_line.h"
 
@@ -21,8 +21,8 @@ bool ShowCallOrder(CallHost &host, const QString &line, int source) {
 
   // The called company's head office (branch "100") in the selector; the own company when absent.
   int j = 0;
-  for (int k = 0; k < ComInfoList.size(); ++k) {
-    if (ComInfoList[k].f_com_no == call->ComNo.str() && ComInfoList[k].f_coms_no == QLatin1String("100")) {
+  for (int k = 0; k < App().ComInfoList.size(); ++k) {
+    if (App().ComInfoList[k].f_com_no == call->ComNo.str() && App().ComInfoList[k].f_coms_no == QLatin1String("100")) {
       j = k;
       break;
     }

@@ -1,6 +1,6 @@
 #include "shell/calls/cid_control.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/calls/call_order.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ void CidControl::paint(const QString &text, const QColor &colour) {
 }
 
 bool CidControl::statusOn() const {
-  switch (CidServer.TYPE) {
+  switch (App().CidServer.TYPE) {
     case 1:
     case 2:
       return CidThread && CidThread->isLinkOpen();
@@ -48,7 +48,7 @@ void CidControl::ShowCidStatus() {
 }
 
 void CidControl::ConnectCid() {
-  switch (CidServer.TYPE) {
+  switch (App().CidServer.TYPE) {
     case 1:
     case 2: {
       if (CidThread) {  // a link runs already
@@ -57,7 +57,7 @@ void CidControl::ConnectCid() {
       }
       if (discovery_) return;  // its answer connects
       paint(kCidConnectingText, kCidOffColor);
-      discovery_ = StartFindCidServer(CidServer, CurUser.f_user_ID, settings, this,
+      discovery_ = StartFindCidServer(App().CidServer, App().CurUser.f_user_ID, settings, this,
                                       [this](const CidDiscovery &d) { discoveryDone(d); });
       return;
     }
@@ -78,7 +78,7 @@ void CidControl::ConnectCid() {
 void CidControl::discoveryDone(const CidDiscovery &d) {
   discovery_ = nullptr;
   // The set-up may have changed the kind meanwhile, or a link started otherwise.
-  if ((CidServer.TYPE != 1 && CidServer.TYPE != 2) || CidThread) {
+  if ((App().CidServer.TYPE != 1 && App().CidServer.TYPE != 2) || CidThread) {
     ShowCidStatus();
     return;
   }
@@ -87,15 +87,15 @@ void CidControl::discoveryDone(const CidDiscovery &d) {
     if (d.nameUnmatched) emit serversOffered(d.candidates);
     return;
   }
-  CidServer.Host = d.found.Host;
-  CidServer.Port = d.found.Port;
-  CidServer.ReplyPort = d.found.ReplyPort;
-  CidServer.CidNo = d.found.CidNo;
+  App().CidServer.Host = d.found.Host;
+  App().CidServer.Port = d.found.Port;
+  App().CidServer.ReplyPort = d.found.ReplyPort;
+  App().CidServer.CidNo = d.found.CidNo;
   startLink();
 }
 
 void CidControl::startLink() {
-  auto *t = new TCID_Thread(CidServer.Host, static_cast<quint16>(std::clamp(CidServer.Port, 0, 65535)),
+  auto *t = new TCID_Thread(App().CidServer.Host, static_cast<quint16>(std::clamp(App().CidServer.Port, 0, 65535)),
                             CidLink.LoginLine, linkTimings);
   connect(t, &TCID_Thread::loggedIn, this, [this] {
     SetCidOn(true);
@@ -113,12 +113,12 @@ void CidControl::startLink() {
 // The link thread has ended (a refused login, given up after losing the connection, or stopped).
 void CidControl::linkEnded() {
   CidLink.State.store(kCidLost);
-  CidServer.Host.clear();
+  App().CidServer.Host.clear();
   paint(kCidOffText, kCidOffColor);
 }
 
 void CidControl::StatusPanelClick() {
-  switch (CidServer.TYPE) {
+  switch (App().CidServer.TYPE) {
     case 1:
     case 2:
       if (!CidThread) {

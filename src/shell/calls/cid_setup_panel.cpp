@@ -1,6 +1,6 @@
 #include "shell/calls/cid_setup_panel.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/ui/prompt.h"
 #include "shell/calls/cid_discovery.h"
 
@@ -123,16 +123,16 @@ void CidSetupPanel::ctiKindChanged(int kind) {
   if (kind == 1) {
     lblCTIVal1->setText(QStringLiteral("사용자ID"));
     lblCTIVal2->setText(QStringLiteral("사용자PW"));
-    edCTIVal1->setText(CtiServer.UserId);
+    edCTIVal1->setText(App().CtiServer.UserId);
     edCTIVal2->setEchoMode(QLineEdit::Password);
-    edCTIVal2->setText(CtiServer.UserPw);
-    cbCIDwithCTI->setChecked(CtiServer.WithCid);
+    edCTIVal2->setText(App().CtiServer.UserPw);
+    cbCIDwithCTI->setChecked(App().CtiServer.WithCid);
   } else if (used) {
     lblCTIVal1->setText(QStringLiteral("내선번호"));
     lblCTIVal2->setText(QStringLiteral("발신번호"));
-    edCTIVal1->setText(CtiServer.ExtNum);
+    edCTIVal1->setText(App().CtiServer.ExtNum);
     edCTIVal2->setEchoMode(QLineEdit::Normal);
-    edCTIVal2->setText(CtiServer.OuterNum);
+    edCTIVal2->setText(App().CtiServer.OuterNum);
   }
 }
 
@@ -144,15 +144,15 @@ void CidSetupPanel::cidKindChanged(int kind) {
 
 void CidSetupPanel::showPanel() {
   cbCTISel->blockSignals(true);
-  cbCTISel->setCurrentIndex(std::clamp(CtiServer.Type, 0, 3));
+  cbCTISel->setCurrentIndex(std::clamp(App().CtiServer.Type, 0, 3));
   cbCTISel->blockSignals(false);
   ctiKindChanged(cbCTISel->currentIndex());
   cbCIDSel->blockSignals(true);
-  cbCIDSel->setCurrentIndex(std::clamp(CidServer.TYPE, 0, 3));
+  cbCIDSel->setCurrentIndex(std::clamp(App().CidServer.TYPE, 0, 3));
   cbCIDSel->blockSignals(false);
   cidKindChanged(cbCIDSel->currentIndex());
-  if (CidServer.TYPE == 2) edCidServerIP->setText(CidServer.SERVER_IP);
-  edCidComNo->setText(CidServer.COM);
+  if (App().CidServer.TYPE == 2) edCidServerIP->setText(App().CidServer.SERVER_IP);
+  edCidComNo->setText(App().CidServer.COM);
   if (QWidget *p = parentWidget()) {
     adjustSize();
     move(std::max(0, (p->width() - width()) / 2), std::max(0, p->height() / 2 - height() + 100));
@@ -164,7 +164,7 @@ void CidSetupPanel::showPanel() {
 
 void CidSetupPanel::Open() {
   showPanel();
-  if (CidServer.TYPE == 1) SearchServers();
+  if (App().CidServer.TYPE == 1) SearchServers();
 }
 
 void CidSetupPanel::OfferServers(const QVector<TCID_Server> &servers) {
@@ -195,7 +195,7 @@ void CidSetupPanel::SearchServers() {
   for (QWidget *w : {static_cast<QWidget *>(ListBox_CID_Server_List), static_cast<QWidget *>(btnCidFind),
                      static_cast<QWidget *>(btnApply), static_cast<QWidget *>(btnCancel)})
     w->setEnabled(false);
-  search_ = StartSearchCidServers(CurUser.f_user_ID, settings, this, [this](const QVector<TCID_Server> &found) {
+  search_ = StartSearchCidServers(App().CurUser.f_user_ID, settings, this, [this](const QVector<TCID_Server> &found) {
     search_ = nullptr;
     endSearch();
     fillList(found);
@@ -224,7 +224,7 @@ bool CidSetupPanel::Apply() {
   const QString v1 = edCTIVal1->text();
   const QString v2 = edCTIVal2->text();
   const bool valuesOk = v1.trimmed().size() > 3 && v2.trimmed().size() > 3;
-  TCTI_Server cti = CtiServer;
+  TCTI_Server cti = App().CtiServer;
   cti.Type = ctiKind;
   cti.ServerIp.clear();
   cti.ServerPort = 0;
@@ -257,7 +257,7 @@ bool CidSetupPanel::Apply() {
     default:
       break;
   }
-  CtiServer = cti;
+  App().CtiServer = cti;
 
   // Caller ID: a refused value leaves the panel open (the click-to-call part stays applied).
   const int cidKind = cbCIDSel->currentIndex();
@@ -269,13 +269,13 @@ bool CidSetupPanel::Apply() {
         return false;
       }
       const TCID_Server s = servers_[row];
-      CidServer.Host = s.Host;
-      CidServer.Port = s.Port;
-      CidServer.ReplyPort = s.ReplyPort;
-      CidServer.CidNo = s.CidNo;
-      CidServer.COM = s.COM;
-      CidServer.StateFlag1 = true;
-      CidServer.StateFlag2 = false;
+      App().CidServer.Host = s.Host;
+      App().CidServer.Port = s.Port;
+      App().CidServer.ReplyPort = s.ReplyPort;
+      App().CidServer.CidNo = s.CidNo;
+      App().CidServer.COM = s.COM;
+      App().CidServer.StateFlag1 = true;
+      App().CidServer.StateFlag2 = false;
       edCidComNo->setText(s.COM);
       SetCidOn(true);
       clearList();
@@ -288,19 +288,19 @@ bool CidSetupPanel::Apply() {
         return false;
       }
       SetCidOn(true);
-      CidServer.SERVER_IP = address;
-      CidServer.Host = address;
-      CidServer.COM = edCidComNo->text().left(4);
+      App().CidServer.SERVER_IP = address;
+      App().CidServer.Host = address;
+      App().CidServer.COM = edCidComNo->text().left(4);
       break;
     }
     case 3:
-      CidServer.COM = edCidComNo->text().left(4);
+      App().CidServer.COM = edCidComNo->text().left(4);
       break;
     default:
       SetCidOn(false);
       break;
   }
-  CidServer.TYPE = cidKind;
+  App().CidServer.TYPE = cidKind;
 
   SaveCidCtiIni(iniPath);
   Cancel();

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 namespace drav {
 
@@ -9,10 +10,10 @@ CidLinkState CidLink;
 
 void SetCidOn(bool on) {
   CidLink.On.store(on);
-  IniOpts.CidStat = on;
+  Shell().IniOpts.CidStat = on;
 }
 
-void TakeCidOnFromIni() { CidLink.On.store(IniOpts.CidStat); }
+void TakeCidOnFromIni() { CidLink.On.store(Shell().IniOpts.CidStat); }
 
 CidSettings CidSettings::fromSettings(const Settings &s) {
   CidSettings c;

@@ -6,7 +6,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -197,7 +197,7 @@ void PhoneCallMenu::popup(const QPoint &globalPos, const QString &phone, int ord
 
 void PhoneCallMenu::CallClick() {
   const QString company =
-      CurComIndex >= 0 && CurComIndex < ComInfoList.size() ? ComInfoList[CurComIndex].f_com_no.str() : QString();
+      App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size() ? App().ComInfoList[App().CurComIndex].f_com_no.str() : QString();
   PhoneMenuCall(SelectedPhone, SelectedPhoneOrderNo, company, phoneOrderCompany_, makeCall_, showReturnCallSheet_);
 }
 

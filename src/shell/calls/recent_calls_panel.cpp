@@ -4,11 +4,12 @@
 #include "core/company/company_env.h"
 #include "core/db/dialect.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/system/system_info.h"
 #include "shell/calls/call_line.h"
 #include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -92,15 +93,15 @@ QStandardItemModel *listModel(QObject *parent) {
 RecentCallsScope CurrentRecentCallsScope() {
   RecentCallsScope s;
   s.today = Clock::todayText();
-  if (ComInfoList.isEmpty()) return s;
-  const int index = std::clamp(CurComIndex, 0, static_cast<int>(ComInfoList.size()) - 1);
+  if (App().ComInfoList.isEmpty()) return s;
+  const int index = std::clamp(App().CurComIndex, 0, static_cast<int>(App().ComInfoList.size()) - 1);
   if (index == 1) {
     s.allCompanies = true;
-    s.keys = ShownKeys;
-    if (s.keys.isEmpty()) s.keys << ComInfoList[0].ComKey.str();
+    s.keys = App().ShownKeys;
+    if (s.keys.isEmpty()) s.keys << App().ComInfoList[0].ComKey.str();
     return s;
   }
-  const TCom_Info &c = ComInfoList[index];
+  const TCom_Info &c = App().ComInfoList[index];
   s.comNo = c.f_com_no.str();
   s.comsNo = c.f_coms_no.str();
   s.label = c.ComLabel;
@@ -168,7 +169,7 @@ RecentCallsPanel::RecentCallsPanel(DbConnection &db, CallHost &host, QWidget *pa
   CheckBox_CallLstAuto->setObjectName(QStringLiteral("CheckBox_CallLstAuto"));
   CheckBox_CallLstOld = new QCheckBox(QStringLiteral("구버젼"), this);
   CheckBox_CallLstOld->setObjectName(QStringLiteral("CheckBox_CallLstOld"));
-  CheckBox_CallLstOld->setChecked(IniOpts.CID_List_Old);
+  CheckBox_CallLstOld->setChecked(Shell().IniOpts.CID_List_Old);
   btnMore = new QPushButton(QStringLiteral("더 보기"), this);
   btnMore->setObjectName(QStringLiteral("btnCallLstMore"));
   for (QWidget *w : {static_cast<QWidget *>(btnQuery), static_cast<QWidget *>(CheckBox_CallLstAuto),
@@ -191,7 +192,7 @@ RecentCallsPanel::RecentCallsPanel(DbConnection &db, CallHost &host, QWidget *pa
     if (setAutoRefresh) setAutoRefresh(on);
   });
   connect(CheckBox_CallLstOld, &QCheckBox::toggled, this, [this](bool older) {
-    IniOpts.CID_List_Old = older;
+    Shell().IniOpts.CID_List_Old = older;
     showOlderList(older);
   });
   connect(cxGrid_CallList, &QTableView::clicked, this,
@@ -229,7 +230,7 @@ void RecentCallsPanel::LoadCalls() {
     btnQuery->setEnabled(true);
     return;
   }
-  BoardBusy = true;
+  App().BoardBusy = true;
   host_.resetCallListTicks();
   const RecentCallsScope scope = CurrentRecentCallsScope();
   if (CheckBox_CallLstOld->isChecked()) {
@@ -237,7 +238,7 @@ void RecentCallsPanel::LoadCalls() {
   } else {
     if (const auto rows = ReadRecentCalls(db_, scope)) fill(callModel, *rows);
   }
-  BoardBusy = false;
+  App().BoardBusy = false;
   btnQuery->setEnabled(true);
 }
 

@@ -1,6 +1,6 @@
 #include "shell/dispatch/account_check.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/dispatch/alert_sound.h"
 #include "shell/dispatch/line_client.h"
 
@@ -64,8 +64,8 @@ AccountCheckResult ApplyAccountReply(const QString &reply, int companyIndex, int
   if (f.isEmpty()) return result;
   auto field = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
 
-  if (companyIndex < 0 || companyIndex >= ComInitVals.size() || companyIndex >= ComInfoList.size()) return result;
-  TCom_Info &c = ComInfoList[companyIndex];
+  if (companyIndex < 0 || companyIndex >= App().ComInitVals.size() || companyIndex >= App().ComInfoList.size()) return result;
+  TCom_Info &c = App().ComInfoList[companyIndex];
   c.Balance = amount(c.ComRole == 1 ? field(1) : field(0));
   c.f_sms_cnt = number(field(2));
   c.f_allatcard_restamt = number(field(3));

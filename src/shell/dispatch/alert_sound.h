@@ -13,7 +13,6 @@ namespace drav {
 
 class Settings;
 
-extern std::array<QString, 4> &BeepFiles;  // Shell().BeepFiles
 void LoadBeepFiles(const Settings &settings);
 
 class AlertSound {

@@ -1,9 +1,10 @@
 #include "shell/dispatch/duplicate_login.h"
 
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/ui/prompt.h"
 #include "shell/dispatch/line_client.h"
+#include "shell/shell_context.h"
 
 #include <QTimer>
 
@@ -14,19 +15,19 @@ namespace drav {
 DupLoginVerdict JudgeDuplicateLogin(DbConnection &db, const QString &reply) {
   if (reply == QLatin1String("Fail")) return DupLoginVerdict::HostFailure;
   if (reply == QLatin1String("@Ok")) return DupLoginVerdict::StillValid;
-  const QString comNo = ComInfoList.isEmpty() ? CurUser.ComNo.str() : ComInfoList[0].f_com_no.str();
-  const QString comsNo = ComInfoList.isEmpty() ? CurUser.ComsNo.str() : ComInfoList[0].f_coms_no.str();
+  const QString comNo = App().ComInfoList.isEmpty() ? App().CurUser.ComNo.str() : App().ComInfoList[0].f_com_no.str();
+  const QString comsNo = App().ComInfoList.isEmpty() ? App().CurUser.ComsNo.str() : App().ComInfoList[0].f_coms_no.str();
   DbQuery q(db, QStringLiteral("Tfrm_DRAV2_m_main.AmiKillCheck"));
   if (!q.exec(QStringLiteral("SELECT f_now_cd, f_rnd_no FROM q_user%1 WHERE f_com_no = ? AND f_coms_no = ? "
                              "AND f_user_no = ?")
                   .arg(q.dialect().noLock()),
-              {comNo, comsNo, CurUser.f_user_no}))
+              {comNo, comsNo, App().CurUser.f_user_no}))
     return DupLoginVerdict::Unchecked;
   // No row reads as login number 0: the login is no longer this program's.
   const bool hasRow = q.next();
   const int rndNo = hasRow ? q.toInt(QStringLiteral("f_rnd_no")) : 0;
   const QString state = hasRow ? q.str(QStringLiteral("f_now_cd")) : QString();
-  const bool valid = rndNo == std::abs(SessionRndNo) && state != QLatin1String("02") && state != QLatin1String("04");
+  const bool valid = rndNo == std::abs(App().SessionRndNo) && state != QLatin1String("02") && state != QLatin1String("04");
   return valid ? DupLoginVerdict::StillValid : DupLoginVerdict::TakenOver;
 }
 
@@ -34,7 +35,7 @@ DupLoginVerdict HandleDupLoginReply(DbConnection &db, const QString &reply, QTim
   const DupLoginVerdict v = JudgeDuplicateLogin(db, reply);
   if (v == DupLoginVerdict::HostFailure) SwitchHostAfterFailure(DispatchPort::Account);
   if (v == DupLoginVerdict::TakenOver) {
-    ForcedExit = true;
+    Shell().ForcedExit = true;
     if (timerOut) {
       timerOut->setInterval(kForcedExitDelayMs);
       timerOut->start();

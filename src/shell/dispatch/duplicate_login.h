@@ -12,10 +12,6 @@ namespace drav {
 
 class DbConnection;
 
-// Set once another login has taken this one over; the main window's close then leaves the user
-// row alone (it belongs to the other login).
-extern bool &ForcedExit;  // Shell().ForcedExit
-
 inline const QString kForcedExitText = QStringLiteral("다른 사용자의 로그인에 의해 프로그램이 종료됩니다.");
 inline constexpr int kForcedExitDelayMs = 3000;
 

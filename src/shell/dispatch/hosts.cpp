@@ -2,6 +2,7 @@
 
 #include "core/db/encoder.h"
 #include "core/settings.h"
+#include "shell/shell_context.h"
 
 namespace drav {
 
@@ -18,29 +19,29 @@ void LoadDispatchHosts(const Settings &settings) {
     const int port = settings.number(QStringLiteral("Ports/") + QLatin1String(kPortKeys[i]), t.Ports[i]);
     if (port > 0 && port < 65536) t.Ports[i] = static_cast<quint16>(port);
   }
-  DispatchHostsCfg = t;
+  Shell().DispatchHostsCfg = t;
 }
 
 QString DispatchHostName(int index) {
   if (index < 0 || index >= 2) return QString();
-  return DecodeStoredStr(DispatchHostsCfg.DispatchHosts[index]).value_or(QString());
+  return DecodeStoredStr(Shell().DispatchHostsCfg.DispatchHosts[index]).value_or(QString());
 }
 
 QString ServiceHostName(int index) {
   if (index < 0 || index >= 7) return QString();
-  return DecodeStoredStr(DispatchHostsCfg.ServiceHosts[index]).value_or(QString());
+  return DecodeStoredStr(Shell().DispatchHostsCfg.ServiceHosts[index]).value_or(QString());
 }
 
 QStringList DamagedHostKeys() {
   QStringList out;
   for (int i = 0; i < 2; ++i)
-    if (!DecodeStoredStr(DispatchHostsCfg.DispatchHosts[i])) out << QStringLiteral("[Dispatch] Host%1").arg(i);
+    if (!DecodeStoredStr(Shell().DispatchHostsCfg.DispatchHosts[i])) out << QStringLiteral("[Dispatch] Host%1").arg(i);
   for (int i = 0; i < 7; ++i)
-    if (!DecodeStoredStr(DispatchHostsCfg.ServiceHosts[i])) out << QStringLiteral("[Services] Host%1").arg(i);
+    if (!DecodeStoredStr(Shell().DispatchHostsCfg.ServiceHosts[i])) out << QStringLiteral("[Services] Host%1").arg(i);
   return out;
 }
 
-quint16 PortOf(DispatchPort port) { return DispatchHostsCfg.Ports[static_cast<int>(port)]; }
+quint16 PortOf(DispatchPort port) { return Shell().DispatchHostsCfg.Ports[static_cast<int>(port)]; }
 
 int HostIndexSlot(DispatchPort port) {
   switch (port) {

@@ -25,8 +25,6 @@ struct DispatchHostTable {
   std::array<quint16, 8> Ports = {2530, 2531, 2536, 2537, 2538, 2539, 2540, 2541};
 };
 
-extern DispatchHostTable &DispatchHostsCfg;  // Shell().DispatchHostsCfg
-
 void LoadDispatchHosts(const Settings &settings);
 
 // Decoded host names (decoded each time a connection is set up); empty for a damaged stored value.

@@ -3,6 +3,7 @@
 #include "core/text/cp949.h"
 #include "shell/dispatch/socket_lines.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_context.h"
 
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -231,7 +232,7 @@ Endpoint ServiceEndpoint(DispatchPort port) {
       return {DispatchHostName(0), PortOf(port)};
     default: {
       const int slot = HostIndexSlot(port);
-      const int index = slot >= 0 && DispatchIdx[slot] == 1 ? 1 : 0;
+      const int index = slot >= 0 && Shell().DispatchIdx[slot] == 1 ? 1 : 0;
       return {DispatchHostName(index), PortOf(port)};
     }
   }
@@ -240,7 +241,7 @@ Endpoint ServiceEndpoint(DispatchPort port) {
 void SwitchHostAfterFailure(DispatchPort port) {
   const int slot = HostIndexSlot(port);
   if (slot < 0) return;
-  DispatchIdx[slot] = DispatchIdx[slot] == 0 ? 1 : 0;
+  Shell().DispatchIdx[slot] = Shell().DispatchIdx[slot] == 0 ? 1 : 0;
 }
 
 LineRequest MakeLineRequest(const Endpoint &endpoint, const QString &line, ReplyRead read, int connectTimeoutMs,

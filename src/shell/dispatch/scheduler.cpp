@@ -1,10 +1,11 @@
 #include "shell/dispatch/scheduler.h"
 
 #include "core/clock.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/dispatch/line_client.h"
 #include "shell/dispatch/poll_threads.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_context.h"
 
 #include <QTimer>
 
@@ -68,16 +69,16 @@ BackgroundScheduler::BackgroundScheduler(QTimer *timer, PollThreads &polls, Hook
 
 SchedulerState BackgroundScheduler::state() const {
   SchedulerState s;
-  s.notLoggedIn = NotLoggedIn;
+  s.notLoggedIn = Shell().NotLoggedIn;
   s.pollRunning = PollThreads::anyRunning();
   s.newOrderAlertOn = hooks_.newOrderAlertOn && hooks_.newOrderAlertOn();
   s.passCancelAlertOn = hooks_.passCancelAlertOn && hooks_.passCancelAlertOn();
-  s.dupLoginTime = BgndThreadInfo.DupLoginTime;
-  s.ownCheckTime = BgndThreadInfo.OwnCheckTime;
-  s.accountCheckTime = BgndThreadInfo.AccountCheckTime;
-  s.statusLineTime = BgndThreadInfo.StatusLineTime;
-  s.roundRobinIndex = BgndThreadInfo.RoundRobinIndex;
-  s.companyCount = static_cast<int>(ComInfoList.size());
+  s.dupLoginTime = App().BgndThreadInfo.DupLoginTime;
+  s.ownCheckTime = App().BgndThreadInfo.OwnCheckTime;
+  s.accountCheckTime = App().BgndThreadInfo.AccountCheckTime;
+  s.statusLineTime = App().BgndThreadInfo.StatusLineTime;
+  s.roundRobinIndex = App().BgndThreadInfo.RoundRobinIndex;
+  s.companyCount = static_cast<int>(App().ComInfoList.size());
   return s;
 }
 
@@ -97,7 +98,7 @@ void BackgroundScheduler::tick() {
   }
   newOn_ = s.newOrderAlertOn;
   passOn_ = s.passCancelAlertOn;
-  if (t.startNewOrderPoll && !ShownKeys.isEmpty()) polls_.startNewOrderPoll(ShownKeys.join(QLatin1Char(',')));
+  if (t.startNewOrderPoll && !App().ShownKeys.isEmpty()) polls_.startNewOrderPoll(App().ShownKeys.join(QLatin1Char(',')));
   if (t.startNewOrderPoll) {
     pause_->start(pauseMs);
     return;
@@ -113,23 +114,23 @@ void BackgroundScheduler::secondStep() {
   const TickRest r = DecideTickRest(s, now);
   switch (r.poll) {
     case TickPoll::DupLogin:
-      polls_.startDupLoginCheck(BgndThreadInfo.DupLoginLine);
-      BgndThreadInfo.DupLoginTime = now;
+      polls_.startDupLoginCheck(App().BgndThreadInfo.DupLoginLine);
+      App().BgndThreadInfo.DupLoginTime = now;
       break;
     case TickPoll::OwnAccount:
-      polls_.startAccountCheck(BgndThreadInfo.AccountLine, 1, 0);
-      BgndThreadInfo.OwnCheckTime = now;
-      BgndThreadInfo.AccountCheckTime = now;
+      polls_.startAccountCheck(App().BgndThreadInfo.AccountLine, 1, 0);
+      App().BgndThreadInfo.OwnCheckTime = now;
+      App().BgndThreadInfo.AccountCheckTime = now;
       break;
     case TickPoll::RoundRobin:
-      BgndThreadInfo.RoundRobinIndex = r.roundRobinIndex;
-      if (r.roundRobinIndex < ComInfoList.size()) {
-        const TCom_Info &c = ComInfoList[r.roundRobinIndex];
+      App().BgndThreadInfo.RoundRobinIndex = r.roundRobinIndex;
+      if (r.roundRobinIndex < App().ComInfoList.size()) {
+        const TCom_Info &c = App().ComInfoList[r.roundRobinIndex];
         polls_.startAccountCheck(
             BuildRequestLine(QStringLiteral("2"), {QString::number(c.f_grp_no), c.f_com_no.str(), c.f_coms_no.str()}),
             2, r.roundRobinIndex);
       }
-      BgndThreadInfo.AccountCheckTime = now;
+      App().BgndThreadInfo.AccountCheckTime = now;
       break;
     case TickPoll::None:
       break;

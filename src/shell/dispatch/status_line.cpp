@@ -1,7 +1,7 @@
 #include "shell/dispatch/status_line.h"
 
 #include "core/clock.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 
 #include <QLabel>
 
@@ -32,14 +32,14 @@ StatusLineTexts ComposeStatusLine(const TCom_Info &c) {
 }
 
 void RefreshStatusLine(const std::array<QLabel *, 6> &panels) {
-  const int c = CurComIndex == 1 ? 0 : CurComIndex;
-  if (c >= 0 && c < ComInfoList.size()) {
-    const StatusLineTexts t = ComposeStatusLine(ComInfoList[c]);
+  const int c = App().CurComIndex == 1 ? 0 : App().CurComIndex;
+  if (c >= 0 && c < App().ComInfoList.size()) {
+    const StatusLineTexts t = ComposeStatusLine(App().ComInfoList[c]);
     if (panels[1]) panels[1]->setText(t.panel1);
     if (panels[5]) panels[5]->setText(t.panel5);
     if (panels[2]) panels[2]->setText(t.panel2);
   }
-  BgndThreadInfo.StatusLineTime = Clock::now();
+  App().BgndThreadInfo.StatusLineTime = Clock::now();
 }
 
 }  // namespace drav

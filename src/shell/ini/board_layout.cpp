@@ -1,6 +1,7 @@
 #include "shell/ini/board_layout.h"
+#include "shell/shell_context.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/ini/ini_file.h"
 
 namespace drav {
@@ -42,6 +43,8 @@ int LoadDefaultLayout(const QString &samplePath, BoardLayout &layout) {
   return ReadLayoutSlots(sample, layout);
 }
 
-int LoadGridLayout() { return LoadDefaultLayout(ExeDir + QStringLiteral("Sample.txt")); }
+int LoadDefaultLayout(const QString &samplePath) { return LoadDefaultLayout(samplePath, Shell().CurBoardLayout); }
+
+int LoadGridLayout() { return LoadDefaultLayout(App().ExeDir + QStringLiteral("Sample.txt")); }
 
 }  // namespace drav

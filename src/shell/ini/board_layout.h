@@ -27,9 +27,6 @@ struct BoardLayout {
   BoardLayout();
 };
 
-// The board's layout for the whole run.
-extern BoardLayout &CurBoardLayout;  // Shell().CurBoardLayout
-
 // "Index" / "Align" / "Width" followed by the two-digit slot number.
 QString LayoutKey(const char *name, int slot);
 
@@ -43,7 +40,9 @@ int ReadLayoutSlots(const IniFile &file, BoardLayout &layout);
 // The default layout: reads the layout file at samplePath ("Sample.txt" beside the program) into
 // layout as ReadLayoutSlots does. A missing file yields only the defaults: the tables hold them
 // and the column arrays stay as they were. Returns the number of used slots.
-int LoadDefaultLayout(const QString &samplePath, BoardLayout &layout = CurBoardLayout);
+int LoadDefaultLayout(const QString &samplePath, BoardLayout &layout);
+// The same into the board's layout of this run (Shell().CurBoardLayout).
+int LoadDefaultLayout(const QString &samplePath);
 
 // The default layout from "Sample.txt" in the program folder (ExeDir).
 int LoadGridLayout();

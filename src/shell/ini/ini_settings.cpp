@@ -1,11 +1,12 @@
 #include "shell/ini/ini_settings.h"
 
 #include "core/db/encoder.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "shell/ini/board_layout.h"
 #include "shell/ini/color_text.h"
 #include "shell/ini/credential_store.h"
 #include "shell/ini/ini_file.h"
+#include "shell/shell_context.h"
 
 #include <QDebug>
 #include <QDir>
@@ -136,65 +137,65 @@ void copyToBackup(const QString &path) {
 // ---- [CID] and [CTI] ----------------------------------------------------------------------------
 
 void readCid(const IniFile &ini) {
-  CidServer.COM = ini.readString(kCid, QStringLiteral("COM"));
-  IniOpts.CidStat = ini.readBool(kCid, QStringLiteral("Stat"), false);
-  CidServer.CidNo = ini.readString(kCid, QStringLiteral("CidNo"));
-  for (int i = 0; i < 3; ++i) IniOpts.CidLines[i] = ini.readString(kCid, numbered("Line", i + 1));
+  App().CidServer.COM = ini.readString(kCid, QStringLiteral("COM"));
+  Shell().IniOpts.CidStat = ini.readBool(kCid, QStringLiteral("Stat"), false);
+  App().CidServer.CidNo = ini.readString(kCid, QStringLiteral("CidNo"));
+  for (int i = 0; i < 3; ++i) Shell().IniOpts.CidLines[i] = ini.readString(kCid, numbered("Line", i + 1));
   int type = 0;
   const QString typeKey = QStringLiteral("TYPE");
   if (ini.hasKey(kCid, typeKey) && IniFile::parseInteger(ini.readString(kCid, typeKey), type))
-    CidServer.TYPE = type;
-  else if (IniOpts.CidStat)
-    CidServer.TYPE = ini.readBool(kCid, QStringLiteral("Manual"), false) ? 2 : 1;
+    App().CidServer.TYPE = type;
+  else if (Shell().IniOpts.CidStat)
+    App().CidServer.TYPE = ini.readBool(kCid, QStringLiteral("Manual"), false) ? 2 : 1;
   else
-    CidServer.TYPE = 0;
-  CidServer.SERVER_IP = ini.readString(kCid, QStringLiteral("SERVER IP"));
+    App().CidServer.TYPE = 0;
+  App().CidServer.SERVER_IP = ini.readString(kCid, QStringLiteral("SERVER IP"));
 }
 
 void readCti(const IniFile &ini) {
   if (!ini.hasKey(kCti, QStringLiteral("Type")) && ini.readBool(kNettel, QStringLiteral("USE 1"), false)) {
     // The older section of the click-to-call settings.
-    CtiServer.Type = 1;
-    CtiServer.ServerIp.clear();
-    CtiServer.ServerPort = 0;
-    CtiServer.UserId = ini.readString(kNettel, QStringLiteral("TELID 1"));
-    CtiServer.UserPw = revealSecret(ini.readString(kNettel, kKeyNettelPw));
-    CtiServer.ExtNum.clear();
-    CtiServer.OuterNum.clear();
-    CtiServer.WithCid = ini.readBool(kNettel, QStringLiteral("WITH CID"), false);
+    App().CtiServer.Type = 1;
+    App().CtiServer.ServerIp.clear();
+    App().CtiServer.ServerPort = 0;
+    App().CtiServer.UserId = ini.readString(kNettel, QStringLiteral("TELID 1"));
+    App().CtiServer.UserPw = revealSecret(ini.readString(kNettel, kKeyNettelPw));
+    App().CtiServer.ExtNum.clear();
+    App().CtiServer.OuterNum.clear();
+    App().CtiServer.WithCid = ini.readBool(kNettel, QStringLiteral("WITH CID"), false);
     return;
   }
-  CtiServer.Type = ini.readInteger(kCti, QStringLiteral("Type"), 0);
-  CtiServer.ServerIp = ini.readString(kCti, QStringLiteral("Server IP"), kLoopback);
-  CtiServer.ServerPort = ini.readInteger(kCti, kKeyServerPort, 0);
-  CtiServer.UserId = ini.readString(kCti, QStringLiteral("USER ID"));
-  CtiServer.UserPw = revealSecret(ini.readString(kCti, kKeyUserPw));
-  CtiServer.ExtNum = ini.readString(kCti, QStringLiteral("EXT NUM"));
-  CtiServer.OuterNum = ini.readString(kCti, QStringLiteral("OUTER NUM"));
-  CtiServer.WithCid = ini.readBool(kCti, QStringLiteral("WITHCID"), false);
+  App().CtiServer.Type = ini.readInteger(kCti, QStringLiteral("Type"), 0);
+  App().CtiServer.ServerIp = ini.readString(kCti, QStringLiteral("Server IP"), kLoopback);
+  App().CtiServer.ServerPort = ini.readInteger(kCti, kKeyServerPort, 0);
+  App().CtiServer.UserId = ini.readString(kCti, QStringLiteral("USER ID"));
+  App().CtiServer.UserPw = revealSecret(ini.readString(kCti, kKeyUserPw));
+  App().CtiServer.ExtNum = ini.readString(kCti, QStringLiteral("EXT NUM"));
+  App().CtiServer.OuterNum = ini.readString(kCti, QStringLiteral("OUTER NUM"));
+  App().CtiServer.WithCid = ini.readBool(kCti, QStringLiteral("WITHCID"), false);
 }
 
 void writeCid(IniFile &ini) {
-  ini.writeString(kCid, QStringLiteral("COM"), CidServer.COM);
-  ini.writeBool(kCid, QStringLiteral("Stat"), IniOpts.CidStat);
-  ini.writeString(kCid, QStringLiteral("CidNo"), CidServer.CidNo);
-  for (int i = 0; i < 3; ++i) ini.writeString(kCid, numbered("Line", i + 1), IniOpts.CidLines[i]);
-  ini.writeInteger(kCid, QStringLiteral("TYPE"), CidServer.TYPE);
-  ini.writeString(kCid, QStringLiteral("SERVER IP"), CidServer.SERVER_IP);
+  ini.writeString(kCid, QStringLiteral("COM"), App().CidServer.COM);
+  ini.writeBool(kCid, QStringLiteral("Stat"), Shell().IniOpts.CidStat);
+  ini.writeString(kCid, QStringLiteral("CidNo"), App().CidServer.CidNo);
+  for (int i = 0; i < 3; ++i) ini.writeString(kCid, numbered("Line", i + 1), Shell().IniOpts.CidLines[i]);
+  ini.writeInteger(kCid, QStringLiteral("TYPE"), App().CidServer.TYPE);
+  ini.writeString(kCid, QStringLiteral("SERVER IP"), App().CidServer.SERVER_IP);
 }
 
 void writeCti(IniFile &ini, WrittenSecrets &w) {
-  ini.writeInteger(kCti, QStringLiteral("Type"), CtiServer.Type);
-  ini.writeString(kCti, QStringLiteral("Server IP"), CtiServer.ServerIp);
-  ini.writeInteger(kCti, kKeyServerPort, CtiServer.ServerPort);
-  ini.writeString(kCti, QStringLiteral("USER ID"), CtiServer.UserId);
+  ini.writeInteger(kCti, QStringLiteral("Type"), App().CtiServer.Type);
+  ini.writeString(kCti, QStringLiteral("Server IP"), App().CtiServer.ServerIp);
+  ini.writeInteger(kCti, kKeyServerPort, App().CtiServer.ServerPort);
+  ini.writeString(kCti, QStringLiteral("USER ID"), App().CtiServer.UserId);
   w.userPw = true;
   w.userPwStored =
-      protectSecret(CtiServer.UserPw, ini.readString(kCti, kKeyUserPw), QStringLiteral("DRAV2 CTI password"));
+      protectSecret(App().CtiServer.UserPw, ini.readString(kCti, kKeyUserPw), QStringLiteral("DRAV2 CTI password"));
   ini.writeString(kCti, kKeyUserPw, w.userPwStored);
-  ini.writeString(kCti, QStringLiteral("EXT NUM"), CtiServer.ExtNum);
-  ini.writeString(kCti, QStringLiteral("OUTER NUM"), CtiServer.OuterNum);
-  ini.writeBool(kCti, QStringLiteral("WITHCID"), CtiServer.WithCid);
+  ini.writeString(kCti, QStringLiteral("EXT NUM"), App().CtiServer.ExtNum);
+  ini.writeString(kCti, QStringLiteral("OUTER NUM"), App().CtiServer.OuterNum);
+  ini.writeBool(kCti, QStringLiteral("WITHCID"), App().CtiServer.WithCid);
   replacePlainNettelPassword(ini, w.userPwStored);
 }
 
@@ -213,8 +214,7 @@ IniOptions::IniOptions() {
   OrderMacros = {QStringLiteral("빠른픽업!"), QStringLiteral("친절배송!"), QString(), QString()};
 }
 
-
-QString IniFilePath() { return ExeDir + QStringLiteral("DRAV2.ini"); }
+QString IniFilePath() { return App().ExeDir + QStringLiteral("DRAV2.ini"); }
 
 QString IniBackupPath(const QString &iniPath) {
   const QFileInfo fi(iniPath);
@@ -229,71 +229,71 @@ bool LoadIniInfo(const QString &path, QStringList *damaged) {
   // [CompanyInfo]
   int grpNo = 0;
   QStringList damagedKeys;
-  CurUser.GrpNo =
+  App().CurUser.GrpNo =
       IniFile::parseInteger(readEncoded(ini, QStringLiteral("GrpNo"), {}, &damagedKeys), grpNo) ? grpNo : 0;
-  CurUser.ComNo = readEncoded(ini, QStringLiteral("ComNo"), {}, &damagedKeys);
-  CurUser.ComsNo = readEncoded(ini, QStringLiteral("ComsNo"), {}, &damagedKeys);
-  CurUser.f_user_ID = readEncoded(ini, QStringLiteral("User"), {}, &damagedKeys);
-  CurUser.f_user_PW = revealSecret(readEncoded(ini, kKeyPass, {}, &damagedKeys));
+  App().CurUser.ComNo = readEncoded(ini, QStringLiteral("ComNo"), {}, &damagedKeys);
+  App().CurUser.ComsNo = readEncoded(ini, QStringLiteral("ComsNo"), {}, &damagedKeys);
+  App().CurUser.f_user_ID = readEncoded(ini, QStringLiteral("User"), {}, &damagedKeys);
+  App().CurUser.f_user_PW = revealSecret(readEncoded(ini, kKeyPass, {}, &damagedKeys));
   if (damaged) *damaged = damagedKeys;
 
   // [PersonalS]
-  IniOpts.DefaultCarCode = ini.readString(kPersonal, QStringLiteral("DefaultCarCode"));
-  if (IniOpts.DefaultCarCode.isEmpty()) IniOpts.DefaultCarCode = QStringLiteral("00");
+  Shell().IniOpts.DefaultCarCode = ini.readString(kPersonal, QStringLiteral("DefaultCarCode"));
+  if (Shell().IniOpts.DefaultCarCode.isEmpty()) Shell().IniOpts.DefaultCarCode = QStringLiteral("00");
 
   // [Param]: colours and options
   for (int i = 0; i < 3; ++i)
-    IniOpts.DrvGridColor[i] =
+    Shell().IniOpts.DrvGridColor[i] =
         ColorFromText(ini.readString(kParam, numbered("drv_grid_color_", i)), kDefaultDrvGridColor[i]);
-  IniOpts.Grid_Order_select = ini.readBool(kParam, QStringLiteral("Grid_Order_select"), true);
-  IniOpts.NewAddressSearchFirst = ini.readBool(kParam, QStringLiteral("NewAddressSearchFirst"), false);
-  IniOpts.NewORderGubun = ini.readInteger(kParam, QStringLiteral("NewORderGubun"), 0);
-  IniOpts.WaitAllInsungCheck = ini.readBool(kParam, QStringLiteral("WaitAllInsungCheck"), false);
-  IniOpts.NewCustAddAmt = ini.readBool(kParam, QStringLiteral("NewCustAddAmt"), true);
-  IniOpts.UseOrderMemo = ini.readBool(kParam, QStringLiteral("UseOrderMemo"), true);
+  Shell().IniOpts.Grid_Order_select = ini.readBool(kParam, QStringLiteral("Grid_Order_select"), true);
+  Shell().IniOpts.NewAddressSearchFirst = ini.readBool(kParam, QStringLiteral("NewAddressSearchFirst"), false);
+  Shell().IniOpts.NewORderGubun = ini.readInteger(kParam, QStringLiteral("NewORderGubun"), 0);
+  Shell().IniOpts.WaitAllInsungCheck = ini.readBool(kParam, QStringLiteral("WaitAllInsungCheck"), false);
+  Shell().IniOpts.NewCustAddAmt = ini.readBool(kParam, QStringLiteral("NewCustAddAmt"), true);
+  Shell().IniOpts.UseOrderMemo = ini.readBool(kParam, QStringLiteral("UseOrderMemo"), true);
 
   // [Grid_option]
   const int height = ini.readInteger(kGrid, QStringLiteral("Height"), 1);
-  IniOpts.GridSizeTag = (height == 0 || height == 1) ? height : 2;
-  IniOpts.GridFontName = ini.readString(kGrid, QStringLiteral("Font"), kDefaultGridFont);
-  if (ReadLayoutSlots(ini, CurBoardLayout) < 4) {
-    LoadDefaultLayout(QFileInfo(path).dir().filePath(QStringLiteral("Sample.txt")), CurBoardLayout);
-    ReadLayoutSlots(ini, CurBoardLayout);
+  Shell().IniOpts.GridSizeTag = (height == 0 || height == 1) ? height : 2;
+  Shell().IniOpts.GridFontName = ini.readString(kGrid, QStringLiteral("Font"), kDefaultGridFont);
+  if (ReadLayoutSlots(ini, Shell().CurBoardLayout) < 4) {
+    LoadDefaultLayout(QFileInfo(path).dir().filePath(QStringLiteral("Sample.txt")), Shell().CurBoardLayout);
+    ReadLayoutSlots(ini, Shell().CurBoardLayout);
   }
 
   // [Drv_Grid_option]
-  for (int i = 0; i < 16; ++i) IniOpts.DrvGridWidths[i] = ini.readInteger(kDrvGrid, twoDigit("Width", i), 0);
+  for (int i = 0; i < 16; ++i) Shell().IniOpts.DrvGridWidths[i] = ini.readInteger(kDrvGrid, twoDigit("Width", i), 0);
 
   // [Param] board colours
-  IniOpts.GridColour = ColorFromText(ini.readString(kParam, QStringLiteral("MGC")), kDefaultGridColour);
-  IniOpts.MWC = ColorFromText(ini.readString(kParam, QStringLiteral("MWC")), kDefaultMwc);
+  Shell().IniOpts.GridColour = ColorFromText(ini.readString(kParam, QStringLiteral("MGC")), kDefaultGridColour);
+  Shell().IniOpts.MWC = ColorFromText(ini.readString(kParam, QStringLiteral("MWC")), kDefaultMwc);
 
   // [ALARM]
-  IniOpts.AlarmNew = ini.readBool(kAlarm, QStringLiteral("NEW"), false);
-  IniOpts.AlarmNewCancel = ini.readBool(kAlarm, QStringLiteral("NEW CANCEL"), false);
+  Shell().IniOpts.AlarmNew = ini.readBool(kAlarm, QStringLiteral("NEW"), false);
+  Shell().IniOpts.AlarmNewCancel = ini.readBool(kAlarm, QStringLiteral("NEW CANCEL"), false);
 
   readCid(ini);
 
   // [Param]: the rest
-  IniOpts.OrderMacros[0] = ini.readString(kParam, QStringLiteral("Macro_0"), QStringLiteral("빠른픽업!"));
-  IniOpts.OrderMacros[1] = ini.readString(kParam, QStringLiteral("Macro_1"), QStringLiteral("친절배송!"));
-  IniOpts.OrderMacros[2] = ini.readString(kParam, QStringLiteral("Macro_2"));
-  IniOpts.OrderMacros[3] = ini.readString(kParam, QStringLiteral("Macro_3"));
-  IniOpts.AccReportOpt_1 = ini.readString(kParam, QStringLiteral("AccReportOpt_1"), kDefaultAccReportOpt);
-  IniOpts.AmIVeteran = ini.readBool(kParam, QStringLiteral("AmIVeteran"), true);
-  IniOpts.CallStar_InCheck = ini.readBool(kParam, QStringLiteral("CallStar_InCheck"), false);
-  IniOpts.CID_List_Old = ini.readBool(kParam, QStringLiteral("CID_List_Old"), false);
+  Shell().IniOpts.OrderMacros[0] = ini.readString(kParam, QStringLiteral("Macro_0"), QStringLiteral("빠른픽업!"));
+  Shell().IniOpts.OrderMacros[1] = ini.readString(kParam, QStringLiteral("Macro_1"), QStringLiteral("친절배송!"));
+  Shell().IniOpts.OrderMacros[2] = ini.readString(kParam, QStringLiteral("Macro_2"));
+  Shell().IniOpts.OrderMacros[3] = ini.readString(kParam, QStringLiteral("Macro_3"));
+  Shell().IniOpts.AccReportOpt_1 = ini.readString(kParam, QStringLiteral("AccReportOpt_1"), kDefaultAccReportOpt);
+  Shell().IniOpts.AmIVeteran = ini.readBool(kParam, QStringLiteral("AmIVeteran"), true);
+  Shell().IniOpts.CallStar_InCheck = ini.readBool(kParam, QStringLiteral("CallStar_InCheck"), false);
+  Shell().IniOpts.CID_List_Old = ini.readBool(kParam, QStringLiteral("CID_List_Old"), false);
 
   readCti(ini);
 
   int com = 0;
-  if (!IniFile::parseInteger(CurUser.ComNo, com)) com = 0;
-  return com > 999 || CurUser.ComNo == "0000";
+  if (!IniFile::parseInteger(App().CurUser.ComNo, com)) com = 0;
+  return com > 999 || App().CurUser.ComNo == "0000";
 }
 
 bool SaveIniInfo(const QString &User, const QString &Pass, bool WriteUserPass, bool MakeBackup, const QString &path) {
   if (MakeBackup) copyToBackup(path);
-  const QString comNo = CurUser.ComNo;
+  const QString comNo = App().CurUser.ComNo;
   if (comNo.isEmpty()) return false;
   int com = 0;
   if (!IniFile::parseInteger(comNo, com)) com = 0;
@@ -304,9 +304,9 @@ bool SaveIniInfo(const QString &User, const QString &Pass, bool WriteUserPass, b
   WrittenSecrets written;
 
   // [CompanyInfo]
-  ini.writeString(kCompany, QStringLiteral("GrpNo"), EncodeStr(QString::number(CurUser.GrpNo)));
-  ini.writeString(kCompany, QStringLiteral("ComNo"), EncodeStr(CurUser.ComNo));
-  ini.writeString(kCompany, QStringLiteral("ComsNo"), EncodeStr(CurUser.ComsNo));
+  ini.writeString(kCompany, QStringLiteral("GrpNo"), EncodeStr(QString::number(App().CurUser.GrpNo)));
+  ini.writeString(kCompany, QStringLiteral("ComNo"), EncodeStr(App().CurUser.ComNo));
+  ini.writeString(kCompany, QStringLiteral("ComsNo"), EncodeStr(App().CurUser.ComsNo));
   if (WriteUserPass) {
     ini.writeString(kCompany, QStringLiteral("User"), EncodeStr(User));
     written.pass = true;
@@ -316,16 +316,16 @@ bool SaveIniInfo(const QString &User, const QString &Pass, bool WriteUserPass, b
   }
 
   // [PersonalS], driver-grid colours, [Drv_Grid_option]
-  ini.writeString(kPersonal, QStringLiteral("DefaultCarCode"), IniOpts.DefaultCarCode);
+  ini.writeString(kPersonal, QStringLiteral("DefaultCarCode"), Shell().IniOpts.DefaultCarCode);
   for (int i = 0; i < 3; ++i)
-    ini.writeString(kParam, numbered("drv_grid_color_", i), ColorToText(IniOpts.DrvGridColor[i]));
-  ini.writeBool(kParam, QStringLiteral("Grid_Order_select"), IniOpts.Grid_Order_select);
-  for (int i = 0; i < 16; ++i) ini.writeInteger(kDrvGrid, twoDigit("Width", i), IniOpts.DrvGridWidths[i]);
+    ini.writeString(kParam, numbered("drv_grid_color_", i), ColorToText(Shell().IniOpts.DrvGridColor[i]));
+  ini.writeBool(kParam, QStringLiteral("Grid_Order_select"), Shell().IniOpts.Grid_Order_select);
+  for (int i = 0; i < 16; ++i) ini.writeInteger(kDrvGrid, twoDigit("Width", i), Shell().IniOpts.DrvGridWidths[i]);
 
   // [Grid_option]
-  const BoardLayout &layout = CurBoardLayout;
-  ini.writeInteger(kGrid, QStringLiteral("Height"), IniOpts.GridSizeTag);
-  ini.writeString(kGrid, QStringLiteral("Font"), IniOpts.GridFontName);
+  const BoardLayout &layout = Shell().CurBoardLayout;
+  ini.writeInteger(kGrid, QStringLiteral("Height"), Shell().IniOpts.GridSizeTag);
+  ini.writeString(kGrid, QStringLiteral("Font"), Shell().IniOpts.GridFontName);
   for (int nn = 0; nn < BoardLayout::kSlots; ++nn) {
     const bool used = nn < layout.BoardColumns.size();
     ini.writeInteger(kGrid, twoDigit("Index", nn), used ? layout.BoardColumns[nn] + 1 : 0);
@@ -334,23 +334,23 @@ bool SaveIniInfo(const QString &User, const QString &Pass, bool WriteUserPass, b
   }
 
   // [Param] board colours, [CID], [CTI]
-  ini.writeString(kParam, QStringLiteral("MGC"), ColorToText(IniOpts.GridColour));
-  ini.writeString(kParam, QStringLiteral("MWC"), ColorToText(IniOpts.MWC));
+  ini.writeString(kParam, QStringLiteral("MGC"), ColorToText(Shell().IniOpts.GridColour));
+  ini.writeString(kParam, QStringLiteral("MWC"), ColorToText(Shell().IniOpts.MWC));
   writeCid(ini);
   writeCti(ini, written);
 
   // [Param]: the rest
-  for (int i = 0; i < 4; ++i) ini.writeString(kParam, numbered("Macro_", i), IniOpts.OrderMacros[i]);
-  ini.writeBool(kParam, QStringLiteral("AmIVeteran"), IniOpts.AmIVeteran);
-  ini.writeBool(kParam, QStringLiteral("CallStar_InCheck"), IniOpts.CallStar_InCheck);
-  ini.writeBool(kParam, QStringLiteral("Grid_Order_select"), IniOpts.Grid_Order_select);
-  ini.writeBool(kParam, QStringLiteral("NewAddressSearchFirst"), IniOpts.NewAddressSearchFirst);
-  ini.writeInteger(kParam, QStringLiteral("NewORderGubun"), IniOpts.NewORderGubun);
-  ini.writeString(kParam, QStringLiteral("AccReportOpt_1"), IniOpts.AccReportOpt_1);
-  ini.writeBool(kParam, QStringLiteral("CID_List_Old"), IniOpts.CID_List_Old);
-  ini.writeBool(kParam, QStringLiteral("WaitAllInsungCheck"), IniOpts.WaitAllInsungCheck);
-  ini.writeBool(kParam, QStringLiteral("NewCustAddAmt"), IniOpts.NewCustAddAmt);
-  ini.writeBool(kParam, QStringLiteral("UseOrderMemo"), IniOpts.UseOrderMemo);
+  for (int i = 0; i < 4; ++i) ini.writeString(kParam, numbered("Macro_", i), Shell().IniOpts.OrderMacros[i]);
+  ini.writeBool(kParam, QStringLiteral("AmIVeteran"), Shell().IniOpts.AmIVeteran);
+  ini.writeBool(kParam, QStringLiteral("CallStar_InCheck"), Shell().IniOpts.CallStar_InCheck);
+  ini.writeBool(kParam, QStringLiteral("Grid_Order_select"), Shell().IniOpts.Grid_Order_select);
+  ini.writeBool(kParam, QStringLiteral("NewAddressSearchFirst"), Shell().IniOpts.NewAddressSearchFirst);
+  ini.writeInteger(kParam, QStringLiteral("NewORderGubun"), Shell().IniOpts.NewORderGubun);
+  ini.writeString(kParam, QStringLiteral("AccReportOpt_1"), Shell().IniOpts.AccReportOpt_1);
+  ini.writeBool(kParam, QStringLiteral("CID_List_Old"), Shell().IniOpts.CID_List_Old);
+  ini.writeBool(kParam, QStringLiteral("WaitAllInsungCheck"), Shell().IniOpts.WaitAllInsungCheck);
+  ini.writeBool(kParam, QStringLiteral("NewCustAddAmt"), Shell().IniOpts.NewCustAddAmt);
+  ini.writeBool(kParam, QStringLiteral("UseOrderMemo"), Shell().IniOpts.UseOrderMemo);
 
   return writeIni(ini, path, written);
 }
@@ -371,16 +371,16 @@ int VehicleBoxIndex(const QString &carCode) {
 }
 
 bool SaveVehicleChoice(int itemIndex, const QString &path) {
-  IniOpts.DefaultCarCode = u'0' + QString::number(itemIndex);
+  Shell().IniOpts.DefaultCarCode = u'0' + QString::number(itemIndex);
   IniFile ini;
   ini.load(path);
-  ini.writeString(kPersonal, QStringLiteral("DefaultCarCode"), IniOpts.DefaultCarCode);
+  ini.writeString(kPersonal, QStringLiteral("DefaultCarCode"), Shell().IniOpts.DefaultCarCode);
   return ini.save(path);
 }
 
 bool SaveAlarmSwitch(AlarmSwitch which, bool on, const QString &path) {
   const bool isNew = which == AlarmSwitch::New;
-  (isNew ? IniOpts.AlarmNew : IniOpts.AlarmNewCancel) = on;
+  (isNew ? Shell().IniOpts.AlarmNew : Shell().IniOpts.AlarmNewCancel) = on;
   IniFile ini;
   ini.load(path);
   ini.writeBool(kAlarm, isNew ? QStringLiteral("NEW") : QStringLiteral("NEW CANCEL"), on);

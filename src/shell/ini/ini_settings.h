@@ -67,9 +67,6 @@ struct IniOptions {
   IniOptions();
 };
 
-// The options for the whole run.
-extern IniOptions &IniOpts;  // Shell().IniOpts
-
 // ExeDir + "DRAV2.ini".
 QString IniFilePath();
 // The backup copy beside a settings file: "DRAV2.bak" for "DRAV2.ini".

@@ -2,13 +2,14 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/connection.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_service.h"
 #include "core/services/services.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_context.h"
 
 #include <cstdlib>
 
@@ -22,7 +23,7 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   FlushKeyMessages();
   FlushMouseMessages();
 
-  const auto row = LookUpLoginUser(*env.loginDb, CurUser.ComNo, CurUser.ComsNo, id, pw);
+  const auto row = LookUpLoginUser(*env.loginDb, App().CurUser.ComNo, App().CurUser.ComsNo, id, pw);
   if (!row) {
     ShowInfo(kLoginBadCredentials);
     return LoginOutcome::BadCredentials;
@@ -34,9 +35,9 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   if (row->f_accpt_yn == QLatin1String("01") && !AskYesCancel(kLoginAlreadyLoggedIn)) return LoginOutcome::Declined;
 
   ApplyLoginUser(*row, pw);
-  if (ComInfoList.isEmpty()) ComInfoList.resize(1);
+  if (App().ComInfoList.isEmpty()) App().ComInfoList.resize(1);
   // The member list grows ComInfoList, which moves element 0: the loader gets copies of its keys.
-  const TCom_Info own = ComInfoList[0];
+  const TCom_Info own = App().ComInfoList[0];
   CompanyDirectory *companies = Services().companies;
   if (own.Loaded && (own.IsCallCenter || own.ComRole == 0 || own.ComRole == 1) && companies)
     companies->LoadComInfoList(*env.funcDb, own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str(), 0);
@@ -48,23 +49,23 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   else
     SaveIniInfo(QString(), QString(), true, false, env.iniPath);
 
-  LoggedIn = true;
+  Shell().LoggedIn = true;
   LoadCodeArrays(*env.funcDb);
   LoadCarSubCodes(*env.funcDb);
 
   const TSystemInfo info = CollectSystemInfo();
   const QString systemText = BuildSystemText(env.screenWidth, env.screenHeight, info.PlatformName, info.VersionText,
-                                             info.PlatformId, info.TotalPhysicalKb, ComputerName);
-  CpuInfo = GetCpuBrand();
-  MarkUserLoggedIn(*env.loginDb, {LocalIp, IniOpts.CidLines[0], CpuInfo, systemText, std::abs(SessionRndNo)});
+                                             info.PlatformId, info.TotalPhysicalKb, App().ComputerName);
+  App().CpuInfo = GetCpuBrand();
+  MarkUserLoggedIn(*env.loginDb, {App().LocalIp, Shell().IniOpts.CidLines[0], App().CpuInfo, systemText, std::abs(App().SessionRndNo)});
 
   const QString version = GetExeVersion();
-  AppCaption = ComInfoList[0].ComLabel + QStringLiteral(" [") + CurUser.f_user_ID + QLatin1Char('-') +
-               CurUser.f_user_nm + QStringLiteral("-v") + version + QLatin1Char(']');
-  if (env.setMainCaption) env.setMainCaption(AppCaption + QStringLiteral(" 오더접수"));
+  App().AppCaption = App().ComInfoList[0].ComLabel + QStringLiteral(" [") + App().CurUser.f_user_ID + QLatin1Char('-') +
+               App().CurUser.f_user_nm + QStringLiteral("-v") + version + QLatin1Char(']');
+  if (env.setMainCaption) env.setMainCaption(App().AppCaption + QStringLiteral(" 오더접수"));
 
   if (env.postLoginInit) env.postLoginInit();
-  LoginLogNo = AppendLoginHistory(*env.loginDb, CurUser.GrpNo, ComInfoList[0].ComLabel);
+  App().LoginLogNo = AppendLoginHistory(*env.loginDb, App().CurUser.GrpNo, App().ComInfoList[0].ComLabel);
   return LoginOutcome::LoggedIn;
 }
 

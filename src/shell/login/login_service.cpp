@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/lookups/customer_lookups.h"
 
 namespace drav {
@@ -50,23 +50,23 @@ std::optional<LoginUserRow> LookUpLoginUser(DbConnection &db, const QString &com
 }
 
 void ApplyLoginUser(const LoginUserRow &row, const QString &typedPassword) {
-  CurUser.f_user_nm = row.f_user_nm;
-  CurUser.f_user_ID = row.f_user_ID;
-  CurUser.f_user_no = row.f_user_no;
-  CurUser.f_user_PW = typedPassword;
-  CurUser.f_duty_cd = row.f_duty_cd;
-  CurUser.f_19 = row.f_19;
-  CurUser.f_hp = row.f_hp;
-  CurUser.f_con_com_list = row.f_con_com_list;
-  CurUser.f_x1 = row.x[0];
-  CurUser.f_x2 = row.x[1];
-  CurUser.f_x3 = row.x[2];
-  CurUser.f_x4 = row.x[3];
-  CurUser.f_x5 = row.x[4];
-  CurUser.f_x6 = row.x[5];
-  CurUser.f_x7 = row.x[6];
-  CurUser.f_x8 = row.x[7];
-  UserGrpComs = row.grpcoms;
+  App().CurUser.f_user_nm = row.f_user_nm;
+  App().CurUser.f_user_ID = row.f_user_ID;
+  App().CurUser.f_user_no = row.f_user_no;
+  App().CurUser.f_user_PW = typedPassword;
+  App().CurUser.f_duty_cd = row.f_duty_cd;
+  App().CurUser.f_19 = row.f_19;
+  App().CurUser.f_hp = row.f_hp;
+  App().CurUser.f_con_com_list = row.f_con_com_list;
+  App().CurUser.f_x1 = row.x[0];
+  App().CurUser.f_x2 = row.x[1];
+  App().CurUser.f_x3 = row.x[2];
+  App().CurUser.f_x4 = row.x[3];
+  App().CurUser.f_x5 = row.x[4];
+  App().CurUser.f_x6 = row.x[5];
+  App().CurUser.f_x7 = row.x[6];
+  App().CurUser.f_x8 = row.x[7];
+  App().UserGrpComs = row.grpcoms;
 }
 
 QString BuildSystemText(int screenWidth, int screenHeight, const QString &platformName, const QString &versionText,
@@ -87,15 +87,15 @@ bool MarkUserLoggedIn(DbConnection &db, const LoginStamp &stamp) {
                      " f_rnd_no = ?, f_now_cd = '00', f_accpt_yn = '01'"
                      " WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ? AND f_duty_cd = ?"),
       {stamp.ip.left(20), stamp.ip.left(20), stamp.line.left(30), stamp.cpuInfo.left(100), stamp.systemText.left(200),
-       stamp.rndNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_no, CurUser.f_duty_cd.str()});
+       stamp.rndNo, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_no, App().CurUser.f_duty_cd.str()});
   return rows >= 0;
 }
 
 int AppendLoginHistory(DbConnection &db, int grpNo, const QString &comLabel) {
   DbQuery q(db, QStringLiteral("Tfrm_DRAV2_m_AUTH.svr_Append_UserLogin2"));
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_Append_UserLogin2"), 9),
-              {grpNo, CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_no, CurUser.f_user_ID,
-               CurUser.f_user_nm, Clock::todayText(), Clock::timeText(), comLabel}) ||
+              {grpNo, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_no, App().CurUser.f_user_ID,
+               App().CurUser.f_user_nm, Clock::todayText(), Clock::timeText(), comLabel}) ||
       !q.next())
     return 0;
   return q.value(0).toInt();
@@ -105,11 +105,11 @@ void LogoutUser(DbConnection &db) {
   ExecSql(db, QStringLiteral("Tfrm_DRAV2_m_main.Logout"),
           QStringLiteral("UPDATE q_user SET f_now_cd = '02', f_cid_YN = '00', f_accpt_yn = '00', f_line = '***'"
                          " WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ? AND f_user_ID = ? AND f_duty_cd = ?"),
-          {CurUser.ComNo.str(), CurUser.ComsNo.str(), CurUser.f_user_no, CurUser.f_user_ID, CurUser.f_duty_cd.str()});
-  if (LoginLogNo > 0) {
+          {App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_no, App().CurUser.f_user_ID, App().CurUser.f_duty_cd.str()});
+  if (App().LoginLogNo > 0) {
     ExecSql(db, QStringLiteral("Tfrm_DRAV2_m_main.Logout"),
             QStringLiteral("UPDATE q_user_log SET f_out_date = ?, f_out_time = ?, f_out_code = '01' WHERE f_no = ?"),
-            {Clock::todayText(), Clock::timeText(), LoginLogNo});
+            {Clock::todayText(), Clock::timeText(), App().LoginLogNo});
   }
 }
 

@@ -4,7 +4,7 @@
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/profiles.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "core/system/system_info.h"
 #include "core/text/text_helpers.h"
@@ -36,7 +36,7 @@
 namespace drav {
 
 namespace {
-DbConnection &funcDb(DbConnection &fallback) { return DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : fallback; }
+DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : fallback; }
 }  // namespace
 
 Tfrm_DRAV2_m_AUTH::Tfrm_DRAV2_m_AUTH(Tfrm_DRAV2_m_main &mainWindow, const Settings &settings, ClockSync *clockSync)
@@ -157,15 +157,15 @@ void Tfrm_DRAV2_m_AUTH::FormCreate() {
   SetDBConnection(0, DRAVDB);
 
   const QString ini = IniFilePath();
-  if (ComInfoList.isEmpty()) ComInfoList.resize(1);
-  ComInfoList.resize(1);
-  ComInitVals.resize(1);
+  if (App().ComInfoList.isEmpty()) App().ComInfoList.resize(1);
+  App().ComInfoList.resize(1);
+  App().ComInitVals.resize(1);
   QStringList damaged;
   if (QFile::exists(ini)) {
     if (LoadIniInfo(ini, &damaged)) {
       TCom_Info own;
-      LoadCompanyEnv(funcDb(DRAVDB), CurUser.ComNo, CurUser.ComsNo, own);
-      ComInfoList[0] = own;
+      LoadCompanyEnv(funcDb(DRAVDB), App().CurUser.ComNo, App().CurUser.ComsNo, own);
+      App().ComInfoList[0] = own;
     }
   } else {
     LoadIniInfo(ini);
@@ -177,8 +177,8 @@ void Tfrm_DRAV2_m_AUTH::FormCreate() {
       lines << QStringLiteral("%1: %2 값이 손상되었습니다").arg(QDir::toNativeSeparators(ini), key);
     ShowWarning(lines.join(u'\r'));
   }
-  CurUser.GrpNo = ComInfoList[0].Loaded ? ComInfoList[0].f_grp_no : CurUser.GrpNo;
-  ExportDir = GetMyDocumentsDir();
+  App().CurUser.GrpNo = App().ComInfoList[0].Loaded ? App().ComInfoList[0].f_grp_no : App().CurUser.GrpNo;
+  App().ExportDir = GetMyDocumentsDir();
   setWindowTitle(QStringLiteral("인증 ") + version);
 }
 
@@ -193,25 +193,25 @@ void Tfrm_DRAV2_m_AUTH::showEvent(QShowEvent *event) {
 void Tfrm_DRAV2_m_AUTH::FormShow() {
   if (HostInfo *hostInfo = Services().host) {
     QString host, error;
-    hostInfo->GetHostNameAndIp(host, LocalIp, error);
+    hostInfo->GetHostNameAndIp(host, App().LocalIp, error);
   }
   if (clockSync_) clockSync_->timeServerStep();
 
-  const TCom_Info &c0 = ComInfoList[0];
-  const bool companyKnown = !CurUser.ComNo.isEmpty();
-  if (companyKnown && CompanyHasNoUser(DRAVDB, CurUser.ComNo, CurUser.ComsNo)) {
+  const TCom_Info &c0 = App().ComInfoList[0];
+  const bool companyKnown = !App().CurUser.ComNo.isEmpty();
+  if (companyKnown && CompanyHasNoUser(DRAVDB, App().CurUser.ComNo, App().CurUser.ComsNo)) {
     Panel4->hide();
     XiPanel3->show();
     edtRepID->setFocus();
   } else {
     Label_company->setText(c0.ComLabel);
     Label_tel->setText(c0.f_tel);
-    const bool haveId = !CurUser.f_user_ID.isEmpty();
-    const bool havePw = !CurUser.f_user_PW.isEmpty();
+    const bool haveId = !App().CurUser.f_user_ID.isEmpty();
+    const bool havePw = !App().CurUser.f_user_PW.isEmpty();
     FlatCheckBox1->setChecked(haveId);
     FlatCheckBox2->setChecked(havePw);
-    if (haveId) edt_ID->setText(CurUser.f_user_ID);
-    if (haveId && havePw) edt_PW->setText(CurUser.f_user_PW);
+    if (haveId) edt_ID->setText(App().CurUser.f_user_ID);
+    if (haveId && havePw) edt_PW->setText(App().CurUser.f_user_PW);
     (haveId ? edt_PW : edt_ID)->setFocus();
   }
   adjustSize();
@@ -249,7 +249,7 @@ void Tfrm_DRAV2_m_AUTH::btn_OKClick() {
 }
 
 void Tfrm_DRAV2_m_AUTH::FlatButton8Click() {
-  const RepIdResult r = CreateRepresentativeId(DRAVDB, CurUser.GrpNo, CurUser.ComNo, CurUser.ComsNo, edtRepID->text(),
+  const RepIdResult r = CreateRepresentativeId(DRAVDB, App().CurUser.GrpNo, App().CurUser.ComNo, App().CurUser.ComsNo, edtRepID->text(),
                                                edtRepPW->text(), edtRepPW2->text());
   switch (r) {
     case RepIdResult::PasswordMismatch:

@@ -1,6 +1,6 @@
 #include "shell/main/company_tabs.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 
 namespace drav {
 
@@ -12,16 +12,16 @@ const QColor kTabHiddenText(0x7F, 0x7F, 0x7F);
 
 CompanyTabs BuildCompanyTabs() {
   CompanyTabs t;
-  if (ComInfoList.isEmpty()) return t;
-  const QString own = ComInfoList[0].ComKey.str();
+  if (App().ComInfoList.isEmpty()) return t;
+  const QString own = App().ComInfoList[0].ComKey.str();
   t.comboShownKeys = t.allComKeys = t.allComKeysNoTmp = {own};
-  if (ComInfoList.size() <= 2) {
+  if (App().ComInfoList.size() <= 2) {
     t.singleCompany = true;
     return t;
   }
   t.singleCompany = false;
-  for (int i = 0; i < ComInfoList.size(); ++i) {
-    const TCom_Info &c = ComInfoList[i];
+  for (int i = 0; i < App().ComInfoList.size(); ++i) {
+    const TCom_Info &c = App().ComInfoList[i];
     CompanyTab tab;
     if (c.ComRole == -1) {
       tab.caption = QStringLiteral("--전체--");
@@ -54,9 +54,9 @@ CompanySelection SelectCompanyEntry(int k, const CompanyTabs &tabs) {
     s.scopeKeysNoTmp = tabs.allComKeysNoTmp;
     return s;
   }
-  if (k < 0 || k >= ComInfoList.size()) s.index = k = 0;
-  if (ComInfoList.isEmpty()) return s;
-  const TCom_Info &c = ComInfoList[k];
+  if (k < 0 || k >= App().ComInfoList.size()) s.index = k = 0;
+  if (App().ComInfoList.isEmpty()) return s;
+  const TCom_Info &c = App().ComInfoList[k];
   s.statusText = QStringLiteral("%1 (%2-%3)").arg(c.ComLabel, c.f_com_no.str(), c.f_coms_no.str());
   s.scopeKeys = s.scopeKeysNoTmp = {c.ComKey.str()};
   return s;
@@ -69,25 +69,25 @@ QString CompanyTabMenuText(int tab, bool shown) {
 
 int CompanyQuickSearch(const QString &text, int currentIndex) {
   const QString t = text.trimmed();
-  for (int i = 0; i < ComInfoList.size(); ++i) {
-    const TCom_Info &c = ComInfoList[i];
+  for (int i = 0; i < App().ComInfoList.size(); ++i) {
+    const TCom_Info &c = App().ComInfoList[i];
     if (i != currentIndex && (c.f_com_no.str().startsWith(t) || c.ComLabel.startsWith(t))) return i;
   }
   return -1;
 }
 
 void ToggleCompanyShown(int i, CompanyTabs &tabs) {
-  if (i < 2 || i >= ComInfoList.size()) return;
-  TCom_Info &c = ComInfoList[i];
+  if (i < 2 || i >= App().ComInfoList.size()) return;
+  TCom_Info &c = App().ComInfoList[i];
   const QString key = c.ComKey.str();
   c.Shown = !c.Shown;
   if (c.Shown) tabs.hiddenKeys.removeAll(key);
   else if (!tabs.hiddenKeys.contains(key)) tabs.hiddenKeys << key;
   if (i < tabs.tabs.size()) tabs.tabs[i].textColour = c.Shown ? kTabShownText : kTabHiddenText;
   // The combo's shown list follows the members' order.
-  tabs.comboShownKeys = {ComInfoList[0].ComKey.str()};
-  for (int j = 2; j < ComInfoList.size(); ++j)
-    if (ComInfoList[j].Shown) tabs.comboShownKeys << ComInfoList[j].ComKey.str();
+  tabs.comboShownKeys = {App().ComInfoList[0].ComKey.str()};
+  for (int j = 2; j < App().ComInfoList.size(); ++j)
+    if (App().ComInfoList[j].Shown) tabs.comboShownKeys << App().ComInfoList[j].ComKey.str();
 }
 
 }  // namespace drav

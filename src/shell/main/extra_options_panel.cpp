@@ -3,6 +3,7 @@
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_panel.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,21 +30,21 @@ ExtraOptionsPanel::ExtraOptionsPanel(QWidget *window, BoardPanel &board) : QFram
   Edit18->setObjectName(QStringLiteral("Edit18"));
   CheckBox_MGridOrder = new QCheckBox(QStringLiteral("오더변경시간 우선"), this);
   CheckBox_MGridOrder->setObjectName(QStringLiteral("CheckBox_MGridOrder"));
-  connect(CheckBox_MGridOrder, &QCheckBox::toggled, this, [](bool on) { IniOpts.Grid_Order_select = on; });
+  connect(CheckBox_MGridOrder, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.Grid_Order_select = on; });
   CheckBox12 = new QCheckBox(QStringLiteral("접수창 자동삭제기능"), this);
   CheckBox12->setObjectName(QStringLiteral("CheckBox12"));
-  CheckBox12->setChecked(IniOpts.AmIVeteran);
-  connect(CheckBox12, &QCheckBox::toggled, this, [](bool on) { IniOpts.AmIVeteran = on; });
+  CheckBox12->setChecked(Shell().IniOpts.AmIVeteran);
+  connect(CheckBox12, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.AmIVeteran = on; });
   CheckBox1 = new QCheckBox(QStringLiteral("간이CID 확인 후 접수"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->setChecked(IniOpts.CallStar_InCheck);
-  connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { IniOpts.CallStar_InCheck = on; });
+  CheckBox1->setChecked(Shell().IniOpts.CallStar_InCheck);
+  connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.CallStar_InCheck = on; });
   ComboBox2 = new QComboBox(this);
   ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
   ComboBox2->addItems({QStringLiteral("오토바이"), QStringLiteral("짐받이"), QStringLiteral("차량"), QStringLiteral("지하철퀵"),
                        QStringLiteral("지하철택배"), QStringLiteral("자전거"), QStringLiteral("화물"), QStringLiteral("문서수발"),
                        QStringLiteral("심부름퀵")});
-  ComboBox2->setCurrentIndex(VehicleBoxIndex(IniOpts.DefaultCarCode));
+  ComboBox2->setCurrentIndex(VehicleBoxIndex(Shell().IniOpts.DefaultCarCode));
   connect(ComboBox2, &QComboBox::activated, this, [](int index) { SaveVehicleChoice(index); });
   int row = 1;
   lay->addWidget(CheckBox_MGridOrder, row++, 0, 1, 2);
@@ -73,8 +74,8 @@ void ExtraOptionsPanel::Open(int y) {
   move(parentWidget()->width() - width() - 1, y);
   raise();
   show();
-  CheckBox_MGridOrder->setChecked(IniOpts.Grid_Order_select);
-  for (int i = 0; i < 3; ++i) FlatEdit_InLine[i]->setText(IniOpts.CidLines[i]);
+  CheckBox_MGridOrder->setChecked(Shell().IniOpts.Grid_Order_select);
+  for (int i = 0; i < 3; ++i) FlatEdit_InLine[i]->setText(Shell().IniOpts.CidLines[i]);
   Edit18->setFocus();
 }
 
@@ -82,10 +83,10 @@ void ExtraOptionsPanel::StoreCidLines() {
   bool changed = false;
   for (int i = 0; i < 3; ++i) {
     if (FlatEdit_InLine[i]->text() == QLatin1String("0")) FlatEdit_InLine[i]->clear();
-    changed = changed || FlatEdit_InLine[i]->text() != IniOpts.CidLines[i];
+    changed = changed || FlatEdit_InLine[i]->text() != Shell().IniOpts.CidLines[i];
   }
   if (changed) {
-    for (int i = 0; i < 3; ++i) IniOpts.CidLines[i] = FlatEdit_InLine[i]->text();
+    for (int i = 0; i < 3; ++i) Shell().IniOpts.CidLines[i] = FlatEdit_InLine[i]->text();
     SaveCidCtiIni();
   }
 }

@@ -5,7 +5,7 @@
 #include "core/data/dm.h"
 #include "core/db/profiles.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/services/services.h"
 #include "core/settings.h"
 #include "core/system/browser_emulation.h"
@@ -43,6 +43,7 @@
 #include "shell/messenger/chat_link.h"
 #include "shell/main/main_hooks.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_context.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -197,9 +198,9 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   MainConditionBar *cond = pan_Condition;
   connect(cond->AdvGlassButton2, &QPushButton::clicked, this, [this] {
     // A new order without a call, for the company in view.
-    if (!DRAV2_m_DM || ComInfoList.isEmpty()) return;
+    if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return;
     TCallData call;
-    OpenOrderLocked(DRAV2_m_DM->DRAVDB_Func, call, nullptr, CurComIndex, 0, true, nullptr, false, 0, NoCallData, this);
+    OpenOrderLocked(App().DRAV2_m_DM->DRAVDB_Func, call, nullptr, App().CurComIndex, 0, true, nullptr, false, 0, App().NoCallData, this);
   });
   connect(cond->AdvComboBox_MainTimer, &QComboBox::activated, this, &Tfrm_DRAV2_m_main::AdvComboBox_MainTimerChange);
   connect(cond->AdvComboBox_MainTimer, &QComboBox::customContextMenuRequested, this, [this] {
@@ -334,19 +335,19 @@ void Tfrm_DRAV2_m_main::buildLayout() {
 void Tfrm_DRAV2_m_main::FormCreate() {
   pan_Top->pnTest->setVisible(TestBuild == 1);
   EnableBrowserEmulation(3, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  if (ExeDir.isEmpty()) ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+  if (App().ExeDir.isEmpty()) App().ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
 
   SetDBConnection(0, DRAVDB);
   SetDBConnection(1, DRAVDB_2);
   SetDBConnection(0, DRAVDB_Tmp);
 
-  ArchiveMaxDate = QDateTime(GetLastArchivedDate(DRAVDB_2), QTime());
+  App().ArchiveMaxDate = QDateTime(GetLastArchivedDate(DRAVDB_2), QTime());
 
-  NoCallData.OrderNo = -10;
-  NotLoggedIn = true;
-  LoggedIn = false;
-  Today = Clock::todayText();
-  StatusBar1->StatusBar_Panel[0]->setText(Today);
+  App().NoCallData.OrderNo = -10;
+  Shell().NotLoggedIn = true;
+  Shell().LoggedIn = false;
+  Shell().Today = Clock::todayText();
+  StatusBar1->StatusBar_Panel[0]->setText(Shell().Today);
   DrawStartupRandoms();
 
   // The frames of the subsystems above, by their class names; one that is not registered leaves
@@ -370,25 +371,25 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
   tickClock();
 
-  ComputerName = ReadComputerName().left(15);
+  App().ComputerName = ReadComputerName().left(15);
   SqlMonitor = CreateSqlMonitorIfDeveloper(
-      ComputerName, settings_.text(kKeyDeveloperPrefix, QString::fromLatin1(kDefaultDeveloperPrefix)), this);
+      App().ComputerName, settings_.text(kKeyDeveloperPrefix, QString::fromLatin1(kDefaultDeveloperPrefix)), this);
 
   // Not usable and not visible at any size before the login.
   setEnabled(false);
   resize(0, 0);
   setMaximumSize(1, 1);
-  clockSync_ = new ClockSync(DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : DRAVDB, settings_, this);
+  clockSync_ = new ClockSync(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB, settings_, this);
 }
 
 void Tfrm_DRAV2_m_main::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
-  if (!LoggedIn && !login_ && !closing_) {
+  if (!Shell().LoggedIn && !login_ && !closing_) {
     login_ = new Tfrm_DRAV2_m_AUTH(*this, settings_, clockSync_);
     login_->show();
     // Not to be seen before the login: the post-login initialisation shows the window again.
     QTimer::singleShot(0, this, [this] {
-      if (!LoggedIn) hide();
+      if (!Shell().LoggedIn) hide();
     });
   }
 }
@@ -402,7 +403,7 @@ void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
   pan_Top->AdvComboBox_Company->clear();
   while (AdvTabSet_Company->count() > 0) AdvTabSet_Company->removeTab(0);
   if (companyTabs_.singleCompany) {
-    if (!ComInfoList.isEmpty()) pan_Top->AdvComboBox_Company->addItem(ComInfoList[0].ComLabel);
+    if (!App().ComInfoList.isEmpty()) pan_Top->AdvComboBox_Company->addItem(App().ComInfoList[0].ComLabel);
     AdvTabSet_Company->hide();
     pan_Top->AdvComboBox_Company->setEnabled(false);
   } else {
@@ -418,14 +419,14 @@ void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
   }
   pan_Top->AdvComboBox_Company->setCurrentIndex(0);
   pan_Top->AdvComboBox_Company->blockSignals(false);
-  AllComKeys = companyTabs_.allComKeys;
-  AllComKeysNoTmp = companyTabs_.allComKeysNoTmp;
+  App().AllComKeys = companyTabs_.allComKeys;
+  App().AllComKeysNoTmp = companyTabs_.allComKeysNoTmp;
   if (CompanyDirectory *companies = Services().companies) companies->BuildCompanyKeyLists();
 }
 
 void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
   Timer_ComInfoSck->stop();
-  BoardBusy = true;
+  App().BoardBusy = true;
   const int k = std::max(0, pan_Top->AdvComboBox_Company->currentIndex());
   if (!companyTabs_.singleCompany) AdvTabSet_Company->setCurrentIndex(k);
   const CompanySelection sel = SelectCompanyEntry(k, companyTabs_);
@@ -433,13 +434,13 @@ void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
   StatusBar1->StatusBar_Panel[4]->setText(sel.statusText);
   ScopeAllKeys = sel.scopeKeys;
   ScopeKeysNoTmp = sel.scopeKeysNoTmp;
-  CurComIndex = sel.index;
-  AllComSelected = sel.allSelected;
-  if (DRAV2_m_DM && CurComIndex < ComInitVals.size() && !ComInitVals[CurComIndex].Loaded)
-    LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, CurComIndex);
+  App().CurComIndex = sel.index;
+  App().AllComSelected = sel.allSelected;
+  if (App().DRAV2_m_DM && App().CurComIndex < App().ComInitVals.size() && !App().ComInitVals[App().CurComIndex].Loaded)
+    LoadCompanyLimits(App().DRAV2_m_DM->DRAVDB_Func, App().CurComIndex);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   Timer_ComInfoSck->setInterval(1000);
-  BoardBusy = false;
+  App().BoardBusy = false;
   if (CallSwitch) {
     // A switch for an incoming call leaves the board as it is.
     CallSwitch = false;
@@ -466,7 +467,7 @@ void Tfrm_DRAV2_m_main::AdvTabSet_CompanyMouseUp(int tab, Qt::MouseButton button
     AdvComboBox_CompanyChange();
     return;
   }
-  const bool shown = tab < ComInfoList.size() && ComInfoList[tab].Shown;
+  const bool shown = tab < App().ComInfoList.size() && App().ComInfoList[tab].Shown;
   const QString text = CompanyTabMenuText(tab, shown);
   if (text.isEmpty()) return;
   QMenu menu(this);
@@ -480,11 +481,11 @@ bool Tfrm_DRAV2_m_main::ToggleCompanyInView(int tab) {
   ToggleCompanyShown(tab, companyTabs_);
   if (tab < companyTabs_.tabs.size()) AdvTabSet_Company->setTabTextColor(tab, companyTabs_.tabs[tab].textColour);
   if (CompanyDirectory *companies = Services().companies) companies->BuildCompanyKeyLists();
-  if (!DRAV2_m_DM || ComInfoList.isEmpty()) return false;
+  if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return false;
   QStringList quoted;
   for (const QString &k : companyTabs_.hiddenKeys) quoted << QLatin1Char('\'') + k + QLatin1Char('\'');
-  if (!SaveUserComList(DRAV2_m_DM->DRAVDB_Func, ComInfoList[0].f_com_no, ComInfoList[0].f_coms_no, CurUser.f_user_no,
-                       CurUser.f_duty_cd, quoted.join(QLatin1Char(','))))
+  if (!SaveUserComList(App().DRAV2_m_DM->DRAVDB_Func, App().ComInfoList[0].f_com_no, App().ComInfoList[0].f_coms_no, App().CurUser.f_user_no,
+                       App().CurUser.f_duty_cd, quoted.join(QLatin1Char(','))))
     return false;
   pan_Top->AdvComboBox_Company->setCurrentIndex(selected);
   AdvComboBox_CompanyChange();
@@ -492,7 +493,7 @@ bool Tfrm_DRAV2_m_main::ToggleCompanyInView(int tab) {
 }
 
 void Tfrm_DRAV2_m_main::PostLoginInit() {
-  const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
+  const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setEnabled(true);
 
@@ -504,27 +505,27 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
     pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_PassC, false, false);
     pan_SubMenu->btnDailyDeduction->setVisible(true);
   } else {
-    pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_NewO, IniOpts.AlarmNew, true);
-    pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_PassC, IniOpts.AlarmNewCancel, true);
+    pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_NewO, Shell().IniOpts.AlarmNew, true);
+    pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_PassC, Shell().IniOpts.AlarmNewCancel, true);
   }
 
   // Company list, key lists and the own company's settings.
   LoadCompanyTabs();
-  if (DRAV2_m_DM) {
-    LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, 0);
+  if (App().DRAV2_m_DM) {
+    LoadCompanyLimits(App().DRAV2_m_DM->DRAVDB_Func, 0);
     Timer_Env->start();
   }
   buildBoard();
   ApplyRefreshInterval();
-  if (DRAV2_m_DM && !ComInfoList.isEmpty()) {
-    LoadBoardSettings(DRAV2_m_DM->DRAVDB_Func, ComInfoList[0].f_com_no, ComInfoList[0].f_coms_no);
-    board->setColours(CurBoardSettings.colours);
+  if (App().DRAV2_m_DM && !App().ComInfoList.isEmpty()) {
+    LoadBoardSettings(App().DRAV2_m_DM->DRAVDB_Func, App().ComInfoList[0].f_com_no, App().ComInfoList[0].f_coms_no);
+    board->setColours(Shell().CurBoardSettings.colours);
   }
 
   pan_Condition->SetVehicleList(UsesDocumentCarList(c0.MunseoSubal, c0.f_com_no, rules_));
 
-  StatusBar1->StatusBar_Panel[3]->setText(CurUser.f_19 + QLatin1Char('/') + CurUser.f_user_ID + QLatin1Char(':') +
-                                          CurUser.f_user_nm);
+  StatusBar1->StatusBar_Panel[3]->setText(App().CurUser.f_19 + QLatin1Char('/') + App().CurUser.f_user_ID + QLatin1Char(':') +
+                                          App().CurUser.f_user_nm);
 
   clockTimer->start();
   pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
@@ -543,8 +544,8 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   setGeometry(screen.width() / 2 - 512, std::max(0, screen.height() / 2 - 400), 1024, 800);
 
   show();
-  NotLoggedIn = false;
-  BgndThreadInfo.Reserved1 = 10;
+  Shell().NotLoggedIn = false;
+  App().BgndThreadInfo.Reserved1 = 10;
   Timer_ComInfoSck->setInterval(2000);
   Timer_ComInfoSck->start();
 
@@ -579,7 +580,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
 
 void Tfrm_DRAV2_m_main::startSiblingPrograms() {
   for (const QString &name : {QStringLiteral("ordrelay"), QStringLiteral("ordrelay_kn")}) {
-    const QString path = ExeDir + name;
+    const QString path = App().ExeDir + name;
     if (!QFileInfo(path).isExecutable()) continue;
     auto *p = new QProcess(this);
     p->setProgram(path);
@@ -600,10 +601,10 @@ void Tfrm_DRAV2_m_main::Timer_StartTimer() {
 }
 
 void Tfrm_DRAV2_m_main::buildBoard() {
-  const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
-  const int gridAmtLimit = ComInitVals.isEmpty() ? 0 : ComInitVals[0].f_grid_amt_limit;
-  QVector<int> columns = CurBoardLayout.BoardColumns;
-  QVector<int> widths = CurBoardLayout.BoardColumnWidths;
+  const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
+  const int gridAmtLimit = App().ComInitVals.isEmpty() ? 0 : App().ComInitVals[0].f_grid_amt_limit;
+  QVector<int> columns = Shell().CurBoardLayout.BoardColumns;
+  QVector<int> widths = Shell().CurBoardLayout.BoardColumnWidths;
   if (columns.size() < 4) {
     // No layout in the settings file nor beside the program: the common columns.
     columns = {0, 1, 3, 4, 6, 7, 11, 12, 13, 29, 14, 15, 16, 19, 21, 18};
@@ -617,7 +618,7 @@ void Tfrm_DRAV2_m_main::buildBoard() {
   viewer.ownComNo = c0.f_com_no;
   viewer.ownComsNo = c0.f_coms_no;
   viewer.ownGroupNo = c0.f_grp_no;
-  viewer.allComKeys = AllComKeys;
+  viewer.allComKeys = App().AllComKeys;
   viewer.viewComNo = c0.f_com_no;
   viewer.gridAmtLimit = gridAmtLimit;
   board->setOwnGroupNo(c0.f_grp_no);
@@ -629,37 +630,37 @@ void Tfrm_DRAV2_m_main::FlatButton16Click() {
 }
 
 void Tfrm_DRAV2_m_main::RefreshBoard() {
-  if (ComInfoList.isEmpty() || !LoggedIn) return;
-  const int index = std::clamp(CurComIndex, 0, static_cast<int>(ComInfoList.size()) - 1);
+  if (App().ComInfoList.isEmpty() || !Shell().LoggedIn) return;
+  const int index = std::clamp(App().CurComIndex, 0, static_cast<int>(App().ComInfoList.size()) - 1);
   const bool all = index == 1;
-  const TCom_Info &view = ComInfoList[all ? 0 : index];
+  const TCom_Info &view = App().ComInfoList[all ? 0 : index];
   BoardRequest r;
   r.scope.orderFilter = pan_BoardFilter->AdvComboBox_Order->currentIndex();
   r.scope.allComSelected = all;
-  r.scope.ownRole = ComInfoList[0].ComRole;
+  r.scope.ownRole = App().ComInfoList[0].ComRole;
   r.scope.viewRole = all ? -1 : view.ComRole;
   r.scope.groupNo = view.f_grp_no;
   r.scope.comNo = view.f_com_no;
   r.scope.comsNo = view.f_coms_no;
-  r.scope.shownKeys = ShownKeys;
-  r.scope.allComKeys = AllComKeys;
-  r.scope.memberListLoaded = CompanyListLoaded;
+  r.scope.shownKeys = App().ShownKeys;
+  r.scope.allComKeys = App().AllComKeys;
+  r.scope.memberListLoaded = App().CompanyListLoaded;
   r.dates.start = pan_Condition->DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd"));
   r.dates.end = pan_Condition->DateTimePicker2->date().toString(QStringLiteral("yyyy-MM-dd"));
   r.today = Clock::today();
-  r.archiveMaxDate = ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
+  r.archiveMaxDate = App().ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
   r.vehicle = pan_Condition->AdvComboBox_OrderCar->currentIndex();
   r.payment = pan_BoardFilter->AdvComboBox_OrderGubun->currentIndex();
   for (int i = 0; i < 3; ++i)
     r.searches[i] = {pan_BoardFilter->AdvComboBox_Search[i]->currentIndex(),
                      pan_BoardFilter->Edit_Search[i]->text()};
   r.rowLimit = BoardRowLimit(pan_Condition->FlatComboBox_OrderLimit->currentText());
-  r.changeTimeFirst = IniOpts.Grid_Order_select;
+  r.changeTimeFirst = Shell().IniOpts.Grid_Order_select;
   BoardTotalsScope totals;
   totals.comNo = view.f_com_no;
   totals.comsNo = view.f_coms_no;
   totals.comKey = view.ComKey;
-  totals.ownComNo = ComInfoList[0].f_com_no;
+  totals.ownComNo = App().ComInfoList[0].f_com_no;
   const QString message = board->RefreshOrderBoard(r, totals);
   refreshCounters_.boardTicks = 0;
   if (!message.isEmpty()) ShowInfo(message);
@@ -670,7 +671,7 @@ void Tfrm_DRAV2_m_main::RefreshBoard() {
 void Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick() {
   const MainConditionBar &cond = *pan_Condition;
   const QString refused = CheckBoardRange(cond.DateTimePicker1->date(), cond.DateTimePicker2->date(), WaitBoardIdle(),
-                                          ComInfoList.isEmpty() ? QString() : QString(ComInfoList[0].f_com_no),
+                                          App().ComInfoList.isEmpty() ? QString() : QString(App().ComInfoList[0].f_com_no),
                                           settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")));
   if (!refused.isEmpty()) {
     ShowInfo(refused);
@@ -740,7 +741,7 @@ void Tfrm_DRAV2_m_main::Timer_MainTimer() {
   in.sevenSeconds = pan_Condition->AdvComboBox_MainTimer->currentIndex() == 1;
   in.driverAuto = refreshSources_.driverListAuto && refreshSources_.driverListAuto();
   in.callAuto = refreshSources_.callListAuto && refreshSources_.callListAuto();
-  in.busy = BoardBusy || QApplication::activePopupWidget() != nullptr;
+  in.busy = App().BoardBusy || QApplication::activePopupWidget() != nullptr;
   in.operatorAtWork = !in.busy && in.orderWindows == 0 && operatorAtWork();
   in.rangeIsToday = pan_Condition->RangeIsToday();
   in.ownOrdersView = pan_BoardFilter->AdvComboBox_Order->currentIndex() == kOrdersOwn;
@@ -762,10 +763,10 @@ void Tfrm_DRAV2_m_main::Timer_MainTimer() {
 }
 
 void Tfrm_DRAV2_m_main::tmCallCntTimer() {
-  if (!DRAV2_m_DM) return;
-  const int n = DRAV2_m_DM->GetAccepterCount(CurUser.f_user_nm);
-  if (!DRAV2_m_DM->DRAVDB.isOpen()) {
-    DRAV2_m_DM->ConnectAll();
+  if (!App().DRAV2_m_DM) return;
+  const int n = App().DRAV2_m_DM->GetAccepterCount(App().CurUser.f_user_nm);
+  if (!App().DRAV2_m_DM->DRAVDB.isOpen()) {
+    App().DRAV2_m_DM->ConnectAll();
     return;
   }
   pan_Top->pnCallCnt->setText(QString::number(n));
@@ -773,26 +774,26 @@ void Tfrm_DRAV2_m_main::tmCallCntTimer() {
 
 void Tfrm_DRAV2_m_main::Timer_EnvTimer() {
   Timer_Env->stop();
-  if (!DRAV2_m_DM) return;
+  if (!App().DRAV2_m_DM) return;
   // A call centre reads its members' settings rows now, with a progress bar when there are many.
-  if (!ComInfoList.isEmpty() && ComInfoList[0].ComRole == 3) {
-    const bool many = ComInfoList.size() >= 36;
+  if (!App().ComInfoList.isEmpty() && App().ComInfoList[0].ComRole == 3) {
+    const bool many = App().ComInfoList.size() >= 36;
     if (many) {
-      AdvProgress2->setMaximum(static_cast<int>(ComInfoList.size()) - 2);
+      AdvProgress2->setMaximum(static_cast<int>(App().ComInfoList.size()) - 2);
       AdvProgress2->setValue(0);
       FlatPanel33->show();
       FlatPanel33->raise();
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    for (int i = 2; i < ComInfoList.size() && i < ComInitVals.size(); ++i) {
-      if (!ComInitVals[i].Loaded) LoadCompanyLimits(DRAV2_m_DM->DRAVDB_Func, i);
+    for (int i = 2; i < App().ComInfoList.size() && i < App().ComInitVals.size(); ++i) {
+      if (!App().ComInitVals[i].Loaded) LoadCompanyLimits(App().DRAV2_m_DM->DRAVDB_Func, i);
       if (many) {
         AdvProgress2->setValue(i - 2);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       }
     }
   }
-  LoadAllCompanies(DRAV2_m_DM->DRAVDB_Func);
+  LoadAllCompanies(App().DRAV2_m_DM->DRAVDB_Func);
   FlatPanel33->hide();
 }
 
@@ -802,9 +803,9 @@ void Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick() {
     return;
   }
   pan_ADD_func->StoreCidLines();
-  pan_Top->FlatPanel_CIDStatus->setEnabled(CidServer.TYPE >= 1);
-  const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
-  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, IniOpts.CidLines, CurUser, CtiServer);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(App().CidServer.TYPE >= 1);
+  const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
+  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
   pan_ADD_func->hide();
 }
 
@@ -818,7 +819,7 @@ void Tfrm_DRAV2_m_main::Edit17Enter() {
 }
 
 void Tfrm_DRAV2_m_main::PopupMenu1Popup() {
-  if (ComInfoList.size() < 3 || pan_Top->AdvComboBox_Company->currentIndex() == 1) return;
+  if (App().ComInfoList.size() < 3 || pan_Top->AdvComboBox_Company->currentIndex() == 1) return;
   pan_Top->AdvComboBox_Company->setCurrentIndex(1);
   AdvComboBox_CompanyChange();
 }
@@ -826,7 +827,7 @@ void Tfrm_DRAV2_m_main::PopupMenu1Popup() {
 void Tfrm_DRAV2_m_main::tickClock() {
   const QDateTime now = Clock::now();
   pan_Top->VrClock1->setText(now.toString(QStringLiteral("hh:mm:ss")));
-  if (LoggedIn && lastHour_ >= 0 && now.time().hour() != lastHour_) VrClock1HoursChanged();
+  if (Shell().LoggedIn && lastHour_ >= 0 && now.time().hour() != lastHour_) VrClock1HoursChanged();
   lastHour_ = now.time().hour();
 }
 
@@ -834,9 +835,9 @@ void Tfrm_DRAV2_m_main::VrClock1HoursChanged() {
   if (!clockSync_) return;
   auto future = clockSync_->hourlyStep();
   future.then(this, [this](const HourlyOutcome &o) {
-    Today = o.today.isEmpty() ? Clock::todayText() : o.today;
+    Shell().Today = o.today.isEmpty() ? Clock::todayText() : o.today;
     pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
-    StatusBar1->StatusBar_Panel[0]->setText(Today);
+    StatusBar1->StatusBar_Panel[0]->setText(Shell().Today);
   });
 }
 
@@ -905,7 +906,7 @@ void Tfrm_DRAV2_m_main::Timer_AlarmTimer() {
 }
 
 void Tfrm_DRAV2_m_main::AdvPanel_CLOCKDblClick() {
-  if (SqlMonitor && !SqlMonitorOn) SqlMonitor->show();
+  if (SqlMonitor && !App().SqlMonitorOn) SqlMonitor->show();
 }
 
 bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
@@ -927,7 +928,7 @@ bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Tfrm_DRAV2_m_main::Logout() {
-  SaveIniInfo(CurUser.f_user_ID, CurUser.f_user_PW, false, false);
+  SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false);
   LogoutUser(DRAVDB);
 }
 
@@ -935,7 +936,7 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   closing_ = true;
   if (login_) login_->close();
   // After another login took this one over, the user row is that login's.
-  if (!ForcedExit) Logout();
+  if (!Shell().ForcedExit) Logout();
   stopSiblingPrograms();
   ShutDownMessenger();  // "@Out", then at most about 1.2 s for its thread to end
   cid->Terminate();     // the caller-ID link
@@ -943,8 +944,8 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   Timer_Out->stop();
   // The order the waiting-order board holds for this user goes back to shared waiting.
   const MainWindowHooks &h = MainHooks();
-  if (!ComInfoList.isEmpty() && ComInfoList[0].ComKey == rules_.waitingBoardKey && h.waitingBoardOpen &&
-      h.returnHeldOrderToShare && h.waitingBoardOpen() && HeldOrderNo > 0)
+  if (!App().ComInfoList.isEmpty() && App().ComInfoList[0].ComKey == rules_.waitingBoardKey && h.waitingBoardOpen &&
+      h.returnHeldOrderToShare && h.waitingBoardOpen() && App().HeldOrderNo > 0)
     h.returnHeldOrderToShare();
   tmCallCnt->stop();
   Timer_Main->stop();
@@ -961,7 +962,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   cid = new CidControl(*this, pan_Top->FlatPanel_CIDStatus, cidSettings, this);
   pan_CID_Find = new CidSetupPanel(cidSettings, centralWidget());
   pan_CID_Find->openDnis = [this] {
-    const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
+    const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
     OpenWindow(QStringLiteral("Tfrm_DRAV2_dnisSet"), this, c0);
   };
   connect(cid, &CidControl::serversOffered, pan_CID_Find, &CidSetupPanel::OfferServers);
@@ -986,24 +987,24 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   connect(pan_Condition->btnCallList, &QPushButton::clicked, pan_TEL, &RecentCallsPanel::Toggle);
   // The telephony program on this workstation reports its calls as datagrams (CID kind 3), and
   // places the operator's calls (CTI kind 3); CTI kind 1 places them through the caller-ID link.
-  MasulUDPSvr = new TelephonyReceiver(DRAV2_m_DM ? DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
+  MasulUDPSvr = new TelephonyReceiver(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
   connect(MasulUDPSvr, &TelephonyReceiver::callLine, this, [this](const QString &line) { ShowCallOrder(*this, line, 1); });
   cid->setTelephonyListener(MasulUDPSvr);
   const TelephonySettings telephony = TelephonySettings::fromSettings(settings_);
-  clickToCall_ = std::make_unique<ClickToCall>(CtiServer, telephony.callPort,
+  clickToCall_ = std::make_unique<ClickToCall>(App().CtiServer, telephony.callPort,
                                                [this](const QString &line) { return cid->WriteCidLine(line); });
   ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); }, nullptr);
 }
 
 // After login (Timer_Start): the caller-ID link when it was on and a call-centre code is set up.
 void Tfrm_DRAV2_m_main::startCallerId() {
-  const TCom_Info c0 = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
-  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, IniOpts.CidLines, CurUser, CtiServer);
-  pan_Top->FlatPanel_CIDStatus->setEnabled(!CidServer.COM.str().trimmed().isEmpty());
+  const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
+  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(!App().CidServer.COM.str().trimmed().isEmpty());
   CidLink.State.store(kCidOff);
   TakeCidOnFromIni();
   bool number = false;
-  const int com = CidServer.COM.str().trimmed().toInt(&number);
+  const int com = App().CidServer.COM.str().trimmed().toInt(&number);
   if (CidLink.On.load() && number && com >= 1001)
     cid->ConnectCid();
   else

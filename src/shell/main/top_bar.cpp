@@ -3,6 +3,7 @@
 #include "core/db/profiles.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/messenger/chat_link.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,10 +120,10 @@ void MainTopBar::ToggleAlertPanel(QLabel *p) {
   const bool on = p->property("Tag").toInt() != 0;  // off becomes on, on becomes off
   SetAlertPanel(p, on, true);
   if (p == FlatPanel_Alm_NewO) {
-    IniOpts.AlarmNew = on;
+    Shell().IniOpts.AlarmNew = on;
     SaveAlarmSwitch(AlarmSwitch::New, on);
   } else {
-    IniOpts.AlarmNewCancel = on;
+    Shell().IniOpts.AlarmNewCancel = on;
     SaveAlarmSwitch(AlarmSwitch::NewCancel, on);
   }
 }

@@ -1,7 +1,7 @@
 #include "shell/messenger/chat_link.h"
 
 #include "core/data/dm.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "core/ui/window_registry.h"
 #include "shell/dispatch/hosts.h"
@@ -196,8 +196,8 @@ void ChatLink::ShutDown(int waitMs) {
 
 ChatLink *StartMessenger(QWidget *mainWindow, QAbstractButton *statusButton) {
   if (!MessengerLink) {
-    MessengerLink = new ChatLink(mainWindow, ChatUserList, mainWindow);
-    MessengerLink->setPeerDb([]() -> DbConnection * { return DRAV2_m_DM ? &DRAV2_m_DM->DRAVDB_Func : nullptr; });
+    MessengerLink = new ChatLink(mainWindow, App().ChatUserList, mainWindow);
+    MessengerLink->setPeerDb([]() -> DbConnection * { return App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func : nullptr; });
   }
   MessengerLink->setStatusButton(statusButton);
   const QString line = BuildChatLoginLine(ChatLoginFromGlobals(adminCompanies));

@@ -1,6 +1,6 @@
 #include "shell/messenger/chat_protocol.h"
 
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/settings.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
@@ -37,16 +37,16 @@ QString ChatLoginKind(const QString &comNo, const QStringList &adminCompanies) {
 }
 
 ChatLoginFields ChatLoginFromGlobals(const QStringList &adminCompanies) {
-  const TCom_Info own = ComInfoList.isEmpty() ? TCom_Info{} : ComInfoList[0];
+  const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
   ChatLoginFields f;
   f.kind = ChatLoginKind(own.f_com_no, adminCompanies);
-  f.grpNo = CurUser.GrpNo;
-  f.userKey = MakeComKey(CurUser.ComNo, CurUser.ComsNo);
+  f.grpNo = App().CurUser.GrpNo;
+  f.userKey = MakeComKey(App().CurUser.ComNo, App().CurUser.ComsNo);
   f.transferKey = (own.CallComNo + own.CallComsNo).trimmed();
   if (f.transferKey.isEmpty()) f.transferKey = f.userKey;
-  f.userNo = CurUser.f_user_no;
-  f.userId = CurUser.f_user_ID;
-  f.userName = CurUser.f_user_nm;
+  f.userNo = App().CurUser.f_user_no;
+  f.userId = App().CurUser.f_user_ID;
+  f.userName = App().CurUser.f_user_nm;
   return f;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
-#include "core/globals.h"
+#include "core/app_context.h"
 #include "core/ui/window_registry.h"
 #include "shell/messenger/chat_link.h"
 #include "shell/messenger/chat_protocol.h"
@@ -81,7 +81,7 @@ QString userId(const TChatUserList &u) {
 }
 
 QString companyLabel(const QString &key) {
-  for (const TAllComInfo &c : AllCompanies)
+  for (const TAllComInfo &c : App().AllCompanies)
     if (c.ComKey == key && !c.ComLabel.isEmpty()) return c.ComLabel;
   return key;
 }
