@@ -11,11 +11,6 @@ namespace drav {
 
 namespace {
 
-// The context lives as long as the program, as the globals it holds did; the names below are bound
-// to its members before any code runs (constant initialisation), so they are safe to use from
-// anywhere, as the globals were.
-AppContext g_app;
-
 std::vector<std::function<void()>> &LayerResets() {
   static std::vector<std::function<void()>> resets;
   return resets;
@@ -23,7 +18,12 @@ std::vector<std::function<void()>> &LayerResets() {
 
 }  // namespace
 
-AppContext &App() { return g_app; }
+// Made on first use, so that App() is safe to call from any static initialiser; it lives as long
+// as the program.
+AppContext &App() {
+  static AppContext app;
+  return app;
+}
 
 void OnAppReset(std::function<void()> reset) { LayerResets().push_back(std::move(reset)); }
 
@@ -31,8 +31,5 @@ void AppContext::reset() {
   *this = AppContext();
   for (const auto &r : LayerResets()) r();
 }
-
-
-// The system's names for the members of the context.
 
 }  // namespace drav

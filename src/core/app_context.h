@@ -3,10 +3,7 @@
 // logged-in user, the company list and its settings rows, the company key lists, the code tables,
 // the data modules, the workstation), in one object reached through App(), with one reset.
 //
-// The older global names (CurUser, ComInfoList, DRAV2_m_DM, ...) stay usable: each is a reference
-// bound to its member here (core/globals.h and the headers of the code tables, data modules and
-// system information), so that code written against them reads and writes the context. New code
-// says App().CurUser.
+// Code reads and writes it as App().CurUser, App().ComInfoList and so on.
 //
 // The layers above core keep their own state in a context of their own (the shell's ShellContext,
 // the order entry's OrderEntryEnv), which core cannot name; each registers its reset here with

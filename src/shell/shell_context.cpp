@@ -9,17 +9,17 @@ namespace drav {
 
 namespace {
 
-// Lives as long as the program, as the globals it holds did; the names below are bound to its
-// members before any code runs.
-ShellContext g_shell;
-
 const bool g_resetRegistered = [] {
-  OnAppReset([] { g_shell = ShellContext(); });
+  OnAppReset([] { Shell() = ShellContext(); });
   return true;
 }();
 
 }  // namespace
 
-ShellContext &Shell() { return g_shell; }
+// Made on first use, so that Shell() is safe to call from any static initialiser.
+ShellContext &Shell() {
+  static ShellContext shell;
+  return shell;
+}
 
 }  // namespace drav

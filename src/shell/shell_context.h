@@ -2,11 +2,10 @@
 // The shell's part of the run's state, under the system's names: the workstation's INI options,
 // the board's layout and settings, the dispatch hosts, the alert sounds and the login flags.
 // Core cannot name these types, so the shell keeps them in a context of its own, reached through
-// Shell(), whose reset is registered with the application context: App().reset() (ResetGlobals)
+// Shell(), whose reset is registered with the application context: App().reset()
 // puts them back to their start values with core's state.
 //
-// The global names (IniOpts, CurBoardLayout, NotLoggedIn, ...) are references to the members, as
-// those of core/globals.h are. Main thread only.
+// Code reads and writes it as Shell().IniOpts, Shell().CurBoardLayout and so on. Main thread only.
 #include "shell/board/board_settings.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/ini/board_layout.h"
@@ -30,6 +29,7 @@ struct ShellContext {
   std::array<int, 5> DispatchIdx{};  // host index (0 or 1) of the services on the ports 2536..2540
   int GeoKeyIndex = 0;               // access key in use of the address-to-coordinate service (0..3)
   QString Today;                     // "yyyy-mm-dd", refreshed by the hourly clock step
+  int DbFailShownFor = 0;            // the database outage the connection-failure message was shown for
 };
 
 // The shell's context of this run.

@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "shell/shell_context.h"
 
 #include "core/data/dm.h"
 #include "core/data/dm1.h"
@@ -20,8 +21,8 @@ namespace drav {
 Program::Program() = default;
 
 void ShowDbConnectFailure() {
-  static int shownFor = 0;
   const int outage = DbOutageSerial();
+  int &shownFor = Shell().DbFailShownFor;
   if (outage != 0 && outage == shownFor && DatabaseUnreachable()) return;
   shownFor = outage;
   ShowError(kDbConnectFailText, kDbConnectFailCaption);
