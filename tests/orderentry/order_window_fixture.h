@@ -1,8 +1,8 @@
 #pragma once
-// What the order-window tests share: a fresh test database with the data module, scripted
-// prompts, the order taker of 번개퀵서비스 logged in, its company list and settings, the clock at
-// 2026-12-14 09:30:05 and the order-window slot wired; a call request for an order and a call
-// host standing in for the main window.
+// What the order-window tests share: the demo session (a fresh test database with the data module,
+// scripted prompts, the order taker of 번개퀵서비스 logged in, the clock at 2026-12-14 09:30:05)
+// with the own company's settings the tests rely on and the order-window slot wired; a call request
+// for an order and a call host standing in for the main window.
 #include "core/clock.h"
 #include "core/data/dm.h"
 #include "core/app_context.h"
@@ -12,6 +12,7 @@
 #include "orderentry/order_window.h"
 #include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
+#include "support/demo_session.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 #include "shell/shell_context.h"
@@ -24,27 +25,21 @@ namespace drav::test {
 
 class OrderWindowFixture {
  public:
-  std::unique_ptr<TestDatabase> tdb;
-  std::unique_ptr<TDRAV2_m_DM> dm;
-  std::unique_ptr<PromptGuard> prompts;
+  std::unique_ptr<DemoSession> session;
+  TestDatabase *tdb = nullptr;
+  TDRAV2_m_DM *dm = nullptr;
+  PromptGuard *prompts = nullptr;
 
-  // False when the database or the data module could not be set up.
+  // False when the database, the data module or the demo login could not be set up.
   bool setUp() {
-    App().reset();
-    Shell().IniOpts = IniOptions();
-    tdb = std::make_unique<TestDatabase>();
-    if (!tdb->isValid()) return false;
-    dm = std::make_unique<TDRAV2_m_DM>();
-    dm->DataModuleCreate();
-    if (dm->DBError) return false;
-    App().DRAV2_m_DM = dm.get();
-    prompts = std::make_unique<PromptGuard>();
-    App().CurUser.GrpNo = 1;
-    App().CurUser.ComNo = "1001";
-    App().CurUser.ComsNo = "100";
-    App().CurUser.f_user_no = "102";
-    App().CurUser.f_user_ID = "bgorder";
-    App().CurUser.f_user_nm = "송접수";
+    session = std::make_unique<DemoSession>();
+    if (!session->ready()) return false;
+    tdb = &session->tdb();
+    dm = &session->dm();
+    prompts = &session->promptGuard();
+    // The order windows open on the own company alone, as a self-run company, with a banned driver
+    // and a boundary limit in its settings row and the other settings at their defaults: the tests
+    // of those rules rely on exactly these values rather than on the demo data's.
     TCom_Info own;
     own.f_grp_no = 1;
     own.f_com_no = "1001";
@@ -58,7 +53,6 @@ class OrderWindowFixture {
     init.f_boundry_limit = 3;
     App().ComInitVals = {init};
     App().CurComIndex = 0;
-    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
     RegisterOrderWindow(&CreateOrderWindow);
     EntryEnv().dropDownLists = false;
     return true;
@@ -67,13 +61,10 @@ class OrderWindowFixture {
   void tearDown() {
     UnregisterWindow(kOrderWindowClass);
     Services().orderBoard = nullptr;
-    Clock::unfreeze();
-    prompts.reset();
-    App().DRAV2_m_DM = nullptr;
-    dm.reset();
-    tdb.reset();
-    Shell().IniOpts = IniOptions();
-    App().reset();
+    tdb = nullptr;
+    dm = nullptr;
+    prompts = nullptr;
+    session.reset();
   }
 };
 

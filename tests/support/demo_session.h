@@ -7,7 +7,7 @@
 //
 //   DemoSession s;                       // 번개퀵서비스, its order taker bgorder
 //   QVERIFY(s.ready());
-//   ... CurUser, ComInfoList, s.db(), s.prompts() ...
+//   ... App().CurUser, App().ComInfoList, s.db(), s.prompts() ...
 //   DemoSession centre(QStringLiteral("2001"), QStringLiteral("100"), QStringLiteral("hbadmin"));
 #include "core/data/dm.h"
 #include "partners/registration.h"
@@ -43,6 +43,7 @@ class DemoSession {
   DbConnection &db() { return tdb_->db(); }  // the test's own connection for fixtures and checks
   TDRAV2_m_DM &dm() { return *dm_; }
   ScriptedPrompts &prompts() { return prompts_.prompts(); }
+  PromptGuard &promptGuard() { return prompts_; }
 
  private:
   std::unique_ptr<TestDatabase> tdb_;
