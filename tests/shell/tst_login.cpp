@@ -213,6 +213,9 @@ class TstLogin : public QObject {
                                  << "@1;0;0000;000;%1;0000;000;";
     QTest::newRow("work-group manager") << "1001" << "100" << "bgmanager" << "@1;1001;100;%1;777;-1;"
                                         << "@1;1;1001;100;%1;1001;100;";
+    // A plain member company has no member list, but its polls need their lines all the same.
+    QTest::newRow("member company") << "3001" << "100" << "daon" << "@1;3001;100;%1;777;-1;"
+                                    << "@1;1;3001;100;%1;3001;100;";
   }
   void memberCompaniesAreLoadedWithTheOwnCompanyKeys() {
     QFETCH(QString, com);
@@ -230,11 +233,13 @@ class TstLogin : public QObject {
     const LoginOutcome outcome = RunLogin(env(db), id, QStringLiteral("demo1234"), false, false);
     Services().companies = nullptr;
     QCOMPARE(outcome, LoginOutcome::LoggedIn);
-    QVERIFY(CompanyListLoaded);
-    QVERIFY(ComInfoList.size() > 2);
+    const bool member = ComInfoList[0].ComRole == 4;
+    QCOMPARE(CompanyListLoaded, !member);
+    QCOMPARE(ComInfoList.size() > 2, !member);
     QCOMPARE(ComInfoList[0].ComKey.str(), com + coms);
-    QCOMPARE(ComInitVals.size(), ComInfoList.size());
+    if (!member) QCOMPARE(ComInitVals.size(), ComInfoList.size());
     for (int i = 2; i < ComInfoList.size(); ++i) QVERIFY(ComInfoList[i].ComKey.str() != com + coms);
+    QVERIFY(!CurUser.f_user_no.isEmpty());
     QCOMPARE(BgndThreadInfo.DupLoginLine, dupLine.arg(CurUser.f_user_no));
     QCOMPARE(BgndThreadInfo.AccountLine, accountLine.arg(CurUser.f_user_no));
   }

@@ -157,13 +157,7 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
     for (TCom_Init_Val &v : ComInitVals) v.Loaded = false;
     for (int i = 0; i < ComInfoList.size(); ++i) ComInfoList[i].ListIndex = i;
 
-    const QString user = CurUser.f_user_no;
-    BgndThreadInfo.DupLoginLine = QStringLiteral("@%1;%2;%3;%4;%5;-1;")
-                                      .arg(grpNo)
-                                      .arg(comNo, comsNo, user)
-                                      .arg(std::abs(SessionRndNo));
-    BgndThreadInfo.AccountLine =
-        QStringLiteral("@1;%1;%2;%3;%4;%2;%3;").arg(QString::number(grpNo), comNo, comsNo, user);
+    BuildPollRequestLines(grpNo, comNo, comsNo);
   }
 
   if (ComInitVals.size() == 1) {

@@ -3,6 +3,11 @@
 #include "core/settings.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
 
 namespace drav {
 
@@ -11,5 +16,45 @@ void LoadBeepFiles(const Settings &settings) {
 }
 
 void SystemBeepSound::play(int) { QApplication::beep(); }
+
+MediaSoundOutput::MediaSoundOutput(std::function<void()> beep, QObject *parent)
+    : QObject(parent), beep_(std::move(beep)) {}
+
+MediaSoundOutput::~MediaSoundOutput() = default;  // the effects are children
+
+bool MediaSoundOutput::hasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
+void MediaSoundOutput::beep() {
+  if (beep_)
+    beep_();
+  else
+    QApplication::beep();
+}
+
+bool MediaSoundOutput::playFile(const QString &path) {
+  if (!hasAudioOutput()) return false;
+  QSoundEffect *effect = effects_.value(path);
+  if (!effect) {
+    effect = new QSoundEffect(this);
+    // A file the sound system cannot read turns up while it loads: the alert beeps then.
+    connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
+      if (effect->status() == QSoundEffect::Error) beep();
+    });
+    effect->setSource(QUrl::fromLocalFile(path));
+    effects_.insert(path, effect);
+  } else if (effect->status() == QSoundEffect::Error) {
+    return false;
+  }
+  effect->play();  // plays once loaded when it is still loading
+  return true;
+}
+
+FileAlertSound::FileAlertSound(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {}
+
+void FileAlertSound::play(int index) {
+  const QString file = index >= 0 && index < static_cast<int>(BeepFiles.size()) ? BeepFiles[index] : QString();
+  const QFileInfo info(file);
+  if (file.trimmed().isEmpty() || !info.isFile() || !output_->playFile(info.absoluteFilePath())) output_->beep();
+}
 
 }  // namespace drav
