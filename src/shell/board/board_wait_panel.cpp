@@ -58,8 +58,8 @@ BoardWaitPanel::BoardWaitPanel(QWidget *parent) : QFrame(parent) {
 void BoardWaitPanel::start(const QWidget *over) {
   adjustSize();
   if (over && parentWidget()) {
-    const QPoint topLeft = over->parentWidget() == parentWidget() ? over->pos()
-                                                                  : over->mapTo(parentWidget(), QPoint(0, 0));
+    const QPoint topLeft =
+        over->parentWidget() == parentWidget() ? over->pos() : over->mapTo(parentWidget(), QPoint(0, 0));
     const QRect area(topLeft, over->size());
     move(area.center() - rect().center());
   }

@@ -3,8 +3,8 @@
 #include "core/settings.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
