@@ -138,9 +138,12 @@ demo_files() { ls "$ROOT"/db/postgres/demo/*.sql 2>/dev/null | sort; }
 
 schema_stamp() { { schema_files; demo_files; } | xargs cat | sha256sum | cut -c1-16; }
 
+# A database left invalid by an interrupted drop (a full disk, a killed server) cannot be altered,
+# only dropped: its template flag is left alone.
 drop_db() {
   user_psql -d postgres -v db="$1" <<'SQL'
-SELECT format('ALTER DATABASE %I WITH IS_TEMPLATE false', :'db') FROM pg_database WHERE datname = :'db' \gexec
+SELECT format('ALTER DATABASE %I WITH IS_TEMPLATE false', :'db') FROM pg_database
+ WHERE datname = :'db' AND datistemplate AND datconnlimit <> -2 \gexec
 SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = :'db' AND pid <> pg_backend_pid();
 SELECT format('DROP DATABASE %I', :'db') FROM pg_database WHERE datname = :'db' \gexec
 SQL

@@ -86,8 +86,8 @@ LANGUAGE sql AS $$
 $$;
 
 -- The date of the last change of an order row ("yyyy-mm-dd"), beside its time f_last_time
--- ("hh:mm:ss" or "hh:mm"). The database stamps it on every insert and update, unless the
--- statement sets it itself, so that a change on another day at the same clock time still shows
+-- ("hh:mm:ss" or "hh:mm"). The database stamps it on every insert that leaves it empty and every
+-- update that leaves it as it was, so that a change on another day at the same clock time still shows
 -- as a change.
 ALTER TABLE q_process_h ADD COLUMN IF NOT EXISTS f_last_date varchar(10) DEFAULT '';
 ALTER TABLE q_process_hx ADD COLUMN IF NOT EXISTS f_last_date varchar(10) DEFAULT '';
@@ -97,7 +97,11 @@ CREATE FUNCTION q_process_stamp_last_date()
 RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-  IF TG_OP = 'INSERT' OR NEW.f_last_date IS NOT DISTINCT FROM OLD.f_last_date THEN
+  IF TG_OP = 'INSERT' THEN
+    IF COALESCE(NEW.f_last_date, '') = '' THEN
+      NEW.f_last_date := to_char(current_date, 'YYYY-MM-DD');
+    END IF;
+  ELSIF NEW.f_last_date IS NOT DISTINCT FROM OLD.f_last_date THEN
     NEW.f_last_date := to_char(current_date, 'YYYY-MM-DD');
   END IF;
   RETURN NEW;

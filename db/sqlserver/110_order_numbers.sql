@@ -116,8 +116,8 @@ IF NOT EXISTS (SELECT 1 FROM mv002.sys.columns
   ALTER TABLE mv002.dbo.q_process_hx ADD f_last_date varchar(10) NULL CONSTRAINT DF_q_process_hx_f_last_date DEFAULT '';
 GO
 
--- The stamp runs after the row is written and sets the server's date where the statement left
--- the date as it was. SET NOCOUNT keeps the statement's own row count for the client, which checks
+-- The stamp runs after the row is written and sets the server's date where an insert left the
+-- date empty or an update left it as it was. SET NOCOUNT keeps the statement's own row count for the client, which checks
 -- that its update met exactly one row. The stamp is a second update of those rows: other AFTER
 -- triggers of the table run for it too (with only f_last_date changed), so check them before
 -- applying this script.
@@ -130,7 +130,8 @@ BEGIN
     FROM dbo.q_process_h o
     JOIN inserted i ON i.f_no = o.f_no
     LEFT JOIN deleted d ON d.f_no = i.f_no
-   WHERE d.f_no IS NULL OR ISNULL(i.f_last_date, '') = ISNULL(d.f_last_date, '');
+   WHERE (d.f_no IS NULL AND ISNULL(i.f_last_date, '') = '')
+      OR (d.f_no IS NOT NULL AND ISNULL(i.f_last_date, '') = ISNULL(d.f_last_date, ''));
 END
 GO
 
@@ -143,7 +144,8 @@ BEGIN
     FROM dbo.q_process_hx o
     JOIN inserted i ON i.f_no = o.f_no
     LEFT JOIN deleted d ON d.f_no = i.f_no
-   WHERE d.f_no IS NULL OR ISNULL(i.f_last_date, '') = ISNULL(d.f_last_date, '');
+   WHERE (d.f_no IS NULL AND ISNULL(i.f_last_date, '') = '')
+      OR (d.f_no IS NOT NULL AND ISNULL(i.f_last_date, '') = ISNULL(d.f_last_date, ''));
 END
 GO
 
@@ -158,7 +160,8 @@ BEGIN
     FROM dbo.q_process_hx o
     JOIN inserted i ON i.f_no = o.f_no
     LEFT JOIN deleted d ON d.f_no = i.f_no
-   WHERE d.f_no IS NULL OR ISNULL(i.f_last_date, '''') = ISNULL(d.f_last_date, '''');
+   WHERE (d.f_no IS NULL AND ISNULL(i.f_last_date, '''') = '''')
+      OR (d.f_no IS NOT NULL AND ISNULL(i.f_last_date, '''') = ISNULL(d.f_last_date, ''''));
 END';
 EXEC mv002.sys.sp_executesql @archive;
 GO

@@ -402,8 +402,9 @@ class TstOrderSave : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->session().order);
     f->session().order.setValue("f_etc", "내 변경");
-    // Same clock time, another day: still a change.
-    fx_.tdb->exec("UPDATE q_process_h SET f_last_date = '2026-12-15', f_etc = '남의 변경' WHERE f_no = ?", {kWaiting});
+    // Same clock time, another day: still a change. (The seed's rows carry the day the test
+    // database was made, so the other day is one no run can be on.)
+    fx_.tdb->exec("UPDATE q_process_h SET f_last_date = '2001-02-03', f_etc = '남의 변경' WHERE f_no = ?", {kWaiting});
     Named<QPushButton>(f, "XiButton_Save")->click();
     QCOMPARE(shown(), QStringList{kOrderChangedText});
     QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));

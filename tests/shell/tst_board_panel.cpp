@@ -5,6 +5,7 @@
 #include "core/db/encoder.h"
 #include "shell/board/board_panel.h"
 #include "shell/board/board_settings.h"
+#include "shell/board/board_wait_panel.h"
 #include "shell/dispatch/alert_sound.h"
 #include "shell/dispatch/hosts.h"
 #include "support/line_server.h"
@@ -61,19 +62,28 @@ class TstBoardPanel : public QObject {
     BoardPanel panel(main, second);
     panel.BuildBoardColumns({}, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
     QVERIFY(panel.buttons().on[kBtnNotDispatched]);  // after login 미배차 alone
+    const BoardRequest today = request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27"));
 
+    // A fresh start with the service down: the buttons show their tallies (the current orders
+    // are left to the server, so 0), the share line stays as it was.
+    pointCountsAt(1);  // nothing listens there
+    panel.RefreshOrderBoard(today, {});
+    QTRY_VERIFY(!panel.countsPending());
+    for (int i = 0; i < 8; ++i) QCOMPARE(panel.cbtn[i]->text(), kBoardStatusLabels[i] + QStringLiteral(" 0"));
+    QVERIFY(panel.FlatPanel49->text().isEmpty());
+
+    // The reply comes after empty lines, with the waiting shares; a slow server does not hold
+    // the refresh.
     LineServer server;
     server.setMode(LineServer::Mode::Script);
     server.setResponder([](const QString &) {
-      QThread::msleep(2000);  // a slow server must not hold the refresh
-      return LineServer::Reply{QStringLiteral("1;2;3;4;5;6;7\r\n"), true};
+      QThread::msleep(2000);
+      return LineServer::Reply{QStringLiteral("\r\n \r\n\r\n1;2;3;4;5;6;7;10;0;20;30;0;40\r\n"), true};
     });
     pointCountsAt(server.port());
-
     QElapsedTimer t;
     t.start();
-    QVERIFY(panel.RefreshOrderBoard(request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")), {})
-                .isEmpty());
+    QVERIFY(panel.RefreshOrderBoard(today, {}).isEmpty());
     QVERIFY(panel.countsPending());
     QVERIFY(panel.model().rowCount() > 0);
     QVERIFY2(t.elapsed() < 2000, "the refresh waited for the count service");
@@ -82,19 +92,11 @@ class TstBoardPanel : public QObject {
     QCOMPARE(panel.cbtn[kBtnAll]->text(), QStringLiteral("전체 28"));
     QCOMPARE(panel.cbtn[kBtnDispatched]->text(), QStringLiteral("배차 2"));
     QCOMPARE(panel.cbtn[kBtnNotDispatched]->text(), QStringLiteral("미배차 6"));
-
-    // The service is down: the counts shown stay, and the status line says why.
-    QSignalSpy status(&panel, &BoardPanel::statusText);
-    pointCountsAt(1);  // nothing listens there
-    panel.RefreshOrderBoard(request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")), {});
-    QTRY_VERIFY(!panel.countsPending());
-    QCOMPARE(panel.cbtn[kBtnAll]->text(), QStringLiteral("전체 28"));
-    QCOMPARE(status.size(), 1);
-    QCOMPARE(status.at(0).at(0).toString(), kBoardCountFailedText);
+    QCOMPARE(panel.FlatPanel49->text(), QStringLiteral("           직권- 40.00 % | SMS- 0.00 % | 자사- 30.00 % | "
+                                                       "소그룹- 10.00 % | 그룹- 0.00 % | 공유- 20.00 %"));
 
     // A reply that comes after a newer refresh does not overwrite that refresh's counts.
-    pointCountsAt(server.port());
-    panel.RefreshOrderBoard(request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")), {});
+    panel.RefreshOrderBoard(today, {});
     BoardRequest older = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
     panel.cbtn[kBtnAll]->click();  // every status: counted from the rows
     panel.RefreshOrderBoard(older, {});
@@ -102,6 +104,53 @@ class TstBoardPanel : public QObject {
     QCOMPARE(counted, QStringLiteral("전체 %1").arg(panel.model().rowCount()));
     QTRY_VERIFY_WITH_TIMEOUT(!panel.countsPending(), 8000);
     QCOMPARE(panel.cbtn[kBtnAll]->text(), counted);
+  }
+
+  // A refresh that reads older days shows the waiting panel over the grid while it reads, with
+  // "조회" off; "조회" comes back a second after the end. Today's board up to 1000 rows shows no
+  // panel. A refused refresh gives "조회" back at once.
+  void waitingPanelAndQueryButton() {
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
+    BoardPanel panel(main, second);
+    panel.BuildBoardColumns({}, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
+    panel.resize(900, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    pointCountsAt(1);
+
+    bool seenPanel = false;
+    bool seenTurning = false;
+    bool queryOff = false;
+    int nested = -1;
+    BoardRequest r = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
+    // The rows are swapped into the model while the refresh runs.
+    connect(&panel.model(), &QAbstractItemModel::modelReset, this, [&] {
+      seenPanel = panel.Panel_Timer->isVisible();
+      seenTurning = panel.Panel_Timer->turning();
+      queryOff = !panel.btn_Query->isEnabled();
+      const int before = panel.model().rowCount();
+      panel.RefreshOrderBoard(r, {});  // a second refresh cannot start meanwhile
+      nested = panel.model().rowCount() - before;
+    });
+    panel.RefreshOrderBoard(r, {});
+    QVERIFY(seenPanel && seenTurning && queryOff);
+    QCOMPARE(nested, 0);
+    QVERIFY(panel.Panel_Timer->isHidden());
+    QVERIFY(!panel.Panel_Timer->turning());
+    QCOMPARE(panel.Panel_Timer->label->text(), QStringLiteral("데이터를 불러오는 중입니다. 잠시 기다려 주십시요."));
+    QVERIFY(!panel.btn_Query->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(panel.btn_Query->isEnabled(), 3000);
+
+    r = request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27"));
+    r.rowLimit = 1000;
+    panel.RefreshOrderBoard(r, {});
+    QVERIFY(!seenPanel);
+
+    r.searches[0] = {kSearchOrderNo, QStringLiteral("12a")};
+    QCOMPARE(panel.RefreshOrderBoard(r, {}), kOrderNoMessage);
+    QVERIFY(panel.btn_Query->isEnabled());
   }
 
   void operatorsPlaceSurvivesARefresh() {

@@ -479,21 +479,31 @@ class TstBoardRows : public QObject {
     QCOMPARE(BoardCounterCaptions(t, &server),
              (BoardCaptions{"전체 38", "미배차 9", "대기 3", "배차 2", "픽업 3", "완료 4", "예약 8", "취소 9"}));
 
-    // end of a refresh
-    const BoardCaptions shown = BoardCounterCaptions(t, &server);
+    // end of a refresh: the tallies, with the server's counts when the refresh left them to it;
+    // a failed request counts 0
     BoardRefresh r;
     r.tally = t;
-    BoardCounterUpdate u = UpdateBoardCounters(shown, r, std::nullopt);  // counted by SQL: fresh
-    QCOMPARE(u.captions[kBtnAll], QStringLiteral("전체 10"));
-    QVERIFY(u.statusText.isEmpty());
+    QCOMPARE(UpdateBoardCounters(r, server)[kBtnAll], QStringLiteral("전체 10"));  // counted by SQL
     r.serverCounts = true;
-    u = UpdateBoardCounters(shown, r, server);
-    QCOMPARE(u.captions, shown);
-    QVERIFY(u.statusText.isEmpty());
-    r.tally = BoardTally();
-    u = UpdateBoardCounters(shown, r, std::nullopt);  // the count request failed
-    QCOMPARE(u.captions, shown);
-    QCOMPARE(u.statusText, kBoardCountFailedText);
+    QCOMPARE(UpdateBoardCounters(r, server), BoardCounterCaptions(t, &server));
+    QCOMPARE(UpdateBoardCounters(r, std::nullopt), BoardCounterCaptions(t));
+  }
+
+  void waitPanelForLongReads_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("1000 from today") << 1000 << "2026-11-27" << false;
+    QTest::newRow("100 from today") << 100 << "2026-11-27" << false;
+    QTest::newRow("2000 from today") << 2000 << "2026-11-27" << true;
+    QTest::newRow("no limit") << 0 << "2026-11-27" << true;
+    QTest::newRow("1000 from yesterday") << 1000 << "2026-11-26" << true;
+  }
+  void waitPanelForLongReads() {
+    QFETCH(int, limit);
+    QFETCH(QString, start);
+    QFETCH(bool, shown);
+    QCOMPARE(BoardShowsWaitPanel(limit, start, QDate(2026, 11, 27)), shown);
   }
 
   void statusButtons() {

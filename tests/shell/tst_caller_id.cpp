@@ -11,12 +11,15 @@
 #include "shell/calls/cid_link_thread.h"
 #include "shell/calls/cid_setup_panel.h"
 #include "shell/calls/cid_state.h"
+#include "shell/calls/telephony_receiver.h"
 #include "shell/ini/credential_store.h"
 #include "shell/ini/ini_file.h"
 #include "shell/ini/ini_settings.h"
 #include "support/cid_server.h"
 #include "support/event_loop_gaps.h"
 #include "support/scripted_prompts.h"
+#include "support/telephony_peers.h"
+#include "support/test_db.h"
 #include "shell/shell_context.h"
 
 #include <QCheckBox>
@@ -674,6 +677,64 @@ class TestCallerId : public QObject {
     QVERIFY(!tel.listening);
     QCOMPARE(status.text(), kCidOffText);
     QVERIFY(!CidLink.On.load());
+  }
+
+  // "적용" switches the kind from the server link (2) to the telephony program (3): the link stops
+  // at once, the program's receiver starts, and only its calls open windows; the status panel
+  // switches the new kind straight away.
+  void applyingANewKindReplacesTheOldSource() {
+    CidServerDouble server;
+    const quint16 udp = server.answerDiscovery(discoveryReply(server, QStringLiteral("1234"), QStringLiteral("CID1")));
+    configureCid(2, QStringLiteral("1234"), QStringLiteral("CID1"));
+    App().CidServer.SERVER_IP = QStringLiteral("127.0.0.1");
+    CidSettings settings = fastSettings({udp});
+    settings.telephonyPort = 0;  // any free port
+    PromptGuard prompts;
+    PointProfileAtClosedPort(0);  // the caller look-ups find nothing; the call is handed on all the same
+    DbConnection db(QStringLiteral("DRAVDB_Func"));
+    SetDBConnection(0, db);
+    TelephonyReceiver receiver(db, db);
+    FakeWindows windows;
+    FakeHost host;
+    QObject::connect(&receiver, &TelephonyReceiver::callLine, &receiver,
+                     [&](const QString &line) { ShowCallOrder(host, line, 1); });
+    QLabel status;
+    CidControl control(host, &status, settings);
+    control.linkTimings = fastTimings();
+    control.setTelephonyListener(&receiver);
+    QWidget window;
+    window.resize(800, 600);
+    CidSetupPanel panel(settings, &window);
+    panel.iniPath = QString();
+    QObject::connect(&panel, &CidSetupPanel::applied, &control, &CidControl::RestartCid);
+
+    control.ConnectCid();
+    QTRY_COMPARE(status.text(), kCidOnText);
+    server.pushLine(QStringLiteral("C123;1234;;;;010-2222-3333;;0;0;"));
+    QTRY_COMPARE(windows.opened.size(), 1);
+
+    panel.Open();
+    panel.cbCTISel->setCurrentIndex(0);
+    panel.cbCIDSel->setCurrentIndex(3);
+    QVERIFY(panel.Apply());
+    QCOMPARE(App().CidServer.TYPE, 3);
+    QVERIFY(!CidThread);
+    QVERIFY(receiver.isListening());
+    QCOMPARE(status.text(), kCidOnText);
+
+    server.pushLine(QStringLiteral("C124;1234;;;;010-2222-4444;;0;0;"));
+    QVERIFY(SendTelephonyDatagram(receiver.boundPort(), TelephonyCallFrame("0212345678", "0215885001", "0021")));
+    QTRY_COMPARE(windows.opened.size(), 2);
+    QTest::qWait(300);
+    QCOMPARE(windows.opened.size(), 2);
+    QCOMPARE(windows.opened[1].CallerNo, QStringLiteral("02-1234-5678"));
+
+    control.StatusPanelClick();
+    QVERIFY(!receiver.isListening());
+    QCOMPARE(status.text(), kCidOffText);
+    control.StatusPanelClick();
+    QVERIFY(receiver.isListening());
+    QCOMPARE(status.text(), kCidOnText);
   }
 
   // ---- the set-up panel -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The company selector: entries, colours and key lists from the company list, and what a
 // selection or putting a member out of view changes.
 #include "core/app_context.h"
+#include "shell/main/company_tab_bar.h"
 #include "shell/main/company_tabs.h"
 
 #include <QtTest>
@@ -75,6 +76,27 @@ class TstCompanyTabs : public QObject {
       QCOMPARE(s.scopeKeys, QStringList{App().ComInfoList[k].ComKey.str()});
       QCOMPARE(s.index, k);
     }
+  }
+
+  // The tabs are painted in their colours, each with its text colour.
+  void tabsShowTheirColours() {
+    callCentreWithMembers();
+    const CompanyTabs t = BuildCompanyTabs();
+    CompanyTabBar bar;
+    for (int i = 0; i < t.tabs.size(); ++i) {
+      bar.addTab(t.tabs[i].caption);
+      bar.setTabTextColor(i, t.tabs[i].textColour);
+      bar.setTabColour(i, t.tabs[i].colour);
+    }
+    bar.setCurrentIndex(0);
+    bar.resize(bar.sizeHint());
+    const QImage image = bar.grab().toImage();
+    for (int i = 0; i < t.tabs.size(); ++i) {
+      const QRect r = bar.tabRect(i);
+      // A point inside the tab, below its label.
+      QCOMPARE(image.pixelColor(r.left() + 4, r.bottom() - 3), t.tabs[i].colour);
+    }
+    QVERIFY(kTabTransferColour != kTabColour);
   }
 
   void quickSearch_data() {

@@ -214,6 +214,9 @@ class TstLogin : public QObject {
                                  << "@1;0;0000;000;%1;0000;000;";
     QTest::newRow("work-group manager") << "1001" << "100" << "bgmanager" << "@1;1001;100;%1;777;-1;"
                                         << "@1;1;1001;100;%1;1001;100;";
+    // A plain member company has no member list, but its polls need their lines all the same.
+    QTest::newRow("member company") << "3001" << "100" << "daon" << "@1;3001;100;%1;777;-1;"
+                                    << "@1;1;3001;100;%1;3001;100;";
   }
   void memberCompaniesAreLoadedWithTheOwnCompanyKeys() {
     QFETCH(QString, com);
@@ -231,11 +234,13 @@ class TstLogin : public QObject {
     const LoginOutcome outcome = RunLogin(env(db), id, QStringLiteral("demo1234"), false, false);
     Services().companies = nullptr;
     QCOMPARE(outcome, LoginOutcome::LoggedIn);
-    QVERIFY(App().CompanyListLoaded);
-    QVERIFY(App().ComInfoList.size() > 2);
+    const bool member = App().ComInfoList[0].ComRole == 4;
+    QCOMPARE(App().CompanyListLoaded, !member);
+    QCOMPARE(App().ComInfoList.size() > 2, !member);
     QCOMPARE(App().ComInfoList[0].ComKey.str(), com + coms);
-    QCOMPARE(App().ComInitVals.size(), App().ComInfoList.size());
+    if (!member) QCOMPARE(App().ComInitVals.size(), App().ComInfoList.size());
     for (int i = 2; i < App().ComInfoList.size(); ++i) QVERIFY(App().ComInfoList[i].ComKey.str() != com + coms);
+    QVERIFY(!App().CurUser.f_user_no.isEmpty());
     QCOMPARE(App().BgndThreadInfo.DupLoginLine, dupLine.arg(App().CurUser.f_user_no));
     QCOMPARE(App().BgndThreadInfo.AccountLine, accountLine.arg(App().CurUser.f_user_no));
   }

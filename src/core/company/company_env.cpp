@@ -3,6 +3,8 @@
 #include "core/db/query.h"
 #include "core/app_context.h"
 
+#include <cstdlib>
+
 namespace drav {
 
 namespace {
@@ -53,6 +55,14 @@ void GetWorkGroupInfo(DbConnection &db, int grpNo, QString &comNo, QString &coms
   comNm = trimmed(q, QStringLiteral("f_com_nm"));
   comsNm = trimmed(q, QStringLiteral("f_coms_nm"));
   grpNm = trimmed(q, QStringLiteral("f_grp_nm"));
+}
+
+void BuildPollRequestLines(int grpNo, const QString &comNo, const QString &comsNo) {
+  AppContext &app = App();
+  const QString user = app.CurUser.f_user_no;
+  app.BgndThreadInfo.DupLoginLine =
+      QStringLiteral("@%1;%2;%3;%4;%5;-1;").arg(grpNo).arg(comNo, comsNo, user).arg(std::abs(app.SessionRndNo));
+  app.BgndThreadInfo.AccountLine = QStringLiteral("@1;%1;%2;%3;%4;%2;%3;").arg(QString::number(grpNo), comNo, comsNo, user);
 }
 
 void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsNo, TCom_Info &info) {

@@ -29,6 +29,12 @@ void GetWorkGroupInfo(DbConnection &db, int grpNo, QString &comNo, QString &coms
 // the cleared loaded and call-centre flags.
 void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsNo, TCom_Info &info);
 
+// The background polls' request lines of this login (BgndThreadInfo) for the own company's group,
+// company and branch, the logged-in user and the session number: the duplicate-login line
+// "@grp;com;coms;user;|session|;-1;" and the own account line "@1;grp;com;coms;user;com;coms;".
+// Every login has them, whatever the company's role.
+void BuildPollRequestLines(int grpNo, const QString &comNo, const QString &comsNo);
+
 // Reads the settings row (svr_Get_Env) of the company of ComInfoList[index] into ComInitVals[index].
 // True when the row was read; false without a row, on error, or for an index outside the lists.
 bool LoadCompanyLimits(DbConnection &db, int index);

@@ -157,13 +157,7 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
     for (TCom_Init_Val &v : App().ComInitVals) v.Loaded = false;
     for (int i = 0; i < App().ComInfoList.size(); ++i) App().ComInfoList[i].ListIndex = i;
 
-    const QString user = App().CurUser.f_user_no;
-    App().BgndThreadInfo.DupLoginLine = QStringLiteral("@%1;%2;%3;%4;%5;-1;")
-                                      .arg(grpNo)
-                                      .arg(comNo, comsNo, user)
-                                      .arg(std::abs(App().SessionRndNo));
-    App().BgndThreadInfo.AccountLine =
-        QStringLiteral("@1;%1;%2;%3;%4;%2;%3;").arg(QString::number(grpNo), comNo, comsNo, user);
+    BuildPollRequestLines(grpNo, comNo, comsNo);
   }
 
   if (App().ComInitVals.size() == 1) {

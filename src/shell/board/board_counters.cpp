@@ -9,7 +9,7 @@ const std::array<QString, 8> kBoardStatusLabels = {
     QStringLiteral("픽업"), QStringLiteral("완료"),   QStringLiteral("예약"), QStringLiteral("취소"),
 };
 
-const QString kBoardCountFailedText = QStringLiteral("오더 건수를 받지 못해 이전 건수를 표시합니다.");
+const QString kBoardWaitText = QStringLiteral("데이터를 불러오는 중입니다. 잠시 기다려 주십시요.");
 const QColor kStatusOffColour(0xE1, 0xE1, 0xE1);
 
 QString BumpCaptionCount(const QString &caption) {
@@ -33,10 +33,13 @@ BoardCaptions BoardCounterCaptions(const BoardTally &t, const BoardServerCounts 
   return out;
 }
 
-BoardCounterUpdate UpdateBoardCounters(const BoardCaptions &current, const BoardRefresh &refresh,
-                                       const std::optional<BoardServerCounts> &server) {
-  if (refresh.serverCounts && !server) return {current, kBoardCountFailedText};
-  return {BoardCounterCaptions(refresh.tally, refresh.serverCounts && server ? &*server : nullptr), {}};
+BoardCaptions UpdateBoardCounters(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server) {
+  return BoardCounterCaptions(refresh.tally, refresh.serverCounts && server ? &*server : nullptr);
+}
+
+bool BoardShowsWaitPanel(int rowLimit, const QString &startDate, const QDate &today) {
+  const bool smallLimit = rowLimit == 100 || rowLimit == 300 || rowLimit == 500 || rowLimit == 1000;
+  return !(smallLimit && startDate == today.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 void ClickStatusButton(BoardButtonState &s, int index) {

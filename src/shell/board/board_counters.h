@@ -29,16 +29,15 @@ QString BumpCaptionCount(const QString &caption);
 // Captions "label n" from the tally, plus the dispatch server's counts when given.
 BoardCaptions BoardCounterCaptions(const BoardTally &tally, const BoardServerCounts *server = nullptr);
 
-struct BoardCounterUpdate {
-  BoardCaptions captions;
-  QString statusText;  // for the status line; empty when the counts are fresh
-};
-// The captions at the end of a refresh. When the refresh left the current orders' counts to the
-// dispatch server (refresh.serverCounts) and that request failed (no server counts), the
-// captions the buttons had are kept and the status line says so.
-BoardCounterUpdate UpdateBoardCounters(const BoardCaptions &current, const BoardRefresh &refresh,
-                                       const std::optional<BoardServerCounts> &server);
-extern const QString kBoardCountFailedText;
+// The captions at the end of a refresh: the tallies, plus the dispatch server's counts when the
+// refresh left the current orders' counts to the server (refresh.serverCounts). A request that
+// failed counts 0, so the buttons show the tallies.
+BoardCaptions UpdateBoardCounters(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server);
+
+// The waiting panel (Panel_Timer) is shown for a refresh unless it reads at most 1000 rows (the
+// row limits 100, 300, 500, 1000) starting today.
+bool BoardShowsWaitPanel(int rowLimit, const QString &startDate, const QDate &today);
+extern const QString kBoardWaitText;  // the waiting panel's text
 
 // The status buttons' selection: on/off per button and the selection remembered when 전체 is
 // switched on.

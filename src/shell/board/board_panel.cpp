@@ -5,6 +5,8 @@
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_interaction.h"
+#include "shell/board/board_wait_panel.h"
+#include "core/clock.h"
 #include "shell/dispatch/line_client.h"
 #include "core/app_context.h"
 
@@ -17,6 +19,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -26,6 +29,8 @@ namespace drav {
 namespace {
 
 constexpr int kCountConnectMs = 500;
+constexpr int kCountEmptyLines = 2000;  // empty lines skipped before the count reply
+constexpr int kSearchResetMs = 1000;
 
 QLabel *totalsLabel(QWidget *parent, const char *name, int minWidth) {
   auto *l = new QLabel(parent);
@@ -113,6 +118,9 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   totals->addWidget(ord1, 0, 1);
   totals->addWidget(new QLabel(QStringLiteral("받은오더"), pan_DISP_Main), 0, 2);
   totals->addWidget(ord2, 0, 3);
+  FlatPanel49 = new QLabel(pan_DISP_Main);
+  FlatPanel49->setObjectName(QStringLiteral("FlatPanel49"));
+  totals->addWidget(FlatPanel49, 0, 4, 1, 6);
   const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
       {"| 현금", {tot_CASH, tot_CASH_s}}, {"| 신용", {tot_CREDIT, tot_CREDIT_s}}, {"| 합계", {tot_SUM, tot_SUM_s}}}};
   int column = 0;
@@ -129,6 +137,12 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   connect(FlatButton1, &QPushButton::clicked, this, &BoardPanel::LoadBoardTotals);
   totals->addWidget(FlatButton1, 0, column + 1);
   root->addWidget(pan_DISP_Main);
+
+  Panel_Timer = new BoardWaitPanel(this);
+  Timer_SearchReset = new QTimer(this);
+  Timer_SearchReset->setSingleShot(true);
+  Timer_SearchReset->setInterval(kSearchResetMs);
+  connect(Timer_SearchReset, &QTimer::timeout, this, [this] { btn_Query->setEnabled(true); });
 
   // After login 미배차 is selected.
   buttons_.on[kBtnNotDispatched] = true;
@@ -188,6 +202,32 @@ void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<in
 }
 
 QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsScope &totalsScope) {
+  if (refreshing_) return {};
+  refreshStarted(request);
+  const QString message = runRefresh(std::move(request), totalsScope);
+  refreshEnded(lastRefused_);
+  return message;
+}
+
+void BoardPanel::refreshStarted(const BoardRequest &request) {
+  refreshing_ = true;
+  Timer_SearchReset->stop();
+  btn_Query->setEnabled(false);
+  const QDate today = request.today.isValid() ? request.today : Clock::today();
+  if (BoardShowsWaitPanel(request.rowLimit, request.dates.start, today)) Panel_Timer->start(GridMx);
+}
+
+void BoardPanel::refreshEnded(bool refused) {
+  Panel_Timer->stop();
+  refreshing_ = false;
+  if (refused)
+    btn_Query->setEnabled(true);
+  else
+    Timer_SearchReset->start();
+}
+
+QString BoardPanel::runRefresh(BoardRequest request, const BoardTotalsScope &totalsScope) {
+  lastRefused_ = false;
   const bool track = CheckBox_ORD->isChecked();
   QString orderNo;
   const QModelIndex current = GridMx->currentIndex();
@@ -206,7 +246,10 @@ QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsSco
   App().BoardBusy = true;
   const BoardRefresh refresh = drav::RefreshOrderBoard(main_, archive_, request, model_.selectList(main_.dialect()));
   App().BoardBusy = false;
-  if (refresh.stopped) return refresh.message;
+  if (refresh.stopped) {
+    lastRefused_ = true;
+    return refresh.message;
+  }
 
   model_.loadRefresh(refresh);
   lastWhere_ = refresh.where;
@@ -249,7 +292,7 @@ void BoardPanel::requestServerCounts(const BoardScope &scope, const BoardRefresh
   // The host is chosen here on the main thread; the worker only talks to it.
   const LineRequest request = MakeLineRequest(ServiceEndpoint(DispatchPort::StatusCounts),
                                               BoardCountRequest(scope, ownGroupNo_), ReplyRead::OneLine,
-                                              kCountConnectMs);
+                                              kCountConnectMs, LineTimeouts::Read, kCountEmptyLines);
   BoardRefresh counts;  // the tallies and flags, without the rows
   counts.tally = refresh.tally;
   counts.serverCounts = refresh.serverCounts;
@@ -264,7 +307,10 @@ void BoardPanel::requestServerCounts(const BoardScope &scope, const BoardRefresh
     if (generation != countGeneration_) return;  // a newer refresh owns the buttons
     if (reply->failed()) SwitchHostAfterFailure(DispatchPort::StatusCounts);
     std::optional<BoardServerCounts> server;
-    if (reply->ok()) server = ParseBoardCounts(reply->text);
+    if (reply->ok()) {
+      server = ParseBoardCounts(reply->text);
+      FlatPanel49->setText(BoardWaitShareText(*server));
+    }
     applyCounts(counts, server);
     emit countsArrived();
   });
@@ -276,10 +322,8 @@ void BoardPanel::requestServerCounts(const BoardScope &scope, const BoardRefresh
 }
 
 void BoardPanel::applyCounts(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server) {
-  const BoardCounterUpdate counters = UpdateBoardCounters(captions_, refresh, server);
-  captions_ = counters.captions;
+  captions_ = UpdateBoardCounters(refresh, server);
   showButtons();
-  if (!counters.statusText.isEmpty()) emit statusText(counters.statusText);
 }
 
 void BoardPanel::LoadBoardTotals() {

@@ -17,12 +17,14 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QThread;
+class QTimer;
 
 namespace drav {
 
 class BoardAppearance;
 class BoardColumnKeeper;
 class BoardInteraction;
+class BoardWaitPanel;
 class DbConnection;
 
 class BoardPanel : public QWidget, public OrderBoardSink {
@@ -51,6 +53,12 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   QLabel *tot_SUM = nullptr;
   QLabel *tot_SUM_s = nullptr;
   QPushButton *FlatButton1 = nullptr;  // " 조회" of the totals
+  // The waiting shares of the dispatch server's counts (직권, SMS, 자사, 소그룹, 그룹, 공유).
+  QLabel *FlatPanel49 = nullptr;
+  // Shown over the grid while a refresh that reads many rows or older days runs.
+  BoardWaitPanel *Panel_Timer = nullptr;
+  // After a refresh "조회" is given back a second later (Timer_SearchReset).
+  QTimer *Timer_SearchReset = nullptr;
 
   BoardModel &model() { return model_; }
   const BoardButtonState &buttons() const { return buttons_; }
@@ -67,8 +75,10 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   // Runs a refresh with the request (the status buttons' state is taken from the panel) and shows
   // it. Returns the refresh's message when it refused or dropped searches. The counts of today's
   // plain board come from the dispatch server on a worker thread; the buttons show them when the
-  // reply arrives (countsArrived).
+  // reply arrives (countsArrived). "조회" is disabled while it runs and a second after; a call
+  // while a refresh runs does nothing.
   QString RefreshOrderBoard(BoardRequest request, const BoardTotalsScope &totalsScope);
+  bool refreshing() const { return refreshing_; }
   // Reads the bottom totals under the WHERE of the last refresh (" 조회" of the totals bar).
   void LoadBoardTotals();
   void setOwnGroupNo(int grpNo) { ownGroupNo_ = grpNo; }
@@ -79,13 +89,17 @@ class BoardPanel : public QWidget, public OrderBoardSink {
 
  signals:
   void queryClicked();
-  void statusText(const QString &text);
   // A refresh showed a cancel request on a current order while "소리 알림 사용" is ticked.
   void cancelRequestSound();
   void countsArrived();
 
  private:
   void showButtons();
+  // Around a refresh: "조회" off and the waiting panel up; then the panel down and "조회" back
+  // (at once when the refresh was refused, else by Timer_SearchReset).
+  void refreshStarted(const BoardRequest &request);
+  void refreshEnded(bool refused);
+  QString runRefresh(BoardRequest request, const BoardTotalsScope &totalsScope);
   void requestServerCounts(const BoardScope &scope, const BoardRefresh &refresh);
   void applyCounts(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server);
 
@@ -102,6 +116,8 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   QPointer<QThread> countThread_;
   QList<QPointer<QThread>> countThreads_;
   int countGeneration_ = 0;
+  bool refreshing_ = false;
+  bool lastRefused_ = false;  // the last refresh was refused (its message says why)
 };
 
 }  // namespace drav

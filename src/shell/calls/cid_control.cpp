@@ -3,7 +3,6 @@
 #include "core/app_context.h"
 #include "shell/calls/call_order.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,7 +15,9 @@ CidControl::CidControl(CallHost &host, QLabel *statusPanel, const CidSettings &c
 }
 
 CidControl::~CidControl() {
-  if (CidThread) delete CidThread;  // asks it to stop and waits: every wait of the link is bounded
+  // Asks each to stop and waits: every wait of the link is bounded.
+  for (const QPointer<TCID_Thread> &t : retired_) delete t.data();
+  if (CidThread) delete CidThread;
 }
 
 void CidControl::paint(const QString &text, const QColor &colour) {
@@ -103,9 +104,11 @@ void CidControl::startLink() {
   });
   connect(t, &TCID_Thread::lineReceived, this, &CidControl::HandleCidLine);
   connect(t, &QThread::finished, this, [this, t] {
-    if (CidThread == t) CidThread = nullptr;
+    const bool current = CidThread == t;
+    if (current) CidThread = nullptr;
+    retired_.removeAll(t);
     t->deleteLater();
-    linkEnded();
+    if (current) linkEnded();
   });
   t->start();
 }
@@ -117,6 +120,32 @@ void CidControl::linkEnded() {
   paint(kCidOffText, kCidOffColor);
 }
 
+// The running link stops taking calls at once and is no longer the link; its thread ends on its
+// own within its bounded waits and is deleted then.
+void CidControl::retireLink() {
+  TCID_Thread *t = CidThread;
+  if (!t) return;
+  disconnect(t, &TCID_Thread::lineReceived, this, nullptr);
+  disconnect(t, &TCID_Thread::loggedIn, this, nullptr);
+  t->requestInterruption();
+  CidThread = nullptr;
+  retired_.removeAll(nullptr);
+  retired_ << t;
+}
+
+void CidControl::StopCid() {
+  delete discovery_;
+  retireLink();
+  if (telephony_) telephony_->stop();
+  CidLink.State.store(kCidOff);
+  ShowCidStatus();
+}
+
+void CidControl::RestartCid() {
+  StopCid();
+  if (App().CidServer.TYPE >= 1 && App().CidServer.TYPE <= 3) ConnectCid();
+}
+
 void CidControl::StatusPanelClick() {
   switch (App().CidServer.TYPE) {
     case 1:
@@ -125,10 +154,7 @@ void CidControl::StatusPanelClick() {
         ConnectCid();
         return;
       }
-      CidThread->requestInterruption();
-      QCoreApplication::processEvents();
-      QThread::msleep(100);
-      QCoreApplication::processEvents();
+      retireLink();
       CidLink.State.store(kCidOff);
       SetCidOn(false);
       ShowCidStatus();
@@ -163,6 +189,8 @@ bool CidControl::WriteCidLine(const QString &line) { return CidThread && CidThre
 
 void CidControl::Terminate() {
   delete discovery_;
+  for (const QPointer<TCID_Thread> &t : retired_)
+    if (t) t->requestInterruption();
   if (CidThread) CidThread->requestInterruption();
 }
 

@@ -38,7 +38,7 @@ class CidControl : public QObject {
  public:
   // statusPanel: FlatPanel_CIDStatus; its clicks switch the link.
   CidControl(CallHost &host, QLabel *statusPanel, const CidSettings &settings, QObject *parent = nullptr);
-  // Ends a running link thread.
+  // Ends a running link thread and those still stopping.
   ~CidControl() override;
 
   // The receiver for CID kind 3; null: kind 3 cannot listen.
@@ -55,8 +55,15 @@ class CidControl : public QObject {
   bool discovering() const { return !discovery_.isNull(); }
   // Refreshes the status panel.
   void ShowCidStatus();
-  // The status panel's click: switches the link off when it runs, on otherwise.
+  // The status panel's click: switches the link off when it runs, on otherwise. Switching off
+  // returns at once: the link's thread ends on its own and opens no window meanwhile.
   void StatusPanelClick();
+  // Stops whatever source of calls runs (a server search, the link, the telephony receiver) and
+  // shows "CID Off". Returns at once; a stopped link's thread ends on its own.
+  void StopCid();
+  // The set-up applied a new kind or server: the old link or receiver stops, then the configured
+  // kind starts (kind 0 stays off).
+  void RestartCid();
   // The link handler: a call line announced while the link is up opens an order window while
   // automatic reception is ticked; otherwise it is dropped.
   void HandleCidLine(const QString &line);
@@ -80,11 +87,14 @@ class CidControl : public QObject {
   void discoveryDone(const CidDiscovery &d);
   void startLink();
   void linkEnded();
+  void retireLink();
 
   CallHost &host_;
   QPointer<QLabel> panel_;
   TelephonyListener *telephony_ = nullptr;
   QPointer<CidDiscoveryRun> discovery_;
+  // Links asked to stop whose threads have not ended yet.
+  QList<QPointer<TCID_Thread>> retired_;
 };
 
 }  // namespace drav

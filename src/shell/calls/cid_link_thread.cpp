@@ -110,10 +110,20 @@ TCID_Thread::Read TCID_Thread::pollLine(QTcpSocket &sock, QString &line) {
   return Read::Line;
 }
 
+void TCID_Thread::setState(int state) {
+  // A link that was asked to stop no longer speaks for caller ID: another link or the telephony
+  // receiver may have taken its place.
+  if (!isInterruptionRequested()) CidLink.State.store(state);
+}
+
 void TCID_Thread::run() {
   QTcpSocket sock;
   if (logIn(sock) != Login::Ok) {
-    CidLink.State.store(kCidLost);
+    setState(kCidLost);
+    sock.abort();
+    return;
+  }
+  if (isInterruptionRequested()) {
     sock.abort();
     return;
   }
@@ -137,10 +147,10 @@ void TCID_Thread::run() {
         counter = 1;
         linkOpen_.store(false);
         writeState_.store(0);
-        CidLink.State.store(kCidLost);
+        setState(kCidLost);
       }
     } else if (counter == 0) {
-      CidLink.State.store(kCidLost);
+      setState(kCidLost);
       linkOpen_.store(false);
       connected = false;
     } else if (counter > t_.reloginLimit || !CidLink.On.load()) {
@@ -148,7 +158,7 @@ void TCID_Thread::run() {
     } else {
       switch (logIn(sock)) {
         case Login::Ok:
-          CidLink.State.store(kCidConnected);
+          setState(kCidConnected);
           counter = 0;
           linkOpen_.store(true);
           nap(t_.reloginGapMs);

@@ -65,6 +65,7 @@ class TCID_Thread : public QThread {
   bool writeLine(QTcpSocket &sock, const QString &text);
   void writePending(QTcpSocket &sock);
   bool nap(int ms);
+  void setState(int state);
 
   const QString host_;
   const quint16 port_;

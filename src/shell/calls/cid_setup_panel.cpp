@@ -304,6 +304,7 @@ bool CidSetupPanel::Apply() {
 
   SaveCidCtiIni(iniPath);
   Cancel();
+  emit applied();
   return true;
 }
 

@@ -2,8 +2,8 @@
 // The caller-ID and click-to-call set-up panel pan_CID_Find ("CID / CIT 설정") of the main window:
 // the CTI kind and its two values, the CID kind with its server (found by "IP 검색" or typed), the
 // call-centre company code and the dialled-number set-up. "적용" checks and applies the values and
-// saves the [CID] and [CTI] sections of the settings file; the link is not restarted (the new
-// settings take effect at the next connect).
+// saves the [CID] and [CTI] sections of the settings file, then says so (applied): the main window
+// stops the old link or receiver and starts the configured kind.
 //
 // The CTI password is shown masked and goes to the settings file only through SaveCidCtiIni,
 // which keeps it in the credential store and writes a reference in its place.
@@ -78,6 +78,10 @@ class CidSetupPanel : public QFrame {
   void Cancel();
   // The servers the list holds, in its order.
   const QVector<TCID_Server> &listedServers() const { return servers_; }
+
+ signals:
+  // "적용" applied and saved the settings; the main window restarts caller ID with them.
+  void applied();
 
  private:
   void showPanel();

@@ -3,11 +3,18 @@
 // loaded (or where they name none) from the installation settings:
 //   [Sounds] Beep0 .. Beep3   0 new order, 1 new order kind "1" and cancelled order passes,
 //                             2 cancel requested on the board, 3 new notice
-// Without a media player in the program the default sound is the system beep; a player can be
-// put in its place behind the same interface, and tests record what would have played.
+// Each alert plays its own file through Qt Multimedia without waiting for its end. A file that is
+// not set or not there, a workstation without an audio output, or a file the sound system cannot
+// play gives the system beep instead, so an alert is never silent.
+#include <QHash>
+#include <QObject>
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
+
+class QSoundEffect;
 
 namespace drav {
 
@@ -26,6 +33,44 @@ class AlertSound {
 class SystemBeepSound : public AlertSound {
  public:
   void play(int index) override;
+};
+
+// Where a sound file is played. playFile starts the file and returns at once; false when it
+// cannot be played at all (the caller beeps instead). A file that fails while it loads beeps
+// on its own.
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  virtual bool playFile(const QString &path) = 0;
+  virtual void beep() = 0;
+};
+
+// Qt Multimedia: one QSoundEffect per file, kept for the next time the alert sounds.
+class MediaSoundOutput : public QObject, public SoundOutput {
+ public:
+  // beep: the fallback (the system beep when not given).
+  explicit MediaSoundOutput(std::function<void()> beep = {}, QObject *parent = nullptr);
+  ~MediaSoundOutput() override;
+  bool playFile(const QString &path) override;
+  void beep() override;
+  // False when the workstation has no audio output.
+  static bool hasAudioOutput();
+
+ private:
+  std::function<void()> beep_;
+  QHash<QString, QSoundEffect *> effects_;
+};
+
+// The alerts as the main window plays them: sound file `index` of BeepFiles through the output,
+// the beep when the file is not set or not there.
+class FileAlertSound : public AlertSound {
+ public:
+  explicit FileAlertSound(std::unique_ptr<SoundOutput> output);
+  void play(int index) override;
+  SoundOutput &output() { return *output_; }
+
+ private:
+  std::unique_ptr<SoundOutput> output_;
 };
 
 }  // namespace drav

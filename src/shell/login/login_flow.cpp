@@ -1,6 +1,7 @@
 #include "shell/login/login_flow.h"
 
 #include "core/codes/code_tables.h"
+#include "core/company/company_env.h"
 #include "core/db/connection.h"
 #include "core/app_context.h"
 #include "core/system/system_info.h"
@@ -38,6 +39,8 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   if (App().ComInfoList.isEmpty()) App().ComInfoList.resize(1);
   // The member list grows ComInfoList, which moves element 0: the loader gets copies of its keys.
   const TCom_Info own = App().ComInfoList[0];
+  // The background polls of every login (a plain member company's too) send these lines.
+  BuildPollRequestLines(own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str());
   CompanyDirectory *companies = Services().companies;
   if (own.Loaded && (own.IsCallCenter || own.ComRole == 0 || own.ComRole == 1) && companies)
     companies->LoadComInfoList(*env.funcDb, own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str(), 0);

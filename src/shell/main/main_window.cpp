@@ -20,6 +20,7 @@
 #include "shell/calls/cid_control.h"
 #include "shell/calls/cid_setup_panel.h"
 #include "shell/calls/recent_calls_panel.h"
+#include "shell/main/company_tab_bar.h"
 #include "shell/main/company_tabs.h"
 #include "shell/calls/make_call.h"
 #include "shell/calls/telephony_receiver.h"
@@ -159,7 +160,7 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
     : QMainWindow(parent),
       settings_(settings),
       rules_(MainWindowRules::fromSettings(settings)),
-      sound_(std::make_unique<SystemBeepSound>()) {
+      sound_(std::make_unique<FileAlertSound>(std::make_unique<MediaSoundOutput>())) {
   setObjectName(QStringLiteral("frm_DRAV2_m_main"));
   setWindowTitle(QStringLiteral("DRAV System 오더접수"));
   quitApplication = [] { QCoreApplication::exit(0); };
@@ -229,7 +230,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   auto *mainLay = new QVBoxLayout(Panel_Main);
   mainLay->setContentsMargins(0, 0, 0, 0);
   // The company tabs above the board: the same entries as the company box.
-  AdvTabSet_Company = new QTabBar(Panel_Main);
+  AdvTabSet_Company = new CompanyTabBar(Panel_Main);
   AdvTabSet_Company->setObjectName(QStringLiteral("AdvTabSet_Company"));
   AdvTabSet_Company->setExpanding(false);
   AdvTabSet_Company->setDrawBase(false);
@@ -247,7 +248,6 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   mainLay->addWidget(board, 1);
   connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
   connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
-  connect(board, &BoardPanel::statusText, this, [this](const QString &t) { StatusBar1->showMessage(t, 10000); });
   board->interaction().rules = BoardClickRules::fromSettings(settings_);
   board->interaction().hooks.refreshBoard = [this] { RefreshBoard(); };
   board->interaction().hooks.stopAutoRefresh = [this] {
@@ -412,7 +412,7 @@ void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
       pan_Top->AdvComboBox_Company->addItem(t.caption);
       AdvTabSet_Company->addTab(t.caption);
       AdvTabSet_Company->setTabTextColor(i, t.textColour);
-      AdvTabSet_Company->setTabData(i, t.colour);
+      AdvTabSet_Company->setTabColour(i, t.colour);
     }
     AdvTabSet_Company->show();
     pan_Top->AdvComboBox_Company->setEnabled(true);
@@ -630,7 +630,7 @@ void Tfrm_DRAV2_m_main::FlatButton16Click() {
 }
 
 void Tfrm_DRAV2_m_main::RefreshBoard() {
-  if (App().ComInfoList.isEmpty() || !Shell().LoggedIn) return;
+  if (App().ComInfoList.isEmpty() || !Shell().LoggedIn || board->refreshing()) return;
   const int index = std::clamp(App().CurComIndex, 0, static_cast<int>(App().ComInfoList.size()) - 1);
   const bool all = index == 1;
   const TCom_Info &view = App().ComInfoList[all ? 0 : index];
@@ -966,6 +966,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
     OpenWindow(QStringLiteral("Tfrm_DRAV2_dnisSet"), this, c0);
   };
   connect(cid, &CidControl::serversOffered, pan_CID_Find, &CidSetupPanel::OfferServers);
+  connect(pan_CID_Find, &CidSetupPanel::applied, this, &Tfrm_DRAV2_m_main::restartCallerId);
   pan_TEL = new RecentCallsPanel(DRAVDB, *this, Panel_Main);
   pan_TEL->mainTimerActive = [this] { return Timer_Main->isActive(); };
   pan_TEL->setAutoRefresh = [this](bool on) {
@@ -1009,6 +1010,15 @@ void Tfrm_DRAV2_m_main::startCallerId() {
     cid->ConnectCid();
   else
     cid->ShowCidStatus();
+}
+
+// "적용" of the set-up: the old link or receiver stops and the kind now set up starts, with the
+// login line of the new click-to-call values; the status panel switches it from then on.
+void Tfrm_DRAV2_m_main::restartCallerId() {
+  const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
+  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(!App().CidServer.COM.str().trimmed().isEmpty());
+  cid->RestartCid();
 }
 
 void Tfrm_DRAV2_m_main::MakeCall(const QString &number) {

@@ -22,6 +22,7 @@
 #include "shell/main/top_bar.h"
 #include "shell/calls/call_order.h"
 #include "shell/dispatch/new_order_alerts.h"
+#include "shell/main/company_tab_bar.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -138,7 +139,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
 
   QLabel *FlatPanel33 = nullptr;  // the member-loading notice
   QProgressBar *AdvProgress2 = nullptr;  // its progress
-  QTabBar *AdvTabSet_Company = nullptr;    // the same entries as the company box, as tabs above the board
+  CompanyTabBar *AdvTabSet_Company = nullptr;    // the same entries as the company box, as tabs above the board
   QLabel *FlatPanel7 = nullptr;            // "넘긴오더": a double click shows the received calls
   QTimer *Timer_Main = nullptr;                // 1000 ms: the automatic refreshes
   QFrame *Panel_Main = nullptr;
@@ -213,6 +214,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   void Timer_StartTimer();
   void buildCallerId();
   void startCallerId();
+  void restartCallerId();
   void tmCallCntTimer();
   void Timer_EnvTimer();
   void tickClock();
