@@ -6,6 +6,7 @@
 #include "core/db/statement_watch.h"
 #include "core/globals.h"
 #include "core/orders/order_window.h"
+#include "core/pricing/surcharges.h"
 #include "core/ui/prompt.h"
 
 #include <QSqlField>
@@ -131,15 +132,13 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
   return rec;
 }
 
-// Re-reads the company's settings row when it changed since it was loaded, so that the window
-// prices with the surcharges in force.
+// Re-reads the company's surcharge settings when its settings row changed since they were loaded,
+// so that the window prices with the surcharges in force.
 void refreshCompanySettings(DbConnection &db, int comIndex) {
-  if (!DRAV2_m_DM || comIndex < 0 || comIndex == 1 || comIndex >= ComInfoList.size() ||
-      comIndex >= ComInitVals.size())
-    return;
+  if (!DRAV2_m_DM || comIndex < 0 || comIndex >= ComInfoList.size() || comIndex >= ComInitVals.size()) return;
   const TCom_Info &c = ComInfoList[comIndex];
   const QDateTime date = DRAV2_m_DM->GetCompanyUpdateDate(c.f_com_no.str(), c.f_coms_no.str());
-  if (date != ComInitVals[comIndex].f_update_date) LoadCompanyLimits(db, comIndex);
+  if (date != ComInitVals[comIndex].f_update_date) LoadSurchargeSettings(db, comIndex);
 }
 
 }  // namespace
