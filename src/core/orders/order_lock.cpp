@@ -135,7 +135,10 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
 // Re-reads the company's surcharge settings when its settings row changed since they were loaded,
 // so that the window prices with the surcharges in force.
 void refreshCompanySettings(DbConnection &db, int comIndex) {
-  if (!DRAV2_m_DM || comIndex < 0 || comIndex >= ComInfoList.size() || comIndex >= ComInitVals.size()) return;
+  // Entry 1 of the company list stands for all companies (the board's "--전체--"), no company of its own.
+  if (!DRAV2_m_DM || comIndex < 0 || comIndex == 1 || comIndex >= ComInfoList.size() ||
+      comIndex >= ComInitVals.size())
+    return;
   const TCom_Info &c = ComInfoList[comIndex];
   const QDateTime date = DRAV2_m_DM->GetCompanyUpdateDate(c.f_com_no.str(), c.f_coms_no.str());
   if (date != ComInitVals[comIndex].f_update_date) LoadSurchargeSettings(db, comIndex);
