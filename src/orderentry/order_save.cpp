@@ -442,7 +442,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
   // The database refused the statement for a reason of its own.
   const auto refused = [refusal](const DbQuery &q) {
     if (q.failure() != DbFailure::Refused) return false;
-    if (refusal) *refusal = q.errorText();
+    if (refusal) *refusal = q.serverReason().isEmpty() ? q.errorText() : q.serverReason();
     return true;
   };
   QStringList tableColumns;

@@ -89,7 +89,7 @@ class TstConnection : public QObject {
     QCOMPARE(q.failure(), DbFailure::None);
     QVERIFY(!q.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_status) VALUES (?, ?)"), {990001, QStringLiteral("abc")}));
     QCOMPARE(q.failure(), DbFailure::Refused);
-    QVERIFY2(q.errorText().contains(QStringLiteral("too long")), qPrintable(q.errorText()));
+    QVERIFY2(q.serverReason().contains(QStringLiteral("too long")), qPrintable(q.serverReason()));
     QVERIFY(!q.exec(QStringLiteral("INSERT INTO q_process_h (f_no) VALUES (?)"), {500001}));
     QCOMPARE(q.failure(), DbFailure::DuplicateKey);
     const int pid = QueryScalar(conn, QStringLiteral("pid"), QStringLiteral("SELECT pg_backend_pid()")).toInt();

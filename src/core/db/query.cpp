@@ -88,6 +88,7 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   ok_ = false;
   error_.clear();
   failure_ = DbFailure::None;
+  reason_.clear();
   record_ = QSqlRecord();
   if (!connection_.open()) {
     NoteDatabaseUnreachable(connection_.name(), connection_.lastError());
@@ -122,6 +123,7 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
       NoteDatabaseUnreachable(connection_.name(), e.text());
     } else if (IsServerError(e)) {
       NoteDatabaseAnswering();  // the server refused the statement: it answers
+      reason_ = e.databaseText().trimmed();
       if (IsDuplicateKey(e, dialect_))
         failure = DbFailure::DuplicateKey;
       else if (IsLastingRefusal(e, dialect_))

@@ -42,6 +42,8 @@ class DbQuery {
   bool ok() const { return ok_; }
   const QString &errorText() const { return error_; }
   DbFailure failure() const { return failure_; }
+  // The server's own words when it refused the statement (empty otherwise).
+  const QString &serverReason() const { return reason_; }
   int numRowsAffected() const;
   const Dialect &dialect() const { return dialect_; }
   DbConnection &connection() { return connection_; }
@@ -76,6 +78,7 @@ class DbQuery {
   bool ok_ = false;
   QString error_;
   DbFailure failure_ = DbFailure::None;
+  QString reason_;
 };
 
 // Runs a statement and returns the first column of its first row (null when no row or on error).
