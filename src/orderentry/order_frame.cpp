@@ -963,7 +963,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(*this);
     if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, 0);
   }
-  // A tracking memo that lists several numbers was written by the shipment link: its number stays.
+  // An order whose tracking memo lists several numbers keeps its tracking number.
   DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
   const bool card = Host->IsCardAvailable();
