@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Ninja, ccache). Used by run.sh and test.sh.
+# Arguments name the targets to build (run.sh: the program and its tools); none builds everything.
 # DRAV2_BUILD_DIR picks another build folder; DRAV2_SANITIZE=1 configures it with the sanitizers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,4 +16,6 @@ if [ "${DRAV2_SANITIZE:-0}" = 1 ]; then
 elif [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$BUILD_DIR" -- -j"$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$BUILD_DIR" ${targets[@]+"${targets[@]}"} -- -j"$(nproc)"

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the local PostgreSQL, creates the demo database when it
-# is missing, writes the client's configuration next to the program and starts it.
+# Installs what is missing, builds the program and its set-up tool (the tests are built by
+# test.sh), starts the local PostgreSQL, creates the demo database when it is missing, writes the
+# client's configuration next to the program and starts it.
 # Arguments go to the program.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 bash scripts/deps.sh
-bash scripts/build.sh
-bash scripts/db.sh demo
-eval "$(bash scripts/db.sh env)"
 BUILD_DIR="${DRAV2_BUILD_DIR:-$ROOT/build}"
 APP_DIR="$BUILD_DIR/src/app"
+if [ ! -x "$APP_DIR/drav2" ]; then
+  echo "run.sh: building the program for the first time (this takes several minutes)..."
+fi
+bash scripts/build.sh drav2 drav2-profile
+bash scripts/db.sh demo
+eval "$(bash scripts/db.sh env)"
 DEMO_DB="${DRAV2_DEMO_DB:-drav2_demo}"
 CONF="$APP_DIR/drav2.conf"
 # Profile 0 (main database) and profile 1 (second database) both point at the demo database.

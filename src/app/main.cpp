@@ -1,3 +1,4 @@
+#include "app/termination.h"
 #include "app/wiring.h"
 #include "core/app_context.h"
 #include "core/settings.h"
@@ -25,5 +26,6 @@ int main(int argc, char *argv[]) {
   program.showSplash = true;
   if (!drav::StartProgram(settings, program)) return program.updateRestart ? 0 : 1;
   program.mainWindow->show();
+  drav::CloseOnTerminationSignals([&program] { program.mainWindow->close(); });
   return QApplication::exec();
 }

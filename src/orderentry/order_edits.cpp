@@ -1,6 +1,7 @@
 #include "orderentry/order_edits.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -10,13 +11,62 @@ namespace drav {
 namespace {
 
 const QColor kPlaceholderColour(128, 128, 255);
+const char *const kHighlightProperty = "drav_focusHighlight";
+const char *const kHighlighterProperty = "drav_focusHighlighter";
 
 }  // namespace
 
-TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent) {}
+// Follows the edit's focus and text and sets its colours; the palette the edit had when it was
+// installed is what it goes back to.
+class FocusHighlighter : public QObject {
+ public:
+  explicit FocusHighlighter(QLineEdit *edit) : QObject(edit), edit_(edit), normal_(edit->palette()) {
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, [this] { refresh(); });
+  }
+
+  void refresh() {
+    const auto *db = qobject_cast<const TDBEdit *>(edit_);
+    const bool on = edit_->hasFocus() && !edit_->text().trimmed().isEmpty() && !(db && db->masked());
+    if (edit_->property(kHighlightProperty).toBool() == on) return;
+    edit_->setProperty(kHighlightProperty, on);
+    QPalette pal = edit_->palette();
+    if (on) {
+      normal_ = pal;
+      pal.setColor(QPalette::Base, kFocusedEditColour);
+      if (pal.color(QPalette::Text) != QColor(0, 0, 255)) pal.setColor(QPalette::Text, Qt::black);
+    } else {
+      pal.setColor(QPalette::Base, normal_.color(QPalette::Base));
+      pal.setColor(QPalette::Text, normal_.color(QPalette::Text));
+    }
+    edit_->setPalette(pal);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) refresh();
+    return false;
+  }
+
+ private:
+  QLineEdit *edit_;
+  QPalette normal_;
+};
+
+FocusHighlighter *InstallFocusHighlight(QLineEdit *edit) {
+  if (!edit) return nullptr;
+  if (edit->property(kHighlighterProperty).toBool()) return nullptr;
+  edit->setProperty(kHighlighterProperty, true);
+  return new FocusHighlighter(edit);
+}
+
+bool FocusHighlighted(const QLineEdit *edit) { return edit && edit->property(kHighlightProperty).toBool(); }
+
+TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent), highlight_(InstallFocusHighlight(this)) {}
 
 void TDBEdit::setMasked(bool on) {
   Masked = on;
+  if (highlight_) highlight_->refresh();
   update();
 }
 

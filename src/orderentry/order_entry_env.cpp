@@ -17,6 +17,16 @@ OrderEntryEnv &EntryEnv() {
   return env;
 }
 
+std::optional<OrderWindowVariant> OrderWindowVariantNamed(const QString &name) {
+  static const std::pair<const char *, OrderWindowVariant> names[] = {
+      {"Standard", OrderWindowVariant::Standard},   {"TrackNumber", OrderWindowVariant::TrackNumber},
+      {"TrackMemo", OrderWindowVariant::TrackMemo}, {"TrackMemoFull", OrderWindowVariant::TrackMemoFull},
+      {"CompactFee", OrderWindowVariant::CompactFee}};
+  for (const auto &[n, v] : names)
+    if (name.trimmed().compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return v;
+  return std::nullopt;
+}
+
 void LoadOrderEntryEnv(const Settings &settings) {
   OrderEntryEnv &env = EntryEnv();
   env.fee = LoadFeeSettings(settings);
@@ -25,6 +35,9 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.requestReasonCompanies = settings.list(kKeyRequestReasonCompanies);
   env.fileNumberGroups = LoadCompanyGroupPairs(settings, kKeyFileNumberCustomerGroups);
   env.weightedFeeDisabledCompanies = settings.list(kKeyWeightedFeeDisabledCompanies);
+  env.windowVariants.clear();
+  for (const auto &[company, name] : LoadCompanyGroupPairs(settings, kKeyOrderWindowVariants))
+    if (const auto variant = OrderWindowVariantNamed(name)) env.windowVariants.insert(company, *variant);
   for (const auto &twin : LoadCompanyGroupPairs(settings, kKeyTwinCompanies)) SetTwinComNo(twin.first, twin.second);
   SetDocTwinComNo(settings.text(kKeyDocTwinCompany).trimmed());
 }

@@ -7,7 +7,14 @@
 #include "orderentry/order_distance.h"
 #include "orderentry/order_fee.h"
 
+#include <QHash>
+
+#include <optional>
+
 namespace drav {
+
+// Per-company layout variant of the order window.
+enum class OrderWindowVariant { Standard, TrackNumber, TrackMemo, TrackMemoFull, CompactFee };
 
 struct OrderEntryEnv {
   DistanceSettings distance;
@@ -19,6 +26,8 @@ struct OrderEntryEnv {
   RequiredEntryGroupList fileNumberGroups;
   // Companies whose operators may not change the weighted fee of an order.
   QStringList weightedFeeDisabledCompanies;
+  // The order window's layout variant by company code, or by company and branch code ("1001100").
+  QHash<QString, OrderWindowVariant> windowVariants;
   DistanceServices services;
   // Lists drop down after a choice (as the operator expects); off for scripted runs.
   bool dropDownLists = true;
@@ -29,9 +38,15 @@ OrderEntryEnv &EntryEnv();
 inline const QString kKeyRequestReasonCompanies = QStringLiteral("OrderEntry/RequestReasonCompanies");
 inline const QString kKeyFileNumberCustomerGroups = QStringLiteral("OrderEntry/FileNumberCustomerGroups");
 inline const QString kKeyWeightedFeeDisabledCompanies = QStringLiteral("OrderEntry/WeightedFeeDisabledCompanies");
+// "company:variant" pairs of the order window's layout (variants by name: TrackNumber, TrackMemo,
+// TrackMemoFull, CompactFee; Standard for the rest).
+inline const QString kKeyOrderWindowVariants = QStringLiteral("OrderEntry/WindowVariants");
 // "company:twin" pairs and the document service's twin company.
 inline const QString kKeyTwinCompanies = QStringLiteral("OrderEntry/TwinCompanies");
 inline const QString kKeyDocTwinCompany = QStringLiteral("OrderEntry/DocTwinCompany");
+
+// The variant named (case-insensitive); nothing for a name that is none.
+std::optional<OrderWindowVariant> OrderWindowVariantNamed(const QString &name);
 
 // Reads the settings into EntryEnv() and the twin companies; the services stay as wired.
 void LoadOrderEntryEnv(const Settings &settings);

@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSqlRecord>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -61,11 +62,14 @@ const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdi
                                         {"DBEdit5", "f_add_amt"},        {"DBEdit63", "f_ex_pay"},
                                         {"DBEdit88", "f_ex_pay_before"}, {"DBEdit7", "f_drv_coupone_amt"},
                                         {"DBEdit11", "f_credit_amt"}};
-const char *const kOtherEdits[5][2] = {{"DBEdit8", "f_tot_amt"},
+const char *const kOtherEdits[8][2] = {{"DBEdit8", "f_tot_amt"},
                                        {"DBEdit1", "f_today_no"},
                                        {"DBEdit_ResvDate", "f_resv_date"},
                                        {"DBEdit_ResvTime", "f_resv_time"},
-                                       {"DBEdit_ResvAlm", "f_reserve_alarm"}};
+                                       {"DBEdit_ResvAlm", "f_reserve_alarm"},
+                                       {"DBEdit_OrderMemo", "f_order_memo"},
+                                       {"DBEdit22", "f_track_no"},
+                                       {"DBMemo2", "f_track_memo"}};
 
 QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay) {
   auto *l = make<QLabel>(name, parent);
@@ -324,7 +328,9 @@ void Tframe_S2A1::build() {
   reason->setEditable(true);
   reason->lineEdit()->setPlaceholderText(QStringLiteral("요청사유"));
   connect(reason, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-    if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_reason"), text);
+    if (session_.RowOpen)
+      session_.order.setValue(QStringLiteral("f_reason"),
+                              FitText(text, session_.ColumnLimits.of(QStringLiteral("f_reason"))));
   });
   tm->addWidget(reason);
   entry->addWidget(pnTrackMemo);
@@ -410,7 +416,8 @@ void Tframe_S2A1::ShowRecord() {
 QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
   QList<QLineEdit *> edits(blockEdits_.begin(), blockEdits_.end());
   edits << pan_amt_choice->amountEdits();
-  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm;
+  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
+        << DBEdit_OrderMemo << DBEdit22 << DBMemo2;
   return edits;
 }
 
@@ -444,20 +451,31 @@ qint64 Tframe_S2A1::AmountOfText(const QString &text) {
 
 void Tframe_S2A1::bindEdits() {
   for (QLineEdit *e : dataEdits()) {
+    InstallFocusHighlight(e);
     const QString col = ColumnOfEdit(e->objectName());
     if (col.isEmpty()) continue;
     const bool amount = IsAmountEdit(e->objectName());
     // The edits write through to the order row as the operator types, the twin of the other
     // layout following.
-    connect(e, &QLineEdit::textEdited, this, [this, e, col, amount](const QString &text) {
+    connect(e, &QLineEdit::textEdited, this, [this, e, col, amount](const QString &typed) {
       if (!session_.RowOpen) return;
-      if (amount)
-        session_.order.setValue(col, AmountOfText(text));
-      else
-        session_.order.setValue(col, text);
+      if (amount) {
+        session_.order.setValue(col, AmountOfText(typed));
+        return;
+      }
+      // No more than the column holds, counted as the database counts it.
+      const QString text = FitText(typed, session_.ColumnLimits.of(col));
+      if (text != typed) {
+        const int cursor = qMin(e->cursorPosition(), static_cast<int>(text.size()));
+        e->setText(text);
+        e->setCursorPosition(cursor);
+      }
+      session_.order.setValue(col, text);
       if (TDBEdit *t = twinOfBlockEdit(e)) t->setText(text);
     });
     if (!amount) continue;
+    // Amounts are whole won: digits only (the separators of the shown amount may stay).
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
     e->installEventFilter(this);
     connect(e, &QLineEdit::editingFinished, this, [this, e] {
       if (!session_.RowOpen) return;
@@ -473,6 +491,19 @@ bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonDblClick && watched == pan_amt_choice->FlatPanel31) {
     FlatPanel31DblClick();
     return true;
+  }
+  QComboBox *tonnage = optionRows.FlatComboBox_CarSub1;
+  if (watched == tonnage && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && !tonnage->isHidden()) {
+    FlatComboBox_CarSub1Exit();
+  } else if (watched == tonnagePopup_ && tonnagePopup_ && event->type() == QEvent::Hide) {
+    // A choice hides the list itself after the pop-up has closed; still shown then, none was made.
+    QMetaObject::invokeMethod(
+        this,
+        [this, tonnage] {
+          if (!tonnage->isHidden() && !tonnage->hasFocus()) FlatComboBox_CarSub1Exit();
+        },
+        Qt::QueuedConnection);
   }
   if (event->type() == QEvent::KeyPress && IsAmountEdit(watched->objectName())) {
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -495,6 +526,20 @@ bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void Tframe_S2A1::applyTextLimits() {
+  const auto apply = [this](QLineEdit *e, const QString &col) {
+    const TextLimit limit = session_.ColumnLimits.of(col);
+    // A character takes at least one byte, so the length bounds a byte-counted column too; the
+    // bytes are counted as the operator types.
+    e->setMaxLength(limit.limited() ? limit.length : 32767);
+  };
+  for (QLineEdit *e : dataEdits()) {
+    const QString col = ColumnOfEdit(e->objectName());
+    if (!col.isEmpty() && !IsAmountEdit(e->objectName())) apply(e, col);
+  }
+  if (QLineEdit *reason = DBComboBox1->lineEdit()) apply(reason, QStringLiteral("f_reason"));
 }
 
 void Tframe_S2A1::StoreEdits() {
@@ -649,6 +694,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   // a copy of the order the window was given.
   DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
   if (q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = -1"))) {
+    session_.ColumnLimits = ColumnTextLimits::fromRecord(q.record(), q.dialect());
     NewOrderContext ctx;
     ctx.call = call;
     ctx.com = com;
@@ -869,6 +915,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   if (!session_.RowOpen) return;
   TCallData &call = session_.CallData;
   OrderRecord &r = session_.order;
+  applyTextLimits();
   FillAccepter(r, App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0], App().CurUser);
   // Taking the driver off is not for a finished order; a cancelled one says so.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
@@ -917,6 +964,8 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(*this);
     if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, 0);
   }
+  // An order whose tracking memo lists several numbers keeps its tracking number.
+  DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
   const bool card = Host->IsCardAvailable();
   XiButton8->setEnabled(card);

@@ -243,6 +243,8 @@ class Tframe_S2A1 : public QWidget {
   void FB401Click(QPushButton *sender);
   void FlatComboBox_carChange();
   void FlatComboBox_CarSub1Change(QComboBox *sender);
+  // The tonnage list was left without a choice: "화물" takes its place again.
+  void FlatComboBox_CarSub1Exit();
   void FlatComboBox_CarSub2Change(QComboBox *sender);
   void FB501Change();
   void FC_101Change();
@@ -261,6 +263,8 @@ class Tframe_S2A1 : public QWidget {
  private:
   void build();
   void applyEnabled(const QMap<QString, bool> &states);
+  // The text edits take no more than their columns hold.
+  void applyTextLimits();
   void setAlert(bool visible, const QString &text);
   void startNewOrder(const QString &table);
   void showDefaultCar(const QString &car);
@@ -287,6 +291,8 @@ class Tframe_S2A1 : public QWidget {
   TDBEdit *blockEdit_[2][3][7] = {};
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;
+  // The pop-up of the tonnage list (its closing without a choice gives "화물" its place back).
+  QWidget *tonnagePopup_ = nullptr;
 };
 
 // Empties the start block (arrival false) or the arrival block of the order.

@@ -16,6 +16,7 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -60,6 +61,12 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
   connect(o.FlatComboBox_car, &QComboBox::activated, this, [this] { FlatComboBox_carChange(); });
   for (QComboBox *c : {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C})
     connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub1Change(c); });
+  // The tonnage list stands in the place of "화물" while it is dropped down: left without a choice
+  // (its pop-up closed, or the focus gone elsewhere) it gives the place back.
+  QComboBox *tonnage = o.FlatComboBox_CarSub1;
+  tonnagePopup_ = tonnage->view()->window();
+  tonnagePopup_->installEventFilter(this);
+  tonnage->installEventFilter(this);
   for (QComboBox *c : {o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C})
     connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub2Change(c); });
   connect(o.FC_103, &QComboBox::activated, this, [this] { FC_103Change(); });
@@ -498,6 +505,11 @@ void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
   fb206->show();
   optionRows.FlatComboBox_CarSub1->hide();
   afterOption(o);
+}
+
+void Tframe_S2A1::FlatComboBox_CarSub1Exit() {
+  optionRows.FB206->show();
+  optionRows.FlatComboBox_CarSub1->hide();
 }
 
 void Tframe_S2A1::FlatComboBox_CarSub2Change(QComboBox *sender) {

@@ -1,6 +1,7 @@
 // The save buttons of the order-entry frame: the checks and state of the save, the posting with
 // fresh numbers, then the lock, the history, the board and closing the window.
 #include "core/clock.h"
+#include "core/codes/code_tables.h"
 #include "core/data/dm1.h"
 #include "core/db/query.h"
 #include "core/app_context.h"
@@ -143,7 +144,16 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.numbers.nextTodayNoOfDate = [&numbersDb](const QString &com, const QString &coms, const QString &date) {
     return GetPastDayOrderNo(numbersDb, com, coms, date);
   };
-  const PostResult posted = PostOrder(DRAVDB_Sub1, r, post);
+  QString refusal;
+  const PostResult posted = PostOrder(DRAVDB_Sub1, r, post, &refusal);
+  if (posted == PostResult::Refused) {
+    // The database refused the order (a value too long, a check): said once with its reason; the
+    // edits stay and the operator may correct them and save again.
+    ShowError(ErrorMessage(7, false) + QStringLiteral("\r\r") + refusal.trimmed());
+    bar->setEnabled(true);
+    ShowRecord();
+    return;
+  }
   if (posted != PostResult::Posted) {
     if (posted == PostResult::Unreachable)
       ShowDbConnectFailure();  // the database does not answer: nobody else changed anything

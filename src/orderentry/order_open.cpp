@@ -191,6 +191,7 @@ bool OpenOrderForEdit(OrderSession &s, DbConnection &db, DbConnection &lockDb, c
       !q.next())
     return false;
   OrderRecord r = OrderRecord::fromSqlRecord(RecordFromRow(q.row()));
+  s.ColumnLimits = ColumnTextLimits::fromRecord(q.record(), q.dialect());
   s.RowOpen = true;
   LockOrderOpen(lockDb, in.orderNo, in.user.ComNo.str(), in.user.ComsNo.str(), in.user.f_user_no, in.user.f_user_ID,
                 in.user.f_user_nm);

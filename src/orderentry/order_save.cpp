@@ -63,6 +63,12 @@ void SetListOrder(OrderRecord &r) {
   if (IsReserved(r)) Set(r, "f_list_order", QStringLiteral("5"));
 }
 
+void QuoteFormulaTexts(OrderRecord &r) {
+  for (const char *col : {"f_address", "f_addr_x", "f_etc", "f_spec"})
+    if (r.has(QLatin1String(col)) && !r.value(QLatin1String(col)).isNull())
+      Set(r, col, QuoteFormulaLead(r.str(QLatin1String(col))));
+}
+
 void BuildCustomerSearchKeys(OrderRecord &r) {
   const NameSearchKeys names = MakeNameSearchKeys(r.str(QStringLiteral("f_cust_nm")));
   for (int i = 0; i < 9; ++i) r.setValue(QStringLiteral("f_cust_nm_%1").arg(i + 1), names[i]);
@@ -323,6 +329,8 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
                         QStringLiteral("]"));
   }
 
+  QuoteFormulaTexts(r);
+
   // A saved order counts as not yet settled.
   Set(r, "f_calc_YN1", QStringLiteral("00"));
   c.savedStatus = Code(r, "f_status");
@@ -411,8 +419,32 @@ StoredStamp ReadStoredStamp(DbConnection &db, const QString &table, const OrderR
 
 }  // namespace
 
-PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
+namespace {
+PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal);
+}  // namespace
+
+PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal) {
   const bool isNew = r.toInt(QStringLiteral("f_no")) < 1;
+  const PostResult result = PostOrderOnce(db, r, in, refusal);
+  // A refused new order was not stored: the next save takes fresh numbers. (After an outcome left
+  // unknown the order keeps them, as its row may be stored under them.)
+  if (isNew && result == PostResult::Refused) {
+    r.setValue(QStringLiteral("f_no"), 0);
+    r.setValue(QStringLiteral("f_today_no"), 0);
+  }
+  return result;
+}
+
+namespace {
+
+PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal) {
+  const bool isNew = r.toInt(QStringLiteral("f_no")) < 1;
+  // The database refused the statement for a reason of its own.
+  const auto refused = [refusal](const DbQuery &q) {
+    if (q.failure() != DbFailure::Refused) return false;
+    if (refusal) *refusal = q.serverReason().isEmpty() ? q.errorText() : q.serverReason();
+    return true;
+  };
   QStringList tableColumns;
   // An earlier UPDATE failed without telling whether it was stored.
   bool updateUnknown = false;
@@ -434,6 +466,7 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
       DbQuery probe(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
       if (!probe.exec(QStringLiteral("SELECT * FROM") + ProcessTableName(in.tableKind, true, probe.dialect()) +
                       QStringLiteral("WHERE f_no = -1"))) {
+        if (refused(probe)) return PostResult::Refused;
         if (databaseDown()) return PostResult::Unreachable;
         continue;
       }
@@ -486,6 +519,7 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
       // a duplicate key on them is this order already stored.
       for (;;) {
         if (q.exec(insert, values)) return PostResult::Posted;
+        if (refused(q)) return PostResult::Refused;
         if (databaseDown()) return PostResult::Unreachable;
         const StoredOrder stored = FindStoredOrder(db, table, r);
         if (databaseDown()) return PostResult::Unreachable;
@@ -518,10 +552,13 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in) {
       if (q.numRowsAffected() == 1) return PostResult::Posted;
       return PostResult::Changed;
     }
+    if (refused(q)) return PostResult::Refused;
     if (databaseDown()) return PostResult::Unreachable;
     updateUnknown = true;
   }
   return PostResult::Exhausted;
 }
+
+}  // namespace
 
 }  // namespace drav

@@ -85,6 +85,9 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
 
 // f_list_order from the status, "5" for a reservation.
 void SetListOrder(OrderRecord &r);
+// The address and note columns (f_address, f_addr_x, f_etc, f_spec) with a "'" before a leading
+// "-", "+" or "=", so that a spreadsheet the orders are exported to never takes them for formulas.
+void QuoteFormulaTexts(OrderRecord &r);
 // The customer's search-key columns from its name, person and phones.
 void BuildCustomerSearchKeys(OrderRecord &r);
 
@@ -120,6 +123,7 @@ enum class PostResult {
   Exhausted,  // every attempt failed
   Changed,    // an existing order was changed elsewhere: nothing written
   Unreachable,  // the database stopped answering; whether the last attempt was stored is unknown
+  Refused,    // the database refused the row for a reason of its own (a value too long): nothing written
 };
 
 // Posts the order row: a new order (f_no below 1) takes fresh numbers and is inserted; after a
@@ -128,7 +132,10 @@ enum class PostResult {
 // date is this order, stored). An existing one is updated only while its change stamp is the one
 // it was opened with; after a failed UPDATE the row's stamp tells whether this save stored it.
 // At most kPostAttempts attempts; two attempts in a row without an answer from the database end
-// the save. db: the frame's connection.
-PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in);
+// the save. A statement the database refuses for another reason than a taken number (a value too
+// long, a check) ends the save at once: trying again would only be refused again. Its reason goes
+// to `refusal`; a refused new order is left without numbers (f_no 0). db: the frame's
+// connection.
+PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal = nullptr);
 
 }  // namespace drav

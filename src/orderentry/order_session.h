@@ -3,6 +3,7 @@
 // being edited and its snapshot as opened, the copy it starts from, the consignment as opened, the
 // texts the window keeps beside the row, the customer's rates, the card payment, the lock and the
 // flags. The order window owns it; the order-entry frame and the panels share it by reference.
+#include "core/db/text_limits.h"
 #include "core/types/records.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_record.h"
@@ -37,6 +38,8 @@ class OrderSession {
   // The columns of the order as it was opened (ClientDataSet_OrdBack): the history row and the
   // save's changed-elsewhere check compare against it.
   OrderRecord openedOrder;
+  // How much text each column of the order table holds (from the table as the row was opened).
+  ColumnTextLimits ColumnLimits;
   // The order a new order starts as a copy of (ClientDataSet_OrdCopy).
   std::optional<OrderRecord> copySource;
   // The consignment of the order as opened; nothing for an order not consigned.

@@ -28,10 +28,11 @@ namespace drav {
 
 namespace {
 
-QHash<QString, OrderWindowVariant> &variants() {
-  static QHash<QString, OrderWindowVariant> map;
-  return map;
-}
+// Order windows in existence (OrderWinCount): counted from their creation, so that a window counts
+// itself, to their destruction.
+int openWindows = 0;
+// Where the last order window was shown (OrderWinLeft, OrderWinTop).
+QPoint lastPlace;
 
 QString comKeyAt(int index) {
   if (index < 0 || index >= App().ComInfoList.size()) return {};
@@ -41,10 +42,16 @@ QString comKeyAt(int index) {
 }  // namespace
 
 OrderWindowVariant OrderWindowVariantOf(const QString &comKey) {
-  return variants().value(comKey, OrderWindowVariant::Standard);
+  const QHash<QString, OrderWindowVariant> &variants = EntryEnv().windowVariants;
+  if (const auto it = variants.find(comKey); it != variants.end()) return *it;
+  return variants.value(comKey.left(4), OrderWindowVariant::Standard);
 }
 
-void SetOrderWindowVariant(const QString &comKey, OrderWindowVariant variant) { variants()[comKey] = variant; }
+void SetOrderWindowVariant(const QString &comKey, OrderWindowVariant variant) {
+  EntryEnv().windowVariants[comKey] = variant;
+}
+
+int OrderWinCount() { return openWindows; }
 
 OrderWindowPanels &WindowPanels() {
   static OrderWindowPanels panels;
@@ -55,6 +62,7 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frm_DRAV2_S2A"));
   setAttribute(Qt::WA_DeleteOnClose);
+  ++openWindows;
   SetDBConnection(0, DRAVDB_Sub1);
 
   // The ask-first prompt.
@@ -103,7 +111,7 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   if (owner) setWindowIcon(owner->windowIcon());
 }
 
-Tfrm_DRAV2_S2A::~Tfrm_DRAV2_S2A() = default;
+Tfrm_DRAV2_S2A::~Tfrm_DRAV2_S2A() { --openWindows; }
 
 DbConnection &Tfrm_DRAV2_S2A::funcConnection() { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1; }
 
@@ -124,16 +132,15 @@ void Tfrm_DRAV2_S2A::showEvent(QShowEvent *event) {
 }
 
 void Tfrm_DRAV2_S2A::FormShow() {
-  // Position: cascaded from the owner for the first window, else the designed place.
-  static int OrderWinLeft = 0, OrderWinTop = 0;
-  if (OrderWinLeft == 0 || OrderWinTop == 0 || OpenOrderWindowCount() < 2) {
+  // Position: the first window just inside the owner's corner, the second and later ones (while
+  // another is open) at the designed place.
+  if (lastPlace.x() == 0 || lastPlace.y() == 0 || OrderWinCount() < 2) {
     const QPoint origin = parentWidget() ? parentWidget()->geometry().topLeft() : QPoint();
     move(origin + QPoint(15, 15));
   } else {
-    move(345, 131);
+    move(kOrderWindowPlace);
   }
-  OrderWinLeft = x();
-  OrderWinTop = y();
+  lastPlace = pos();
 
   if (WindowPanels().loadCardVendor) WindowPanels().loadCardVendor(*this, session_.CardPay);
 
@@ -262,7 +269,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       frame1_->Host = this;
       SetDBConnection(0, frame1_->DRAVDB_Sub1);
       SetDBConnection(1, frame1_->DRAVDB2);
-      frame1_->pan_counter->setText(QString::number(OpenOrderWindowCount()));
+      frame1_->pan_counter->setText(QString::number(OrderWinCount()));
       frame1_->ClearActiveBlock();
       frame1_->pan_M2->hide();
       frame1_->SetPlaceholders();

@@ -7,10 +7,12 @@
 #include "core/orders/order_window.h"
 #include "core/types/records.h"
 #include "orderentry/order_customer.h"
+#include "orderentry/order_entry_env.h"
 #include "orderentry/order_record.h"
 #include "orderentry/order_session.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QSqlRecord>
 #include <QWidget>
 
@@ -25,13 +27,17 @@ namespace drav {
 
 class Tframe_S2A1;
 
-// Per-company layout variant of the order window.
-enum class OrderWindowVariant { Standard, TrackNumber, TrackMemo, TrackMemoFull, CompactFee };
-// The variant of a company (key: company code + branch code); Standard when not set.
+// The variant of a company (key: company code + branch code), set for the company and branch or for
+// the company ([OrderEntry] WindowVariants); Standard when not set.
 OrderWindowVariant OrderWindowVariantOf(const QString &comKey);
 void SetOrderWindowVariant(const QString &comKey, OrderWindowVariant variant);
 
 class Tfrm_DRAV2_S2A;
+
+// Order windows in existence, this one included once it is created (shown in the frame's counter).
+int OrderWinCount();
+// Where the second and later order windows open while another one is open.
+inline constexpr QPoint kOrderWindowPlace(345, 131);
 
 // The panels other parts of the order entry build, created into the window's host areas. An empty
 // factory leaves an empty area with the panel's name.

@@ -77,6 +77,27 @@ class TstConnection : public QObject {
     QCOMPARE(QueryScalar(conn, QStringLiteral("ok"), QStringLiteral("SELECT 42")).toInt(), 42);
   }
 
+  // How a statement failed decides whether a save tries again: a dropped session (outcome unknown)
+  // and a taken key are worth another attempt, a value the column cannot hold never is.
+  void failureKinds() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    DbConnection conn(QStringLiteral("DRAVDB_Func"));
+    QVERIFY(SetDBConnection(0, conn));
+    DbQuery q(conn, QStringLiteral("kinds"));
+    QVERIFY(q.exec(QStringLiteral("SELECT 1")));
+    QCOMPARE(q.failure(), DbFailure::None);
+    QVERIFY(!q.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_status) VALUES (?, ?)"), {990001, QStringLiteral("abc")}));
+    QCOMPARE(q.failure(), DbFailure::Refused);
+    QVERIFY2(q.serverReason().contains(QStringLiteral("too long")), qPrintable(q.serverReason()));
+    QVERIFY(!q.exec(QStringLiteral("INSERT INTO q_process_h (f_no) VALUES (?)"), {500001}));
+    QCOMPARE(q.failure(), DbFailure::DuplicateKey);
+    const int pid = QueryScalar(conn, QStringLiteral("pid"), QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    QVERIFY(tdb.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}));
+    QVERIFY(!q.exec(QStringLiteral("SELECT 1")));
+    QCOMPARE(q.failure(), DbFailure::Connection);
+  }
+
   void typedTextTravelsOnlyAsBoundValues() {
     TestDatabase tdb;
     DbConnection conn(QStringLiteral("DRAVDB"));

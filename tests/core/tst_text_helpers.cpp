@@ -1,9 +1,12 @@
 // Text, phone-number and time helpers of the core.
 #include "core/clock.h"
+#include "core/db/text_limits.h"
 #include "core/text/text_helpers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +28,9 @@ class TextHelpersTest : public QObject {
   void characterFilters();
   void quoteFormulaLead_data();
   void quoteFormulaLead();
+  void fitText_data();
+  void fitText();
+  void columnLimitsOfARecord();
   void stripTimePrefix_data();
   void stripTimePrefix();
   void removeBracketTag_data();
@@ -513,6 +519,53 @@ void TextHelpersTest::myDocumentsDirFollowsThePlatformFolder() {
   else qputenv("XDG_CONFIG_HOME", saved);
 
   QCOMPARE(dir, docs + QLatin1Char('/'));
+}
+
+// A column's limit in characters (PostgreSQL, SQL Server's wide types) or in code page 949 bytes
+// (SQL Server's char and varchar): whole characters only.
+void TextHelpersTest::fitText_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<bool>("bytes");
+  QTest::addColumn<QString>("fitted");
+  QTest::newRow("characters") << QStringLiteral("가나다라") << 3 << false << QStringLiteral("가나다");
+  QTest::newRow("fits") << QStringLiteral("abc") << 3 << false << QStringLiteral("abc");
+  QTest::newRow("no limit") << QStringLiteral("가나다라") << 0 << false << QStringLiteral("가나다라");
+  QTest::newRow("bytes") << QStringLiteral("가a나다") << 5 << true << QStringLiteral("가a나");
+  QTest::newRow("no half character") << QStringLiteral("ab가") << 3 << true << QStringLiteral("ab");
+  QTest::newRow("surrogate pair is one character")
+      << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << 2 << false << QString::fromUtf8("a\xF0\x9F\x98\x80");
+  QTest::newRow("surrogate pair not split")
+      << QString::fromUtf8("ab\xF0\x9F\x98\x80") << 3 << true << QStringLiteral("ab");
+}
+
+void TextHelpersTest::fitText() {
+  QFETCH(QString, text);
+  QFETCH(int, length);
+  QFETCH(bool, bytes);
+  QFETCH(QString, fitted);
+  QCOMPARE(FitText(text, TextLimit{length, bytes}), fitted);
+}
+
+void TextHelpersTest::columnLimitsOfARecord() {
+  QSqlRecord record;
+  QSqlField name(QStringLiteral("f_cust_nm"), QMetaType(QMetaType::QString));
+  name.setLength(50);
+  name.setSqlType(12);  // varchar
+  QSqlField wide(QStringLiteral("f_sign_p"), QMetaType(QMetaType::QString));
+  wide.setLength(2);
+  wide.setSqlType(-9);  // nvarchar
+  QSqlField number(QStringLiteral("f_no"), QMetaType(QMetaType::Int));
+  number.setLength(4);
+  record.append(name);
+  record.append(wide);
+  record.append(number);
+  const ColumnTextLimits server = ColumnTextLimits::fromRecord(record, Dialect(SqlEngine::SqlServer));
+  QCOMPARE(server.of(QStringLiteral("F_CUST_NM")).length, 50);
+  QVERIFY(server.of(QStringLiteral("f_cust_nm")).bytes);
+  QVERIFY(!server.of(QStringLiteral("f_sign_p")).bytes);
+  QVERIFY(!server.of(QStringLiteral("f_no")).limited());
+  QVERIFY(!ColumnTextLimits::fromRecord(record, Dialect()).of(QStringLiteral("f_cust_nm")).bytes);
 }
 
 QTEST_MAIN(TextHelpersTest)

@@ -2,6 +2,7 @@
 // messages, posting with fresh numbers, the guard against overwriting another user's change, and
 // many workstations saving at once.
 #include "core/clock.h"
+#include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/data/dm.h"
 #include "core/db/outage.h"
@@ -101,6 +102,10 @@ class TstOrderSave : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->session().order);
+    // Texts a spreadsheet would take for formulas are stored quoted.
+    f->session().order.setValue("f_etc", "=1+2 문 앞");
+    f->session().order.setValue("f_address", "-3 지하");
+    f->session().order.setValue("f_spec", "1층");
     const int before = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
@@ -111,6 +116,7 @@ class TstOrderSave : public QObject {
              QString("05||미배차|2026-12-14|2026-12-14|1001|0"));
     QVERIFY(fx_.tdb->scalar("SELECT f_today_no FROM q_process_h WHERE f_no = ?", {no}).toInt() > 0);
     QCOMPARE(row(no, "f_cust_nm_1, f_cust_tel_1"), QString("국전자|5550101"));
+    QCOMPARE(row(no, "f_etc, f_address, f_spec"), QString("'=1+2 문 앞|'-3 지하|1층"));
     QCOMPARE(locks(), 0);
   }
 
@@ -286,25 +292,62 @@ class TstOrderSave : public QObject {
     QCOMPARE(row(no, "f_reason"), QString("재발송"));
   }
 
-  // When every attempt fails the operator is told, the save buttons stay disabled and the bar is
-  // usable again for closing the window.
+  // When every attempt finds its number taken the operator is told, the save buttons stay disabled
+  // and the bar is usable again for closing the window.
   void everyAttemptFails() {
-    fx_.tdb->exec("CREATE FUNCTION refuse_orders() RETURNS trigger LANGUAGE plpgsql AS "
-               "$$ BEGIN RAISE EXCEPTION 'refused'; END $$");
-    fx_.tdb->exec("CREATE TRIGGER refuse BEFORE INSERT ON q_process_h FOR EACH ROW EXECUTE FUNCTION refuse_orders()");
+    // The order-number procedure keeps handing out the number of a stored order.
+    QVERIFY(fx_.tdb->exec("CREATE OR REPLACE FUNCTION svr_get_ORDERno() RETURNS TABLE (no integer) "
+                          "LANGUAGE sql AS $$ SELECT 499999 $$"));
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     fillOrder(f->session().order);
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     Named<QPushButton>(f, "XiButton_Save")->click();
     QCOMPARE(shown(), QStringList{kPostFailedText});
     for (const char *n : {"XiButton_Save", "XiButton_WJasa", "XiButton_WAll", "XiButton_OPass", "XiButton_OTrans"})
       QVERIFY2(!Named(f, n)->isEnabled(), n);
     QVERIFY(Named(f, "Panel1")->isEnabled());
     QVERIFY(Named(f, "XiButton_Close")->isEnabled());
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
     w->close();
     QTRY_VERIFY(w.isNull());
+  }
+
+  // A row the database refuses for another reason than a taken number (here a name longer than its
+  // column) is not tried again: the reason is shown once, the edits stay, the buttons stay usable,
+  // and the corrected order saves with fresh numbers.
+  void refusedRowIsToldOnce() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    OrderRecord &o = f->session().order;
+    fillOrder(o);
+    const QString longName(117, QChar(u'가'));
+    o.setValue("f_e_cust_nm", longName);  // past the edits, as a routine might set it
+    fx_.tdb->scalar("SELECT no FROM svr_get_ORDERno()");  // the counter row exists from here on
+    const int numbersBefore = fx_.tdb->scalar("SELECT f_last_no FROM q_number_counter WHERE f_kind = 'ORD'").toInt();
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    Named<QPushButton>(f, "XiButton_Save")->click();
+    QCOMPARE(shown().size(), 1);
+    QVERIFY2(shown().first().startsWith(ErrorMessage(7, false) + "\r\r"), qPrintable(shown().first()));
+    QVERIFY2(shown().first().contains("too long"), qPrintable(shown().first()));
+    // One number taken: the save was not tried again.
+    QCOMPARE(fx_.tdb->scalar("SELECT f_last_no FROM q_number_counter WHERE f_kind = 'ORD'").toInt(), numbersBefore + 1);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
+    QVERIFY(w);
+    QCOMPARE(o.str("f_e_cust_nm"), longName);
+    QCOMPARE(o.str("f_cust_nm"), QString("한국전자"));
+    QCOMPARE(o.toInt("f_no"), 0);
+    for (const char *n : {"Panel1", "XiButton_Save", "XiButton_WJasa", "XiButton_OPass"})
+      QVERIFY2(Named(f, n)->isEnabled(), n);
+    o.setValue("f_e_cust_nm", "도착상회");
+    Named<QPushButton>(f, "XiButton_Save")->click();
+    QTRY_VERIFY(w.isNull());
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QCOMPARE(row(no, "f_e_cust_nm, f_status"), QString("도착상회|05"));
   }
 
   // The refusals before anything is written, each with its message; the window stays open.
@@ -339,6 +382,72 @@ class TstOrderSave : public QObject {
       QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before + 1);
       return;
     }
+    QCOMPARE(shown(), QStringList{message});
+    QVERIFY(w);
+    QVERIFY(Named(f, "Panel1")->isEnabled());
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The refusals that depend on the button, the company's settings or the order's partner: each
+  // with its message (or its question, declined), nothing written, the window open and usable.
+  void refusalsOfTheCase_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("picker up-charging paid in cash")
+        << "XiButton_WSGrp" << "cash" << "픽커 자동업차징은 신용/송금/카드만 가능합니다.";
+    QTest::newRow("regional pricing without amount") << "XiButton_Save" << "regional" << "금액을 입력해 주세요";
+    QTest::newRow("regional pricing without distance")
+        << "XiButton_Save" << "regional priced" << "거리를 입력해 주세요";
+    QTest::newRow("partner order by truck")
+        << "XiButton_Save" << "partner truck"
+        << "픽커공유는 오토바이(짐), 라보,다마스, 1톤만 가능합니다\r운송수단을 다시 선택해 주세요";
+    QTest::newRow("credit limit passed, declined")
+        << "XiButton_Save" << "credit" << "현재 주문은 설정된 신용한도를 초과합니다.\r\r그래도 접수하시겠습니까?";
+    QTest::newRow("share limit not met")
+        << "XiButton_WAll" << "share limit"
+        << "워크그룹 관리사의 결제 잔액(5,000,000원)이\r\r공유 제한금액 6,000,000원에 미달되어 공유대기가 "
+           "불가능합니다.\r\r-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.";
+  }
+  void refusalsOfTheCase() {
+    QFETCH(QString, button);
+    QFETCH(QString, situation);
+    QFETCH(QString, message);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    OrderRecord &o = f->session().order;
+    fillOrder(o);
+    if (situation == "cash") o.setValue("f_payment", "00");
+    if (situation.startsWith("regional")) {
+      EntryEnv().distance.RegionalPricingCompanies = {"1001"};
+      if (situation == "regional priced") o.setValue("f_cust_tot_amt", 12000);
+    }
+    if (situation == "partner truck") {
+      f->session().PartnerLocked = true;
+      o.setValue("f_car", "06");
+      o.setValue("f_car_code", "10");
+    }
+    if (situation == "credit") {
+      // Group G001 may take 2,000,000 a month and has taken 350,000.
+      o.setValue("f_payment", "01");
+      o.setValue("f_cust_group_cd", 1);
+      o.setValue("f_cust_group_code", "G001");
+      o.setValue("f_tot_amt", 1650001);
+      fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
+    }
+    if (situation == "share limit") {
+      App().ComInitVals[0].f_com_limit = -1000000000;  // the balance passes
+      App().ComInitVals[0].f_share_limit_amt = 6000000;
+    }
+    FrameHooks().calcOrderTotals = nullptr;
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
+    f->XiButton_SaveClick(Named<QPushButton>(f, qPrintable(button)));
+    FrameHooks() = OrderFrameHooks();
+    EntryEnv().distance.RegionalPricingCompanies.clear();
     QCOMPARE(shown(), QStringList{message});
     QVERIFY(w);
     QVERIFY(Named(f, "Panel1")->isEnabled());

@@ -7,7 +7,9 @@
 #include "core/orders/order_lock.h"
 #include "core/orders/order_window.h"
 #include "core/db/query.h"
+#include "core/settings.h"
 #include "orderentry/order_buttons.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
@@ -21,10 +23,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace drav;
@@ -321,6 +325,12 @@ class TstOrderWindow : public QObject {
     source->orderFrame()->findChild<QPushButton *>(duplicate ? "XiButton6" : "XiButton21")->click();
     QPointer<Tfrm_DRAV2_S2A> fresh = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
     QVERIFY(fresh && fresh != source);
+    // The first window stands just inside the owner's corner, the second at the designed place;
+    // each counts itself.
+    QCOMPARE(source->pos(), QPoint(15, 15));
+    QCOMPARE(fresh->pos(), kOrderWindowPlace);
+    QCOMPARE(Named<QLabel>(source->orderFrame(), "pan_counter")->text(), QString("1"));
+    QCOMPARE(Named<QLabel>(fresh->orderFrame(), "pan_counter")->text(), QString("2"));
     QCOMPARE(fresh->callData().CallNo, 0);
     const OrderRecord &o = fresh->orderFrame()->session().order;
     QCOMPARE(o.toInt("f_no"), 0);
@@ -608,6 +618,103 @@ class TstOrderWindow : public QObject {
     QVERIFY(f->session().order.value("f_drv_no").isNull());
     QCOMPARE(f->session().order.str("f_per_ID"), QString());
     QCOMPARE(f->session().order.str("f_e_per_no_charge"), QString("0"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The text edits take no more than their columns hold (117 characters typed into the arrival
+  // company, a column of 50); the amount edits take digits only.
+  void editsTakeWhatTheColumnsHold() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    auto *name = Named<QLineEdit>(f, "DBEdit_C1");
+    QCOMPARE(name->maxLength(), 50);
+    name->insert(QString(117, QChar(u'가')));  // as a paste
+    QCOMPARE(name->text(), QString(50, QChar(u'가')));
+    QCOMPARE(f->session().order.str("f_e_cust_nm"), QString(50, QChar(u'가')));
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit_C1C")->text(), QString(50, QChar(u'가')));
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit22")->maxLength(), 20);  // f_track_no
+    auto *fee = Named<QLineEdit>(f, "DBEdit56");
+    fee->clear();
+    QTest::keyClicks(fee, "12abc3");
+    QCOMPARE(fee->text(), QString("123"));
+    QCOMPARE(f->session().order.toInt64("f_amount"), 123);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The edit the operator types in is marked while it holds text; the tracking number of an order
+  // whose tracking memo lists several numbers cannot be changed.
+  void focusMarkAndTrackingNumber() {
+    fx_.tdb->exec("UPDATE q_process_h SET f_track_memo = 'A1,A2' WHERE f_no = ?", {kFirst});
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    QVERIFY(Named<QLineEdit>(f, "DBEdit22")->isReadOnly());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *name = Named<QLineEdit>(f, "DBEdit_A1");
+    auto *person = Named<QLineEdit>(f, "DBEdit_A2");
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    QVERIFY(FocusHighlighted(name));
+    QCOMPARE(name->palette().color(QPalette::Base), kFocusedEditColour);
+    person->setFocus();
+    QTRY_VERIFY(person->hasFocus());
+    QVERIFY(!FocusHighlighted(name));
+    QVERIFY(name->palette().color(QPalette::Base) != kFocusedEditColour);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QPointer<Tfrm_DRAV2_S2A> fresh = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(fresh);
+    QVERIFY(!Named<QLineEdit>(fresh->orderFrame(), "DBEdit22")->isReadOnly());
+    fresh->close();
+    QTRY_VERIFY(fresh.isNull());
+  }
+
+  // The tonnage list dropped down in the place of "화물" and left without a choice gives the place back.
+  void tonnageListLeftWithoutChoice() {
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    auto *freight = Named<QPushButton>(f, "FB206");
+    auto *tonnage = Named<QComboBox>(f, "FlatComboBox_CarSub1");
+    f->FB201Click(freight);
+    QVERIFY(tonnage->isVisibleTo(w));
+    QVERIFY(!freight->isVisibleTo(w));
+    if (tonnage->count() == 0) tonnage->addItems({"1톤", "1.4톤"});  // no car codes loaded here
+    tonnage->showPopup();
+    QVERIFY(tonnage->view()->isVisible());
+    tonnage->hidePopup();
+    QTRY_VERIFY(!tonnage->isVisibleTo(w));
+    QVERIFY(freight->isVisibleTo(w));
+    QCOMPARE(f->session().order.str("f_car"), QString("06"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The company's layout variant comes from the settings file, by company or by company and branch.
+  void variantFromSettings() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drav2.conf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[OrderEntry]\nWindowVariants=1001:TrackNumber, 3001200:CompactFee, 2001:Unknown\n");
+    file.close();
+    LoadOrderEntryEnv(Settings(path));
+    EntryEnv().dropDownLists = false;
+    QCOMPARE(OrderWindowVariantOf("1001100"), OrderWindowVariant::TrackNumber);
+    QCOMPARE(OrderWindowVariantOf("3001200"), OrderWindowVariant::CompactFee);
+    QCOMPARE(OrderWindowVariantOf("3001100"), OrderWindowVariant::Standard);
+    QCOMPARE(OrderWindowVariantOf("2001100"), OrderWindowVariant::Standard);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    QVERIFY(Named(w->orderFrame(), "pnTrackNum")->isVisibleTo(w));
     w->close();
     QTRY_VERIFY(w.isNull());
   }

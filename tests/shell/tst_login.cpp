@@ -82,6 +82,10 @@ class TstLogin : public QObject {
     QTest::newRow("unknown user") << "" << "ghost" << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;
     QTest::newRow("driver") << "" << "bgdriver" << "demo1234" << LoginOutcome::RoleRefused << kLoginRoleRefused;
     QTest::newRow("order taker") << "" << "bgorder" << "demo1234" << LoginOutcome::LoggedIn << QString();
+    QTest::newRow("role 05") << "UPDATE q_user SET f_duty_cd = '05' WHERE f_user_ID = 'bgmanager'" << "bgmanager"
+                             << "demo1234" << LoginOutcome::LoggedIn << QString();
+    QTest::newRow("sales staff") << "UPDATE q_user SET f_duty_cd = '04' WHERE f_user_ID = 'bgmanager'" << "bgmanager"
+                                 << "demo1234" << LoginOutcome::RoleRefused << kLoginRoleRefused;
     QTest::newRow("representative") << "" << "bgadmin" << " demo1234 " << LoginOutcome::LoggedIn << QString();
     QTest::newRow("stopped company") << "UPDATE q_company SET f_stat = '02' WHERE f_com_no = '1001'" << "bgadmin"
                                      << "demo1234" << LoginOutcome::BadCredentials << kLoginBadCredentials;

@@ -450,8 +450,8 @@ class TstOrderLock : public QObject {
     QVERIFY(!windows.request.copyRow.has_value());
   }
 
-  // Before a window opens, the company's settings are read again when their date in the database
-  // differs from the one loaded.
+  // Before a window opens, the company's surcharge settings are read again when the date of its
+  // settings row in the database differs from the one loaded.
   void settingsReloadedWhenChanged_data() {
     QTest::addColumn<QDateTime>("loaded");
     QTest::addColumn<bool>("reloaded");
@@ -472,12 +472,15 @@ class TstOrderLock : public QObject {
     windows.install();
     App().ComInitVals[2].f_update_date = loaded;
     App().ComInitVals[2].f_com_limit = 1;
+    App().ComInitVals[2].f_motor_sat = 7;
 
     TCallData rec;
     QVERIFY(OpenOrderLocked(dm.DRAVDB_Func, rec, nullptr, 2, 0, true, nullptr, false, 0, App().NoCallData, nullptr));
     QCOMPARE(windows.opened, 1);
     QCOMPARE(App().ComInitVals[2].f_update_date, QDateTime(QDate(2026, 11, 1), QTime(9, 0)));
-    QCOMPARE(App().ComInitVals[2].f_com_limit, reloaded ? 50000 : 1);
+    // Only the surcharge settings are read again; the rest of the entry stays as loaded.
+    QCOMPARE(App().ComInitVals[2].f_motor_sat, reloaded ? 0 : 7);
+    QCOMPARE(App().ComInitVals[2].f_com_limit, 1);
   }
 };
 

@@ -23,6 +23,43 @@ bool IsServerError(const QSqlError &e) {
   const QString code = e.nativeErrorCode();
   return !code.isEmpty() && !code.startsWith(QLatin1String("08"));
 }
+
+// The error numbers SQL Server reports through ODBC (joined by ";" when there are several).
+QList<int> ServerErrorNumbers(const QSqlError &e) {
+  QList<int> numbers;
+  for (const QString &part : e.nativeErrorCode().split(QLatin1Char(';'))) {
+    bool ok = false;
+    const int n = part.trimmed().toInt(&ok);
+    if (ok) numbers << n;
+  }
+  return numbers;
+}
+
+// A key another row holds: PostgreSQL's state 23505, SQL Server's errors 2627 and 2601.
+bool IsDuplicateKey(const QSqlError &e, const Dialect &d) {
+  if (!d.isSqlServer()) return e.nativeErrorCode() == QLatin1String("23505");
+  for (int n : ServerErrorNumbers(e))
+    if (n == 2627 || n == 2601) return true;
+  return false;
+}
+
+// A refusal that another attempt cannot cure: the statement or its values do not suit the database
+// (a value too long or of the wrong kind, a constraint, an unknown column, an error a routine
+// raises). A deadlock, a server shutting down or a connection cut is worth another attempt.
+bool IsLastingRefusal(const QSqlError &e, const Dialect &d) {
+  if (!d.isSqlServer()) {
+    const QString state = e.nativeErrorCode();
+    for (const char *cls : {"22", "23", "42", "44", "P0"})
+      if (state.startsWith(QLatin1String(cls))) return true;
+    return false;
+  }
+  // Truncation (8152, 2628), NULL or constraint (515, 547), conversion (245, 8114, 8115, 220),
+  // unknown column or object (207, 208), column counts (109, 110, 213), raised by a routine (50000 on).
+  static const QList<int> lasting = {8152, 2628, 515, 547, 245, 8114, 8115, 220, 207, 208, 109, 110, 213};
+  for (int n : ServerErrorNumbers(e))
+    if (lasting.contains(n) || n >= 50000) return true;
+  return false;
+}
 }  // namespace
 
 DbQuery::DbQuery(DbConnection &connection, const QString &label)
@@ -36,9 +73,10 @@ void DbQuery::releaseStatement() {
   query_ = QSqlQuery();
 }
 
-void DbQuery::fail(const QString &error) {
+void DbQuery::fail(const QString &error, DbFailure failure) {
   ok_ = false;
   error_ = error;
+  failure_ = failure;
   record_ = QSqlRecord();
   releaseStatement();
   // Any database error marks the connection closed; the next statement reconnects.
@@ -49,6 +87,8 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   SqlTrace(label_, sql);
   ok_ = false;
   error_.clear();
+  failure_ = DbFailure::None;
+  reason_.clear();
   record_ = QSqlRecord();
   if (!connection_.open()) {
     NoteDatabaseUnreachable(connection_.name(), connection_.lastError());
@@ -78,12 +118,19 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
       fail(error);
       return false;
     }
-    if (IsNoAnswer(e))
+    DbFailure failure = DbFailure::Connection;
+    if (IsNoAnswer(e)) {
       NoteDatabaseUnreachable(connection_.name(), e.text());
-    else if (IsServerError(e))
+    } else if (IsServerError(e)) {
       NoteDatabaseAnswering();  // the server refused the statement: it answers
+      reason_ = e.databaseText().trimmed();
+      if (IsDuplicateKey(e, dialect_))
+        failure = DbFailure::DuplicateKey;
+      else if (IsLastingRefusal(e, dialect_))
+        failure = DbFailure::Refused;
+    }
     // A connection lost in the middle of a statement comes without a text of its own.
-    fail(e.text().trimmed().isEmpty() ? QStringLiteral("the connection to the database was lost") : e.text());
+    fail(e.text().trimmed().isEmpty() ? QStringLiteral("the connection to the database was lost") : e.text(), failure);
     return false;
   }
   NoteDatabaseAnswering();

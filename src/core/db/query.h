@@ -17,6 +17,15 @@
 
 namespace drav {
 
+// How a statement failed.
+enum class DbFailure {
+  None,
+  Connection,    // no connection, no answer, the connection lost, or a passing refusal (a deadlock, a
+                 // server shutting down): whether it was carried out is unknown, another try may do
+  DuplicateKey,  // the server refused a row whose key another row holds
+  Refused,       // the server refused the statement for good (a value too long, a check, an unknown column)
+};
+
 class DbQuery {
  public:
   DbQuery(DbConnection &connection, const QString &label);
@@ -32,6 +41,9 @@ class DbQuery {
   bool next();
   bool ok() const { return ok_; }
   const QString &errorText() const { return error_; }
+  DbFailure failure() const { return failure_; }
+  // The server's own words when it refused the statement (empty otherwise).
+  const QString &serverReason() const { return reason_; }
   int numRowsAffected() const;
   const Dialect &dialect() const { return dialect_; }
   DbConnection &connection() { return connection_; }
@@ -50,9 +62,11 @@ class DbQuery {
   QStringList fieldNames() const;
   // The current row as field name -> value.
   QVariantMap row() const;
+  // The fields of the result as the database describes them (names, types, declared lengths).
+  const QSqlRecord &record() const { return record_; }
 
  private:
-  void fail(const QString &error);
+  void fail(const QString &error, DbFailure failure = DbFailure::Connection);
   // Lets go of the statement (a prepared one is released on the server) under the read bound.
   void releaseStatement();
 
@@ -63,6 +77,8 @@ class DbQuery {
   QSqlRecord record_;
   bool ok_ = false;
   QString error_;
+  DbFailure failure_ = DbFailure::None;
+  QString reason_;
 };
 
 // Runs a statement and returns the first column of its first row (null when no row or on error).

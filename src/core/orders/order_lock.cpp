@@ -6,6 +6,7 @@
 #include "core/db/statement_watch.h"
 #include "core/app_context.h"
 #include "core/orders/order_window.h"
+#include "core/pricing/surcharges.h"
 #include "core/ui/prompt.h"
 
 #include <QSqlField>
@@ -131,15 +132,16 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
   return rec;
 }
 
-// Re-reads the company's settings row when it changed since it was loaded, so that the window
-// prices with the surcharges in force.
+// Re-reads the company's surcharge settings when its settings row changed since they were loaded,
+// so that the window prices with the surcharges in force.
 void refreshCompanySettings(DbConnection &db, int comIndex) {
+  // Entry 1 of the company list stands for all companies (the board's "--전체--"), no company of its own.
   if (!App().DRAV2_m_DM || comIndex < 0 || comIndex == 1 || comIndex >= App().ComInfoList.size() ||
       comIndex >= App().ComInitVals.size())
     return;
   const TCom_Info &c = App().ComInfoList[comIndex];
   const QDateTime date = App().DRAV2_m_DM->GetCompanyUpdateDate(c.f_com_no.str(), c.f_coms_no.str());
-  if (date != App().ComInitVals[comIndex].f_update_date) LoadCompanyLimits(db, comIndex);
+  if (date != App().ComInitVals[comIndex].f_update_date) LoadSurchargeSettings(db, comIndex);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ struct TUser_Info {
   QString f_user_ID;
   QString f_user_nm;
   QString f_user_PW;
-  FixedString<2> f_duty_cd;  // "00" representative, "01"/"02" office, "05" order taker
+  FixedString<2> f_duty_cd;  // "00" representative, "01" manager, "02" order taker, "03" driver, "05" other
   QString f_19;              // role name of f_duty_cd
   QString f_hp;
   QString f_con_com_list;  // the user's hidden member companies
