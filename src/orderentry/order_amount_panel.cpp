@@ -69,6 +69,7 @@ OrderAmountPanel::OrderAmountPanel(QWidget *parent) : QWidget(parent) {
   lb_dist = label("lb_dist", QStringLiteral("거리(km)"), FlatPanel_km, dr);
   DBText1 = label("DBText1", QStringLiteral("-"), FlatPanel_km, dr);
   lbKm = label("lbKm", QStringLiteral("-"), FlatPanel_km, dr);
+  FlatButton70 = button("FlatButton70", QStringLiteral("추천"), FlatPanel_km, dr);
   am->addWidget(FlatPanel_km, 0, 2);
   pan_OPassFee = make<QWidget>("pan_OPassFee", this);
   auto *pf = new QHBoxLayout(pan_OPassFee);

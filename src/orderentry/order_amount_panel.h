@@ -41,6 +41,7 @@ class OrderAmountPanel : public QWidget {
   QLabel *lb_dist = nullptr;
   QLabel *DBText1 = nullptr;  // route distance
   QLabel *lbKm = nullptr;     // straight-line distance
+  QPushButton *FlatButton70 = nullptr;  // "추천": the route distance and the fee by distance
   QWidget *pan_OPassFee = nullptr;
   QLabel *lb_OPassFee = nullptr;
   QLabel *FlatPanel15 = nullptr;  // the association's reference fee
