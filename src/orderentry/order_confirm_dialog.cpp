@@ -31,6 +31,8 @@ TDG_OrderConfirm::TDG_OrderConfirm(QWidget *parent) : QDialog(parent, Qt::Dialog
   Memo1->setReadOnly(true);
   Memo1->setEnabled(false);
   Memo1->setFixedSize(395, 155);
+  // Disabled so that nothing can be typed, and still read in full black.
+  Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit:disabled { color: black; background: white; }"));
   lay->addWidget(Memo1);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -20,7 +20,7 @@ class TDG_OrderConfirm : public QDialog {
   explicit TDG_OrderConfirm(QWidget *parent = nullptr);
 
   QWidget *pnDataCheck = nullptr;
-  QPlainTextEdit *Memo1 = nullptr;  // one problem a line, filled by the caller
+  QPlainTextEdit *Memo1 = nullptr;    // one problem a line, filled by the caller
   QPushButton *XiButton9 = nullptr;   // "확인"
   QPushButton *XiButton10 = nullptr;  // "무시"
 

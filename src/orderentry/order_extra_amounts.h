@@ -27,10 +27,10 @@ QString NotAWholeNumberText(const QString &text);
 
 // Kinds of the two extra amounts: the button captions by tag, and the captions of the panels'
 // choices. Tags start at 1; an unknown tag reads as 1.
-QString RealCostKindName(int tag);      // 1 "탁송료", 2 "주차료", 3 "물품료"
-QString NotCostKindName(int tag);       // 1 "상하차", 2 "대기료", 3 "과적", 4 "기타"
-const QStringList &RealCostChoices();   // "탁송료", "주차료", "물품대금"
-const QStringList &NotCostChoices();    // "상하차", "대기료", "제한규격초과", "기타"
+QString RealCostKindName(int tag);     // 1 "탁송료", 2 "주차료", 3 "물품료"
+QString NotCostKindName(int tag);      // 1 "상하차", 2 "대기료", 3 "과적", 4 "기타"
+const QStringList &RealCostChoices();  // "탁송료", "주차료", "물품대금"
+const QStringList &NotCostChoices();   // "상하차", "대기료", "제한규격초과", "기타"
 
 // What the row takes from the frame just before it is posted.
 struct BeforePostInput {
@@ -51,8 +51,8 @@ inline const QString kArrivalAddressProblem = QStringLiteral("도착지 주소�
 
 // The partner platform's price of a route: (price, express price, start lat, start lon, arrival
 // lat, arrival lon) -> 1 on success; anything else (0 without the library) is a failure.
-using PartnerOrderPrice = std::function<int(int &price, int &expressPrice, double startLat, double startLon,
-                                            double endLat, double endLon)>;
+using PartnerOrderPrice =
+    std::function<int(int &price, int &expressPrice, double startLat, double startLon, double endLat, double endLon)>;
 
 // The route, vehicle and express flag of the last successful price query.
 struct PartnerPriceCache {
@@ -71,20 +71,20 @@ QString PartnerPriceText(const OrderRecord &r, int shareClass, PartnerPriceCache
 
 // What "추천" needs besides the order.
 struct RecommendFeeInput {
-  QString selectedComNo;           // the company selected in the main window
-  QString callComNo, callComsNo;   // the company of the call
-  FeeSettings settings;            // company lists, band raise, start date, exempt customers
+  QString selectedComNo;          // the company selected in the main window
+  QString callComNo, callComsNo;  // the company of the call
+  FeeSettings settings;           // company lists, band raise, start date, exempt customers
   QDate today;
-  Geocoding *geo = nullptr;        // the geocoder (none: nothing is found)
+  Geocoding *geo = nullptr;  // the geocoder (none: nothing is found)
   // Asks whether a regional order with a stored distance is measured again.
   std::function<bool()> confirmRemeasure;
 };
 
 enum class RecommendOutcome {
-  Declined,     // the operator kept the stored distance; nothing changed
-  NoRoute,      // no route found: nothing changed (error text 7 shown by the frame)
-  Distance,     // only f_distans changed
-  Fee,          // f_distans and the applied fee changed: run the totals
+  Declined,  // the operator kept the stored distance; nothing changed
+  NoRoute,   // no route found: nothing changed (error text 7 shown by the frame)
+  Distance,  // only f_distans changed
+  Fee,       // f_distans and the applied fee changed: run the totals
 };
 
 // The route distance of the order and, where the company prices by distance, its fee. func: the

@@ -66,8 +66,7 @@ void Tframe_S2A1::buildExtraPanels() {
   connect(amounts->btnNotCost, &QPushButton::clicked, this, [this] { btnNotCostClick(pan_amt_choice->btnNotCost); });
   for (QPushButton *b : pnRealCost->choices)
     connect(b, &QPushButton::clicked, this, [this, b] { FlatPanel94Click(b); });
-  for (QPushButton *b : pnNotCost->choices)
-    connect(b, &QPushButton::clicked, this, [this, b] { FlatPanel99Click(b); });
+  for (QPushButton *b : pnNotCost->choices) connect(b, &QPushButton::clicked, this, [this, b] { FlatPanel99Click(b); });
   // The kind panels' own close buttons hide every pop-up panel of the window.
   for (QPushButton *b : {pnRealCost->closeButton, pnNotCost->closeButton})
     connect(b, &QPushButton::clicked, this, [this] {

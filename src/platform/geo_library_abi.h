@@ -27,8 +27,8 @@ typedef void (*DravGeoValuesFree)(void);
 // Copies up to `count` hits of the last search into the five arrays: 1 the "new address" flag
 // text, 2 the address, 3 the longitude and 4 the latitude as decimal degree texts, 5 the
 // library's own note. Returns the number of hits written.
-typedef int32_t (*DravGeoGetDataArray)(int32_t count, char16_t *isNew, char16_t *address, char16_t *lon,
-                                       char16_t *lat, char16_t *note);
+typedef int32_t (*DravGeoGetDataArray)(int32_t count, char16_t *isNew, char16_t *address, char16_t *lon, char16_t *lat,
+                                       char16_t *note);
 // The hits of the last search as one text into a buffer of `capacity` characters (exported, not
 // called by the client). Returns the length written.
 typedef int32_t (*DravGeoGetDataString)(char16_t *out, int32_t capacity);

@@ -31,9 +31,7 @@ class Geocoding {
   virtual int NaverDistancePos(const QString &from, const QString &to, int mode) = 0;
   virtual int DawulDistance(const QString &from, const QString &to, int mode) = 0;
   int NaverDistanceEx(const QString &from, const QString &to, int mode) { return NaverDistance(from, to, mode); }
-  int NaverDistancePosEx(const QString &from, const QString &to, int mode) {
-    return NaverDistancePos(from, to, mode);
-  }
+  int NaverDistancePosEx(const QString &from, const QString &to, int mode) { return NaverDistancePos(from, to, mode); }
   int DawulDistanceEx(const QString &from, const QString &to, int mode) { return DawulDistance(from, to, mode); }
 
   // The address is complete enough for the map service. False when it cannot be checked.

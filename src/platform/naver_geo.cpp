@@ -104,8 +104,8 @@ QVector<TNaverGeo::Hit> TNaverGeo::search(const QString &address) {
   const size_t size = size_t(count) * DRAV_GEO_TEXT_SLOT;
   std::vector<char16_t> arrays[5];
   for (auto &a : arrays) a.assign(size, u'\0');
-  const int written = getDataArray_(count, arrays[0].data(), arrays[1].data(), arrays[2].data(), arrays[3].data(),
-                                    arrays[4].data());
+  const int written =
+      getDataArray_(count, arrays[0].data(), arrays[1].data(), arrays[2].data(), arrays[3].data(), arrays[4].data());
   const auto text = [](const std::vector<char16_t> &a, int i) {
     const char16_t *slot = a.data() + size_t(i) * DRAV_GEO_TEXT_SLOT;
     qsizetype len = 0;

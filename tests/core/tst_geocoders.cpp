@@ -264,6 +264,21 @@ class TstGeocoders : public QObject {
     QCOMPARE(geo.keyIndex(), 1);
   }
 
+  // A geocoder that goes while its requests run calls nobody back.
+  void goneWhileAsking() {
+    HttpDouble server;
+    server.setResponder([](const QByteArray &) { return HttpDouble::Reply{200, {}, true}; });
+    int calls = 0;
+    {
+      WebGeocoders geo(SettingsFor(server, {"KEY-A"}, 200));
+      geo.GeocodeByMapService(QStringLiteral("역삼동 737"), [&calls](const MapServiceAnswer &) { ++calls; });
+      geo.GeocodeByAddr2Coord(QStringLiteral("역삼동 737"), [&calls](const TGeoList &) { ++calls; });
+      QTRY_COMPARE(server.targets().size(), 2);
+    }
+    QTest::qWait(400);
+    QCOMPARE(calls, 0);
+  }
+
   // No key, no request; empty slots are skipped.
   void keys() {
     HttpDouble server;

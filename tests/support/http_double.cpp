@@ -32,9 +32,10 @@ void HttpDouble::serve(QTcpSocket *socket) {
   targets_ << target;
   const Reply r = responder_ ? responder_(target) : Reply{404, {}, false};
   if (r.silent) return;
-  QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") +
-                   "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
-                   QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body;
+  QByteArray out =
+      "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") +
+      "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " + QByteArray::number(r.body.size()) +
+      "\r\nConnection: close\r\n\r\n" + r.body;
   socket->write(out);
   socket->disconnectFromHost();
 }

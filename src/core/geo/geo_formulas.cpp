@@ -31,7 +31,8 @@ double CalcDistanceKm(double lat1, double lon1, double lat2, double lon2) {
   // hair below 1 and give a few centimetres.
   if (lat1 == lat2 && lon1 == lon2) return 0;
   const double r = kPi / 180.0;
-  double x = std::sin(lat1 * r) * std::sin(lat2 * r) + std::cos(lat1 * r) * std::cos(lat2 * r) * std::cos((lon1 - lon2) * r);
+  double x =
+      std::sin(lat1 * r) * std::sin(lat2 * r) + std::cos(lat1 * r) * std::cos(lat2 * r) * std::cos((lon1 - lon2) * r);
   // Rounding can carry x of two equal points just past 1, where arccos has no value.
   x = std::clamp(x, -1.0, 1.0);
   const double degrees = std::acos(x) / r;

@@ -42,7 +42,8 @@ WebGeocoderSettings LoadWebGeocoderSettings(const Settings &settings) {
   WebGeocoderSettings s;
   s.mapServiceUrl = settings.text(kKeyMapServiceUrl).trimmed();
   s.localSearchUrl = settings.text(kKeyLocalSearchUrl).trimmed();
-  for (int i = 1; i <= 4; ++i) s.addr2CoordKeys << settings.text(kKeyAddr2CoordKeyPrefix + QString::number(i)).trimmed();
+  for (int i = 1; i <= 4; ++i)
+    s.addr2CoordKeys << settings.text(kKeyAddr2CoordKeyPrefix + QString::number(i)).trimmed();
   s.timeoutMs = qMax(100, settings.number(kKeyGeocodingTimeoutMs, s.timeoutMs));
   return s;
 }
@@ -51,6 +52,13 @@ WebGeocoders::WebGeocoders(const WebGeocoderSettings &settings, QObject *parent)
     : QObject(parent), settings_(settings) {
   for (QString &k : settings_.addr2CoordKeys) k = k.trimmed();
   while (settings_.addr2CoordKeys.size() < 4) settings_.addr2CoordKeys << QString();
+}
+
+WebGeocoders::~WebGeocoders() {
+  for (QNetworkReply *reply : network_.findChildren<QNetworkReply *>()) {
+    QObject::disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+  }
 }
 
 void WebGeocoders::later(std::function<void()> f) {
@@ -88,8 +96,8 @@ void WebGeocoders::GeocodeByMapService(const QString &address, std::function<voi
   // Blanks as "+", everything else percent-encoded as UTF-8 (a typed "+" stays a plus).
   QByteArray q = QUrl::toPercentEncoding(answer.address);
   q.replace("%20", "+");
-  const QUrl url = QUrl::fromEncoded(base.toUtf8() + "/maps/api/geocode/json?address=" + q + "&sensor=false",
-                                     QUrl::StrictMode);
+  const QUrl url =
+      QUrl::fromEncoded(base.toUtf8() + "/maps/api/geocode/json?address=" + q + "&sensor=false", QUrl::StrictMode);
   if (!url.isValid()) {
     later([done, answer] { done(answer); });
     return;
@@ -149,9 +157,9 @@ void WebGeocoders::GeocodeByAddr2Coord(const QString &address, std::function<voi
   // The trace shows the request without its key.
   SqlTrace(QStringLiteral("Map Query"),
            base + path + QStringLiteral("?apikey=****&q=") + a + QStringLiteral("&output=json"));
-  const QUrl url = QUrl::fromEncoded(base.toUtf8() + path.toUtf8() + "?apikey=" +
-                                         QUrl::toPercentEncoding(settings_.addr2CoordKeys[key]) + "&q=" +
-                                         QUrl::toPercentEncoding(a) + "&output=json",
+  const QUrl url = QUrl::fromEncoded(base.toUtf8() + path.toUtf8() +
+                                         "?apikey=" + QUrl::toPercentEncoding(settings_.addr2CoordKeys[key]) +
+                                         "&q=" + QUrl::toPercentEncoding(a) + "&output=json",
                                      QUrl::StrictMode);
   if (!url.isValid()) {
     later([done] { done({}); });

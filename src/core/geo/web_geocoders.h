@@ -22,7 +22,7 @@ struct WebGeocoderSettings {
   QString localSearchUrl;  // e.g. "https://local.example.com"; empty: no request
   // Access keys of the address-to-coordinate service, four slots; empty slots are not used.
   QStringList addr2CoordKeys;
-  int timeoutMs = 5000;                 // one overall bound per request
+  int timeoutMs = 5000;                // one overall bound per request
   qint64 maxReplyBytes = 1024 * 1024;  // a longer answer is cut off and counts as an error
 };
 
@@ -46,6 +46,8 @@ class WebGeocoders : public QObject {
   Q_OBJECT
  public:
   explicit WebGeocoders(const WebGeocoderSettings &settings, QObject *parent = nullptr);
+  // Requests still running end without their callbacks.
+  ~WebGeocoders() override;
 
   // Geocodes through the map service ("/maps/api/geocode/json"). Found when the answer's "status"
   // is "OK": the first result's geometry.location. An empty address, another status or any
