@@ -4,6 +4,7 @@
 #include "core/data/dm.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/geo/geo_formulas.h"
 #include "core/globals.h"
 #include "core/pricing/std_fee.h"
 #include "orderentry/order_amount_panel.h"
@@ -128,8 +129,40 @@ class TstOrderExtras : public QObject {
   void init() { QVERIFY(fx_.setUp()); }
   void cleanup() {
     FrameHooks().getShareClass = nullptr;
+    FrameHooks().geocode = nullptr;
+    EntryEnv().services = DistanceServices();
     EntryEnv().partnerOrderPrice = nullptr;
     fx_.tearDown();
+  }
+
+  // The route services of the address tools and the frame's geocode hook ask the program's
+  // geocoder; the area point comes from the address table.
+  void geoServicesFilled() {
+    GeocodingGuard geo;
+    geo->points[kStart] = {1270364, 375006};
+    geo->naverMetres = 1200;
+    geo->naverPosMetres = 1300;
+    geo->dawulMetres = 1400;
+    InstallGeoServices();
+    const DistanceServices &s = EntryEnv().services;
+    QCOMPARE(s.routeByAddress(kStart, kArrival, 5), 1200);
+    QCOMPARE(s.routeByPoints("127,37", "127.1,37.1", 3), 1300);
+    QCOMPARE(s.routeByAddress2(kStart, kArrival, 3), 1400);
+    double lat = 0;
+    double lon = 0;
+    QVERIFY(s.areaPoint("09010001", lat, lon));
+    QCOMPARE(lat, 37.5006);
+    QCOMPARE(lon, 127.0364);
+    QVERIFY(!s.areaPoint("09010999", lat, lon));
+    QCOMPARE(s.straightKm(37, 127, 38, 127), CalcDistanceKm(37, 127, 38, 127));
+    const auto point = FrameHooks().geocode(kStart);
+    QVERIFY(point);
+    QCOMPARE(point->first, 37.5006);
+    QCOMPARE(point->second, 127.0364);
+    QVERIFY(!FrameHooks().geocode(kArrival));
+    // The services are wiring: a reset of the run keeps them.
+    ResetGlobals();
+    QVERIFY(EntryEnv().services.routeByAddress);
   }
 
   // A distance-pricing company: the points, the route by address, the bands raised, the fee of
