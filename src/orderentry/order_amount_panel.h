@@ -28,6 +28,8 @@ class OrderAmountPanel : public QWidget {
   QLabel *FlatPanel2 = nullptr;   // "카드금액"
   QPushButton *btnRealCost = nullptr;  // kind of the actual expenses
   QPushButton *btnNotCost = nullptr;   // kind of the extra fares
+  QPushButton *FlatSpeedButton8 = nullptr;  // small search buttons beside the two kinds
+  QPushButton *FlatSpeedButton1 = nullptr;
   // The amount edits: basic fee, applied fee, additional fee, actual expenses, extra fares,
   // surcharge or commission, card amount.
   QLineEdit *DBEdit56 = nullptr, *DBEdit15 = nullptr, *DBEdit5 = nullptr, *DBEdit63 = nullptr, *DBEdit88 = nullptr,

@@ -40,6 +40,12 @@ class ClickFilter : public QObject {
   std::function<void()> onClick_;
 };
 
+// A pop-up panel at a place in the frame, moved up or left as far as it needs to stay inside.
+void PlaceInside(QWidget *panel, QPoint at, const QWidget *frame) {
+  const QSize room = frame->size() - panel->size();
+  panel->move(qBound(0, at.x(), qMax(0, room.width())), qBound(0, at.y(), qMax(0, room.height())));
+}
+
 QString SelectedComNo() {
   if (CurComIndex < 0 || CurComIndex >= ComInfoList.size()) return {};
   return ComInfoList[CurComIndex].f_com_no.str().left(4);
@@ -64,6 +70,10 @@ void Tframe_S2A1::buildExtraPanels() {
   connect(pnAmtExtra->btnExtraAmtClose, &QPushButton::clicked, this, &Tframe_S2A1::btnExtraAmtCancelClick);
   connect(amounts->btnRealCost, &QPushButton::clicked, this, [this] { btnRealCostClick(pan_amt_choice->btnRealCost); });
   connect(amounts->btnNotCost, &QPushButton::clicked, this, [this] { btnNotCostClick(pan_amt_choice->btnNotCost); });
+  connect(amounts->FlatSpeedButton8, &QPushButton::clicked, this,
+          [this] { btnRealCostClick(pan_amt_choice->FlatSpeedButton8); });
+  connect(amounts->FlatSpeedButton1, &QPushButton::clicked, this,
+          [this] { btnNotCostClick(pan_amt_choice->FlatSpeedButton1); });
   for (QPushButton *b : pnRealCost->choices)
     connect(b, &QPushButton::clicked, this, [this, b] { FlatPanel94Click(b); });
   for (QPushButton *b : pnNotCost->choices) connect(b, &QPushButton::clicked, this, [this, b] { FlatPanel99Click(b); });
@@ -82,7 +92,7 @@ void Tframe_S2A1::FlatPanel4Click() {
   pnAmtExtra->edExtraAmt->setText(
       QLocale(QLocale::English).toString(session_.order.toInt64(QStringLiteral("f_extra_amt"))));
   const QPoint corner = pan_amt_choice->mapTo(this, QPoint(0, 0));
-  pnAmtExtra->move(qMax(0, corner.x() - 20), corner.y() + 20);
+  PlaceInside(pnAmtExtra, corner + QPoint(-20, 20), this);
   pnAmtExtra->show();
   pnAmtExtra->raise();
   pnAmtExtra->edExtraAmt->setFocus();
@@ -109,7 +119,7 @@ void Tframe_S2A1::btnRealCostClick(QWidget *sender) {
   if (!sender) return;
   if (pnNotCost->isVisible()) pnNotCost->hide();
   const QPoint at = sender->mapTo(this, QPoint(0, 0));
-  pnRealCost->move(qMax(0, at.x() - 10), at.y() + 50);
+  PlaceInside(pnRealCost, at + QPoint(-10, 50), this);
   pnRealCost->show();
   pnRealCost->raise();
 }
@@ -118,7 +128,7 @@ void Tframe_S2A1::btnNotCostClick(QWidget *sender) {
   if (!sender) return;
   if (pnRealCost->isVisible()) pnRealCost->hide();
   const QPoint at = sender->mapTo(this, QPoint(0, 0));
-  pnNotCost->move(qMax(0, at.x() - 10), at.y() + 50);
+  PlaceInside(pnNotCost, at + QPoint(-10, 50), this);
   pnNotCost->show();
   pnNotCost->raise();
 }

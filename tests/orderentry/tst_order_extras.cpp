@@ -480,6 +480,10 @@ class TstOrderExtras : public QObject {
     Named<QPushButton>(f->pnNotCost, "pnNotCost3")->click();
     QVERIFY(!f->pnNotCost->isVisible());
     QCOMPARE(Named<QPushButton>(f, "btnNotCost")->text(), QStringLiteral("과적"));
+    Named<QPushButton>(f, "FlatSpeedButton1")->click();  // the small search button opens the same choice
+    QVERIFY(f->pnNotCost->isVisible());
+    f->pnNotCost->closeButton->click();
+    QVERIFY(!f->pnNotCost->isVisible());
     real->click();
     QCOMPARE(f->pnRealCost->choices[2]->text(), QStringLiteral("물품대금"));
     f->pnRealCost->choices[2]->click();
