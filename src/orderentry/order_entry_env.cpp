@@ -4,8 +4,8 @@
 #include "core/data/dm.h"
 #include "core/geo/geo_formulas.h"
 #include "orderentry/order_frame.h"
-#include "platform/naver_geo.h"
 #include "orderentry/order_history_text.h"
+#include "platform/naver_geo.h"
 
 namespace drav {
 
