@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "core/app_context.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/registration.h"
 #include "ordercommands/board/board_command_registry.h"
@@ -13,6 +14,9 @@ namespace drav {
 
 void WireSubsystems(const Settings &settings) {
   LoadOrderEntryEnv(settings);
+  // The geocoding library from the program's folder, and the route services over it.
+  LoadGeoLibrary(settings, App().ExeDir);
+  InstallGeoServices();
   // Windows and frames, by subsystem.
   RegisterShellWindows();
   RegisterOrderEntryWindows();

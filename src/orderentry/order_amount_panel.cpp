@@ -43,11 +43,22 @@ OrderAmountPanel::OrderAmountPanel(QWidget *parent) : QWidget(parent) {
                {&OrderAmountPanel::FlatPanel2, "FlatPanel2", "카드금액", &OrderAmountPanel::DBEdit11, "DBEdit11"}};
   for (int i = 0; i < 7; ++i) {
     QWidget *head = nullptr;
-    if (i == 3)
-      head = btnRealCost = button("btnRealCost", QStringLiteral("탁송료"), this);
-    else if (i == 4)
-      head = btnNotCost = button("btnNotCost", QStringLiteral("상하차"), this);
-    else
+    if (i == 3 || i == 4) {
+      // The kind button with its small search button, both opening the kind choice.
+      head = new QWidget(this);
+      auto *kind = new QHBoxLayout(head);
+      kind->setContentsMargins(0, 0, 0, 0);
+      kind->setSpacing(1);
+      if (i == 3) {
+        btnRealCost = button("btnRealCost", QStringLiteral("탁송료"), head, kind);
+        FlatSpeedButton8 = button("FlatSpeedButton8", QStringLiteral("…"), head, kind);
+      } else {
+        btnNotCost = button("btnNotCost", QStringLiteral("상하차"), head, kind);
+        FlatSpeedButton1 = button("FlatSpeedButton1", QStringLiteral("…"), head, kind);
+      }
+      for (QPushButton *b : {FlatSpeedButton8, FlatSpeedButton1})
+        if (b) b->setFixedWidth(18);
+    } else
       head = this->*rows[i].label = label(rows[i].labelName, QString::fromUtf8(rows[i].caption), this);
     am->addWidget(head, i, 0);
     am->addWidget(this->*rows[i].edit = make<QLineEdit>(rows[i].editName, this), i, 1);
@@ -69,6 +80,7 @@ OrderAmountPanel::OrderAmountPanel(QWidget *parent) : QWidget(parent) {
   lb_dist = label("lb_dist", QStringLiteral("거리(km)"), FlatPanel_km, dr);
   DBText1 = label("DBText1", QStringLiteral("-"), FlatPanel_km, dr);
   lbKm = label("lbKm", QStringLiteral("-"), FlatPanel_km, dr);
+  FlatButton70 = button("FlatButton70", QStringLiteral("추천"), FlatPanel_km, dr);
   am->addWidget(FlatPanel_km, 0, 2);
   pan_OPassFee = make<QWidget>("pan_OPassFee", this);
   auto *pf = new QHBoxLayout(pan_OPassFee);

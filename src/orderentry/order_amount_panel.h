@@ -28,6 +28,8 @@ class OrderAmountPanel : public QWidget {
   QLabel *FlatPanel2 = nullptr;   // "카드금액"
   QPushButton *btnRealCost = nullptr;  // kind of the actual expenses
   QPushButton *btnNotCost = nullptr;   // kind of the extra fares
+  QPushButton *FlatSpeedButton8 = nullptr;  // small search buttons beside the two kinds
+  QPushButton *FlatSpeedButton1 = nullptr;
   // The amount edits: basic fee, applied fee, additional fee, actual expenses, extra fares,
   // surcharge or commission, card amount.
   QLineEdit *DBEdit56 = nullptr, *DBEdit15 = nullptr, *DBEdit5 = nullptr, *DBEdit63 = nullptr, *DBEdit88 = nullptr,
@@ -41,6 +43,7 @@ class OrderAmountPanel : public QWidget {
   QLabel *lb_dist = nullptr;
   QLabel *DBText1 = nullptr;  // route distance
   QLabel *lbKm = nullptr;     // straight-line distance
+  QPushButton *FlatButton70 = nullptr;  // "추천": the route distance and the fee by distance
   QWidget *pan_OPassFee = nullptr;
   QLabel *lb_OPassFee = nullptr;
   QLabel *FlatPanel15 = nullptr;  // the association's reference fee

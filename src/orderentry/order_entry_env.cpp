@@ -1,7 +1,11 @@
 #include "orderentry/order_entry_env.h"
 
 #include "core/app_context.h"
+#include "core/data/dm.h"
+#include "core/geo/geo_formulas.h"
+#include "orderentry/order_frame.h"
 #include "orderentry/order_history_text.h"
+#include "platform/naver_geo.h"
 
 namespace drav {
 
@@ -10,7 +14,13 @@ namespace drav {
 OrderEntryEnv &EntryEnv() {
   static OrderEntryEnv env;
   static const bool resetRegistered = [] {
-    OnAppReset([] { env = OrderEntryEnv(); });
+    OnAppReset([] {
+      // The services are the program's wiring, not state of the run.
+      OrderEntryEnv fresh;
+      fresh.services = std::move(env.services);
+      fresh.partnerOrderPrice = std::move(env.partnerOrderPrice);
+      env = std::move(fresh);
+    });
     return true;
   }();
   (void)resetRegistered;
@@ -40,6 +50,35 @@ void LoadOrderEntryEnv(const Settings &settings) {
     if (const auto variant = OrderWindowVariantNamed(name)) env.windowVariants.insert(company, *variant);
   for (const auto &twin : LoadCompanyGroupPairs(settings, kKeyTwinCompanies)) SetTwinComNo(twin.first, twin.second);
   SetDocTwinComNo(settings.text(kKeyDocTwinCompany).trimmed());
+}
+
+QString LoadGeoLibrary(const Settings &settings, const QString &programFolder) {
+  return LoadNaverGeoLib(programFolder, settings.text(kKeyGeoLibrary, kDefaultGeoLibrary).trimmed());
+}
+
+void InstallGeoServices() {
+  DistanceServices &s = EntryEnv().services;
+  s.routeByAddress = [](const QString &from, const QString &to, int mode) {
+    return NaverGeoLib().NaverDistance(from, to, mode);
+  };
+  s.routeByPoints = [](const QString &from, const QString &to, int mode) {
+    return NaverGeoLib().NaverDistancePos(from, to, mode);
+  };
+  s.routeByAddress2 = [](const QString &from, const QString &to, int mode) {
+    return NaverGeoLib().DawulDistance(from, to, mode);
+  };
+  s.areaPoint = [](const QString &areaCode, double &lat, double &lon) {
+    lat = 0;
+    lon = 0;
+    return App().DRAV2_m_DM && GetDongLatLon(App().DRAV2_m_DM->DRAVDB, areaCode, lat, lon);
+  };
+  s.straightKm = &CalcDistanceKm;
+  FrameHooks().geocode = [](const QString &address) -> std::optional<std::pair<double, double>> {
+    qint64 lon = 0;
+    qint64 lat = 0;
+    if (!NaverGeoLib().AddrSearchPos(address, lon, lat)) return std::nullopt;
+    return std::make_pair(lat / 10000.0, lon / 10000.0);
+  };
 }
 
 }  // namespace drav

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
+#include "orderentry/order_extra_amounts.h"
 #include "orderentry/order_fee.h"
 
 #include <QHash>
@@ -28,7 +29,11 @@ struct OrderEntryEnv {
   QStringList weightedFeeDisabledCompanies;
   // The order window's layout variant by company code, or by company and branch code ("1001100").
   QHash<QString, OrderWindowVariant> windowVariants;
+  // Wiring, kept by a reset of the run: the route services of the address tools (filled from the
+  // geocoder by InstallGeoServices) and the partner platform's price of a route (unset: the
+  // answer of a missing library, 0).
   DistanceServices services;
+  PartnerOrderPrice partnerOrderPrice;
   // Lists drop down after a choice (as the operator expects); off for scripted runs.
   bool dropDownLists = true;
 };
@@ -50,5 +55,16 @@ std::optional<OrderWindowVariant> OrderWindowVariantNamed(const QString &name);
 
 // Reads the settings into EntryEnv() and the twin companies; the services stay as wired.
 void LoadOrderEntryEnv(const Settings &settings);
+
+// The file name of the geocoding library in the program's folder (a bare name).
+inline const QString kKeyGeoLibrary = QStringLiteral("Libraries/NaverGeo");
+inline const QString kDefaultGeoLibrary = QStringLiteral("NaverGeo.so");
+
+// Loads the geocoding library from the program's folder (once, at start); its load error, empty
+// when it loaded.
+QString LoadGeoLibrary(const Settings &settings, const QString &programFolder);
+// Fills the distance services of EntryEnv() and the frame's geocode hook from the program's
+// geocoder (NaverGeoLib()), the dong points of the address table and the straight-line formula.
+void InstallGeoServices();
 
 }  // namespace drav

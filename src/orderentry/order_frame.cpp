@@ -98,6 +98,8 @@ OrderFrameHooks &FrameHooks() {
     h.calcOrderFee = [](Tframe_S2A1 &frame) { frame.CalcOrderFee(); };
     h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
+    h.confirmOrderData = [](Tframe_S2A1 &frame) { return frame.CheckOrderData(); };
+    h.showPartnerPrice = [](Tframe_S2A1 &frame) { frame.ShowPartnerPrice(); };
     h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
       LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.session().Rates, frame.session().CallData);
     };
@@ -176,12 +178,11 @@ QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
 Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("frame_S2A1"));
   build();
-  auto *fc101 = FC_101;
-  fc101->clear();
-  fc101->addItems(SurchargeKinds());
-  connect(fc101, &QComboBox::activated, this, [this] { FC_101Change(); });
+  FillAddCostKinds();
+  connect(FC_101, &QComboBox::activated, this, [this] { FC_101Change(); });
   buildExportPanel();
   buildWeightedFeePanel();
+  buildExtraPanels();
   bindEdits();
   session_.NewOrderPending = false;
 }

@@ -6,6 +6,7 @@
 #include "core/types/records.h"
 #include "orderentry/order_distance.h"
 #include "orderentry/order_edits.h"
+#include "orderentry/order_extra_amounts.h"
 #include "orderentry/order_option_rows.h"
 #include "orderentry/order_options.h"
 #include "orderentry/order_record.h"
@@ -30,10 +31,12 @@ namespace drav {
 
 class Tfrm_DRAV2_S2A;
 class DriverActionBar;
+class ExpenseKindPanel;
 class ExportFilePanel;
 class OrderAmountPanel;
 class OrderActionBar;
 class OrderTitleBar;
+class SurchargeAmountPanel;
 class WeightedFeePanel;
 struct SavedOrderReport;
 
@@ -252,6 +255,26 @@ class Tframe_S2A1 : public QWidget {
   void FlatComboBox_inTranChange();
   void FlatButton34Click(QPushButton *sender);
 
+  // The fee area's small controls (order_frame_extras.cpp): the surcharge kinds and amount, the
+  // kinds of the two extra amounts, "추천", the data check before a save, the partner platform's
+  // price and the row's defaults before it is posted.
+  SurchargeAmountPanel *pnAmtExtra = nullptr;
+  ExpenseKindPanel *pnRealCost = nullptr;
+  ExpenseKindPanel *pnNotCost = nullptr;
+  PartnerPriceCache partnerPriceCache;
+  void FillAddCostKinds();
+  void FlatPanel4Click();
+  void btnExtraAmtOkClick();
+  void btnExtraAmtCancelClick();
+  void btnRealCostClick(QWidget *sender);
+  void btnNotCostClick(QWidget *sender);
+  void FlatPanel94Click(QPushButton *sender);
+  void FlatPanel99Click(QPushButton *sender);
+  void FlatButton70Click();
+  bool CheckOrderData();
+  void ShowPartnerPrice();
+  void ADOQuery_A1BeforePost();
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -276,6 +299,7 @@ class Tframe_S2A1 : public QWidget {
   void buildOptionRows(QVBoxLayout *entry, QWidget *parent);
   void buildExportPanel();
   void buildWeightedFeePanel();
+  void buildExtraPanels();
   void bindEdits();
   void paintCodeButtons(const CodeButtonStates &st, int row);
   void paintVehicleRow(const VehicleRowState &v);

@@ -144,6 +144,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.numbers.nextTodayNoOfDate = [&numbersDb](const QString &com, const QString &coms, const QString &date) {
     return GetPastDayOrderNo(numbersDb, com, coms, date);
   };
+  ADOQuery_A1BeforePost();
   QString refusal;
   const PostResult posted = PostOrder(DRAVDB_Sub1, r, post, &refusal);
   if (posted == PostResult::Refused) {

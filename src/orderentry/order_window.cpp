@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_open.h"
@@ -375,7 +376,8 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
   // direct dispatch and the like) belong to panels not built yet.
   if (!frame1_) return;
   Tframe_S2A1 &f = *frame1_;
-  for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr})
+  for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr,
+                                f.pnRealCost, f.pnNotCost})
     if (x) x->hide();
 }
 

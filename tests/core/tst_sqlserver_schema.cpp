@@ -22,6 +22,7 @@ const QSet<QString> kOriginalObjects = {
     "q_customer", "q_tel_h", "q_add_code1", "q_add_code2", "q_addrcd_newb", "q_kmc_order", "q_chk_order_open",
     "q_order_history", "q_std_fee_2", "q_std_fee_1", "q_distansamt", "q_feetableimgfileinfo", "q_user_log",
     "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no",
+    "q_company_agree",
     // routines
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",

@@ -1,0 +1,18 @@
+#include "core/company/share_agreement.h"
+
+#include "core/db/query.h"
+
+namespace drav {
+
+int GetCompanyShareKind(DbConnection &db, const QString &comNo) {
+  const QString com = comNo.trimmed();
+  if (com.isEmpty()) return 0;
+  DbQuery q(db, QStringLiteral("GetCompanyShareKind"));
+  if (!q.exec(QStringLiteral("SELECT f_share_gb FROM q_company_agree%1 WHERE f_com_no = ? AND f_agree = 1")
+                  .arg(q.dialect().noLock()),
+              {com}))
+    return 0;
+  return q.next() ? q.toInt(QStringLiteral("f_share_gb")) : 0;
+}
+
+}  // namespace drav

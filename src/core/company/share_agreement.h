@@ -1,0 +1,14 @@
+#pragma once
+// The partner-share agreement of a member company.
+#include "core/db/connection.h"
+
+#include <QString>
+
+namespace drav {
+
+// The company's agreement kind (q_company_agree.f_share_gb while f_agree is on); 0 without an
+// agreement, for an empty company number and on a database error (the connection is then marked
+// closed).
+int GetCompanyShareKind(DbConnection &db, const QString &comNo);
+
+}  // namespace drav
