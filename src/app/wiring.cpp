@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "core/system/run_time_libraries.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/registration.h"
 #include "ordercommands/board/board_command_registry.h"
@@ -13,6 +14,7 @@ namespace drav {
 
 void WireSubsystems(const Settings &settings) {
   LoadOrderEntryEnv(settings);
+  LoadRunTimeLibraryNames(settings);
   // Windows and frames, by subsystem.
   RegisterShellWindows();
   RegisterOrderEntryWindows();
