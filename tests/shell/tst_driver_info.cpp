@@ -7,6 +7,7 @@
 #include "shell/drivers/driver_list.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "ui/display_sign.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +185,37 @@ class TstDriverInfo : public QObject {
     QTEST(panel.GB->isEnabled(), "settings");
     QTEST(panel.FlatButton15->isEnabled(), "settings");
     QTEST(panel.AdvComboBox14->isEnabled(), "accountBox");
+  }
+
+  // The signature panel: only a completion signature hides the left image; no row says so and
+  // leaves the panel hidden; a second call replaces the pictures and moves the panel.
+  void signaturePanel() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    PromptGuard prompts;
+    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_pda_sign VALUES (500001, '01', ?), (500002, '02', ?), (500002, '01', ?)"),
+                     {QString(1043, QLatin1Char('/')), QStringLiteral("gAgA"), QStringLiteral("BBBB")}));
+    QWidget area;
+    area.resize(600, 400);
+    Tframe_DisplaySign frame(&area);
+    QVERIFY(!ShowOrderSignatures(frame, tdb.db(), 500009));
+    QCOMPARE(prompts->shown.size(), 1);
+    QCOMPARE(prompts->shown[0].text, QStringLiteral("저장된 싸인이 없습니다."));
+    QVERIFY(frame.isHidden());
+    QVERIFY(ShowOrderSignatures(frame, tdb.db(), 500001));
+    QVERIFY(!frame.isHidden());
+    QVERIFY(frame.Image_Sign1->isHidden());
+    QVERIFY(!frame.Image_Sign2->isHidden());
+    QCOMPARE(frame.Image_Sign2->pixmap().size(), QSize(144, 55));
+    QCOMPARE(frame.pos(), QPoint((600 - 298) / 2, (400 - 101) / 3));
+    frame.ShowSignatures(10, 20, QStringLiteral("gAgA"), QString());
+    QVERIFY(!frame.Image_Sign1->isHidden());
+    QVERIFY(frame.Image_Sign2->isHidden());
+    QCOMPARE(frame.pos(), QPoint(10, 20));
+    QVERIFY(ShowOrderSignatures(frame, tdb.db(), 500002));
+    QVERIFY(!frame.Image_Sign1->isHidden() && !frame.Image_Sign2->isHidden());
+    frame.FlatSpeedButton7->click();
+    QVERIFY(frame.isHidden());
   }
 };
 

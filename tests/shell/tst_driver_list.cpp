@@ -12,7 +12,9 @@
 #include "support/event_loop_gaps.h"
 #include "support/line_server.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -203,6 +205,38 @@ class TstDriverList : public QObject {
     QCOMPARE(Shell().DispatchIdx[HostIndexSlot(DispatchPort::Drivers)], 1);
     QCOMPARE(panel.model().rowCount(), 0);
     QVERIFY(!BoardBusy);
+  }
+
+  // "기타 선택" of the panel: 196 and 477 pixels in turn, taken from the areas to its right; the
+  // hide and show buttons keep the width.
+  void panelWidthAndHiding() {
+    QWidget window;
+    window.resize(1200, 600);
+    auto *layout = new QHBoxLayout(&window);
+    auto *split = new QSplitter(&window);
+    layout->addWidget(split);
+    auto *panel = new DriverListPanel(split, &window);
+    auto *board = new QWidget(split);
+    board->setMinimumWidth(300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    split->setSizes({196, 1000});
+    QCOMPARE(panel->panelWidth(), 196);
+    panel->FlatButton57Click();
+    QCOMPARE(panel->panelWidth(), 477);
+    panel->FlatButton57Click();
+    QCOMPARE(panel->panelWidth(), 196);
+    split->setSizes({300, 900});
+    panel->FlatButton57Click();
+    QCOMPARE(panel->panelWidth(), 196);
+    panel->FlatButton57Click();
+    panel->FlatButton6Click();
+    QVERIFY(panel->isHidden());
+    QVERIFY(!panel->FlatButton6Show->isHidden());
+    panel->FlatButton6ShowClick();
+    QVERIFY(!panel->isHidden());
+    QVERIFY(panel->FlatButton6Show->isHidden());
+    QCOMPARE(panel->panelWidth(), 477);
   }
 
   // A driver's orders: "@NODATA" keeps the counters; a header keeps at most ten values.

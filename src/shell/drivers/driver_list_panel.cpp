@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,7 +38,6 @@ QLabel *kindPanel(QWidget *parent, const QString &name, const QString &caption) 
   l->setAlignment(Qt::AlignCenter);
   l->setFrameShape(QFrame::Panel);
   l->setCursor(Qt::PointingHandCursor);
-  l->setMinimumWidth(44);
   return l;
 }
 
@@ -51,11 +51,19 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   root->setContentsMargins(2, 2, 2, 2);
   root->setSpacing(2);
 
+  // Search and "조회"; state, group and the two ticks; the kind counters; the panel's buttons.
   auto *top = new QHBoxLayout;
   Edit_DrvLst_Search = new QLineEdit(this);
   Edit_DrvLst_Search->setObjectName(QStringLiteral("Edit_DrvLst_Search"));
   Edit_DrvLst_Search->setToolTip(QStringLiteral("번호/기사명"));
   Edit_DrvLst_Search->setPlaceholderText(QStringLiteral("번호/기사명"));
+  FlatButton_DrvSearch = new QPushButton(QStringLiteral("조회"), this);
+  FlatButton_DrvSearch->setObjectName(QStringLiteral("FlatButton_DrvSearch"));
+  top->addWidget(Edit_DrvLst_Search, 1);
+  top->addWidget(FlatButton_DrvSearch);
+  root->addLayout(top);
+
+  auto *second = new QHBoxLayout;
   AdvComboBox_DrvLst_Now = new QComboBox(this);
   AdvComboBox_DrvLst_Now->setObjectName(QStringLiteral("AdvComboBox_DrvLst_Now"));
   AdvComboBox_DrvLst_Now->addItems(kDriverStateItems);
@@ -63,20 +71,30 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   AdvComboBox_DrvLst_DGrp = new QComboBox(this);
   AdvComboBox_DrvLst_DGrp->setObjectName(QStringLiteral("AdvComboBox_DrvLst_DGrp"));
   AdvComboBox_DrvLst_DGrp->addItem(QStringLiteral("전체"));
-  FlatButton_DrvSearch = new QPushButton(QStringLiteral("조회"), this);
-  FlatButton_DrvSearch->setObjectName(QStringLiteral("FlatButton_DrvSearch"));
-  top->addWidget(Edit_DrvLst_Search, 1);
-  top->addWidget(AdvComboBox_DrvLst_Now);
-  top->addWidget(AdvComboBox_DrvLst_DGrp);
-  top->addWidget(FlatButton_DrvSearch);
-  root->addLayout(top);
-
-  auto *second = new QHBoxLayout;
   CheckBox16 = new QCheckBox(QStringLiteral("자사"), this);
   CheckBox16->setObjectName(QStringLiteral("CheckBox16"));
   CheckBox16->setChecked(true);
   CheckBox_DrvAuto = new QCheckBox(QStringLiteral("자동"), this);
   CheckBox_DrvAuto->setObjectName(QStringLiteral("CheckBox_DrvAuto"));
+  second->addWidget(AdvComboBox_DrvLst_Now, 1);
+  second->addWidget(AdvComboBox_DrvLst_DGrp, 1);
+  second->addWidget(CheckBox16);
+  second->addWidget(CheckBox_DrvAuto);
+  root->addLayout(second);
+
+  auto *kindsGrid = new QGridLayout;
+  kindsGrid->setSpacing(1);
+  for (int i = 0; i < 5; ++i) {
+    FlatPanel_Car[i] = kindPanel(this, QStringLiteral("FlatPanel_Car%1").arg(i + 1), captions_[i]);
+    FlatPanel_Car[i]->installEventFilter(this);
+    kindsGrid->addWidget(FlatPanel_Car[i], i / 3, i % 3);
+  }
+  FlatPanel_CarS = kindPanel(this, QStringLiteral("FlatPanel_CarS"), captions_[5]);
+  FlatPanel_CarS->installEventFilter(this);
+  kindsGrid->addWidget(FlatPanel_CarS, 1, 2);
+  root->addLayout(kindsGrid);
+
+  auto *buttons = new QHBoxLayout;
   FlatButton54 = new QPushButton(QStringLiteral("기타"), this);
   FlatButton54->setObjectName(QStringLiteral("FlatButton54"));
   FlatButton57 = new QPushButton(QStringLiteral("↔"), this);
@@ -84,24 +102,11 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   FlatButton57->setToolTip(QStringLiteral("기타 선택"));
   FlatButton6 = new QPushButton(QStringLiteral("기사목록 감추기"), this);
   FlatButton6->setObjectName(QStringLiteral("FlatButton6"));
-  second->addWidget(CheckBox16);
-  second->addWidget(CheckBox_DrvAuto);
-  second->addStretch(1);
-  second->addWidget(FlatButton54);
-  second->addWidget(FlatButton57);
-  second->addWidget(FlatButton6);
-  root->addLayout(second);
-
-  auto *kindsRow = new QHBoxLayout;
-  for (int i = 0; i < 5; ++i) {
-    FlatPanel_Car[i] = kindPanel(this, QStringLiteral("FlatPanel_Car%1").arg(i + 1), captions_[i]);
-    FlatPanel_Car[i]->installEventFilter(this);
-    kindsRow->addWidget(FlatPanel_Car[i]);
-  }
-  FlatPanel_CarS = kindPanel(this, QStringLiteral("FlatPanel_CarS"), captions_[5]);
-  FlatPanel_CarS->installEventFilter(this);
-  kindsRow->addWidget(FlatPanel_CarS);
-  root->addLayout(kindsRow);
+  buttons->addWidget(FlatButton54);
+  buttons->addWidget(FlatButton57);
+  buttons->addStretch(1);
+  buttons->addWidget(FlatButton6);
+  root->addLayout(buttons);
 
   cxGrid_Drv0TableView1 = new QTableView(this);
   cxGrid_Drv0TableView1->setObjectName(QStringLiteral("cxGrid_Drv0TableView1"));
@@ -133,7 +138,7 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   connect(FlatButton6Show, &QPushButton::clicked, this, &DriverListPanel::FlatButton6ShowClick);
   connect(FlatButton57, &QPushButton::clicked, this, &DriverListPanel::FlatButton57Click);
   connect(FlatButton54, &QPushButton::clicked, this, &DriverListPanel::extrasClicked);
-  setMinimumWidth(150);
+  setMinimumWidth(196);
   showKinds();
 }
 
@@ -289,11 +294,19 @@ void DriverListPanel::setPanelWidth(int w) {
   if (auto *split = qobject_cast<QSplitter *>(parentWidget())) {
     QList<int> sizes = split->sizes();
     const int i = split->indexOf(this);
-    if (i >= 0 && i + 1 < sizes.size()) {
-      // The width goes to or comes from the area to the right.
-      sizes[i + 1] = std::max(0, sizes[i + 1] + sizes[i] - w);
-      sizes[i] = w;
+    if (i >= 0) {
+      // The width goes to or comes from the areas to the right, each kept at its smallest size.
+      int change = w - sizes[i];
+      for (int j = i + 1; j < sizes.size() && change != 0; ++j) {
+        QWidget *area = split->widget(j);
+        const int smallest = std::max(area->minimumWidth(), area->minimumSizeHint().width());
+        const int give = change > 0 ? std::min(change, std::max(0, sizes[j] - smallest)) : change;
+        sizes[j] -= give;
+        sizes[i] += give;
+        change -= give;
+      }
       split->setSizes(sizes);
+      return;
     }
   }
   resize(w, height());

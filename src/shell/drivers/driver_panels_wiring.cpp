@@ -49,6 +49,11 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
   list->hidePopupPanels = [&board] { board.HidePopupPanels(); };
   w.refreshSources().loadDriverList = [list] { list->LoadDriverList(); };
   w.refreshSources().driverListAuto = [list] { return list->CheckBox_DrvAuto->isChecked(); };
+  // "조회" starts the automatic refresh's count again, at five ticks.
+  QObject::connect(list->FlatButton_DrvSearch, &QPushButton::clicked, &w, [&w] {
+    w.refreshCounters().driverTicks = 0;
+    w.refreshCounters().driverPeriod = 5;
+  });
 
   // A driver column of the board: who runs the order.
   QObject::connect(&board, &BoardInteraction::driverInfoRequested, &w,
