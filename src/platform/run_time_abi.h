@@ -42,8 +42,7 @@ typedef int (*DravOrderPriceFn)(double startLat, double startLon, double endLat,
  * LGU_SMS_Sender(1, message, receiver, sender) and LGU_LMS_Sender(1, subject, message, receiver,
  * sender): 1 when sent. Receiver and sender are digits only. */
 typedef int (*DravSmsFn)(int kind, const char *message, const char *receiver, const char *sender);
-typedef int (*DravLmsFn)(int kind, const char *subject, const char *message, const char *receiver,
-                         const char *sender);
+typedef int (*DravLmsFn)(int kind, const char *subject, const char *message, const char *receiver, const char *sender);
 
 #ifdef __cplusplus
 }

@@ -17,10 +17,12 @@ namespace {
 bool seedDriver(TestDatabase &tdb) {
   return tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001, f_hp = ' 010-2000-1004 ', f_now_cd = '00'"
                                  " WHERE f_user_ID = 'bgdriver'")) &&
-         tdb.exec(QStringLiteral("UPDATE q_init_val SET f_ban_list = ' 9001,9002 ' WHERE f_com_no = '1001' AND f_coms_no = '100'")) &&
-         tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code,"
-                                 " f_pda, f_drv_account, f_settle_YN, f_DirectOrder_Allow, f_drv_level)"
-                                 " VALUES (31, 1, '1001', '100', 7001, '01', '', '01099990000', 25000, '01', '00', 105)"));
+         tdb.exec(QStringLiteral(
+             "UPDATE q_init_val SET f_ban_list = ' 9001,9002 ' WHERE f_com_no = '1001' AND f_coms_no = '100'")) &&
+         tdb.exec(QStringLiteral(
+             "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code,"
+             " f_pda, f_drv_account, f_settle_YN, f_DirectOrder_Allow, f_drv_level)"
+             " VALUES (31, 1, '1001', '100', 7001, '01', '', '01099990000', 25000, '01', '00', 105)"));
 }
 
 }  // namespace
@@ -104,7 +106,8 @@ class TstDriverLookups : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     const QString reason = QStringLiteral("고객 불만 '반복'") + QString(600, QChar(0xAC00));
-    QVERIFY(AddDeniedDriver(tdb.db(), 7001, 1, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("번개퀵"), reason));
+    QVERIFY(AddDeniedDriver(tdb.db(), 7001, 1, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("번개퀵"),
+                            reason));
     QVERIFY(IsDriverDenied(tdb.db(), QStringLiteral("7001"), QStringLiteral("1001100")));
     QVERIFY(!IsDriverDenied(tdb.db(), QStringLiteral("7001"), QStringLiteral("2001100")));
     QVERIFY(!IsDriverDenied(tdb.db(), QStringLiteral("70x1"), QStringLiteral("1001100")));

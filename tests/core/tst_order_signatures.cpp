@@ -53,8 +53,9 @@ class TstOrderSignatures : public QObject {
   void rowsOfAnOrder() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_pda_sign VALUES (500001, '01', ' done '), (500002, '02', 'first'),"
-                                    " (500002, '00', 'second')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_pda_sign VALUES (500001, '01', ' done '), (500002, '02', 'first'),"
+                                " (500002, '00', 'second')")));
     QString a = QStringLiteral("x"), b = QStringLiteral("y");
     QVERIFY(LoadOrderSignatures(tdb.db(), 500001, a, b));
     QCOMPARE(a, QString());  // only the completion signature: the left image stays hidden

@@ -50,7 +50,8 @@ class TstRunTimeLibraries : public QObject {
 
     TMsgSender sender(dir.path(), kDefaultMsgSenderLibrary);
     QCOMPARE(sender.SendSms(QStringLiteral("안녕"), QStringLiteral("01012345678"), QStringLiteral("0215885")), 0);
-    QCOMPARE(sender.SendLms(QStringLiteral("제목"), QStringLiteral("본문"), QStringLiteral("010"), QStringLiteral("02")), 0);
+    QCOMPARE(
+        sender.SendLms(QStringLiteral("제목"), QStringLiteral("본문"), QStringLiteral("010"), QStringLiteral("02")), 0);
   }
 
   // The process-wide instance loads from the program folder under the configured name, once.
@@ -114,9 +115,11 @@ class TstRunTimeLibraries : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
     QTest::newRow("forced") << 1 << QString() << QString();
-    QTest::newRow("other vehicle") << 3 << QString() << QStringLiteral("오더의 차종과 기사의 차종이 달라 배차할 수 없습니다.");
+    QTest::newRow("other vehicle") << 3 << QString()
+                                   << QStringLiteral("오더의 차종과 기사의 차종이 달라 배차할 수 없습니다.");
     QTest::newRow("no code") << 0 << QString() << QStringLiteral("오더번호와 기사ID를 확인해 주세요.");
-    QTest::newRow("no requester phone") << 0 << QStringLiteral("171003") << QStringLiteral("의뢰인 전화번호가 없습니다.");
+    QTest::newRow("no requester phone") << 0 << QStringLiteral("171003")
+                                        << QStringLiteral("의뢰인 전화번호가 없습니다.");
     QTest::newRow("other code") << 2 << QStringLiteral("180001") << QStringLiteral("[180001] 처리불가");
   }
   void forcedDispatchMessages() {
@@ -162,7 +165,8 @@ class TstRunTimeLibraries : public QObject {
     TMsgSender sender(dir.path(), kDefaultMsgSenderLibrary);
     QCOMPARE(sender.SendSms(QStringLiteral("배차완료"), QStringLiteral("01012345678"), QStringLiteral("0215885")), 1);
     fake.setResult("LMS", 0);
-    QCOMPARE(sender.SendLms(QStringLiteral("제목"), QStringLiteral("본문"), QStringLiteral("010"), QStringLiteral("02")), 0);
+    QCOMPARE(
+        sender.SendLms(QStringLiteral("제목"), QStringLiteral("본문"), QStringLiteral("010"), QStringLiteral("02")), 0);
     QCOMPARE(fake.log(), (QStringList{QStringLiteral("SMS|1|01012345678|0215885|배차완료"),
                                       QStringLiteral("LMS|1|010|02|제목|본문")}));
   }

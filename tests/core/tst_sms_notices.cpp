@@ -58,10 +58,12 @@ class TstSmsNotices : public QObject {
     QTest::addColumn<QStringList>("partPieces");
     const QString a79 = QString(79, QLatin1Char('a'));
     QTest::newRow("straddling 80") << a79 + QStringLiteral("가나") << QString()
-                                   << QStringList{a79, QStringLiteral("가나")} << QStringList{a79 + QStringLiteral("가나")};
+                                   << QStringList{a79, QStringLiteral("가나")}
+                                   << QStringList{a79 + QStringLiteral("가나")};
     const QString a89 = QString(89, QLatin1Char('b'));
     QTest::newRow("straddling 90") << a89 + QStringLiteral("다") << QString()
-                                   << QStringList{QString(80, QLatin1Char('b')), QString(9, QLatin1Char('b')) + QStringLiteral("다")}
+                                   << QStringList{QString(80, QLatin1Char('b')),
+                                                  QString(9, QLatin1Char('b')) + QStringLiteral("다")}
                                    << QStringList{a89, QStringLiteral("다")};
     QTest::newRow("sender number kept for the end")
         << QStringLiteral("배차되었습니다 문의 0215880000 번개") << QStringLiteral("0215880000")
@@ -82,7 +84,8 @@ class TstSmsNotices : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     PromptGuard prompts;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = 10 WHERE f_com_no = '1001' AND f_coms_no = '100'")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = 10 WHERE f_com_no = '1001' AND f_coms_no = '100'")));
     QTemporaryDir dir;
     FakeLibrary fake(QStringLiteral(DRAV2_FAKE_MSG_SENDER), dir.path(), kDefaultMsgSenderLibrary);
     QVERIFY(fake.ready());
@@ -99,12 +102,15 @@ class TstSmsNotices : public QObject {
       sizes << line.section(QLatin1Char('|'), 4).size();
     }
     QCOMPARE(sizes, (QList<int>{80, 80, 10}));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_SMS_h WHERE f_msg = ? AND f_ord_no = 500001 AND f_drv_no = 7001"
-                                       " AND f_date = '2026-12-14' AND f_cust_hp = '010-1234-5678'"),
+    QCOMPARE(tdb.scalar(QStringLiteral(
+                            "SELECT COUNT(*) FROM q_SMS_h WHERE f_msg = ? AND f_ord_no = 500001 AND f_drv_no = 7001"
+                            " AND f_date = '2026-12-14' AND f_cust_hp = '010-1234-5678'"),
                         {message.left(160)})
                  .toInt(),
              3);
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'")).toInt(), 7);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'"))
+                 .toInt(),
+             7);
     QVERIFY(prompts->shown.isEmpty());
   }
 
@@ -128,7 +134,8 @@ class TstSmsNotices : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     PromptGuard prompts;
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = ? WHERE f_com_no = '1001' AND f_coms_no = '100'"), {quota}));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = ? WHERE f_com_no = '1001' AND f_coms_no = '100'"),
+                     {quota}));
     QTemporaryDir dir;
     std::unique_ptr<FakeLibrary> fake;
     if (library) {
@@ -140,7 +147,8 @@ class TstSmsNotices : public QObject {
     QVERIFY(!SendSmsAndLog(tdb.db(), sender, sms(QString(170, QLatin1Char('x')))));
     if (fake) QTEST(static_cast<int>(fake->log().size()), "sent");
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_SMS_h")).toInt(), rows);
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'")).toInt(),
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'"))
+                 .toInt(),
              quota - rows);
     QFETCH(bool, noQuotaMessage);
     QCOMPARE(prompts->shown.size(), noQuotaMessage ? 1 : 0);
@@ -152,7 +160,8 @@ class TstSmsNotices : public QObject {
     FakeLibrary fake(QStringLiteral(DRAV2_FAKE_MSG_SENDER), dir.path(), kDefaultMsgSenderLibrary);
     QVERIFY(fake.ready());
     TMsgSender sender(dir.path(), kDefaultMsgSenderLibrary);
-    QVERIFY(SendSmsInParts(sender, QString(100, QLatin1Char('y')), QStringLiteral("010-1111-2222"), QStringLiteral("02-000")));
+    QVERIFY(SendSmsInParts(sender, QString(100, QLatin1Char('y')), QStringLiteral("010-1111-2222"),
+                           QStringLiteral("02-000")));
     QVERIFY(SendLmsMessage(sender, QStringLiteral("안내"), QStringLiteral("  본문  "), QStringLiteral("010-1111-2222"),
                            QStringLiteral("02-000")));
     QCOMPARE(fake.log(), (QStringList{QStringLiteral("SMS|1|01011112222|02000|") + QString(90, QLatin1Char('y')),
@@ -161,7 +170,8 @@ class TstSmsNotices : public QObject {
     fake.setResult("SMS", 0);
     QVERIFY(!SendSmsInParts(sender, QStringLiteral("짧은 문자"), QStringLiteral("010"), QStringLiteral("02")));
     TMsgSender missing(dir.path(), QStringLiteral("nothing-here.so"));
-    QVERIFY(!SendLmsMessage(missing, QStringLiteral("안내"), QStringLiteral("본문"), QStringLiteral("010"), QStringLiteral("02")));
+    QVERIFY(!SendLmsMessage(missing, QStringLiteral("안내"), QStringLiteral("본문"), QStringLiteral("010"),
+                            QStringLiteral("02")));
   }
 
   // Notices written at the same time from two connections get distinct numbers.
@@ -177,8 +187,9 @@ class TstSmsNotices : public QObject {
         return;
       }
       for (int i = 0; i < perWriter; ++i) {
-        DriverNotice n{1, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("이번개"),
-                       drv, QStringLiteral("공지"), QStringLiteral("내용"), kNoticeOneDriver};
+        DriverNotice n{
+            1,   QStringLiteral("1001"), QStringLiteral("100"),  QStringLiteral("100"), QStringLiteral("이번개"),
+            drv, QStringLiteral("공지"), QStringLiteral("내용"), kNoticeOneDriver};
         if (!AddDriverNotice(conn, n)) ++failures;
       }
     };
@@ -197,23 +208,30 @@ class TstSmsNotices : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     const QString title = QString(30, QChar(0xAC00));  // 60 bytes of Hangul
-    DriverNotice all{1, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("이번개"),
-                     99, title, QString(600, QChar(0xB098)), kNoticeAllHandsets};
+    DriverNotice all{
+        1,     QStringLiteral("1001"),      QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("이번개"), 99,
+        title, QString(600, QChar(0xB098)), kNoticeAllHandsets};
     QVERIFY(AddDriverNotice(tdb.db(), all));
     DriverNotice one = all;
     one.drvNo = 100;
     one.title = QStringLiteral("it's \"quoted\"");
     QVERIFY(AddDriverNotice(tdb.db(), one));
     DbConnection &db = tdb.db();
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no IS NULL AND f_up_cd = '03'")).toInt(), 1);
-    const QString stored = tdb.scalar(QStringLiteral("SELECT f_title FROM q_vacant_h WHERE f_drv_no IS NULL")).toString();
+    QCOMPARE(
+        tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no IS NULL AND f_up_cd = '03'")).toInt(),
+        1);
+    const QString stored =
+        tdb.scalar(QStringLiteral("SELECT f_title FROM q_vacant_h WHERE f_drv_no IS NULL")).toString();
     QCOMPARE(stored, QString(25, QChar(0xAC00)));
-    QCOMPARE(Cp949Length(tdb.scalar(QStringLiteral("SELECT f_txt FROM q_vacant_h WHERE f_drv_no IS NULL")).toString()), 998);
+    QCOMPARE(Cp949Length(tdb.scalar(QStringLiteral("SELECT f_txt FROM q_vacant_h WHERE f_drv_no IS NULL")).toString()),
+             998);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_title FROM q_vacant_h WHERE f_drv_no = 100")).toString(),
              QStringLiteral("it's \"quoted\""));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_up_date || ' ' || f_up_Time || ' ' || f_file_YN FROM q_vacant_h WHERE f_drv_no = 100"))
-                 .toString(),
-             QStringLiteral("2026-12-14 09:30:05 00"));
+    QCOMPARE(
+        tdb.scalar(QStringLiteral(
+                       "SELECT f_up_date || ' ' || f_up_Time || ' ' || f_file_YN FROM q_vacant_h WHERE f_drv_no = 100"))
+            .toString(),
+        QStringLiteral("2026-12-14 09:30:05 00"));
     (void)db;
   }
 
@@ -223,7 +241,8 @@ class TstSmsNotices : public QObject {
     QVERIFY(tdb.isValid());
     QVERIFY(LoadCodeArrays(tdb.db()));
     QVERIFY(tdb.exec(QStringLiteral(
-        "INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_order_type, f_car, f_payment, f_DRV_add_amt, f_icom_nm,"
+        "INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_order_type, f_car, f_payment, f_DRV_add_amt, "
+        "f_icom_nm,"
         " f_icom_tel, f_cust_nm, f_s_nm, f_s_tel, f_e_nm, f_status, f_in_date)"
         " VALUES (900001, '1001', '100', '01', '01', '00', 15000, ' 번개퀵 ', '', '홍길동', '김출발', '02-111-2222',"
         " '이도착', '01', '2026-12-14')")));

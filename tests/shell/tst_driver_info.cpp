@@ -26,16 +26,17 @@ namespace {
 bool seed(TestDatabase &tdb) {
   return tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001 WHERE f_user_ID = 'bgdriver'")) &&
          tdb.exec(QStringLiteral("UPDATE q_company SET f_area = '강남' WHERE f_com_no = '1001'")) &&
-         tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_drv_area, f_drv_level)"
-                                 " VALUES (31, '1001', '100', 7001, '01', '역삼', 105)")) &&
          tdb.exec(QStringLiteral(
-             "INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_drv_no, f_per_no, f_drvno_eval, f_in_date,"
-             " f_drv_telnum) VALUES"
-             " (900001, '1001', '100', '03', 7001, 0, 0, '2026-12-13', ''),"
-             " (900002, '1001', '100', '03', 7002, 0, 0, '2026-12-14', '01055556666'),"
-             " (900003, '1001', '100', '00', 0, 7001, 0, '2026-12-12', ''),"
-             " (900004, '1001', '100', '03', 7001, 0, 3, '2026-12-14', ''),"
-             " (900005, '1001', '100', '03', 50, 0, 0, '2026-12-14', '')")) &&
+             "INSERT INTO q_user_ext (f_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_drv_area, f_drv_level)"
+             " VALUES (31, '1001', '100', 7001, '01', '역삼', 105)")) &&
+         tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_drv_no, f_per_no, "
+                                 "f_drvno_eval, f_in_date,"
+                                 " f_drv_telnum) VALUES"
+                                 " (900001, '1001', '100', '03', 7001, 0, 0, '2026-12-13', ''),"
+                                 " (900002, '1001', '100', '03', 7002, 0, 0, '2026-12-14', '01055556666'),"
+                                 " (900003, '1001', '100', '00', 0, 7001, 0, '2026-12-12', ''),"
+                                 " (900004, '1001', '100', '03', 7001, 0, 3, '2026-12-14', ''),"
+                                 " (900005, '1001', '100', '03', 50, 0, 0, '2026-12-14', '')")) &&
          tdb.exec(QStringLiteral("INSERT INTO q_datapass (f_no, s_time, drv_num, drv_name, drv_tel) VALUES"
                                  " (900002, '2026-12-14 09:00:00', 'K-1', '옛기사', '010-1'),"
                                  " (900002, '2026-12-14 09:10:00', 'K-2', '외부김', '010-2222-3333')"));
@@ -67,12 +68,13 @@ class TstDriverInfo : public QObject {
     QWidget area;
     area.resize(800, 600);
     DriverInfoPanel panel(&area);
-    QVERIFY(panel.ShowOrderDriverInfo(tdb.db(), QPoint(780, 20), QStringLiteral("100"), QStringLiteral("1001"), 0, 900001,
-                                      {QStringLiteral("2001100")}));
+    QVERIFY(panel.ShowOrderDriverInfo(tdb.db(), QPoint(780, 20), QStringLiteral("100"), QStringLiteral("1001"), 0,
+                                      900001, {QStringLiteral("2001100")}));
     QVERIFY(!panel.isHidden());
     QVERIFY(panel.x() + panel.width() <= 796);  // pulled back inside
-    QCOMPARE(panel.lbl[0]->text(), QStringLiteral(" 번개퀵서비스-본사(강남) ") +
-                                       tdb.scalar("SELECT TRIM(f_tel) FROM q_company WHERE f_com_no = '1001'").toString());
+    QCOMPARE(panel.lbl[0]->text(),
+             QStringLiteral(" 번개퀵서비스-본사(강남) ") +
+                 tdb.scalar("SELECT TRIM(f_tel) FROM q_company WHERE f_com_no = '1001'").toString());
     QCOMPARE(panel.lbl[2]->text(), QStringLiteral(" 한기사 (7001/ID:bgdriver) 010-2000-1004"));
     QCOMPARE(panel.lbl[3]->text(), QStringLiteral(" 오토바이"));
     QCOMPARE(panel.lbl[4]->text(), QStringLiteral(" 역삼"));
@@ -82,7 +84,8 @@ class TstDriverInfo : public QObject {
     QVERIFY(panel.Panel_DrvPoint->FlatButton37->isEnabled());  // 1001100 is not among the keys
 
     // An outside driver: the latest hand-over row, score 0 in blue, the last driver kept.
-    QVERIFY(panel.ShowOrderDriverInfo(tdb.db(), QPoint(0, 0), QStringLiteral("100"), QStringLiteral("1001"), 0, 900002, {}));
+    QVERIFY(panel.ShowOrderDriverInfo(tdb.db(), QPoint(0, 0), QStringLiteral("100"), QStringLiteral("1001"), 0, 900002,
+                                      {}));
     QCOMPARE(panel.lbl[1]->text(), QStringLiteral(" 외부기사"));
     QCOMPARE(panel.lbl[2]->text(), QStringLiteral(" 외부김 (K-2) 010-2222-3333"));
     QCOMPARE(panel.lbl[5]->text(), QStringLiteral("0"));
@@ -91,15 +94,19 @@ class TstDriverInfo : public QObject {
 
     // A driver number below 100, a missing order, a cancelled board kind: no panel, no message.
     panel.hide();
-    QVERIFY(!panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, 900005, {}));
-    QVERIFY(!panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, 999999, {}));
-    QVERIFY(!panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), -1, 900001, {}));
+    QVERIFY(
+        !panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, 900005, {}));
+    QVERIFY(
+        !panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, 999999, {}));
+    QVERIFY(
+        !panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), -1, 900001, {}));
     QVERIFY(panel.isHidden());
     QVERIFY(prompts->shown.isEmpty());
 
     // A database error: the standard message 9 and no panel.
     QVERIFY(tdb.exec(QStringLiteral("ALTER TABLE q_user_ext RENAME TO q_user_ext_away")));
-    QVERIFY(!panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, 900001, {}));
+    QVERIFY(
+        !panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, 900001, {}));
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].text, ErrorMessage(9, false));
     QVERIFY(tdb.exec(QStringLiteral("ALTER TABLE q_user_ext_away RENAME TO q_user_ext")));
@@ -125,7 +132,8 @@ class TstDriverInfo : public QObject {
     area.resize(800, 600);
     DriverInfoPanel panel(&area);
     area.show();
-    QVERIFY(panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, orderNo, {}));
+    QVERIFY(
+        panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, orderNo, {}));
     QCOMPARE(panel.Panel_DrvPoint->drvNo, 7001);
     panel.FlatButton_DrvEval->click();
     if (message.isEmpty()) {
@@ -145,7 +153,7 @@ class TstDriverInfo : public QObject {
   void driverDetailsFromTheList_data() {
     QTest::addColumn<bool>("all");
     QTest::addColumn<QString>("viewKey");
-    QTest::addColumn<bool>("settings");  // GB and FlatButton15
+    QTest::addColumn<bool>("settings");    // GB and FlatButton15
     QTest::addColumn<bool>("accountBox");  // AdvComboBox14
     QTest::newRow("all companies") << true << QStringLiteral("1001100") << false << false;
     QTest::newRow("the driver's company") << false << QStringLiteral("1001100") << true << true;
@@ -156,7 +164,8 @@ class TstDriverInfo : public QObject {
     QFETCH(QString, viewKey);
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO Q_deny_drv (f_com_no, f_coms_no, f_drv_no, f_txt) VALUES ('1001', '100', 7001, '지각')")));
+    QVERIFY(tdb.exec(QStringLiteral(
+        "INSERT INTO Q_deny_drv (f_com_no, f_coms_no, f_drv_no, f_txt) VALUES ('1001', '100', 7001, '지각')")));
     QStringList row(kDrvColumnCount);
     row[kDrvNo] = QStringLiteral(" 7001 ");
     row[kDrvIdx] = QStringLiteral("7001");
@@ -193,8 +202,9 @@ class TstDriverInfo : public QObject {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     PromptGuard prompts;
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_pda_sign VALUES (500001, '01', ?), (500002, '02', ?), (500002, '01', ?)"),
-                     {QString(1043, QLatin1Char('/')), QStringLiteral("gAgA"), QStringLiteral("BBBB")}));
+    QVERIFY(tdb.exec(
+        QStringLiteral("INSERT INTO q_pda_sign VALUES (500001, '01', ?), (500002, '02', ?), (500002, '01', ?)"),
+        {QString(1043, QLatin1Char('/')), QStringLiteral("gAgA"), QStringLiteral("BBBB")}));
     QWidget area;
     area.resize(600, 400);
     Tframe_DisplaySign frame(&area);

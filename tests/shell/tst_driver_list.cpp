@@ -14,8 +14,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSplitter>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTableView>
 #include <QtTest>
 
@@ -135,14 +135,15 @@ class TstDriverList : public QObject {
     LineServer server;
     QVERIFY(server.isListening());
     pointAt(server.port());
-    QString reply = driverLine(QStringLiteral("120"), QStringLiteral("나자전"), 0, QStringLiteral("00"), QStringLiteral("05")) +
-                    QStringLiteral("\r\n") +
-                    driverLine(QStringLiteral("7"), QStringLiteral("가오토"), 3, QStringLiteral("00"), QStringLiteral("01")) +
-                    QStringLiteral("\r\n\r\n") +
-                    driverLine(QStringLiteral("25"), QStringLiteral("다오토"), 0, QStringLiteral("01"), QStringLiteral("01")) +
-                    QStringLiteral("\r\n") +
-                    driverLine(QStringLiteral("X9"), QStringLiteral("라트럭"), 0, QStringLiteral("00"), QStringLiteral("07")) +
-                    QStringLiteral("\r\n@DataEnd\r\n");
+    QString reply =
+        driverLine(QStringLiteral("120"), QStringLiteral("나자전"), 0, QStringLiteral("00"), QStringLiteral("05")) +
+        QStringLiteral("\r\n") +
+        driverLine(QStringLiteral("7"), QStringLiteral("가오토"), 3, QStringLiteral("00"), QStringLiteral("01")) +
+        QStringLiteral("\r\n\r\n") +
+        driverLine(QStringLiteral("25"), QStringLiteral("다오토"), 0, QStringLiteral("01"), QStringLiteral("01")) +
+        QStringLiteral("\r\n") +
+        driverLine(QStringLiteral("X9"), QStringLiteral("라트럭"), 0, QStringLiteral("00"), QStringLiteral("07")) +
+        QStringLiteral("\r\n@DataEnd\r\n");
     server.answerAll(reply);
     DriverListPanel panel(nullptr, nullptr);
     panel.Edit_DrvLst_Search->setText(QStringLiteral("/김"));
@@ -249,8 +250,9 @@ class TstDriverList : public QObject {
     QVERIFY(none.rows.isEmpty());
     QCOMPARE(server.received(), QStringList{QStringLiteral("@7;0;7001;")});
 
-    server.answerAll(QStringLiteral("@S;1;2;3;4;5;6;7;8;9;10;11;12\r\n"
-                                    "500001;t1001;t홍길동;t09:00;t09:10;t09:20;t09:50;t강남;t서초;t15000;t01;t비고;t;n\r\n"));
+    server.answerAll(
+        QStringLiteral("@S;1;2;3;4;5;6;7;8;9;10;11;12\r\n"
+                       "500001;t1001;t홍길동;t09:00;t09:10;t09:20;t09:50;t강남;t서초;t15000;t01;t비고;t;n\r\n"));
     const DriverOrders some = QueryDriverOrders(QStringLiteral("7001"));
     QCOMPARE(some.counts, (DriverOrderCounts{"1", "2", "3", "4", "5", "6", "7", "8"}));
     QCOMPARE(some.rows.size(), 1);
@@ -261,7 +263,8 @@ class TstDriverList : public QObject {
     QCOMPARE(r[8], QStringLiteral("강남"));
     QCOMPARE(r[10], QStringLiteral("15,000"));
     QCOMPARE(r[12], QStringLiteral("비고"));
-    QCOMPARE(ParseDriverCountsHeader(QStringLiteral("@X")), (DriverOrderCounts{"0", "0", "0", "0", "0", "0", "0", "0"}));
+    QCOMPARE(ParseDriverCountsHeader(QStringLiteral("@X")),
+             (DriverOrderCounts{"0", "0", "0", "0", "0", "0", "0", "0"}));
 
     server.answerAll(QStringLiteral("@S;9;8;7;6;5;4;3;2\r\n"));
     const auto counts = QueryDriverOrderCounts(QStringLiteral("7001"));
@@ -287,8 +290,8 @@ class TstDriverList : public QObject {
     LineServer server;
     pointAt(server.port());
     server.answerAll(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n@DataEnd\r\n"));
-    const NearbyDrivers near = FillNearbyDrivers(QStringLiteral("1"), QStringLiteral("1001100,2001100"), QStringLiteral("a;b"),
-                                                 lat, lon, 5);
+    const NearbyDrivers near =
+        FillNearbyDrivers(QStringLiteral("1"), QStringLiteral("1001100,2001100"), QStringLiteral("a;b"), lat, lon, 5);
     QVERIFY(!near.failed);
     QCOMPARE(near.rows.size(), 2);
     QCOMPARE(server.received(), QStringList{QStringLiteral("@6;1;1001100,2001100;ab;")});

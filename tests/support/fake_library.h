@@ -14,7 +14,8 @@ namespace drav::test {
 class FakeLibrary {
  public:
   FakeLibrary(const QString &built, const QString &folder, const QString &name)
-      : copied_(QFile::copy(built, folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + name)),
+      : copied_(
+            QFile::copy(built, folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + name)),
         lib_(folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + name) {
     if (copied_ && lib_.load()) {
       setResult_ = reinterpret_cast<void (*)(const char *, int)>(lib_.resolve("FakeSetResult"));

@@ -55,8 +55,8 @@ FAKE_EXPORT int PickerPerOrder(int orderNo, const char *id, DravText *code, Drav
 }
 
 FAKE_EXPORT int getOrderPrice(double sLat, double sLon, double eLat, double eLon, int *price, int *express) {
-  fake::record("getOrderPrice|" + std::to_string(sLat) + "|" + std::to_string(sLon) + "|" + std::to_string(eLat) +
-               "|" + std::to_string(eLon));
+  fake::record("getOrderPrice|" + std::to_string(sLat) + "|" + std::to_string(sLon) + "|" + std::to_string(eLat) + "|" +
+               std::to_string(eLon));
   if (price) *price = fake::result("getOrderPrice.price", 12000);
   if (express) *express = fake::result("getOrderPrice.express", 15000);
   return fake::result("getOrderPrice", 1);

@@ -37,12 +37,12 @@ inline void record(const std::string &line) { log() += line + "\n"; }
 
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
 
-#define FAKE_CONTROL_EXPORTS                                                                         \
-  FAKE_EXPORT void FakeSetResult(const char *op, int value) { fake::results()[op] = value; }        \
-  FAKE_EXPORT void FakeSetText(const char *key, const char *value) { fake::texts()[key] = value; }  \
-  FAKE_EXPORT const char *FakeLog() { return fake::log().c_str(); }                                 \
-  FAKE_EXPORT void FakeClear() {                                                                    \
-    fake::results().clear();                                                                        \
-    fake::texts().clear();                                                                          \
-    fake::log().clear();                                                                            \
+#define FAKE_CONTROL_EXPORTS                                                                       \
+  FAKE_EXPORT void FakeSetResult(const char *op, int value) { fake::results()[op] = value; }       \
+  FAKE_EXPORT void FakeSetText(const char *key, const char *value) { fake::texts()[key] = value; } \
+  FAKE_EXPORT const char *FakeLog() { return fake::log().c_str(); }                                \
+  FAKE_EXPORT void FakeClear() {                                                                   \
+    fake::results().clear();                                                                       \
+    fake::texts().clear();                                                                         \
+    fake::log().clear();                                                                           \
   }

@@ -13,15 +13,17 @@ void LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info) {
   info.DrvNo = 0;
   DbQuery q(db, QStringLiteral("LoadDriverInfo"));
   const QString nl = q.dialect().noLock();
-  const QString sql = QStringLiteral(
-      "SELECT aa.f_grp_no, aa.f_com_no, aa.f_coms_no, cc.f_com_nm, cc.f_coms_nm, aa.f_user_ID, aa.f_user_nm,"
-      " bb.f_car_cd, bb.f_car_code, aa.f_stat_cd, aa.f_now_cd, aa.f_hp, bb.f_pda, bb.f_drv_account, bb.f_settle_YN,"
-      " bb.f_DirectOrder_Allow, cc.f_sGROUP_NO, cc.f_com_amount, cc.f_drv_v_acnt_YN, dd.f_ban_list, bb.f_no,"
-      " bb.f_drv_level"
-      " FROM q_user aa%1 JOIN q_user_ext bb%1 ON bb.f_drv_no = aa.f_drv_no"
-      " JOIN q_company cc%1 ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no"
-      " JOIN q_init_val dd%1 ON dd.f_com_no = aa.f_com_no AND dd.f_coms_no = aa.f_coms_no"
-      " WHERE aa.f_drv_no = ? AND aa.f_duty_cd = '03'").arg(nl);
+  const QString sql =
+      QStringLiteral(
+          "SELECT aa.f_grp_no, aa.f_com_no, aa.f_coms_no, cc.f_com_nm, cc.f_coms_nm, aa.f_user_ID, aa.f_user_nm,"
+          " bb.f_car_cd, bb.f_car_code, aa.f_stat_cd, aa.f_now_cd, aa.f_hp, bb.f_pda, bb.f_drv_account, bb.f_settle_YN,"
+          " bb.f_DirectOrder_Allow, cc.f_sGROUP_NO, cc.f_com_amount, cc.f_drv_v_acnt_YN, dd.f_ban_list, bb.f_no,"
+          " bb.f_drv_level"
+          " FROM q_user aa%1 JOIN q_user_ext bb%1 ON bb.f_drv_no = aa.f_drv_no"
+          " JOIN q_company cc%1 ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no"
+          " JOIN q_init_val dd%1 ON dd.f_com_no = aa.f_com_no AND dd.f_coms_no = aa.f_coms_no"
+          " WHERE aa.f_drv_no = ? AND aa.f_duty_cd = '03'")
+          .arg(nl);
   if (!q.exec(sql, {drvNo}) || !q.next()) return;
   info.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
   info.f_com_no = q.str(QStringLiteral("f_com_no")).trimmed();
@@ -50,8 +52,8 @@ void LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info) {
 
 namespace {
 
-bool denyRow(DbConnection &db, const QString &label, const QString &column, const QString &drvNo,
-             const QString &comKey, QString *value) {
+bool denyRow(DbConnection &db, const QString &label, const QString &column, const QString &drvNo, const QString &comKey,
+             QString *value) {
   bool ok = false;
   const int driver = drvNo.trimmed().toInt(&ok);
   if (!ok) return false;
@@ -78,10 +80,11 @@ bool GetDriverDenyReason(DbConnection &db, const QString &drvNo, const QString &
 
 bool AddDeniedDriver(DbConnection &db, int drvNo, int grpNo, const QString &comNo, const QString &comsNo,
                      const QString &comName, const QString &reason) {
-  return ExecSql(db, QStringLiteral("AddDeniedDriver"),
-                 QStringLiteral("INSERT INTO Q_deny_drv (f_grp_no, f_com_no, f_coms_no, f_drv_no, f_com_nm, f_date, f_txt)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {grpNo, comNo, comsNo, drvNo, comName, Clock::todayText(), TruncateMbcs(reason, 999)}) >= 0;
+  return ExecSql(
+             db, QStringLiteral("AddDeniedDriver"),
+             QStringLiteral("INSERT INTO Q_deny_drv (f_grp_no, f_com_no, f_coms_no, f_drv_no, f_com_nm, f_date, f_txt)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {grpNo, comNo, comsNo, drvNo, comName, Clock::todayText(), TruncateMbcs(reason, 999)}) >= 0;
 }
 
 QString GetDriverGroup(DbConnection &db, const QString &fromCode, const QString &toCode) {
@@ -102,8 +105,9 @@ QString GetDriverGroup(DbConnection &db, const QString &fromCode, const QString 
 
 QString GetDriverMobile(DbConnection &db, int drvNo) {
   DbQuery q(db, QStringLiteral("GetDriverMobile"));
-  if (!q.exec(QStringLiteral("SELECT f_hp FROM q_user%1 WHERE f_drv_no = ? AND f_duty_cd = '03'").arg(q.dialect().noLock()),
-              {drvNo}) ||
+  if (!q.exec(
+          QStringLiteral("SELECT f_hp FROM q_user%1 WHERE f_drv_no = ? AND f_duty_cd = '03'").arg(q.dialect().noLock()),
+          {drvNo}) ||
       !q.next())
     return {};
   return q.str(QStringLiteral("f_hp")).trimmed();

@@ -83,14 +83,16 @@ bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms) {
     QSqlDatabase conn = db.database();
     const bool inTransaction = conn.transaction();
     DbQuery insert(db, QStringLiteral("SendSmsAndLog"));
-    bool ok = insert.exec(QStringLiteral("INSERT INTO q_SMS_h (f_com_no, f_coms_no, f_GRP_NO, f_date, f_time, f_cust_no,"
-                                         " f_drv_no, f_cust_hp, f_ord_no, f_msg) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {sms.comNo, sms.comsNo, sms.grpNo, Clock::todayText(), Clock::timeText(), sms.custNo,
-                           sms.drvNo, sms.receiver.trimmed(), sms.orderNo, logged});
+    bool ok =
+        insert.exec(QStringLiteral("INSERT INTO q_SMS_h (f_com_no, f_coms_no, f_GRP_NO, f_date, f_time, f_cust_no,"
+                                   " f_drv_no, f_cust_hp, f_ord_no, f_msg) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {sms.comNo, sms.comsNo, sms.grpNo, Clock::todayText(), Clock::timeText(), sms.custNo, sms.drvNo,
+                     sms.receiver.trimmed(), sms.orderNo, logged});
     if (ok) {
       DbQuery count(db, QStringLiteral("SendSmsAndLog"));
-      ok = count.exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = f_sms_cnt - 1 WHERE f_com_no = ? AND f_coms_no = ?"),
-                      {sms.comNo, sms.comsNo});
+      ok = count.exec(
+          QStringLiteral("UPDATE q_company SET f_sms_cnt = f_sms_cnt - 1 WHERE f_com_no = ? AND f_coms_no = ?"),
+          {sms.comNo, sms.comsNo});
     }
     if (!ok) {
       // A database error has closed the connection, which rolled the transaction back.
@@ -133,12 +135,12 @@ bool AddDriverNotice(DbConnection &db, const DriverNotice &n) {
   const int no = number.toInt(QStringLiteral("no"));
   const QVariant driver = n.drvNo > 99 ? QVariant(n.drvNo) : QVariant(QMetaType(QMetaType::Int));
   DbQuery q(db, QStringLiteral("AddDriverNotice"));
-  return q.exec(QStringLiteral("INSERT INTO q_vacant_h (f_com_no, f_coms_no, f_GRP_NO, f_up_date, f_up_Time, f_user_no,"
-                               " f_user_nm, f_drv_no, f_title, f_txt, f_up_cd, f_file_YN, f_file_loc, f_no)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {n.comNo, n.comsNo, n.grpNo, Clock::todayText(), Clock::timeText(), n.userNo, n.userName, driver,
-                 TruncateMbcs(n.title, 50), TruncateMbcs(n.text, 999), n.audience, QStringLiteral("00"), QString(""),
-                 no});
+  return q.exec(
+      QStringLiteral("INSERT INTO q_vacant_h (f_com_no, f_coms_no, f_GRP_NO, f_up_date, f_up_Time, f_user_no,"
+                     " f_user_nm, f_drv_no, f_title, f_txt, f_up_cd, f_file_YN, f_file_loc, f_no)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {n.comNo, n.comsNo, n.grpNo, Clock::todayText(), Clock::timeText(), n.userNo, n.userName, driver,
+       TruncateMbcs(n.title, 50), TruncateMbcs(n.text, 999), n.audience, QStringLiteral("00"), QString(""), no});
 }
 
 namespace {
@@ -162,9 +164,10 @@ void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QSt
       !order.next())
     return;
   DbQuery define(db, QStringLiteral("ADOQuery_SMS_Define"));
-  if (!define.exec(QStringLiteral("SELECT * FROM q_SMS_txt_define%1 WHERE f_com_no = ? AND f_coms_no = ? AND f_gubun = ?")
-                       .arg(define.dialect().noLock()),
-                   {comNo, comsNo, order.str(QStringLiteral("f_order_type"))}) ||
+  if (!define.exec(
+          QStringLiteral("SELECT * FROM q_SMS_txt_define%1 WHERE f_com_no = ? AND f_coms_no = ? AND f_gubun = ?")
+              .arg(define.dialect().noLock()),
+          {comNo, comsNo, order.str(QStringLiteral("f_order_type"))}) ||
       !define.next())
     return;
 
@@ -177,7 +180,8 @@ void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QSt
     if (marker >= 0) column = column.mid(marker + 3);
     column = column.left(20).trimmed();
     if (column.compare(QLatin1String("f_DRV_add_amt"), Qt::CaseInsensitive) == 0) {
-      amount = QLocale(QLocale::English).toString(order.toInt64(QStringLiteral("f_DRV_add_amt"))) + QStringLiteral("원");
+      amount =
+          QLocale(QLocale::English).toString(order.toInt64(QStringLiteral("f_DRV_add_amt"))) + QStringLiteral("원");
     } else if (column == QLatin1String("f_02")) {
       orderType = GetCodeName(2, order.str(QStringLiteral("f_order_type")));
     } else if (column == QLatin1String("f_03")) {

@@ -54,9 +54,9 @@ QList<QStringList> ParseDriverOrderRows(const QString &dataLine) {
 
 DriverOrders QueryDriverOrders(const QString &drvNo) {
   DriverOrders out;
-  const LineReply reply = RequestDispatchService(
-      DispatchPort::DriverOrders, BuildRequestLine(QStringLiteral("7"), {QStringLiteral("0"), drvNo}),
-      ReplyRead::TwoLines, kDriverConnectMs);
+  const LineReply reply = RequestDispatchService(DispatchPort::DriverOrders,
+                                                 BuildRequestLine(QStringLiteral("7"), {QStringLiteral("0"), drvNo}),
+                                                 ReplyRead::TwoLines, kDriverConnectMs);
   if (!reply.ok() || reply.lines.size() < 2) return out;
   out.answered = true;
   if (reply.lines[1].trimmed() == QLatin1String("@NODATA")) {
@@ -69,9 +69,8 @@ DriverOrders QueryDriverOrders(const QString &drvNo) {
 }
 
 std::optional<DriverOrderCounts> QueryDriverOrderCounts(const QString &drvNo) {
-  const LineReply reply = RequestDispatchService(DispatchPort::DriverOrders,
-                                                 BuildRequestLine(QStringLiteral("4"), {drvNo}), ReplyRead::OneLine,
-                                                 kDriverConnectMs);
+  const LineReply reply = RequestDispatchService(
+      DispatchPort::DriverOrders, BuildRequestLine(QStringLiteral("4"), {drvNo}), ReplyRead::OneLine, kDriverConnectMs);
   if (!reply.ok()) return std::nullopt;
   return ParseDriverCountsHeader(reply.text.trimmed());
 }
@@ -106,8 +105,8 @@ QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, 
   return rows;
 }
 
-NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search,
-                                double originLat, double originLon, double radiusKm) {
+NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search, double originLat,
+                                double originLon, double radiusKm) {
   // The key list is one argument with its commas; only ";" and line ends are taken out of it.
   const LineReply reply =
       RequestDispatchService(DispatchPort::Drivers, BuildRequestLine(QStringLiteral("6"), {grpNo, comKeys, search}),

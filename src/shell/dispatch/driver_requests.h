@@ -50,7 +50,7 @@ struct NearbyDrivers {
   QList<QStringList> rows;
 };
 // "@6;<group>;<keys>;<search>;": the drivers near the origin.
-NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search,
-                                double originLat, double originLon, double radiusKm);
+NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search, double originLat,
+                                double originLon, double radiusKm);
 
 }  // namespace drav

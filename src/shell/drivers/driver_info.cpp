@@ -20,17 +20,19 @@ OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind
   bool readFailed = false;
   {
     DbQuery q(db, QStringLiteral("ShowOrderDriverInfo"));
-    if (!q.exec(QStringLiteral("SELECT f_drv_no, f_per_no, f_drvno_eval, f_in_date, f_status, f_s_cust_nm, f_e_nm,"
-                               " f_e_cust_nm, f_s_nm, f_s_lon, f_s_lat, f_e_lon, f_e_lat, f_s_pos, f_e_pos, f_drv_telnum"
-                               " FROM%1WHERE f_no = ?")
-                    .arg(ProcessTableName(tableKind, true, d)),
-                {orderNo})) {
+    if (!q.exec(
+            QStringLiteral("SELECT f_drv_no, f_per_no, f_drvno_eval, f_in_date, f_status, f_s_cust_nm, f_e_nm,"
+                           " f_e_cust_nm, f_s_nm, f_s_lon, f_s_lat, f_e_lon, f_e_lat, f_s_pos, f_e_pos, f_drv_telnum"
+                           " FROM%1WHERE f_no = ?")
+                .arg(ProcessTableName(tableKind, true, d)),
+            {orderNo})) {
       readFailed = true;  // ignored here: no driver to show
     } else if (q.next()) {
       out.orderRead = true;
       perNo = q.toInt(QStringLiteral("f_per_no"));
-      out.drvNo = q.str(QStringLiteral("f_status")).trimmed() == QLatin1String("00") ? perNo
-                                                                                       : q.toInt(QStringLiteral("f_drv_no"));
+      out.drvNo = q.str(QStringLiteral("f_status")).trimmed() == QLatin1String("00")
+                      ? perNo
+                      : q.toInt(QStringLiteral("f_drv_no"));
       out.evalDrvNo = out.drvNo;
       out.evalPoints = q.toInt(QStringLiteral("f_drvno_eval"));
       out.inDate = q.str(QStringLiteral("f_in_date")).trimmed();
@@ -50,7 +52,8 @@ OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind
 
   {
     DbQuery q(db, QStringLiteral("ShowOrderDriverInfo company"));
-    if (!q.exec(QStringLiteral("SELECT f_com_nm, f_coms_nm, f_area, f_tel FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?")
+    if (!q.exec(QStringLiteral(
+                    "SELECT f_com_nm, f_coms_nm, f_area, f_tel FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?")
                     .arg(d.noLock()),
                 {company, branch}))
       return error();
@@ -65,14 +68,15 @@ OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind
     out.setsLastDriver = true;
     DbQuery q(db, QStringLiteral("ShowOrderDriverInfo driver"));
     const QString nl = d.noLock();
-    if (!q.exec(QStringLiteral("SELECT aa.f_com_no, aa.f_coms_no, aa.f_user_nm, aa.f_user_id, aa.f_hp, bb.f_car_name,"
-                               " bb.f_car_cd, bb.f_grade_cd, bb.f_drv_area, bb.f_drv_level, cc.f_com_nm, cc.f_coms_nm,"
-                               " cc.f_area, cc.f_tel, bb.f_car_code, bb.f_no"
-                               " FROM q_user aa%1 JOIN q_user_ext bb%1 ON bb.f_drv_no = aa.f_drv_no AND bb.f_duty_cd = '03'"
-                               " JOIN q_company cc%1 ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no"
-                               " WHERE aa.f_drv_no = ? AND aa.f_duty_cd = '03'")
-                    .arg(nl),
-                {out.drvNo}))
+    if (!q.exec(
+            QStringLiteral("SELECT aa.f_com_no, aa.f_coms_no, aa.f_user_nm, aa.f_user_id, aa.f_hp, bb.f_car_name,"
+                           " bb.f_car_cd, bb.f_grade_cd, bb.f_drv_area, bb.f_drv_level, cc.f_com_nm, cc.f_coms_nm,"
+                           " cc.f_area, cc.f_tel, bb.f_car_code, bb.f_no"
+                           " FROM q_user aa%1 JOIN q_user_ext bb%1 ON bb.f_drv_no = aa.f_drv_no AND bb.f_duty_cd = '03'"
+                           " JOIN q_company cc%1 ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no"
+                           " WHERE aa.f_drv_no = ? AND aa.f_duty_cd = '03'")
+                .arg(nl),
+            {out.drvNo}))
       return error();
     if (!q.next()) return out;
     out.lastRowKey = q.str(QStringLiteral("f_com_no")).trimmed() + q.str(QStringLiteral("f_coms_no")).trimmed();

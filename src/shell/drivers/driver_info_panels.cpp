@@ -128,7 +128,8 @@ bool DriverInfoPanel::ShowOrderDriverInfo(DbConnection &db, const QPoint &at, co
   }
   if (info.outcome != OrderDriverInfo::Outcome::Shown) return false;
   for (int i = 0; i < 6; ++i) lbl[i]->setText(info.labels[i]);
-  lbl[5]->setStyleSheet(info.scoreBlue ? QStringLiteral("QLabel { color: blue; }") : QStringLiteral("QLabel { color: red; }"));
+  lbl[5]->setStyleSheet(info.scoreBlue ? QStringLiteral("QLabel { color: blue; }")
+                                       : QStringLiteral("QLabel { color: red; }"));
   FlatButton_DrvEval->setEnabled(true);
   Panel_DrvPoint->hide();
   Panel_DrvPoint->FlatButton_Reg->setEnabled(true);
@@ -333,7 +334,8 @@ void DriverExtInfoPanel::fill(DbConnection &db, const QStringList &row, const Co
   CheckBox7->setChecked(now == QLatin1String("00"));
 
   if (!sameCompany) {
-    for (QWidget *w : std::initializer_list<QWidget *>{chk2, chk3, AdvComboBox9, AdvComboBox14, Edit8}) w->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{chk2, chk3, AdvComboBox9, AdvComboBox14, Edit8})
+      w->setEnabled(false);
   }
   if (c.ownRole == 0 || c.ownRole == 1) {
     AdvComboBox9->setEnabled(true);

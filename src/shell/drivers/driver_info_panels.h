@@ -46,7 +46,7 @@ class DriverInfoPanel : public QFrame {
   Q_OBJECT
  public:
   explicit DriverInfoPanel(QWidget *parent);
-  std::array<QLabel *, 6> lbl{};  // lbl1 .. lbl6
+  std::array<QLabel *, 6> lbl{};              // lbl1 .. lbl6
   QPushButton *FlatButton_DrvEval = nullptr;  // "평가"
   QPushButton *FlatButton_Map = nullptr;      // "지도"
   DriverPointPanel *Panel_DrvPoint = nullptr;
@@ -100,9 +100,9 @@ class DriverListExtras : public QFrame {
   Q_OBJECT
  public:
   explicit DriverListExtras(QWidget *parent);
-  QPushButton *FlatButton50 = nullptr;  // "엑셀로 전환"
+  QPushButton *FlatButton50 = nullptr;      // "엑셀로 전환"
   QPushButton *FlatButton_Reset = nullptr;  // "표시항목 초기화", never enabled
-  QFrame *FlatPanel16 = nullptr;        // hosts the driver-orders frame
+  QFrame *FlatPanel16 = nullptr;            // hosts the driver-orders frame
 };
 
 }  // namespace drav

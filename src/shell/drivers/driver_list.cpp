@@ -10,20 +10,29 @@
 namespace drav {
 
 const std::array<QString, kDrvColumnCount> kDriverListHeaders = {
-    QStringLiteral("번호"),   QStringLiteral("No."),     QStringLiteral("기사명"),   QStringLiteral("RUN"),
-    QStringLiteral("건"),     QStringLiteral("현재위치"), QStringLiteral("차종"),     QStringLiteral("전화번호"),
-    QStringLiteral("금액"),   QStringLiteral("충전금"),   QStringLiteral("point"),    QStringLiteral("drvnow"),
-    QStringLiteral("fno"),    QStringLiteral("area"),     QStringLiteral("pdano"),    QStringLiteral("소속사"),
-    QStringLiteral("comcd"),  QStringLiteral("autolock"), QStringLiteral("drvgroup"), QStringLiteral("car"),
-    QStringLiteral("lon"),    QStringLiteral("lat"),      QStringLiteral("sortkey")};
+    QStringLiteral("번호"),  QStringLiteral("No."),      QStringLiteral("기사명"),   QStringLiteral("RUN"),
+    QStringLiteral("건"),    QStringLiteral("현재위치"), QStringLiteral("차종"),     QStringLiteral("전화번호"),
+    QStringLiteral("금액"),  QStringLiteral("충전금"),   QStringLiteral("point"),    QStringLiteral("drvnow"),
+    QStringLiteral("fno"),   QStringLiteral("area"),     QStringLiteral("pdano"),    QStringLiteral("소속사"),
+    QStringLiteral("comcd"), QStringLiteral("autolock"), QStringLiteral("drvgroup"), QStringLiteral("car"),
+    QStringLiteral("lon"),   QStringLiteral("lat"),      QStringLiteral("sortkey")};
 
 bool DriverListColumnHidden(int c) {
   switch (c) {
-    case kDrvIdx: case kDrvPoint: case kDrvNow: case kDrvFno: case kDrvArea: case kDrvPdaNo: case kDrvComKey:
-    case kDrvAutoLock: case kDrvGroup: case kDrvCar: case kDrvLon: case kDrvLat: case kDrvSortKey:
-      return true;
-    default:
-      return false;
+    case kDrvIdx:
+    case kDrvPoint:
+    case kDrvNow:
+    case kDrvFno:
+    case kDrvArea:
+    case kDrvPdaNo:
+    case kDrvComKey:
+    case kDrvAutoLock:
+    case kDrvGroup:
+    case kDrvCar:
+    case kDrvLon:
+    case kDrvLat:
+    case kDrvSortKey: return true;
+    default: return false;
   }
 }
 
@@ -154,10 +163,8 @@ QColor DriverTextColour(const QStringList &row, const DriverListColours &colours
 
 QColor DriverCellBackground(const QStringList &row, int column, const QString &viewComKey) {
   switch (column) {
-    case kDrvNo:
-      return row.value(kDrvComKey).trimmed() == viewComKey ? QColor(Qt::white) : bgr(0xD7FFD7);
-    case kDrvName:
-      return bgr(0xA6FFFF);
+    case kDrvNo: return row.value(kDrvComKey).trimmed() == viewComKey ? QColor(Qt::white) : bgr(0xD7FFD7);
+    case kDrvName: return bgr(0xA6FFFF);
     case kDrvRun: {
       const int run = row.value(kDrvRun).trimmed().toInt();
       if (run <= 0) return QColor(Qt::white);
@@ -173,8 +180,7 @@ QColor DriverCellBackground(const QStringList &row, int column, const QString &v
       if (car == QStringLiteral("자전거")) return bgr(0xE0E4E7);
       return bgr(0xDACCDD);
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -193,16 +199,13 @@ QVariant DriverListModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= rows_.size()) return {};
   const QStringList &r = rows_[index.row()];
   switch (role) {
-    case Qt::DisplayRole:
-      return r.value(index.column());
-    case Qt::ForegroundRole:
-      return DriverTextColour(r, colours);
+    case Qt::DisplayRole: return r.value(index.column());
+    case Qt::ForegroundRole: return DriverTextColour(r, colours);
     case Qt::BackgroundRole: {
       const QColor c = DriverCellBackground(r, index.column(), viewComKey);
       return c.isValid() ? QVariant(c) : QVariant();
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -16,9 +16,30 @@ namespace drav {
 
 // Columns of the driver grid (cxGrid_Drv0TableView1).
 enum DriverListColumn {
-  kDrvNo, kDrvIdx, kDrvName, kDrvRun, kDrvCount, kDrvPlace, kDrvCarName, kDrvPhone, kDrvAmount, kDrvCharge,
-  kDrvPoint, kDrvNow, kDrvFno, kDrvArea, kDrvPdaNo, kDrvCompany, kDrvComKey, kDrvAutoLock, kDrvGroup, kDrvCar,
-  kDrvLon, kDrvLat, kDrvSortKey, kDrvColumnCount
+  kDrvNo,
+  kDrvIdx,
+  kDrvName,
+  kDrvRun,
+  kDrvCount,
+  kDrvPlace,
+  kDrvCarName,
+  kDrvPhone,
+  kDrvAmount,
+  kDrvCharge,
+  kDrvPoint,
+  kDrvNow,
+  kDrvFno,
+  kDrvArea,
+  kDrvPdaNo,
+  kDrvCompany,
+  kDrvComKey,
+  kDrvAutoLock,
+  kDrvGroup,
+  kDrvCar,
+  kDrvLon,
+  kDrvLat,
+  kDrvSortKey,
+  kDrvColumnCount
 };
 extern const std::array<QString, kDrvColumnCount> kDriverListHeaders;
 bool DriverListColumnHidden(int column);
@@ -62,8 +83,8 @@ int VehicleKindDigit(const QString &carName);
 QString DriverSortKey(int kind, const QString &drvNo);
 
 struct DriverListRows {
-  QVector<QStringList> rows;           // kDrvColumnCount columns each, sorted by the sort key
-  std::array<int, 5> kindCounts{};     // 오토, 차량, 지하철, 당일/문서, 자전거
+  QVector<QStringList> rows;        // kDrvColumnCount columns each, sorted by the sort key
+  std::array<int, 5> kindCounts{};  // 오토, 차량, 지하철, 당일/문서, 자전거
   int total() const;
 };
 // The rows of a reply (the lines before "@DataEnd"); every line is traced under "->".

@@ -1,8 +1,8 @@
 #include "shell/drivers/driver_list_panel.h"
 
 #include "core/app_context.h"
-#include "core/system/system_info.h"
 #include "core/codes/code_tables.h"
+#include "core/system/system_info.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/shell_context.h"
 
@@ -28,7 +28,7 @@ namespace drav {
 
 namespace {
 
-const std::array<QString, 6> kStartCaptions = {QStringLiteral("오토 0"), QStringLiteral("차량 0"),
+const std::array<QString, 6> kStartCaptions = {QStringLiteral("오토 0"),   QStringLiteral("차량 0"),
                                                QStringLiteral("지하철 0"), QStringLiteral("당일 0"),
                                                QStringLiteral("자전거 0"), QStringLiteral("계 0")};
 
@@ -202,7 +202,8 @@ void DriverListPanel::showKinds() {
   for (int i = 0; i < 5; ++i) {
     FlatPanel_Car[i]->setText(captions_[i]);
     FlatPanel_Car[i]->setProperty("Tag", kinds_[i] ? 1 : 0);
-    FlatPanel_Car[i]->setStyleSheet(QStringLiteral("QLabel { background: %1; }").arg(VehicleKindColour(kinds_[i]).name()));
+    FlatPanel_Car[i]->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; }").arg(VehicleKindColour(kinds_[i]).name()));
   }
   FlatPanel_CarS->setText(captions_[5]);
 }
@@ -239,10 +240,10 @@ void DriverListPanel::finish(const LineReply &reply) {
   if (reply.failed()) SwitchHostAfterFailure(DispatchPort::Drivers);
   // The rows read before a failure are shown; none when the connection failed.
   DriverListRows rows = ReadDriverListRows(reply.lines);
-  const bool sameDayAsDocuments =
-      (!App().ComInfoList.isEmpty() && App().ComInfoList[0].MunseoSubal) ||
-      docLabelCompanies.contains(scope().comKey.left(4));
-  captions_ = DriverCounterCaptions(captions_, rows, sameDayAsDocuments ? QStringLiteral("문서 ") : QStringLiteral("당일 "));
+  const bool sameDayAsDocuments = (!App().ComInfoList.isEmpty() && App().ComInfoList[0].MunseoSubal) ||
+                                  docLabelCompanies.contains(scope().comKey.left(4));
+  captions_ =
+      DriverCounterCaptions(captions_, rows, sameDayAsDocuments ? QStringLiteral("문서 ") : QStringLiteral("당일 "));
   sortColumn_ = -1;
   model_.setRows(std::move(rows.rows));
   showKinds();
@@ -336,8 +337,7 @@ bool DriverListPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonPress && watched == cxGrid_Drv0TableView1->viewport()) {
     auto *me = static_cast<QMouseEvent *>(event);
     const QModelIndex index = cxGrid_Drv0TableView1->indexAt(me->position().toPoint());
-    if (index.isValid())
-      emit driverCellClicked(index.row(), me->button(), cxGrid_Drv0TableView1->visualRect(index));
+    if (index.isValid()) emit driverCellClicked(index.row(), me->button(), cxGrid_Drv0TableView1->visualRect(index));
   }
   return QFrame::eventFilter(watched, event);
 }

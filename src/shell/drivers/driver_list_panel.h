@@ -31,20 +31,20 @@ class DriverListPanel : public QFrame {
   DriverListPanel(QWidget *parent, QWidget *showHost);
   ~DriverListPanel() override;
 
-  QLineEdit *Edit_DrvLst_Search = nullptr;      // "번호/기사명"
-  QComboBox *AdvComboBox_DrvLst_Now = nullptr;  // driver state, starts on 출근
-  QComboBox *AdvComboBox_DrvLst_DGrp = nullptr; // driver group: 전체 and the group names
-  QCheckBox *CheckBox16 = nullptr;              // "자사"
-  QCheckBox *CheckBox_DrvAuto = nullptr;        // "자동": the list refreshes with the board
-  std::array<QLabel *, 5> FlatPanel_Car{};      // 오토, 차량, 지하철, 당일, 자전거 (FlatPanel_Car1..5)
-  QLabel *FlatPanel_CarS = nullptr;             // "계 n"
-  QPushButton *FlatButton_DrvSearch = nullptr;  // "조회"
-  QPushButton *FlatButton6 = nullptr;           // "기사목록 감추기"
-  QPushButton *FlatButton6Show = nullptr;       // "기사목록 보이기", in the show host
-  QPushButton *FlatButton57 = nullptr;          // the panel's width
-  QPushButton *FlatButton54 = nullptr;          // the list's extras (pan_DRV_ORDER)
+  QLineEdit *Edit_DrvLst_Search = nullptr;       // "번호/기사명"
+  QComboBox *AdvComboBox_DrvLst_Now = nullptr;   // driver state, starts on 출근
+  QComboBox *AdvComboBox_DrvLst_DGrp = nullptr;  // driver group: 전체 and the group names
+  QCheckBox *CheckBox16 = nullptr;               // "자사"
+  QCheckBox *CheckBox_DrvAuto = nullptr;         // "자동": the list refreshes with the board
+  std::array<QLabel *, 5> FlatPanel_Car{};       // 오토, 차량, 지하철, 당일, 자전거 (FlatPanel_Car1..5)
+  QLabel *FlatPanel_CarS = nullptr;              // "계 n"
+  QPushButton *FlatButton_DrvSearch = nullptr;   // "조회"
+  QPushButton *FlatButton6 = nullptr;            // "기사목록 감추기"
+  QPushButton *FlatButton6Show = nullptr;        // "기사목록 보이기", in the show host
+  QPushButton *FlatButton57 = nullptr;           // the panel's width
+  QPushButton *FlatButton54 = nullptr;           // the list's extras (pan_DRV_ORDER)
   QTableView *cxGrid_Drv0TableView1 = nullptr;
-  QTimer *Timer_SearchReset = nullptr;          // "조회" back after a second
+  QTimer *Timer_SearchReset = nullptr;  // "조회" back after a second
 
   DriverListModel &model() { return model_; }
   int SelectedDriverRow = -1;  // the row clicked last
@@ -89,7 +89,7 @@ class DriverListPanel : public QFrame {
   void listLoaded();
   // A click on a cell of the grid: row, button and the cell's rectangle in the grid's viewport.
   void driverCellClicked(int row, Qt::MouseButton button, const QRect &cell);
-  void extrasClicked();               // FlatButton54
+  void extrasClicked();                // FlatButton54
   void visibilityToggled(bool shown);  // the recent-calls panel follows the width
 
  protected:

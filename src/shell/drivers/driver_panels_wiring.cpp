@@ -19,9 +19,7 @@ namespace drav {
 
 namespace {
 
-DbConnection &functionDb(Tfrm_DRAV2_m_main &w) {
-  return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : w.DRAVDB;
-}
+DbConnection &functionDb(Tfrm_DRAV2_m_main &w) { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : w.DRAVDB; }
 
 DriverExtInfoPanel::Context extContext() {
   const AppContext &app = App();
@@ -77,8 +75,7 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
                      info->fill(functionDb(w), list->model().row(row), extContext());
                      QWidget *viewport = list->cxGrid_Drv0TableView1->viewport();
                      const QPoint cellBottom = w.Panel_Main->mapFromGlobal(viewport->mapToGlobal(cell.bottomLeft()));
-                     const QPoint listRight =
-                         w.Panel_Main->mapFromGlobal(list->mapToGlobal(QPoint(list->width(), 0)));
+                     const QPoint listRight = w.Panel_Main->mapFromGlobal(list->mapToGlobal(QPoint(list->width(), 0)));
                      const QPoint wanted(std::max(0, listRight.x()) + 10, cellBottom.y() + 2);
                      info->move(PlacePopupInside(wanted, info->size(), w.Panel_Main->size()));
                      info->raise();
