@@ -209,10 +209,14 @@ void DriverListPanel::showKinds() {
 }
 
 void DriverListPanel::LoadDriverList() {
-  if (thread_) return;  // one request at a time
+  if (thread_ || waitingForBoard_) return;  // one request at a time
   if (hidePopupPanels) hidePopupPanels();
   FlatButton_DrvSearch->setEnabled(false);
-  if (!WaitBoardIdle()) {
+  // The wait handles events: a timer's refresh arriving meanwhile finds the request under way.
+  waitingForBoard_ = true;
+  const bool idle = WaitBoardIdle();
+  waitingForBoard_ = false;
+  if (!idle) {
     Timer_SearchReset->start();
     return;
   }

@@ -104,6 +104,7 @@ class DriverListPanel : public QFrame {
   VehicleKinds kinds_{};
   std::array<QString, 6> captions_;
   QThread *thread_ = nullptr;
+  bool waitingForBoard_ = false;
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   int rememberedWidth_ = 196;
