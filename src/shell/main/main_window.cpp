@@ -362,7 +362,11 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   frame(QStringLiteral("Tframe_Date_Opt"));
   host(pan_DrvInfo, frame(QStringLiteral("Tframe_Drv_Point")));      // Panel_DrvPoint
   host(Panel_MainB, frame(QStringLiteral("Tframe_DrvSendMsg")));     // FlatPanel_PDA_Msg
-  host(Panel_MainB, frame(QStringLiteral("Tframe_DisplaySign")));    // pan_Sign
+  // pan_Sign floats over the board; whoever shows signatures places it.
+  if (QWidget *sign = frame(QStringLiteral("Tframe_DisplaySign"))) {
+    sign->setParent(Panel_Main);
+    sign->hide();
+  }
   host(Panel_Main, frame(QStringLiteral("Tframe_OrderPass")));       // pan_Direct_com2
   host(FlatPanel16, frame(QStringLiteral("Tframe_DrvOrderInfo")));   // its grid
 
