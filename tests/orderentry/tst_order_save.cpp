@@ -110,8 +110,10 @@ class TstOrderSave : public QObject {
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QVERIFY(no > before);
+    // f_last_date is the database server's date of the change (its trigger), not the frozen clock's.
+    const QString serverToday = fx_.tdb->scalar("SELECT to_char(now(), 'YYYY-MM-DD')").toString();
     QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text, f_in_date, f_last_date, f_icom_no, f_list_order"),
-             QString("05||미배차|2026-12-14|2026-12-14|1001|0"));
+             QString("05||미배차|2026-12-14|%1|1001|0").arg(serverToday));
     QVERIFY(fx_.tdb->scalar("SELECT f_today_no FROM q_process_h WHERE f_no = ?", {no}).toInt() > 0);
     QCOMPARE(row(no, "f_cust_nm_1, f_cust_tel_1"), QString("국전자|5550101"));
     QCOMPARE(locks(), 0);
@@ -392,7 +394,8 @@ class TstOrderSave : public QObject {
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(row(kWaiting, "f_etc, f_status, f_last_date"), QString("내 변경|05|2026-12-14"));
+    QCOMPARE(row(kWaiting, "f_etc, f_status, f_last_date"),
+             QString("내 변경|05|%1").arg(fx_.tdb->scalar("SELECT to_char(now(), 'YYYY-MM-DD')").toString()));
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before);
     QCOMPARE(locks(), 0);
   }
