@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "core/app_context.h"
+#include "core/system/run_time_libraries.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/registration.h"
 #include "ordercommands/board/board_command_registry.h"
@@ -17,6 +18,12 @@ void WireSubsystems(const Settings &settings) {
   // The geocoding library from the program's folder, and the route services over it.
   LoadGeoLibrary(settings, App().ExeDir);
   InstallGeoServices();
+  LoadRunTimeLibraryNames(settings);
+  // The partner platform's price of a route, asked through the order link library.
+  EntryEnv().partnerOrderPrice = [](int &price, int &expressPrice, double startLat, double startLon, double endLat,
+                                    double endLon) {
+    return OpenOrderLib().GetOrderPrice(price, expressPrice, startLat, startLon, endLat, endLon);
+  };
   // Windows and frames, by subsystem.
   RegisterShellWindows();
   RegisterOrderEntryWindows();

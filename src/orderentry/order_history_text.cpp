@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/lookups/driver_lookups.h"
 #include "core/ui/prompt.h"
 
 #include <QHash>
@@ -66,16 +67,6 @@ bool differs(const OrderRecord &a, const OrderRecord &b, const char *column) {
 bool amountDiffers(const OrderRecord &a, const OrderRecord &b, const char *column) {
   const QString c = QLatin1String(column);
   return a.toInt64(c) != b.toInt64(c);
-}
-
-// The driver's mobile number (duty "03" row of q_user); empty when none or on error.
-QString driverMobile(DbConnection &db, int driverNo) {
-  DbQuery q(db, QStringLiteral("GetDriverMobile"));
-  if (!q.exec(QStringLiteral("SELECT f_hp FROM q_user%1 WHERE f_drv_no = ? AND f_duty_cd = '03'").arg(q.dialect().noLock()),
-              {driverNo}) ||
-      !q.next())
-    return {};
-  return q.str(QStringLiteral("f_hp")).trimmed();
 }
 
 void mirrorToTwin(DbConnection &db, const OrderRecord &loaded, const OrderRecord &saved, int tableKind) {
@@ -162,7 +153,7 @@ bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRec
   // Texts are bound as empty strings, never as NULL.
   auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("") : v; };
   auto col = [&saved, &text](const char *column) { return text(saved.str(QLatin1String(column))); };
-  const QString mobile = hasDriver ? driverMobile(db, driverNo) : QStringLiteral("");
+  const QString mobile = hasDriver ? GetDriverMobile(db, driverNo) : QStringLiteral("");
   DbQuery q(historyDb, QStringLiteral("WriteOrderHistory"));
   const bool ok = q.exec(
       QStringLiteral("INSERT INTO q_order_history (f_order_no, f_date, f_time, f_drv_no, f_drv_id, f_drv_hp, f_status,"

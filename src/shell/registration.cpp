@@ -3,6 +3,7 @@
 #include "core/ui/window_registry.h"
 #include "shell/board/column_chooser_window.h"
 #include "shell/messenger/chat_windows.h"
+#include "ui/display_sign.h"
 
 #include <functional>
 
@@ -18,6 +19,9 @@ void RegisterShellWindows() {
                     w->show();
                     return w;
                   }});
+  // The signature panel, made for its owner, which places it (hidden until signatures are shown).
+  RegisterWindow({QStringLiteral("Tframe_DisplaySign"), QString(), WindowUse::Frame,
+                  [](QWidget *owner, const WindowArgs &) -> QObject * { return new Tframe_DisplaySign(owner); }});
   // The messenger's contact and conversation windows.
   RegisterChatWindows();
 }

@@ -23,6 +23,8 @@ const QSet<QString> kOriginalObjects = {
     "q_order_history", "q_std_fee_2", "q_std_fee_1", "q_distansamt", "q_feetableimgfileinfo", "q_user_log",
     "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no",
     "q_company_agree",
+    "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map",
+    "q_sms_h", "q_vacant_h", "q_datapass", "q_pda_sign",
     // routines
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
@@ -42,8 +44,8 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_snow_cost f_motor_sat f_motor_sun f_car_sat f_car_sun f_rapid_rate f_limit_drvlevel f_grid_amt_limit "
      "f_drv_group_auto_sel f_drv_group_auto_sel_damas f_drv_group_auto_sel_van f_drv_group_auto_sel_truck "
      "f_drv_group_auto_sel_subway f_drv_group_auto_sel_etc f_drv_group_auto_st_time f_drv_group_auto_end_time "
-     "f_insung_permit_yn f_insung_deny_cars"},
-    {"q_company", "f_in_date f_hp"},
+     "f_insung_permit_yn f_insung_deny_cars f_ban_list"},
+    {"q_company", "f_in_date f_hp f_area"},
     {"q_work_group", "f_acc_control_yn"},
     {"q_user",
      "f_accpt_yn f_int_accpt_yn f_now_cd f_rnd_no f_ip f_real_ip f_line f_cid_yn f_cpu_info f_system_info f_drv_no "

@@ -176,6 +176,13 @@ LineReply RunLineRequest(const LineRequest &r) {
       out.text = *text;
       break;
     }
+    case ReplyRead::TwoLines:
+      for (int i = 0; i < 2; ++i) {
+        const std::optional<QString> line = replyLine();
+        if (!line) return failed();
+        out.lines << *line;
+      }
+      break;
     case ReplyRead::Lines:
       for (;;) {
         const std::optional<QString> line = replyLine();

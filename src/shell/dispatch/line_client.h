@@ -36,6 +36,7 @@ enum class ReplyRead {
   OneLine,   // one line
   Lines,     // lines up to "@DataEnd" ("@NODATA": no records)
   UpToStar,  // the text up to the first "*" (at most 64 KB, bounded like one line)
+  TwoLines,  // a header line and a data line, in lines
 };
 
 struct LineRequest {

@@ -38,6 +38,9 @@
 #include "shell/dispatch/poll_threads.h"
 #include "shell/dispatch/scheduler.h"
 #include "shell/dispatch/status_line.h"
+#include "shell/drivers/driver_info_panels.h"
+#include "shell/drivers/driver_list_panel.h"
+#include "shell/drivers/driver_panels_wiring.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/login/login_service.h"
 #include "shell/login/login_window.h"
@@ -225,6 +228,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   // Work area: sub-menu on the left, the board's panel, the right-hand panel.
   auto *split = new QSplitter(Qt::Horizontal, central);
   pan_SubMenu = new MainSubMenu(split);
+  pan_LEFT = new DriverListPanel(split, central);
 
   Panel_Main = panel(split, QStringLiteral("Panel_Main"));
   auto *mainLay = new QVBoxLayout(Panel_Main);
@@ -260,13 +264,10 @@ void Tfrm_DRAV2_m_main::buildLayout() {
           [this](const QPoint &at, const QString &phone, int orderNo) {
             if (ppMenuTel) ppMenuTel->popup(at, phone, orderNo);
           });
-  pan_DRV_ORDER = panel(Panel_Main, QStringLiteral("pan_DRV_ORDER"));
-  pan_DRV_Ext_info = panel(Panel_Main, QStringLiteral("pan_DRV_Ext_info"));
-  pan_DrvInfo = panel(Panel_Main, QStringLiteral("pan_DrvInfo"));
-  FlatPanel16 = panel(pan_DRV_ORDER, QStringLiteral("FlatPanel16"));
-  for (QFrame *f : {pan_DRV_ORDER, pan_DRV_Ext_info, pan_DrvInfo}) f->hide();
-  pan_DRV_Ext_info->resize(644, 322);
-  pan_DrvInfo->resize(498, 108);
+  pan_DRV_ORDER = new DriverListExtras(Panel_Main);
+  pan_DRV_Ext_info = new DriverExtInfoPanel(Panel_Main);
+  pan_DrvInfo = new DriverInfoPanel(Panel_Main);
+  FlatPanel16 = pan_DRV_ORDER->FlatPanel16;
 
   Panel_MainB = panel(split, QStringLiteral("Panel_MainB"));
   Panel_MainB->setMinimumWidth(250);
@@ -276,8 +277,9 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   popups.pan_DrvInfo = pan_DrvInfo;
   popups.Panel_MainB = Panel_MainB;
   popups.Panel_Main = Panel_Main;
-  split->setStretchFactor(1, 1);
+  split->setStretchFactor(2, 1);
   root->addWidget(split, 1);
+  WireDriverPanels(*this, rules_.docCarListCompanies);
 
   FlatPanel33 = new QLabel(kLoadingNotice, central);
   FlatPanel33->setObjectName(QStringLiteral("FlatPanel33"));
@@ -361,7 +363,11 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   frame(QStringLiteral("Tframe_Date_Opt"));
   host(pan_DrvInfo, frame(QStringLiteral("Tframe_Drv_Point")));      // Panel_DrvPoint
   host(Panel_MainB, frame(QStringLiteral("Tframe_DrvSendMsg")));     // FlatPanel_PDA_Msg
-  host(Panel_MainB, frame(QStringLiteral("Tframe_DisplaySign")));    // pan_Sign
+  // pan_Sign floats over the board; whoever shows signatures places it.
+  if (QWidget *sign = frame(QStringLiteral("Tframe_DisplaySign"))) {
+    sign->setParent(Panel_Main);
+    sign->hide();
+  }
   host(Panel_Main, frame(QStringLiteral("Tframe_OrderPass")));       // pan_Direct_com2
   host(FlatPanel16, frame(QStringLiteral("Tframe_DrvOrderInfo")));   // its grid
 
@@ -570,7 +576,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   tmCallCnt->start();
 
   const MainWindowHooks &h = MainHooks();
-  if (h.fillDriverGroupFilter) h.fillDriverGroupFilter();
+  pan_LEFT->FillDriverGroupFilter();
   if (h.findUncheckedCompany && IsWindowRegistered(QStringLiteral("Tfrm_DRAV2_CustConfirm"))) {
     const int index = h.findUncheckedCompany();
     if (index != -9) OpenWindow(QStringLiteral("Tfrm_DRAV2_CustConfirm"), this, index);

@@ -55,6 +55,10 @@ class TelephonyReceiver;
 class PhoneCallMenu;
 class ClickToCall;
 class PollThreads;
+class DriverListPanel;
+class DriverInfoPanel;
+class DriverExtInfoPanel;
+class DriverListExtras;
 
 // Per-company layout rules of the shipped program, kept as settings (defaults as shipped).
 struct MainWindowRules {
@@ -144,9 +148,10 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   QTimer *Timer_Main = nullptr;                // 1000 ms: the automatic refreshes
   QFrame *Panel_Main = nullptr;
   QFrame *Panel_MainB = nullptr;
-  QFrame *pan_DrvInfo = nullptr;
-  QFrame *pan_DRV_ORDER = nullptr;
-  QFrame *pan_DRV_Ext_info = nullptr;
+  DriverListPanel *pan_LEFT = nullptr;            // the driver list
+  DriverInfoPanel *pan_DrvInfo = nullptr;         // "접수점/운행점 정보" of a board order
+  DriverListExtras *pan_DRV_ORDER = nullptr;      // the driver list's extras
+  DriverExtInfoPanel *pan_DRV_Ext_info = nullptr; // a driver's details from the driver list
   QFrame *FlatPanel16 = nullptr;
   MainStatusBar *StatusBar1 = nullptr;  // the six status panels
   Tfrm_QRY_chk *SqlMonitor = nullptr;

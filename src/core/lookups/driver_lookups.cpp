@@ -1,0 +1,138 @@
+#include "core/lookups/driver_lookups.h"
+
+#include "core/clock.h"
+#include "core/db/query.h"
+#include "core/text/text_helpers.h"
+#include "core/ui/window_registry.h"
+
+#include <QRegularExpression>
+
+namespace drav {
+
+void LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info) {
+  info.DrvNo = 0;
+  DbQuery q(db, QStringLiteral("LoadDriverInfo"));
+  const QString nl = q.dialect().noLock();
+  const QString sql =
+      QStringLiteral(
+          "SELECT aa.f_grp_no, aa.f_com_no, aa.f_coms_no, cc.f_com_nm, cc.f_coms_nm, aa.f_user_ID, aa.f_user_nm,"
+          " bb.f_car_cd, bb.f_car_code, aa.f_stat_cd, aa.f_now_cd, aa.f_hp, bb.f_pda, bb.f_drv_account, bb.f_settle_YN,"
+          " bb.f_DirectOrder_Allow, cc.f_sGROUP_NO, cc.f_com_amount, cc.f_drv_v_acnt_YN, dd.f_ban_list, bb.f_no,"
+          " bb.f_drv_level"
+          " FROM q_user aa%1 JOIN q_user_ext bb%1 ON bb.f_drv_no = aa.f_drv_no"
+          " JOIN q_company cc%1 ON cc.f_com_no = aa.f_com_no AND cc.f_coms_no = aa.f_coms_no"
+          " JOIN q_init_val dd%1 ON dd.f_com_no = aa.f_com_no AND dd.f_coms_no = aa.f_coms_no"
+          " WHERE aa.f_drv_no = ? AND aa.f_duty_cd = '03'")
+          .arg(nl);
+  if (!q.exec(sql, {drvNo}) || !q.next()) return;
+  info.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
+  info.f_com_no = q.str(QStringLiteral("f_com_no")).trimmed();
+  info.f_coms_no = q.str(QStringLiteral("f_coms_no")).trimmed();
+  info.ComName = q.str(QStringLiteral("f_com_nm"));
+  info.ComsName = q.str(QStringLiteral("f_coms_nm"));
+  info.f_user_ID = q.str(QStringLiteral("f_user_ID")).trimmed();
+  info.f_user_nm = q.str(QStringLiteral("f_user_nm")).trimmed();
+  info.f_car_cd = q.str(QStringLiteral("f_car_cd")).trimmed();
+  info.f_car_code = q.str(QStringLiteral("f_car_code")).trimmed();
+  info.f_stat_cd = q.str(QStringLiteral("f_stat_cd")).trimmed();
+  info.f_now_cd = q.str(QStringLiteral("f_now_cd")).trimmed();
+  info.f_hp = q.str(QStringLiteral("f_hp")).trimmed();
+  info.f_pda = q.str(QStringLiteral("f_pda")).trimmed();
+  info.f_drv_account = q.toInt(QStringLiteral("f_drv_account"));
+  info.f_settle_YN = q.str(QStringLiteral("f_settle_YN"));
+  info.f_DirectOrder_Allow = q.str(QStringLiteral("f_DirectOrder_Allow"));
+  info.f_sGROUP_NO = q.toInt(QStringLiteral("f_sGROUP_NO"));
+  info.ComBalance = Currency::fromWon(q.toInt64(QStringLiteral("f_com_amount")));
+  info.DrvVAcntYN = q.str(QStringLiteral("f_drv_v_acnt_YN")) == QLatin1String("01");
+  info.f_ban_list = q.str(QStringLiteral("f_ban_list")).trimmed();
+  info.ExtNo = q.toInt(QStringLiteral("f_no"));
+  info.DrvLevel = q.toInt(QStringLiteral("f_drv_level")) - 100;
+  info.DrvNo = drvNo;
+}
+
+namespace {
+
+bool denyRow(DbConnection &db, const QString &label, const QString &column, const QString &drvNo, const QString &comKey,
+             QString *value) {
+  bool ok = false;
+  const int driver = drvNo.trimmed().toInt(&ok);
+  if (!ok) return false;
+  DbQuery q(db, label);
+  if (!q.exec(QStringLiteral("SELECT %1 FROM Q_deny_drv%2 WHERE f_com_no = ? AND f_coms_no = ? AND f_drv_no = ?")
+                  .arg(column, q.dialect().noLock()),
+              {comKey.left(4), comKey.mid(4, 3), driver}) ||
+      !q.next())
+    return false;
+  if (value) *value = q.str(column);
+  return true;
+}
+
+}  // namespace
+
+bool IsDriverDenied(DbConnection &db, const QString &drvNo, const QString &comKey) {
+  return denyRow(db, QStringLiteral("Chk_deny_drv"), QStringLiteral("f_drv_no"), drvNo, comKey, nullptr);
+}
+
+bool GetDriverDenyReason(DbConnection &db, const QString &drvNo, const QString &comKey, QString &reason) {
+  reason.clear();
+  return denyRow(db, QStringLiteral("GetDriverDenyReason"), QStringLiteral("f_txt"), drvNo, comKey, &reason);
+}
+
+bool AddDeniedDriver(DbConnection &db, int drvNo, int grpNo, const QString &comNo, const QString &comsNo,
+                     const QString &comName, const QString &reason) {
+  return ExecSql(
+             db, QStringLiteral("AddDeniedDriver"),
+             QStringLiteral("INSERT INTO Q_deny_drv (f_grp_no, f_com_no, f_coms_no, f_drv_no, f_com_nm, f_date, f_txt)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {grpNo, comNo, comsNo, drvNo, comName, Clock::todayText(), TruncateMbcs(reason, 999)}) >= 0;
+}
+
+QString GetDriverGroup(DbConnection &db, const QString &fromCode, const QString &toCode) {
+  const auto lookUp = [&db](const QString &from, const QString &to, QString &group) -> bool {
+    DbQuery q(db, QStringLiteral("기사그룹 구하기"));
+    if (!q.exec(QStringLiteral("SELECT f_drv_group FROM q_drvgroupaddr_map%1 WHERE f_add_code_from = ?"
+                               " AND f_add_dong_cd_from = ? AND f_add_code_to = ? AND f_add_dong_cd_to = ?")
+                    .arg(q.dialect().noLock()),
+                {from.left(5), from.mid(5, 3), to.left(5), to.mid(5, 3)}))
+      return false;  // a database error: no second try
+    if (q.next()) group = q.str(QStringLiteral("f_drv_group"));
+    return true;
+  };
+  QString group;
+  if (lookUp(fromCode, toCode, group) && group.isEmpty()) lookUp(toCode, fromCode, group);
+  return group.isEmpty() ? QStringLiteral("00") : group;
+}
+
+QString GetDriverMobile(DbConnection &db, int drvNo) {
+  DbQuery q(db, QStringLiteral("GetDriverMobile"));
+  if (!q.exec(
+          QStringLiteral("SELECT f_hp FROM q_user%1 WHERE f_drv_no = ? AND f_duty_cd = '03'").arg(q.dialect().noLock()),
+          {drvNo}) ||
+      !q.next())
+    return {};
+  return q.str(QStringLiteral("f_hp")).trimmed();
+}
+
+bool BanListHolds(const QString &banList, const QString &driver) {
+  const QString d = driver.trimmed();
+  if (d.isEmpty()) return false;
+  const QStringList entries = banList.split(QRegularExpression(QStringLiteral("[,;/ ]")), Qt::SkipEmptyParts);
+  for (const QString &e : entries)
+    if (e.trimmed() == d) return true;
+  return false;
+}
+
+bool IsDriverNotBanned(DbConnection &db, const QString &driver, int orderNo) {
+  DbQuery q(db, QStringLiteral("IsDriverNotBanned"));
+  if (!q.exec(QStringLiteral("SELECT f_ban_drv_list FROM q_process_h%1 WHERE f_no = ?").arg(q.dialect().noLock()),
+              {orderNo}))
+    return false;
+  if (!q.next()) return q.ok();
+  return !BanListHolds(q.str(QStringLiteral("f_ban_drv_list")), driver);
+}
+
+void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text) {
+  OpenWindow(QStringLiteral("Tfrm_DRAV2_DrvMap"), owner, DriverMapRequest{drvNo, onTop, text});
+}
+
+}  // namespace drav

@@ -1,0 +1,54 @@
+#pragma once
+// Questions about drivers that the database answers: the driver record of every dispatch check, a
+// company's refused drivers (Q_deny_drv), the driver group of an address pair, a driver's mobile
+// number and an order's banned drivers. (The dispatch server's answers about drivers are the
+// shell's, shell/dispatch/driver_requests.h.)
+#include "core/types/records.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace drav {
+
+class DbConnection;
+
+// Fills the record from q_user, q_user_ext, the driver's q_company and its q_init_val. DrvNo stays 0
+// when there is no such driver (duty "03") or on a database error.
+void LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info);
+
+// Whether the company (7-character key) refuses the driver. False also on a database error (the
+// connection reconnects on its next use).
+bool IsDriverDenied(DbConnection &db, const QString &drvNo, const QString &comKey);
+// The reason the company refuses the driver; false and an empty reason when there is none, and
+// likewise on a database error, so that a click handler never sees one.
+bool GetDriverDenyReason(DbConnection &db, const QString &drvNo, const QString &comKey, QString &reason);
+// Adds a refused driver with today's date; the reason is cut to 999 bytes. False on a database error.
+bool AddDeniedDriver(DbConnection &db, int drvNo, int grpNo, const QString &comNo, const QString &comsNo,
+                     const QString &comName, const QString &reason);
+
+// The driver group serving the pair of places (eight characters each: five of the address code,
+// three of the dong code), also when it is stored for the reverse direction; "00" when none.
+QString GetDriverGroup(DbConnection &db, const QString &fromCode, const QString &toCode);
+
+// The driver's mobile number (trimmed f_hp of the duty "03" row); empty when none or on error.
+QString GetDriverMobile(DbConnection &db, int drvNo);
+
+// Whether the list of banned drivers holds the driver as a whole entry ("12" is not banned by "123").
+bool BanListHolds(const QString &banList, const QString &driver);
+// True when the order does not ban the driver (also when the order is not found); false on a
+// database error.
+bool IsDriverNotBanned(DbConnection &db, const QString &driver, int orderNo);
+
+// What the driver map is asked to show: the driver, on top or not, and a text (an order number).
+// Handed to the window "Tfrm_DRAV2_DrvMap" of the driver-control subsystem.
+struct DriverMapRequest {
+  int drvNo = 0;
+  bool onTop = false;
+  QString text;
+};
+// Opens the driver map on the driver (brought to the front, restored, on top when asked). A
+// program without the driver map does nothing.
+void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text);
+
+}  // namespace drav

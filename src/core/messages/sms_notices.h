@@ -1,0 +1,88 @@
+#pragma once
+// Text messages to mobile phones through the message sender (short pieces, long messages with a
+// subject), the log of pieces sent on a company's SMS quota (q_SMS_h, q_company.f_sms_cnt), notices
+// to the drivers' handsets (q_vacant_h) and the text of an order SMS from the company's template.
+//
+// Receiver and sender numbers reach the library as digits only; every cut counts code page 949
+// bytes and never splits a character. Database errors never raise: the routine answers false.
+#include <QString>
+#include <QStringList>
+
+namespace drav {
+
+class DbConnection;
+class TMsgSender;
+
+// The pieces of an SMS on the quota: at most 80 bytes each, a character that would straddle the
+// cut moving whole to the next piece.
+QStringList SmsQuotaPieces(const QString &message);
+// The pieces of an SMS sent in parts: at most 90 bytes each. The part from the first occurrence of
+// the sender number on is kept for the end: joined to the last piece with "\r\n" when both fit in
+// 90 bytes, else sent as a piece of its own.
+QStringList SmsPartPieces(const QString &message, const QString &sender);
+
+struct SmsLogged {
+  QString message;
+  int grpNo = 0;
+  QString comNo;
+  QString comsNo;
+  int custNo = 0;
+  int drvNo = 0;
+  QString receiver;
+  QString sender;
+  int orderNo = 0;
+  bool checkQuota = true;
+};
+
+// Sends the message in 80-byte pieces; each piece sent (the library answered 1) is logged in
+// q_SMS_h with the whole message's first 160 bytes and counted off the company's quota, the row and
+// the count in one transaction. A piece not sent is neither logged nor counted and ends the
+// message there. With checkQuota (and a company other than "0000") a quota below 1 shows
+// "사용가능한 SMS가 없습니다." and sends nothing. True when every piece was sent and logged.
+bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms);
+// The same through the data module's function connection and the program's message sender.
+bool SendSmsAndLog(const SmsLogged &sms);
+
+// Sends the message in 90-byte pieces, 1 ms apart; the result of the last piece (true when the
+// library answered 1).
+bool SendSmsInParts(TMsgSender &sender, const QString &message, const QString &receiver, const QString &from);
+// One long message; true when the library answered 1.
+bool SendLmsMessage(TMsgSender &sender, const QString &subject, const QString &message, const QString &receiver,
+                    const QString &from);
+
+// Audience of a notice (f_up_cd).
+inline const QString kNoticeCustomers = QStringLiteral("01");
+inline const QString kNoticeOneDriver = QStringLiteral("02");
+inline const QString kNoticeAllHandsets = QStringLiteral("03");
+inline const QString kNoticeGroupCompanies = QStringLiteral("05");
+
+struct DriverNotice {
+  int grpNo = 0;
+  QString comNo;
+  QString comsNo;
+  QString userNo;
+  QString userName;
+  int drvNo = 0;  // 99 or less: a notice to every driver (NULL)
+  QString title;  // cut to 50 bytes
+  QString text;   // cut to 999 bytes
+  QString audience;
+};
+// Inserts one q_vacant_h row numbered from the locked counter (svr_get_vacant_no). True when the row
+// was inserted.
+bool AddDriverNotice(DbConnection &db, const DriverNotice &notice);
+
+// The parts of an order SMS built from the company's template (q_SMS_txt_define) of the order's
+// type.
+struct SmsTextParts {
+  QString items;        // payment, amount, order type, box, vehicle, company name
+  QString customer;     // "의)" ...
+  QString start;        // "출)" ...
+  QString destination;  // "도)" ...
+  QString senderPhone;
+  QString whole;
+};
+// Fills parts when the order and the template are found; otherwise parts stay as they were.
+void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QString &comsNo, bool withCustomer,
+                  bool withStart, bool withDestination, SmsTextParts &parts);
+
+}  // namespace drav

@@ -1,0 +1,56 @@
+#pragma once
+// What the dispatch server answers about drivers: a driver's orders and order counts (the 2537
+// service) and the drivers near a point (2536). Each request is one exchange on the calling thread
+// through RequestDispatchService; a failure switches the service to its other host and leaves the
+// caller's values as they were.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace drav {
+
+// Eight values: four pairs of an order count and an amount.
+using DriverOrderCounts = std::array<QString, 8>;
+
+// The counters of a header line: "@S;" followed by values gives the first eight (at most ten are
+// kept); any other header gives eight "0".
+DriverOrderCounts ParseDriverCountsHeader(const QString &header);
+
+// A driver's orders as grid rows of 13 columns: fields 0-6 to columns 0-6, 7 and 8 to 8 and 9, the
+// amount (field 9) to column 10 as "#,", fields 10 and 11 to 11 and 12, and column 7 the elapsed
+// minutes of columns 3 to 6.
+QList<QStringList> ParseDriverOrderRows(const QString &dataLine);
+
+struct DriverOrders {
+  bool answered = false;     // false: the request failed, nothing to change
+  bool noData = false;       // "@NODATA": the grid is empty and the counters stay
+  DriverOrderCounts counts;  // when answered with data
+  QList<QStringList> rows;
+};
+// "@7;0;<driver>;": a header line and a data line.
+DriverOrders QueryDriverOrders(const QString &drvNo);
+
+// "@4;<driver>;": the eight values, or nothing when the request failed.
+std::optional<DriverOrderCounts> QueryDriverOrderCounts(const QString &drvNo);
+
+// Great-circle distance in km between two points in degrees.
+double GreatCircleKm(double lat1, double lon1, double lat2, double lon2);
+
+// Rows of the nearby drivers (15 columns) from the reply lines: a driver is listed when both its
+// coordinates (fields 9 and 10) are above 2 and its distance from the origin is below the radius.
+// Column k holds field k, except field 7 as an amount "#,", column 3 the distance to one decimal,
+// column 14 the vehicle code (field 3), and column 2 the vehicle's name for vehicle "02".
+QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm);
+
+struct NearbyDrivers {
+  bool failed = false;  // the host was switched; the rows read so far are in rows
+  QList<QStringList> rows;
+};
+// "@6;<group>;<keys>;<search>;": the drivers near the origin.
+NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search, double originLat,
+                                double originLon, double radiusKm);
+
+}  // namespace drav

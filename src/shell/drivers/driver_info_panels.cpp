@@ -1,0 +1,381 @@
+#include "shell/drivers/driver_info_panels.h"
+
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/lookups/driver_lookups.h"
+#include "core/ui/prompt.h"
+#include "shell/drivers/driver_list.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+
+template <class W, class... Args>
+W *named(QWidget *parent, const QString &name, Args &&...args) {
+  auto *w = new W(std::forward<Args>(args)..., parent);
+  w->setObjectName(name);
+  return w;
+}
+
+QLabel *cell(QWidget *parent, const QString &name) {
+  auto *l = named<QLabel>(parent, name);
+  l->setFrameShape(QFrame::StyledPanel);
+  l->setMinimumWidth(60);
+  return l;
+}
+
+}  // namespace
+
+// ---- evaluation entry ---------------------------------------------------------------------------
+
+DriverPointPanel::DriverPointPanel(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("Panel_DrvPoint"));
+  setFrameShape(QFrame::Box);
+  auto *lay = new QHBoxLayout(this);
+  lay->setContentsMargins(4, 2, 4, 2);
+  FlatButton37 = named<QPushButton>(this, QStringLiteral("FlatButton37"), QStringLiteral("+1"));
+  FlatButton38 = named<QPushButton>(this, QStringLiteral("FlatButton38"), QStringLiteral("-1"));
+  Edit_Point = named<QLineEdit>(this, QStringLiteral("Edit_Point"));
+  Edit_Point->setMaximumWidth(60);
+  FlatButton_Reg = named<QPushButton>(this, QStringLiteral("FlatButton_Reg"), QStringLiteral("등록"));
+  lay->addWidget(new QLabel(QStringLiteral("평가"), this));
+  lay->addWidget(FlatButton37);
+  lay->addWidget(FlatButton38);
+  lay->addWidget(Edit_Point);
+  lay->addWidget(FlatButton_Reg);
+  hide();
+}
+
+void DriverPointPanel::toggleEntry() {
+  for (QPushButton *b : {FlatButton37, FlatButton38}) {
+    QFont f = b->font();
+    f.setBold(false);
+    b->setFont(f);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: #808080; }"));
+  }
+  entryMode = false;
+  FlatButton_Reg->setEnabled(false);
+  setVisible(!isVisible());
+  Edit_Point->clear();
+}
+
+// ---- 접수점/운행점 정보 ---------------------------------------------------------------------------
+
+DriverInfoPanel::DriverInfoPanel(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("pan_DrvInfo"));
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(4, 4, 4, 4);
+  root->setSpacing(2);
+  auto *title = new QLabel(QStringLiteral("접수점/운행점 정보"), this);
+  title->setObjectName(QStringLiteral("FlatPanel4"));
+  title->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
+  root->addWidget(title);
+  auto *grid = new QGridLayout;
+  static const std::array<const char *, 6> captions = {"접수점", "운행점", "운행기사", "운행구분", "출근지역", "점수"};
+  for (int i = 0; i < 6; ++i) {
+    grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), i, 0);
+    lbl[i] = cell(this, QStringLiteral("lbl%1").arg(i + 1));
+    grid->addWidget(lbl[i], i, 1);
+  }
+  grid->setColumnStretch(1, 1);
+  root->addLayout(grid);
+  auto *buttons = new QHBoxLayout;
+  FlatButton_DrvEval = named<QPushButton>(this, QStringLiteral("FlatButton_DrvEval"), QStringLiteral("평가"));
+  FlatButton_Map = named<QPushButton>(this, QStringLiteral("FlatButton_Map"), QStringLiteral("지도"));
+  buttons->addStretch(1);
+  buttons->addWidget(FlatButton_DrvEval);
+  buttons->addWidget(FlatButton_Map);
+  root->addLayout(buttons);
+  Panel_DrvPoint = new DriverPointPanel(this);
+  root->addWidget(Panel_DrvPoint);
+  connect(FlatButton_DrvEval, &QPushButton::clicked, this, &DriverInfoPanel::FlatButton_DrvEvalClick);
+  resize(498, 140);
+  hide();
+}
+
+bool DriverInfoPanel::ShowOrderDriverInfo(DbConnection &db, const QPoint &at, const QString &branch,
+                                          const QString &company, int tableKind, int orderNo,
+                                          const QStringList &allComKeys) {
+  if (orderNo <= 0 || tableKind < 0) return false;
+  const OrderDriverInfo info = LoadOrderDriverInfo(db, orderNo, tableKind, branch, company);
+  if (info.orderRead) {
+    Panel_DrvPoint->orderNo = orderNo;
+    Panel_DrvPoint->entryMode = false;
+    Panel_DrvPoint->drvNo = info.evalDrvNo;
+    Panel_DrvPoint->tableKind = tableKind;
+    Panel_DrvPoint->points = info.evalPoints;
+    Panel_DrvPoint->inDate = info.inDate;
+  }
+  if (info.setsLastDriver) LastDriverInfoNo = info.drvNo;
+  if (info.outcome == OrderDriverInfo::Outcome::Error) {
+    ErrorMessage(9, true);
+    return false;
+  }
+  if (info.outcome != OrderDriverInfo::Outcome::Shown) return false;
+  for (int i = 0; i < 6; ++i) lbl[i]->setText(info.labels[i]);
+  lbl[5]->setStyleSheet(info.scoreBlue ? QStringLiteral("QLabel { color: blue; }")
+                                       : QStringLiteral("QLabel { color: red; }"));
+  FlatButton_DrvEval->setEnabled(true);
+  Panel_DrvPoint->hide();
+  Panel_DrvPoint->FlatButton_Reg->setEnabled(true);
+  Panel_DrvPoint->FlatButton37->setEnabled(!allComKeys.contains(info.lastRowKey));
+  Panel_DrvPoint->tableKind = tableKind;
+  adjustSize();
+  if (parentWidget()) move(PlacePopupInside(at, size(), parentWidget()->size()));
+  raise();
+  show();
+  return true;
+}
+
+void DriverInfoPanel::FlatButton_DrvEvalClick() {
+  const QString refused = DriverEvalRefusal(Panel_DrvPoint->points, Panel_DrvPoint->inDate, Clock::today());
+  if (!refused.isEmpty()) {
+    ShowInfo(refused);
+    FlatButton_DrvEval->setEnabled(false);
+    return;
+  }
+  Panel_DrvPoint->toggleEntry();
+  adjustSize();
+}
+
+void DriverInfoPanel::mousePressEvent(QMouseEvent *event) {
+  QFrame::mousePressEvent(event);
+  hide();
+}
+
+// ---- a driver's details ----------------------------------------------------------------------------
+
+DriverExtInfoPanel::DriverExtInfoPanel(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("pan_DRV_Ext_info"));
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(4, 4, 4, 4);
+  FlatPanel_DrvInfoM = named<QLabel>(this, QStringLiteral("FlatPanel_DrvInfoM"), QStringLiteral("기사 정보"));
+  FlatPanel_DrvInfoM->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
+  root->addWidget(FlatPanel_DrvInfoM);
+  auto *head = new QGridLayout;
+  lbl1_drv = cell(this, QStringLiteral("lbl1_drv"));
+  lbl2_drv = cell(this, QStringLiteral("lbl2_drv"));
+  lbl3_drv = cell(this, QStringLiteral("lbl3_drv"));
+  lbl4_drv = cell(this, QStringLiteral("lbl4_drv"));
+  head->addWidget(new QLabel(QStringLiteral("번호"), this), 0, 0);
+  head->addWidget(lbl1_drv, 0, 1);
+  head->addWidget(new QLabel(QStringLiteral("기사명"), this), 0, 2);
+  head->addWidget(lbl2_drv, 0, 3);
+  head->addWidget(new QLabel(QStringLiteral("전화번호"), this), 1, 0);
+  head->addWidget(lbl3_drv, 1, 1);
+  head->addWidget(new QLabel(QStringLiteral("현재위치"), this), 1, 2);
+  head->addWidget(lbl4_drv, 1, 3);
+  for (int i = 0; i < 4; ++i) {
+    lbl_cnt[i] = cell(this, QStringLiteral("lbl_cnt%1").arg(i + 1));
+    lbl_amt[i] = cell(this, QStringLiteral("lbl_amt%1").arg(i + 1));
+    head->addWidget(lbl_cnt[i], 2, i);
+    head->addWidget(lbl_amt[i], 3, i);
+  }
+  lbl_cnt_tot = cell(this, QStringLiteral("lbl_cnt_tot"));
+  lbl_amt_tot = cell(this, QStringLiteral("lbl_amt_tot"));
+  head->addWidget(lbl_cnt_tot, 2, 4);
+  head->addWidget(lbl_amt_tot, 3, 4);
+  root->addLayout(head);
+
+  GB = named<QGroupBox>(this, QStringLiteral("GB"), QStringLiteral("기사 설정"));
+  auto *g = new QGridLayout(GB);
+  chk2 = named<QCheckBox>(GB, QStringLiteral("chk2"), QStringLiteral("출근"));
+  chk3 = named<QCheckBox>(GB, QStringLiteral("chk3"), QStringLiteral("퇴근"));
+  chk4 = named<QCheckBox>(GB, QStringLiteral("chk4"), QStringLiteral("배차제한"));
+  CheckBox7 = named<QCheckBox>(GB, QStringLiteral("CheckBox7"), QStringLiteral("출근중"));
+  // The account boxes and their amount sit beside the group box: the operator's role may open them
+  // while the driver's settings stay closed.
+  AdvComboBox9 = named<QComboBox>(this, QStringLiteral("AdvComboBox9"));
+  AdvComboBox13 = named<QComboBox>(GB, QStringLiteral("AdvComboBox13"));
+  for (int p = 0; p <= 10; ++p) AdvComboBox13->addItem(QString::number(p));
+  AdvComboBox14 = named<QComboBox>(this, QStringLiteral("AdvComboBox14"));
+  Edit7 = named<QLineEdit>(GB, QStringLiteral("Edit7"));
+  Edit8 = named<QLineEdit>(this, QStringLiteral("Edit8"));
+  Edit9 = named<QLineEdit>(GB, QStringLiteral("Edit9"));
+  Edit10 = named<QLineEdit>(GB, QStringLiteral("Edit10"));
+  Edit11 = named<QLineEdit>(GB, QStringLiteral("Edit11"));
+  Edit12 = named<QLineEdit>(GB, QStringLiteral("Edit12"));
+  g->addWidget(chk2, 0, 0);
+  g->addWidget(chk3, 0, 1);
+  g->addWidget(chk4, 0, 2);
+  g->addWidget(CheckBox7, 0, 3);
+  g->addWidget(new QLabel(QStringLiteral("출근지역"), GB), 1, 0);
+  g->addWidget(Edit7, 1, 1);
+  g->addWidget(new QLabel(QStringLiteral("포인트"), GB), 1, 2);
+  g->addWidget(AdvComboBox13, 1, 3);
+  g->addWidget(new QLabel(QStringLiteral("충전금"), GB), 2, 0);
+  g->addWidget(Edit10, 2, 1);
+  g->addWidget(new QLabel(QStringLiteral("기사그룹"), GB), 2, 2);
+  g->addWidget(Edit12, 2, 3);
+  g->addWidget(Edit9, 3, 0);
+  g->addWidget(Edit11, 3, 1, 1, 2);
+  root->addWidget(GB);
+  auto *account = new QHBoxLayout;
+  account->addWidget(AdvComboBox9);
+  account->addWidget(Edit8);
+  account->addWidget(AdvComboBox14);
+  account->addStretch(1);
+  root->addLayout(account);
+
+  auto *buttons = new QHBoxLayout;
+  FlatButton15 = named<QPushButton>(this, QStringLiteral("FlatButton15"), QStringLiteral("적용"));
+  FlatButton21 = named<QPushButton>(this, QStringLiteral("FlatButton21"), QStringLiteral("제한해제"));
+  FlatButton23 = named<QPushButton>(this, QStringLiteral("FlatButton23"), QStringLiteral("위치확인"));
+  buttons->addStretch(1);
+  buttons->addWidget(FlatButton15);
+  buttons->addWidget(FlatButton21);
+  buttons->addWidget(FlatButton23);
+  root->addLayout(buttons);
+
+  pan_drv_acc_memo = named<QFrame>(this, QStringLiteral("pan_drv_acc_memo"));
+  pan_drv_acc_memo->hide();
+  pan_deny_memo = named<QFrame>(this, QStringLiteral("pan_deny_memo"));
+  pan_deny_memo->setFrameShape(QFrame::Box);
+  auto *memoLay = new QVBoxLayout(pan_deny_memo);
+  memoLay->addWidget(new QLabel(QStringLiteral("배차제한 사유"), pan_deny_memo));
+  FlatMemo3 = named<QPlainTextEdit>(pan_deny_memo, QStringLiteral("FlatMemo3"));
+  memoLay->addWidget(FlatMemo3);
+  pan_deny_memo->resize(360, 120);
+  pan_deny_memo->hide();
+  connect(FlatButton23, &QPushButton::clicked, this, [this] { emit showDriverMap(driverNo()); });
+  resize(644, 322);
+  hide();
+}
+
+int DriverExtInfoPanel::driverNo() const { return lbl1_drv->property("Tag").toInt(); }
+
+void DriverExtInfoPanel::fill(DbConnection &db, const QStringList &row, const Context &c) {
+  for (QLabel *l : {lbl1_drv, lbl2_drv, lbl3_drv, lbl4_drv, lbl_cnt_tot, lbl_amt_tot}) l->clear();
+  for (int i = 0; i < 4; ++i) {
+    lbl_cnt[i]->clear();
+    lbl_amt[i]->clear();
+  }
+  pan_drv_acc_memo->hide();
+  pan_deny_memo->hide();
+  FlatMemo3->clear();
+
+  const QString comKey = row.value(kDrvComKey).trimmed();
+  lbl1_drv->setText(row.value(kDrvNo).trimmed());
+  lbl1_drv->setProperty("Tag", row.value(kDrvIdx).trimmed().toInt());
+  lbl2_drv->setText(row.value(kDrvName).trimmed() + QStringLiteral(" (") + row.value(kDrvCarName).trimmed() +
+                    QLatin1Char(')'));
+  lbl3_drv->setText(row.value(kDrvPhone).trimmed());
+  lbl4_drv->setText(row.value(kDrvPlace).trimmed());
+  if (AdvComboBox9->count() > 0) AdvComboBox9->setCurrentIndex(0);
+  if (AdvComboBox14->count() > 1) AdvComboBox14->setCurrentIndex(1);
+
+  QString reason;
+  if (GetDriverDenyReason(db, row.value(kDrvIdx).trimmed(), comKey, reason)) {
+    pan_deny_memo->move(248, 99);
+    pan_deny_memo->raise();
+    pan_deny_memo->show();
+    FlatMemo3->setPlainText(reason);
+    FlatMemo3->setReadOnly(true);
+    FlatButton21->setEnabled(true);
+  } else {
+    FlatButton21->setEnabled(false);
+  }
+
+  const bool sameCompany = !c.allSelected && comKey == c.viewComKey;
+  GB->setEnabled(sameCompany);
+  FlatButton15->setEnabled(sameCompany);
+
+  for (QCheckBox *b : {chk2, chk3, chk4}) {
+    b->setProperty("Tag", 1);
+    b->setChecked(false);
+    b->setEnabled(true);
+    b->setStyleSheet(QStringLiteral("QCheckBox { background: #E7E4E0; }"));
+  }
+  const QString now = row.value(kDrvNow).trimmed();
+  if (now == QLatin1String("00")) {
+    chk2->setProperty("Tag", 0);
+    chk2->setChecked(true);
+    chk2->setEnabled(false);
+    chk3->setEnabled(true);
+  } else if (now == QLatin1String("04") || now == QLatin1String("02")) {
+    chk3->setProperty("Tag", 0);
+    chk3->setChecked(true);
+    chk3->setEnabled(false);
+    chk2->setEnabled(true);
+  }
+  Edit8->setText(QStringLiteral("0"));
+  Edit9->setText(QStringLiteral("0"));
+  FlatButton23->setEnabled(true);
+  FlatButton23->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFCA; }"));
+  AdvComboBox14->setEnabled(false);
+  AdvComboBox9->setEnabled(false);
+  Edit8->setEnabled(false);
+
+  Edit7->setText(row.value(kDrvArea));
+  bool ok = false;
+  const int point = row.value(kDrvPoint).trimmed().toInt(&ok);
+  AdvComboBox13->setCurrentIndex(ok && point >= 0 && point < AdvComboBox13->count() ? point : 0);
+  bool amountOk = false;
+  const qint64 charge = row.value(kDrvCharge).trimmed().toLongLong(&amountOk);
+  Edit10->setText(amountOk ? QLocale(QLocale::English).toString(charge) : row.value(kDrvCharge).trimmed());
+  Edit12->setText(GetCodeName(kCatDriverGroups, row.value(kDrvGroup).trimmed()));
+  CheckBox7->setChecked(now == QLatin1String("00"));
+
+  if (!sameCompany) {
+    for (QWidget *w : std::initializer_list<QWidget *>{chk2, chk3, AdvComboBox9, AdvComboBox14, Edit8})
+      w->setEnabled(false);
+  }
+  if (c.ownRole == 0 || c.ownRole == 1) {
+    AdvComboBox9->setEnabled(true);
+    AdvComboBox14->setEnabled(true);
+    Edit8->setEnabled(true);
+    if (c.allSelected || c.viewDrvVAcnt) AdvComboBox14->setEnabled(false);
+  }
+  FlatPanel_DrvInfoM->show();
+}
+
+// ---- the driver list's extras ------------------------------------------------------------------------
+
+DriverListExtras::DriverListExtras(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("pan_DRV_ORDER"));
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(4, 4, 4, 4);
+  auto *titleRow = new QHBoxLayout;
+  auto *title = new QLabel(QStringLiteral(" 기타"), this);
+  title->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
+  auto *close = named<QPushButton>(this, QStringLiteral("FlatSpeedButton_DrvOrderClose"), QStringLiteral("X"));
+  close->setFixedWidth(24);
+  titleRow->addWidget(title, 1);
+  titleRow->addWidget(close);
+  root->addLayout(titleRow);
+  auto *buttons = new QHBoxLayout;
+  FlatButton50 = named<QPushButton>(this, QStringLiteral("FlatButton50"), QStringLiteral("엑셀로 전환"));
+  FlatButton_Reset = named<QPushButton>(this, QStringLiteral("FlatButton_Reset"), QStringLiteral("표시항목 초기화"));
+  FlatButton_Reset->setEnabled(false);
+  buttons->addWidget(FlatButton50);
+  buttons->addWidget(FlatButton_Reset);
+  buttons->addStretch(1);
+  root->addLayout(buttons);
+  FlatPanel16 = named<QFrame>(this, QStringLiteral("FlatPanel16"));
+  FlatPanel16->setFrameShape(QFrame::StyledPanel);
+  root->addWidget(FlatPanel16, 1);
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  resize(420, 260);
+  hide();
+}
+
+}  // namespace drav

@@ -1,0 +1,101 @@
+#include "shell/drivers/driver_panels_wiring.h"
+
+#include "core/app_context.h"
+#include "core/data/dm.h"
+#include "core/lookups/driver_lookups.h"
+#include "core/system/run_time_libraries.h"
+#include "shell/board/board_interaction.h"
+#include "shell/board/board_panel.h"
+#include "shell/drivers/driver_info_panels.h"
+#include "shell/drivers/driver_list_panel.h"
+#include "shell/main/main_window.h"
+#include "ui/grid_export.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTableView>
+
+namespace drav {
+
+namespace {
+
+DbConnection &functionDb(Tfrm_DRAV2_m_main &w) { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : w.DRAVDB; }
+
+DriverExtInfoPanel::Context extContext() {
+  const AppContext &app = App();
+  DriverExtInfoPanel::Context c;
+  if (app.ComInfoList.isEmpty()) return c;
+  const int index = std::clamp(app.CurComIndex, 0, static_cast<int>(app.ComInfoList.size()) - 1);
+  c.allSelected = index == 1;
+  c.viewComKey = app.ComInfoList[index].ComKey.str();
+  c.ownRole = app.ComInfoList[0].ComRole;
+  c.viewDrvVAcnt = app.ComInfoList[index].DrvVAcntYN;
+  return c;
+}
+
+}  // namespace
+
+void ShowOrderDriverPosition(QWidget *owner, int orderNo, int lastDriverNo, bool onPartnerPlatform) {
+  if (onPartnerPlatform) OpenOrderLib().PickerInfo(orderNo);
+  ShowDriverMap(owner, lastDriverNo, false, QString::number(orderNo));
+}
+
+void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies) {
+  DriverListPanel *list = w.pan_LEFT;
+  BoardInteraction &board = w.board->interaction();
+  list->docLabelCompanies = docLabelCompanies;
+  list->hidePopupPanels = [&board] { board.HidePopupPanels(); };
+  w.refreshSources().loadDriverList = [list] { list->LoadDriverList(); };
+  w.refreshSources().driverListAuto = [list] { return list->CheckBox_DrvAuto->isChecked(); };
+  // "조회" starts the automatic refresh's count again, at five ticks.
+  QObject::connect(list->FlatButton_DrvSearch, &QPushButton::clicked, &w, [&w] {
+    w.refreshCounters().driverTicks = 0;
+    w.refreshCounters().driverPeriod = 5;
+  });
+
+  // A driver column of the board: who runs the order.
+  QObject::connect(&board, &BoardInteraction::driverInfoRequested, &w,
+                   [&w](const QPoint &pos, const QString &branch, const QString &company, int tableKind, int orderNo) {
+                     const QPoint at = w.Panel_Main->mapFrom(&w, pos);
+                     w.pan_DrvInfo->ShowOrderDriverInfo(functionDb(w), at, branch, company, tableKind, orderNo,
+                                                        App().AllComKeys);
+                   });
+  QObject::connect(w.pan_DrvInfo->FlatButton_Map, &QPushButton::clicked, &w, [&w] {
+    ShowOrderDriverPosition(&w, w.pan_DrvInfo->Panel_DrvPoint->orderNo, w.pan_DrvInfo->LastDriverInfoNo, false);
+  });
+
+  // A click on the driver list: a button other than the left one shows the driver's details.
+  QObject::connect(list, &DriverListPanel::driverCellClicked, &w,
+                   [&w, list, &board](int row, Qt::MouseButton button, const QRect &cell) {
+                     board.HidePopupPanels();
+                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                     list->SelectedDriverRow = row;
+                     if (button == Qt::LeftButton || row < 0 || row >= list->model().rowCount()) return;
+                     DriverExtInfoPanel *info = w.pan_DRV_Ext_info;
+                     info->fill(functionDb(w), list->model().row(row), extContext());
+                     QWidget *viewport = list->cxGrid_Drv0TableView1->viewport();
+                     const QPoint cellBottom = w.Panel_Main->mapFromGlobal(viewport->mapToGlobal(cell.bottomLeft()));
+                     const QPoint listRight = w.Panel_Main->mapFromGlobal(list->mapToGlobal(QPoint(list->width(), 0)));
+                     const QPoint wanted(std::max(0, listRight.x()) + 10, cellBottom.y() + 2);
+                     info->move(PlacePopupInside(wanted, info->size(), w.Panel_Main->size()));
+                     info->raise();
+                     info->show();
+                   });
+  QObject::connect(w.pan_DRV_Ext_info, &DriverExtInfoPanel::showDriverMap, &w,
+                   [&w](int drvNo) { ShowDriverMap(&w, drvNo, false, QString()); });
+
+  // The list's extras and its export.
+  QObject::connect(list, &DriverListPanel::extrasClicked, &w, [&w] {
+    if (w.pan_DRV_ORDER->isVisible()) {
+      w.pan_DRV_ORDER->hide();
+      return;
+    }
+    w.pan_DRV_ORDER->move(PlacePopupInside(QPoint(4, 4), w.pan_DRV_ORDER->size(), w.Panel_Main->size()));
+    w.pan_DRV_ORDER->raise();
+    w.pan_DRV_ORDER->show();
+  });
+  QObject::connect(w.pan_DRV_ORDER->FlatButton50, &QPushButton::clicked, &w,
+                   [list] { ExportGridXls(list->cxGrid_Drv0TableView1, QStringLiteral("기사목록")); });
+}
+
+}  // namespace drav
