@@ -68,6 +68,20 @@ class OrderWindowFixture {
   }
 };
 
+// The order row as an order ready to be taken: customer, both blocks with their codes, a fee.
+inline void FillReadyOrder(OrderRecord &r) {
+  r.setValue("f_cust_no", 10001);
+  r.setValue("f_cust_nm", "한국전자");
+  r.setValue("f_cust_name", "김민수");
+  r.setValue("f_cust_tel", "02-555-0101");
+  r.setValue("f_s_pos_drv", "역삼동");
+  r.setValue("f_s_dong_cd", "09010001");
+  r.setValue("f_e_pos_drv", "명동");
+  r.setValue("f_e_dong_cd", "09030001");
+  r.setValue("f_aply_amt", 12000);
+  r.setValue("f_tot_amt", 12000);
+}
+
 // A call request of 번개퀵서비스 for an order (0: a new one).
 inline OrderWindowRequest OrderRequest(int order) {
   OrderWindowRequest r;

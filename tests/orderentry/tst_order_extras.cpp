@@ -54,20 +54,6 @@ OrderRecord RouteOrder() {
   return r;
 }
 
-// The order row as an order ready to be saved: customer, both blocks with their codes, a fee.
-void FillOrder(OrderRecord &r) {
-  r.setValue("f_cust_no", 10001);
-  r.setValue("f_cust_nm", "한국전자");
-  r.setValue("f_cust_name", "김민수");
-  r.setValue("f_cust_tel", "02-555-0101");
-  r.setValue("f_s_pos_drv", "역삼동");
-  r.setValue("f_s_dong_cd", "09010001");
-  r.setValue("f_e_pos_drv", "명동");
-  r.setValue("f_e_dong_cd", "09030001");
-  r.setValue("f_aply_amt", 12000);
-  r.setValue("f_tot_amt", 12000);
-}
-
 QString Values(const OrderRecord &r) {
   QStringList out;
   for (const char *c : {"f_distans", "f_s_lat", "f_s_lon", "f_e_lat", "f_e_lon", "f_aply_amt", "f_tot_amt",
@@ -421,7 +407,7 @@ class TstOrderExtras : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     OrderRecord &r = f->session().order;
-    FillOrder(r);
+    FillReadyOrder(r);
     r.setValue("f_payment", "04");
     r.setValue("f_credit_amt", 15000);
     f->cb_e_cust_Sms->setChecked(true);
@@ -470,7 +456,7 @@ class TstOrderExtras : public QObject {
     QVERIFY(w);
     w->show();
     Tframe_S2A1 *f = w->orderFrame();
-    FillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     QPushButton *real = Named<QPushButton>(f, "btnRealCost");
     real->click();
     QVERIFY(f->pnRealCost->isVisible());
@@ -536,7 +522,7 @@ class TstOrderExtras : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     OrderRecord &r = f->session().order;
-    FillOrder(r);
+    FillReadyOrder(r);
     r.setValue("f_s_address", kStart);
     r.setValue("f_e_address", kArrival);
     if (badStart) geo->badAddresses = {kStart};

@@ -44,20 +44,6 @@ namespace {
 
 constexpr int kWaiting = 500001;  // a seeded order of 1001 that is not dispatched
 
-// The order row as an order ready to be taken: customer, both blocks with their codes, a fee.
-void fillOrder(OrderRecord &r) {
-  r.setValue("f_cust_no", 10001);
-  r.setValue("f_cust_nm", "한국전자");
-  r.setValue("f_cust_name", "김민수");
-  r.setValue("f_cust_tel", "02-555-0101");
-  r.setValue("f_s_pos_drv", "역삼동");
-  r.setValue("f_s_dong_cd", "09010001");
-  r.setValue("f_e_pos_drv", "명동");
-  r.setValue("f_e_dong_cd", "09030001");
-  r.setValue("f_aply_amt", 12000);
-  r.setValue("f_tot_amt", 12000);
-}
-
 }  // namespace
 
 // A new order of 1001/100: every column of the order table, no number yet.
@@ -101,7 +87,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     // Texts a spreadsheet would take for formulas are stored quoted.
     f->session().order.setValue("f_etc", "=1+2 문 앞");
     f->session().order.setValue("f_address", "-3 지하");
@@ -191,7 +177,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     f->session().order.setValue("f_reserve", "01");
     f->session().order.setValue("f_resv_date", "2026-12-15");
     f->session().order.setValue("f_resv_time", "10:00");
@@ -280,7 +266,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     Named<QPushButton>(f, "XiButton_Save")->click();
     EntryEnv().requestReasonCompanies.clear();
     SetOrderWindowVariant("1001100", OrderWindowVariant::Standard);
@@ -302,7 +288,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     Named<QPushButton>(f, "XiButton_Save")->click();
     QCOMPARE(shown(), QStringList{kPostFailedText});
@@ -324,7 +310,7 @@ class TstOrderSave : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     OrderRecord &o = f->session().order;
-    fillOrder(o);
+    FillReadyOrder(o);
     const QString longName(117, QChar(u'가'));
     o.setValue("f_e_cust_nm", longName);  // past the edits, as a routine might set it
     fx_.tdb->scalar("SELECT no FROM svr_get_ORDERno()");  // the counter row exists from here on
@@ -370,7 +356,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     f->session().order.setValue(column, value);
     // The totals would recompute the total from the fee; the edge lies in the total itself.
     FrameHooks().calcOrderTotals = nullptr;
@@ -420,7 +406,7 @@ class TstOrderSave : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     OrderRecord &o = f->session().order;
-    fillOrder(o);
+    FillReadyOrder(o);
     if (situation == "cash") o.setValue("f_payment", "00");
     if (situation.startsWith("regional")) {
       EntryEnv().distance.RegionalPricingCompanies = {"1001"};
@@ -472,7 +458,7 @@ class TstOrderSave : public QObject {
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
-    fillOrder(w->orderFrame()->session().order);
+    FillReadyOrder(w->orderFrame()->session().order);
     Named<QPushButton>(w->orderFrame(), "XiButton_WJasa")->click();
     if (margin == 0) {
       QCOMPARE(shown().size(), 1);
@@ -492,7 +478,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     f->session().order.setValue("f_etc", "내 변경");
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     Named<QPushButton>(f, "XiButton_Save")->click();
@@ -509,7 +495,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     f->session().order.setValue("f_etc", "내 변경");
     // Same clock time, another day: still a change. (The seed's rows carry the day the test
     // database was made, so the other day is one no run can be on.)
@@ -650,7 +636,7 @@ class TstOrderSave : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    fillOrder(f->session().order);
+    FillReadyOrder(f->session().order);
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     proxy.setSilent(true);
     Named<QPushButton>(f, "XiButton_Save")->click();
