@@ -8,6 +8,7 @@
 #include "shell/dispatch/alert_sound.h"
 #include "shell/dispatch/hosts.h"
 #include "support/line_server.h"
+#include "support/board_wait.h"
 #include "support/test_db.h"
 
 #include <QCheckBox>
@@ -73,6 +74,7 @@ class TstBoardPanel : public QObject {
     t.start();
     QVERIFY(panel.RefreshOrderBoard(request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")), {})
                 .isEmpty());
+    QVERIFY(WaitBoardRefreshed(panel));
     QVERIFY(panel.countsPending());
     QVERIFY(panel.model().rowCount() > 0);
     QVERIFY2(t.elapsed() < 2000, "the refresh waited for the count service");
@@ -86,6 +88,7 @@ class TstBoardPanel : public QObject {
     QSignalSpy status(&panel, &BoardPanel::statusText);
     pointCountsAt(1);  // nothing listens there
     panel.RefreshOrderBoard(request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")), {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QTRY_VERIFY(!panel.countsPending());
     QCOMPARE(panel.cbtn[kBtnAll]->text(), QStringLiteral("전체 28"));
     QCOMPARE(status.size(), 1);
@@ -94,9 +97,11 @@ class TstBoardPanel : public QObject {
     // A reply that comes after a newer refresh does not overwrite that refresh's counts.
     pointCountsAt(server.port());
     panel.RefreshOrderBoard(request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27")), {});
+    QVERIFY(WaitBoardRefreshed(panel));
     BoardRequest older = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
     panel.cbtn[kBtnAll]->click();  // every status: counted from the rows
     panel.RefreshOrderBoard(older, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     const QString counted = panel.cbtn[kBtnAll]->text();
     QCOMPARE(counted, QStringLiteral("전체 %1").arg(panel.model().rowCount()));
     QTRY_VERIFY_WITH_TIMEOUT(!panel.countsPending(), 8000);
@@ -118,6 +123,7 @@ class TstBoardPanel : public QObject {
     panel.cbtn[kBtnAll]->click();
     const BoardRequest r = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
     panel.RefreshOrderBoard(r, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QVERIFY(panel.model().rowCount() > 60);
 
     QTableView *grid = panel.GridMx;
@@ -128,12 +134,14 @@ class TstBoardPanel : public QObject {
     const int scroll = grid->verticalScrollBar()->value();
     QVERIFY(scroll > 0);
     panel.RefreshOrderBoard(r, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QCOMPARE(panel.model().record(grid->currentIndex().row()).value(0).toString(), order);
     QCOMPARE(grid->verticalScrollBar()->value(), scroll);
 
     // Without "최종선택오더 추적" the first order is focused.
     panel.CheckBox_ORD->setChecked(false);
     panel.RefreshOrderBoard(r, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QCOMPARE(grid->currentIndex().row(), 0);
     QCOMPARE(grid->verticalScrollBar()->value(), 0);
   }
