@@ -127,17 +127,31 @@ BoardRequest dayRequest(int rowLimit) {
   return r;
 }
 
+// Counts the paint events of a widget.
+class Paints : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 struct Board {
   BoardPanel &panel;
-  EventLoopGaps *gaps = nullptr;
-  // One refresh until the grid is painted; ms (-1 when it did not arrive).
+  Paints paints;
+  explicit Board(BoardPanel &p) : panel(p) { panel.GridMx->viewport()->installEventFilter(&paints); }
+  // One refresh until the grid has painted it, as the window does in its own event; ms (-1 when
+  // it did not arrive).
   double refresh(const BoardRequest &r) {
     QSignalSpy done(&panel, &BoardPanel::refreshed);
     QElapsedTimer t;
     t.start();
     panel.RefreshOrderBoard(r, {});
     if (!done.wait(120000)) return -1;
-    panel.GridMx->viewport()->repaint();
+    const int before = paints.count;
+    while (paints.count == before && t.elapsed() < 120000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     return double(t.nsecsElapsed()) / 1e6;
   }
 };
@@ -184,7 +198,7 @@ int main(int argc, char *argv[]) {
   panel.cbtn[kBtnAll]->click();  // every status
   panel.resize(1600, 900);
   panel.show();
-  Board board{panel};
+  Board board(panel);
 
   // (e) Memory: the empty board (worker and connections up), then the full one.
   BoardRequest none = dayRequest(0);
