@@ -6,6 +6,7 @@
 #include "core/db/result_rows.h"
 #include "core/db/sql_trace.h"
 #include "core/globals.h"
+#include "shell/board/board_counters.h"
 #include "shell/board/board_model.h"
 #include "shell/board/board_panel.h"
 #include "support/board_orders.h"
@@ -195,6 +196,40 @@ class TstBoardRefresh : public QObject {
     model.setPaintContext(paintContext());
     model.loadRefresh(asValues);
     QCOMPARE(byOrder(contents(model), seq), wanted);
+  }
+
+  // Under a row limit, and with some statuses only, the counts come from a count statement the
+  // worker runs beside the rows: the buttons show what the counts read after the rows show.
+  void countsBesideTheRows_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::newRow("limit, every status") << 25 << QList<int>{kBtnAll};
+    QTest::newRow("some statuses") << 0 << QList<int>{kBtnWaiting, kBtnCompleted};
+    QTest::newRow("limit, some statuses") << 10 << QList<int>{kBtnNotDispatched, kBtnReserved};
+  }
+  void countsBesideTheRows() {
+    QFETCH(int, limit);
+    QFETCH(QList<int>, buttons);
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
+    QVERIFY(FillBoardOrders(tdb, 120, QString::fromLatin1(kDay)));
+    BoardPanel panel(main, second);
+    panel.BuildBoardColumns({0, 3, 13}, {}, {QStringLiteral("1001"), 0}, callCentre());
+    for (int b : buttons) panel.cbtn[b]->click();
+    if (!buttons.contains(kBtnNotDispatched)) panel.cbtn[kBtnNotDispatched]->click();  // on after login
+    BoardRequest request = dayRequest();
+    request.rowLimit = limit;
+    QSignalSpy refreshed(&panel, &BoardPanel::refreshed);
+    panel.RefreshOrderBoard(request, {});
+    QVERIFY(refreshed.wait(10000));
+
+    request.buttons = panel.buttons().on;
+    const BoardRefresh one = RefreshOrderBoard(main, second, request, panel.model().selectList());
+    QVERIFY(!one.tallied[0]);
+    QVERIFY(one.tally.total() > 0);
+    QCOMPARE(panel.model().rowCount(), one.rows.size());
+    QCOMPARE(panel.captions(), UpdateBoardCounters(kBoardStatusLabels, one, std::nullopt).captions);
   }
 
   // A database that takes its time does not hold the window: the refresh returns at once, the

@@ -440,7 +440,25 @@ void addCounts(DbConnection &db, const SqlFragment &statement, BoardTally &tally
   while (q.next()) tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
 }
 
+void addTally(BoardTally &to, const BoardTally &t) {
+  to.waiting += t.waiting;
+  to.dispatched += t.dispatched;
+  to.pickedUp += t.pickedUp;
+  to.completed += t.completed;
+  to.cancelled += t.cancelled;
+  to.notDispatched += t.notDispatched;
+  to.reserved += t.reserved;
+}
+
 }  // namespace
+
+std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &statement) {
+  DbQuery q(db, QStringLiteral("ADOQuery_Cnt"));
+  if (!q.exec(statement.sql, statement.values)) return std::nullopt;
+  BoardTally tally;
+  while (q.next()) tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
+  return tally;
+}
 
 BoardRequestCheck CheckBoardRequest(const BoardRequest &r, const SqlFragment &selectList) {
   BoardRequestCheck out;
@@ -464,7 +482,8 @@ BoardRequestCheck CheckBoardRequest(const BoardRequest &r, const SqlFragment &se
 }
 
 BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &r,
-                               const SqlFragment &selectList, const BoardRowSink &rowSink) {
+                               const SqlFragment &selectList, const BoardRowSink &rowSink,
+                               const BoardCountRunner &counter) {
   BoardRefresh out;
   const BoardRequestCheck check = CheckBoardRequest(r, selectList);
   if (check.stopped) {
@@ -536,6 +555,14 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     return s;
   };
 
+  const bool todayOnly = r.dates.start == todayText && r.dates.end == todayText;
+  // While the current orders are read, their counts run on the counter's connection when the
+  // rows may not give them; they are used when the rows did not.
+  std::function<std::optional<BoardTally>()> currentCounts;
+  if (counter && !(todayOnly && simpleView && !driverView) && !startsBeforeToday &&
+      (limit > 0 || status.buttonCount != 7))
+    currentCounts = counter(countStatement(main, QStringLiteral("q_process_h")));
+
   // Current orders. The connection stays open from one refresh to the next; a failed statement
   // closes it and the next one reconnects.
   BoardTally counted;
@@ -545,16 +572,7 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   out.read[0] = true;
   out.tallied[0] = currentRead >= 0 && (limit == 0 || currentRead < limit) && status.buttonCount == 7;
   // The tally of a complete source is its rows.
-  auto addTally = [&out](const BoardTally &t) {
-    out.tally.waiting += t.waiting;
-    out.tally.dispatched += t.dispatched;
-    out.tally.pickedUp += t.pickedUp;
-    out.tally.completed += t.completed;
-    out.tally.cancelled += t.cancelled;
-    out.tally.notDispatched += t.notDispatched;
-    out.tally.reserved += t.reserved;
-  };
-  if (out.tallied[0]) addTally(counted);
+  if (out.tallied[0]) addTally(out.tally, counted);
 
   auto readMore = [&](DbConnection &db, const QString &from, int source, const QString &label) {
     const int soFar = out.rowCount;
@@ -566,7 +584,7 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     const bool complete = read >= 0 && status.buttonCount == 7 &&
                           (top > 0 ? read < top : source != 2);
     out.tallied[source] = complete;
-    if (complete) addTally(sourceTally);
+    if (complete) addTally(out.tally, sourceTally);
   };
   if ((limit == 0 || out.rowCount < limit) && startsBeforeToday && beyondArchive)
     readMore(main, QStringLiteral("q_process_hx"), 1, QStringLiteral("ADOQuery_MainGrid Today"));
@@ -576,7 +594,6 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   // Counts of the sources whose rows did not give them.
   const bool countCurrent = !out.tallied[0];
   const bool countRecent = startsBeforeToday && !out.tallied[1];
-  const bool todayOnly = r.dates.start == todayText && r.dates.end == todayText;
   if (countCurrent && todayOnly && simpleView && !driverView) {
     out.serverCounts = true;
     if (countRecent) addCounts(main, countStatement(main, QStringLiteral("q_process_hx")), out.tally);
@@ -585,6 +602,8 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
                        QStringLiteral(" UNION ALL ") + countStatement(main, QStringLiteral("q_process_hx")) +
                        QStringLiteral(") aa");
     addCounts(main, both, out.tally);
+  } else if (countCurrent && currentCounts) {
+    if (const std::optional<BoardTally> t = currentCounts()) addTally(out.tally, *t);
   } else if (countCurrent) {
     addCounts(main, countStatement(main, QStringLiteral("q_process_h")), out.tally);
   } else if (countRecent) {

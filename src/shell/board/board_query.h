@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace drav {
 
@@ -186,9 +187,19 @@ BoardRequestCheck CheckBoardRequest(const BoardRequest &request, const SqlFragme
 // Takes each row of a refresh as it is read, with its source (0 current, 1 recent, 2 archive).
 using BoardRowSink = std::function<void(const ResultRow &row, int source)>;
 
+// Starts a count statement on a connection of its own while the refresh reads its rows; the
+// function it returns waits for the counts (none when the statement failed).
+using BoardCountRunner = std::function<std::function<std::optional<BoardTally>()>(const SqlFragment &statement)>;
+
+// The counts of a count statement of the board (none when it failed).
+std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &statement);
+
 // Runs the board queries: current and recent orders on main, archive orders on archive. The rows
-// go to the sink as they are read; without one they are collected in the refresh's rows.
+// go to the sink as they are read; without one they are collected in the refresh's rows. With a
+// counter, the counts of the current orders that the rows may not give (a row limit, not every
+// status shown) are read through it at the same time as the rows.
 BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &request,
-                               const SqlFragment &selectList, const BoardRowSink &sink = {});
+                               const SqlFragment &selectList, const BoardRowSink &sink = {},
+                               const BoardCountRunner &counter = {});
 
 }  // namespace drav

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <future>
+
 namespace drav {
 
 BoardConnectionTarget BoardConnectionTarget::of(const DbConnection &c) {
@@ -21,7 +23,8 @@ bool BoardConnectionTarget::operator==(const BoardConnectionTarget &o) const {
          a.password == b.password;
 }
 
-BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job) {
+BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
+                                   const BoardCountRunner &counter) {
   BoardRefreshResult out;
   out.layoutSerial = job.layoutSerial;
   const BoardRowContext context(job.layout, job.viewer, job.now);
@@ -32,7 +35,7 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
                                                                           : row.value(kBoardFieldStatus).toString() == QLatin1String("06");
     }
     out.records.push_back(BuildBoardCells(row, source, static_cast<int>(out.records.size()), context, writer));
-  });
+  }, counter);
   if (job.sortColumn >= 0) {
     SortBoardRecords(out.records, job.sortColumn, job.descending);
     out.sorted = true;
@@ -62,18 +65,28 @@ BoardRefreshWorker::BoardRefreshWorker() {
   inThread_ = new QObject;
   inThread_->moveToThread(&thread_);
   thread_.start();
+  countThread_.setObjectName(QStringLiteral("BoardRefreshCounts"));
+  inCountThread_ = new QObject;
+  inCountThread_->moveToThread(&countThread_);
+  countThread_.start();
 }
 
 BoardRefreshWorker::~BoardRefreshWorker() {
-  // After the jobs already sent: the connections are closed where they were made, then the
-  // thread ends.
+  // After the jobs already sent (which may still wait for their counts): the connections are
+  // closed where they were made, then the threads end.
   QMetaObject::invokeMethod(inThread_, [this] {
     main_.reset();
     archive_.reset();
     QThread::currentThread()->quit();
   }, Qt::QueuedConnection);
   thread_.wait();
+  QMetaObject::invokeMethod(inCountThread_, [this] {
+    counts_.reset();
+    QThread::currentThread()->quit();
+  }, Qt::QueuedConnection);
+  countThread_.wait();
   delete inThread_;
+  delete inCountThread_;
 }
 
 void BoardRefreshWorker::start(BoardRefreshJob job, QObject *receiver, Done done) {
@@ -81,7 +94,17 @@ void BoardRefreshWorker::start(BoardRefreshJob job, QObject *receiver, Done done
                                         done = std::move(done)] {
     follow(main_, mainTarget_, job.main, QStringLiteral("DRAVDB"));
     follow(archive_, archiveTarget_, job.archive, QStringLiteral("DRAVDB_2"));
-    auto result = std::make_shared<BoardRefreshResult>(RunBoardRefresh(*main_, *archive_, job));
+    const BoardConnectionTarget countsTarget = job.main;
+    const BoardCountRunner counter = [this, countsTarget](const SqlFragment &statement) {
+      auto counted = std::make_shared<std::promise<std::optional<BoardTally>>>();
+      std::shared_future<std::optional<BoardTally>> future = counted->get_future().share();
+      QMetaObject::invokeMethod(inCountThread_, [this, countsTarget, statement, counted] {
+        follow(counts_, countsTarget_, countsTarget, QStringLiteral("DRAVDB"));
+        counted->set_value(ReadBoardCounts(*counts_, statement));
+      }, Qt::QueuedConnection);
+      return std::function<std::optional<BoardTally>()>([future] { return future.get(); });
+    };
+    auto result = std::make_shared<BoardRefreshResult>(RunBoardRefresh(*main_, *archive_, job, counter));
     // the result of a large read leaves freed blocks between the records
     ReleaseFreedMemory();
     if (receiver) QMetaObject::invokeMethod(receiver.data(), [done, result] { done(result); }, Qt::QueuedConnection);

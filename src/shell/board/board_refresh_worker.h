@@ -51,8 +51,10 @@ struct BoardRefreshResult {
   bool cancelRequest = false;    // a current order asks to be cancelled (status 06)
 };
 
-// Runs the refresh of a job on the connections and builds its records.
-BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job);
+// Runs the refresh of a job on the connections and builds its records; counts the refresh needs
+// besides its rows go through the counter when there is one.
+BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
+                                   const BoardCountRunner &counter = {});
 
 class BoardRefreshWorker {
  public:
@@ -74,6 +76,12 @@ class BoardRefreshWorker {
   std::unique_ptr<DbConnection> main_;
   std::unique_ptr<DbConnection> archive_;
   BoardConnectionTarget mainTarget_, archiveTarget_;
+  // A second thread with a connection of its own to the board's database, for the counts a
+  // refresh reads while it reads its rows.
+  QThread countThread_;
+  QObject *inCountThread_ = nullptr;
+  std::unique_ptr<DbConnection> counts_;
+  BoardConnectionTarget countsTarget_;
 };
 
 }  // namespace drav
