@@ -157,12 +157,11 @@ FieldKind ResultRow::kind(int i) const {
 QByteArrayView ResultRow::text(int i) const {
   if (i < 0 || i >= count_) return {};
   if (result_) return QByteArrayView(PQgetvalue(result_, row_, i), PQgetlength(result_, row_, i));
-  auto &texts = const_cast<std::vector<QByteArray> &>(texts_);
-  if (texts.empty()) {
-    texts.resize(count_);
-    for (int f = 0; f < count_; ++f) texts[f] = (*values_)[f].toString().toUtf8();
+  if (texts_.empty()) {
+    texts_.resize(count_);
+    for (int f = 0; f < count_; ++f) texts_[f] = (*values_)[f].toString().toUtf8();
   }
-  return texts[i];
+  return texts_[i];
 }
 
 qint64 ResultRow::toInt64(int i) const {

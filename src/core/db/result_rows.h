@@ -50,7 +50,7 @@ class ResultRow {
   const std::vector<FieldKind> *kinds_ = nullptr;
   const std::vector<int> *types_ = nullptr;  // the fields' type codes on the server
   const QVariantList *values_ = nullptr;     // or a row of values
-  std::vector<QByteArray> texts_;            // text forms of the values, made on first use
+  mutable std::vector<QByteArray> texts_;    // text forms of the values, made on first use
   int count_ = 0;
 };
 

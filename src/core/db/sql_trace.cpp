@@ -15,6 +15,16 @@ SqlTraceSink *SetSqlTraceSink(SqlTraceSink *sink) { return g_sink.exchange(sink)
 
 SqlTraceSink *CurrentSqlTraceSink() { return g_sink; }
 
+namespace {
+void append(const QStringList &lines) {
+  try {
+    if (SqlTraceSink *sink = g_sink) sink->AppendTraceLines(lines);
+  } catch (...) {
+    // The log is a developer's aid; a failure to write it must never stop the query.
+  }
+}
+}  // namespace
+
 void SqlTrace(const QString &title, const QString &sqlText) {
   // Called before nearly every query: while the monitor is off, do nothing else.
   if (!SqlMonitorOn || g_sink == nullptr) return;
@@ -22,16 +32,10 @@ void SqlTrace(const QString &title, const QString &sqlText) {
   QCoreApplication *app = QCoreApplication::instance();
   if (app && QThread::currentThread() != app->thread()) {
     // A worker's statement: the monitor is a window of the main thread, which shows it when it can.
-    QMetaObject::invokeMethod(app, [lines] {
-      if (SqlTraceSink *sink = g_sink) sink->AppendTraceLines(lines);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, [lines] { append(lines); }, Qt::QueuedConnection);
     return;
   }
-  try {
-    g_sink.load()->AppendTraceLines(lines);
-  } catch (...) {
-    // The log is a developer's aid; a failure to write it must never stop the query.
-  }
+  append(lines);
 }
 
 }  // namespace drav

@@ -12,9 +12,9 @@ extern bool &SqlMonitorOn;
 
 void SqlTrace(const QString &title, const QString &sqlText);
 
-// Where traced SQL goes while monitoring is on; statements of worker threads reach it through
-// the main thread. The SQL monitor window implements it and
-// registers itself, so that the trace does not depend on any window class.
+// Where traced SQL goes while monitoring is on. The SQL monitor window implements it and
+// registers itself, so that the trace does not depend on any window class. Statements run on
+// worker threads reach it later, on the main thread.
 class SqlTraceSink {
  public:
   virtual ~SqlTraceSink() = default;

@@ -13,12 +13,6 @@ int cellsAt(int count) { return (kKindsAt + count + 7) & ~7; }
 
 qint64 textCell(qsizetype offset, qsizetype length) { return (qint64(offset) << 32) | quint32(length); }
 
-QString amountText(qint64 n) {
-  QString digits = QString::number(n < 0 ? -n : n);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  return n < 0 ? QLatin1Char('-') + digits : digits;
-}
-
 const QString &fixedText(int t) {
   static const QString texts[] = {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("no"),
                                   QStringLiteral("-"), QStringLiteral("*****")};
@@ -34,6 +28,12 @@ QString codeName(int category, int index) {
 }
 
 }  // namespace
+
+QString AmountWithSeparators(qint64 n) {
+  QString digits = QString::number(n < 0 ? -n : n);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+  return n < 0 ? QLatin1Char('-') + digits : digits;
+}
 
 int BoardCells::size() const {
   if (data_.isEmpty()) return 0;
@@ -76,7 +76,7 @@ QVariant BoardCells::value(int c) const {
     case BoolText: return v ? QStringLiteral("true") : QStringLiteral("false");
     case Bool: return v != 0;
     case Int: return static_cast<int>(v);
-    case Amount: return amountText(v);
+    case Amount: return AmountWithSeparators(v);
     case Seq: return QStringLiteral("%1").arg(v, 7, 10, QLatin1Char('0'));
     case Fixed: return fixedText(static_cast<int>(v));
     case Code: return codeName(static_cast<int>(v >> 32), static_cast<qint32>(v));

@@ -16,6 +16,9 @@ namespace drav {
 // One board record: a value per grid column of the layout.
 using BoardRecord = QVector<QVariant>;
 
+// A whole amount with thousands separators ("-1,234,567").
+QString AmountWithSeparators(qint64 amount);
+
 class BoardCells {
  public:
   enum Kind : quint8 {
@@ -47,8 +50,6 @@ class BoardCells {
 
   BoardRecord toRecord() const;
   static BoardCells fromRecord(const BoardRecord &record);
-  // Memory the cells take (their block).
-  qsizetype bytes() const { return data_.capacity(); }
 
  private:
   friend class BoardCellsWriter;

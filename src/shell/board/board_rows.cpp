@@ -77,12 +77,7 @@ bool IsBoardPrivateEntry(int entry) {
   return false;
 }
 
-QString BoardAmountText(const QVariant &value) {
-  const qint64 n = static_cast<qint64>(std::llround(number(value)));
-  QString digits = QString::number(n < 0 ? -n : n);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  return n < 0 ? QLatin1Char('-') + digits : digits;
-}
+QString BoardAmountText(const QVariant &value) { return AmountWithSeparators(std::llround(number(value))); }
 
 namespace {
 
