@@ -204,9 +204,18 @@ QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsSco
   if (!request.today.isValid()) request.today = Clock::today();
   const BoardRequestCheck check = CheckBoardRequest(request, model_.selectList(main_.dialect()));
   if (check.stopped) return check.message;
-  const QueuedRefresh refresh{request, totalsScope};
-  if (refreshing_) queued_ = refresh;  // the one running is followed by the latest request
-  else startRefresh(refresh);
+  QueuedRefresh refresh{request, totalsScope};
+  if (!refreshing_) {
+    startRefresh(refresh);
+  } else {
+    // The one running is followed by the latest request, which keeps a column search asked for
+    // meanwhile: that search is used once, and it was taken from the grid already.
+    if (queued_ && refresh.request.columnFilter.isEmpty() && refresh.request.columnOrder.trimmed().isEmpty()) {
+      refresh.request.columnFilter = queued_->request.columnFilter;
+      refresh.request.columnOrder = queued_->request.columnOrder;
+    }
+    queued_ = refresh;
+  }
   return check.notices.join(QLatin1Char('\n'));
 }
 
