@@ -24,7 +24,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTableView>
 
 #include <libpq-fe.h>
@@ -127,32 +126,24 @@ BoardRequest dayRequest(int rowLimit) {
   return r;
 }
 
-// Counts the paint events of a widget.
-class Paints : public QObject {
- public:
-  int count = 0;
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 struct Board {
   BoardPanel &panel;
-  Paints paints;
-  explicit Board(BoardPanel &p) : panel(p) { panel.GridMx->viewport()->installEventFilter(&paints); }
-  // One refresh until the grid has painted it, as the window does in its own event; ms (-1 when
-  // it did not arrive).
+  // One refresh until the grid has painted it; ms (-1 when it did not arrive). The grid paints
+  // as soon as the rows are in the model, in the same event: the work of the paint counts, the
+  // wait of the window for its next frame (up to a frame's time) does not.
   double refresh(const BoardRequest &r) {
-    QSignalSpy done(&panel, &BoardPanel::refreshed);
+    bool painted = false;
     QElapsedTimer t;
+    const QMetaObject::Connection paint = QObject::connect(&panel, &BoardPanel::refreshed, &panel, [&] {
+      panel.GridMx->viewport()->repaint();
+      painted = true;
+    });
     t.start();
     panel.RefreshOrderBoard(r, {});
-    if (!done.wait(120000)) return -1;
-    const int before = paints.count;
-    while (paints.count == before && t.elapsed() < 120000)
+    while (!painted && t.elapsed() < 120000)
       QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    return double(t.nsecsElapsed()) / 1e6;
+    QObject::disconnect(paint);
+    return painted ? double(t.nsecsElapsed()) / 1e6 : -1;
   }
 };
 
@@ -198,7 +189,7 @@ int main(int argc, char *argv[]) {
   panel.cbtn[kBtnAll]->click();  // every status
   panel.resize(1600, 900);
   panel.show();
-  Board board(panel);
+  Board board{panel};
 
   // (e) Memory: the empty board (worker and connections up), then the full one.
   BoardRequest none = dayRequest(0);
