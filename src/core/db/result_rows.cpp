@@ -219,7 +219,15 @@ int ReadResultRows(DbConnection &db, const QString &label, const QString &sql, c
                    const std::function<bool(const ResultRow &)> &onRow, QString *error) {
   QByteArray statement;
   const int marks = numberPlaceholders(sql, statement);
-  PGconn *pg = db.isOpen() && marks == values.size() ? idleConnection(db) : nullptr;
+  if (!db.isOpen() && db.isConfigured() && !db.open()) {
+    SqlTrace(label, sql);
+    const QString message = db.lastError();
+    NoteDatabaseUnreachable(db.name(), message);
+    db.close();
+    if (error) *error = message;
+    return -1;
+  }
+  PGconn *pg = marks == values.size() ? idleConnection(db) : nullptr;
   if (!pg) {
     // A connection to open, another engine, or a statement the driver should see: the query helper.
     DbQuery q(db, label);
