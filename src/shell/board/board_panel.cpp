@@ -9,6 +9,7 @@
 #include "shell/board/board_refresh_worker.h"
 #include "shell/dispatch/line_client.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -238,8 +239,9 @@ void BoardPanel::startRefresh(const QueuedRefresh &refresh) {
 }
 
 void BoardPanel::finishRefresh(const std::shared_ptr<BoardRefreshResult> &result, const QueuedRefresh &refresh) {
-  if (BoardBusy) {
-    // A command or another reading holds the board: the rows wait until it is done.
+  if (BoardBusy || QApplication::activePopupWidget()) {
+    // A command or another reading holds the board, or a menu is open over it: the rows wait
+    // until it is done.
     QTimer::singleShot(20, this, [this, result, refresh] { finishRefresh(result, refresh); });
     return;
   }
