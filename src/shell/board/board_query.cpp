@@ -434,12 +434,6 @@ int loadRows(DbConnection &db, const QString &label, const SqlFragment &statemen
   });
 }
 
-void addCounts(DbConnection &db, const SqlFragment &statement, BoardTally &tally) {
-  DbQuery q(db, QStringLiteral("ADOQuery_Cnt"));
-  if (!q.exec(statement.sql, statement.values)) return;
-  while (q.next()) tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
-}
-
 void addTally(BoardTally &to, const BoardTally &t) {
   to.waiting += t.waiting;
   to.dispatched += t.dispatched;
@@ -448,6 +442,10 @@ void addTally(BoardTally &to, const BoardTally &t) {
   to.cancelled += t.cancelled;
   to.notDispatched += t.notDispatched;
   to.reserved += t.reserved;
+}
+
+void addCounts(DbConnection &db, const SqlFragment &statement, BoardTally &tally) {
+  if (const std::optional<BoardTally> t = ReadBoardCounts(db, statement)) addTally(tally, *t);
 }
 
 }  // namespace
