@@ -290,6 +290,22 @@ class TstBoardRefresh : public QObject {
     const QStringList after = contents(panel.model());
     QCOMPARE(byOrder(after, seq), byOrder(contents(model), seq));
     QVERIFY(after.filter(QStringLiteral("늦은회사")).size() == 1);
+
+    // Other columns chosen while a refresh is out: its rows, read for the old columns, are read
+    // again for the new ones.
+    proxy.setSilent(true);
+    panel.RefreshOrderBoard(dayRequest(), {});
+    QTest::qWait(100);
+    panel.BuildBoardColumns({4, 0}, {}, {QStringLiteral("1001"), 0}, callCentre());
+    QCOMPARE(panel.model().rowCount(), 0);  // a new layout empties the board
+    proxy.setSilent(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.refreshing(), 10000);
+    QCOMPARE(panel.model().rowCount(), 300);
+    const int name = kBoardFirstChosenColumn;  // 회사명 first
+    QCOMPARE(panel.model().layout().columns[name].entry, 4);
+    const int row = panel.model().rowOfOrder(QString::number(kGeneratedOrderBase + 7));
+    QVERIFY(row >= 0);
+    QCOMPARE(panel.model().data(panel.model().index(row, name)).toString(), QStringLiteral("늦은회사"));
   }
 };
 
