@@ -1,58 +1,115 @@
-// Board refresh over one day of 20,000 orders, next to the bare cost of the same SQL on the same
-// connection: the difference is the board's own overhead (building records, the model, counts).
-#include "core/db/query.h"
-#include "shell/board/board_columns.h"
+// The order board's refresh next to the bare cost of its statement, on one day of generated orders
+// with every column filled (realistic Korean texts):
+//   (a) libpq   reading every value of exactly the board's statement (its columns, ordering and
+//               bound values, the same "today" as the data) with libpq on a connection kept open;
+//   (b) board   the board's full refresh: from the request to the model filled and the grid
+//               painted offscreen (the statement on the board's worker, the records swapped in);
+//   (c) board1000  the same with the board's default limit of 1,000 rows, next to libpq reading
+//               that statement;
+//   (d) the longest time the main thread went without handling events during the refreshes;
+//   (e) resident memory per board row above the empty board.
+// Rounds are paired (each round times both, in alternating order) after warm-up rounds; the
+// figures are medians. Usage: bench_board_refresh [orders=20000] [rounds=9]
+#include "core/clock.h"
+#include "core/db/profiles.h"
+#include "core/db/result_rows.h"
+#include "core/app_context.h"
 #include "shell/board/board_model.h"
-#include "shell/board/board_query.h"
+#include "shell/board/board_panel.h"
+#include "support/board_orders.h"
+#include "support/event_loop_gaps.h"
 #include "support/test_db.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace drav;
+using namespace drav::test;
 
-int main(int argc, char *argv[]) {
-  QCoreApplication app(argc, argv);
-  const int orders = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20000;
-  const int rounds = 5;
-  test::TestDatabase tdb;
-  if (!tdb.isValid()) {
-    std::fprintf(stderr, "no test database (start it with scripts/db.sh start)\n");
-    return 1;
+namespace {
+
+constexpr char kDay[] = "2026-12-01";
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  if (v.empty()) return 0;
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+qint64 residentBytes() {
+  QFile f(QStringLiteral("/proc/self/statm"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> parts = f.readAll().split(' ');
+  return parts.size() > 1 ? parts[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The board's statement as libpq runs it: "?" marks numbered, numbers typed, texts as they are.
+struct Statement {
+  QByteArray sql;
+  std::vector<QByteArray> texts;
+  std::vector<Oid> types;
+  std::vector<const char *> values;
+};
+
+Statement libpqStatement(const SqlFragment &f) {
+  Statement s;
+  const QByteArray in = f.sql.toUtf8();
+  char quote = 0;
+  int n = 0;
+  for (char c : in) {
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '?') {
+      s.sql += '$' + QByteArray::number(++n);
+      continue;
+    }
+    s.sql += c;
   }
-  // One day of orders of the master company, every status.
-  tdb.exec(QStringLiteral(
-               "INSERT INTO q_process_h (f_no, f_igrp_no, f_icom_no, f_icoms_no, f_in_date, f_in_time, f_status,"
-               " f_wait_cd, f_list_order, f_payment, f_car, f_cust_nm, f_cust_name, f_cust_tel, f_s_pos_drv,"
-               " f_e_pos_drv, f_tot_amt, f_k_cd, f_xgrp_no, f_xcom_no, f_xcoms_no, f_accepter, f_reserve)"
-               " SELECT 900000 + g, 1, '1001', '100', '2026-12-01', to_char(time '08:00' + g * interval '2 second', 'HH24:MI'),"
-               " (ARRAY['05','00','01','02','03','04'])[1 + g % 6], '00', (g % 6)::text, '0' || (g % 5)::text, '00',"
-               " '고객' || (g % 300)::text, '담당', '02-555-' || lpad((g % 10000)::text, 4, '0'), '역삼동', '판교동',"
-               " 10000 + (g % 20) * 1000, '00', 1, '1001', '100', '송접수', '00'"
-               " FROM generate_series(1, ?) AS g"),
-           {orders});
+  for (const QVariant &v : f.values) {
+    const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+    s.texts.push_back(v.toString().toUtf8());
+    s.types.push_back(number ? 20 : 0);
+  }
+  for (const QByteArray &t : s.texts) s.values.push_back(t.constData());
+  return s;
+}
 
-  DbConnection main(QStringLiteral("DRAVDB"));
-  DbConnection archive(QStringLiteral("DRAVDB_2"));
-  SetDBConnection(0, main);
-  SetDBConnection(1, archive);
+// What the reading of every value added up to: kept, so that the reading is not left out.
+volatile size_t g_touched = 0;
 
-  const QVector<int> columns = {0, 1, 3, 4, 6, 7, 11, 12, 13, 29, 14, 15, 16, 19, 21, 18};
-  BoardColumnSettings cs;
-  cs.ownComNo = QStringLiteral("1001");
-  const BoardColumnLayout layout = BuildBoardColumns(columns, QVector<int>(columns.size(), 96), cs, main.dialect());
-  BoardModel model;
-  model.setLayout(layout);
-  BoardViewer viewer;
-  viewer.ownRole = 1;
-  viewer.ownComNo = QStringLiteral("1001");
-  viewer.ownComsNo = QStringLiteral("100");
-  viewer.ownGroupNo = 1;
-  viewer.allComKeys = {QStringLiteral("1001100")};
-  viewer.viewComNo = QStringLiteral("1001");
-  model.setViewer(viewer);
+// Reads every value of the statement's result; returns the rows read (-1 on error).
+int readWithLibpq(PGconn *pg, const Statement &s) {
+  PGresult *r = PQexecParams(pg, s.sql.constData(), int(s.values.size()), s.types.data(), s.values.data(), nullptr,
+                             nullptr, 0);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+    std::fprintf(stderr, "libpq: %s\n", PQresultErrorMessage(r));
+    PQclear(r);
+    return -1;
+  }
+  const int rows = PQntuples(r);
+  const int fields = PQnfields(r);
+  size_t touched = 0;
+  for (int i = 0; i < rows; ++i)
+    for (int c = 0; c < fields; ++c) touched += PQgetlength(r, i, c) + (PQgetvalue(r, i, c)[0] != 0);
+  PQclear(r);
+  g_touched = g_touched + touched;
+  return rows;
 
+}
+
+BoardRequest dayRequest(int rowLimit) {
   BoardRequest r;
   r.scope.orderFilter = kOrdersAll;
   r.scope.ownRole = 1;
@@ -62,51 +119,158 @@ int main(int argc, char *argv[]) {
   r.scope.comsNo = QStringLiteral("100");
   r.scope.shownKeys = r.scope.allComKeys = {QStringLiteral("1001100")};
   r.scope.memberListLoaded = true;
-  r.buttons[kBtnAll] = true;
-  r.dates = {QStringLiteral("2026-12-01"), QStringLiteral("2026-12-01")};
-  r.today = QDate(2026, 12, 14);
+  r.dates = {QString::fromLatin1(kDay), QString::fromLatin1(kDay)};
+  r.today = QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate);
   r.archiveMaxDate = QStringLiteral("2016-05-15");
-  r.rowLimit = 0;
+  r.rowLimit = rowLimit;
+  return r;
+}
 
-  qint64 boardMs = 0, sqlMs = 0, queryMs = 0;
-  int rows = 0;
-  SqlFragment where;
-  for (int i = 0; i < rounds; ++i) {
+struct Board {
+  BoardPanel &panel;
+  // One refresh until the grid has painted it; ms (-1 when it did not arrive). The grid paints
+  // as soon as the rows are in the model, in the same event: the work of the paint counts, the
+  // wait of the window for its next frame (up to a frame's time) does not.
+  double refresh(const BoardRequest &r) {
+    bool painted = false;
     QElapsedTimer t;
+    const QMetaObject::Connection paint = QObject::connect(&panel, &BoardPanel::refreshed, &panel, [&] {
+      panel.GridMx->viewport()->repaint();
+      painted = true;
+    });
     t.start();
-    const BoardRefresh refresh = RefreshOrderBoard(main, archive, r, model.selectList(main.dialect()));
-    queryMs += t.elapsed();
-    model.loadRefresh(refresh);
-    boardMs += t.elapsed();
-    rows = model.rowCount();
-    where = refresh.where;
+    panel.RefreshOrderBoard(r, {});
+    while (!painted && t.elapsed() < 120000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    QObject::disconnect(paint);
+    return painted ? double(t.nsecsElapsed()) / 1e6 : -1;
   }
-  const SqlFragment select = model.selectList(main.dialect());
-  const SqlFragment order = BoardOrdering(r);
-  int bareRows = 0;
-  for (int i = 0; i < rounds; ++i) {
-    QElapsedTimer t;
-    t.start();
-    DbQuery q(main, QStringLiteral("bench"));
-    QVariantList values = select.values;
-    values += where.values;
-    values += order.values;
-    if (!q.exec(QStringLiteral("SELECT ") + select.sql + QStringLiteral(" FROM q_process_h ") + where.sql + order.sql,
-                values)) {
-      std::fprintf(stderr, "bare SQL failed: %s\n", qPrintable(q.errorText()));
-      return 1;
-    }
-    int n = 0;
-    while (q.next()) {
-      for (int c = 0; c < 40; ++c) (void)q.value(c);
-      ++n;
-    }
-    sqlMs += t.elapsed();
-    bareRows = n;
+};
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int orders = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20000;
+  const int rounds = std::max(7, argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 9);
+  const int warmUp = 2;
+
+  TestDatabase tdb;
+  if (!tdb.isValid()) {
+    std::fprintf(stderr, "no test database (start it with scripts/db.sh start)\n");
+    return 1;
   }
-  std::printf("board refresh: %d rows, %.1f ms per refresh\n", rows, double(boardMs) / rounds);
-  std::printf("  of which reading and counting: %.1f ms\n", double(queryMs) / rounds);
-  std::printf("bare SQL:      %d rows, %.1f ms per run\n", bareRows, double(sqlMs) / rounds);
-  std::printf("ratio:         %.2f\n", sqlMs > 0 ? double(boardMs) / double(sqlMs) : 0.0);
+  DbTimeouts.readTimeout = 900;  // generating the orders takes its time
+  QElapsedTimer fill;
+  fill.start();
+  if (!FillBoardOrders(tdb, orders, QString::fromLatin1(kDay)) || !tdb.exec(QStringLiteral("ANALYZE q_process_h")))
+    return 1;
+  std::printf("data: %d orders of %s, every column filled (%.1f s)\n", orders, kDay, fill.elapsed() / 1000.0);
+  DbTimeouts = TDbTimeouts{};
+  Clock::freeze(QDateTime(QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate), QTime(14, 30)));
+
+  DbConnection main(QStringLiteral("DRAVDB"));
+  DbConnection archive(QStringLiteral("DRAVDB_2"));
+  SetDBConnection(0, main);
+  SetDBConnection(1, archive);
+
+  // The board as the main window builds it with the common columns, for a group's own company.
+  BoardPanel panel(main, archive);
+  const QVector<int> columns = {0, 1, 3, 4, 6, 7, 11, 12, 13, 29, 14, 15, 16, 19, 21, 18};
+  BoardViewer viewer;
+  viewer.ownRole = 1;
+  viewer.ownComNo = QStringLiteral("1001");
+  viewer.ownComsNo = QStringLiteral("100");
+  viewer.ownGroupNo = 1;
+  viewer.allComKeys = {QStringLiteral("1001100")};
+  viewer.viewComNo = QStringLiteral("1001");
+  panel.BuildBoardColumns(columns, QVector<int>(columns.size(), 96), {QStringLiteral("1001"), 0}, viewer);
+  panel.cbtn[kBtnAll]->click();  // every status
+  panel.resize(1600, 900);
+  panel.show();
+  Board board{panel};
+
+  // (e) Memory: the empty board (worker and connections up), then the full one.
+  BoardRequest none = dayRequest(0);
+  none.dates = {QStringLiteral("2026-11-30"), QStringLiteral("2026-11-30")};
+  if (board.refresh(none) < 0) return 1;
+  const qint64 emptyBytes = residentBytes();
+  const BoardRequest full = dayRequest(0);
+  const BoardRequest limited = dayRequest(1000);
+  if (board.refresh(full) < 0) return 1;
+  const int rows = panel.model().rowCount();
+  const qint64 fullBytes = residentBytes();
+  const double kbPerRow = rows > 0 ? double(fullBytes - emptyBytes) / rows / 1024.0 : 0;
+
+  // The statements the board ran, for libpq.
+  auto statementOf = [&](const BoardRequest &r) {
+    BoardRequest asRun = r;
+    asRun.buttons = panel.buttons().on;
+    const BoardRefresh probe = RefreshOrderBoard(main, archive, asRun, panel.model().selectList(main.dialect()),
+                                                 [](const ResultRow &, int) {});
+    return libpqStatement(probe.statements[0]);
+  };
+  const Statement fullStatement = statementOf(full);
+  const Statement limitedStatement = statementOf(limited);
+  const ConnectionTarget t = tdb.target();
+  const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                  .arg(t.server, t.port, t.catalog, t.user, t.password).toUtf8();
+  PGconn *pg = PQconnectdb(conninfo.constData());
+  if (PQstatus(pg) != CONNECTION_OK) {
+    std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
+    return 1;
+  }
+
+  std::vector<double> libpqMs, boardMs, ratio, libpq1000Ms, board1000Ms, ratio1000;
+  qint64 blockMs = 0;
+  int libpqRows = 0, limitedRows = 0;
+  for (int i = 0; i < warmUp + rounds; ++i) {
+    const bool counted = i >= warmUp;
+    for (int limit : {0, 1000}) {
+      const Statement &s = limit ? limitedStatement : fullStatement;
+      const BoardRequest &r = limit ? limited : full;
+      double bare = 0, refresh = 0;
+      auto timeLibpq = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        const int n = readWithLibpq(pg, s);
+        bare = double(timer.nsecsElapsed()) / 1e6;
+        (limit ? limitedRows : libpqRows) = n;
+      };
+      auto timeBoard = [&] {
+        EventLoopGaps gaps(2);
+        refresh = board.refresh(r);
+        if (limit == 0 && counted) blockMs = std::max(blockMs, gaps.longest());
+      };
+      if (i % 2) {
+        timeLibpq();
+        timeBoard();
+      } else {
+        timeBoard();
+        timeLibpq();
+      }
+      if (!counted) continue;
+      (limit ? libpq1000Ms : libpqMs).push_back(bare);
+      (limit ? board1000Ms : boardMs).push_back(refresh);
+      (limit ? ratio1000 : ratio).push_back(refresh / bare);
+    }
+  }
+  PQfinish(pg);
+
+  std::printf("rows: board %d, libpq %d; at the 1,000-row limit: board %d, libpq %d\n", rows, libpqRows,
+              panel.model().rowCount(), limitedRows);
+  std::printf("(a) libpq read:           %8.1f ms (median of %d)\n", median(libpqMs), rounds);
+  std::printf("(b) board refresh:        %8.1f ms   ratio %.2f (median of paired ratios)\n", median(boardMs),
+              median(ratio));
+  std::printf("(c) board at 1,000 rows:  %8.1f ms   libpq %.1f ms   ratio %.2f\n", median(board1000Ms),
+              median(libpq1000Ms), median(ratio1000));
+  std::printf("(d) longest main-thread stall during full refreshes: %lld ms\n", blockMs);
+  std::printf("(e) memory: %.1f MiB empty board, %.1f MiB with %d rows: %.2f KB per row\n", emptyBytes / 1048576.0,
+              fullBytes / 1048576.0, rows, kbPerRow);
+  std::printf("    per row: board %.1f us, libpq %.1f us\n", 1000.0 * median(boardMs) / std::max(1, rows),
+              1000.0 * median(libpqMs) / std::max(1, libpqRows));
+  std::printf("board/libpq=%.2f board1000/libpq=%.2f ui_block_ms=%lld kb_per_row=%.2f\n", median(ratio),
+              median(ratio1000), blockMs, kbPerRow);
   return 0;
 }

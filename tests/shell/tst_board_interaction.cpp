@@ -6,6 +6,7 @@
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/ini/ini_settings.h"
+#include "support/board_wait.h"
 #include "support/test_db.h"
 #include "shell/shell_context.h"
 
@@ -294,6 +295,7 @@ class TstBoardInteraction : public QObject {
 
     // The whole board, and what the search should leave of it.
     panel.RefreshOrderBoard(boardRequest(), {});
+    QVERIFY(WaitBoardRefreshed(panel));
     const int all = panel.model().rowCount();
     QVERIFY(all > 100);
     int expected = 0;
@@ -304,12 +306,13 @@ class TstBoardInteraction : public QObject {
     b.pan_Find()->Edit_ColSearch->setText(typed);
     QTest::keyClick(b.pan_Find()->Edit_ColSearch, Qt::Key_Return);
     QCOMPARE(refreshes, 1);
+    QVERIFY(WaitBoardRefreshed(panel));
     QCOMPARE(panel.model().rowCount(), expected);
     QVERIFY(b.pan_Find()->isHidden());
     // Each source (current orders, then older ones) comes in the order chosen.
     if (checkOrder)
       for (int r = 1; r < expected; ++r) {
-        const BoardRecord &a = panel.model().record(r - 1), &z = panel.model().record(r);
+        const BoardRecord a = panel.model().record(r - 1), z = panel.model().record(r);
         if (a.value(kBoardColSource) == z.value(kBoardColSource))
           QVERIFY(a.value(column).toString() >= z.value(column).toString());
       }
@@ -318,6 +321,7 @@ class TstBoardInteraction : public QObject {
     // Used once: the next refresh shows the whole board again.
     QVERIFY(b.columnSearch.filter.isEmpty() && b.columnSearch.order.isEmpty());
     panel.RefreshOrderBoard(boardRequest(), {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QCOMPARE(panel.model().rowCount(), all);
   }
 
@@ -436,6 +440,7 @@ class TstBoardInteraction : public QObject {
     panel.cbtn[kBtnAll]->click();
     panel.interaction().setOrderConnection(&c.func);
     panel.RefreshOrderBoard(boardRequest(), {});
+    QVERIFY(WaitBoardRefreshed(panel));
     int row = -1;
     for (int r = 0; r < panel.model().rowCount() && row < 0; ++r)
       if (panel.model().record(r).value(kBoardColSource).toInt() == source) row = r;

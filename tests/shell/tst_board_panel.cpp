@@ -9,6 +9,7 @@
 #include "shell/dispatch/alert_sound.h"
 #include "shell/dispatch/hosts.h"
 #include "support/line_server.h"
+#include "support/board_wait.h"
 #include "support/test_db.h"
 #include "shell/shell_context.h"
 
@@ -68,6 +69,7 @@ class TstBoardPanel : public QObject {
     // are left to the server, so 0), the share line stays as it was.
     pointCountsAt(1);  // nothing listens there
     panel.RefreshOrderBoard(today, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QTRY_VERIFY(!panel.countsPending());
     for (int i = 0; i < 8; ++i) QCOMPARE(panel.cbtn[i]->text(), kBoardStatusLabels[i] + QStringLiteral(" 0"));
     QVERIFY(panel.FlatPanel49->text().isEmpty());
@@ -84,6 +86,7 @@ class TstBoardPanel : public QObject {
     QElapsedTimer t;
     t.start();
     QVERIFY(panel.RefreshOrderBoard(today, {}).isEmpty());
+    QVERIFY(WaitBoardRefreshed(panel));
     QVERIFY(panel.countsPending());
     QVERIFY(panel.model().rowCount() > 0);
     QVERIFY2(t.elapsed() < 2000, "the refresh waited for the count service");
@@ -97,9 +100,11 @@ class TstBoardPanel : public QObject {
 
     // A reply that comes after a newer refresh does not overwrite that refresh's counts.
     panel.RefreshOrderBoard(today, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     BoardRequest older = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
     panel.cbtn[kBtnAll]->click();  // every status: counted from the rows
     panel.RefreshOrderBoard(older, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     const QString counted = panel.cbtn[kBtnAll]->text();
     QCOMPARE(counted, QStringLiteral("전체 %1").arg(panel.model().rowCount()));
     QTRY_VERIFY_WITH_TIMEOUT(!panel.countsPending(), 8000);
@@ -120,37 +125,32 @@ class TstBoardPanel : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     pointCountsAt(1);
 
-    bool seenPanel = false;
-    bool seenTurning = false;
-    bool queryOff = false;
-    int nested = -1;
     BoardRequest r = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
-    // The rows are swapped into the model while the refresh runs.
-    connect(&panel.model(), &QAbstractItemModel::modelReset, this, [&] {
-      seenPanel = panel.Panel_Timer->isVisible();
-      seenTurning = panel.Panel_Timer->turning();
-      queryOff = !panel.btn_Query->isEnabled();
-      const int before = panel.model().rowCount();
-      panel.RefreshOrderBoard(r, {});  // a second refresh cannot start meanwhile
-      nested = panel.model().rowCount() - before;
-    });
+    QVERIFY(panel.RefreshOrderBoard(r, {}).isEmpty());
+    // While the worker reads: the panel turns over the grid and "조회" is off; a second request
+    // meanwhile does not start another read beside it.
+    QVERIFY(panel.refreshing());
+    QVERIFY(panel.Panel_Timer->isVisible() && panel.Panel_Timer->turning());
+    QVERIFY(!panel.btn_Query->isEnabled());
+    QCOMPARE(panel.Panel_Timer->label->text(), QStringLiteral("데이터를 불러오는 중입니다. 잠시 기다려 주십시요."));
     panel.RefreshOrderBoard(r, {});
-    QVERIFY(seenPanel && seenTurning && queryOff);
-    QCOMPARE(nested, 0);
+    QVERIFY(WaitBoardRefreshed(panel));
     QVERIFY(panel.Panel_Timer->isHidden());
     QVERIFY(!panel.Panel_Timer->turning());
-    QCOMPARE(panel.Panel_Timer->label->text(), QStringLiteral("데이터를 불러오는 중입니다. 잠시 기다려 주십시요."));
     QVERIFY(!panel.btn_Query->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(panel.btn_Query->isEnabled(), 3000);
 
     r = request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27"));
     r.rowLimit = 1000;
     panel.RefreshOrderBoard(r, {});
-    QVERIFY(!seenPanel);
+    QVERIFY(!panel.Panel_Timer->isVisible());
+    QVERIFY(WaitBoardRefreshed(panel));
+    QTRY_VERIFY_WITH_TIMEOUT(panel.btn_Query->isEnabled(), 3000);
 
     r.searches[0] = {kSearchOrderNo, QStringLiteral("12a")};
     QCOMPARE(panel.RefreshOrderBoard(r, {}), kOrderNoMessage);
     QVERIFY(panel.btn_Query->isEnabled());
+    QVERIFY(!panel.refreshing());
   }
 
   void operatorsPlaceSurvivesARefresh() {
@@ -168,6 +168,7 @@ class TstBoardPanel : public QObject {
     panel.cbtn[kBtnAll]->click();
     const BoardRequest r = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
     panel.RefreshOrderBoard(r, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QVERIFY(panel.model().rowCount() > 60);
 
     QTableView *grid = panel.GridMx;
@@ -178,12 +179,14 @@ class TstBoardPanel : public QObject {
     const int scroll = grid->verticalScrollBar()->value();
     QVERIFY(scroll > 0);
     panel.RefreshOrderBoard(r, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QCOMPARE(panel.model().record(grid->currentIndex().row()).value(0).toString(), order);
     QCOMPARE(grid->verticalScrollBar()->value(), scroll);
 
     // Without "최종선택오더 추적" the first order is focused.
     panel.CheckBox_ORD->setChecked(false);
     panel.RefreshOrderBoard(r, {});
+    QVERIFY(WaitBoardRefreshed(panel));
     QCOMPARE(grid->currentIndex().row(), 0);
     QCOMPARE(grid->verticalScrollBar()->value(), 0);
   }

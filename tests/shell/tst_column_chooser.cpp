@@ -12,6 +12,7 @@
 #include "shell/ini/ini_file.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/main/main_hooks.h"
+#include "support/board_wait.h"
 #include "support/test_db.h"
 #include "shell/shell_context.h"
 
@@ -257,6 +258,7 @@ class TstColumnChooser : public QObject {
                             BoardViewer{});
     panel.cbtn[kBtnAll]->click();
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
+    QVERIFY(WaitBoardRefreshed(panel));
     QVERIFY(panel.model().rowCount() > 2);
     const auto before = cellsByHeader(panel);
     QVERIFY(before.value(QStringLiteral("회사명")).values().join(QString()).size() > 0);
@@ -277,6 +279,7 @@ class TstColumnChooser : public QObject {
     QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, widths);  // each width went with its column
     QCOMPARE(cellsByHeader(panel), before);               // the shown rows at once
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
+    QVERIFY(WaitBoardRefreshed(panel));
     QCOMPARE(cellsByHeader(panel), before);               // and after the next refresh
     // the query reads the chosen fields in the order the columns stand in
     const QString list = panel.model().layout().selectList.sql;
@@ -298,6 +301,7 @@ class TstColumnChooser : public QObject {
     panel.BuildBoardColumns({0, 13, 4}, {50, 60, 70}, {QStringLiteral("1001"), 0}, BoardViewer{});
     panel.cbtn[kBtnAll]->click();
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
+    QVERIFY(WaitBoardRefreshed(panel));
     const int rows = panel.model().rowCount();
     QVERIFY(rows > 2);
     const auto column = [&panel, rows](int c) {
@@ -331,6 +335,7 @@ class TstColumnChooser : public QObject {
     QVERIFY(std::is_sorted(fees.begin(), fees.end()));
 
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
+    QVERIFY(WaitBoardRefreshed(panel));
     fees = column(fee);
     QVERIFY(std::is_sorted(fees.begin(), fees.end()));
     panel.GridMx->horizontalHeader()->moveSection(fee, kBoardFirstChosenColumn + 2);  // 요금 last

@@ -29,6 +29,7 @@
 #include "shell/board/board_panel.h"
 #include "support/scripted_prompts.h"
 #include "support/login_as.h"
+#include "support/board_wait.h"
 #include "support/test_db.h"
 #include "shell/shell_context.h"
 
@@ -173,11 +174,13 @@ class TstStartup : public QObject {
     QVERIFY(main.board->buttons().on[kBtnNotDispatched] && !main.board->buttons().on[kBtnAll]);
     main.board->cbtn[0]->click();
     main.RefreshBoard();
+    QVERIFY(WaitBoardRefreshed(*main.board));
     const int all = main.board->model().rowCount();
     QVERIFY(all > 0);
     QCOMPARE(main.board->cbtn[0]->text(), QStringLiteral("전체 %1").arg(all));
     main.pan_BoardFilter->Edit_Search[0]->setText(QStringLiteral("O'Neil"));
     main.RefreshBoard();
+    QVERIFY(WaitBoardRefreshed(*main.board));
     const BoardModel &m = main.board->model();
     QVERIFY(m.rowCount() > 0 && m.rowCount() < all);
     int nameColumn = -1;

@@ -26,6 +26,9 @@ class DbConnection {
   void close();
   QString lastError() const { return lastError_; }
   Dialect dialect() const { return dialect_; }
+  // The database the connection is configured for (another connection configured with it reaches
+  // the same database).
+  const ConnectionTarget &target() const { return target_; }
   QSqlDatabase database() const;
   // Longest a statement may run, in seconds (0: no limit); applies from the next open.
   void setCommandTimeout(int seconds);

@@ -10,7 +10,8 @@ namespace drav {
 void SqlTrace(const QString &title, const QString &sqlText);
 
 // Where traced SQL goes while monitoring is on. The SQL monitor window implements it and
-// registers itself, so that the trace does not depend on any window class.
+// registers itself, so that the trace does not depend on any window class. Statements run on
+// worker threads reach it later, on the main thread.
 class SqlTraceSink {
  public:
   virtual ~SqlTraceSink() = default;

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/result_rows.h"
 
 #include <QBrush>
 #include <QFont>
@@ -14,6 +15,7 @@ BoardModel::BoardModel(QObject *parent) : QAbstractTableModel(parent) {}
 void BoardModel::setLayout(const BoardColumnLayout &layout) {
   beginResetModel();
   layout_ = layout;
+  ++layoutSerial_;
   records_.clear();
   sortColumn_ = -1;
   endResetModel();
@@ -27,17 +29,21 @@ void BoardModel::setPaintContext(const BoardPaintContext &context) {
 }
 
 void BoardModel::loadRefresh(const BoardRefresh &refresh) {
+  QVector<BoardCells> records;
+  records.reserve(refresh.rows.size());
+  const BoardRowContext context(layout_, paint_.viewer, Clock::time());
+  BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
+  for (int i = 0; i < refresh.rows.size(); ++i)
+    records.push_back(BuildBoardCells(ResultRow(refresh.rows[i].values), refresh.rows[i].source, i, context, writer));
+  replaceRecords(std::move(records), false);
+}
+
+void BoardModel::replaceRecords(QVector<BoardCells> records, bool sorted) {
   beginResetModel();
-  records_.clear();
-  records_.reserve(refresh.rows.size());
-  const QTime now = Clock::time();
-  for (int i = 0; i < refresh.rows.size(); ++i) {
-    BoardRecord r;
-    SetBoardRow(r, i, true, layout_, paint_.viewer, refresh.rows[i], now);
-    records_.push_back(std::move(r));
-  }
-  if (sortColumn_ >= 0) sortRecords();
+  records_.swap(records);
+  if (sortColumn_ >= 0 && !sorted) sortRecords();
   endResetModel();
+  // the old records go here, after the view has let go of them
 }
 
 int BoardModel::rowCount(const QModelIndex &parent) const {
@@ -50,14 +56,14 @@ int BoardModel::columnCount(const QModelIndex &parent) const {
 
 QVariant BoardModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= records_.size() || index.column() >= layout_.columns.size()) return {};
-  const BoardRecord &r = records_[index.row()];
+  const BoardCells &r = records_[index.row()];
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
       if (column == kBoardColTick) return {};
       return r.value(column);
     case Qt::CheckStateRole:
-      if (column == kBoardColTick) return r.value(column).toBool() ? Qt::Checked : Qt::Unchecked;
+      if (column == kBoardColTick) return r.toInt(column) != 0 ? Qt::Checked : Qt::Unchecked;
       return {};
     case Qt::TextAlignmentRole: {
       const char a = layout_.columns[column].align;
@@ -92,27 +98,27 @@ int BoardModel::rowOfOrder(const QString &orderNo) const {
   const QString n = orderNo.trimmed();
   if (n.isEmpty()) return -1;
   for (int i = 0; i < records_.size(); ++i)
-    if (records_[i].value(0).toString() == n) return i;
+    if (records_[i].text(0) == n) return i;
   return -1;
 }
 
 bool BoardModel::isTicked(int row) const {
-  return row >= 0 && row < records_.size() && records_[row].value(kBoardColTick).toBool();
+  return row >= 0 && row < records_.size() && records_[row].toInt(kBoardColTick) != 0;
 }
 
 void BoardModel::setTicks(int first, int last, bool on) {
   first = std::max(first, 0);
   last = std::min(last, static_cast<int>(records_.size()) - 1);
   if (first > last || kBoardColTick >= layout_.columns.size()) return;
-  for (int r = first; r <= last; ++r) records_[r][kBoardColTick] = on;
+  for (int r = first; r <= last; ++r) records_[r].setNumber(kBoardColTick, BoardCells::Bool, on);
   emit dataChanged(index(first, kBoardColTick), index(last, kBoardColTick), {Qt::CheckStateRole});
 }
 
 int BoardModel::insertOnTop(const BoardRow &row) {
-  BoardRecord r;
-  SetBoardRow(r, 0, false, layout_, paint_.viewer, row);
-  r[kBoardColTick] = false;
-  if (layout_.seqColumn >= 0) r[layout_.seqColumn] = QStringLiteral("0000000");  // sorts first until the next refresh
+  BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
+  BoardCells r = BuildBoardCells(ResultRow(row.values), row.source, -1, BoardRowContext(layout_, paint_.viewer), writer);
+  r.setNumber(kBoardColTick, BoardCells::Bool, 0);
+  if (layout_.seqColumn >= 0) r.setNumber(layout_.seqColumn, BoardCells::Seq, 0);  // sorts first until the next refresh
   beginInsertRows(QModelIndex(), 0, 0);
   records_.insert(0, std::move(r));
   endInsertRows();
@@ -121,7 +127,14 @@ int BoardModel::insertOnTop(const BoardRow &row) {
 
 void BoardModel::refreshRow(int row, const BoardRow &values) {
   if (row < 0 || row >= records_.size()) return;
-  SetBoardRow(records_[row], row, false, layout_, paint_.viewer, values);
+  BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
+  BoardCells r = BuildBoardCells(ResultRow(values.values), values.source, -1, BoardRowContext(layout_, paint_.viewer), writer);
+  // The record keeps its tick and its sequence key.
+  const BoardCells &old = records_[row];
+  r.setNumber(kBoardColTick, BoardCells::Bool, old.toInt(kBoardColTick));
+  if (layout_.seqColumn >= 0 && old.kind(layout_.seqColumn) == BoardCells::Seq)
+    r.setNumber(layout_.seqColumn, BoardCells::Seq, old.toInt(layout_.seqColumn));
+  records_[row] = std::move(r);
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -143,50 +156,55 @@ void BoardModel::reorderColumns(const BoardColumnLayout &layout) {
   if (source.contains(-1)) return setLayout(layout);
   layout_ = layout;
   if (sortColumn_ >= 0) sortColumn_ = static_cast<int>(source.indexOf(sortColumn_));
-  for (BoardRecord &r : records_) {
-    const BoardRecord old = r;
-    r.resize(count);
-    for (int c = 0; c < count; ++c) r[c] = old.value(source[c]);
-  }
+  for (BoardCells &r : records_) r = r.permuted(source);
   emit headerDataChanged(Qt::Horizontal, 0, count - 1);
   if (!records_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, count - 1));
 }
 
 namespace {
 
-// A text that reads as a number once its thousands separators are gone sorts by value.
-bool sortNumber(const QVariant &v, double &out) {
-  QString t = v.toString().trimmed();
-  t.remove(QLatin1Char(','));
-  bool ok = false;
-  out = t.toDouble(&ok);
-  return ok && !t.isEmpty();
-}
+// How a cell sorts: a text that reads as a number once its thousands separators are gone sorts
+// by value among numbers, anything else by its text.
+struct SortKey {
+  QString text;
+  double number = 0;
+  bool numeric = false;
+  explicit SortKey(const QVariant &v) : text(v.toString()) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    number = t.toDouble(&ok);
+    numeric = ok && !t.isEmpty();
+  }
+};
 
-bool sortsBefore(const QVariant &a, const QVariant &b) {
-  double x = 0, y = 0;
-  if (sortNumber(a, x) && sortNumber(b, y)) return x < y;
-  return QString::compare(a.toString(), b.toString()) < 0;
+bool sortsBefore(const SortKey &a, const SortKey &b) {
+  if (a.numeric && b.numeric) return a.number < b.number;
+  return QString::compare(a.text, b.text) < 0;
 }
 
 }  // namespace
 
-QVector<int> BoardModel::sortRecords() {
-  const int column = sortColumn_ >= 0 ? sortColumn_ : layout_.seqColumn;
-  QVector<int> order(records_.size());
+QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool descending) {
+  QVector<int> order(records.size());
   for (int i = 0; i < order.size(); ++i) order[i] = i;
   if (column < 0) return order;
-  const bool descending = sortColumn_ >= 0 && sortOrder_ == Qt::DescendingOrder;
+  std::vector<SortKey> keys;
+  keys.reserve(records.size());
+  for (const BoardCells &r : records) keys.emplace_back(r.value(column));
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const QVariant &x = records_[a].value(column);
-    const QVariant &y = records_[b].value(column);
-    return descending ? sortsBefore(y, x) : sortsBefore(x, y);
+    return descending ? sortsBefore(keys[b], keys[a]) : sortsBefore(keys[a], keys[b]);
   });
-  QVector<BoardRecord> sorted;
-  sorted.reserve(records_.size());
-  for (int i : order) sorted.push_back(std::move(records_[i]));
-  records_ = std::move(sorted);
+  QVector<BoardCells> sorted;
+  sorted.reserve(records.size());
+  for (int i : order) sorted.push_back(std::move(records[i]));
+  records = std::move(sorted);
   return order;
+}
+
+QVector<int> BoardModel::sortRecords() {
+  const int column = sortColumn_ >= 0 ? sortColumn_ : layout_.seqColumn;
+  return SortBoardRecords(records_, column, sortColumn_ >= 0 && sortOrder_ == Qt::DescendingOrder);
 }
 
 void BoardModel::sort(int column, Qt::SortOrder order) {

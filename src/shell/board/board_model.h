@@ -34,13 +34,20 @@ class BoardModel : public QAbstractTableModel {
 
   // Replaces every record by the rows of the refresh, numbered in their order.
   void loadRefresh(const BoardRefresh &refresh);
+  // Replaces every record by records built elsewhere for this layout (a refresh on its worker),
+  // already in the order of the model's sorting when sorted is set.
+  void replaceRecords(QVector<BoardCells> records, bool sorted);
+  // Changes with every new layout: records built for another layout are not taken.
+  int layoutSerial() const { return layoutSerial_; }
 
   int rowCount(const QModelIndex &parent = QModelIndex()) const override;
   int columnCount(const QModelIndex &parent = QModelIndex()) const override;
   QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-  const BoardRecord &record(int row) const { return records_[row]; }
+  // The record of a row, made from its cells.
+  BoardRecord record(int row) const { return records_[row].toRecord(); }
+  const BoardCells &cells(int row) const { return records_[row]; }
   // The row of an order number (column 0), -1 when the board does not hold it; a window keeps
   // its selection and scroll position across a refresh by looking its order up again.
   int rowOfOrder(const QString &orderNo) const;
@@ -66,12 +73,17 @@ class BoardModel : public QAbstractTableModel {
  private:
   BoardColumnLayout layout_;
   BoardPaintContext paint_;
-  QVector<BoardRecord> records_;
+  QVector<BoardCells> records_;
+  int layoutSerial_ = 0;
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   // Puts the records in the sorting's order; returns the old row of each new row.
   QVector<int> sortRecords();
 };
+
+// Puts the records in the order of a sorting of the grid (column -1, or the sequence column
+// ascending, is the server's order); returns the old row of each new row.
+QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool descending);
 
 struct UpsertResult {
   int row = -1;        // row of the order's record, -1 when the board has none

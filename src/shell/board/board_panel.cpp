@@ -1,15 +1,17 @@
 #include "shell/board/board_panel.h"
 
+#include "core/clock.h"
 #include "core/db/connection.h"
 #include "core/system/system_info.h"
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_interaction.h"
+#include "shell/board/board_refresh_worker.h"
 #include "shell/board/board_wait_panel.h"
-#include "core/clock.h"
 #include "shell/dispatch/line_client.h"
 #include "core/app_context.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,7 +46,7 @@ QLabel *totalsLabel(QWidget *parent, const char *name, int minWidth) {
 }  // namespace
 
 BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *parent)
-    : QWidget(parent), main_(mainDb), archive_(archiveDb) {
+    : QWidget(parent), main_(mainDb), archive_(archiveDb), worker_(std::make_unique<BoardRefreshWorker>()) {
   setObjectName(QStringLiteral("pan_Board"));
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
@@ -151,6 +153,8 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
 }
 
 BoardPanel::~BoardPanel() {
+  // A refresh still running ends within its connection's bounds; its result is dropped.
+  worker_.reset();
   // A count request still out ends within its read time-out; its result is dropped.
   ++countGeneration_;
   for (const QPointer<QThread> &t : countThreads_)
@@ -202,38 +206,6 @@ void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<in
 }
 
 QString BoardPanel::RefreshOrderBoard(BoardRequest request, const BoardTotalsScope &totalsScope) {
-  if (refreshing_) return {};
-  refreshStarted(request);
-  const QString message = runRefresh(std::move(request), totalsScope);
-  refreshEnded(lastRefused_);
-  return message;
-}
-
-void BoardPanel::refreshStarted(const BoardRequest &request) {
-  refreshing_ = true;
-  Timer_SearchReset->stop();
-  btn_Query->setEnabled(false);
-  const QDate today = request.today.isValid() ? request.today : Clock::today();
-  if (BoardShowsWaitPanel(request.rowLimit, request.dates.start, today)) Panel_Timer->start(GridMx);
-}
-
-void BoardPanel::refreshEnded(bool refused) {
-  Panel_Timer->stop();
-  refreshing_ = false;
-  if (refused)
-    btn_Query->setEnabled(true);
-  else
-    Timer_SearchReset->start();
-}
-
-QString BoardPanel::runRefresh(BoardRequest request, const BoardTotalsScope &totalsScope) {
-  lastRefused_ = false;
-  const bool track = CheckBox_ORD->isChecked();
-  QString orderNo;
-  const QModelIndex current = GridMx->currentIndex();
-  if (current.isValid()) orderNo = model_.record(current.row()).value(0).toString();
-  const int scroll = GridMx->verticalScrollBar()->value();
-
   // With every button off the refresh shows the orders not dispatched, and so do the buttons.
   bool anyOn = false;
   for (bool on : buttons_.on) anyOn = anyOn || on;
@@ -243,23 +215,84 @@ QString BoardPanel::runRefresh(BoardRequest request, const BoardTotalsScope &tot
   }
   request.buttons = buttons_.on;
   interaction_->beforeRefresh(request);
-  App().BoardBusy = true;
-  const BoardRefresh refresh = drav::RefreshOrderBoard(main_, archive_, request, model_.selectList(main_.dialect()));
-  App().BoardBusy = false;
-  if (refresh.stopped) {
-    lastRefused_ = true;
-    return refresh.message;
+  if (!request.today.isValid()) request.today = Clock::today();
+  const BoardRequestCheck check = CheckBoardRequest(request, model_.selectList(main_.dialect()));
+  if (check.stopped) return check.message;
+  QueuedRefresh refresh{request, totalsScope};
+  if (!refreshing_) {
+    startRefresh(refresh);
+  } else {
+    // The one running is followed by the latest request, which keeps a column search asked for
+    // meanwhile: that search is used once, and it was taken from the grid already.
+    if (queued_ && refresh.request.columnFilter.isEmpty() && refresh.request.columnOrder.trimmed().isEmpty()) {
+      refresh.request.columnFilter = queued_->request.columnFilter;
+      refresh.request.columnOrder = queued_->request.columnOrder;
+    }
+    queued_ = refresh;
+  }
+  return check.notices.join(QLatin1Char('\n'));
+}
+
+void BoardPanel::startRefresh(const QueuedRefresh &refresh) {
+  refreshing_ = true;
+  Timer_SearchReset->stop();
+  btn_Query->setEnabled(false);
+  if (BoardShowsWaitPanel(refresh.request.rowLimit, refresh.request.dates.start, refresh.request.today))
+    Panel_Timer->start(GridMx);
+  BoardRefreshJob job;
+  job.request = refresh.request;
+  job.selectList = model_.selectList(main_.dialect());
+  job.layout = model_.layout();
+  job.layoutSerial = model_.layoutSerial();
+  job.viewer = model_.viewer();
+  job.now = Clock::time();
+  job.groupNames = BoardDriverGroupNames();
+  job.sortColumn = model_.sortColumn();
+  job.descending = model_.sortOrder() == Qt::DescendingOrder;
+  job.main = BoardConnectionTarget::of(main_);
+  job.archive = BoardConnectionTarget::of(archive_);
+  worker_->start(std::move(job), this, [this, refresh](const std::shared_ptr<BoardRefreshResult> &result) {
+    finishRefresh(result, refresh);
+  });
+}
+
+void BoardPanel::finishRefresh(const std::shared_ptr<BoardRefreshResult> &result, const QueuedRefresh &refresh) {
+  if (App().BoardBusy || QApplication::activePopupWidget()) {
+    // A command or another reading holds the board, or a menu is open over it: the rows wait
+    // until it is done.
+    QTimer::singleShot(20, this, [this, result, refresh] { finishRefresh(result, refresh); });
+    return;
+  }
+  refreshing_ = false;
+  if (queued_) {
+    // A newer request came while this one ran: its rows replace these.
+    const QueuedRefresh next = *queued_;
+    queued_.reset();
+    startRefresh(next);
+    return;
+  }
+  if (result->layoutSerial != model_.layoutSerial()) {
+    startRefresh(refresh);  // built for columns the board no longer has
+    return;
   }
 
-  model_.loadRefresh(refresh);
-  lastWhere_ = refresh.where;
-  lastTotalsScope_ = totalsScope;
+  App().BoardBusy = true;
+  const bool track = CheckBox_ORD->isChecked();
+  QString orderNo;
+  const QModelIndex current = GridMx->currentIndex();
+  if (current.isValid()) orderNo = model_.cells(current.row()).text(0);
+  const int scroll = GridMx->verticalScrollBar()->value();
 
-  if (refresh.serverCounts) {
-    requestServerCounts(request.scope, refresh);
+  const BoardRefresh &counts = result->refresh;
+  model_.replaceRecords(std::move(result->records), result->sorted);
+  lastWhere_ = counts.where;
+  lastTotalsScope_ = refresh.totalsScope;
+
+  if (counts.serverCounts) {
+    requestServerCounts(refresh.request.scope, counts);
   } else {
     ++countGeneration_;  // a reply still out belongs to an older board
-    applyCounts(refresh, std::nullopt);
+    applyCounts(counts, std::nullopt);
   }
 
   if (model_.rowCount() > 0) {
@@ -274,17 +307,11 @@ QString BoardPanel::runRefresh(BoardRequest request, const BoardTotalsScope &tot
     // The operator's place on the board stays where it was.
     GridMx->verticalScrollBar()->setValue(track ? scroll : 0);
   }
-
-  if (model_.paintContext().soundOn) {
-    for (int r = 0; r < model_.rowCount(); ++r) {
-      const BoardRecord &rec = model_.record(r);
-      if (rec.value(kBoardColSource).toInt() == 0 && rec.value(kBoardFieldStatus).toString() == QLatin1String("06")) {
-        emit cancelRequestSound();
-        break;
-      }
-    }
-  }
-  return refresh.notices.join(QLatin1Char('\n'));
+  App().BoardBusy = false;
+  Panel_Timer->stop();
+  Timer_SearchReset->start();
+  if (model_.paintContext().soundOn && result->cancelRequest) emit cancelRequestSound();
+  emit refreshed();
 }
 
 void BoardPanel::requestServerCounts(const BoardScope &scope, const BoardRefresh &refresh) {

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -24,7 +26,9 @@ namespace drav {
 class BoardAppearance;
 class BoardColumnKeeper;
 class BoardInteraction;
+class BoardRefreshWorker;
 class BoardWaitPanel;
+struct BoardRefreshResult;
 class DbConnection;
 
 class BoardPanel : public QWidget, public OrderBoardSink {
@@ -72,12 +76,15 @@ class BoardPanel : public QWidget, public OrderBoardSink {
                          const BoardViewer &viewer);
   // The board colours (board settings) for the cells and the status buttons.
   void setColours(const BoardColours &colours);
-  // Runs a refresh with the request (the status buttons' state is taken from the panel) and shows
-  // it. Returns the refresh's message when it refused or dropped searches. The counts of today's
-  // plain board come from the dispatch server on a worker thread; the buttons show them when the
-  // reply arrives (countsArrived). "조회" is disabled while it runs and a second after; a call
-  // while a refresh runs does nothing.
+  // Starts a refresh with the request (the status buttons' state is taken from the panel): the
+  // orders are read and their records built on the board's worker thread, and the board shows
+  // them when they arrive (refreshed). Returns at once with the message of a request refused or of
+  // searches dropped. A refresh asked for while one runs follows it, once, with the latest
+  // request. The counts of today's plain board come from the dispatch server on a worker thread;
+  // the buttons show them when the reply arrives (countsArrived). "조회" is disabled while it runs
+  // and a second after it is shown.
   QString RefreshOrderBoard(BoardRequest request, const BoardTotalsScope &totalsScope);
+  // True from the start of a refresh until the board shows it.
   bool refreshing() const { return refreshing_; }
   // Reads the bottom totals under the WHERE of the last refresh (" 조회" of the totals bar).
   void LoadBoardTotals();
@@ -92,14 +99,17 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   // A refresh showed a cancel request on a current order while "소리 알림 사용" is ticked.
   void cancelRequestSound();
   void countsArrived();
+  // A refresh is on the board.
+  void refreshed();
 
  private:
   void showButtons();
-  // Around a refresh: "조회" off and the waiting panel up; then the panel down and "조회" back
-  // (at once when the refresh was refused, else by Timer_SearchReset).
-  void refreshStarted(const BoardRequest &request);
-  void refreshEnded(bool refused);
-  QString runRefresh(BoardRequest request, const BoardTotalsScope &totalsScope);
+  struct QueuedRefresh {
+    BoardRequest request;
+    BoardTotalsScope totalsScope;
+  };
+  void startRefresh(const QueuedRefresh &refresh);
+  void finishRefresh(const std::shared_ptr<BoardRefreshResult> &result, const QueuedRefresh &refresh);
   void requestServerCounts(const BoardScope &scope, const BoardRefresh &refresh);
   void applyCounts(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server);
 
@@ -113,11 +123,12 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   int ownGroupNo_ = 0;
   SqlFragment lastWhere_;
   BoardTotalsScope lastTotalsScope_;
+  std::unique_ptr<BoardRefreshWorker> worker_;
+  bool refreshing_ = false;
+  std::optional<QueuedRefresh> queued_;  // the refresh asked for while one runs
   QPointer<QThread> countThread_;
   QList<QPointer<QThread>> countThreads_;
   int countGeneration_ = 0;
-  bool refreshing_ = false;
-  bool lastRefused_ = false;  // the last refresh was refused (its message says why)
 };
 
 }  // namespace drav

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
+#include "core/db/result_rows.h"
 #include "core/text/text_helpers.h"
 #include "shell/board/board_columns.h"
 
@@ -323,6 +324,16 @@ SearchClause BuildSearchClause(int kind, const QString &text, const QDate &start
   return out;
 }
 
+void BoardTally::add(QByteArrayView status, QByteArrayView reserve, int count) {
+  if (status == "00") waiting += count;
+  else if (status == "01") dispatched += count;
+  else if (status == "02") pickedUp += count;
+  else if (status == "03" || status == "07") completed += count;
+  else if (status == "04") cancelled += count;
+  else if (status == "05" && reserve == "01") reserved += count;
+  else notDispatched += count;
+}
+
 void BoardTally::add(const QString &status, const QString &reserve, int count) {
   if (status == QLatin1String("00")) waiting += count;
   else if (status == QLatin1String("01")) dispatched += count;
@@ -402,36 +413,53 @@ SqlFragment whereOf(std::initializer_list<SqlFragment> parts) {
   return w;
 }
 
-// Reads one source's rows; returns the number of rows it returned (-1 on a database error).
+// A field's text as the board compares it (a number in its text form).
+QByteArray fieldText(const ResultRow &row, int i) {
+  return row.kind(i) == FieldKind::Text ? row.text(i).toByteArray() : row.value(i).toString().toUtf8();
+}
+
+// Reads one source's rows into the sink, counting their statuses; returns the number of rows it
+// returned (-1 on a database error).
 int loadRows(DbConnection &db, const QString &label, const SqlFragment &statement, int source, int limit,
-             BoardRefresh &out) {
-  DbQuery q(db, label);
-  if (!q.exec(statement.sql, statement.values)) return -1;
-  int read = 0;
-  const int n = q.fieldCount();
-  while (q.next()) {
-    BoardRow row;
-    row.source = source;
-    row.values.reserve(n);
-    for (int i = 0; i < n; ++i) row.values << q.value(i);
-    out.rows << row;
-    ++read;
-    if (limit > 0 && out.rows.size() >= limit) break;
-  }
-  return read;
+             BoardRefresh &out, const BoardRowSink &sink, BoardTally &tally) {
+  out.statements[source] = statement;
+  return ReadResultRows(db, label, statement.sql, statement.values, [&](const ResultRow &row) {
+    if (row.kind(kBoardFieldStatus) == FieldKind::Text && row.kind(kBoardFieldReserve) == FieldKind::Text)
+      tally.add(row.text(kBoardFieldStatus), row.text(kBoardFieldReserve));
+    else
+      tally.add(QByteArrayView(fieldText(row, kBoardFieldStatus)), QByteArrayView(fieldText(row, kBoardFieldReserve)));
+    sink(row, source);
+    ++out.rowCount;
+    return limit <= 0 || out.rowCount < limit;
+  });
+}
+
+void addTally(BoardTally &to, const BoardTally &t) {
+  to.waiting += t.waiting;
+  to.dispatched += t.dispatched;
+  to.pickedUp += t.pickedUp;
+  to.completed += t.completed;
+  to.cancelled += t.cancelled;
+  to.notDispatched += t.notDispatched;
+  to.reserved += t.reserved;
 }
 
 void addCounts(DbConnection &db, const SqlFragment &statement, BoardTally &tally) {
-  DbQuery q(db, QStringLiteral("ADOQuery_Cnt"));
-  if (!q.exec(statement.sql, statement.values)) return;
-  while (q.next()) tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
+  if (const std::optional<BoardTally> t = ReadBoardCounts(db, statement)) addTally(tally, *t);
 }
 
 }  // namespace
 
-BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &r,
-                               const SqlFragment &selectList) {
-  BoardRefresh out;
+std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &statement) {
+  DbQuery q(db, QStringLiteral("ADOQuery_Cnt"));
+  if (!q.exec(statement.sql, statement.values)) return std::nullopt;
+  BoardTally tally;
+  while (q.next()) tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
+  return tally;
+}
+
+BoardRequestCheck CheckBoardRequest(const BoardRequest &r, const SqlFragment &selectList) {
+  BoardRequestCheck out;
   if (selectList.isEmpty()) {
     out.stopped = true;
     return out;
@@ -443,6 +471,28 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     out.message = kOrderNoMessage;
     return out;
   }
+  for (const BoardSearch &s : r.searches) {
+    // the message does not depend on the dates nor on the engine
+    const SearchClause c = BuildSearchClause(s.kind, s.text, QDate(), QDate());
+    if (!c.message.isEmpty()) out.notices << c.message;
+  }
+  return out;
+}
+
+BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &r,
+                               const SqlFragment &selectList, const BoardRowSink &rowSink,
+                               const BoardCountRunner &counter) {
+  BoardRefresh out;
+  const BoardRequestCheck check = CheckBoardRequest(r, selectList);
+  if (check.stopped) {
+    out.stopped = true;
+    out.message = check.message;
+    return out;
+  }
+  out.notices = check.notices;
+  const BoardRowSink sink = rowSink ? rowSink : BoardRowSink([&out](const ResultRow &row, int source) {
+    out.rows << BoardRow{row.values(), source};
+  });
   BoardStatusButtons buttons = r.buttons;
   bool anyOn = false;
   for (int b = kBtnNotDispatched; b <= kBtnCancelled; ++b) anyOn = anyOn || buttons[b];
@@ -458,7 +508,6 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
   SqlFragment search;
   for (const BoardSearch &s : r.searches) {
     const SearchClause c = BuildSearchClause(s.kind, s.text, startDate, today, main.dialect());
-    if (!c.message.isEmpty()) out.notices << c.message;
     if (c.clause.isEmpty()) continue;
     if (!search.sql.isEmpty()) search.sql += QStringLiteral(" AND ");
     search += c.clause;
@@ -504,38 +553,45 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
     return s;
   };
 
-  // Current orders.
-  main.close();  // every refresh starts on a fresh connection
+  const bool todayOnly = r.dates.start == todayText && r.dates.end == todayText;
+  // While the current orders are read, their counts run on the counter's connection when the
+  // rows may not give them; they are used when the rows did not.
+  std::function<std::optional<BoardTally>()> currentCounts;
+  if (counter && !(todayOnly && simpleView && !driverView) && !startsBeforeToday &&
+      (limit > 0 || status.buttonCount != 7))
+    currentCounts = counter(countStatement(main, QStringLiteral("q_process_h")));
+
+  // Current orders. The connection stays open from one refresh to the next; a failed statement
+  // closes it and the next one reconnects.
+  BoardTally counted;
   const int currentRead = loadRows(main, QStringLiteral("ADOQuery_MainGrid Today"),
                                    rowStatement(main, QStringLiteral("q_process_h"), QStringLiteral("q_process_h"), limit),
-                                   0, limit, out);
+                                   0, limit, out, sink, counted);
   out.read[0] = true;
   out.tallied[0] = currentRead >= 0 && (limit == 0 || currentRead < limit) && status.buttonCount == 7;
-  // The tally of a complete source is its rows: recount them now that completeness is known.
-  if (out.tallied[0])
-    for (const BoardRow &row : out.rows) out.tally.add(row.values.value(kBoardFieldStatus).toString(), row.values.value(kBoardFieldReserve).toString());
+  // The tally of a complete source is its rows.
+  if (out.tallied[0]) addTally(out.tally, counted);
 
   auto readMore = [&](DbConnection &db, const QString &from, int source, const QString &label) {
-    const int soFar = static_cast<int>(out.rows.size());
+    const int soFar = out.rowCount;
     const int top = (limit > 0 && limit - soFar > 0) ? limit - soFar : limit;
-    const int read = loadRows(db, label, rowStatement(db, QStringLiteral("q_process_hx"), from, top), source, limit, out);
+    BoardTally sourceTally;
+    const int read = loadRows(db, label, rowStatement(db, QStringLiteral("q_process_hx"), from, top), source, limit, out,
+                              sink, sourceTally);
     out.read[source] = true;
     const bool complete = read >= 0 && status.buttonCount == 7 &&
                           (top > 0 ? read < top : source != 2);
     out.tallied[source] = complete;
-    if (complete)
-      for (int i = soFar; i < out.rows.size(); ++i)
-        out.tally.add(out.rows[i].values.value(kBoardFieldStatus).toString(), out.rows[i].values.value(kBoardFieldReserve).toString());
+    if (complete) addTally(out.tally, sourceTally);
   };
-  if ((limit == 0 || out.rows.size() < limit) && startsBeforeToday && beyondArchive)
+  if ((limit == 0 || out.rowCount < limit) && startsBeforeToday && beyondArchive)
     readMore(main, QStringLiteral("q_process_hx"), 1, QStringLiteral("ADOQuery_MainGrid Today"));
-  if ((limit == 0 || out.rows.size() < limit) && reachesArchive)
+  if ((limit == 0 || out.rowCount < limit) && reachesArchive)
     readMore(archive, archive.dialect().archiveTable(QStringLiteral("q_process_hx")), 2, QStringLiteral("ADOQuery_MainGrid Today"));
 
   // Counts of the sources whose rows did not give them.
   const bool countCurrent = !out.tallied[0];
   const bool countRecent = startsBeforeToday && !out.tallied[1];
-  const bool todayOnly = r.dates.start == todayText && r.dates.end == todayText;
   if (countCurrent && todayOnly && simpleView && !driverView) {
     out.serverCounts = true;
     if (countRecent) addCounts(main, countStatement(main, QStringLiteral("q_process_hx")), out.tally);
@@ -544,6 +600,8 @@ BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const 
                        QStringLiteral(" UNION ALL ") + countStatement(main, QStringLiteral("q_process_hx")) +
                        QStringLiteral(") aa");
     addCounts(main, both, out.tally);
+  } else if (countCurrent && currentCounts) {
+    if (const std::optional<BoardTally> t = currentCounts()) addTally(out.tally, *t);
   } else if (countCurrent) {
     addCounts(main, countStatement(main, QStringLiteral("q_process_h")), out.tally);
   } else if (countRecent) {

@@ -5,6 +5,7 @@
 #include "core/db/dialect.h"
 #include "shell/board/sql_fragment.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -12,10 +13,13 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace drav {
 
 class DbConnection;
+class ResultRow;
 
 // Items of the order filter (AdvComboBox_Order).
 enum BoardOrderFilter {
@@ -107,6 +111,7 @@ struct BoardTally {
   int reserved = 0;       // 예약
   int total() const { return waiting + dispatched + pickedUp + completed + cancelled + notDispatched + reserved; }
   void add(const QString &status, const QString &reserve, int count = 1);
+  void add(QByteArrayView status, QByteArrayView reserve, int count = 1);
 };
 
 struct BoardSearch {
@@ -144,7 +149,9 @@ struct BoardRefresh {
   bool stopped = false;   // nothing was read: message says why
   QString message;
   QStringList notices;    // messages of searches that were dropped; the refresh went on without them
-  QVector<BoardRow> rows;
+  QVector<BoardRow> rows;  // the rows read, unless a row sink took them
+  int rowCount = 0;        // rows read
+  std::array<SqlFragment, 3> statements;  // the row statement run on each source (empty: not read)
   BoardTally tally;
   SqlFragment where;      // BoardWhere
   std::array<bool, 3> read{};      // the source was queried
@@ -168,8 +175,31 @@ QString BoardWaitShareText(const BoardServerCounts &counts);
 // The ordering of the board's rows: the column search's one-shot order when set.
 SqlFragment BoardOrdering(const BoardRequest &r);
 
-// Runs the board queries: current and recent orders on main, archive orders on archive.
+// What a request gives before any statement runs: a refusal (stopped, with the message), or the
+// messages of the searches it drops.
+struct BoardRequestCheck {
+  bool stopped = false;
+  QString message;
+  QStringList notices;
+};
+BoardRequestCheck CheckBoardRequest(const BoardRequest &request, const SqlFragment &selectList);
+
+// Takes each row of a refresh as it is read, with its source (0 current, 1 recent, 2 archive).
+using BoardRowSink = std::function<void(const ResultRow &row, int source)>;
+
+// Starts a count statement on a connection of its own while the refresh reads its rows; the
+// function it returns waits for the counts (none when the statement failed).
+using BoardCountRunner = std::function<std::function<std::optional<BoardTally>()>(const SqlFragment &statement)>;
+
+// The counts of a count statement of the board (none when it failed).
+std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &statement);
+
+// Runs the board queries: current and recent orders on main, archive orders on archive. The rows
+// go to the sink as they are read; without one they are collected in the refresh's rows. With a
+// counter, the counts of the current orders that the rows may not give (a row limit, not every
+// status shown) are read through it at the same time as the rows.
 BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &request,
-                               const SqlFragment &selectList);
+                               const SqlFragment &selectList, const BoardRowSink &sink = {},
+                               const BoardCountRunner &counter = {});
 
 }  // namespace drav

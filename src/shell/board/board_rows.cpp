@@ -2,12 +2,14 @@
 
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/db/result_rows.h"
 #include "core/text/text_helpers.h"
 #include "core/app_context.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstring>
 
 namespace drav {
 
@@ -23,8 +25,7 @@ enum Field {
   fSLat = 29, fELat = 30, fBoundary = 31, fInsungSync = 32, fDrvPick = 33, fKmcAuto = 34,
 };
 
-QString text(const QVariantList &v, int i) { return v.value(i).toString(); }
-QString cell(const BoardRecord &r, int i) { return r.value(i).toString(); }
+QString cell(const BoardRecordView &r, int i) { return r.text(i); }
 
 double number(const QVariant &v) {
   bool ok = false;
@@ -35,16 +36,6 @@ double number(const QVariant &v) {
 // "occurs in AllComKeys": a text search in the comma-separated key list.
 bool inKeyList(const QStringList &keys, const QString &key) {
   return !key.isEmpty() && keys.join(QLatin1Char(',')).contains(key);
-}
-
-// Name of the entry indexed by the value in a code category.
-QString categoryName(int category, const QString &value) {
-  bool ok = false;
-  const int index = value.trimmed().toInt(&ok);
-  const int n = ok ? index : 0;
-  if (category < 0 || category >= App().CodeArrays.size()) return {};
-  const auto &entries = App().CodeArrays[category];
-  return n >= 0 && n < entries.size() ? entries[n].Name.str().trimmed() : QString();
 }
 
 const QColor kBlack(0, 0, 0);
@@ -87,33 +78,120 @@ bool IsBoardPrivateEntry(int entry) {
   return false;
 }
 
-QString BoardAmountText(const QVariant &value) {
-  const qint64 n = static_cast<qint64>(std::llround(number(value)));
-  QString digits = QString::number(n < 0 ? -n : n);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  return n < 0 ? QLatin1Char('-') + digits : digits;
+QString BoardAmountText(const QVariant &value) { return AmountWithSeparators(std::llround(number(value))); }
+
+namespace {
+
+// A field's text as a board record holds it: a number in its text form, a null number "0".
+QByteArrayView shown(const ResultRow &row, int i, QByteArray &scratch) {
+  switch (row.kind(i)) {
+    case FieldKind::Int: scratch = QByteArray::number(row.toInt64(i)); return scratch;
+    case FieldKind::Double: scratch = QByteArray::number(row.toDouble(i), 'g', QLocale::FloatingPointShortest); return scratch;
+    case FieldKind::Bool: scratch = row.toBool(i) ? "true" : "false"; return scratch;
+    default: return row.text(i);
+  }
 }
 
-bool IsForeignBoardRow(const BoardViewer &w, const QVariantList &v) {
-  const QString icom = text(v, fIcomNo);
-  const QString icoms = text(v, fIcomsNo);
+// Plain digits, as most codes and numbers of the rows come.
+bool plainDigits(QByteArrayView t) {
+  if (t.isEmpty() || t.size() > 9) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+int digitsValue(QByteArrayView t) {
+  int n = 0;
+  for (char c : t) n = n * 10 + (c - '0');
+  return n;
+}
+
+// A text read as the board reads a whole number: trimmed, nothing else but the number.
+bool textToInt(QByteArrayView t, int &out) {
+  if (plainDigits(t)) {
+    out = digitsValue(t);
+    return true;
+  }
+  bool ok = false;
+  out = QString::fromUtf8(t).trimmed().toInt(&ok);
+  return ok;
+}
+
+// A text read as an amount: a number once trimmed, otherwise 0.
+double textToNumber(QByteArrayView t) {
+  if (plainDigits(t)) return digitsValue(t);
+  bool ok = false;
+  const double d = QString::fromUtf8(t).trimmed().toDouble(&ok);
+  return ok ? d : 0;
+}
+
+// The field as a whole number (QVariant::toInt of the field).
+int fieldInt(const ResultRow &row, int i) {
+  switch (row.kind(i)) {
+    case FieldKind::Text: {
+      const QByteArrayView t = row.text(i);
+      return plainDigits(t) ? digitsValue(t) : QVariant(QString::fromUtf8(t)).toInt();
+    }
+    case FieldKind::Double: return QVariant(row.toDouble(i)).toInt();
+    default: return static_cast<int>(row.toInt64(i));
+  }
+}
+
+// The field's text read as a number (0 when it is none).
+double fieldNumber(const ResultRow &row, int i) {
+  switch (row.kind(i)) {
+    case FieldKind::Text: return textToNumber(row.text(i));
+    case FieldKind::Int: return static_cast<double>(row.toInt64(i));
+    case FieldKind::Double: return row.toDouble(i);
+    default: return 0;  // "true" and "false" are no numbers
+  }
+}
+
+QByteArray withoutLineBreaks(QByteArrayView t) {
+  QByteArray out;
+  out.reserve(t.size());
+  for (char c : t)
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+// "occurs in AllComKeys": a text search in the comma-separated key list.
+bool inKeys(const QByteArray &keys, QByteArrayView company, QByteArrayView branch) {
+  if (company.isEmpty() && branch.isEmpty()) return false;
+  char buffer[64];
+  if (company.size() + branch.size() > qsizetype(sizeof buffer)) return keys.contains(company.toByteArray() + branch.toByteArray());
+  std::memcpy(buffer, company.data(), company.size());
+  std::memcpy(buffer + company.size(), branch.data(), branch.size());
+  return keys.contains(QByteArrayView(buffer, company.size() + branch.size()));
+}
+
+}  // namespace
+
+BoardRowContext::Viewer::Viewer(const BoardViewer &w)
+    : ownRole(w.ownRole), ownGroupNo(w.ownGroupNo), gridAmtLimit(w.gridAmtLimit), ownComNo(w.ownComNo.toUtf8()),
+      ownComsNo(w.ownComsNo.toUtf8()), allComKeys(w.allComKeys.join(QLatin1Char(',')).toUtf8()),
+      viewComNo(w.viewComNo.toUtf8()), ownOrdersCompany(w.ownOrdersCompany.toUtf8()) {}
+
+bool BoardRowContext::Viewer::foreign(const ResultRow &v) const {
+  QByteArray s1, s2, s3, s4, s5;
+  const QByteArrayView icom = shown(v, fIcomNo, s1);
+  const QByteArrayView icoms = shown(v, fIcomsNo, s2);
   bool foreign;
-  if (w.ownRole == 1) {
-    foreign = v.value(fIgrpNo).toInt() != w.ownGroupNo;
-  } else if (w.ownRole == 3) {
-    foreign = !inKeyList(w.allComKeys, icom + icoms);
-  } else {
-    foreign = icom != w.ownComNo || icoms != w.ownComsNo;
+  if (ownRole == 1) foreign = fieldInt(v, fIgrpNo) != ownGroupNo;
+  else if (ownRole == 3) foreign = !inKeys(allComKeys, icom, icoms);
+  else foreign = icom != ownComNo || icoms != ownComsNo;
+  if (foreign && shown(v, fKcd, s3) != "00") {
+    const QByteArrayView kcom = shown(v, fKcomNo, s4);
+    const QByteArrayView kcoms = shown(v, fKcomsNo, s5);
+    if (ownRole == 3) foreign = !inKeys(allComKeys, kcom, kcoms);
+    else foreign = kcom != ownComNo || kcoms != ownComsNo;
   }
-  if (foreign && text(v, fKcd) != QLatin1String("00")) {
-    const QString kcom = text(v, fKcomNo);
-    const QString kcoms = text(v, fKcomsNo);
-    if (w.ownRole == 3) foreign = !inKeyList(w.allComKeys, kcom + kcoms);
-    else foreign = kcom != w.ownComNo || kcoms != w.ownComsNo;
-  }
-  if (!w.ownOrdersCompany.isEmpty() && w.viewComNo == w.ownOrdersCompany) foreign = icom != w.ownOrdersCompany;
+  if (!ownOrdersCompany.isEmpty() && viewComNo == ownOrdersCompany) foreign = icom != ownOrdersCompany;
   return foreign;
 }
+
+bool IsForeignBoardRow(const BoardViewer &w, const ResultRow &row) { return BoardRowContext::Viewer(w).foreign(row); }
+
+bool IsForeignBoardRow(const BoardViewer &w, const QVariantList &v) { return IsForeignBoardRow(w, ResultRow(v)); }
 
 namespace {
 
@@ -175,85 +253,154 @@ SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const Board
   return list;
 }
 
-void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColumnLayout &layout,
-                 const BoardViewer &viewer, const BoardRow &row, QTime now) {
-  if (!now.isValid()) now = Clock::time();
-  const QVariantList &v = row.values;
-  const int columns = static_cast<int>(layout.columns.size());
-  if (record.size() < columns) record.resize(columns);
+QHash<QByteArray, QByteArray> BoardDriverGroupNames() {
+  QHash<QByteArray, QByteArray> names;
+  if (kCatDriverGroups < App().CodeArrays.size())
+    for (const TCodeEntry &e : App().CodeArrays[kCatDriverGroups]) {
+      const QByteArray code = e.Code.str().toUtf8();
+      if (!names.contains(code)) names.insert(code, e.Name.str().toUtf8());  // the first entry of a code
+    }
+  return names;
+}
 
-  record[kBoardColSource] = row.source;
-  for (int i = 0; i <= kBoardColEndCoords && i < columns; ++i) record[i] = text(v, i);
-  record[kBoardColStartCoords] = number(v.value(fSLat)) > 1;
-  record[kBoardColEndCoords] = number(v.value(fELat)) > 1;
-  record[kBoardColInsungSync] = v.value(fInsungSync).toInt();
-  record[kBoardColDrvPick] = v.value(fDrvPick).toInt();
-  record[kBoardColKmcAuto] = v.value(fKmcAuto).toInt();
-
-  const QString boundary = text(v, fBoundary);
-  switch (v.value(fStatus).toInt()) {
-    case 0:
-    case 5: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fInTime), now)); break;
-    case 1: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fSTime), now)); break;
-    case 2: record[kBoardColDistance] = boundary + QStringLiteral("K:") + QString::number(MinutesSinceTime(text(v, fPTime), now)); break;
-    default: record[kBoardColDistance] = boundary + QStringLiteral("Km"); break;
-  }
-  if (!record[kBoardColTick].isValid()) record[kBoardColTick] = false;
-
-  const bool foreign = IsForeignBoardRow(viewer, v);
-  const QString status = text(v, fStatus);
-  const QString waitCd = text(v, fWaitCd);
-  const bool reserved = text(v, fReserve) == QLatin1String("01");
+BoardRowContext::BoardRowContext(const BoardColumnLayout &layout, const BoardViewer &viewer, QTime now,
+                                 QHash<QByteArray, QByteArray> groupNames)
+    : columns_(static_cast<int>(layout.columns.size())), seqColumn_(layout.seqColumn), viewer_(viewer),
+      now_(now.isValid() ? now : Clock::time()), groupNames_(std::move(groupNames)) {
   int chosen = 0;
-  int feeField = -1;
   for (const BoardColumnSpec &c : layout.columns)
     if (c.entry >= 0) {
-      if (c.entry == 13) feeField = kBoardFirstChosenField + chosen;
+      if (c.entry == 13) feeField_ = kBoardFirstChosenField + chosen;
       ++chosen;
     }
-  if (feeField < 0) feeField = kBoardFirstChosenField + chosen;  // f_tot_amt added after the chosen fields
-
+  if (feeField_ < 0) feeField_ = kBoardFirstChosenField + chosen;  // f_tot_amt added after the chosen fields
   for (int i = 0; i < chosen; ++i) {
     const int col = kBoardFirstChosenColumn + i;
-    if (col >= columns) break;
+    if (col >= columns_) break;
     const int entry = layout.columns[col].entry;
-    if (foreign && viewer.ownRole != 0 && IsBoardPrivateEntry(entry)) {
-      record[col] = kBoardMaskText;  // whatever came back, it is not kept
+    chosen_ << Chosen{col, entry, BoardCodeKind(entry), viewer.ownRole != 0 && IsBoardPrivateEntry(entry)};
+  }
+}
+
+namespace {
+
+// The field as the text of its column.
+void putField(BoardCellsWriter &w, int column, const ResultRow &v, int field, bool dropLineBreaks) {
+  switch (v.kind(field)) {
+    case FieldKind::Int: w.number(column, BoardCells::IntText, v.toInt64(field)); break;
+    case FieldKind::Double: w.real(column, v.toDouble(field)); break;
+    case FieldKind::Bool: w.number(column, BoardCells::BoolText, v.toBool(field)); break;
+    default:
+      if (dropLineBreaks) w.textWithoutLineBreaks(column, v.text(field));
+      else w.text(column, v.text(field));
+  }
+}
+
+}  // namespace
+
+BoardCells BuildBoardCells(const ResultRow &v, int source, int position, const BoardRowContext &ctx,
+                           BoardCellsWriter &w) {
+  const int columns = ctx.columns_;
+  for (int i = 0; i < kBoardColStartCoords && i < columns; ++i) putField(w, i, v, i, false);
+  if (kBoardColKmcAuto < columns) {
+    w.number(kBoardColStartCoords, BoardCells::Bool, fieldNumber(v, fSLat) > 1);
+    w.number(kBoardColEndCoords, BoardCells::Bool, fieldNumber(v, fELat) > 1);
+    w.number(kBoardColSource, BoardCells::Int, source);
+    w.number(kBoardColTick, BoardCells::Bool, 0);
+    w.number(kBoardColInsungSync, BoardCells::Int, fieldInt(v, fInsungSync));
+    w.number(kBoardColDrvPick, BoardCells::Int, fieldInt(v, fDrvPick));
+    w.number(kBoardColKmcAuto, BoardCells::Int, fieldInt(v, fKmcAuto));
+
+    QByteArray scratch;
+    QByteArray distance = shown(v, fBoundary, scratch).toByteArray();
+    int since = -1;
+    switch (fieldInt(v, fStatus)) {
+      case 0:
+      case 5: since = fInTime; break;
+      case 1: since = fSTime; break;
+      case 2: since = fPTime; break;
+      default: break;
+    }
+    if (since >= 0) {
+      distance += "K:";
+      distance += QByteArray::number(MinutesSinceTime(QString::fromUtf8(shown(v, since, scratch)), ctx.now_));
+    } else {
+      distance += "Km";
+    }
+    w.text(kBoardColDistance, distance);
+  }
+
+  const bool foreign = !ctx.chosen_.isEmpty() && ctx.viewer_.foreign(v);
+  QByteArray s1, s2, s3, s4;
+  const QByteArrayView status = shown(v, fStatus, s1);
+  const QByteArrayView waitCd = shown(v, fWaitCd, s2);
+  const bool reserved = shown(v, fReserve, s3) == "01";
+  for (int i = 0; i < ctx.chosen_.size(); ++i) {
+    const BoardRowContext::Chosen &c = ctx.chosen_[i];
+    const int field = kBoardFirstChosenField + i;
+    if (foreign && c.masked) {
+      w.fixed(c.column, BoardCells::Mask);  // whatever came back, it is not kept
       continue;
     }
-    QString value = text(v, kBoardFirstChosenField + i);
-    value.remove(QLatin1Char('\r'));
-    value.remove(QLatin1Char('\n'));
-    const int kind = BoardCodeKind(entry);
-    switch (kind) {
-      case 0: break;
-      case 100: value = BoardAmountText(value); break;
-      case 39: value = GetCodeName(kCatDriverGroups, value); break;
+    if ((c.entry == 14 && (status == "05" || (status == "00" && (waitCd == "00" || waitCd == "04")))) ||
+        ((c.entry == 15 || c.entry == 49) && reserved && status == "05")) {
+      w.text(c.column, {});
+      continue;
+    }
+    if (c.kind == 0) {
+      putField(w, c.column, v, field, true);
+      continue;
+    }
+    // The value as its column's text, without line breaks.
+    QByteArray text = v.kind(field) == FieldKind::Text ? withoutLineBreaks(v.text(field)) : shown(v, field, s4).toByteArray();
+    switch (c.kind) {
+      case 100:
+        w.number(c.column, BoardCells::Amount, std::llround(v.kind(field) == FieldKind::Text ? textToNumber(text) : fieldNumber(v, field)));
+        break;
+      case 39: {
+        w.text(c.column, ctx.groupNames_.value(text));
+        break;
+      }
       case 102: case 211: case 212: case 213: case 214:
-        value = value == QLatin1String("01") ? QStringLiteral("Yes") : QStringLiteral("No");
+        w.fixed(c.column, text == "01" ? BoardCells::Yes : BoardCells::No);
         break;
       case 215:
-        if (value != QLatin1String("00")) {
-          value = QStringLiteral("Yes");
-        } else if (viewer.gridAmtLimit < number(v.value(feeField))) {
-          const QString pay = text(v, fPayment);
-          if (pay == QLatin1String("01") || pay == QLatin1String("03") || pay == QLatin1String("04"))
-            value = status == QLatin1String("05") ? QStringLiteral("No") : QStringLiteral("no");
+        if (text != "00") {
+          w.fixed(c.column, BoardCells::Yes);
+        } else if (ctx.viewer_.gridAmtLimit < fieldNumber(v, ctx.feeField_)) {
+          const QByteArrayView pay = shown(v, fPayment, s4);
+          if (pay == "01" || pay == "03" || pay == "04")
+            w.fixed(c.column, status == "05" ? BoardCells::No : BoardCells::LowerNo);
           else
-            value = QStringLiteral("-");
+            w.fixed(c.column, BoardCells::Dash);
         } else {
-          value = QStringLiteral("-");
+          w.fixed(c.column, BoardCells::Dash);
         }
         break;
-      default: value = categoryName(kind, value); break;
+      default: {
+        int index = 0;
+        if (!textToInt(text, index)) index = 0;
+        w.code(c.column, c.kind, index);
+      }
     }
-    if (entry == 14 && (status == QLatin1String("05") ||
-                        (status == QLatin1String("00") && (waitCd == QLatin1String("00") || waitCd == QLatin1String("04")))))
-      value.clear();
-    if ((entry == 15 || entry == 49) && reserved && status == QLatin1String("05")) value.clear();
-    record[col] = value;
   }
-  if (append && layout.seqColumn >= 0) record[layout.seqColumn] = QStringLiteral("%1").arg(position + 1, 7, 10, QLatin1Char('0'));
+  if (position >= 0 && ctx.seqColumn_ >= 0 && ctx.seqColumn_ < columns)
+    w.number(ctx.seqColumn_, BoardCells::Seq, position + 1);
+  return w.finish();
+}
+
+void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColumnLayout &layout,
+                 const BoardViewer &viewer, const BoardRow &row, QTime now) {
+  const BoardRowContext context(layout, viewer, now);
+  const int columns = static_cast<int>(layout.columns.size());
+  BoardCellsWriter writer(columns);
+  const BoardCells cells = BuildBoardCells(ResultRow(row.values), row.source, append ? position : -1, context, writer);
+  if (record.size() < columns) record.resize(columns);
+  for (int c = 0; c < columns; ++c) {
+    if (c == kBoardColTick && record[c].isValid()) continue;
+    if (c == layout.seqColumn && !append) continue;
+    record[c] = cells.value(c);
+  }
 }
 
 QColor BoardColour(const QString &text, const QColor &fallback) { return HexToColor(text).value_or(fallback); }
@@ -266,7 +413,7 @@ std::optional<QColor> BoardDelayColour(const QString &entryTime, const BoardColo
   return std::nullopt;
 }
 
-BoardCellColours BoardCellColour(const BoardRecord &r, int column, const BoardColumnLayout &layout,
+BoardCellColours BoardCellColour(const BoardRecordView &r, int column, const BoardColumnLayout &layout,
                                  const BoardPaintContext &ctx) {
   BoardCellColours out;
   if (ctx.selectedCount > 1) return out;

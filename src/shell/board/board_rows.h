@@ -2,10 +2,12 @@
 // One order of the board as the grid holds it: a board record built from a query row (support
 // columns, elapsed-time text, codes shown by name, amounts, other companies' private columns
 // withheld, the sequence key), and the colours of each cell.
+#include "shell/board/board_cells.h"
 #include "shell/board/board_columns.h"
 #include "shell/board/board_query.h"
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -54,6 +56,7 @@ struct BoardViewer {
 
 // True when the order of the query row belongs to another company for this viewer.
 bool IsForeignBoardRow(const BoardViewer &viewer, const QVariantList &values);
+bool IsForeignBoardRow(const BoardViewer &viewer, const ResultRow &row);
 
 // The select list of the board with every private column of another company's order replaced
 // by NULL in the database, so that its value never leaves the server. Built from the same
@@ -61,15 +64,73 @@ bool IsForeignBoardRow(const BoardViewer &viewer, const QVariantList &values);
 SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const BoardViewer &viewer,
                                     const Dialect &dialect = Dialect());
 
-// One board record: a value per grid column of the layout.
-using BoardRecord = QVector<QVariant>;
+// What turning query rows into board records needs besides the rows, worked out once for all the
+// rows of a refresh: the chosen columns and how each is shown, the viewer's codes as UTF-8.
+// The driver groups' names by code, as UTF-8, from the code tables. Read on the main thread: a
+// refresh on the board's worker gets them with its job, so that a reload of the code tables never
+// runs beside it.
+QHash<QByteArray, QByteArray> BoardDriverGroupNames();
 
-// Writes the record from a query row. With append set, the sequence column gets position + 1
-// as seven digits. Private columns of another company's order are blanked here whatever the
-// query returned, and show kBoardMaskText.
-// now: the time of day the elapsed minutes count to (invalid: the program clock's).
+class BoardRowContext {
+ public:
+  // now: the time of day the elapsed minutes count to (invalid: the program clock's); groupNames:
+  // the driver groups' names (BoardDriverGroupNames).
+  BoardRowContext(const BoardColumnLayout &layout, const BoardViewer &viewer, QTime now,
+                  QHash<QByteArray, QByteArray> groupNames);
+  // On the main thread: the program clock's time and the code tables' names.
+  BoardRowContext(const BoardColumnLayout &layout, const BoardViewer &viewer, QTime now = QTime())
+      : BoardRowContext(layout, viewer, now, BoardDriverGroupNames()) {}
+
+ private:
+  friend BoardCells BuildBoardCells(const ResultRow &, int, int, const BoardRowContext &, BoardCellsWriter &);
+  struct Chosen {
+    int column = 0;
+    int entry = 0;
+    int kind = 0;  // BoardCodeKind
+    bool masked = false;  // withheld on another company's order
+  };
+  int columns_ = 0;
+  int seqColumn_ = -1;
+  int feeField_ = -1;
+  QVector<Chosen> chosen_;
+  struct Viewer {  // the viewer's codes as the rows hold them
+    int ownRole = 0;
+    int ownGroupNo = 0;
+    int gridAmtLimit = 0;
+    QByteArray ownComNo, ownComsNo, allComKeys, viewComNo, ownOrdersCompany;
+    explicit Viewer(const BoardViewer &w);
+    bool foreign(const ResultRow &row) const;
+  };
+  friend bool IsForeignBoardRow(const BoardViewer &, const ResultRow &);
+  Viewer viewer_;
+  QTime now_;
+  QHash<QByteArray, QByteArray> groupNames_;  // driver group names by code
+};
+
+// The board record of a query row (its source 0 current, 1 recent, 2 archive), built once at its
+// final size. With position >= 0 the sequence column gets position + 1. Private columns of
+// another company's order are blanked here whatever the query returned, and show kBoardMaskText.
+BoardCells BuildBoardCells(const ResultRow &row, int source, int position, const BoardRowContext &context,
+                           BoardCellsWriter &writer);
+
+// Writes the record from a query row as BuildBoardCells builds it. With append set, the sequence
+// column gets position + 1 as seven digits; without, the record keeps its sequence key; a tick
+// the record has stays.
 void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColumnLayout &layout,
                  const BoardViewer &viewer, const BoardRow &row, QTime now = QTime());
+
+// A board record as BoardCellColour reads it: a record of values or the model's cells.
+class BoardRecordView {
+ public:
+  BoardRecordView(const BoardRecord &record) : record_(&record) {}
+  BoardRecordView(const BoardCells &cells) : cells_(&cells) {}
+  QVariant value(int column) const { return cells_ ? cells_->value(column) : record_->value(column); }
+  QString text(int column) const { return cells_ ? cells_->text(column) : record_->value(column).toString(); }
+
+ private:
+  const BoardRecord *record_ = nullptr;
+  const BoardCells *cells_ = nullptr;
+};
 
 // Colour texts of the board settings ("RRGGBB").
 struct BoardColours {
@@ -103,7 +164,7 @@ struct BoardCellColours {
   bool beep = false;            // play BeepFiles 2 (cancel requested on a current order)
 };
 
-BoardCellColours BoardCellColour(const BoardRecord &record, int column, const BoardColumnLayout &layout,
+BoardCellColours BoardCellColour(const BoardRecordView &record, int column, const BoardColumnLayout &layout,
                                  const BoardPaintContext &context);
 
 }  // namespace drav

@@ -14,6 +14,7 @@
 #include "ui/sql_monitor.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
+#include "shell/board/board_wait_panel.h"
 #include "shell/board/board_settings.h"
 #include "shell/board/refresh_timer.h"
 #include "shell/calls/call_line.h"
@@ -243,6 +244,14 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   mainLay->addWidget(AdvTabSet_Company);
   board = new BoardPanel(DRAVDB, DRAVDB_2, Panel_Main);
   Services().orderBoard = board;  // the order windows report their saved orders to it
+  // The driver list shows the board's waiting panel while it loads; a board refresh still
+  // running keeps it up.
+  connect(pan_LEFT, &DriverListPanel::busyChanged, this, [this](bool busy) {
+    if (busy)
+      board->Panel_Timer->start(board->GridMx);
+    else if (!board->refreshing())
+      board->Panel_Timer->stop();
+  });
   connect(board->FlatButton16, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
   pan_ADD_func = new ExtraOptionsPanel(this, *board);
   connect(pan_ADD_func, &ExtraOptionsPanel::closeClicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
