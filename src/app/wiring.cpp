@@ -4,6 +4,7 @@
 #include "core/system/run_time_libraries.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/registration.h"
+#include "orderpanels/cust_confirm.h"
 #include "orderpanels/registration.h"
 #include "ordercommands/board/board_command_registry.h"
 #include "ordercommands/calls/call_log_service.h"
@@ -29,6 +30,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterShellWindows();
   RegisterOrderEntryWindows();
   RegisterOrderPanels();
+  SetGreetingCompanyName(settings.text(kKeyGreetingCompanyName));
   RegisterSettingsWindows();
   // Services the lower layers call.
   RegisterPartnerServices();
