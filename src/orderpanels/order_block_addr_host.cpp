@@ -89,7 +89,9 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &text) {
   AddrCodeHost *host = popup->adoptHost(std::make_unique<OrderBlockAddrHost>(frame, block));
   QWidget *panel = frame.blockEdit(frame.fullLayoutShown() ? 0 : 1, block, 6);
   QWidget *area = frame.pan_ACCEPTxx ? frame.pan_ACCEPTxx : &frame;
-  const QPoint at = panel ? panel->mapTo(area, QPoint(0, panel->height())) : QPoint(0, 0);
+  QPoint at = panel ? panel->mapTo(area, QPoint(0, panel->height())) : QPoint(0, 0);
+  // Under the edit, kept inside the frame's entry area.
+  at.setX(qMax(0, qMin(at.x(), area->width() - popup->pan_ADD->width())));
   popup->Prepare(area, at, host);
   QString code, dong, addrText;
   const TCallData &call = frame.session().CallData;
