@@ -68,10 +68,11 @@ void Tfrm_DRAV2_CustConfirm::build() {
   outer->setContentsMargins(6, 6, 6, 6);
   Panel1 = make<QLabel>("Panel1", this);
   const QString name = greetingName();
-  Panel1->setText((name.isEmpty() ? QStringLiteral("안녕하십니까?") : QStringLiteral("안녕하십니까? %1입니다.").arg(name)) +
-                  QStringLiteral("\n고용보험법 시행령에 따라 2022년 1월 1일부터 \n고용보험료를 신고함에 있어 사업장의 기본정보를"
-                                 "\n점검하고 있습니다.\n아래 사업장 정보를 확인하신 후 변경된 항목이"
-                                 "\n있으면 정보변경을 하여주시기 바랍니다."));
+  Panel1->setText(
+      (name.isEmpty() ? QStringLiteral("안녕하십니까?") : QStringLiteral("안녕하십니까? %1입니다.").arg(name)) +
+      QStringLiteral("\n고용보험법 시행령에 따라 2022년 1월 1일부터 \n고용보험료를 신고함에 있어 사업장의 기본정보를"
+                     "\n점검하고 있습니다.\n아래 사업장 정보를 확인하신 후 변경된 항목이"
+                     "\n있으면 정보변경을 하여주시기 바랍니다."));
   outer->addWidget(Panel1);
 
   pan_GRP_change = make<QFrame>("pan_GRP_change", this);
@@ -96,7 +97,8 @@ void Tfrm_DRAV2_CustConfirm::build() {
   ed_f_com_nm->setEnabled(false);
   line(QStringLiteral("회원사명"), ed_f_com_nm);
   ed_f_company_name = make<QLineEdit>("ed_f_company_name", pan_GRP_change);
-  line(QStringLiteral("회사명"), ed_f_company_name, new QLabel(QStringLiteral("(사업자등록증 회사명)"), pan_GRP_change));
+  line(QStringLiteral("회사명"), ed_f_company_name,
+       new QLabel(QStringLiteral("(사업자등록증 회사명)"), pan_GRP_change));
   ed_f_boss = make<QLineEdit>("ed_f_boss", pan_GRP_change);
   line(QStringLiteral("대표자명"), ed_f_boss);
   ed_f_ssno = make<QLineEdit>("ed_f_ssno", pan_GRP_change);
@@ -142,8 +144,8 @@ int Tfrm_DRAV2_CustConfirm::FindUncheckedCompany() { return drav::FindUncheckedC
 
 void Tfrm_DRAV2_CustConfirm::LoadCompanyInfo(int index) {
   cbJuminNum->setChecked(false);
-  for (QLineEdit *e : {ed_f_com_nm, ed_f_company_name, ed_f_boss, ed_f_ssno, ed_f_b_ssno, ed_f_tel, ed_f_addr_base,
-                       ed_f_address})
+  for (QLineEdit *e :
+       {ed_f_com_nm, ed_f_company_name, ed_f_boss, ed_f_ssno, ed_f_b_ssno, ed_f_tel, ed_f_addr_base, ed_f_address})
     e->clear();
   AreaCD.clear();
   storedSecondNo_.clear();

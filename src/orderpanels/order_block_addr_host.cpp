@@ -16,14 +16,23 @@ OrderBlockAddrHost::OrderBlockAddrHost(Tframe_S2A1 &frame, int block) : frame_(f
 OrderBlockAddrHost::Columns OrderBlockAddrHost::columnsOf(int block) {
   switch (block) {
     case 0:
-      return {{QStringLiteral("f_xxxxx"), QStringLiteral("f_pic_pos")}, QStringLiteral("f_xxxxx_cd"),
-              QStringLiteral("f_address"), QStringLiteral("f_lon"), QStringLiteral("f_lat")};
+      return {{QStringLiteral("f_xxxxx"), QStringLiteral("f_pic_pos")},
+              QStringLiteral("f_xxxxx_cd"),
+              QStringLiteral("f_address"),
+              QStringLiteral("f_lon"),
+              QStringLiteral("f_lat")};
     case 1:
-      return {{QStringLiteral("f_s_pos"), QStringLiteral("f_s_pos_drv")}, QStringLiteral("f_s_dong_cd"),
-              QStringLiteral("f_s_address"), QStringLiteral("f_s_lon"), QStringLiteral("f_s_lat")};
+      return {{QStringLiteral("f_s_pos"), QStringLiteral("f_s_pos_drv")},
+              QStringLiteral("f_s_dong_cd"),
+              QStringLiteral("f_s_address"),
+              QStringLiteral("f_s_lon"),
+              QStringLiteral("f_s_lat")};
     default:
-      return {{QStringLiteral("f_e_pos"), QStringLiteral("f_e_pos_drv")}, QStringLiteral("f_e_dong_cd"),
-              QStringLiteral("f_e_address"), QStringLiteral("f_e_lon"), QStringLiteral("f_e_lat")};
+      return {{QStringLiteral("f_e_pos"), QStringLiteral("f_e_pos_drv")},
+              QStringLiteral("f_e_dong_cd"),
+              QStringLiteral("f_e_address"),
+              QStringLiteral("f_e_lon"),
+              QStringLiteral("f_e_lat")};
   }
 }
 
@@ -66,8 +75,10 @@ void OrderBlockAddrHost::moveFocus() {
     // A fee is there: on to saving; none yet: to the fee.
     QWidget *target = nullptr;
     if (frame_.session().order.toInt64(QStringLiteral("f_aply_amt")) >= 1000)
-      target = frame_.FlatPanel30 && frame_.FlatPanel30->isVisible() ? static_cast<QWidget *>(frame_.FlatPanel30->XiButton_Save)
-                                                                     : frame_.FlatPanel6 ? frame_.FlatPanel6->XiButton_SaveD : nullptr;
+      target = frame_.FlatPanel30 && frame_.FlatPanel30->isVisible()
+                   ? static_cast<QWidget *>(frame_.FlatPanel30->XiButton_Save)
+               : frame_.FlatPanel6 ? frame_.FlatPanel6->XiButton_SaveD
+                                   : nullptr;
     else
       target = frame_.pan_amt_choice ? frame_.pan_amt_choice->DBEdit56 : nullptr;
     if (target) target->setFocus();

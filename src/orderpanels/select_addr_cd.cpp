@@ -24,20 +24,22 @@ const QString kLit = QStringLiteral("background: rgb(0, 255, 0)");
 const QString kGrey = QStringLiteral("background: rgb(128, 128, 128); color: white");
 
 // Keeps the popup and its host window from taking input while a query runs; the input that
-// arrives meanwhile waits for them (nothing is thrown away).
+// arrives meanwhile waits for them (nothing is thrown away). The operator's edit keeps the focus.
 class BusyGuard {
  public:
-  BusyGuard(QWidget *popup, QWidget *hostWindow) : popup_(popup), host_(hostWindow) {
+  BusyGuard(QWidget *popup, QWidget *hostWindow)
+      : popup_(popup), host_(hostWindow), focus_(hostWindow ? hostWindow->focusWidget() : nullptr) {
     if (popup_) popup_->setEnabled(false);
     if (host_) host_->setEnabled(false);
   }
   ~BusyGuard() {
     if (popup_) popup_->setEnabled(true);
     if (host_) host_->setEnabled(true);
+    if (focus_ && host_ && host_->focusWidget() != focus_) focus_->setFocus();
   }
 
  private:
-  QPointer<QWidget> popup_, host_;
+  QPointer<QWidget> popup_, host_, focus_;
 };
 
 template <class W>
@@ -60,8 +62,7 @@ QVariant AddrRowModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= rows_.size()) return {};
   const AddrRow &r = rows_.at(index.row());
   switch (role) {
-    case Qt::DisplayRole:
-      return index.column() == 0 ? r.sido : index.column() == 1 ? r.gugun : r.name;
+    case Qt::DisplayRole: return index.column() == 0 ? r.sido : index.column() == 1 ? r.gugun : r.name;
     case CodeRole: return r.code;
     case DongNameRole: return r.dongName;
     case RoadCodeRole: return r.roadCode;
@@ -155,9 +156,12 @@ void Tframe_SelectAddrCD::build(QWidget *owner) {
   FlatPanel1->setFrameShape(QFrame::Box);
   FlatPanel1->setAutoFillBackground(true);
   FlatPanel1->setStyleSheet(QStringLiteral("QFrame#FlatPanel1 { background: yellow }"));
-  warningLabel(QStringLiteral("건물번호 없이 입력 하시겠습니까?"), FlatPanel1, 6)->setObjectName(QStringLiteral("Label2"));
-  warningLabel(QStringLiteral("(건물번호가 없을경우 해당 도로명에 대한"), FlatPanel1, 28)->setObjectName(QStringLiteral("Label3"));
-  warningLabel(QStringLiteral("위치 좌표를 확정할수 없으며, 요금 정보도"), FlatPanel1, 46)->setObjectName(QStringLiteral("Label4"));
+  warningLabel(QStringLiteral("건물번호 없이 입력 하시겠습니까?"), FlatPanel1, 6)
+      ->setObjectName(QStringLiteral("Label2"));
+  warningLabel(QStringLiteral("(건물번호가 없을경우 해당 도로명에 대한"), FlatPanel1, 28)
+      ->setObjectName(QStringLiteral("Label3"));
+  warningLabel(QStringLiteral("위치 좌표를 확정할수 없으며, 요금 정보도"), FlatPanel1, 46)
+      ->setObjectName(QStringLiteral("Label4"));
   warningLabel(QStringLiteral("검색을 할 수 없습니다.)"), FlatPanel1, 64)->setObjectName(QStringLiteral("Label5"));
   Button1 = make<QPushButton>("Button1", FlatPanel1);
   Button1->setText(QStringLiteral("Yes(Enter) / No (Esc)"));

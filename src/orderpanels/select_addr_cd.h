@@ -64,14 +64,14 @@ class Tframe_SelectAddrCD : public QObject {
   ~Tframe_SelectAddrCD() override;
 
   QFrame *pan_ADD = nullptr;
-  QPushButton *FlatButton16 = nullptr;   // close
-  QPushButton *FlatButton28 = nullptr;   // "신주소 검색"
-  QPushButton *FlatButton1 = nullptr;    // "구주소+신주소"
+  QPushButton *FlatButton16 = nullptr;  // close
+  QPushButton *FlatButton28 = nullptr;  // "신주소 검색"
+  QPushButton *FlatButton1 = nullptr;   // "구주소+신주소"
   QWidget *FlatPanel94 = nullptr;
   QTableView *AdvStringGrid1 = nullptr;
   QLabel *Label1 = nullptr;
-  QLineEdit *Edit1 = nullptr;            // building number
-  QFrame *FlatPanel1 = nullptr;          // confirmation without building number
+  QLineEdit *Edit1 = nullptr;    // building number
+  QFrame *FlatPanel1 = nullptr;  // confirmation without building number
   QPushButton *Button1 = nullptr;
   QLineEdit *Edit_Search = nullptr;
   QPushButton *FlatButton_Search = nullptr;
@@ -96,11 +96,11 @@ class Tframe_SelectAddrCD : public QObject {
   AddrCodeHost *host() const { return host_; }
 
   // The handlers (also reached by the tests).
-  void selectRow(int row);          // a click on a data row
-  void pickRow(int row);            // a double click or Enter on a data row
-  void Edit1Enter();                // Enter in the building-number entry
-  void Button1Click();              // "Yes(Enter)": without building number
-  void Button1Escape();             // Esc on the confirmation
+  void selectRow(int row);  // a click on a data row
+  void pickRow(int row);    // a double click or Enter on a data row
+  void Edit1Enter();        // Enter in the building-number entry
+  void Button1Click();      // "Yes(Enter)": without building number
+  void Button1Escape();     // Esc on the confirmation
   void modeButtonClick(QPushButton *button);
   void hidePopup();
 

@@ -22,10 +22,10 @@ bool addOrderingFixture(TestDatabase &tdb) {
   return tdb.exec(QStringLiteral(
              "INSERT INTO q_add_code1 (f_add_code, f_add_sido, f_add_gugun) VALUES"
              " ('11010', '인천광역시', '남동구'), ('41010', '경기도', '수원시'), ('30010', '대전광역시', '서구')")) &&
-         tdb.exec(QStringLiteral(
-             "INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2) VALUES"
-             " ('41010', '001', '가나동', '41'), ('11010', '001', '가나다동', '11'),"
-             " ('11010', '002', '가나동', '11'), ('30010', '001', '가나다라동', '30'), ('30010', '002', '가나동', '30')"));
+         tdb.exec(QStringLiteral("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2) VALUES"
+                                 " ('41010', '001', '가나동', '41'), ('11010', '001', '가나다동', '11'),"
+                                 " ('11010', '002', '가나동', '11'), ('30010', '001', '가나다라동', '30'), ('30010', "
+                                 "'002', '가나동', '30')"));
 }
 
 }  // namespace
@@ -58,9 +58,12 @@ class TstAddrSearch : public QObject {
     QTest::addColumn<QString>("addrText");
     QTest::addColumn<int>("rowCount");
     const int taken = AddrSearchOutcome::Taken, shown = AddrSearchOutcome::Shown, none = AddrSearchOutcome::Nothing;
-    QTest::newRow("one dong taken") << "역삼" << false << true << taken << true << "09010001" << "서울특별시 강남구 역삼동 " << 1;
-    QTest::newRow("one dong shown without autopick") << "역삼" << false << false << shown << true << "" << "" << 1;
-    QTest::newRow("several dongs shown") << "장지" << false << true << shown << true << "" << "" << 3;
+    QTest::newRow("one dong taken") << "역삼" << false << true << taken << true << "09010001"
+                                    << "서울특별시 강남구 역삼동 " << 1;
+    QTest::newRow("one dong shown without autopick") << "역삼" << false << false << shown << true << ""
+                                                     << "" << 1;
+    QTest::newRow("several dongs shown") << "장지" << false << true << shown << true << ""
+                                         << "" << 3;
     // 테헤란 is no dong: the road search follows.
     QTest::newRow("one word falls through to roads")
         << "테헤란로" << false << true << taken << true << "09010001"
@@ -69,10 +72,11 @@ class TstAddrSearch : public QObject {
         << "테헤란로 152" << false << true << taken << false << "09010001"
         << "서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) " << 1;
     QTest::newRow("new-address mode skips dongs") << "역삼" << true << true << taken << false << "09010001"
-                                                 << "서울특별시 강남구 역삼동 736-1(역삼로 180) " << 1;
+                                                  << "서울특별시 강남구 역삼동 736-1(역삼로 180) " << 1;
     QTest::newRow("building name when no road") << "강남파이" << true << false << taken << false << "09010001"
-                                               << "서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) " << 1;
-    QTest::newRow("nothing") << "없는곳" << false << true << none << true << "" << "" << 0;
+                                                << "서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) " << 1;
+    QTest::newRow("nothing") << "없는곳" << false << true << none << true << ""
+                             << "" << 0;
   }
   void searchAddressPaths() {
     QFETCH(QString, text);
@@ -84,8 +88,9 @@ class TstAddrSearch : public QObject {
     QFETCH(QString, addrText);
     QFETCH(int, rowCount);
     TestDatabase tdb;
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2)"
-                                    " VALUES ('09040', '009', '장지2동', '09')")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_add_code2 (f_add_code, f_add_dong_cd, f_add_dong, f_add_cd_2)"
+                                " VALUES ('09040', '009', '장지2동', '09')")));
     DbConnection frame(QStringLiteral("DRAVDB_Frame")), road(QStringLiteral("DRAVDB_Frame2"));
     QVERIFY(SetDBConnection(0, frame) && SetDBConnection(1, road));
     const AddrSearchOutcome o = SearchAddress(frame, road, text, QStringLiteral("09*"), newMode, autoPick);

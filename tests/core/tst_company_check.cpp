@@ -43,11 +43,16 @@ class TstCompanyCheck : public QObject {
   void digitsAndSign_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("dashes") << "220-81-62517" << "2208162517";
-    QTest::newRow("leading minus kept") << "-12a3" << "-123";
-    QTest::newRow("later minus dropped") << "1-2" << "12";
-    QTest::newRow("blank first then minus") << " -5" << "5";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("dashes") << "220-81-62517"
+                            << "2208162517";
+    QTest::newRow("leading minus kept") << "-12a3"
+                                        << "-123";
+    QTest::newRow("later minus dropped") << "1-2"
+                                         << "12";
+    QTest::newRow("blank first then minus") << " -5"
+                                            << "5";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void digitsAndSign() {
     QFETCH(QString, text);
@@ -75,7 +80,9 @@ class TstCompanyCheck : public QObject {
     QFETCH(int, kind);
     QFETCH(QString, number);
     QFETCH(bool, valid);
-    const bool result = kind == 0 ? CheckBusinessNo(number) : kind == 1 ? CheckResidentNo(number) : CheckCorporateNo(number);
+    const bool result = kind == 0   ? CheckBusinessNo(number)
+                        : kind == 1 ? CheckResidentNo(number)
+                                    : CheckCorporateNo(number);
     QCOMPARE(result, valid);
   }
 
@@ -83,18 +90,39 @@ class TstCompanyCheck : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("name of 3 bytes") << "vatName" << "번A" << "회사명이 잘못되었습니다";
-    QTest::newRow("name of 4 bytes") << "vatName" << "번개" << "";
-    QTest::newRow("representative of 3 bytes") << "boss" << " 이a " << "대표자명이 잘못되었습니다";
-    QTest::newRow("business number with blanks") << "businessNo" << "220 81 62517" << "";
-    QTest::newRow("bad business number") << "businessNo" << "220-81-62518" << "사업자등록번호가 잘못되었습니다";
-    QTest::newRow("corporate number") << "secondNo" << "110111 1234569" << "";
-    QTest::newRow("bad second number") << "secondNo" << "110111-1234560"
+    QTest::newRow("name of 3 bytes") << "vatName"
+                                     << "번A"
+                                     << "회사명이 잘못되었습니다";
+    QTest::newRow("name of 4 bytes") << "vatName"
+                                     << "번개"
+                                     << "";
+    QTest::newRow("representative of 3 bytes") << "boss"
+                                               << " 이a "
+                                               << "대표자명이 잘못되었습니다";
+    QTest::newRow("business number with blanks") << "businessNo"
+                                                 << "220 81 62517"
+                                                 << "";
+    QTest::newRow("bad business number") << "businessNo"
+                                         << "220-81-62518"
+                                         << "사업자등록번호가 잘못되었습니다";
+    QTest::newRow("corporate number") << "secondNo"
+                                      << "110111 1234569"
+                                      << "";
+    QTest::newRow("bad second number") << "secondNo"
+                                       << "110111-1234560"
                                        << "주민등록번호 또는 법인등록번호가 잘못되었습니다";
-    QTest::newRow("phone of 7 digits") << "tel" << "555-1001" << "전화번호(지역번호포함)가 잘못되었습니다";
-    QTest::newRow("phone of 8 digits") << "tel" << "0555-1001" << "";
-    QTest::newRow("no area code") << "areaCode" << " " << "기준동이 잘못되었습니다";
-    QTest::newRow("address of 9 bytes") << "address" << "역삼동 73" << "주소가 잘못되었습니다";
+    QTest::newRow("phone of 7 digits") << "tel"
+                                       << "555-1001"
+                                       << "전화번호(지역번호포함)가 잘못되었습니다";
+    QTest::newRow("phone of 8 digits") << "tel"
+                                       << "0555-1001"
+                                       << "";
+    QTest::newRow("no area code") << "areaCode"
+                                  << " "
+                                  << "기준동이 잘못되었습니다";
+    QTest::newRow("address of 9 bytes") << "address"
+                                        << "역삼동 73"
+                                        << "주소가 잘못되었습니다";
   }
   void refusals() {
     QFETCH(QString, field);

@@ -63,8 +63,9 @@ class TstCustConfirm : public QObject {
 
   void confirmOneCompanyAfterTheOther() {
     TestDatabase &tdb = s_->tdb();
-    QVERIFY(tdb.exec("UPDATE q_company SET f_datacheck_date = NULL, f_b_ssno = '110111-1234564', f_area_cd = '09010001',"
-                     " f_area = '서울특별시 역삼동', f_address = '서울특별시 강남구 역삼동 737', f_ssno = '220-81-62517'"));
+    QVERIFY(
+        tdb.exec("UPDATE q_company SET f_datacheck_date = NULL, f_b_ssno = '110111-1234564', f_area_cd = '09010001',"
+                 " f_area = '서울특별시 역삼동', f_address = '서울특별시 강남구 역삼동 737', f_ssno = '220-81-62517'"));
     QWidget owner;
     QPointer<Tfrm_DRAV2_CustConfirm> w = new Tfrm_DRAV2_CustConfirm(&owner, *db_);
     QCOMPARE(w->FindUncheckedCompany(), 0);

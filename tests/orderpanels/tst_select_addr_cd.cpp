@@ -195,12 +195,18 @@ class TstSelectAddrCD : public QObject {
     QTest::addColumn<QString>("lonCol");
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("distanceReset");
-    QTest::newRow("mode 1 orderer") << 0 << QStringList{"f_xxxxx", "f_pic_pos"} << "f_xxxxx_cd" << "f_address"
-                                    << "f_lon" << "서울특별시 송파구 장지동" << false;
-    QTest::newRow("mode 2 start") << 1 << QStringList{"f_s_pos", "f_s_pos_drv"} << "f_s_dong_cd" << "f_s_address"
-                                  << "f_s_lon" << "서울특별시 송파구 장지동 " << true;
-    QTest::newRow("mode 3 arrival") << 2 << QStringList{"f_e_pos", "f_e_pos_drv"} << "f_e_dong_cd" << "f_e_address"
-                                    << "f_e_lon" << "서울특별시 송파구 장지동 " << true;
+    QTest::newRow("mode 1 orderer") << 0 << QStringList{"f_xxxxx", "f_pic_pos"} << "f_xxxxx_cd"
+                                    << "f_address"
+                                    << "f_lon"
+                                    << "서울특별시 송파구 장지동" << false;
+    QTest::newRow("mode 2 start") << 1 << QStringList{"f_s_pos", "f_s_pos_drv"} << "f_s_dong_cd"
+                                  << "f_s_address"
+                                  << "f_s_lon"
+                                  << "서울특별시 송파구 장지동 " << true;
+    QTest::newRow("mode 3 arrival") << 2 << QStringList{"f_e_pos", "f_e_pos_drv"} << "f_e_dong_cd"
+                                    << "f_e_address"
+                                    << "f_e_lon"
+                                    << "서울특별시 송파구 장지동 " << true;
   }
   void orderBlockModes() {
     QFETCH(int, block);
@@ -236,6 +242,26 @@ class TstSelectAddrCD : public QObject {
     QVERIFY(f.findChild<QPushButton *>(QStringList{"FlatButton36", "FlatButton40", "FlatButton38"}[block])
                 ->styleSheet()
                 .contains("255, 255, 164"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  void nothingFoundLeavesTheBlockAsItWas() {
+    RegisterOrderPanels();
+    QWidget owner;
+    owner.show();
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    TDBEdit *edit = f.blockEdit(0, 1, 6);
+    edit->setFocus();
+    edit->setText("없는곳");
+    f.SearchArea(1);
+    auto *popup = qobject_cast<Tframe_SelectAddrCD *>(w->SelectAddrCD);
+    QVERIFY(popup && !popup->pan_ADD->isVisible());
+    QVERIFY(f.session().order.str("f_s_dong_cd").isEmpty());
+    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(edit));
+    QVERIFY(w->isEnabled());
     w->close();
     QTRY_VERIFY(w.isNull());
   }

@@ -36,8 +36,8 @@ void splitFirstWord(const QString &text, QString &first, QString &rest) {
   rest = at < 0 ? QString() : t.mid(at + 1).trimmed();
 }
 
-const QString kDongColumns = QStringLiteral(
-    "a.f_add_code, a.f_add_sido, a.f_add_gugun, b.f_add_dong, b.f_add_dong_cd, b.f_lat, b.f_lon");
+const QString kDongColumns =
+    QStringLiteral("a.f_add_code, a.f_add_sido, a.f_add_gugun, b.f_add_dong, b.f_add_dong_cd, b.f_lat, b.f_lon");
 
 AddrRow dongRow(const DbQuery &q) {
   AddrRow r;
@@ -107,11 +107,12 @@ QString RoadPickAddressText(const AddrRow &r) {
 QList<AddrRow> FindDongsByName(DbConnection &db, const QString &text, const QString &areaStarList, bool &ok) {
   DbQuery q(db, kLabel);
   const Dialect &d = q.dialect();
-  const QString sql =
-      QStringLiteral("SELECT %1 FROM q_add_code1 a%2 JOIN q_add_code2 b%2 ON a.f_add_code = b.f_add_code"
-                     " WHERE b.f_add_dong%3 ORDER BY %4, %5")
-          .arg(kDongColumns, d.noLock(), kLike, d.position(QStringLiteral("CONCAT(b.f_add_cd_2, '*')"), QStringLiteral("?")),
-               d.textLength(QStringLiteral("b.f_add_dong")));
+  const QString sql = QStringLiteral(
+                          "SELECT %1 FROM q_add_code1 a%2 JOIN q_add_code2 b%2 ON a.f_add_code = b.f_add_code"
+                          " WHERE b.f_add_dong%3 ORDER BY %4, %5")
+                          .arg(kDongColumns, d.noLock(), kLike,
+                               d.position(QStringLiteral("CONCAT(b.f_add_cd_2, '*')"), QStringLiteral("?")),
+                               d.textLength(QStringLiteral("b.f_add_dong")));
   QList<AddrRow> rows;
   ok = q.exec(sql, {beginsWith(text), areaStarList});
   while (ok && q.next()) rows << dongRow(q);
@@ -258,11 +259,12 @@ JusoResult FindJuso(DbConnection &db2, const QString &text) {
     res.dongView = true;
     return res;
   }
-  res.ok = q.exec(QStringLiteral("SELECT %1CONCAT(RTRIM(f_road_name), ' ', f_bldg_no) AS Address, %2 FROM q_AddrCd_NewB%3"
-                                 " WHERE f_add3%4 OR CONCAT(RTRIM(f_road_name), f_bldg_no)%4 OR f_bldg%4"
-                                 " ORDER BY f_road_name, f_bldg%5")
-                      .arg(d.top(100), kRoadColumns, d.noLock(), kLike, d.limit(100)),
-                  {value, value, value});
+  res.ok =
+      q.exec(QStringLiteral("SELECT %1CONCAT(RTRIM(f_road_name), ' ', f_bldg_no) AS Address, %2 FROM q_AddrCd_NewB%3"
+                            " WHERE f_add3%4 OR CONCAT(RTRIM(f_road_name), f_bldg_no)%4 OR f_bldg%4"
+                            " ORDER BY f_road_name, f_bldg%5")
+                 .arg(d.top(100), kRoadColumns, d.noLock(), kLike, d.limit(100)),
+             {value, value, value});
   while (res.ok && q.next()) {
     JusoRow r;
     r.sido = q.str(QStringLiteral("f_sido")).trimmed();

@@ -17,10 +17,10 @@ inline const QString kNoBuildingAreaCode = QStringLiteral("02001021");
 struct AddrRow {
   enum Kind { Dong, Road };
   Kind kind = Dong;
-  QString sido;      // province or city
-  QString gugun;     // district; a road row adds its town ("f_upmyun") after a blank
-  QString name;      // dong name, or road, building number and building name
-  QString code;      // the 8-character area code
+  QString sido;   // province or city
+  QString gugun;  // district; a road row adds its town ("f_upmyun") after a blank
+  QString name;   // dong name, or road, building number and building name
+  QString code;   // the 8-character area code
   double lat = 0;
   double lon = 0;
   QString dongName;  // dong name, or the road row's legal dong (f_add3)
@@ -61,9 +61,9 @@ QList<AddrRow> FindDongsByWords(DbConnection &db, const QString &text, bool &ok)
 struct AddrSearchOutcome {
   enum State { Taken, Shown, Nothing };
   State state = Nothing;
-  bool failed = false;     // a database error ended it
-  bool ranDong = false;    // the dong search ran
-  QList<AddrRow> rows;     // the rows to show (Shown), or the one taken
+  bool failed = false;   // a database error ended it
+  bool ranDong = false;  // the dong search ran
+  QList<AddrRow> rows;   // the rows to show (Shown), or the one taken
   // Taken: the area code, the place name and the address text.
   QString code, dong, addrText;
   // Taken by a dong search: the parts of the address.

@@ -67,18 +67,20 @@ QString CompanyCheckRefusal(const CompanyCheckData &d) {
   if (!CheckResidentNo(second) && !CheckCorporateNo(second))
     return QStringLiteral("주민등록번호 또는 법인등록번호가 잘못되었습니다");
   if (DigitsAndSign(d.tel).size() <= 7) return QStringLiteral("전화번호(지역번호포함)가 잘못되었습니다");
-  if (d.areaCode.trimmed().isEmpty() || d.areaName.trimmed().isEmpty()) return QStringLiteral("기준동이 잘못되었습니다");
+  if (d.areaCode.trimmed().isEmpty() || d.areaName.trimmed().isEmpty())
+    return QStringLiteral("기준동이 잘못되었습니다");
   if (Cp949Length(d.address.trimmed()) <= 9) return QStringLiteral("주소가 잘못되었습니다");
   return {};
 }
 
 bool StoreCompanyCheckData(DbConnection &db, const CompanyCheckData &d) {
   DbQuery q(db, QStringLiteral("SaveCompanyInfo"));
-  return q.exec(QStringLiteral("UPDATE q_company SET f_VAT_com_name = ?, f_boss = ?, f_ssno = ?, f_b_ssno = ?, f_tel = ?,"
-                               " f_area = ?, f_area_cd = ?, f_address = ?, f_datacheck_date = ?"
-                               " WHERE f_grp_no = ? AND f_com_no = ? AND f_coms_no = ?"),
-                {d.vatName, d.boss, withoutBlanks(d.businessNo), withoutBlanks(d.secondNo), d.tel, d.areaName,
-                 d.areaCode, d.address, Clock::now(), d.grpNo, d.comNo, d.comsNo});
+  return q.exec(
+      QStringLiteral("UPDATE q_company SET f_VAT_com_name = ?, f_boss = ?, f_ssno = ?, f_b_ssno = ?, f_tel = ?,"
+                     " f_area = ?, f_area_cd = ?, f_address = ?, f_datacheck_date = ?"
+                     " WHERE f_grp_no = ? AND f_com_no = ? AND f_coms_no = ?"),
+      {d.vatName, d.boss, withoutBlanks(d.businessNo), withoutBlanks(d.secondNo), d.tel, d.areaName, d.areaCode,
+       d.address, Clock::now(), d.grpNo, d.comNo, d.comsNo});
 }
 
 QString MaskedResidentNo(const QString &number) {

@@ -19,14 +19,14 @@ int FindUncheckedCompany(DbConnection &db, const QVector<TCom_Info> &companies);
 struct CompanyCheckData {
   int grpNo = 0;
   QString comNo, comsNo;
-  QString comName;     // f_com_nm (shown only)
-  QString vatName;     // f_VAT_com_name, or f_com_nm when that is empty
+  QString comName;  // f_com_nm (shown only)
+  QString vatName;  // f_VAT_com_name, or f_com_nm when that is empty
   QString boss;
   QString businessNo;  // f_ssno
   QString secondNo;    // f_b_ssno: the representative's resident number or the corporate number
   QString tel;
-  QString areaName;    // f_area, the base dong
-  QString areaCode;    // f_area_cd
+  QString areaName;  // f_area, the base dong
+  QString areaCode;  // f_area_cd
   QString address;
 };
 
