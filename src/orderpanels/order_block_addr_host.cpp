@@ -88,15 +88,20 @@ void OrderBlockAddrHost::moveFocus() {
   if (TDBEdit *e = frame_.blockEdit(frame_.fullLayoutShown() ? 0 : 1, block_, 6)) e->setFocus();
 }
 
+Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window) {
+  auto *popup = qobject_cast<Tframe_SelectAddrCD *>(window.SelectAddrCD);
+  if (!popup) {
+    popup = new Tframe_SelectAddrCD(&window, DataModuleAddrConnections());
+    popup->ShowSearchMode(Shell().IniOpts.NewAddressSearchFirst);
+    window.SelectAddrCD = popup;
+  }
+  return *popup;
+}
+
 void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &text) {
   Tfrm_DRAV2_S2A *window = frame.Host;
   if (!window || block < 0 || block > 2 || !frame.session().RowOpen) return;
-  auto *popup = qobject_cast<Tframe_SelectAddrCD *>(window->SelectAddrCD);
-  if (!popup) {
-    popup = new Tframe_SelectAddrCD(window, DataModuleAddrConnections());
-    popup->ShowSearchMode(Shell().IniOpts.NewAddressSearchFirst);
-    window->SelectAddrCD = popup;
-  }
+  Tframe_SelectAddrCD *popup = &OrderWindowAddrPopup(*window);
   AddrCodeHost *host = popup->adoptHost(std::make_unique<OrderBlockAddrHost>(frame, block));
   QWidget *panel = frame.blockEdit(frame.fullLayoutShown() ? 0 : 1, block, 6);
   QWidget *area = frame.pan_ACCEPTxx ? frame.pan_ACCEPTxx : &frame;

@@ -38,6 +38,13 @@ class OrderBlockAddrHost : public AddrCodeHost {
   int block_;
 };
 
+class Tfrm_DRAV2_S2A;
+class Tframe_SelectAddrCD;
+
+// The address-code popup an order window's panels share, created on first use. A panel of the
+// window (the customer card, the contact book) hands it its own host with adoptHost and Prepare.
+Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window);
+
 // The order window's area search (the frame's searchArea hook): the window's shared popup,
 // created on first use, placed under the block and run with the call's area lists; a single hit
 // is written into the block at once.
