@@ -266,6 +266,24 @@ class TstSelectAddrCD : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  void singleHitIsWrittenIntoTheBlock() {
+    RegisterOrderPanels();
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    f.blockEdit(0, 0, 6)->setText("테헤란로 152");
+    f.SearchArea(0);
+    const OrderRecord &o = f.session().order;
+    QCOMPARE(o.str("f_xxxxx"), QString("역삼동"));
+    QCOMPARE(o.str("f_pic_pos"), QString("역삼동"));
+    QCOMPARE(o.str("f_xxxxx_cd"), QString("09010001"));
+    QCOMPARE(o.str("f_address"), QString("서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) "));
+    QCOMPARE(f.blockEdit(0, 0, 6)->text(), QString("역삼동"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void arrivalFocusFollowsTheFee() {
     RegisterOrderPanels();
     QWidget owner;
