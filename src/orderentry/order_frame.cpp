@@ -451,6 +451,12 @@ qint64 Tframe_S2A1::AmountOfText(const QString &text) {
 }
 
 void Tframe_S2A1::bindEdits() {
+  // Enter in a block's area edit looks the area up (the address-code popup).
+  for (int layout = 0; layout < 2; ++layout) {
+    for (int b = 0; b < 3; ++b) {
+      if (TDBEdit *e = blockEdit_[layout][b][6]) connect(e, &QLineEdit::returnPressed, this, [this, b] { SearchArea(b); });
+    }
+  }
   for (QLineEdit *e : dataEdits()) {
     InstallFocusHighlight(e);
     const QString col = ColumnOfEdit(e->objectName());

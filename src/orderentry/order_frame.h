@@ -74,6 +74,12 @@ struct OrderFrameHooks {
   // The basic-fee edit was left (the fee as it was on entering): store it as the standard fee
   // where the user may, take it as the applied fee, and run the totals.
   std::function<void(class Tframe_S2A1 &, qint64 remembered)> basicFeeChanged;
+  // The placeholders of the contact blocks after a place changed, and the frequent places of the
+  // start (1) or arrival (2) block.
+  std::function<void(class Tframe_S2A1 &)> updatePlaceholders;
+  std::function<void(class Tframe_S2A1 &, int kind)> showFrequentPlaces;
+  // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival).
+  std::function<void(class Tframe_S2A1 &, int block, const QString &text)> searchArea;
   // The contact book's search ("조회").
   std::function<void(class Tframe_S2A1 &)> runContactSearch;
 };
@@ -154,6 +160,13 @@ class Tframe_S2A1 : public QWidget {
   QCheckBox *chk_PICK = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
+  // Follow-ups of a changed place (through the hooks; nothing while they are empty).
+  void UpdatePlaceholders();
+  void ShowFrequentPlaces(int kind);
+  // The map-coordinate button of a block (0 orderer, 1 start, 2 arrival).
+  void PaintMapButton(int block, bool point);
+  // The address-code search of the block's area edit, with the edit's text.
+  void SearchArea(int block);
   void SetPlaceholders();
   void SetMaskedView(bool masked);
   // Opens the order (OrderNo >= 1, from the table of the kind) or starts a new one.

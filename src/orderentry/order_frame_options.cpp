@@ -235,6 +235,27 @@ void Tframe_S2A1::Reprice() {
   CalcOrderTotals(0);
 }
 
+void Tframe_S2A1::UpdatePlaceholders() {
+  if (FrameHooks().updatePlaceholders) FrameHooks().updatePlaceholders(*this);
+}
+
+void Tframe_S2A1::ShowFrequentPlaces(int kind) {
+  if (FrameHooks().showFrequentPlaces) FrameHooks().showFrequentPlaces(*this, kind);
+}
+
+void Tframe_S2A1::PaintMapButton(int block, bool point) {
+  QPushButton *const buttons[3] = {FlatButton36, FlatButton40, FlatButton38};
+  if (block < 0 || block > 2 || !buttons[block]) return;
+  const QColor c = point ? kMapButtonPoint : kMapButtonNoPoint;
+  buttons[block]->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+}
+
+void Tframe_S2A1::SearchArea(int block) {
+  if (block < 0 || block > 2 || !FrameHooks().searchArea) return;
+  const TDBEdit *edit = blockEdit(fullLayoutShown() ? 0 : 1, block, 6);
+  FrameHooks().searchArea(*this, block, edit ? edit->text() : QString());
+}
+
 void Tframe_S2A1::CalcOrderTotals(int focus) {
   if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, focus);
   ShowRecord();

@@ -89,6 +89,10 @@ class Tfrm_DRAV2_S2A : public QWidget {
   QWidget *subFrame(int kind) const;
   bool subFrameCreated(int kind) const { return kind >= 1 && kind <= 4 && created_[kind - 1]; }
 
+  // The address-code popup that the window's panels share (Tframe_SelectAddrCD), created by the
+  // order panels on first use and living as long as the window.
+  QObject *SelectAddrCD = nullptr;
+
   int Countdown = 300;
   bool FreightLayout = false;
 

@@ -151,6 +151,16 @@ class TstEncoderDialect : public QObject {
                                 << "mv002.dbo.q_process_hx";
     QTest::newRow("pg archive") << pg << Dialect(SqlEngine::PostgreSQL).archiveTable("q_process_hx")
                                 << "mv002.q_process_hx";
+    const Dialect msd(SqlEngine::SqlServer), pgd(SqlEngine::PostgreSQL);
+    QTest::newRow("ms index hint") << ms << msd.noLockIndex("IX_q_AddrCD_NewB_f_bldg")
+                                   << " WITH(NOLOCK, INDEX(IX_q_AddrCD_NewB_f_bldg))";
+    QTest::newRow("pg index hint") << pg << pgd.noLockIndex("IX_q_AddrCD_NewB_f_bldg") << "";
+    QTest::newRow("ms position") << ms << msd.position("CONCAT(f_add_cd_2, '*')", "?")
+                                 << "CHARINDEX(CONCAT(f_add_cd_2, '*'), ?)";
+    QTest::newRow("pg position") << pg << pgd.position("CONCAT(f_add_cd_2, '*')", "?")
+                                 << "STRPOS(?, CONCAT(f_add_cd_2, '*'))";
+    QTest::newRow("ms length") << ms << msd.textLength("f_add_dong") << "LEN(f_add_dong)";
+    QTest::newRow("pg length") << pg << pgd.textLength("f_add_dong") << "LENGTH(f_add_dong)";
     QTest::newRow("in list") << pg << Dialect::inList(3) << "(?, ?, ?)";
   }
   void dialectRenderings() {

@@ -45,7 +45,7 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_drv_group_auto_sel f_drv_group_auto_sel_damas f_drv_group_auto_sel_van f_drv_group_auto_sel_truck "
      "f_drv_group_auto_sel_subway f_drv_group_auto_sel_etc f_drv_group_auto_st_time f_drv_group_auto_end_time "
      "f_insung_permit_yn f_insung_deny_cars f_ban_list"},
-    {"q_company", "f_in_date f_hp f_area"},
+    {"q_company", "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date"},
     {"q_work_group", "f_acc_control_yn"},
     {"q_user",
      "f_accpt_yn f_int_accpt_yn f_now_cd f_rnd_no f_ip f_real_ip f_line f_cid_yn f_cpu_info f_system_info f_drv_no "

@@ -42,3 +42,7 @@ INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_code, f_group_nm, 
                      f_lmt_amt_payment, f_lmt_sum_month) VALUES
 ('1001', '100', 1, 'G001', '한국전자 본사', 1, 10001, '한국전자', 2000000, 350000),
 ('1001', '100', 1, 'G002', '한국전자 연구소', 2, 10002, '한국전자연구소', 0, 120000);
+
+-- The companies' business data is confirmed (the member-company check after login stays quiet).
+UPDATE q_company SET f_VAT_com_name = f_com_nm, f_ssno = f_bssno, f_address = f_addr,
+  f_datacheck_date = '2026-01-05 10:00:00';

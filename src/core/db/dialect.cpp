@@ -6,6 +6,19 @@ namespace drav {
 
 QString Dialect::noLock() const { return isSqlServer() ? QStringLiteral(" WITH(NOLOCK)") : QString(); }
 
+QString Dialect::noLockIndex(const QString &index) const {
+  return isSqlServer() ? QStringLiteral(" WITH(NOLOCK, INDEX(%1))").arg(index) : QString();
+}
+
+QString Dialect::position(const QString &needle, const QString &haystack) const {
+  return isSqlServer() ? QStringLiteral("CHARINDEX(%1, %2)").arg(needle, haystack)
+                       : QStringLiteral("STRPOS(%1, %2)").arg(haystack, needle);
+}
+
+QString Dialect::textLength(const QString &expr) const {
+  return isSqlServer() ? QStringLiteral("LEN(%1)").arg(expr) : QStringLiteral("LENGTH(%1)").arg(expr);
+}
+
 QString Dialect::top(int n) const { return isSqlServer() ? QStringLiteral("TOP %1 ").arg(n) : QString(); }
 
 QString Dialect::limit(int n) const { return isSqlServer() ? QString() : QStringLiteral(" LIMIT %1").arg(n); }

@@ -15,6 +15,12 @@ class Dialect {
 
   // Read without locks: appended after a table name ("FROM q_common" + noLock()).
   QString noLock() const;
+  // Read without locks through a named index (the engine's own choice of index on PostgreSQL).
+  QString noLockIndex(const QString &index) const;
+  // The 1-based place of one text within another, 0 when it does not occur.
+  QString position(const QString &needle, const QString &haystack) const;
+  // The length of a text in characters.
+  QString textLength(const QString &expr) const;
   // Row limit: "SELECT " + top(n) + "... " + limit(n); each engine gets its own half.
   QString top(int n) const;
   QString limit(int n) const;
