@@ -194,8 +194,28 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
   setFixedSize(549, height);
   frame2_->setGeometry(0, 0, 549, height);
   frame2_->show();
-  // The panel starts its search by the caller's number itself (its own issue); it reads the number
-  // from the window's call record.
+  if (auto *panel = dynamic_cast<CustomerPanelApi *>(frame2_)) panel->StartCallerSearch(callData().CallerNo);
+}
+
+void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
+  if (!frame1_) return;
+  if (frame2_) frame2_->hide();
+  int height = 711;
+  if (Shell().IniOpts.UseOrderMemo) height += 31;
+  const OrderWindowVariant v = variantOfSelected();
+  if (v == OrderWindowVariant::TrackNumber) height += 25;
+  if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) height += 31;
+  int width = 572;
+  if (frame4_) {
+    frame4_->show();
+    width += frame4_->width();
+  }
+  frame1_->pan_M2->show();
+  frame1_->show();
+  frame1_->ShowCreditLimitDisplay();
+  frame1_->UpdateDistance();
+  setFixedSize(width, height);
+  frame1_->setGeometry(0, 0, width, height);
 }
 
 void Tfrm_DRAV2_S2A::orderLayout() {
@@ -311,6 +331,8 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       connect(frame1_, &Tframe_S2A1::duplicateRequested, this, [this] { XiButton6Click(false); });
       connect(frame1_, &Tframe_S2A1::convertToNewRequested, this, &Tfrm_DRAV2_S2A::XiButton_NewClick);
       frame1_->hide();
+      created_[0] = true;
+      emit orderFrameCreated();
       break;
     }
     case 2:
