@@ -4,6 +4,7 @@
 #include "core/system/run_time_libraries.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/registration.h"
+#include "orderpanels/registration.h"
 #include "ordercommands/board/board_command_registry.h"
 #include "ordercommands/calls/call_log_service.h"
 #include "partners/registration.h"
@@ -27,6 +28,7 @@ void WireSubsystems(const Settings &settings) {
   // Windows and frames, by subsystem.
   RegisterShellWindows();
   RegisterOrderEntryWindows();
+  RegisterOrderPanels(settings);
   RegisterSettingsWindows();
   // Services the lower layers call.
   RegisterPartnerServices();
