@@ -323,6 +323,13 @@ void CustomerCardPanel::storeCard(OrderRecord &card) const {
     card.setValue(QStringLiteral("F_jangbu_cd"), DBLookupComboBox5->currentData().toString());
 }
 
+QList<QWidget *> CustomerCardPanel::fieldWidgets() const {
+  QList<QWidget *> fields;
+  for (const EditColumn &e : kEdits) fields << this->*e.edit;
+  for (const MemoColumn &m : kMemos) fields << this->*m.memo;
+  return fields;
+}
+
 void CustomerCardPanel::clearCard() { showCard(OrderRecord()); }
 
 void CustomerCardPanel::setEditing(bool editing) { FlatPanel58->setEnabled(editing); }

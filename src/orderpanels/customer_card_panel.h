@@ -85,6 +85,8 @@ class CustomerCardPanel : public QWidget {
   void showCard(const OrderRecord &card);
   void storeCard(OrderRecord &card) const;
   void clearCard();
+  // The card's edits and memos, in tab order (for the keys the panel handles in them).
+  QList<QWidget *> fieldWidgets() const;
   // The card's fields open for typing (editing or inserting) or not.
   void setEditing(bool editing);
   // The buttons of the browse state (hasRow: a customer is shown) and of the edit state.

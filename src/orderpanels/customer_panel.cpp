@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -201,6 +202,7 @@ void Tframe_S2A2::build() {
   connect(card->FlatButton58, &QPushButton::clicked, card->pan_tel_add, &QWidget::hide);
   connect(card->FlatButton57, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneDelete);
   connect(card->FlatSpeedButton8, &QPushButton::clicked, card->pan_add_tel_no, &QWidget::hide);
+  for (QWidget *field : card->fieldWidgets()) field->installEventFilter(this);
   // Phones left with more than three characters take their dashed form.
   for (QLineEdit *e : {card->DBEdit25, card->DBEdit27, card->DBEdit43})
     connect(e, &QLineEdit::editingFinished, this, [e] {
@@ -214,6 +216,23 @@ bool Tframe_S2A2::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Edit_Search1 && event->type() == QEvent::FocusOut)
     FSearchUnchanged = Edit_Search1->text().trimmed() == FLastSearchText;
   if (box && event->type() == QEvent::MouseButtonDblClick) static_cast<QLineEdit *>(watched)->clear();
+  if (event->type() == QEvent::FocusIn && watched == card->DBMemo5) card->DBMemo5->moveCursor(QTextCursor::End);
+  if (event->type() == QEvent::KeyPress && card->fieldWidgets().contains(static_cast<QWidget *>(watched))) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Escape) {
+      FlatButton17Click();
+      return true;
+    }
+    if (watched == card->DBEdit37 && key->key() == Qt::Key_S && (key->modifiers() & Qt::AltModifier)) {
+      if (card->btn_SAVEn->isEnabled()) CardButtonClick(4);
+      return true;
+    }
+    // Enter moves on to the next field ("기준동" looks the place up first).
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != card->DBEdit31) {
+      focusNextChild();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if ((box || watched == cxGrid4) && key->key() == Qt::Key_Escape) {

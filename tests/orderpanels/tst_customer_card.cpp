@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/db/connection.h"
 #include "core/db/query.h"
+#include "core/db/sql_trace.h"
 #include "core/settings.h"
 #include "orderpanels/customer_card.h"
 #include "support/test_db.h"
@@ -49,6 +50,13 @@ class TestCustomerCard : public QObject {
   void newCustomerGetsNumberIdAndPassword() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
+    // The password travels as a bound value: the SQL monitor never shows it.
+    struct Recorder : SqlTraceSink {
+      QStringList lines;
+      void AppendTraceLines(const QStringList &l) override { lines << l; }
+    } trace;
+    App().SqlMonitorOn = true;
+    SqlTraceSink *previous = SetSqlTraceSink(&trace);
     CardContext ctx = context();
     ctx.callerNo = QStringLiteral("010-7777-1234");
     OrderRecord card = NewCustomerCard(tdb.db(), ctx, nullptr);
@@ -64,6 +72,10 @@ class TestCustomerCard : public QObject {
     QVERIFY(out.numberDrawn);
     QVERIFY(out.custNo >= 10000);
     QCOMPARE(out.tries, 1);
+    SetSqlTraceSink(previous);
+    App().SqlMonitorOn = false;
+    QVERIFY(trace.lines.join(QLatin1Char(' ')).contains(QStringLiteral("INSERT INTO q_customer")));
+    QVERIFY(!trace.lines.join(QLatin1Char(' ')).contains(QStringLiteral("pw42")));
     DbQuery q(tdb.db(), QStringLiteral("check"));
     QVERIFY(q.exec(QStringLiteral("SELECT * FROM q_customer WHERE f_cust_no = ?"), {out.custNo}) && q.next());
     QCOMPARE(q.str(QStringLiteral("f_cust_id")), QString::number(out.custNo));
