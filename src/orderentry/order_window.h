@@ -48,6 +48,10 @@ class CustomerPanelApi {
   virtual void StartCallerSearch(const QString &callerNo) = 0;
   // Where a chosen customer goes: 0 the call, 1 the orderer, 2 the start, 3 the arrival block.
   virtual void SetTarget(int target) = 0;
+  // Enter in a name field of the order frame (target 1 the orderer or Edit_Main, 2 start,
+  // 3 arrival): the text before a "/" is searched as the name, the text after it as the user or
+  // department, with the panel shown over the frame.
+  virtual void SearchFor(int target, const QString &text) = 0;
 };
 
 // The panels other parts of the order entry build, created into the window's host areas. An empty

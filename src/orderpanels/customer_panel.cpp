@@ -146,7 +146,8 @@ void Tframe_S2A2::build() {
   pan_NEW_CUST = new QWidget(this);
   pan_NEW_CUST->setObjectName(QStringLiteral("pan_NEW_CUST"));
   pan_NEW_CUST->setAutoFillBackground(true);
-  pan_NEW_CUST->setStyleSheet(QStringLiteral("#pan_NEW_CUST { border: 1px solid gray; }"));
+  pan_NEW_CUST->setAttribute(Qt::WA_StyledBackground);
+  pan_NEW_CUST->setStyleSheet(QStringLiteral("#pan_NEW_CUST { border: 1px solid gray; background: rgb(240, 240, 240); }"));
   auto *nv = new QVBoxLayout(pan_NEW_CUST);
   nv->addWidget(new QLabel(QStringLiteral("신규 고객"), pan_NEW_CUST));
   nv->addWidget(new QLabel(QStringLiteral("등록하시겠습니까?"), pan_NEW_CUST));
@@ -289,6 +290,28 @@ void Tframe_S2A2::StartCallerSearch(const QString &callerNo) {
   FSearchUnchanged = true;
   FTarget = 0;
   Timer1->start(100);
+}
+
+void Tframe_S2A2::SearchFor(int target, const QString &text) {
+  FTarget = target;
+  const QString t = text.trimmed();
+  const int slash = t.indexOf(QLatin1Char('/'));
+  Edit_Search1->setText(slash < 0 ? t : t.left(slash));
+  Edit_Search2->setText(slash < 0 ? QString() : t.mid(slash + 1));
+  FSearchUnchanged = false;
+  list.setRows({});
+  card->CheckBox1->setChecked(false);
+  pan_NEW_CUST->hide();
+  HidePopups();
+  pan_TEL_NO->hide();
+  // Over the order frame, on its right side.
+  if (QWidget *host = parentWidget()) {
+    const int w = qMin(549, host->width());
+    setGeometry(host->width() - w, 0, w, host->height());
+  }
+  raise();
+  show();
+  XiButton30Click();
 }
 
 void Tframe_S2A2::HidePopups() {

@@ -89,6 +89,7 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   // CustomerPanelApi
   void StartCallerSearch(const QString &callerNo) override;
   void SetTarget(int target) override { FTarget = target; }
+  void SearchFor(int target, const QString &text) override;
 
   // "검색" and the search itself; the timer's caller-number search.
   void XiButton30Click();

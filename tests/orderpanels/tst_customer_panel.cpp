@@ -162,6 +162,27 @@ class TestCustomerPanel : public QObject {
     w->close();
   }
 
+  // Enter in a name field of the order frame: "name/user" split over the two boxes.
+  void searchFromANameField() {
+    QPointer<Tfrm_DRAV2_S2A> w;
+    Tframe_S2A2 *p = callWindow("02-555-0101", w);
+    QVERIFY(p);
+    p->ChooseCustomer();
+    QTRY_VERIFY(!p->isVisibleTo(w));
+    p->SearchFor(3, " 전자/이서 ");
+    QVERIFY(p->isVisibleTo(w));
+    QCOMPARE(p->Edit_Search1->text(), QString("전자"));
+    QCOMPARE(p->Edit_Search2->text(), QString("이서"));
+    QCOMPARE(listed(p), QList<int>{10002});
+    p->SearchFor(3, "/김민");
+    QCOMPARE(p->Edit_Search1->text(), QString());
+    QCOMPARE(listed(p), QList<int>{10001});
+    p->ChooseCustomer();
+    QCOMPARE(w->orderFrame()->session().order.toInt("f_e_no"), 10001);
+    QVERIFY(!p->isVisibleTo(w));
+    w->close();
+  }
+
   void newCustomerSavedAndListedAlone() {
     QPointer<Tfrm_DRAV2_S2A> w;
     Tframe_S2A2 *p = callWindow("010-7000-1234", w);
