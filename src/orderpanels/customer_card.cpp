@@ -43,6 +43,12 @@ CustomerPanelEnv &PanelEnv() {
 
 void LoadCustomerPanelEnv(const Settings &settings) { PanelEnv().defaultPasswords = LoadDefaultCustomerPasswords(settings); }
 
+ColumnTextLimits CustomerTextLimits(DbConnection &db) {
+  DbQuery q(db, QStringLiteral("ADOQuery_SUBz"));
+  if (!q.exec(QStringLiteral("SELECT * FROM q_customer WHERE f_cust_no = -1"))) return {};
+  return ColumnTextLimits::fromRecord(q.record(), q.dialect());
+}
+
 OrderRecord LoadCustomerCard(DbConnection &db, int custNo, bool *ok) {
   DbQuery q(db, QStringLiteral("ADOQuery_SUBz"));
   const bool found = q.exec(QStringLiteral("SELECT * FROM q_customer") + q.dialect().noLock() +

@@ -3,6 +3,7 @@
 // (also as a copy of the shown customer), checked, offered the group master's common data and
 // saved with a number from the customer counter. Plain logic; the panel's card shows it.
 #include "core/db/connection.h"
+#include "core/db/text_limits.h"
 #include "core/settings.h"
 #include "orderentry/order_record.h"
 
@@ -33,6 +34,9 @@ struct CardContext {
   QString today;        // "yyyy-mm-dd"
   QString defaultPassword;
 };
+
+// How much text each q_customer column takes (empty on a database error).
+ColumnTextLimits CustomerTextLimits(DbConnection &db);
 
 // The card row of a customer (every column of q_customer, the payment name as f_25); ok false on
 // a database error or when there is no such customer.
@@ -95,9 +99,6 @@ inline constexpr int kCustomerSaveTries = 10;
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword);
 
 // Extra phone numbers (q_tel_h) of the card's customer.
-struct ExtraPhone {
-  QString tel;
-};
 // false on a database error.
 bool LoadExtraPhones(DbConnection &db, int custNo, QStringList &phones);
 // A number of 6 bytes or fewer is refused (false, nothing stored); else the formatted number is

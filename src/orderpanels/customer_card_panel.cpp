@@ -330,6 +330,14 @@ QList<QWidget *> CustomerCardPanel::fieldWidgets() const {
   return fields;
 }
 
+void CustomerCardPanel::applyTextLimits(const ColumnTextLimits &limits) {
+  for (const EditColumn &e : kEdits) {
+    if (isNumberColumn(e.column)) continue;
+    const TextLimit limit = limits.of(QLatin1String(e.column));
+    (this->*e.edit)->setMaxLength(limit.limited() ? limit.length : 32767);
+  }
+}
+
 void CustomerCardPanel::clearCard() { showCard(OrderRecord()); }
 
 void CustomerCardPanel::setEditing(bool editing) { FlatPanel58->setEnabled(editing); }

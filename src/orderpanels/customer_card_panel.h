@@ -2,6 +2,7 @@
 // The customer card's widgets (FlatPanel58 with the button bar FlatPanel40, the group-master offer
 // FlatPanel285 and the extra-phone panel pan_add_tel_no): typed members under the system's names.
 // The card shows one q_customer row and writes the edits back into it; the panel runs the buttons.
+#include "core/db/text_limits.h"
 #include "orderentry/order_record.h"
 
 #include <QWidget>
@@ -85,6 +86,8 @@ class CustomerCardPanel : public QWidget {
   void showCard(const OrderRecord &card);
   void storeCard(OrderRecord &card) const;
   void clearCard();
+  // The text edits take no more than their columns hold.
+  void applyTextLimits(const ColumnTextLimits &limits);
   // The card's edits and memos, in tab order (for the keys the panel handles in them).
   QList<QWidget *> fieldWidgets() const;
   // The card's fields open for typing (editing or inserting) or not.

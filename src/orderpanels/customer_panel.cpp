@@ -724,6 +724,7 @@ void InstallCustomerPanel() {
   WindowPanels().customerPanel = [](Tfrm_DRAV2_S2A &window) -> QWidget * {
     auto *panel = new Tframe_S2A2(&window);
     SetDBConnection(0, panel->DRAVDB_Sub1);
+    panel->card->applyTextLimits(CustomerTextLimits(panel->DRAVDB_Sub1));
     panel->FSearchUnchanged = false;
     return panel;
   };

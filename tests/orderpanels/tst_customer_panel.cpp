@@ -190,6 +190,8 @@ class TestCustomerPanel : public QObject {
     p->CardButtonClick(0);
     QCOMPARE(p->card->DBEdit27->text(), QString("010-7000-1234"));
     QCOMPARE(p->card->DBEdit38->echoMode(), QLineEdit::Password);
+    QCOMPARE(p->card->DBEdit24->maxLength(), 50);  // f_cust_nm
+    QCOMPARE(p->card->DBEdit37->maxLength(), 10);  // f_cust_ID
     p->card->DBEdit24->setText("신규상회");
     p->ApplyBaseDong("역삼동", "09010001", "서울특별시 강남구 역삼동 1");
     p->CardButtonClick(3);
