@@ -2,6 +2,7 @@
 // found by the caller's number or typed, chosen, and the order starts with it; a new customer is
 // registered on the card. Also the group and customer pop-ups. Runs on the demo session
 // (번개퀵서비스 1001/100; 한국전자 10001 02-555-0101, master of G001; 강남치과의원 10003).
+#include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/order_frame.h"
@@ -95,6 +96,53 @@ class TestCustomerPanel : public QObject {
     QVERIFY(w->width() > 549);
     QCOMPARE(callTaken(row).left(2), QString("01"));
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
+    w->close();
+  }
+
+  // A choice made before the order frame exists waits for it; a window closed meanwhile drops it.
+  void choiceBeforeTheFrameIsDroppedWithTheWindow() {
+    OrderWindowRequest r = OrderRequest(0);
+    r.call.Mode = 0;
+    r.call.CallerNo = "02-555-0101";
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, r);
+    QVERIFY(w);
+    auto *p = dynamic_cast<Tframe_S2A2 *>(w->subFrame(2));
+    QVERIFY(p);
+    p->Timer1Timer();
+    QCOMPARE(listed(p), QList<int>{10001});
+    QVERIFY(!w->subFrameCreated(1));
+    p->ChooseCustomer();
+    QVERIFY(p->isVisibleTo(w));  // still waiting
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QTest::qWait(400);  // the frame's timer would have fired by now
+  }
+
+  void cardCancelAndCopy() {
+    QPointer<Tfrm_DRAV2_S2A> w;
+    Tframe_S2A2 *p = callWindow("02-555-0101", w);
+    QVERIFY(p);
+    p->CardButtonClick(1);
+    p->card->DBEdit24->setText("바뀐이름");
+    p->CardButtonClick(2);
+    QCOMPARE(p->card->DBEdit24->text(), QString("한국전자"));
+    QVERIFY(p->card->btn_EDIT->isEnabled());
+    QVERIFY(p->card->btn_APPEND->isEnabled());
+    QVERIFY(!p->card->btn_SAVE->isEnabled());
+    QVERIFY(!p->card->FlatPanel58->isEnabled());
+    // "복제": a new card with the shown customer's data but its own phones and no number.
+    p->card->CheckBox1->setChecked(true);
+    p->CardButtonClick(0);
+    QCOMPARE(p->card->DBEdit24->text(), QString("한국전자"));
+    QCOMPARE(p->card->DBEdit29->text(), QString("총무팀"));
+    QCOMPARE(p->card->DBEdit26->text(), QString());
+    QCOMPARE(p->card->DBEdit25->text(), QString("02-555-0101"));  // the caller's number
+    QCOMPARE(p->card->DBEdit27->text(), QString());
+    QCOMPARE(p->cardRow.toInt("f_cust_no"), 0);
+    QCOMPARE(p->card->DBEdit28->text(), Clock::today().toString("yyyy-MM-dd"));
+    p->CardButtonClick(2);  // cancelling a new card leaves no card
+    QVERIFY(!p->cardOpen);
+    QVERIFY(!p->card->btn_EDIT->isEnabled());
     w->close();
   }
 
