@@ -15,6 +15,7 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -107,6 +108,23 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   Timer_Frame_Set->setInterval(300);
   connect(Timer_Frame_Set, &QTimer::timeout, this, &Tfrm_DRAV2_S2A::Timer_Frame_SetTimer);
 
+  // Entering the orderer, start or arrival fields of the order frame points the customer panel's
+  // choice at that block.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    auto *panel = dynamic_cast<CustomerPanelApi *>(frame2_);
+    if (!panel || !frame1_ || !now) return;
+    if (now == frame1_->Edit_Main) {
+      panel->SetTarget(1);
+      return;
+    }
+    for (int layout = 0; layout < 2; ++layout)
+      for (int block = 0; block < 3; ++block)
+        for (int row = 0; row < 7; ++row)
+          if (frame1_->blockEdit(layout, block, row) == now) {
+            panel->SetTarget(block + 1);
+            return;
+          }
+  });
   if (WindowPanels().mapFrame) mapFrame_ = WindowPanels().mapFrame(*this);
   if (WindowPanels().driverOrders) drvOrders_ = WindowPanels().driverOrders(*this);
   if (owner) setWindowIcon(owner->windowIcon());

@@ -36,7 +36,7 @@ struct ListColumn {
 const ListColumn kListColumns[] = {
     {"고객번호", "f_cust_no"}, {"그룹코드", "f_group_code"}, {"회사명", "f_cust_nm"},   {"부서명", "f_cust_part"},
     {"사용자", "f_cust_name"}, {"기준동", "f_s_point"},      {"결제", "f_25"},          {"전화", "f_cust_tel"},
-    {"내선", "f_cust_xtel"},   {"휴대전화", "f_cust_hp"},    {"ID", "f_cust_ID_list"},  // not among the list's columns
+    {"내선", "f_cust_xtel"},   {"휴대전화", "f_cust_hp"},    {"ID", "f_cust_ID"},  // not among the search's columns: empty but after a save
 };
 constexpr int kNameColumn = 2;
 

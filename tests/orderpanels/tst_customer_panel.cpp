@@ -217,6 +217,13 @@ class TestCustomerPanel : public QObject {
     QVERIFY(p);
     p->ChooseCustomer();
     QTRY_VERIFY(!p->isVisibleTo(w));
+    // Entering a block field points the panel at that block.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->orderFrame()->blockEdit(0, 1, 0)->setFocus();
+    QTRY_COMPARE(p->FTarget, 2);
+    w->orderFrame()->blockEdit(0, 0, 0)->setFocus();
+    QTRY_COMPARE(p->FTarget, 1);
     p->SearchFor(3, " 전자/이서 ");
     QVERIFY(p->isVisibleTo(w));
     QCOMPARE(p->Edit_Search1->text(), QString("전자"));
