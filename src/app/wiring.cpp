@@ -4,7 +4,6 @@
 #include "core/system/run_time_libraries.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/registration.h"
-#include "orderpanels/cust_confirm.h"
 #include "orderpanels/registration.h"
 #include "ordercommands/board/board_command_registry.h"
 #include "ordercommands/calls/call_log_service.h"
@@ -29,8 +28,7 @@ void WireSubsystems(const Settings &settings) {
   // Windows and frames, by subsystem.
   RegisterShellWindows();
   RegisterOrderEntryWindows();
-  RegisterOrderPanels();
-  SetGreetingCompanyName(settings.text(kKeyGreetingCompanyName));
+  RegisterOrderPanels(settings);
   RegisterSettingsWindows();
   // Services the lower layers call.
   RegisterPartnerServices();

@@ -205,3 +205,54 @@ QString StoreCallerNumber(DbConnection &db, const OrderRecord &customer, const Q
 }
 
 }  // namespace drav
+
+namespace drav {
+
+CustomerBlockCopy CopyCustomerToBlock(DbConnection &db, OrderRecord &order, const OrderRecord &customer, int block,
+                                      const GeocodeAddress &geocode) {
+  CustomerBlockCopy out;
+  out.arrival = block != 1;
+  const QString p = out.arrival ? QStringLiteral("f_e") : QStringLiteral("f_s");
+  auto set = [&](const char *suffix, const QVariant &v) { order.setValue(p + QLatin1String(suffix), v); };
+  auto trimmed = [&](const char *column) { return customer.str(QLatin1String(column)).trimmed(); };
+  set("_no", customer.toInt(QStringLiteral("f_cust_no")));
+  out.areaText = customer.str(QStringLiteral("f_pic_pos"));
+  set("_pos_drv", out.areaText);
+  set("_pos", customer.str(QStringLiteral("f_s_point")));
+  set("_dong_cd", customer.str(QStringLiteral("f_s_point_cd")));
+  // A place name without area code: the address tables give the code, or the name goes.
+  const QString place = order.str(p + QStringLiteral("_pos")).trimmed();
+  if (order.str(p + QStringLiteral("_dong_cd")).trimmed().isEmpty() && !place.isEmpty()) {
+    QString dong = place, lon, lat, code;
+    FindDongAddress(db, dong, trimmed("f_address"), lon, lat, code);
+    set("_pos", code.isEmpty() ? QString() : dong);
+    if (!code.isEmpty()) set("_dong_cd", code);
+  }
+  set("_cust_nm", customer.str(QStringLiteral("f_cust_nm")));
+  set("_nm", customer.str(QStringLiteral("f_cust_name")));
+  set("_tel", customer.str(QStringLiteral("f_cust_tel")));
+  set("_addr", customer.str(QStringLiteral("f_cust_hp")));
+  set("_part", trimmed("f_cust_part"));
+  set("_xtel", trimmed("f_cust_xtel"));
+  set("_address", trimmed("f_address"));
+  set("_addr_x", trimmed("f_addr_ext"));
+  set("_spec", trimmed("f_spec"));
+  set("_etc", customer.str(QStringLiteral("f_etc")));
+  const double lat = customer.toDouble(QStringLiteral("f_lat"));
+  const double lon = customer.toDouble(QStringLiteral("f_lon"));
+  set("_lat", lat);
+  set("_lon", lon);
+  if (geocode) {
+    if (const auto point = geocode(order.str(p + QStringLiteral("_address")))) {
+      if (point->first != lat || point->second != lon) {
+        order.setValue(QStringLiteral("f_distans"), 0.0);
+        out.distanceReset = true;
+      }
+      set("_lat", point->first);
+      set("_lon", point->second);
+    }
+  }
+  return out;
+}
+
+}  // namespace drav

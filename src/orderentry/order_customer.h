@@ -14,6 +14,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <optional>
+
 namespace drav {
 
 // The customer's fee rates kept by the order window for the totals and the fee calculation.
@@ -88,5 +91,27 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
 // keys). Empty on success, else kTelExistsText for the window to show (the application of the
 // customer goes on either way).
 QString StoreCallerNumber(DbConnection &db, const OrderRecord &customer, const QString &callerNo);
+
+}  // namespace drav
+
+namespace drav {
+
+// Result of CopyCustomerToBlock: the window remembers areaText (the customer's base area) as its
+// start-area or arrival-area text.
+struct CustomerBlockCopy {
+  bool arrival = false;
+  QString areaText;
+  bool distanceReset = false;  // the geocoded point differed from the stored one
+};
+// A point of an address (latitude, longitude); nothing when not found.
+using GeocodeAddress = std::function<std::optional<std::pair<double, double>>(const QString &)>;
+
+// Copies a customer row (q_customer columns) into the start block (block 1) or the arrival block
+// (any other value). A block left without area code but with a place name looks the place up in
+// the address tables (db) and drops a name they do not know. The block's address is geocoded
+// (when geocode is set); a point that differs from the customer's stored one resets the route
+// distance so it is measured again.
+CustomerBlockCopy CopyCustomerToBlock(DbConnection &db, OrderRecord &order, const OrderRecord &customer, int block,
+                                      const GeocodeAddress &geocode);
 
 }  // namespace drav

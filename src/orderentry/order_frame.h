@@ -190,6 +190,9 @@ class Tframe_S2A1 : public QWidget {
 
   // A customer was chosen for the order (the customer panel calls this).
   void CustomerChosen(const QSqlRecord &customer, int flag);
+  // A customer chosen for the start (block 1) or arrival block (other values; 0 also moves the
+  // focus to the arrival area edit). Only while the order panel is enabled.
+  void CopyCustomerToBlock(const QSqlRecord &customer, int block);
 
   // "닫기": releases the lock of an opened order and closes the window.
   void XiButton_CloseClick();

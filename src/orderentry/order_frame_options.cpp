@@ -289,6 +289,19 @@ void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
   for (QPushButton *b : {FlatButton48, FlatButton39}) b->setEnabled(d.arrivalCustomerButtons);
 }
 
+void Tframe_S2A1::CopyCustomerToBlock(const QSqlRecord &customerRow, int block) {
+  if (!Panel1xx->isEnabled() || !session_.RowOpen) return;
+  StoreEdits();
+  const CustomerBlockCopy copy = drav::CopyCustomerToBlock(DRAVDB_Sub1, session_.order,
+                                                          OrderRecord::fromSqlRecord(customerRow), block,
+                                                          FrameHooks().geocode);
+  (copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = copy.areaText;
+  ShowRecord();
+  Reprice();
+  UpdateDistance();
+  if (block == 0) (fullLayoutShown() ? blockEdit(0, 2, 6) : blockEdit(1, 2, 6))->setFocus();
+}
+
 void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) {
   if (!Host || !session_.RowOpen) return;
   const OrderRecord customer = OrderRecord::fromSqlRecord(customerRow);

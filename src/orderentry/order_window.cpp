@@ -15,6 +15,7 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -107,6 +108,23 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   Timer_Frame_Set->setInterval(300);
   connect(Timer_Frame_Set, &QTimer::timeout, this, &Tfrm_DRAV2_S2A::Timer_Frame_SetTimer);
 
+  // Entering the orderer, start or arrival fields of the order frame points the customer panel's
+  // choice at that block.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    auto *panel = dynamic_cast<CustomerPanelApi *>(frame2_);
+    if (!panel || !frame1_ || !now) return;
+    if (now == frame1_->Edit_Main) {
+      panel->SetTarget(1);
+      return;
+    }
+    for (int layout = 0; layout < 2; ++layout)
+      for (int block = 0; block < 3; ++block)
+        for (int row = 0; row < 7; ++row)
+          if (frame1_->blockEdit(layout, block, row) == now) {
+            panel->SetTarget(block + 1);
+            return;
+          }
+  });
   if (WindowPanels().mapFrame) mapFrame_ = WindowPanels().mapFrame(*this);
   if (WindowPanels().driverOrders) drvOrders_ = WindowPanels().driverOrders(*this);
   if (owner) setWindowIcon(owner->windowIcon());
@@ -194,8 +212,28 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
   setFixedSize(549, height);
   frame2_->setGeometry(0, 0, 549, height);
   frame2_->show();
-  // The panel starts its search by the caller's number itself (its own issue); it reads the number
-  // from the window's call record.
+  if (auto *panel = dynamic_cast<CustomerPanelApi *>(frame2_)) panel->StartCallerSearch(callData().CallerNo);
+}
+
+void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
+  if (!frame1_) return;
+  if (frame2_) frame2_->hide();
+  int height = 711;
+  if (Shell().IniOpts.UseOrderMemo) height += 31;
+  const OrderWindowVariant v = variantOfSelected();
+  if (v == OrderWindowVariant::TrackNumber) height += 25;
+  if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) height += 31;
+  int width = 572;
+  if (frame4_) {
+    frame4_->show();
+    width += frame4_->width();
+  }
+  frame1_->pan_M2->show();
+  frame1_->show();
+  frame1_->ShowCreditLimitDisplay();
+  frame1_->UpdateDistance();
+  setFixedSize(width, height);
+  frame1_->setGeometry(0, 0, width, height);
 }
 
 void Tfrm_DRAV2_S2A::orderLayout() {
@@ -311,6 +349,8 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       connect(frame1_, &Tframe_S2A1::duplicateRequested, this, [this] { XiButton6Click(false); });
       connect(frame1_, &Tframe_S2A1::convertToNewRequested, this, &Tfrm_DRAV2_S2A::XiButton_NewClick);
       frame1_->hide();
+      created_[0] = true;
+      emit orderFrameCreated();
       break;
     }
     case 2:

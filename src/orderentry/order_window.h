@@ -39,6 +39,21 @@ int OrderWinCount();
 // Where the second and later order windows open while another one is open.
 inline constexpr QPoint kOrderWindowPlace(345, 131);
 
+// What the window and the order frame ask of the customer panel (Tframe_S2A2), which the
+// order-entry panels build.
+class CustomerPanelApi {
+ public:
+  virtual ~CustomerPanelApi() = default;
+  // The customer-call layout: the caller's number into the search line, then the search by it.
+  virtual void StartCallerSearch(const QString &callerNo) = 0;
+  // Where a chosen customer goes: 0 the call, 1 the orderer, 2 the start, 3 the arrival block.
+  virtual void SetTarget(int target) = 0;
+  // Enter in a name field of the order frame (target 1 the orderer or Edit_Main, 2 start,
+  // 3 arrival): the text before a "/" is searched as the name, the text after it as the user or
+  // department, with the panel shown over the frame.
+  virtual void SearchFor(int target, const QString &text) = 0;
+};
+
 // The panels other parts of the order entry build, created into the window's host areas. An empty
 // factory leaves an empty area with the panel's name.
 struct OrderWindowPanels {
@@ -70,6 +85,9 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void LayoutByMode();
   void CreateSubFrame(int kind);
   void MarkCallTaken();
+  // A customer was taken into a new or the current order from the customer panel: the window
+  // turns to the order layout (the panel hidden, the frame and the contact panel shown).
+  void ShowOrderLayoutForCustomer();
   void HideFramePanels();
   void SetFreightMode(bool freight);
   bool IsCardAvailable();
@@ -100,6 +118,10 @@ class Tfrm_DRAV2_S2A : public QWidget {
   // selected in the main window.
   OrderWindowVariant variantOfCall() const;
   OrderWindowVariant variantOfSelected() const;
+
+ signals:
+  // The order frame exists now (CreateSubFrame with kind 1).
+  void orderFrameCreated();
 
  protected:
   void showEvent(QShowEvent *event) override;

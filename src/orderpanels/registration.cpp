@@ -2,15 +2,24 @@
 
 #include "orderentry/order_frame.h"
 #include "orderpanels/cust_confirm.h"
+#include "orderpanels/customer_card.h"
+#include "orderpanels/customer_card_addr_host.h"
+#include "orderpanels/customer_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 
 namespace drav {
 
-void RegisterOrderPanels() {
+void RegisterOrderPanels(const Settings &settings) {
   // Enter in an area edit of the order frame: the window's address-code popup.
   FrameHooks().searchArea = &SearchOrderBlockArea;
   // The member-company check after login.
   RegisterCustConfirm();
+  SetGreetingCompanyName(settings.text(kKeyGreetingCompanyName));
+  LoadCustomerPanelEnv(settings);
+  // Tframe_S2A2, the customer panel of every order window.
+  InstallCustomerPanel();
+  // The card's base dong through the window's address-code popup (host mode 0).
+  PanelHooks().searchBaseDong = &SearchCustomerBaseDong;
 }
 
 }  // namespace drav

@@ -53,7 +53,9 @@ const QHash<QString, QString> kOriginalColumns = {
     {"q_process_h", "f_bill_yn f_drv_pick"},
     {"q_process_hx", "f_bill_yn f_drv_pick"},
     {"mv002.q_process_hx", "f_bill_yn f_drv_pick"},
-    {"q_group", "f_groups_cd f_discount_ratio"}};
+    {"q_group",
+     "f_groups_cd f_discount_ratio f_group_txt f_payment_cd f_pw f_etc f_boss_nm f_company_nm f_ssno f_upjong "
+     "f_uptae f_zip f_address f_acc_date f_start_day f_month_term"}};
 
 constexpr auto kCi = QRegularExpression::CaseInsensitiveOption;
 

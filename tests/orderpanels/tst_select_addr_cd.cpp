@@ -216,7 +216,7 @@ class TstSelectAddrCD : public QObject {
     QFETCH(QString, lonCol);
     QFETCH(QString, address);
     QFETCH(bool, distanceReset);
-    RegisterOrderPanels();
+    FrameHooks().searchArea = &SearchOrderBlockArea;
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w && w->orderFrame());
@@ -247,7 +247,7 @@ class TstSelectAddrCD : public QObject {
   }
 
   void nothingFoundLeavesTheBlockAsItWas() {
-    RegisterOrderPanels();
+    FrameHooks().searchArea = &SearchOrderBlockArea;
     QWidget owner;
     owner.show();
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
@@ -267,7 +267,7 @@ class TstSelectAddrCD : public QObject {
   }
 
   void singleHitIsWrittenIntoTheBlock() {
-    RegisterOrderPanels();
+    FrameHooks().searchArea = &SearchOrderBlockArea;
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w && w->orderFrame());
@@ -285,7 +285,7 @@ class TstSelectAddrCD : public QObject {
   }
 
   void arrivalFocusFollowsTheFee() {
-    RegisterOrderPanels();
+    FrameHooks().searchArea = &SearchOrderBlockArea;
     QWidget owner;
     owner.show();
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));

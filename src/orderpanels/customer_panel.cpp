@@ -1,0 +1,733 @@
+#include "orderpanels/customer_panel.h"
+
+#include "core/app_context.h"
+#include "core/codes/code_tables.h"
+#include "core/company/balances.h"
+#include "core/clock.h"
+#include "core/text/cp949.h"
+#include "core/text/text_helpers.h"
+#include "core/ui/prompt.h"
+#include "orderentry/order_frame.h"
+#include "orderpanels/customer_card_panel.h"
+#include "orderpanels/customer_popups.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+
+struct ListColumn {
+  const char *title;
+  const char *column;
+};
+const ListColumn kListColumns[] = {
+    {"고객번호", "f_cust_no"}, {"그룹코드", "f_group_code"}, {"회사명", "f_cust_nm"},   {"부서명", "f_cust_part"},
+    {"사용자", "f_cust_name"}, {"기준동", "f_s_point"},      {"결제", "f_25"},          {"전화", "f_cust_tel"},
+    {"내선", "f_cust_xtel"},   {"휴대전화", "f_cust_hp"},    {"ID", "f_cust_ID"},  // not among the search's columns: empty but after a save
+};
+constexpr int kNameColumn = 2;
+
+// Colours of the list (0x00BBGGRR in the system's terms).
+const QColor kNeverOrdered(0xDD, 0x00, 0x6F);
+const QColor kNameText(0x00, 0x00, 0xFF);
+const QColor kInactiveNumber(0xD2, 0xD2, 0xD2);
+
+const QString kMapFocusColour = QStringLiteral("background: rgb(255, 255, 160)");
+
+}  // namespace
+
+CustomerPanelHooks &PanelHooks() {
+  static CustomerPanelHooks hooks;
+  return hooks;
+}
+
+// ---------------------------------------------------------------- list model
+
+void CustomerListModel::setRows(QVector<OrderRecord> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  endResetModel();
+}
+
+int CustomerListModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : int(std::size(kListColumns));
+}
+
+QVariant CustomerListModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= rows_.size()) return {};
+  const OrderRecord &r = rows_[index.row()];
+  switch (role) {
+    case Qt::DisplayRole:
+      return r.value(QLatin1String(kListColumns[index.column()].column));
+    case Qt::ForegroundRole:
+      if (r.str(QStringLiteral("f_last_ord_date")) == QLatin1String("2008-01-01")) return kNeverOrdered;
+      if (index.column() == kNameColumn) return kNameText;
+      return {};
+    case Qt::BackgroundRole:
+      if (index.column() == 0 && r.str(QStringLiteral("f_status")).trimmed() != QLatin1String("00")) return kInactiveNumber;
+      return {};
+  }
+  return {};
+}
+
+QVariant CustomerListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount())
+    return QString::fromUtf8(kListColumns[section].title);
+  return {};
+}
+
+// ---------------------------------------------------------------- panel
+
+Tframe_S2A2::Tframe_S2A2(Tfrm_DRAV2_S2A *host) : QWidget(host), FHost(host) {
+  setObjectName(QStringLiteral("pan_SUB"));
+  setAutoFillBackground(true);
+  build();
+}
+
+Tframe_S2A2::~Tframe_S2A2() = default;
+
+void Tframe_S2A2::build() {
+  auto *v = new QVBoxLayout(this);
+  v->setContentsMargins(2, 2, 2, 2);
+  v->setSpacing(2);
+  auto *line = new QWidget(this);
+  line->setObjectName(QStringLiteral("FlatPanel33"));
+  auto *h = new QHBoxLayout(line);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(new QLabel(QStringLiteral("고객(사명,번호)\n전화 / 휴대전화"), line));
+  Edit_Search1 = new QLineEdit(line);
+  Edit_Search1->setObjectName(QStringLiteral("Edit_Search1"));
+  Edit_Search1->setToolTip(QStringLiteral("고객(회사)명, 고객번호, 전화번호, 휴대전화 번호로 검색 가능 "));
+  h->addWidget(Edit_Search1, 2);
+  h->addWidget(new QLabel(QStringLiteral("부서\n사용자"), line));
+  Edit_Search2 = new QLineEdit(line);
+  Edit_Search2->setObjectName(QStringLiteral("Edit_Search2"));
+  h->addWidget(Edit_Search2, 1);
+  XiButton30 = new QPushButton(QStringLiteral("검색"), line);
+  XiButton30->setObjectName(QStringLiteral("XiButton30"));
+  h->addWidget(XiButton30);
+  FlatButton17 = new QPushButton(QStringLiteral("X"), line);
+  FlatButton17->setObjectName(QStringLiteral("FlatButton17"));
+  FlatButton17->setToolTip(QStringLiteral("닫기"));
+  h->addWidget(FlatButton17);
+  v->addWidget(line);
+  pan_TEL_NO = new QLabel(QStringLiteral("00-0000-0000"), this);
+  pan_TEL_NO->setObjectName(QStringLiteral("pan_TEL_NO"));
+  v->addWidget(pan_TEL_NO);
+
+  cxGrid4 = new QTableView(this);
+  cxGrid4->setObjectName(QStringLiteral("cxGrid4"));
+  cxGrid4->setModel(&list);
+  cxGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cxGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+  cxGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+  cxGrid4->verticalHeader()->setDefaultSectionSize(18);
+  cxGrid4->verticalHeader()->hide();
+  cxGrid4->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #B6CAEA; selection-color: black; }"));
+  v->addWidget(cxGrid4, 1);
+
+  card = new CustomerCardPanel(this);
+  v->addWidget(card, 2);
+
+  // The new-customer prompt, over the list.
+  pan_NEW_CUST = new QWidget(this);
+  pan_NEW_CUST->setObjectName(QStringLiteral("pan_NEW_CUST"));
+  pan_NEW_CUST->setAutoFillBackground(true);
+  pan_NEW_CUST->setAttribute(Qt::WA_StyledBackground);
+  pan_NEW_CUST->setStyleSheet(QStringLiteral("#pan_NEW_CUST { border: 1px solid gray; background: rgb(240, 240, 240); }"));
+  auto *nv = new QVBoxLayout(pan_NEW_CUST);
+  nv->addWidget(new QLabel(QStringLiteral("신규 고객"), pan_NEW_CUST));
+  nv->addWidget(new QLabel(QStringLiteral("등록하시겠습니까?"), pan_NEW_CUST));
+  auto *nh = new QHBoxLayout;
+  XiButton6 = new QPushButton(QStringLiteral("NO"), pan_NEW_CUST);
+  XiButton6->setObjectName(QStringLiteral("XiButton6"));
+  XiButton7 = new QPushButton(QStringLiteral("YES"), pan_NEW_CUST);
+  XiButton7->setObjectName(QStringLiteral("XiButton7"));
+  nh->addWidget(XiButton6);
+  nh->addWidget(XiButton7);
+  nv->addLayout(nh);
+  pan_NEW_CUST->setFixedSize(180, 100);
+  pan_NEW_CUST->hide();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, &Tframe_S2A2::Timer1Timer);
+
+  connect(XiButton30, &QPushButton::clicked, this, &Tframe_S2A2::XiButton30Click);
+  connect(FlatButton17, &QPushButton::clicked, this, &Tframe_S2A2::FlatButton17Click);
+  for (QLineEdit *box : {Edit_Search1, Edit_Search2}) {
+    connect(box, &QLineEdit::returnPressed, this, [this] {
+      if (XiButton30->isEnabled()) XiButton30Click();
+    });
+    connect(box, &QLineEdit::textEdited, this, [this] { FSearchUnchanged = false; });
+    box->installEventFilter(this);
+  }
+  cxGrid4->installEventFilter(this);
+  connect(cxGrid4, &QTableView::clicked, this, [this](const QModelIndex &i) { LoadRowIntoCard(i.row()); });
+  connect(cxGrid4, &QTableView::doubleClicked, this, [this](const QModelIndex &) { ChooseCustomer(); });
+  connect(XiButton6, &QPushButton::clicked, this, &Tframe_S2A2::XiButton6Click);
+  connect(XiButton7, &QPushButton::clicked, this, &Tframe_S2A2::XiButton7Click);
+
+  // The card.
+  for (QPushButton *b : {card->btn_APPEND, card->btn_EDIT, card->btn_CANCEL, card->btn_SAVE, card->btn_SAVEn})
+    connect(b, &QPushButton::clicked, this, [this, b] { CardButtonClick(b->property("tag").toInt()); });
+  connect(card->XiButton3, &QPushButton::clicked, this, [this] { GroupOfferAnswered(true); });
+  connect(card->XiButton4, &QPushButton::clicked, this, [this] { GroupOfferAnswered(false); });
+  connect(card->FlatSpeedButton3, &QPushButton::clicked, this, &Tframe_S2A2::FlatSpeedButton3Click);
+  connect(card->FlatButton46, &QPushButton::clicked, this, &Tframe_S2A2::FlatButton46Click);
+  connect(card->DBEdit31, &QLineEdit::returnPressed, this, &Tframe_S2A2::BaseDongEnter);
+  for (QPushButton *b : {card->FlatButton60, card->FlatButton1})
+    connect(b, &QPushButton::clicked, this, &Tframe_S2A2::ShowExtraPhones);
+  connect(card->FlatButton56, &QPushButton::clicked, this, [this] {
+    card->pan_tel_add->show();
+    card->pan_tel_add->raise();
+    card->FlatEdit16a->clear();
+    card->FlatEdit16a->setFocus();
+  });
+  connect(card->FlatEdit16a, &QLineEdit::returnPressed, this, &Tframe_S2A2::ExtraPhoneOk);
+  connect(card->FlatButton59, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneOk);
+  connect(card->FlatButton58, &QPushButton::clicked, card->pan_tel_add, &QWidget::hide);
+  connect(card->FlatButton57, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneDelete);
+  connect(card->FlatSpeedButton8, &QPushButton::clicked, card->pan_add_tel_no, &QWidget::hide);
+  for (QWidget *field : card->fieldWidgets()) field->installEventFilter(this);
+  // Phones left with more than three characters take their dashed form.
+  for (QLineEdit *e : {card->DBEdit25, card->DBEdit27, card->DBEdit43})
+    connect(e, &QLineEdit::editingFinished, this, [e] {
+      if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
+    });
+}
+
+bool Tframe_S2A2::eventFilter(QObject *watched, QEvent *event) {
+  const bool box = watched == Edit_Search1 || watched == Edit_Search2;
+  if (watched == Edit_Search1 && event->type() == QEvent::FocusIn) FLastSearchText = Edit_Search1->text().trimmed();
+  if (watched == Edit_Search1 && event->type() == QEvent::FocusOut)
+    FSearchUnchanged = Edit_Search1->text().trimmed() == FLastSearchText;
+  if (box && event->type() == QEvent::MouseButtonDblClick) static_cast<QLineEdit *>(watched)->clear();
+  if (event->type() == QEvent::FocusIn && watched == card->DBMemo5) card->DBMemo5->moveCursor(QTextCursor::End);
+  if (event->type() == QEvent::KeyPress && card->fieldWidgets().contains(static_cast<QWidget *>(watched))) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Escape) {
+      FlatButton17Click();
+      return true;
+    }
+    if (watched == card->DBEdit37 && key->key() == Qt::Key_S && (key->modifiers() & Qt::AltModifier)) {
+      if (card->btn_SAVEn->isEnabled()) CardButtonClick(4);
+      return true;
+    }
+    // Enter moves on to the next field ("기준동" looks the place up first).
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != card->DBEdit31) {
+      focusNextChild();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((box || watched == cxGrid4) && key->key() == Qt::Key_Escape) {
+      FlatButton17Click();
+      return true;
+    }
+    if (box && key->key() == Qt::Key_Down) {
+      cxGrid4->setFocus();
+      return true;
+    }
+    if (watched == cxGrid4 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      LoadRowIntoCard(cxGrid4->currentIndex().isValid() ? cxGrid4->currentIndex().row() : 0);
+      ChooseCustomer();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+CustomerSearchRequest Tframe_S2A2::searchRequest() const {
+  CustomerSearchRequest r;
+  if (FHost) {
+    const TCallData &c = FHost->callData();
+    r.grpNo = c.GrpNo;
+    r.comNo = c.ComNo.str();
+    r.comsNo = c.ComsNo.str();
+    r.callerNo = c.CallerNo;
+  }
+  r.text1 = Edit_Search1->text();
+  r.text2 = Edit_Search2->text();
+  r.callerSearch = FSearchUnchanged;
+  return r;
+}
+
+CardContext Tframe_S2A2::cardContext() const {
+  CardContext c;
+  if (FHost) {
+    const TCallData &call = FHost->callData();
+    c.grpNo = call.GrpNo;
+    c.comNo = call.ComNo.str();
+    c.comsNo = call.ComsNo.str();
+    c.callerNo = call.CallerNo;
+  }
+  c.callerLabel = pan_TEL_NO->text();
+  c.today = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+  c.defaultPassword = PanelEnv().defaultPassword(c.comNo);
+  return c;
+}
+
+void Tframe_S2A2::StartCallerSearch(const QString &callerNo) {
+  pan_TEL_NO->setText(callerNo);
+  Edit_Search1->setText(callerNo);
+  FLastSearchText = callerNo;
+  FSearchUnchanged = true;
+  FTarget = 0;
+  Timer1->start(100);
+}
+
+void Tframe_S2A2::SearchFor(int target, const QString &text) {
+  FTarget = target;
+  const QString t = text.trimmed();
+  const int slash = t.indexOf(QLatin1Char('/'));
+  Edit_Search1->setText(slash < 0 ? t : t.left(slash));
+  Edit_Search2->setText(slash < 0 ? QString() : t.mid(slash + 1));
+  FSearchUnchanged = false;
+  list.setRows({});
+  card->CheckBox1->setChecked(false);
+  pan_NEW_CUST->hide();
+  HidePopups();
+  pan_TEL_NO->hide();
+  // Over the order frame, on its right side.
+  if (QWidget *host = parentWidget()) {
+    const int w = qMin(549, host->width());
+    setGeometry(host->width() - w, 0, w, host->height());
+  }
+  raise();
+  show();
+  XiButton30Click();
+}
+
+void Tframe_S2A2::HidePopups() {
+  if (groupPopup) groupPopup->ClosePopup();
+  card->pan_add_tel_no->hide();
+}
+
+bool Tframe_S2A2::RunSearch() {
+  HidePopups();
+  XiButton30->setEnabled(false);
+  const CustomerSearchResult res = SearchCustomers(DRAVDB_Sub1, searchRequest());
+  list.setRows(res.rows);
+  card->FlatPanel46->setText(QStringLiteral("cnt:") + QString::number(res.ok ? res.rows.size() : 0));
+  searchFailed_ = !res.ok;
+  if (!res.ok) {
+    // A failed search is no "nothing found": the operator is told, and no new customer offered.
+    ErrorMessage(9, true);
+  } else if (!res.rows.isEmpty()) {
+    cxGrid4->selectRow(0);
+    LoadRowIntoCard(0);
+  } else {
+    Edit_Search2->setFocus();
+    if (!Edit_Search1->text().trimmed().isEmpty() && !Edit_Search2->text().trimmed().isEmpty()) {
+      Edit_Search1->clear();
+      FSearchUnchanged = false;
+    }
+  }
+  XiButton30->setEnabled(true);
+  return res.ok;
+}
+
+void Tframe_S2A2::focusAfter(SearchFocus f) {
+  switch (f) {
+    case SearchFocus::Search1: Edit_Search1->setFocus(); break;
+    case SearchFocus::Search2: Edit_Search2->setFocus(); break;
+    case SearchFocus::List: cxGrid4->setFocus(); break;
+    case SearchFocus::NewCustomerPrompt: showNewCustomerPrompt(); break;
+  }
+}
+
+void Tframe_S2A2::XiButton30Click() {
+  switch (CheckSearchStart(Edit_Search1->text(), Edit_Search2->text())) {
+    case SearchStart::TooShort:
+      ShowInfo(kSearchTooShortText, QString(), this);
+      Edit_Search1->setFocus();
+      return;
+    case SearchStart::Empty:
+      Edit_Search1->setFocus();
+      return;
+    case SearchStart::Run:
+      break;
+  }
+  const bool text2 = !Edit_Search2->text().trimmed().isEmpty();
+  const bool ok = RunSearch();
+  focusAfter(FocusAfterManualSearch(ok, int(list.rows().size()), text2, FTarget));
+}
+
+void Tframe_S2A2::Timer1Timer() {
+  Timer1->stop();
+  const bool ok = RunSearch();
+  focusAfter(ok ? FocusAfterCallSearch(int(list.rows().size())) : SearchFocus::Search1);
+}
+
+void Tframe_S2A2::showNewCustomerPrompt() {
+  pan_NEW_CUST->move(187, 128);
+  pan_NEW_CUST->raise();
+  pan_NEW_CUST->show();
+  XiButton7->setFocus();
+}
+
+void Tframe_S2A2::XiButton6Click() {
+  pan_NEW_CUST->hide();
+  Edit_Search1->setFocus();
+}
+
+void Tframe_S2A2::XiButton7Click() {
+  pan_NEW_CUST->hide();
+  CardButtonClick(0);
+  card->DBEdit24->setText(Edit_Search1->text().trimmed());
+  card->DBEdit24->setFocus();
+}
+
+void Tframe_S2A2::FlatButton17Click() {
+  Edit_Search2->clear();
+  hide();
+  if (FTarget == 0 && FHost) FHost->close();
+}
+
+void Tframe_S2A2::LoadRowIntoCard(int row) {
+  if (row < 0 || row >= list.rows().size()) return;
+  card->Edit3->clear();
+  card->Edit4->clear();
+  card->pan_add_tel_no->hide();
+  const OrderRecord &listRow = list.rows()[row];
+  const int custNo = listRow.toInt(QStringLiteral("f_cust_no"));
+  bool ok = false;
+  cardRow = LoadCustomerCard(DRAVDB_Sub1, custNo, &ok);
+  cardOpen = ok;
+  cardEditing = cardInserting = false;
+  // The group's master keeps its group: its group code and user stay closed.
+  const QString com = FHost ? FHost->callData().ComNo.str() : QString();
+  const QString coms = FHost ? FHost->callData().ComsNo.str() : QString();
+  const bool master = !listRow.str(QStringLiteral("f_group_code")).trimmed().isEmpty() &&
+                      GetGroupMasterNo(DRAVDB_Sub1, com, coms, listRow.str(QStringLiteral("f_group_code"))) == custNo;
+  for (QWidget *w : QWidgetList{card->DBEdit52, card->FlatSpeedButton3, card->DBEdit26}) w->setEnabled(!master);
+  card->DBEdit26->setStyleSheet(master ? QStringLiteral("background: rgb(0, 255, 255)") : QString());
+  card->showCard(cardRow);
+  card->FlatButton46->setStyleSheet(
+      cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1 ? kMapFocusColour
+                                                                                                       : QString());
+  card->browseButtons(cardOpen);
+}
+
+void Tframe_S2A2::ChooseCustomer() {
+  if (!cardOpen || !FHost) return;
+  card->Edit3->clear();
+  card->Edit4->clear();
+  Tframe_S2A1 *frame = FHost->orderFrame();
+  auto focusArrival = [this] {
+    Tframe_S2A1 *f = FHost->orderFrame();
+    if (!f) return;
+    QWidget *edit = f->fullLayoutShown() ? f->blockEdit(0, 2, 6) : f->blockEdit(1, 2, 6);
+    if (edit) edit->setFocus();
+  };
+  if (FTarget == 2 || FTarget == 3) {
+    if (frame) frame->CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
+    hide();
+    focusArrival();
+    return;
+  }
+  const int target = FTarget;
+  ApplyToOrder([this, target, focusArrival] {
+    if (target == 0) FHost->MarkCallTaken();
+    focusArrival();
+  });
+}
+
+void Tframe_S2A2::ApplyToOrder(std::function<void()> done) {
+  if (!FHost) return;
+  const OrderRecord customer = cardRow;
+  const int target = FTarget;
+  auto run = [this, customer, target, done] {
+    Tframe_S2A1 *f = FHost->orderFrame();
+    if (!f) return;
+    if (target == 0) {
+      FHost->callData().OrderNo = 0;
+      f->LoadOrder(0, 0);
+    }
+    f->CustomerChosen(customer.toSqlRecord(), 0);
+    f->ShowAllCodeButtons();
+    hide();
+    FHost->ShowOrderLayoutForCustomer();
+    if (done) done();
+  };
+  // The window creates its order frame shortly after it opens; until then the choice waits for it
+  // (and is dropped with the panel when the window closes first).
+  if (FHost->subFrameCreated(1) && FHost->orderFrame())
+    run();
+  else
+    connect(FHost, &Tfrm_DRAV2_S2A::orderFrameCreated, this, run, Qt::SingleShotConnection);
+}
+
+// ---------------------------------------------------------------- the card's buttons
+
+void Tframe_S2A2::CardButtonClick(int tag) {
+  HidePopups();
+  card->Edit3->clear();
+  card->Edit4->clear();
+  FCardAction = tag;
+  switch (tag) {
+    case 0: {
+      std::optional<OrderRecord> copy;
+      if (card->CheckBox1->isChecked() && cardOpen) {
+        card->storeCard(cardRow);
+        copy = cardRow;
+      }
+      cardRow = NewCustomerCard(DRAVDB_Sub1, cardContext(), copy ? &*copy : nullptr);
+      cardOpen = true;
+      cardInserting = true;
+      cardEditing = false;
+      card->showCard(cardRow);
+      card->DBEdit26->setEnabled(true);
+      card->DBEdit26->setStyleSheet(QString());
+      card->FlatButton46->setStyleSheet(QString());
+      for (QCheckBox *c : {card->CheckBox10, card->CheckBox11, card->ch_e_cust_sms}) c->setChecked(false);
+      card->editButtons();
+      card->FlatButton1->setEnabled(false);
+      card->DBEdit24->setFocus();
+      break;
+    }
+    case 1:
+      if (!cardOpen) return;
+      cardEditing = true;
+      card->editButtons();
+      card->FlatButton1->setEnabled(true);
+      card->DBEdit24->setFocus();
+      break;
+    case 2: {
+      const bool wasEditing = cardEditing;
+      if (cardEditing) {
+        bool ok = false;
+        cardRow = LoadCustomerCard(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), &ok);
+        cardOpen = ok;
+      } else if (cardInserting) {
+        cardRow = OrderRecord();
+        cardOpen = false;
+      }
+      cardEditing = cardInserting = false;
+      card->showCard(cardRow);
+      card->browseButtons(false);
+      card->btn_EDIT->setEnabled(wasEditing && cardOpen);
+      card->btn_APPEND->setFocus();
+      break;
+    }
+    case 3:
+    case 4: {
+      if (!cardOpen) return;
+      card->storeCard(cardRow);
+      const CardCheck check = CheckCustomerCard(DRAVDB_Sub1, cardRow);
+      if (!check.message.isEmpty()) {
+        ShowInfo(check.message, QString(), this);
+        QWidget *edit = check.focus == QLatin1String("DBEdit37")   ? static_cast<QWidget *>(card->DBEdit37)
+                        : check.focus == QLatin1String("DBEdit31") ? static_cast<QWidget *>(card->DBEdit31)
+                                                                   : static_cast<QWidget *>(card->DBEdit24);
+        edit->setFocus();
+        return;
+      }
+      SaveWithGroupCheck();
+      break;
+    }
+  }
+}
+
+void Tframe_S2A2::setSearchPanelsEnabled(bool enabled) {
+  for (QWidget *w : QWidgetList{Edit_Search1->parentWidget(), cxGrid4, card->btn_APPEND->parentWidget(), card->FlatPanel58})
+    w->setEnabled(enabled);
+  if (!enabled) card->FlatPanel58->setEnabled(false);
+  if (FHost && FHost->orderFrame()) FHost->orderFrame()->Panel1xx->setEnabled(enabled);
+}
+
+void Tframe_S2A2::SaveWithGroupCheck() {
+  offer_ = ReadGroupMaster(DRAVDB_Sub1, cardRow);
+  if (!offer_.offer) {
+    SaveCard();
+    return;
+  }
+  QLabel *titles[3] = {card->FlatPanel11, card->FlatPanel12, card->FlatPanel14};
+  QLabel *values[3] = {card->FlatPanel10, card->FlatPanel13, card->FlatPanel15};
+  for (int i = 0; i < 3; ++i) {
+    titles[i]->setText(offer_.title[i]);
+    values[i]->setText(offer_.value[i]);
+    titles[i]->setVisible(offer_.rowVisible[i]);
+    values[i]->setVisible(offer_.rowVisible[i]);
+  }
+  card->Label7->setText(offer_.closingLine);
+  setSearchPanelsEnabled(false);
+  card->FlatPanel285->setParent(this);
+  card->FlatPanel285->setGeometry(57, 193, 430, 220);
+  card->FlatPanel285->raise();
+  card->FlatPanel285->show();
+  card->XiButton3->setFocus();
+}
+
+void Tframe_S2A2::GroupOfferAnswered(bool yes) {
+  if (yes) CopyMasterFields(cardRow, offer_.master, offer_.sameDong);
+  card->FlatPanel285->hide();
+  setSearchPanelsEnabled(true);
+  card->FlatPanel58->setEnabled(cardEditing || cardInserting);
+  offer_ = GroupMasterOffer();
+  SaveCard();
+}
+
+void Tframe_S2A2::SaveCard() {
+  if (!cardOpen) return;
+  CardSmsTicks ticks;
+  ticks.pickup = card->cbSmsPickup->isChecked();
+  ticks.dispatch = card->CheckBox10->isChecked();
+  ticks.finish = card->CheckBox11->isChecked();
+  ticks.arrival = card->ch_e_cust_sms->isChecked();
+  PrepareCustomerForSave(cardRow, ticks);
+  const QString comNo = cardRow.str(QStringLiteral("f_com_no")).trimmed();
+  const CustomerSaveOutcome out = SaveCustomer(DRAVDB_Sub1, cardRow, PanelEnv().defaultPassword(comNo));
+  if (!out.saved) {
+    // Every try failed: the operator is told, the card stays in edit.
+    card->showCard(cardRow);
+    ErrorMessage(9, true);
+    return;
+  }
+  afterSave(out);
+}
+
+void Tframe_S2A2::afterSave(const CustomerSaveOutcome &out) {
+  cardEditing = cardInserting = false;
+  card->showCard(cardRow);
+  card->browseButtons(true);
+  if (FCardAction == 4) {
+    if (FTarget == 2 || FTarget == 3) {
+      if (FHost && FHost->orderFrame()) FHost->orderFrame()->CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
+      hide();
+    } else {
+      ApplyToOrder([this] {
+        Tframe_S2A1 *f = FHost->orderFrame();
+        QWidget *edit = f->fullLayoutShown() ? f->blockEdit(0, 2, 6) : f->blockEdit(1, 2, 6);
+        if (edit) edit->setFocus();
+      });
+    }
+    return;
+  }
+  if (out.numberDrawn) {
+    const CustomerSearchResult res = ListOneCustomer(DRAVDB_Sub1, cardRow.str(QStringLiteral("f_com_no")),
+                                                     cardRow.str(QStringLiteral("f_coms_no")), out.custNo);
+    list.setRows(res.rows);
+    if (!res.rows.isEmpty()) {
+      cxGrid4->selectRow(0);
+      LoadRowIntoCard(0);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- group, map, base dong, phones
+
+void Tframe_S2A2::FlatSpeedButton3Click() {
+  if (!cardOpen) return;
+  if (!groupPopup) {
+    groupPopup = new TFframe_GetUserGroup(this);
+    SetDBConnection(0, groupPopup->DRAVDB);
+    connect(groupPopup, &TFframe_GetUserGroup::groupPicked, this, [this](const GroupPick &pick) {
+      ApplyGroupPick(cardRow, pick);
+      card->DBEdit52->setText(cardRow.str(QStringLiteral("f_group_code")));
+    });
+  }
+  groupPopup->FTargetKind = 0;
+  groupPopup->FGroupCd = cardRow.toInt(QStringLiteral("f_group_cd"));
+  if (FHost) {
+    groupPopup->FComNo = FHost->callData().ComNo.str();
+    groupPopup->FComsNo = FHost->callData().ComsNo.str();
+  }
+  groupPopup->pan_GRP_src->move(26, 36);
+  groupPopup->OpenPopup();
+}
+
+void Tframe_S2A2::CardRowChanged() { card->showCard(cardRow); }
+
+void Tframe_S2A2::FlatButton46Click() {
+  if (!FHost || !PanelHooks().showMap) return;
+  const int row = cxGrid4->currentIndex().isValid() ? cxGrid4->currentIndex().row() : 0;
+  const OrderRecord r = row < list.rows().size() ? list.rows()[row] : cardRow;
+  const bool point = r.toDouble(QStringLiteral("f_lat")) >= 1 && r.toDouble(QStringLiteral("f_lon")) >= 1;
+  PanelHooks().showMap(*FHost, {point ? r.str(QStringLiteral("f_lat")) : QStringLiteral("0"),
+                                point ? r.str(QStringLiteral("f_lon")) : QStringLiteral("0"),
+                                card->DBMemo5->toPlainText(), r.str(QStringLiteral("f_cust_nm")),
+                                r.str(QStringLiteral("f_cust_part")), r.str(QStringLiteral("f_cust_name")),
+                                r.str(QStringLiteral("f_addr_ext"))});
+}
+
+void Tframe_S2A2::BaseDongEnter() {
+  const QString text = card->DBEdit31->text().trimmed();
+  if (Cp949Length(text) <= 3) return;
+  if (FHost && PanelHooks().searchBaseDong) PanelHooks().searchBaseDong(*FHost, *this, text);
+}
+
+void Tframe_S2A2::ApplyBaseDong(const QString &place, const QString &code, const QString &address) {
+  cardRow.setValue(QStringLiteral("f_s_point"), place);
+  cardRow.setValue(QStringLiteral("f_pic_pos"), place);
+  cardRow.setValue(QStringLiteral("f_s_point_cd"), code);
+  cardRow.setValue(QStringLiteral("f_address"), address);
+  card->DBEdit31->setText(place);
+  card->DBEdit44->setText(place);
+  card->DBMemo5->setPlainText(address);
+  card->DBMemo5->setFocus();
+}
+
+void Tframe_S2A2::ShowExtraPhones() {
+  if (!cardOpen || cardRow.toInt(QStringLiteral("f_cust_no")) < 1) return;
+  card->pan_add_tel_no->setParent(this);
+  card->pan_add_tel_no->move(172, qMin(421, qMax(0, height() - card->pan_add_tel_no->height())));
+  card->pan_add_tel_no->raise();
+  card->pan_add_tel_no->show();
+  card->pan_tel_add->hide();
+  QStringList phones;
+  card->DBAdvGrid16->setEnabled(false);
+  card->DBAdvGrid16->clear();
+  if (LoadExtraPhones(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), phones)) {
+    card->DBAdvGrid16->addItems(phones);
+    card->DBAdvGrid16->setEnabled(!phones.isEmpty());
+  }
+}
+
+void Tframe_S2A2::ExtraPhoneOk() {
+  QString stored;
+  const ExtraPhoneResult r = AddExtraPhone(DRAVDB_Sub1, cardRow, card->FlatEdit16a->text(), &stored);
+  if (r == ExtraPhoneResult::TooShort) {
+    card->FlatEdit16a->setFocus();
+    return;
+  }
+  card->FlatEdit16a->setText(stored);
+  card->pan_tel_add->hide();
+  ShowExtraPhones();
+}
+
+void Tframe_S2A2::ExtraPhoneDelete() {
+  QListWidgetItem *item = card->DBAdvGrid16->currentItem();
+  if (!item || card->DBAdvGrid16->count() == 0) return;
+  if (!AskYesCancel(kDeletePhoneQuestion, QString(), this)) return;
+  DeleteExtraPhone(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), item->text());
+  ShowExtraPhones();
+}
+
+void InstallCustomerPanel() {
+  WindowPanels().customerPanel = [](Tfrm_DRAV2_S2A &window) -> QWidget * {
+    auto *panel = new Tframe_S2A2(&window);
+    SetDBConnection(0, panel->DRAVDB_Sub1);
+    panel->card->applyTextLimits(CustomerTextLimits(panel->DRAVDB_Sub1));
+    panel->FSearchUnchanged = false;
+    return panel;
+  };
+}
+
+}  // namespace drav

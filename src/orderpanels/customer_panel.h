@@ -1,0 +1,143 @@
+#pragma once
+// The customer panel Tframe_S2A2 of the order window (pan_SUB): the search line, the list of the
+// customers found, the customer card below it and the new-customer prompt. It finds the customer
+// of a call or of an order block and hands the chosen one to the order frame.
+#include "core/db/connection.h"
+#include "orderentry/order_record.h"
+#include "orderentry/order_window.h"
+#include "orderpanels/customer_card.h"
+#include "orderpanels/customer_search.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace drav {
+
+class CustomerCardPanel;
+class TFframe_GetUserGroup;
+
+// The list of the customers found (ADOQuery_SUB) with the list's colours.
+class CustomerListModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  void setRows(QVector<OrderRecord> rows);
+  const QVector<OrderRecord> &rows() const { return rows_; }
+  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  QVector<OrderRecord> rows_;
+};
+
+// What the card needs of the window beyond the order frame: the map ("지도") and the base-dong
+// look-up (the address-code popup, host mode 0). Unset slots do nothing.
+struct CustomerPanelHooks {
+  // lat, lon ("0" unless both are 1 or more), address, name, department, user, map notes.
+  std::function<void(Tfrm_DRAV2_S2A &, const QStringList &place)> showMap;
+  // "기준동" Enter with the typed text; the popup writes the pick back through ApplyBaseDong.
+  std::function<void(Tfrm_DRAV2_S2A &, class Tframe_S2A2 &, const QString &text)> searchBaseDong;
+};
+CustomerPanelHooks &PanelHooks();
+
+class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
+  Q_OBJECT
+
+ public:
+  explicit Tframe_S2A2(Tfrm_DRAV2_S2A *host);
+  ~Tframe_S2A2() override;
+
+  Tfrm_DRAV2_S2A *FHost = nullptr;
+  DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
+  int FTarget = 0;
+  bool FSearchUnchanged = false;
+  QString FLastSearchText;
+  int FCardAction = 0;
+
+  // The search line and the list.
+  QLineEdit *Edit_Search1 = nullptr;
+  QLineEdit *Edit_Search2 = nullptr;
+  QPushButton *XiButton30 = nullptr;
+  QPushButton *FlatButton17 = nullptr;
+  QLabel *pan_TEL_NO = nullptr;
+  QTableView *cxGrid4 = nullptr;
+  CustomerListModel list;
+  QTimer *Timer1 = nullptr;
+  // The new-customer prompt.
+  QWidget *pan_NEW_CUST = nullptr;
+  QPushButton *XiButton6 = nullptr;  // NO
+  QPushButton *XiButton7 = nullptr;  // YES
+  CustomerCardPanel *card = nullptr;
+  // The card row (ADOQuery_SUBz); open once a customer is loaded or a new one started.
+  OrderRecord cardRow;
+  bool cardOpen = false;
+  bool cardEditing = false;
+  bool cardInserting = false;
+  // The group popup, created on first use.
+  TFframe_GetUserGroup *groupPopup = nullptr;
+
+  // CustomerPanelApi
+  void StartCallerSearch(const QString &callerNo) override;
+  void SetTarget(int target) override { FTarget = target; }
+  void SearchFor(int target, const QString &text) override;
+
+  // "검색" and the search itself; the timer's caller-number search.
+  void XiButton30Click();
+  bool RunSearch();
+  void Timer1Timer();
+  void HidePopups();
+  void FlatButton17Click();
+  // The list row into the card; the choice of the card's customer.
+  void LoadRowIntoCard(int row);
+  void ChooseCustomer();
+  // Hands the card's customer to the order frame (targets 0 and 1), once the frame exists; done
+  // runs afterwards. Nothing happens when the window closes first.
+  void ApplyToOrder(std::function<void()> done = {});
+  // The new-customer prompt.
+  void XiButton6Click();
+  void XiButton7Click();
+  // The card's buttons by Tag (0 신규, 1 수정, 2 취소, 3 저장, 4 저장후접수).
+  void CardButtonClick(int tag);
+  void SaveWithGroupCheck();
+  void GroupOfferAnswered(bool yes);
+  void SaveCard();
+  // "그룹코드", "지도", the base dong, the extra phones.
+  void FlatSpeedButton3Click();
+  void FlatButton46Click();
+  void BaseDongEnter();
+  void ApplyBaseDong(const QString &place, const QString &code, const QString &address);
+  void ShowExtraPhones();
+  void ExtraPhoneOk();
+  void ExtraPhoneDelete();
+  // The card row changed from outside (the group popup).
+  void CardRowChanged();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void build();
+  CustomerSearchRequest searchRequest() const;
+  CardContext cardContext() const;
+  void focusAfter(SearchFocus f);
+  void showNewCustomerPrompt();
+  void afterSave(const CustomerSaveOutcome &out);
+  void setSearchPanelsEnabled(bool enabled);
+  GroupMasterOffer offer_;
+  bool searchFailed_ = false;
+};
+
+// Registers the panel's factory with the order window.
+void InstallCustomerPanel();
+
+}  // namespace drav

@@ -1,0 +1,205 @@
+// The customer card's rules against the seeded test database: 한국전자 10001 is the master of group
+// G001 (base dong 09010001 역삼동), 강남치과의원 10003 has no group.
+#include "core/app_context.h"
+#include "core/db/connection.h"
+#include "core/db/query.h"
+#include "core/db/sql_trace.h"
+#include "core/settings.h"
+#include "orderpanels/customer_card.h"
+#include "support/test_db.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace drav;
+using namespace drav::test;
+
+namespace {
+
+CardContext context() {
+  CardContext c;
+  c.grpNo = 1;
+  c.comNo = QStringLiteral("1001");
+  c.comsNo = QStringLiteral("100");
+  c.today = QStringLiteral("2026-12-14");
+  c.defaultPassword = QStringLiteral("pw42");
+  return c;
+}
+
+}  // namespace
+
+class TestCustomerCard : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { App().reset(); }
+
+  void defaultPasswordIsAPerCompanySetting() {
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("drav2.conf")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Customers]\nDefaultCustomerPassword=\"1001:ab12, 2001:zz99\"\n");
+    f.close();
+    const QHash<QString, QString> pw = LoadDefaultCustomerPasswords(Settings(f.fileName()));
+    QCOMPARE(pw.value(QStringLiteral("1001")), QStringLiteral("ab12"));
+    QCOMPARE(pw.value(QStringLiteral("2001")), QStringLiteral("zz99"));
+    QVERIFY(!pw.contains(QStringLiteral("3001")));
+  }
+
+  void newCustomerGetsNumberIdAndPassword() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    // The password travels as a bound value: the SQL monitor never shows it.
+    struct Recorder : SqlTraceSink {
+      QStringList lines;
+      void AppendTraceLines(const QStringList &l) override { lines << l; }
+    } trace;
+    App().SqlMonitorOn = true;
+    SqlTraceSink *previous = SetSqlTraceSink(&trace);
+    CardContext ctx = context();
+    ctx.callerNo = QStringLiteral("010-7777-1234");
+    OrderRecord card = NewCustomerCard(tdb.db(), ctx, nullptr);
+    QCOMPARE(card.str(QStringLiteral("f_cust_hp")), ctx.callerNo);
+    QCOMPARE(card.str(QStringLiteral("f_last_ord_date")), QStringLiteral("2008-01-01"));
+    card.setValue(QStringLiteral("f_cust_nm"), QStringLiteral("새고객상사"));
+    card.setValue(QStringLiteral("f_s_point"), QStringLiteral("역삼동"));
+    card.setValue(QStringLiteral("f_s_point_cd"), QStringLiteral("09010001"));
+    QVERIFY(CheckCustomerCard(tdb.db(), card).message.isEmpty());
+    PrepareCustomerForSave(card, SmsTicksOf(card));
+    const CustomerSaveOutcome out = SaveCustomer(tdb.db(), card, ctx.defaultPassword);
+    QVERIFY(out.saved);
+    QVERIFY(out.numberDrawn);
+    QVERIFY(out.custNo >= 10000);
+    QCOMPARE(out.tries, 1);
+    SetSqlTraceSink(previous);
+    App().SqlMonitorOn = false;
+    QVERIFY(trace.lines.join(QLatin1Char(' ')).contains(QStringLiteral("INSERT INTO q_customer")));
+    QVERIFY(!trace.lines.join(QLatin1Char(' ')).contains(QStringLiteral("pw42")));
+    DbQuery q(tdb.db(), QStringLiteral("check"));
+    QVERIFY(q.exec(QStringLiteral("SELECT * FROM q_customer WHERE f_cust_no = ?"), {out.custNo}) && q.next());
+    QCOMPARE(q.str(QStringLiteral("f_cust_id")), QString::number(out.custNo));
+    QCOMPARE(q.str(QStringLiteral("f_cust_pw")), QStringLiteral("pw42"));
+    QCOMPARE(q.str(QStringLiteral("f_pic_pos")), QStringLiteral("역삼동"));
+    QCOMPARE(q.str(QStringLiteral("f_cust_hp_1")), QStringLiteral("77771234"));
+    QCOMPARE(q.str(QStringLiteral("f_cust_nm_1")), QStringLiteral("고객상사"));
+    QCOMPARE(q.str(QStringLiteral("f_com_no")), QStringLiteral("1001"));
+    // A second new customer draws the next number.
+    OrderRecord second = NewCustomerCard(tdb.db(), context(), nullptr);
+    second.setValue(QStringLiteral("f_cust_nm"), QStringLiteral("둘째"));
+    QVERIFY(SaveCustomer(tdb.db(), second, QStringLiteral("pw42")).custNo > out.custNo);
+  }
+
+  void copyKeepsAllButNumberPhonesUserIdAndPassword() {
+    TestDatabase tdb;
+    bool ok = false;
+    const OrderRecord shown = LoadCustomerCard(tdb.db(), 10001, &ok);
+    QVERIFY(ok);
+    const OrderRecord copy = NewCustomerCard(tdb.db(), context(), &shown);
+    QCOMPARE(copy.toInt(QStringLiteral("f_cust_no")), 0);
+    for (const char *c : {"f_cust_tel", "f_cust_hp", "f_cust_name", "f_cust_xtel", "f_cust_ID", "f_cust_PW",
+                          "f_cust_tel_1", "f_cust_hp_2", "f_cust_name_1"})
+      QVERIFY2(copy.str(QLatin1String(c)).isEmpty(), c);
+    for (const char *c : {"f_cust_nm", "f_cust_part", "f_address", "f_s_point_cd", "f_group_code", "F_payment_cd"})
+      QCOMPARE(copy.str(QLatin1String(c)), shown.str(QLatin1String(c)));
+    QCOMPARE(copy.str(QStringLiteral("f_in_date")), QStringLiteral("2026-12-14"));
+    QCOMPARE(copy.str(QStringLiteral("f_last_ord_date")), QStringLiteral("2008-01-01"));
+  }
+
+  void checks_data() {
+    QTest::addColumn<int>("custNo");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ID of another customer") << 10003 << "10001" << "강남치과의원" << kIdTakenText;
+    QTest::newRow("own ID") << 10003 << "10003" << "강남치과의원" << QString();
+    QTest::newRow("blank ID") << 10003 << "" << "강남치과의원" << QString();
+    QTest::newRow("no name") << 10003 << "" << " " << "회사명(고객명)을 입력하세요.";
+  }
+  void checks() {
+    QFETCH(int, custNo);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    TestDatabase tdb;
+    OrderRecord card = LoadCustomerCard(tdb.db(), custNo);
+    card.setValue(QStringLiteral("f_cust_ID"), id);
+    card.setValue(QStringLiteral("f_cust_nm"), name);
+    QCOMPARE(CheckCustomerCard(tdb.db(), card).message, message);
+    card.setValue(QStringLiteral("f_cust_nm"), QStringLiteral("x"));
+    card.setValue(QStringLiteral("f_s_point_cd"), QString());
+    if (message.isEmpty()) QCOMPARE(CheckCustomerCard(tdb.db(), card).message, QStringLiteral("기준동을 입력하세요."));
+  }
+
+  void rateUnits() {
+    QCOMPARE(RateUnit(299), QStringLiteral("%"));
+    QCOMPARE(RateUnit(300), QStringLiteral("원"));
+    QCOMPARE(RateUnit(0), QStringLiteral("%"));
+  }
+
+  void groupMaster_data() {
+    QTest::addColumn<QString>("dong");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("master's base dong") << "09010001" << 26;
+    QTest::newRow("another base dong") << "09020001" << 23;
+  }
+  void groupMaster() {
+    QFETCH(QString, dong);
+    QFETCH(int, fields);
+    TestDatabase tdb;
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_customer SET f_spec = '24시간', f_addr_ext = '정문', F_dc_rate = 7,"
+                                    " F_upjong = '전자' WHERE f_cust_no = 10001")));
+    OrderRecord card = LoadCustomerCard(tdb.db(), 10003);
+    card.setValue(QStringLiteral("f_group_code"), QStringLiteral("G001"));
+    card.setValue(QStringLiteral("f_s_point_cd"), dong);
+    const GroupMasterOffer offer = ReadGroupMaster(tdb.db(), card);
+    QVERIFY(offer.offer);
+    QCOMPARE(MasterFields(offer.sameDong).size(), fields);
+    QVERIFY(offer.closingLine.contains(QString::number(fields)));
+    OrderRecord yes = card;
+    CopyMasterFields(yes, offer.master, offer.sameDong);
+    for (const QString &c : yes.columns()) {
+      const bool listed = MasterFields(offer.sameDong).contains(c, Qt::CaseInsensitive);
+      QCOMPARE(yes.value(c), listed ? offer.master.value(c) : card.value(c));
+    }
+    QCOMPARE(yes.str(QStringLiteral("f_address")),
+             fields == 26 ? offer.master.str(QStringLiteral("f_address")) : card.str(QStringLiteral("f_address")));
+    QCOMPARE(yes.toInt(QStringLiteral("F_dc_rate")), 7);
+  }
+
+  void noOfferForTheMasterOrAnUngroupedCard() {
+    TestDatabase tdb;
+    QVERIFY(!ReadGroupMaster(tdb.db(), LoadCustomerCard(tdb.db(), 10001)).offer);
+    QVERIFY(!ReadGroupMaster(tdb.db(), LoadCustomerCard(tdb.db(), 10003)).offer);
+  }
+
+  void refusedSaveEndsAtOnceAndKeepsNoNumber() {
+    TestDatabase tdb;
+    OrderRecord card = NewCustomerCard(tdb.db(), context(), nullptr);
+    card.setValue(QStringLiteral("f_cust_nm"), QString(60, QLatin1Char('x')));  // longer than the column
+    const CustomerSaveOutcome out = SaveCustomer(tdb.db(), card, QStringLiteral("pw42"));
+    QVERIFY(!out.saved);
+    QCOMPARE(out.tries, 1);
+    QCOMPARE(card.toInt(QStringLiteral("f_cust_no")), 0);
+  }
+
+  void extraPhones() {
+    TestDatabase tdb;
+    const OrderRecord card = LoadCustomerCard(tdb.db(), 10003);
+    QCOMPARE(AddExtraPhone(tdb.db(), card, QStringLiteral(" 123456 ")), ExtraPhoneResult::TooShort);
+    QString stored;
+    QCOMPARE(AddExtraPhone(tdb.db(), card, QStringLiteral("0215447777"), &stored), ExtraPhoneResult::Stored);
+    QCOMPARE(stored, QStringLiteral("02-1544-7777"));
+    QStringList phones;
+    QVERIFY(LoadExtraPhones(tdb.db(), 10003, phones));
+    QVERIFY(phones.contains(stored));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_tel_1 FROM q_tel_h WHERE f_tel = ?"), {stored}).toString(),
+             QStringLiteral("15447777"));
+    QVERIFY(DeleteExtraPhone(tdb.db(), 10003, stored));
+    QVERIFY(LoadExtraPhones(tdb.db(), 10003, phones));
+    QVERIFY(!phones.contains(stored));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCustomerCard)
+#include "tst_customer_card.moc"
