@@ -77,11 +77,11 @@ SqlStatement CustomerSearchSql(const CustomerSearchRequest &r, const Dialect &di
   return s;
 }
 
-CustomerSearchResult SearchCustomers(DbConnection &db, const CustomerSearchRequest &request) {
+namespace {
+
+// The customer rows of an executed query, with the payment kind's name (f_25) beside them.
+CustomerSearchResult readCustomerRows(DbQuery &q) {
   CustomerSearchResult result;
-  DbQuery q(db, QStringLiteral("ADOQuery_SUB"));
-  const SqlStatement s = CustomerSearchSql(request, q.dialect());
-  if (!q.exec(s.sql, s.values)) return result;
   while (q.next()) {
     OrderRecord row = OrderRecord::fromSqlRecord(q.record());
     for (int i = 0; i < q.fieldCount(); ++i) row.setValue(q.record().fieldName(i), q.value(i));
@@ -90,6 +90,16 @@ CustomerSearchResult SearchCustomers(DbConnection &db, const CustomerSearchReque
   }
   result.ok = true;
   return result;
+}
+
+}  // namespace
+
+CustomerSearchResult SearchCustomers(DbConnection &db, const CustomerSearchRequest &request) {
+  CustomerSearchResult result;
+  DbQuery q(db, QStringLiteral("ADOQuery_SUB"));
+  const SqlStatement s = CustomerSearchSql(request, q.dialect());
+  if (!q.exec(s.sql, s.values)) return result;
+  return readCustomerRows(q);
 }
 
 SearchStart CheckSearchStart(const QString &text1, const QString &text2) {
@@ -112,10 +122,6 @@ SearchFocus FocusAfterManualSearch(bool ok, int rows, bool text2Filled, int targ
   return target == 0 || target == 1 ? SearchFocus::NewCustomerPrompt : SearchFocus::Search1;
 }
 
-}  // namespace drav
-
-namespace drav {
-
 CustomerSearchResult ListOneCustomer(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo) {
   CustomerSearchResult result;
   DbQuery q(db, QStringLiteral("ADOQuery_SUB"));
@@ -124,14 +130,7 @@ CustomerSearchResult ListOneCustomer(DbConnection &db, const QString &comNo, con
                                  " ORDER BY f_cust_nm, f_cust_part, f_cust_name"),
               {comNo, comsNo, custNo}))
     return result;
-  while (q.next()) {
-    OrderRecord row = OrderRecord::fromSqlRecord(q.record());
-    for (int i = 0; i < q.fieldCount(); ++i) row.setValue(q.record().fieldName(i), q.value(i));
-    row.setValue(QStringLiteral("f_25"), GetCodeName(25, q.str(QStringLiteral("f_payment_cd"))));
-    result.rows.append(row);
-  }
-  result.ok = true;
-  return result;
+  return readCustomerRows(q);
 }
 
 }  // namespace drav
