@@ -1,8 +1,12 @@
 #include "orderentry/dispatched_save.h"
 
 #include "core/app_context.h"
+#include "core/clock.h"
 #include "core/messages/sms_notices.h"
+#include "core/orders/order_changed.h"
+#include "core/ui/prompt.h"
 #include "orderentry/order_record.h"
+#include "orderentry/order_session.h"
 
 namespace drav {
 
@@ -49,12 +53,13 @@ bool DriverCaresAboutChange(const OrderRecord &order, const OrderRecord &opened)
          order.str(QStringLiteral("f_car_code")).trimmed() != opened.str(QStringLiteral("f_car_code")).trimmed();
 }
 
-QString DriverChangeNoticeText(const OrderRecord &opened) {
+QString DriverChangeNoticeText(const OrderRecord &opened, const OrderRecord &order) {
   auto t = [&opened](const char *c) { return opened.str(QLatin1String(c)).trimmed(); };
+  auto o = [&order](const char *c) { return order.str(QLatin1String(c)).trimmed(); };
   return QStringLiteral("오더정보변경안내 >> ") + t("f_cust_nm") + QStringLiteral(":") + t("f_cust_name") +
          QStringLiteral("[") + t("f_s_pos") + QStringLiteral("<->") + t("f_e_pos") +
-         QStringLiteral("] 오더의 오더정보가 변경됐습니다. (상황실전화:") + t("f_icom_tel") + QStringLiteral(") from ") +
-         t("f_icom_nm");
+         QStringLiteral("] 오더의 오더정보가 변경됐습니다. (상황실전화:") + o("f_icom_tel") + QStringLiteral(") from ") +
+         o("f_icom_nm");
 }
 
 bool SendDriverChangeNotice(DbConnection &db, const OrderRecord &opened, const QString &text) {
@@ -72,6 +77,62 @@ bool SendDriverChangeNotice(DbConnection &db, const OrderRecord &opened, const Q
   n.text = text;
   n.audience = kNoticeOneDriver;
   return AddDriverNotice(db, n);
+}
+
+DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const AfterSaveLinks &links,
+                                          bool keepCancelText) {
+  DispatchedSaveOutcome out;
+  OrderRecord &r = s.order;
+  const OrderRecord &opened = s.openedOrder;
+  BuildCustomerSearchKeys(r);
+  if (r.value(QStringLiteral("f_add_amt")).isNull()) r.setValue(QStringLiteral("f_add_amt"), 0);
+  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  if (orderNo > 0 &&
+      IsOrderChanged(links.db, orderNo, opened.str(QStringLiteral("f_status")), opened.str(QStringLiteral("f_last_time")),
+                     opened.str(QStringLiteral("f_last_date")), false, s.TableKind)) {
+    out.message = kDispatchedChangedText;
+    out.lockButtons = true;
+    return out;
+  }
+  if (!DispatchedTotalAllowed(r.toInt64(QStringLiteral("f_tot_amt")))) {
+    out.message = kDispatchedTotalText;
+    out.focusTotal = true;
+    return out;
+  }
+  const DispatchedDriverStep step = ApplyDispatchedDriver(r);
+  out.driver = step.what;
+  if (step.what == DispatchedDriver::Refused) {
+    out.message = step.message;
+    return out;
+  }
+  if (step.what == DispatchedDriver::Undispatched) ShowInfo(step.message);
+
+  QuoteFormulaTexts(r);
+  SetListOrder(r);
+  const bool cares = DriverCaresAboutChange(r, opened);
+  const QString notice = cares ? DriverChangeNoticeText(opened, r) : QString();
+  if (cares) r.setValue(QStringLiteral("f_calc_YN1"), QStringLiteral("00"));
+  r.setValue(QStringLiteral("f_cancel_cd"), QStringLiteral(""));
+  if (!keepCancelText) r.setValue(QStringLiteral("f_cancel_txt"), QStringLiteral(""));
+
+  r.setValue(QStringLiteral("f_last_time"), Clock::time().toString(QStringLiteral("hh:mm:ss")));
+  r.setValue(QStringLiteral("f_last_date"), Clock::todayText());
+  in.attempts = kDispatchedPostAttempts;
+  in.loadedDate = opened.str(QStringLiteral("f_last_date")).trimmed();
+  in.loadedTime = opened.str(QStringLiteral("f_last_time")).trimmed();
+  QString refusal;
+  const PostResult posted = PostOrder(links.db, r, in, &refusal);
+  if (posted != PostResult::Posted) {
+    out.message = posted == PostResult::Changed ? kDispatchedChangedText
+                  : posted == PostResult::Refused && !refusal.isEmpty() ? refusal
+                                                                        : kPostFailedText;
+    out.lockButtons = posted != PostResult::Refused;
+    return out;
+  }
+  out.saved = true;
+  out.report = FinishOrderSave(s, r.str(QStringLiteral("f_status")), links);
+  if (cares) out.driverNotified = SendDriverChangeNotice(links.db, opened, notice);
+  return out;
 }
 
 }  // namespace drav

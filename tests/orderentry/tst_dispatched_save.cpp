@@ -3,8 +3,13 @@
 // changes the driver is told of, and the notice he gets.
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/db/query.h"
 #include "orderentry/dispatched_save.h"
+#include "orderentry/order_open.h"
+#include "orderentry/order_session.h"
 #include "orderentry/order_record.h"
+#include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
 #include <QtTest>
@@ -111,7 +116,7 @@ class TstDispatchedSave : public QObject {
     App().CurUser.f_user_no = QStringLiteral("102");
     App().CurUser.f_user_nm = QStringLiteral("송접수");
     const OrderRecord opened = dispatched();
-    const QString text = DriverChangeNoticeText(opened);
+    const QString text = DriverChangeNoticeText(opened, opened);
     QCOMPARE(text, QStringLiteral("오더정보변경안내 >> 한국전자:김민수[역삼동<->여의도동] 오더의 오더정보가 변경됐습니다. "
                                   "(상황실전화:02-555-1001) from 번개퀵서비스"));
     QVERIFY(SendDriverChangeNotice(tdb.db(), opened, text));
@@ -121,6 +126,64 @@ class TstDispatchedSave : public QObject {
     OrderRecord noDriver = dispatched();
     noDriver.setValue(QStringLiteral("f_drv_no"), 0);
     QVERIFY(!SendDriverChangeNotice(tdb.db(), noDriver, text));
+    Clock::unfreeze();
+  }
+
+  // The whole save on the database: what is written and who is told.
+  void save_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("fee") << "f_tot_amt" << QVariant(31000) << "02" << 1;
+    QTest::newRow("memo only") << "f_order_memo" << QVariant("문 앞에 두세요") << "02" << 0;
+    QTest::newRow("driver cleared") << "f_drv_no" << QVariant(0) << "05" << 1;
+  }
+  void save() {
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, status);
+    QFETCH(int, notices);
+    constexpr int kOrder = 500003;
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    PromptGuard prompts;
+    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    TCom_Info own;
+    own.f_grp_no = 1;
+    own.f_com_no = QStringLiteral("1001");
+    own.f_coms_no = QStringLiteral("100");
+    App().ComInfoList = {own};
+    App().CurUser.f_user_ID = QStringLiteral("bgorder");
+    App().CurUser.ComNo = QStringLiteral("1001");
+    App().CurUser.ComsNo = QStringLiteral("100");
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '02', f_drv_no = 1500, f_per_no = NULL,"
+                                    " f_tot_amt = 30000 WHERE f_no = ?"),
+                     {kOrder}));
+    OrderSession s;
+    OpenOrderInput in;
+    in.orderNo = kOrder;
+    in.table = QStringLiteral(" q_process_h ");
+    in.user = App().CurUser;
+    QVERIFY(OpenOrderForEdit(s, tdb.db(), tdb.db(), in));
+    s.openedOrder = OpenedSnapshot(s.order);
+    s.order.setValue(column, value);
+    PostInput post;
+    post.comNo = QStringLiteral("1001");
+    post.comsNo = QStringLiteral("100");
+    const AfterSaveLinks links{tdb.db(), tdb.db(), tdb.db(), App().CurUser, {}, {}};
+    const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
+    QVERIFY2(out.saved, qPrintable(out.message));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {kOrder}).toString(), status);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1500")).toInt(), notices);
+    QCOMPARE(prompts->shown.size(), status == QLatin1String("05") ? 1 : 0);
+
+    // Saved again from the same opening: the row moved on since, nothing is written.
+    s.openedOrder.setValue(QStringLiteral("f_last_time"), QStringLiteral("08:00:00"));
+    const DispatchedSaveOutcome stale = SaveDispatchedOrder(s, post, links);
+    QVERIFY(!stale.saved);
+    QCOMPARE(stale.message, kDispatchedChangedText);
+    QVERIFY(stale.lockButtons);
     Clock::unfreeze();
   }
 };
