@@ -65,4 +65,19 @@ std::optional<ConsignFields> TransferConsign(const TransferPartner *partner, int
   return c;
 }
 
+std::optional<ConsignFields> OrderPassConsign(int grpNo, const QString &comNo, const QString &comsNo,
+                                              const QString &comName, int passFee) {
+  if (comNo.trimmed().isEmpty()) return std::nullopt;
+  ConsignFields c;
+  c.f_k_cd = QStringLiteral("03");
+  c.f_kGRP_NO = grpNo;
+  c.f_kcom_no = comNo.trimmed().left(4);
+  c.f_kcoms_no = comsNo.trimmed().left(3);
+  c.f_kcom_nm = comName.left(80);
+  c.f_k_susuryo = 0;
+  c.f_k_susuryo_drvwo = passFee;
+  c.f_k_orderFee_TransYN = QStringLiteral("00");
+  return c;
+}
+
 }  // namespace drav

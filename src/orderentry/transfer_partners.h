@@ -40,4 +40,10 @@ int TransferCommission(const MemTable &initVal0000, const QString &payment);
 // empty list hands the order to nobody.
 std::optional<ConsignFields> TransferConsign(const TransferPartner *partner, int commission);
 
+// The consignment of an order pass to a receiving company (what the order-pass frame's "OK" writes
+// into the frame's snapshot): hand-over "03", no commission, the pass fee of the order's vehicle
+// for the driver, the fee not transferred. Nothing without a receiving company.
+std::optional<ConsignFields> OrderPassConsign(int grpNo, const QString &comNo, const QString &comsNo,
+                                              const QString &comName, int passFee);
+
 }  // namespace drav

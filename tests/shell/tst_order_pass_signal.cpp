@@ -77,6 +77,12 @@ class TstOrderPassSignal : public QObject {
     QVERIFY(timer.elapsed() < 200);
     QTRY_VERIFY_WITH_TIMEOUT(out.called, 5000);
     QVERIFY(!out.sent);
+
+    // The hook of the hand-over routines reports the failure apart.
+    int failures = 0;
+    const auto hook = OrderPassSignalHook(&context, [&failures](const QString &) { ++failures; });
+    hook(QStringLiteral("3001100"));
+    QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 5000);
   }
 };
 

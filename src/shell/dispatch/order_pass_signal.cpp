@@ -26,4 +26,13 @@ void SendOrderPassSignal(const QString &comKey, bool cancel, QObject *context, O
   thread->start();
 }
 
+std::function<void(const QString &comKey)> OrderPassSignalHook(QObject *context,
+                                                               std::function<void(const QString &error)> failed) {
+  return [context, failed](const QString &comKey) {
+    SendOrderPassSignal(comKey, false, context, [failed](bool sent, const QString &error) {
+      if (!sent && failed) failed(error);
+    });
+  };
+}
+
 }  // namespace drav

@@ -24,4 +24,9 @@ QString OrderPassSignalLine(const QString &comKey, bool cancel);
 // failed, and not at all when context is gone by then. The endpoint is read on the calling thread.
 void SendOrderPassSignal(const QString &comKey, bool cancel, QObject *context, OrderPassSignalDone done = {});
 
+// The signal of the core's hand-over routines (an OrderPassSignal): each key is sent as above, and
+// a failed send is reported through failed (on context's thread) apart from the stored hand-over.
+std::function<void(const QString &comKey)> OrderPassSignalHook(QObject *context,
+                                                               std::function<void(const QString &error)> failed);
+
 }  // namespace drav
