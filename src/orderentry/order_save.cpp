@@ -459,7 +459,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
     counted = true;
     return silentSteps >= 2;
   };
-  for (int attempt = 0; attempt < kPostAttempts; ++attempt) {
+  for (int attempt = 0; attempt < in.attempts; ++attempt) {
     if (attempt > 0 && !counted && databaseDown()) return PostResult::Unreachable;
     counted = false;
     if (tableColumns.isEmpty()) {
@@ -525,7 +525,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
         if (databaseDown()) return PostResult::Unreachable;
         if (stored == StoredOrder::Ours) return PostResult::Posted;
         if (stored == StoredOrder::Other) break;
-        if (++attempt >= kPostAttempts) return PostResult::Exhausted;
+        if (++attempt >= in.attempts) return PostResult::Exhausted;
       }
       r.setValue(QStringLiteral("f_no"), 0);  // the number is another order's: fresh numbers
       continue;

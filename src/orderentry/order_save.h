@@ -78,6 +78,7 @@ inline const QString kOrderChangedText = QStringLiteral(
 inline const QString kPostFailedText = QStringLiteral("다른 사용자에 의해 데이터가 변경되어 저장할 수 없습니다.");
 constexpr qint64 kMaxOrderTotal = 9990000;
 constexpr int kPostAttempts = 11;
+constexpr int kDispatchedPostAttempts = 21;
 
 // Checks the order and gives it the state of the save (db: the shared look-ups' connection for
 // balances, limits and the association's row). Nothing is written to the database.
@@ -112,6 +113,8 @@ struct PostInput {
   // written only while the row still carries it.
   QString loadedDate, loadedTime;
   OrderNumberSource numbers;
+  // Posting attempts before the save gives up (a dispatched order: kDispatchedPostAttempts).
+  int attempts = kPostAttempts;
 };
 
 // The order's virtual account bound to its number in the account pool (q_vBank_No), or every
@@ -131,7 +134,7 @@ enum class PostResult {
 // lost reply of a stored row: the row under the number with this order's daily number, company and
 // date is this order, stored). An existing one is updated only while its change stamp is the one
 // it was opened with; after a failed UPDATE the row's stamp tells whether this save stored it.
-// At most kPostAttempts attempts; two attempts in a row without an answer from the database end
+// At most in.attempts attempts; two attempts in a row without an answer from the database end
 // the save. A statement the database refuses for another reason than a taken number (a value too
 // long, a check) ends the save at once: trying again would only be refused again. Its reason goes
 // to `refusal`; a refused new order is left without numbers (f_no 0). db: the frame's

@@ -1,0 +1,183 @@
+#include "core/orders/order_pass.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/data/dm1.h"
+#include "core/db/query.h"
+#include "core/orders/order_history.h"
+#include "core/orders/order_state.h"
+#include "core/ui/prompt.h"
+#include "platform/mem_table.h"
+
+namespace drav {
+
+QString OrderPassFeeColumn(const QString &car, const QString &carCode) {
+  auto fee = [](int n) { return QStringLiteral("f_orderpass_fee_%1").arg(n); };
+  if (car == QLatin1String("00") || car == QLatin1String("01")) return fee(0);
+  if (car == QLatin1String("02")) {
+    if (carCode == QLatin1String("00") || carCode == QLatin1String("01")) return fee(1);
+    if (carCode == QLatin1String("02")) return fee(2);
+    if (carCode == QLatin1String("07")) return fee(3);
+    if (carCode == QLatin1String("03") || carCode == QLatin1String("04")) return fee(4);
+    return fee(5);
+  }
+  if (car == QLatin1String("06"))
+    return carCode.startsWith(QLatin1Char('0')) || carCode.startsWith(QLatin1Char('1')) ? fee(4) : fee(5);
+  if (car == QLatin1String("07")) return {};
+  if (car == QLatin1String("08")) return fee(7);
+  return fee(6);
+}
+
+int OrderPassFee(const MemTable &initVal0000, const QString &car, const QString &carCode) {
+  const QString column = OrderPassFeeColumn(car, carCode);
+  if (column.isEmpty() || initVal0000.isEmpty()) return 0;
+  return initVal0000.value(0, column).toInt();
+}
+
+int OrderPassFee(const QString &car, const QString &carCode) {
+  const TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
+  return dm1 ? OrderPassFee(dm1->ClientDataSet_InitVal_0000, car, carCode) : 0;
+}
+
+namespace {
+
+TOrderHistory passHistory(const TOrder_Info &o, int orderNo) {
+  TOrderHistory h;
+  h.f_order_no = orderNo;
+  h.GrpNo = o.f_iGrp_No;
+  h.f_com_no = o.f_iCom_no.str();
+  h.f_coms_no = o.f_icoms_no.str();
+  h.f_com_nm = o.f_icom_nm;
+  h.UserNo = App().CurUser.f_user_no;
+  h.f_user_cd = App().CurUser.f_user_ID;
+  h.f_user = App().CurUser.f_user_nm;
+  h.f_status = o.f_status.str();
+  return h;
+}
+
+}  // namespace
+
+int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderPassSignal &signal) {
+  TOrder_Info o = r.order;
+  if (o.OrderNo == -1) LoadOrderInfo(db, r.orderNo, kCurrentOrders, o);
+  const int fee = OrderPassFee(o.f_car.str(), o.f_car_code.str());
+  if (fee < 0) return 0;
+  // Only an order nobody drives yet is handed over; a dispatched order keeps its driver.
+  QString sql = QStringLiteral(
+      "UPDATE q_process_h SET f_kGRP_NO = ?, f_kcom_no = ?, f_kcoms_no = ?, f_kcom_nm = ?, f_k_cd = '03',"
+      " f_status = '05', f_wait_cd = '', f_wait_text = '미배차', f_xcom_no = NULL, f_xcoms_no = NULL,"
+      " f_xcom_nm = '', f_drv_no = NULL, f_per_no = NULL, f_trans_YN = '01', f_list_order = '0',"
+      " f_last_time = ?, f_k_susuryo_drvwo = ?, f_k_orderFee_TransYN = '00', f_k_susuryo = 0"
+      " WHERE f_no = ? AND f_status IN ('00','05')");
+  if (r.vansAndTrucksOnly) sql += QStringLiteral(" AND f_car IN ('02','06')");
+  const int rows = ExecSql(db, QStringLiteral("PassOrderToCompany"), sql,
+                           {r.grpNo, r.comNo, r.comsNo, r.comName, Clock::time().toString(QStringLiteral("hh:mm:ss")),
+                            fee, r.orderNo});
+  if (rows < 1) return 0;
+  TOrderHistory h = passHistory(o, r.orderNo);
+  h.f_memo = QStringLiteral("오더 인수 의뢰(") + r.comNo + QStringLiteral("-") + r.comsNo + QStringLiteral(" / ") +
+             r.comName + QStringLiteral(")");
+  h.f_etc = QStringLiteral("인수의뢰");
+  AddOrderHistory(db, h);
+  if (signal) signal(r.comNo + r.comsNo);
+  return rows;
+}
+
+bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, const QString &car,
+                     const QString &carCode, AreaPass &pass, bool ask) {
+  if (!areaCode.isEmpty()) {
+    DbQuery q(db, QStringLiteral("OrderPassByArea"));
+    if (!q.exec(QStringLiteral("SELECT aa.f_no, aa.f_grp_no, aa.f_com_no, aa.f_coms_no, aa.f_addr_cd, bb.f_com_nm,"
+                               " bb.f_coms_nm, bb.f_tel FROM q_addr_map aa%1, q_company bb%1"
+                               " WHERE aa.f_addr_cd = ? AND bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
+                               " AND bb.f_stat = '01' ORDER BY aa.f_level DESC, aa.f_no")
+                    .arg(q.dialect().noLock()),
+                {areaCode})) {
+      pass.message = ErrorMessage(9, false);
+      return false;
+    }
+    if (!q.next()) {
+      pass.message = QStringLiteral("현재 출발지 기준으로 오더패스가 가능한 회원사가 없습니다.");
+      return false;
+    }
+    pass.grpNo = q.toInt(QStringLiteral("f_grp_no"));
+    pass.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
+    pass.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
+    pass.comName = q.str(QStringLiteral("f_com_nm")).trimmed();
+    pass.comsName = q.str(QStringLiteral("f_coms_nm")).trimmed();
+    pass.tel = q.str(QStringLiteral("f_tel")).trimmed();
+  }
+  pass.fee = OrderPassFee(car, carCode);
+  pass.message.clear();
+  if (orderNo < 1) return true;
+  if (ask && !AskYesCancel(pass.comName + QStringLiteral("-") + pass.comsName + QStringLiteral("(") + pass.comNo +
+                           QStringLiteral("-") + pass.comsNo + QStringLiteral(")회원사로 오더를 패스 하시겠습니까?"))) {
+    pass.message = QStringLiteral("취소");
+    return false;
+  }
+  const int rows = ExecSql(
+      db, QStringLiteral("OrderPassByArea"),
+      QStringLiteral("UPDATE q_process_h SET f_status = '05', f_wait_cd = '', f_wait_text = '미배차', f_e_time = '',"
+                     " f_p_time = '', f_s_time = '', f_trans_YN = '00', f_k_cd = '03', f_kGRP_NO = ?, f_kcom_no = ?,"
+                     " f_kcoms_no = ?, f_kcom_nm = ?, f_k_susuryo_drvwo = ?, f_k_orderFee_TransYN = '00',"
+                     " f_k_susuryo = 0, f_last_time = ? WHERE f_no = ? AND f_status IN ('00','05')"),
+      {pass.grpNo, pass.comNo, pass.comsNo, pass.comName + QStringLiteral("-") + pass.comsName, pass.fee,
+       Clock::time().toString(QStringLiteral("hh:mm:ss")), orderNo});
+  if (rows < 0) {
+    pass.message = ErrorMessage(9, false);
+    return false;
+  }
+  if (rows == 0) {
+    pass.message = ErrorMessage(4, false);
+    return false;
+  }
+  TOrder_Info o;
+  LoadOrderInfo(db, orderNo, kCurrentOrders, o);
+  TOrderHistory h = passHistory(o, orderNo);
+  h.f_memo = pass.comNo + QStringLiteral("-") + pass.comsNo + QStringLiteral("(") + pass.comName +
+             QStringLiteral("-") + pass.comsName + QStringLiteral(")");
+  h.f_etc = QStringLiteral("오더패스");
+  AddOrderHistory(db, h);
+  return true;
+}
+
+bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,
+               const QString &comsNo, const QString &comName, const QString &extra, const QString &custNo,
+               const QString &kind) {
+  bool numbers = true, ok = false;
+  const int order = orderNo.trimmed().toInt(&ok);
+  numbers = numbers && ok;
+  const int copyKind = grpNo.trimmed().isEmpty() ? 0 : grpNo.trimmed().toInt(&ok);
+  numbers = numbers && ok;
+  const int cust = custNo.trimmed().isEmpty() ? 0 : custNo.trimmed().toInt(&ok);
+  numbers = numbers && ok;
+  if (!numbers) return false;
+  const QString procedure =
+      kind == QLatin1String("03") ? QStringLiteral("svr_copy_order_2") : QStringLiteral("svr_copy_order_1");
+  DbQuery q(db, QStringLiteral("set_order_trans2"));
+  return q.exec(q.dialect().procedureCall(procedure, 9),
+                {order, copyKind, comNo, comsNo, comName, extra.isNull() ? QStringLiteral("") : extra, cust,
+                 Clock::todayText(), Clock::time().toString(QStringLiteral("hh:mm:ss"))});
+}
+
+bool TransferOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,
+                   const QString &comsNo, const QString &comName, const QString &status, const QString &car) {
+  bool ok = false;
+  const int order = orderNo.trimmed().toInt(&ok);
+  if (!ok) return false;
+  const QString time = Clock::time().toString(QStringLiteral("hh:mm:ss"));
+  QString sql = QStringLiteral(
+      "UPDATE q_process_h SET f_kGRP_NO = ?, f_kcom_no = ?, f_kcoms_no = ?, f_kcom_nm = ?, f_k_cd = '03',"
+      " f_trans_YN = '01', f_last_time = ? WHERE f_no = ? AND f_status IN ('00','05')");
+  QVariantList values{grpNo.trimmed().toInt(), comNo, comsNo, comName, time, order};
+  if (!car.trimmed().isEmpty()) {
+    sql += QStringLiteral(" AND f_car = ?");
+    values << car.trimmed();
+  }
+  if (ExecSql(db, QStringLiteral("set_order_trans2"), sql, values) < 1) return false;
+  AddHandoverHistory(db, comNo + comsNo, time, orderNo, status, comNo, comsNo, comName);
+  return true;
+}
+
+}  // namespace drav

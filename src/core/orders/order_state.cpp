@@ -1,0 +1,474 @@
+#include "core/orders/order_state.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/company/balances.h"
+#include "core/company/company_env.h"
+#include "core/db/query.h"
+#include "core/lookups/driver_lookups.h"
+#include "core/messages/sms_notices.h"
+#include "core/orders/order_history.h"
+#include "core/orders/order_numbers.h"
+#include "core/orders/recent_drivers.h"
+#include "core/ui/prompt.h"
+
+#include <QLocale>
+
+namespace drav {
+
+namespace {
+
+const QString kReservedQuestion = QStringLiteral(
+    "[알림-서버 프로그램에 의한 정상적인 예약 후 처리가 아닙니다]\r\r선택하신 오더는 예약 오더입니다.\r\r"
+    "예약 오더에서 해제하고 임의 변경하시겠습니까?\r\r"
+    "--------------------------------------------------------------\r\r"
+    " ** 예약 오더를 임의 변경(미배차 제외)하면 오더의 날짜가 [오늘]로 변경됩니다.\r\r"
+    " ** Note / 자동 접수 프로그램이 처리하지 못한 예약 오더는\r"
+    "               서버에 의해 예약 시간 30분 전에 [미배차]상태로\r"
+    "               자동 전환됩니다. ");
+
+const QString kBalanceShort =
+    QStringLiteral("회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : ");
+
+// A whole amount with thousands separators ("1,234,567").
+QString groupDigits(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
+bool isOneOf(const QString &s, std::initializer_list<const char *> codes) {
+  for (const char *c : codes)
+    if (s == QLatin1String(c)) return true;
+  return false;
+}
+
+// The SET list of an UPDATE: every value bound; a column set to nothing is written NULL (an empty
+// text is no value for an integer column).
+struct Assignments {
+  QStringList parts;
+  QVariantList values;
+  Assignments &set(const char *column, const QVariant &value) {
+    parts << QLatin1String(column) + QStringLiteral(" = ?");
+    values << value;
+    return *this;
+  }
+  Assignments &null(const char *column) {
+    parts << QLatin1String(column) + QStringLiteral(" = NULL");
+    return *this;
+  }
+  QString sql() const { return parts.join(QStringLiteral(", ")); }
+};
+
+const QString kEmpty = QStringLiteral("");
+
+// The hand-over columns of a driver's company and the clean-up of completion, cancel and penalty.
+void clearDriverCompany(Assignments &a) { a.null("f_xgrp_no").set("f_xcom_no", kEmpty).set("f_xcoms_no", kEmpty).set("f_xcom_nm", kEmpty); }
+void clearCompletion(Assignments &a) { a.null("f_e_per_set").null("f_e_per_no").set("f_e_per_no_charge", 0).set("f_calc_YN1", QStringLiteral("00")); }
+void clearCancel(Assignments &a) {
+  a.set("f_cNc_time", kEmpty).set("f_penalty_YN", QStringLiteral("00")).set("f_cancel_cd", kEmpty).set("f_cancel_txt", kEmpty);
+}
+void setDriverCompany(Assignments &a, const TDriver_Info &d) {
+  a.set("f_xgrp_no", d.f_grp_no)
+      .set("f_xcom_no", d.f_com_no.str())
+      .set("f_xcoms_no", d.f_coms_no.str())
+      .set("f_xcom_nm", d.ComName + QStringLiteral("-") + d.ComsName);
+}
+
+// Did the order stay as the caller read it?
+bool stillAsRead(const OrderStateChange &c, const TOrder_Info &o) {
+  if (!c.expectedLastTime.isEmpty()) return o.f_last_time == c.expectedLastTime;
+  const QString status = o.f_status.str();
+  if (c.expectedStatus != status) return false;
+  if (status == QLatin1String("00"))
+    return c.expectedWaitCd != QLatin1String("00") || c.expectedPerNo == o.f_per_no;
+  if (isOneOf(status, {"01", "02", "03", "07"})) return c.expectedDrvNo == o.f_drv_no;
+  return isOneOf(status, {"04", "05", "06", "09"});
+}
+
+}  // namespace
+
+void LoadOrderInfo(DbConnection &db, int orderNo, int tableKind, TOrder_Info &info) {
+  info.OrderNo = -1;
+  DbQuery q(db, QStringLiteral("LoadOrderInfo"));
+  if (!q.exec(QStringLiteral("SELECT f_iGrp_No, f_iCom_no, f_icoms_no, f_sgroup_no, f_k_cd, f_kcom_no, f_kcoms_no,"
+                             " f_xcom_no, f_xcoms_no, f_status, f_ban_drv_list, f_car, f_car_code, f_icom_nm,"
+                             " f_wait_cd, f_DRV_add_amt, f_drv_no, f_per_no, f_reserve, f_order_type, f_last_time"
+                             " FROM%1WHERE f_no = ?")
+                  .arg(ProcessTableName(tableKind, true, q.dialect(), QStringLiteral(" q_process_h "))),
+              {orderNo}) ||
+      !q.next())
+    return;
+  info.OrderNo = orderNo;
+  info.TableKind = tableKind;
+  info.f_iGrp_No = q.toInt(QStringLiteral("f_iGrp_No"));
+  info.f_sgroup_no = q.toInt(QStringLiteral("f_sgroup_no"));
+  info.f_iCom_no = q.str(QStringLiteral("f_iCom_no"));
+  info.f_icoms_no = q.str(QStringLiteral("f_icoms_no"));
+  info.f_icom_nm = q.str(QStringLiteral("f_icom_nm"));
+  info.f_k_cd = q.str(QStringLiteral("f_k_cd"));
+  info.f_kcom_no = q.str(QStringLiteral("f_kcom_no"));
+  info.f_kcoms_no = q.str(QStringLiteral("f_kcoms_no"));
+  info.f_status = q.str(QStringLiteral("f_status"));
+  info.f_ban_drv_list = q.str(QStringLiteral("f_ban_drv_list")).trimmed();
+  info.f_order_type = q.str(QStringLiteral("f_order_type"));
+  info.f_car = q.str(QStringLiteral("f_car"));
+  info.f_car_code = q.str(QStringLiteral("f_car_code"));
+  info.f_DRV_add_amt = q.toInt(QStringLiteral("f_DRV_add_amt"));
+  info.f_wait_cd = q.str(QStringLiteral("f_wait_cd"));
+  const QString status = info.f_status.str();
+  const bool waiting = status == QLatin1String("00") || status == QLatin1String("05");
+  info.f_drv_no = waiting ? 0 : q.toInt(QStringLiteral("f_drv_no"));
+  info.f_per_no = status == QLatin1String("00") && info.f_wait_cd.str() == QLatin1String("00")
+                      ? q.toInt(QStringLiteral("f_per_no"))
+                      : 0;
+  info.f_reserve = q.str(QStringLiteral("f_reserve")) == QLatin1String("01");
+  info.f_last_time = q.str(QStringLiteral("f_last_time")).trimmed();
+}
+
+bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message) {
+  message.clear();
+  TOrder_Info o;
+  LoadOrderInfo(db, c.orderNo, c.tableKind, o);
+  if (!stillAsRead(c, o)) {
+    message = ErrorMessage(4, false);
+    return false;
+  }
+  const QString cur = o.f_status.str();
+  const int readDrvNo = o.f_drv_no;
+  if (c.orderNo < 1) {
+    message = ErrorMessage(6, false);
+    return false;
+  }
+  const QString &to = c.newStatus;
+  if (to == QLatin1String("00") && o.f_DRV_add_amt < 1) {
+    message = QStringLiteral("요금을 입력한 후 진행하십시요.");
+    return false;
+  }
+  if (o.f_reserve && !AskYesCancel(kReservedQuestion)) {
+    message = kDeclined;
+    return false;
+  }
+  if (to == QLatin1String("00")) {
+    Currency balance, shareLimit;
+    if (!CheckCompanyBalance(db, o.f_iCom_no.str(), o.f_icoms_no.str(), balance, shareLimit)) {
+      message = kBalanceShort + groupDigits(balance.toWon());
+      return false;
+    }
+    if (c.newWaitCd == QLatin1String("03")) {
+      Currency master, limit;
+      if (!CheckGroupShareLimit(db, QString::number(o.f_iGrp_No), master, limit)) {
+        message = QStringLiteral("워크그룹 관리사의 결제 잔액(") + groupDigits(master.toWon()) +
+                  QStringLiteral("원)이\r\r공유 제한금액 ") + groupDigits(limit.toWon()) +
+                  QStringLiteral("원에 미달되어 공유대기가 불가능합니다.\r\r"
+                                 "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.");
+        return false;
+      }
+    }
+  }
+  if (isOneOf(cur, {"01", "02", "03", "04", "07"})) {
+    const QString question =
+        QStringLiteral("선택하신 오더는 이미 배차 또는 픽업, 완료된 오더입니다.\r\r현재상태를 확인한 상태에서의 오더[->") +
+        GetCodeName(23, to) +
+        QStringLiteral("] 변경입니까?\r\r---------------------------------------------------------\r\r"
+                       " ** Note / 배차(or 픽업)된 오더는 이미 운행기사가 정해진 오더입니다.\r"
+                       "               변경 전에 기사와의 합의 여부를 꼭 확인하십시오.");
+    if (!AskYesCancel(question)) {
+      message = kDeclined;
+      return false;
+    }
+  }
+
+  const QString now = Clock::time().toString(QStringLiteral("hh:mm"));
+  const QString today = Clock::todayText();
+  const bool stampWait = cur != QLatin1String("00");
+  Assignments a;
+  const bool fromOpen = isOneOf(cur, {"00", "01", "02", "04", "05", "06", "07", "09"});
+  if (to == QLatin1String("05")) {
+    if (!fromOpen) {
+      message = QStringLiteral("미배차로 전환 할 수 없는 오더입니다.");
+      return false;
+    }
+    a.set("f_status", QStringLiteral("05")).set("f_wait_cd", kEmpty).set("f_wait_text", QStringLiteral("미배차"));
+    a.set("f_w_time", kEmpty).set("f_s_time", kEmpty).set("f_p_time", kEmpty).set("f_e_time", kEmpty);
+    a.set("f_in_date", today).null("f_drv_no").set("f_drv_id", kEmpty).set("f_drv_nm", kEmpty);
+    a.null("f_per_no").set("f_per_id", kEmpty);
+    clearDriverCompany(a);
+    clearCompletion(a);
+    clearCancel(a);
+    a.set("f_list_order", QStringLiteral("0"));
+  } else if (to == QLatin1String("00")) {
+    if (!fromOpen) {
+      message = QStringLiteral("대기로 전환 할 수 없는 오더입니다.");
+      return false;
+    }
+    const QString &wait = c.newWaitCd;
+    TDriver_Info d;
+    if (wait == QLatin1String("00") || wait == QLatin1String("04")) LoadDriverInfo(db, c.drvNo, d);
+    if (wait == QLatin1String("04")) {
+      a.set("f_status", QStringLiteral("01")).set("f_wait_cd", QStringLiteral("04")).set("f_wait_text", QStringLiteral("배차"));
+      a.set("f_s_time", now).set("f_p_time", kEmpty).set("f_e_time", kEmpty).set("f_in_date", today);
+      a.set("f_drv_no", c.drvNo).null("f_per_no").set("f_drv_id", d.f_user_ID).set("f_per_id", kEmpty);
+      a.set("f_drv_nm", d.f_user_nm);
+      setDriverCompany(a, d);
+      clearCompletion(a);
+      clearCancel(a);
+      a.set("f_list_order", QStringLiteral("2"));
+    } else {
+      const bool direct = wait == QLatin1String("00");
+      a.set("f_status", QStringLiteral("00")).set("f_wait_cd", wait);
+      a.set("f_wait_text", direct ? QStringLiteral("직권대기") : GetCodeName(17, wait));
+      if (stampWait) a.set("f_w_time", now);
+      a.set("f_s_time", kEmpty).set("f_p_time", kEmpty).set("f_e_time", kEmpty).set("f_in_date", today);
+      a.null("f_drv_no");
+      if (direct)
+        a.set("f_per_no", c.drvNo).set("f_drv_id", kEmpty).set("f_per_id", d.f_user_ID).set("f_drv_nm", d.f_user_nm);
+      else
+        a.null("f_per_no").set("f_drv_id", kEmpty).set("f_per_id", kEmpty).set("f_drv_nm", kEmpty);
+      clearDriverCompany(a);
+      clearCompletion(a);
+      clearCancel(a);
+      a.set("f_list_order", QStringLiteral("1"));
+    }
+  } else if (to == QLatin1String("01")) {
+    if (!(cur == QLatin1String("00") && o.f_wait_cd.str() == QLatin1String("00") && o.f_per_no > 99)) {
+      message = QStringLiteral("직권대기 오더만 배차완료가 가능합니다.");
+      return false;
+    }
+    TDriver_Info d;
+    LoadDriverInfo(db, o.f_per_no, d);
+    a.set("f_status", QStringLiteral("01")).set("f_wait_cd", kEmpty).set("f_wait_text", QStringLiteral("배차"));
+    if (stampWait) a.set("f_w_time", now);
+    a.set("f_s_time", now).set("f_p_time", kEmpty).set("f_e_time", kEmpty).set("f_in_date", today);
+    a.set("f_drv_no", o.f_per_no).null("f_per_no").set("f_drv_id", d.f_user_ID).set("f_per_id", kEmpty);
+    a.set("f_drv_nm", d.f_user_nm);
+    setDriverCompany(a, d);
+    clearCompletion(a);
+    a.set("f_settle_YN", d.f_settle_YN.str()).set("f_list_order", QStringLiteral("2"));
+  } else if (to == QLatin1String("02")) {
+    if (cur != QLatin1String("01")) {
+      message = QStringLiteral("배차된 오더만 픽업완료가 가능합니다.");
+      return false;
+    }
+    a.set("f_status", QStringLiteral("02")).set("f_wait_text", QStringLiteral("픽업")).set("f_p_time", now);
+    a.set("f_e_time", kEmpty).set("f_in_date", today);
+    clearCompletion(a);
+    a.set("f_list_order", QStringLiteral("3"));
+  } else if (to == QLatin1String("03")) {
+    if (!isOneOf(cur, {"01", "02"})) {
+      message = QStringLiteral("배차된 오더만 픽업완료가 가능합니다.");
+      return false;
+    }
+    // Without a driver named, the settle flag is the dispatched driver's (never an empty flag).
+    TDriver_Info d;
+    LoadDriverInfo(db, c.drvNo > 0 ? c.drvNo : readDrvNo, d);
+    a.set("f_status", QStringLiteral("03")).set("f_wait_text", QStringLiteral("완료")).set("f_e_time", now);
+    a.set("f_in_date", today);
+    clearCompletion(a);
+    a.set("f_settle_YN", d.f_settle_YN.str()).set("f_list_order", QStringLiteral("4"));
+  } else if (to == QLatin1String("04")) {
+    if (cur == QLatin1String("04")) {
+      message = QStringLiteral("이미 취소된 오더입니다..");
+      return false;
+    }
+    a.set("f_status", QStringLiteral("04")).set("f_wait_text", QStringLiteral("취소")).set("f_in_date", today);
+    a.set("f_cNc_time", now).set("f_penalty_YN", QStringLiteral("00")).set("f_cancel_cd", QStringLiteral("09"));
+    a.set("f_cancel_txt", QStringLiteral("취소")).set("f_cancel_user", App().CurUser.f_user_nm);
+    a.set("f_list_order", QStringLiteral("6"));
+  } else {
+    // No such state: nothing to write.
+    message = ErrorMessage(7, false);
+    return false;
+  }
+
+  if (to == QLatin1String("00") && isOneOf(c.newWaitCd, {"01", "02", "05"})) {
+    const QString will =
+        CalcWillChangeTime(c.newWaitCd, c.escalation.all2Grp, c.escalation.jasa2All, c.escalation.jasa2Sg);
+    if (will != QLatin1String("0")) a.set("f_will_changetime", will);
+  } else {
+    a.set("f_will_changetime", kEmpty);
+  }
+  a.set("f_ord_PDA", GetCarWayMark(o.f_car.str(), o.f_order_type.str())).set("f_last_time", now);
+
+  QString where = QStringLiteral(" WHERE f_no = ? AND f_status = ?");
+  QVariantList values = a.values;
+  values << c.orderNo << cur;
+  if (isOneOf(cur, {"01", "02", "03", "07"})) {
+    where += QStringLiteral(" AND f_drv_no = ?");
+    values << readDrvNo;
+  } else if (cur == QLatin1String("04")) {
+    where += QStringLiteral(" AND f_calc_YN1 = '01'");
+  }
+  DbQuery q(db, QStringLiteral("SetOrderState"));
+  const QString table = ProcessTableName(c.tableKind, false, q.dialect(), QStringLiteral(" q_process_h "));
+  if (!q.exec(QStringLiteral("UPDATE") + table + QStringLiteral("SET ") + a.sql() + where, values)) {
+    message = ErrorMessage(7, false);
+    return false;
+  }
+  if (q.numRowsAffected() > 0) return true;
+  message = cur == QLatin1String("04")
+                ? QStringLiteral("취소 후 미정산 상태이거나 다른 사용자에 의해 데이터가 변경 된 상태입니다.")
+                : ErrorMessage(13, false);
+  return false;
+}
+
+namespace {
+
+// The driver's direct-order permission against the order; empty when allowed.
+QString permissionRefusal(const TDriver_Info &d, const TOrder_Info &o) {
+  const QString allow = d.f_DirectOrder_Allow.str();
+  const bool sameCom = o.f_iCom_no.str() == d.f_com_no.str() && o.f_icoms_no.str() == d.f_coms_no.str();
+  const bool sameGrp = o.f_iGrp_No == d.f_grp_no;
+  if (allow == QLatin1String("01") && sameCom) return QStringLiteral("자사오더의 직권배차가 금지된 기사입니다.");
+  if (allow == QLatin1String("02") && !sameCom) return QStringLiteral("타사오더의 직권배차가 금지된 기사입니다.");
+  if (allow == QLatin1String("03") && sameGrp) return QStringLiteral("자그룹오더의 직권배차가 금지된 기사입니다.");
+  if (allow == QLatin1String("04") && !sameGrp) return QStringLiteral("타그룹오더의 직권배차가 금지된 기사입니다.");
+  if (allow == QLatin1String("05") && (!sameGrp || o.f_sgroup_no != d.f_sGROUP_NO))
+    return QStringLiteral("自-小그룹 오더만 직권배차가 허용된 기사입니다.");
+  if (allow == QLatin1String("09")) return QStringLiteral("직권배차가 금지된 기사입니다.");
+  return {};
+}
+
+// The checks of the driver against the order; empty when he may take it, kDeclined when the user
+// declined the question about a restricted company.
+QString driverRefusal(DbConnection &db, const DirectDispatchRequest &r, const TDriver_Info &d, const TOrder_Info &o) {
+  const QString drvKey = d.f_com_no.str() + d.f_coms_no.str();
+  const QString orderKey = o.f_iCom_no.str() + o.f_icoms_no.str();
+  if (drvKey == orderKey || App().AllComKeys.contains(drvKey)) {
+    if (d.f_drv_account < r.ownMinBalance) return QStringLiteral("기사 충전금 부족으로 배차 할수 없습니다");
+  } else {
+    const bool companyCovers =
+        d.DrvVAcntYN || d.ComBalance.toWon() >= GetCompanyDrvLimit(db, d.f_com_no.str(), d.f_coms_no.str());
+    if (d.f_drv_account < r.otherMinBalance || !companyCovers)
+      return QStringLiteral("기사 또는 소속사 충전금 부족으로 배차 할수 없습니다");
+  }
+  if (BanListHolds(d.f_ban_list, orderKey) && !App().ShownKeys.contains(orderKey))
+    return QStringLiteral("배차제한된 회원사에게는 배차 할수 없습니다.");
+  if (BanListHolds(r.restrictedComs, d.f_com_no.str()) &&
+      !AskYesCancel(QStringLiteral("배차제한 회원사의 기사입니다.(") + d.ComName + QStringLiteral("-") + d.ComsName +
+                    QStringLiteral(")\n\r배차하시겠습니까?")))
+    return kDeclined;
+  return permissionRefusal(d, o);
+}
+
+}  // namespace
+
+DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const DirectDispatchRequest &r) {
+  DirectDispatchResult out;
+  TOrder_Info o = r.order;
+  if (o.OrderNo == -1) LoadOrderInfo(db, r.orderNo, kCurrentOrders, o);
+  if (o.OrderNo < 0) {
+    out.message = ErrorMessage(6, false);
+    return out;
+  }
+  TDriver_Info &d = out.driver;
+  LoadDriverInfo(db, r.drvNo, d);
+
+  bool ok = true;
+  int limit = 0;
+  const Currency balance = GetCompanyBalanceAndLimit(db, o.f_iCom_no.str(), o.f_icoms_no.str(), limit);
+  if (o.f_DRV_add_amt == 0) {
+    out.message = QStringLiteral("요금이 없는 오더입니다. 요금을 입력한 후 다시 시도해 주십시요.");
+    ok = false;
+  }
+  if (balance.toWon() <= limit) {
+    out.message = kBalanceShort + groupDigits(balance.toWon()) + QStringLiteral("원");
+    ok = false;
+  }
+  if (ok && r.checkDriver) {
+    const QString refusal = driverRefusal(db, r, d, o);
+    if (refusal == kDeclined) {
+      out.message.clear();
+      ok = false;
+    } else if (!refusal.isEmpty()) {
+      out.message = refusal;
+      ok = false;
+    }
+  }
+  if (!ok || r.checkOnly) {
+    out.ok = ok;
+    return out;
+  }
+
+  out.stamp = Clock::time().toString(QStringLiteral("hh:mm:ss"));
+  if (r.askIfAlreadyDirect) {
+    DbQuery q(db, QStringLiteral("DirectDispatch check"));
+    if (q.exec(QStringLiteral("SELECT f_status, f_wait_cd, f_drv_nm FROM q_process_h%1 WHERE f_no = ?")
+                   .arg(q.dialect().noLock()),
+               {r.orderNo}) &&
+        q.next() && q.str(QStringLiteral("f_status")) == QLatin1String("00") &&
+        q.str(QStringLiteral("f_wait_cd")) == QLatin1String("00") &&
+        !AskYesCancel(QStringLiteral("[") + q.str(QStringLiteral("f_drv_nm")).trimmed() +
+                      QStringLiteral("] 기사님에게 이미 직권 배차된 상태입니다.\n\r그래도 직권배차하시겠습니까?"))) {
+      out.message.clear();
+      return out;
+    }
+  }
+
+  const QString receiver = r.smsReceiver.trimmed();
+  const QString today = Clock::todayText();
+  const QString day = Clock::today().toString(QStringLiteral("MM-dd"));
+  const QString now = Clock::time().toString(QStringLiteral("hh:mm"));
+  Assignments a;
+  if (!receiver.isEmpty()) {
+    a.set("f_status", QStringLiteral("01")).set("f_wait_cd", QStringLiteral("04")).set("f_wait_text", QStringLiteral("배차SMS"));
+    a.set("f_in_date", today).set("f_disp_date", day).set("f_s_time", now).set("f_e_time", kEmpty).set("f_p_time", kEmpty);
+    a.set("f_per_no", r.drvNo).set("f_per_id", d.f_user_ID).set("f_drv_no", r.drvNo).set("f_drv_id", d.f_user_ID);
+    a.set("f_drv_nm", d.f_user_nm);
+    setDriverCompany(a, d);
+    a.set("f_last_time", out.stamp).set("f_calc_YN1", QStringLiteral("00")).set("f_cNc_time", kEmpty);
+    a.set("f_list_order", QStringLiteral("2")).set("f_insung_sync", -1);
+  } else {
+    a.set("f_status", QStringLiteral("00")).set("f_wait_cd", QStringLiteral("00")).set("f_wait_text", QStringLiteral("직권대기"));
+    a.set("f_in_date", today).set("f_disp_date", day).set("f_per_no", r.drvNo).set("f_per_id", d.f_user_ID);
+    a.set("f_drv_no", 0).set("f_drv_id", kEmpty).set("f_drv_nm", d.f_user_nm).set("f_last_time", out.stamp);
+    a.set("f_s_time", kEmpty).set("f_e_time", kEmpty).set("f_p_time", kEmpty).set("f_cNc_time", kEmpty);
+    a.set("f_list_order", QStringLiteral("1")).set("f_insung_sync", -1);
+    setDriverCompany(a, d);
+  }
+  QVariantList values = a.values;
+  values << r.orderNo;
+  const int rows = ExecSql(db, QStringLiteral("DirectDispatch"),
+                           QStringLiteral("UPDATE q_process_h SET ") + a.sql() +
+                               QStringLiteral(" WHERE f_no = ? AND f_status IN ('00','05')"),
+                           values);
+  if (rows < 0) return out;
+  if (rows == 0) {
+    out.message = ErrorMessage(4, false);
+    return out;
+  }
+  out.ok = true;
+
+  const TCom_Info own = App().ComInfoList.value(0);
+  TOrderHistory h;
+  h.f_order_no = r.orderNo;
+  h.GrpNo = own.f_grp_no;
+  h.f_com_no = own.f_com_no.str();
+  h.f_coms_no = own.f_coms_no.str();
+  h.f_com_nm = own.f_com_nm;
+  h.f_coms_nm = own.f_coms_nm;
+  h.f_drv_no = r.drvNo;
+  h.f_drv_id = d.f_user_ID;
+  h.f_drv_nm = d.f_user_nm;
+  h.UserNo = App().CurUser.f_user_no;
+  h.f_user_cd = App().CurUser.f_user_ID;
+  h.f_user = App().CurUser.f_user_nm;
+  h.f_status = QStringLiteral("00");
+  h.f_memo = QStringLiteral("직권대기 [상황실 수동조작]");
+  h.f_etc = QStringLiteral("직권대기");
+  AddOrderHistory(db, h);
+  AddDirectDriverMenu(r.drvNo, d.f_user_ID, d.f_user_nm);
+  if (!receiver.isEmpty()) {
+    SmsLogged s;
+    s.message = r.smsText;
+    s.grpNo = own.f_grp_no;
+    s.comNo = own.f_com_no.str();
+    s.comsNo = own.f_coms_no.str();
+    s.drvNo = r.drvNo;
+    s.receiver = receiver;
+    s.sender = r.smsSender;
+    s.orderNo = r.orderNo;
+    s.checkQuota = false;
+    SendSmsAndLog(db, sms, s);
+  }
+  return out;
+}
+
+}  // namespace drav

@@ -1,0 +1,85 @@
+#pragma once
+// State changes of one order made outside the order window: the generic state change of the
+// state menus (SetOrderState) and the hand-over to one chosen driver as a direct wait or an SMS
+// dispatch (DirectDispatch). Both read the order first, refuse a stale or forbidden change with
+// the text to show, and write the row with one UPDATE whose WHERE clause repeats the state they
+// read, so that a concurrent change touches no row. Every value is bound.
+#include "core/types/records.h"
+
+#include <QString>
+
+namespace drav {
+
+class DbConnection;
+class TMsgSender;
+
+// Reads the order of the table kind (0 current, 1 older, 2 archive). OrderNo stays -1 when there
+// is no such order or on a database error (the connection reconnects on its next use). The
+// dispatched driver reads 0 while the order waits ("00", "05"); the direct-wait driver only while
+// the order waits for one ("00" with waiting code "00").
+void LoadOrderInfo(DbConnection &db, int orderNo, int tableKind, TOrder_Info &info);
+
+// The waiting-escalation minutes of the board settings (f_all2GRP_min, f_Jasa2all_min,
+// f_Jasa2SG_min), passed to CalcWillChangeTime in that order.
+struct EscalationMinutes {
+  QString all2Grp;
+  QString jasa2All;
+  QString jasa2Sg;
+};
+
+struct OrderStateChange {
+  int orderNo = 0;
+  int tableKind = 0;
+  QString expectedStatus;
+  QString newStatus;
+  QString expectedWaitCd;
+  QString newWaitCd;
+  int expectedDrvNo = 0;
+  int expectedPerNo = 0;
+  int drvNo = 0;  // the driver of a direct wait, an SMS dispatch or a completion (0: the order's driver)
+  // When not empty, the order's f_last_time must equal it (the expected status is then not compared).
+  QString expectedLastTime;
+  EscalationMinutes escalation;
+};
+
+// The text of a declined confirmation: the caller shows nothing.
+inline const QString kDeclined = QStringLiteral("Cancel");
+
+// Changes the order's status (and waiting code): "05" not dispatched, "00" waiting (waiting code
+// "00" a direct wait for the driver, "04" an SMS dispatch to him, others the waiting kinds), "01"
+// dispatched to the direct-wait driver, "02" picked up, "03" completed, "04" cancelled. True when
+// the row was updated; otherwise message holds the text to show, or kDeclined. No history row, no
+// notice.
+bool SetOrderState(DbConnection &db, const OrderStateChange &change, QString &message);
+
+struct DirectDispatchRequest {
+  bool checkDriver = true;
+  int drvNo = 0;
+  int orderNo = 0;
+  int ownMinBalance = 0;    // least driver balance for the own company and its members
+  int otherMinBalance = 0;  // least driver balance for other companies' drivers
+  QString restrictedComs;   // company codes whose drivers are dispatched only after a question
+  TOrder_Info order;        // OrderNo -1: read from the current orders first
+  QString smsReceiver;      // not empty: an SMS dispatch, the text sent to this number
+  QString smsText;
+  QString smsSender;
+  bool checkOnly = false;   // run the checks only
+  bool askIfAlreadyDirect = false;
+};
+
+// What DirectDispatch did: the driver as read (always), the refusal text (empty when the user
+// declined a question) and the change stamp written ("hh:mm:ss").
+struct DirectDispatchResult {
+  bool ok = false;
+  TDriver_Info driver;
+  QString message;
+  QString stamp;
+};
+
+// Hands a waiting or undispatched order to one driver: a direct wait ("직권대기"), or with an SMS
+// receiver an SMS dispatch ("배차SMS"), after the company balance, the driver's balance, the ban
+// list, the restricted companies and the driver's direct-order permission. On success it writes the
+// history row, adds the driver to the recent-driver list and sends the SMS through the sender.
+DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const DirectDispatchRequest &request);
+
+}  // namespace drav

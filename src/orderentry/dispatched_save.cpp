@@ -1,0 +1,138 @@
+#include "orderentry/dispatched_save.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/messages/sms_notices.h"
+#include "core/orders/order_changed.h"
+#include "core/ui/prompt.h"
+#include "orderentry/order_record.h"
+#include "orderentry/order_session.h"
+
+namespace drav {
+
+bool DispatchedTotalAllowed(qint64 total) { return total >= 0 && total <= kMaxDispatchedTotal; }
+
+DispatchedDriverStep ApplyDispatchedDriver(OrderRecord &order) {
+  DispatchedDriverStep step;
+  const int per = order.toInt(QStringLiteral("f_per_no"));
+  const int drv = order.toInt(QStringLiteral("f_drv_no"));
+  if (per >= 100 && per != drv) {
+    order.setValue(QStringLiteral("f_drv_no"), per);
+    order.setValue(QStringLiteral("f_drv_ID"), order.str(QStringLiteral("f_per_ID")));
+    step.what = DispatchedDriver::TookDirect;
+    return step;
+  }
+  if (drv >= 100) return step;
+  if (order.str(QStringLiteral("f_status")) == QLatin1String("03")) {
+    step.what = DispatchedDriver::Refused;
+    step.message = QStringLiteral("이미 완료된 오더의 기사정보는\r\r삭제 하실수 없습니다.");
+    return step;
+  }
+  step.what = DispatchedDriver::Undispatched;
+  step.message = QStringLiteral(
+      "이미 배차(픽업)된 오더의 기사 정보가 삭제됐으므로\r\r오더는 미배차 상태로 전환됩니다.");
+  order.setValue(QStringLiteral("f_status"), QStringLiteral("05"));
+  order.setValue(QStringLiteral("f_wait_text"), QStringLiteral("미배차"));
+  for (const char *integer : {"f_drv_no", "f_e_per_no"}) order.setValue(QLatin1String(integer), QVariant());
+  for (const char *text : {"f_drv_nm", "f_drv_ID", "f_per_ID", "f_xcom_no", "f_xcoms_no", "f_cNc_time", "f_cancel_cd",
+                           "f_cancel_txt", "f_e_time", "f_p_time", "f_s_time", "f_resv_date", "f_resv_time"})
+    order.setValue(QLatin1String(text), QStringLiteral(""));
+  order.setValue(QStringLiteral("f_e_per_no_charge"), 0);
+  order.setValue(QStringLiteral("f_reserve"), QStringLiteral("00"));
+  return step;
+}
+
+bool DriverCaresAboutChange(const OrderRecord &order, const OrderRecord &opened) {
+  for (const char *number : {"f_drv_no", "f_tot_amt", "f_money_trans", "f_ex_pay", "f_ex_pay_before",
+                             "f_drv_coupone_amt"})
+    if (order.toInt64(QLatin1String(number)) != opened.toInt64(QLatin1String(number))) return true;
+  for (const char *text : {"f_payment", "f_calc_type", "f_car"})
+    if (order.str(QLatin1String(text)).trimmed() != opened.str(QLatin1String(text)).trimmed()) return true;
+  const QString car = order.str(QStringLiteral("f_car")).trimmed();
+  return (car == QLatin1String("02") || car == QLatin1String("06")) &&
+         order.str(QStringLiteral("f_car_code")).trimmed() != opened.str(QStringLiteral("f_car_code")).trimmed();
+}
+
+QString DriverChangeNoticeText(const OrderRecord &opened, const OrderRecord &order) {
+  auto t = [&opened](const char *c) { return opened.str(QLatin1String(c)).trimmed(); };
+  auto o = [&order](const char *c) { return order.str(QLatin1String(c)).trimmed(); };
+  return QStringLiteral("오더정보변경안내 >> ") + t("f_cust_nm") + QStringLiteral(":") + t("f_cust_name") +
+         QStringLiteral("[") + t("f_s_pos") + QStringLiteral("<->") + t("f_e_pos") +
+         QStringLiteral("] 오더의 오더정보가 변경됐습니다. (상황실전화:") + o("f_icom_tel") + QStringLiteral(") from ") +
+         o("f_icom_nm");
+}
+
+bool SendDriverChangeNotice(DbConnection &db, const OrderRecord &opened, const QString &text) {
+  const int drv = opened.toInt(QStringLiteral("f_drv_no"));
+  if (drv < 100) return false;
+  const TCom_Info own = App().ComInfoList.value(0);
+  DriverNotice n;
+  n.grpNo = own.f_grp_no;
+  n.comNo = own.f_com_no.str();
+  n.comsNo = own.f_coms_no.str();
+  n.userNo = App().CurUser.f_user_no;
+  n.userName = App().CurUser.f_user_nm;
+  n.drvNo = drv;
+  n.title = QStringLiteral("오더정보변경공지->기사");
+  n.text = text;
+  n.audience = kNoticeOneDriver;
+  return AddDriverNotice(db, n);
+}
+
+DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const AfterSaveLinks &links,
+                                          bool keepCancelText) {
+  DispatchedSaveOutcome out;
+  OrderRecord &r = s.order;
+  const OrderRecord &opened = s.openedOrder;
+  BuildCustomerSearchKeys(r);
+  if (r.value(QStringLiteral("f_add_amt")).isNull()) r.setValue(QStringLiteral("f_add_amt"), 0);
+  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  if (orderNo > 0 &&
+      IsOrderChanged(links.db, orderNo, opened.str(QStringLiteral("f_status")), opened.str(QStringLiteral("f_last_time")),
+                     opened.str(QStringLiteral("f_last_date")), false, s.TableKind)) {
+    out.message = kDispatchedChangedText;
+    out.lockButtons = true;
+    return out;
+  }
+  if (!DispatchedTotalAllowed(r.toInt64(QStringLiteral("f_tot_amt")))) {
+    out.message = kDispatchedTotalText;
+    out.focusTotal = true;
+    return out;
+  }
+  const DispatchedDriverStep step = ApplyDispatchedDriver(r);
+  out.driver = step.what;
+  if (step.what == DispatchedDriver::Refused) {
+    out.message = step.message;
+    return out;
+  }
+  if (step.what == DispatchedDriver::Undispatched) ShowInfo(step.message);
+
+  QuoteFormulaTexts(r);
+  SetListOrder(r);
+  const bool cares = DriverCaresAboutChange(r, opened);
+  const QString notice = cares ? DriverChangeNoticeText(opened, r) : QString();
+  if (cares) r.setValue(QStringLiteral("f_calc_YN1"), QStringLiteral("00"));
+  r.setValue(QStringLiteral("f_cancel_cd"), QStringLiteral(""));
+  if (!keepCancelText) r.setValue(QStringLiteral("f_cancel_txt"), QStringLiteral(""));
+
+  r.setValue(QStringLiteral("f_last_time"), Clock::time().toString(QStringLiteral("hh:mm:ss")));
+  r.setValue(QStringLiteral("f_last_date"), Clock::todayText());
+  in.attempts = kDispatchedPostAttempts;
+  in.loadedDate = opened.str(QStringLiteral("f_last_date")).trimmed();
+  in.loadedTime = opened.str(QStringLiteral("f_last_time")).trimmed();
+  QString refusal;
+  const PostResult posted = PostOrder(links.db, r, in, &refusal);
+  if (posted != PostResult::Posted) {
+    out.message = posted == PostResult::Changed ? kDispatchedChangedText
+                  : posted == PostResult::Refused && !refusal.isEmpty() ? refusal
+                                                                        : kPostFailedText;
+    out.lockButtons = posted != PostResult::Refused;
+    return out;
+  }
+  out.saved = true;
+  out.report = FinishOrderSave(s, r.str(QStringLiteral("f_status")), links);
+  if (cares) out.driverNotified = SendDriverChangeNotice(links.db, opened, notice);
+  return out;
+}
+
+}  // namespace drav

@@ -1,0 +1,192 @@
+// Saving a dispatched order: the total's bounds, the driver rule (the direct driver takes over, a
+// removed driver puts the order back to "미배차", a completed order keeps its driver), which
+// changes the driver is told of, and the notice he gets.
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/db/query.h"
+#include "orderentry/dispatched_save.h"
+#include "orderentry/order_open.h"
+#include "orderentry/order_session.h"
+#include "orderentry/order_record.h"
+#include "support/scripted_prompts.h"
+#include "support/test_db.h"
+
+#include <QtTest>
+
+using namespace drav;
+using namespace drav::test;
+
+namespace {
+
+OrderRecord dispatched() {
+  OrderRecord r;
+  const QList<QPair<QString, QVariant>> values = {
+      {"f_status", "02"}, {"f_drv_no", 1500}, {"f_drv_ID", "d1500"}, {"f_per_no", 0}, {"f_per_ID", ""},
+      {"f_tot_amt", 20000}, {"f_money_trans", 0}, {"f_ex_pay", 0}, {"f_ex_pay_before", 0}, {"f_payment", "00"},
+      {"f_calc_type", "01"}, {"f_drv_coupone_amt", 0}, {"f_car", "01"}, {"f_car_code", ""},
+      {"f_order_memo", "메모"}, {"f_p_time", "10:05"}, {"f_s_time", "10:00"}, {"f_cust_nm", " 한국전자 "},
+      {"f_cust_name", "김민수"}, {"f_s_pos", "역삼동"}, {"f_e_pos", "여의도동"}, {"f_icom_tel", "02-555-1001"},
+      {"f_icom_nm", "번개퀵서비스"}};
+  for (const auto &v : values) r.setValue(v.first, v.second);
+  return r;
+}
+
+}  // namespace
+
+class TstDispatchedSave : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { App().reset(); }
+  void cleanup() { App().reset(); }
+
+  void totals_data() {
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("-1") << qint64(-1) << false;
+    QTest::newRow("0") << qint64(0) << true;
+    QTest::newRow("9,990,000") << qint64(9990000) << true;
+    QTest::newRow("9,990,001") << qint64(9990001) << false;
+  }
+  void totals() {
+    QFETCH(qint64, total);
+    QFETCH(bool, allowed);
+    QCOMPARE(DispatchedTotalAllowed(total), allowed);
+  }
+
+  void driverRule() {
+    OrderRecord order = dispatched();
+    QCOMPARE(ApplyDispatchedDriver(order).what, DispatchedDriver::Kept);
+
+    order.setValue(QStringLiteral("f_drv_no"), 0);  // "기사번호 지움" on a picked-up order
+    const DispatchedDriverStep cleared = ApplyDispatchedDriver(order);
+    QCOMPARE(cleared.what, DispatchedDriver::Undispatched);
+    QCOMPARE(order.str(QStringLiteral("f_status")), QStringLiteral("05"));
+    QCOMPARE(order.str(QStringLiteral("f_wait_text")), QStringLiteral("미배차"));
+    QVERIFY(order.value(QStringLiteral("f_drv_no")).isNull());
+    QCOMPARE(order.str(QStringLiteral("f_p_time")), QString());
+    QCOMPARE(order.str(QStringLiteral("f_s_time")), QString());
+
+    OrderRecord done = dispatched();
+    done.setValue(QStringLiteral("f_status"), QStringLiteral("03"));
+    done.setValue(QStringLiteral("f_drv_no"), 0);
+    QCOMPARE(ApplyDispatchedDriver(done).what, DispatchedDriver::Refused);
+    QCOMPARE(done.str(QStringLiteral("f_status")), QStringLiteral("03"));
+
+    OrderRecord direct = dispatched();
+    direct.setValue(QStringLiteral("f_drv_no"), 0);
+    direct.setValue(QStringLiteral("f_per_no"), 1200);
+    direct.setValue(QStringLiteral("f_per_ID"), QStringLiteral("d1200"));
+    QCOMPARE(ApplyDispatchedDriver(direct).what, DispatchedDriver::TookDirect);
+    QCOMPARE(direct.toInt(QStringLiteral("f_drv_no")), 1200);
+    QCOMPARE(direct.str(QStringLiteral("f_drv_ID")), QStringLiteral("d1200"));
+  }
+
+  void changesTheDriverCares_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("cares");
+    QTest::newRow("memo only") << "f_order_memo" << QVariant("새 메모") << false;
+    QTest::newRow("fee") << "f_tot_amt" << QVariant(25000) << true;
+    QTest::newRow("payment") << "f_payment" << QVariant("01") << true;
+    QTest::newRow("vehicle") << "f_car" << QVariant("02") << true;
+    QTest::newRow("sub-code of a motorcycle") << "f_car_code" << QVariant("07") << false;
+  }
+  void changesTheDriverCares() {
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(bool, cares);
+    const OrderRecord opened = dispatched();
+    OrderRecord order = dispatched();
+    order.setValue(column, value);
+    QCOMPARE(DriverCaresAboutChange(order, opened), cares);
+  }
+
+  // Driver 1500 gets the notice with the customer and route as opened.
+  void notice() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    TCom_Info own;
+    own.f_grp_no = 1;
+    own.f_com_no = QStringLiteral("1001");
+    own.f_coms_no = QStringLiteral("100");
+    App().ComInfoList = {own};
+    App().CurUser.f_user_no = QStringLiteral("102");
+    App().CurUser.f_user_nm = QStringLiteral("송접수");
+    const OrderRecord opened = dispatched();
+    const QString text = DriverChangeNoticeText(opened, opened);
+    QCOMPARE(text, QStringLiteral("오더정보변경안내 >> 한국전자:김민수[역삼동<->여의도동] 오더의 오더정보가 변경됐습니다. "
+                                  "(상황실전화:02-555-1001) from 번개퀵서비스"));
+    QVERIFY(SendDriverChangeNotice(tdb.db(), opened, text));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_txt FROM q_vacant_h WHERE f_drv_no = 1500 AND f_up_cd = '02'"))
+                 .toString(),
+             text);
+    OrderRecord noDriver = dispatched();
+    noDriver.setValue(QStringLiteral("f_drv_no"), 0);
+    QVERIFY(!SendDriverChangeNotice(tdb.db(), noDriver, text));
+    Clock::unfreeze();
+  }
+
+  // The whole save on the database: what is written and who is told.
+  void save_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("fee") << "f_tot_amt" << QVariant(31000) << "02" << 1;
+    QTest::newRow("memo only") << "f_order_memo" << QVariant("문 앞에 두세요") << "02" << 0;
+    QTest::newRow("driver cleared") << "f_drv_no" << QVariant(0) << "05" << 1;
+  }
+  void save() {
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, status);
+    QFETCH(int, notices);
+    constexpr int kOrder = 500003;
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    PromptGuard prompts;
+    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    TCom_Info own;
+    own.f_grp_no = 1;
+    own.f_com_no = QStringLiteral("1001");
+    own.f_coms_no = QStringLiteral("100");
+    App().ComInfoList = {own};
+    App().CurUser.f_user_ID = QStringLiteral("bgorder");
+    App().CurUser.ComNo = QStringLiteral("1001");
+    App().CurUser.ComsNo = QStringLiteral("100");
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '02', f_drv_no = 1500, f_per_no = NULL,"
+                                    " f_tot_amt = 30000 WHERE f_no = ?"),
+                     {kOrder}));
+    OrderSession s;
+    OpenOrderInput in;
+    in.orderNo = kOrder;
+    in.table = QStringLiteral(" q_process_h ");
+    in.user = App().CurUser;
+    QVERIFY(OpenOrderForEdit(s, tdb.db(), tdb.db(), in));
+    s.openedOrder = OpenedSnapshot(s.order);
+    s.order.setValue(column, value);
+    PostInput post;
+    post.comNo = QStringLiteral("1001");
+    post.comsNo = QStringLiteral("100");
+    const AfterSaveLinks links{tdb.db(), tdb.db(), tdb.db(), App().CurUser, {}, {}};
+    const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
+    QVERIFY2(out.saved, qPrintable(out.message));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {kOrder}).toString(), status);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1500")).toInt(), notices);
+    QCOMPARE(prompts->shown.size(), status == QLatin1String("05") ? 1 : 0);
+
+    // Saved again from the same opening: the row moved on since, nothing is written.
+    s.openedOrder.setValue(QStringLiteral("f_last_time"), QStringLiteral("08:00:00"));
+    const DispatchedSaveOutcome stale = SaveDispatchedOrder(s, post, links);
+    QVERIFY(!stale.saved);
+    QCOMPARE(stale.message, kDispatchedChangedText);
+    QVERIFY(stale.lockButtons);
+    Clock::unfreeze();
+  }
+};
+
+QTEST_GUILESS_MAIN(TstDispatchedSave)
+#include "tst_dispatched_save.moc"
