@@ -36,6 +36,10 @@ OrderContactBlock OrderContactBlock::build(int block, int layout, QWidget *paren
                          .arg(layout ? QStringLiteral("C") : QString()));
     g->addWidget(e, r / 4, r % 4);
   }
+  c.address = new TDBEdit(c.panel);
+  c.address->setObjectName(QStringLiteral("DBMemo_") + QLatin1Char(kBlockLetter[block]) + QLatin1Char('1') +
+                           (layout ? QStringLiteral("C") : QString()));
+  g->addWidget(c.address, 3, 0, 1, 4);
   if (layout == 0) {
     g->addWidget(c.mapButton = button(kMapButtons[block], QStringLiteral("지도좌표"), c.panel), 1, 3);
     if (block > 0) {

@@ -166,6 +166,12 @@ QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
     if (b >= 0 && r >= 1 && r <= 7 && (rest.isEmpty() || rest == QLatin1String("C")))
       return QLatin1String(kBlockRows[r - 1].cols[b]);
   }
+  if (editName.startsWith(QLatin1String("DBMemo_")) && editName.size() >= 9 && editName.at(8) == QLatin1Char('1')) {
+    static const char *const addresses[3] = {"f_address", "f_s_address", "f_e_address"};
+    const int b = QByteArray("ABC").indexOf(editName.at(7).toLatin1());
+    const QString rest = editName.mid(9);
+    if (b >= 0 && (rest.isEmpty() || rest == QLatin1String("C"))) return QLatin1String(addresses[b]);
+  }
   for (const auto &e : kAmountEdits)
     if (editName == QLatin1String(e[0])) return QLatin1String(e[1]);
   for (const auto &e : kOtherEdits)
@@ -184,6 +190,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   buildWeightedFeePanel();
   buildExtraPanels();
   bindEdits();
+  bindBlockKeys();
   session_.NewOrderPending = false;
 }
 
@@ -228,6 +235,7 @@ void Tframe_S2A1::build() {
         blockEdits_ << block.edits[r];
         blockEdit_[layout][b][r] = block.edits[r];
       }
+      addressMemo_[layout][b] = block.address;
       if (layout == 0) {
         *mapButtons[b] = block.mapButton;
         if (b > 0) {
@@ -371,6 +379,8 @@ void Tframe_S2A1::SetPlaceholders() {
     e->Placeholder = QString::fromUtf8(kBlockRows[r - 1].placeholder);
     e->update();
   }
+  for (auto &layout : addressMemo_)
+    for (TDBEdit *m : layout) m->Placeholder = QStringLiteral(" 주소");
 }
 
 int Tframe_S2A1::shareClassOfSelected() const {
@@ -382,6 +392,8 @@ int Tframe_S2A1::shareClassOfSelected() const {
 void Tframe_S2A1::SetMaskedView(bool masked) {
   DBEdit1->setVisible(!masked);
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
+  for (auto &layout : addressMemo_)
+    for (TDBEdit *m : layout) m->setMasked(masked);
   for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setMasked(masked);
   for (QLineEdit *e : pan_amt_choice->amountEdits())
@@ -416,6 +428,8 @@ void Tframe_S2A1::ShowRecord() {
 
 QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
   QList<QLineEdit *> edits(blockEdits_.begin(), blockEdits_.end());
+  for (const auto &layout : addressMemo_)
+    for (TDBEdit *m : layout) edits << m;
   edits << pan_amt_choice->amountEdits();
   edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
         << DBEdit_OrderMemo << DBEdit22 << DBMemo2;
@@ -427,6 +441,9 @@ TDBEdit *Tframe_S2A1::twinOfBlockEdit(const QLineEdit *e) const {
     for (int b = 0; b < 3; ++b)
       for (int r = 0; r < 7; ++r)
         if (blockEdit_[layout][b][r] == e) return blockEdit_[1 - layout][b][r];
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b)
+      if (addressMemo_[layout][b] == e) return addressMemo_[1 - layout][b];
   return nullptr;
 }
 
@@ -555,6 +572,10 @@ void Tframe_S2A1::StoreEdits() {
     if (e->objectName().endsWith(QLatin1Char('C')) != freight) continue;
     session_.order.setValue(ColumnOfEdit(e->objectName()), e->text());
   }
+  for (int b = 0; b < 3; ++b) {
+    const TDBEdit *m = addressMemo_[freight ? 1 : 0][b];
+    session_.order.setValue(ColumnOfEdit(m->objectName()), m->text());
+  }
 }
 
 void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
@@ -598,6 +619,7 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"DBEdit_A5", blockEdit_[0][0][4]},
       {"DBEdit_A6", blockEdit_[0][0][5]},
       {"DBEdit_A7", blockEdit_[0][0][6]},
+      {"DBMemo_A1", addressMemo_[0][0]},
       {"XiButton21", FlatPanel44->XiButton21},
       {"XiButton6", FlatPanel44->XiButton6},
       {"XiButton_Save", bar.XiButton_Save},

@@ -22,6 +22,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTimeEdit;
@@ -151,6 +152,10 @@ class Tframe_S2A1 : public QWidget {
   // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,
   // 2 arrival (letters A, B, C); row 0..6 (DBEdit_A1 .. DBEdit_A7).
   TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
+  // The address of a block (DBMemo_A1, DBMemo_B1, DBMemo_C1; "C" at the end in the freight layout).
+  TDBEdit *addressMemo(int layout, int block) const { return addressMemo_[layout][block]; }
+  // The block (0 orderer, 1 start, 2 arrival) of a block edit or address; -1 for other widgets.
+  int blockOfWidget(const QWidget *w) const;
   // The edits the order row backs (each shows the column ColumnOfEdit names).
   QList<QLineEdit *> dataEdits() const;
   // The same block edit of the other layout; none for an edit that is no block edit.
@@ -160,6 +165,26 @@ class Tframe_S2A1 : public QWidget {
   QCheckBox *chk_PICK = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
+
+  // The keyboard of the blocks (order_frame_keys.cpp). Enter in a name field (target 1 orderer or
+  // Edit_Main, 2 start, 3 arrival) searches customers in the window's customer panel.
+  void NameFieldEnter(int target, const QString &text);
+  // A double click: the edit and its column emptied.
+  void ClearDataEdit(QLineEdit *edit);
+  // A mobile or phone edit was left: the number with its dashes.
+  void PhoneEditExit(QLineEdit *edit);
+  // The area text of a block was typed over: its old area code and point are dropped.
+  void AreaEdited(int block);
+  // The block's address in the layout shown.
+  void FocusAddressMemo(int block);
+  // The reservation: "예약", the date picker, the time edit's panel and its "OK".
+  QFrame *pan_time = nullptr;
+  QComboBox *ComboBox4 = nullptr, *ComboBox5 = nullptr;
+  QPushButton *XiButton45 = nullptr;
+  void CheckBox_ReserveClick();
+  void PlannerDatePicker5Change();
+  void DBEdit_ResvTimeEnter();
+  void XiButton45Click();
   // Follow-ups of a changed place (through the hooks; nothing while they are empty).
   void UpdatePlaceholders();
   void ShowFrequentPlaces(int kind);
@@ -317,6 +342,7 @@ class Tframe_S2A1 : public QWidget {
   void buildWeightedFeePanel();
   void buildExtraPanels();
   void bindEdits();
+  void bindBlockKeys();
   void paintCodeButtons(const CodeButtonStates &st, int row);
   void paintVehicleRow(const VehicleRowState &v);
   void setChosen(QWidget *button, bool chosen);
@@ -329,6 +355,7 @@ class Tframe_S2A1 : public QWidget {
   OrderSession &session_;
   QList<TDBEdit *> blockEdits_;
   TDBEdit *blockEdit_[2][3][7] = {};
+  TDBEdit *addressMemo_[2][3] = {};
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;
   // The pop-up of the tonnage list (its closing without a choice gives "화물" its place back).

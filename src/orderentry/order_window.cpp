@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,19 +112,16 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   // Entering the orderer, start or arrival fields of the order frame points the customer panel's
   // choice at that block.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    if (!frame1_ || !now) return;
     auto *panel = dynamic_cast<CustomerPanelApi *>(frame2_);
-    if (!panel || !frame1_ || !now) return;
     if (now == frame1_->Edit_Main) {
-      panel->SetTarget(1);
+      if (panel) panel->SetTarget(1);
       return;
     }
-    for (int layout = 0; layout < 2; ++layout)
-      for (int block = 0; block < 3; ++block)
-        for (int row = 0; row < 7; ++row)
-          if (frame1_->blockEdit(layout, block, row) == now) {
-            panel->SetTarget(block + 1);
-            return;
-          }
+    const int block = frame1_->blockOfWidget(now);
+    if (block < 0) return;
+    frame1_->ActiveBlock = block;
+    if (panel) panel->SetTarget(block + 1);
   });
   if (WindowPanels().mapFrame) mapFrame_ = WindowPanels().mapFrame(*this);
   if (WindowPanels().driverOrders) drvOrders_ = WindowPanels().driverOrders(*this);
@@ -417,7 +415,7 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
   if (!frame1_) return;
   Tframe_S2A1 &f = *frame1_;
   for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr,
-                                f.pnRealCost, f.pnNotCost})
+                                f.pnRealCost, f.pnNotCost, f.pan_time})
     if (x) x->hide();
 }
 

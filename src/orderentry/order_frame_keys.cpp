@@ -1,0 +1,198 @@
+// The keyboard of the order-entry frame's blocks and the reservation controls: Enter moves on,
+// Enter in a name field searches customers in the customer panel, a double click empties a field,
+// a phone number is written with its dashes on leaving, typing a new area drops the old area's code
+// and point; the reservation tick, date, time panel and lead time.
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/text/text_helpers.h"
+#include "orderentry/driver_texts.h"
+#include "orderentry/order_area_entry.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_reservation.h"
+#include "orderentry/order_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace drav {
+
+namespace {
+
+// Double clicks on the data edits and entering the reservation time, for the frame.
+class BlockMouseFilter : public QObject {
+ public:
+  BlockMouseFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit) return false;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      frame_.ClearDataEdit(edit);
+      return true;
+    }
+    if (event->type() == QEvent::FocusIn && edit == frame_.DBEdit_ResvTime) frame_.DBEdit_ResvTimeEnter();
+    return false;
+  }
+
+ private:
+  Tframe_S2A1 &frame_;
+};
+
+}  // namespace
+
+int Tframe_S2A1::blockOfWidget(const QWidget *w) const {
+  if (!w) return -1;
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b) {
+      if (addressMemo_[layout][b] == w) return b;
+      for (int r = 0; r < 7; ++r)
+        if (blockEdit_[layout][b][r] == w) return b;
+    }
+  return -1;
+}
+
+void Tframe_S2A1::bindBlockKeys() {
+  auto *mouse = new BlockMouseFilter(*this);
+  // Enter in a name field searches customers for its block (Edit_Main for the orderer).
+  connect(Edit_Main, &QLineEdit::returnPressed, this, [this] { NameFieldEnter(1, Edit_Main->text()); });
+  Edit_Main->installEventFilter(mouse);
+  for (int layout = 0; layout < 2; ++layout) {
+    for (int b = 0; b < 3; ++b) {
+      TDBEdit *name = blockEdit_[layout][b][0];
+      connect(name, &QLineEdit::returnPressed, this, [this, b, name] { NameFieldEnter(b + 1, name->text()); });
+      // The other fields: Enter moves on (the area edit searches, see bindEdits).
+      for (int r = 1; r < 6; ++r)
+        connect(blockEdit_[layout][b][r], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+      connect(addressMemo_[layout][b], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+      // Mobile and phone: written with dashes when left.
+      for (int r : {2, 4}) {
+        TDBEdit *phone = blockEdit_[layout][b][r];
+        connect(phone, &QLineEdit::editingFinished, this, [this, phone] { PhoneEditExit(phone); });
+      }
+      // A typed area no longer names the area whose code and point the block holds.
+      connect(blockEdit_[layout][b][6], &QLineEdit::textEdited, this, [this, b] { AreaEdited(b); });
+      for (int r = 0; r < 7; ++r) blockEdit_[layout][b][r]->installEventFilter(mouse);
+      addressMemo_[layout][b]->installEventFilter(mouse);
+    }
+  }
+  for (QLineEdit *memo : {DBEdit_OrderMemo, DBMemo2}) {
+    connect(memo, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    memo->installEventFilter(mouse);
+  }
+
+  // The reservation: the tick, the date picker, and the time panel opened by the time edit.
+  connect(CheckBox_Reserve, &QCheckBox::clicked, this, [this] { CheckBox_ReserveClick(); });
+  connect(PlannerDatePicker5, &QDateEdit::dateChanged, this, [this] {
+    if (!painting_) PlannerDatePicker5Change();
+  });
+  DBEdit_ResvTime->installEventFilter(mouse);
+  pan_time = new QFrame(this);
+  pan_time->setObjectName(QStringLiteral("pan_time"));
+  pan_time->setFrameShape(QFrame::Box);
+  pan_time->setAutoFillBackground(true);
+  auto *row = new QHBoxLayout(pan_time);
+  row->setContentsMargins(4, 4, 4, 4);
+  ComboBox4 = new QComboBox(pan_time);
+  ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+  for (int h = 0; h < 24; ++h) ComboBox4->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
+  ComboBox4->setCurrentIndex(12);
+  ComboBox5 = new QComboBox(pan_time);
+  ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+  for (int m = 0; m < 60; m += 10) ComboBox5->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+  XiButton45 = new QPushButton(QStringLiteral("OK"), pan_time);
+  XiButton45->setObjectName(QStringLiteral("XiButton45"));
+  row->addWidget(ComboBox4);
+  row->addWidget(new QLabel(QStringLiteral("시"), pan_time));
+  row->addWidget(ComboBox5);
+  row->addWidget(new QLabel(QStringLiteral("분"), pan_time));
+  row->addWidget(XiButton45);
+  pan_time->adjustSize();
+  pan_time->hide();
+  connect(XiButton45, &QPushButton::clicked, this, [this] { XiButton45Click(); });
+}
+
+void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {
+  if (!Host) return;
+  Host->CreateSubFrame(2);
+  if (auto *panel = dynamic_cast<CustomerPanelApi *>(Host->subFrame(2))) panel->SearchFor(target, text.trimmed());
+}
+
+void Tframe_S2A1::ClearDataEdit(QLineEdit *edit) {
+  edit->clear();
+  if (edit == Edit_Main || !session_.RowOpen) return;
+  const QString col = ColumnOfEdit(edit->objectName());
+  if (col.isEmpty()) return;
+  session_.order.setValue(col, QString());
+  if (TDBEdit *twin = twinOfBlockEdit(edit)) twin->clear();
+  const int block = blockOfWidget(edit);
+  if (block >= 0 && (edit == blockEdit_[0][block][6] || edit == blockEdit_[1][block][6])) AreaEdited(block);
+}
+
+void Tframe_S2A1::PhoneEditExit(QLineEdit *edit) {
+  if (!session_.RowOpen) return;
+  const QString col = ColumnOfEdit(edit->objectName());
+  if (col.isEmpty()) return;
+  const QString number = FormatPhoneNo(OnlyDigits(session_.order.str(col)));
+  session_.order.setValue(col, number);
+  if (edit->text() != number) edit->setText(number);
+  if (TDBEdit *twin = twinOfBlockEdit(edit)) twin->setText(number);
+}
+
+void Tframe_S2A1::AreaEdited(int block) {
+  if (!session_.RowOpen) return;
+  ForgetAreaChoice(session_.order, block);
+  PaintMapButton(block, false);
+}
+
+void Tframe_S2A1::FocusAddressMemo(int block) {
+  if (block < 0 || block > 2) return;
+  const bool car = Host ? Host->FreightLayout : !fullLayoutShown();
+  addressMemo_[car ? 1 : 0][block]->setFocus();
+}
+
+// ---------------------------------------------------------------- reservation
+
+void Tframe_S2A1::CheckBox_ReserveClick() {
+  if (!session_.RowOpen) return;
+  SetReserved(session_.order, CheckBox_Reserve->isChecked());
+  ShowCodeButtons(0);
+  ApplyReservationMarks(session_.order);
+  ShowRecord();
+}
+
+void Tframe_S2A1::PlannerDatePicker5Change() {
+  if (!session_.RowOpen || session_.order.str(QStringLiteral("f_reserve")).trimmed() != QLatin1String("01")) return;
+  session_.order.setValue(QStringLiteral("f_resv_date"), PlannerDatePicker5->date().toString(QStringLiteral("yyyy-MM-dd")));
+  ShowRecord();
+  // The time edit opens the time panel when it takes the focus.
+  if (DBEdit_ResvTime->hasFocus()) DBEdit_ResvTimeEnter();
+  else DBEdit_ResvTime->setFocus();
+}
+
+void Tframe_S2A1::DBEdit_ResvTimeEnter() {
+  if (!session_.RowOpen) return;
+  pan_time->move(145, 435);
+  pan_time->show();
+  pan_time->raise();
+  if (const auto items = ReservationTimeItems(session_.order.str(QStringLiteral("f_resv_time")))) {
+    ComboBox4->setCurrentIndex(items->first);
+    ComboBox5->setCurrentIndex(items->second);
+  }
+  ComboBox4->setFocus();
+}
+
+void Tframe_S2A1::XiButton45Click() {
+  if (!session_.RowOpen) return;
+  const int companyDefault = App().ComInitVals.isEmpty() ? 0 : App().ComInitVals[0].F_resv_order_auto;
+  ConfirmReservationTime(session_.order, ComboBox4->currentText(), ComboBox5->currentText(), companyDefault);
+  ApplyReservationMarks(session_.order);
+  pan_time->hide();
+  ShowRecord();
+}
+
+}  // namespace drav

@@ -1,0 +1,363 @@
+// The order frame by keyboard: Enter in a block's area resolves it through the address-code popup
+// (one area, none, several), Enter in a name field searches the customer panel, Esc closes the
+// window, phone numbers get their dashes, a double click empties a field, typing a new area drops
+// the old area's code and point, and the reservation controls. Runs on the demo session
+// (번개퀵서비스 1001/100; 500001 a waiting order of 1001).
+#include "core/text/text_helpers.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
+#include "orderentry/order_area_entry.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_reservation.h"
+#include "orderentry/order_window_fixture.h"
+#include "orderpanels/customer_panel.h"
+#include "orderpanels/order_block_addr_host.h"
+#include "orderpanels/select_addr_cd.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace drav;
+using namespace drav::test;
+
+namespace {
+
+constexpr int kWaiting = 500001;
+const char *kTeheranAddress = "서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) ";
+
+QString focusName(QWidget *w) { return w && w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
+
+// Types a text key by key, Korean syllables as the input method hands them over.
+void typeText(QWidget *w, const QString &text) {
+  for (QChar c : text) {
+    if (c.unicode() < 128)
+      QTest::keyClick(w, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
+class TstOrderKeyboard : public QObject {
+  Q_OBJECT
+
+  OrderWindowFixture fx_;
+  QWidget owner_;
+  OrderFrameHooks saved_;
+  int fees_ = 0;
+
+  QPointer<Tfrm_DRAV2_S2A> open(int order = 0) {
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(order));
+    if (w) {
+      QApplication::setActiveWindow(w);
+      QTest::qWaitForWindowActive(w);
+    }
+    return w;
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(fx_.setUp());
+    App().ComInitVals[0].DfltAmtUseYN = true;  // the standard fee table prices a route
+    saved_ = FrameHooks();
+    fees_ = 0;
+    FrameHooks().searchArea = &SearchOrderBlockArea;
+    FrameHooks().calcOrderFee = [this](Tframe_S2A1 &f) {
+      ++fees_;
+      f.CalcOrderFee();
+    };
+    FrameHooks().geocode = [](const QString &address) -> std::optional<std::pair<double, double>> {
+      if (address == QString::fromUtf8(kTeheranAddress)) return std::make_pair(37.5, 127.0364);
+      return std::nullopt;
+    };
+    InstallCustomerPanel();
+    owner_.show();
+  }
+  void cleanup() {
+    FrameHooks() = saved_;
+    WindowPanels().customerPanel = nullptr;
+    fx_.tearDown();
+  }
+
+  // The rules of a resolved or free area, on the row alone.
+  void areaEntryWritesTheBlock_data() {
+    QTest::addColumn<int>("block");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<double>("oldLat");
+    QTest::addColumn<QString>("openStart");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("start, same point keeps the distance")
+        << 1 << true << 37.5 << "" << "09010001" << kTeheranAddress << 37.5 << 7;
+    QTest::newRow("start, moved point zeroes it") << 1 << true << 37.4 << "" << "09010001" << kTeheranAddress << 37.5 << 0;
+    QTest::newRow("start keeps the opened start address")
+        << 1 << true << 37.5 << "종로 1" << "09010001" << "종로 1" << 37.5 << 7;
+    QTest::newRow("arrival, moved point") << 2 << true << 0.0 << "" << "09010001" << kTeheranAddress << 37.5 << 0;
+    QTest::newRow("orderer is not geocoded") << 0 << true << 37.4 << "" << "09010001" << kTeheranAddress << 37.4 << 7;
+    QTest::newRow("free area") << 1 << false << 37.4 << "" << kFreeAreaCode << "없는곳" << 0.0 << 7;
+    QTest::newRow("free area keeps the opened start address")
+        << 1 << false << 37.4 << "종로 1" << kFreeAreaCode << "종로 1" << 0.0 << 7;
+  }
+  void areaEntryWritesTheBlock() {
+    QFETCH(int, block);
+    QFETCH(bool, matched);
+    QFETCH(double, oldLat);
+    QFETCH(QString, openStart);
+    QFETCH(QString, code);
+    QFETCH(QString, address);
+    QFETCH(double, lat);
+    QFETCH(int, distance);
+    const char *prefix[3] = {"f_", "f_s_", "f_e_"};
+    const QString p = prefix[block];
+    OrderRecord r;
+    r.setValue(p + "lat", oldLat);
+    r.setValue(p + "lon", 127.0364);
+    r.setValue("f_distans", 7);
+    r.setValue("f_cust_add_amt", 500);
+    AreaEntry e;
+    e.block = block;
+    e.text = matched ? "역삼동" : "없는곳";
+    e.matched = matched;
+    e.code = "09010001";
+    e.address = kTeheranAddress;
+    e.openStartAddress = openStart;
+    ApplyAreaEntry(r, e, FrameHooks().geocode);
+    const QStringList codeCols{"f_xxxxx_cd", "f_s_dong_cd", "f_e_dong_cd"};
+    const QStringList addressCols{"f_address", "f_s_address", "f_e_address"};
+    QCOMPARE(r.str(codeCols[block]), code);
+    QCOMPARE(r.str(addressCols[block]), address);
+    QCOMPARE(r.toDouble(p + "lat"), lat);
+    QCOMPARE(r.toInt("f_distans"), distance);
+    QCOMPARE(r.toInt("f_cust_add_amt"), matched && block > 0 ? 0 : 500);
+    QCOMPARE(r.str(block == 0 ? "f_pic_pos" : p + "pos"), e.text);
+  }
+
+  void cleanAreaText() {
+    QCOMPARE(CleanAreaText(1, "역삼동-강남역", "강남역", "x"), QString("역삼동"));
+    QCOMPARE(CleanAreaText(2, "강남역-명동", "x", "강남역"), QString("명동"));
+    QCOMPARE(CleanAreaText(2, "명동-", "x", ""), QString("명동-"));
+    QCOMPARE(CleanAreaText(0, "역삼동-강남역", "강남역", ""), QString("역삼동-강남역"));
+  }
+
+  // Enter in an area edit of the window: one match, none, empty.
+  void areaEnterInTheWindow_data() {
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("fee");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("fees");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("orderer, one match") << 0 << "테헤란로 152" << qint64(0) << "09010001" << 1 << "DBMemo_A1";
+    QTest::newRow("start, one match") << 1 << "테헤란로 152" << qint64(0) << "09010001" << 1 << "DBMemo_B1";
+    QTest::newRow("arrival, one match, no fee") << 2 << "테헤란로 152" << qint64(0) << "09010001" << 1 << "DBEdit56";
+    QTest::newRow("arrival, one match, priced") << 2 << "명동" << qint64(12000) << "09030001" << 1 << "XiButton_Save";
+    QTest::newRow("start, no match") << 1 << "없는곳" << qint64(0) << kFreeAreaCode << 0 << "DBMemo_B1";
+    QTest::newRow("arrival, no match") << 2 << "없는곳" << qint64(0) << kFreeAreaCode << 0 << "DBEdit15";
+    QTest::newRow("start, empty") << 1 << "" << qint64(0) << "09010001" << 0 << "DBMemo_B1";
+  }
+  void areaEnterInTheWindow() {
+    QFETCH(int, block);
+    QFETCH(QString, typed);
+    QFETCH(qint64, fee);
+    QFETCH(QString, code);
+    QFETCH(int, fees);
+    QFETCH(QString, focus);
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    fees_ = 0;
+    // The start stands in 역삼동; the fee table prices 역삼동 to 명동 only.
+    f.session().order.setValue("f_s_pos_drv", "역삼동");
+    f.session().order.setValue("f_s_dong_cd", "09010001");
+    TDBEdit *edit = f.blockEdit(0, block, 6);
+    edit->setFocus();
+    typeText(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const QStringList codeCols{"f_xxxxx_cd", "f_s_dong_cd", "f_e_dong_cd"};
+    QCOMPARE(f.session().order.str(codeCols[block]), code);
+    QCOMPARE(fees_, fees);
+    QCOMPARE(focusName(w), focus);
+    if (block == 2) QCOMPARE(f.session().order.toInt64("f_aply_amt"), fee);
+    if (code == kFreeAreaCode) {
+      QCOMPARE(f.session().order.toDouble(block == 1 ? "f_s_lat" : "f_e_lat"), 0.0);
+      QCOMPARE(f.session().order.str(block == 1 ? "f_s_address" : "f_e_address"), typed);
+    }
+    if (typed.isEmpty()) QVERIFY(!w->SelectAddrCD);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // Typing over a resolved area drops its code and point; Enter then resolves the new text.
+  void typedAreaDropsTheOldChoice() {
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    o.setValue("f_s_pos_drv", "역삼동");
+    o.setValue("f_s_dong_cd", "09010001");
+    o.setValue("f_s_lat", 37.5);
+    o.setValue("f_s_lon", 127.0364);
+    f.ShowRecord();
+    TDBEdit *edit = f.blockEdit(0, 1, 6);
+    edit->setFocus();
+    edit->selectAll();
+    typeText(edit, "서초");
+    QCOMPARE(o.str("f_s_pos_drv"), QString("서초"));
+    QCOMPARE(o.str("f_s_dong_cd"), QString());
+    QCOMPARE(o.toDouble("f_s_lat"), 0.0);
+    // Left without Enter: nothing of 역삼동 is kept.
+    f.blockEdit(0, 1, 0)->setFocus();
+    QCOMPARE(o.str("f_s_dong_cd"), QString());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // Esc in a block field closes the window through its close, so the order's lock goes.
+  void escapeClosesAndReleasesTheLock() {
+    QPointer<Tfrm_DRAV2_S2A> w = open(kWaiting);
+    QVERIFY(w && w->orderFrame());
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open WHERE f_ord_no = ?", {kWaiting}).toInt(), 1);
+    TDBEdit *edit = w->orderFrame()->blockEdit(0, 1, 3);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open WHERE f_ord_no = ?", {kWaiting}).toInt(), 0);
+  }
+
+  // Phones get their dashes on leaving; a double click empties a field; Enter moves on.
+  void phonesDoubleClickAndEnter() {
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    TDBEdit *phone = f.blockEdit(0, 0, 4);
+    phone->setFocus();
+    typeText(phone, "0212345678");
+    QTest::keyClick(phone, Qt::Key_Return);  // on to the next field, the number written
+    QCOMPARE(o.str("f_cust_tel"), QString("02-1234-5678"));
+    QCOMPARE(phone->text(), QString("02-1234-5678"));
+    QVERIFY(!phone->hasFocus());
+    QCOMPARE(f.blockEdit(1, 0, 4)->text(), QString("02-1234-5678"));
+    TDBEdit *mobile = f.blockEdit(0, 1, 2);
+    o.setValue("f_s_addr", "010-1111-2222");
+    f.ShowRecord();
+    mobile->setFocus();
+    QTest::mouseDClick(mobile, Qt::LeftButton);
+    QCOMPARE(o.str("f_s_addr"), QString());
+    QCOMPARE(mobile->text(), QString());
+    f.blockEdit(0, 1, 3)->setFocus();  // left: still empty
+    QCOMPARE(o.str("f_s_addr"), QString());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // Enter in a name field searches the customer panel for the field's block, "name/user" split.
+  void nameFieldSearchesTheCustomerPanel_data() {
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("found");
+    QTest::newRow("start, name and user") << 1 << "전자/이서" << "전자" << "이서" << 10002;
+    QTest::newRow("arrival, user only") << 2 << "/김민" << "" << "김민" << 10001;
+    QTest::newRow("orderer, name") << 0 << "한국전자" << "한국전자" << "" << 10001;
+  }
+  void nameFieldSearchesTheCustomerPanel() {
+    QFETCH(int, block);
+    QFETCH(QString, typed);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, found);
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    TDBEdit *name = w->orderFrame()->blockEdit(0, block, 0);
+    name->setFocus();
+    typeText(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+    auto *panel = dynamic_cast<Tframe_S2A2 *>(w->subFrame(2));
+    QVERIFY(panel);
+    QCOMPARE(panel->FTarget, block + 1);
+    QCOMPARE(panel->Edit_Search1->text(), first);
+    QCOMPARE(panel->Edit_Search2->text(), second);
+    QVERIFY(!panel->list.rows().isEmpty());
+    QCOMPARE(panel->list.rows().first().toInt("f_cust_no"), found);
+    QVERIFY(panel->isVisibleTo(w));
+    QCOMPARE(w->orderFrame()->ActiveBlock, block);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  void reservationTimeItems_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("step");
+    QTest::newRow("09:35") << "09:35" << 9 << 3;
+    QTest::newRow("23:50") << "23:50" << 23 << 5;
+    QTest::newRow("not a time") << "ab:cd" << 0 << 0;
+    QTest::newRow("empty keeps the lists") << " " << -1 << -1;
+  }
+  void reservationTimeItems() {
+    QFETCH(QString, stored);
+    QFETCH(int, hour);
+    QFETCH(int, step);
+    const auto items = ReservationTimeItems(stored);
+    QCOMPARE(items.has_value(), hour >= 0);
+    if (items) QCOMPARE(*items, std::make_pair(hour, step));
+  }
+
+  // Tick, date, time panel and "OK", untick: the marks follow, the lead time stays.
+  void reservationControls() {
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    App().ComInitVals[0].F_resv_order_auto = 0;
+    o.setValue("f_etc", "문 앞");
+    QVERIFY(!f.DBEdit_ResvTime->isEnabled());
+    f.CheckBox_Reserve->click();
+    QCOMPARE(o.str("f_reserve"), QString("01"));
+    QVERIFY(f.DBEdit_ResvTime->isEnabled());
+    QVERIFY(f.DBEdit_ResvDate->styleSheet().contains("128, 255, 255"));
+    f.PlannerDatePicker5->setDate(QDate(2026, 12, 15));
+    QCOMPARE(o.str("f_resv_date"), QString("2026-12-15"));
+    QVERIFY(f.pan_time->isVisible());
+    QVERIFY(f.ComboBox4->hasFocus());
+    o.setValue("f_resv_time", "09:35");
+    f.DBEdit_ResvTimeEnter();
+    QCOMPARE(f.ComboBox4->currentText(), QString("09"));
+    QCOMPARE(f.ComboBox5->currentText(), QString("30"));
+    f.XiButton45->click();
+    QCOMPARE(o.str("f_resv_time"), QString("09:30"));
+    QCOMPARE(o.str("f_reserve_alarm"), QString("60"));
+    QVERIFY(!f.pan_time->isVisible());
+    QCOMPARE(o.str("f_etc"), QString("(예약:12-15 09:30)문 앞"));
+    f.CheckBox_Reserve->click();
+    QCOMPARE(o.str("f_reserve"), QString("00"));
+    QCOMPARE(o.str("f_resv_date") + o.str("f_resv_time"), QString());
+    QCOMPARE(o.str("f_reserve_alarm"), QString("60"));
+    QVERIFY(!o.str("f_etc").contains("(예약:"));
+    QVERIFY(!f.DBEdit_ResvTime->isEnabled());
+    // A company default is taken when the lead time is not set.
+    App().ComInitVals[0].F_resv_order_auto = 30;
+    OrderRecord r;
+    ConfirmReservationTime(r, "10", "20", 30);
+    QCOMPARE(r.str("f_reserve_alarm"), QString("30"));
+    r.setValue("f_reserve_alarm", "15");
+    ConfirmReservationTime(r, "10", "20", 30);
+    QCOMPARE(r.str("f_reserve_alarm"), QString("15"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+};
+
+QTEST_MAIN(TstOrderKeyboard)
+#include "tst_order_keyboard.moc"
