@@ -10,6 +10,8 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_reservation.h"
 #include "orderentry/order_window_fixture.h"
+#include "orderpanels/customer_card_addr_host.h"
+#include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/select_addr_cd.h"
@@ -43,6 +45,15 @@ void typeText(QWidget *w, const QString &text) {
   }
 }
 
+// What the board is told of a saved order.
+class RecordingBoard : public OrderBoardSink {
+ public:
+  QStringList saved;
+  void OrderSaved(const QString &orderNo, const QString &status, int, bool isNew) override {
+    saved << orderNo + QLatin1Char('|') + status + (isNew ? "|new" : "|changed");
+  }
+};
+
 }  // namespace
 
 class TstOrderKeyboard : public QObject {
@@ -53,8 +64,8 @@ class TstOrderKeyboard : public QObject {
   OrderFrameHooks saved_;
   int fees_ = 0;
 
-  QPointer<Tfrm_DRAV2_S2A> open(int order = 0) {
-    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(order));
+  QPointer<Tfrm_DRAV2_S2A> open(int order = 0, std::optional<OrderWindowRequest> request = std::nullopt) {
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, request ? *request : OrderRequest(order));
     if (w) {
       QApplication::setActiveWindow(w);
       QTest::qWaitForWindowActive(w);
@@ -84,6 +95,83 @@ class TstOrderKeyboard : public QObject {
     FrameHooks() = saved_;
     WindowPanels().customerPanel = nullptr;
     fx_.tearDown();
+  }
+
+  // The road of a new operator, by keyboard: a ring from an unknown number, a new customer typed
+  // and saved on the card, start and arrival typed with Enter resolving their areas, the route
+  // priced, "접수", and the order reported to the board. With DRAV2_SCREENSHOT set, the window
+  // before "접수" is saved there.
+  void newCustomerRingToBoardByKeyboard() {
+    PanelHooks().searchBaseDong = &SearchCustomerBaseDong;
+    RecordingBoard board;
+    Services().orderBoard = &board;
+    fx_.prompts->prompts().defaultAnswer = PromptAnswer::Cancel;
+    const int callRow = fx_.tdb
+                            ->scalar("INSERT INTO q_in_tel_hT (f_in_date, f_tel_no, f_com_no, f_coms_no) "
+                                     "VALUES ('2026-12-14', '01070001234', '1001', '100') RETURNING f_no")
+                            .toInt();
+    OrderWindowRequest r = OrderRequest(0);
+    r.call.Mode = 0;
+    r.call.Source = 1;
+    r.call.CallNo = callRow;
+    r.call.CallerNo = "010-7000-1234";
+    QPointer<Tfrm_DRAV2_S2A> w = open(0, r);
+    QVERIFY(w);
+    auto *p = dynamic_cast<Tframe_S2A2 *>(w->subFrame(2));
+    QVERIFY(p);
+    QTRY_VERIFY(!p->Timer1->isActive());
+    QVERIFY(p->list.rows().isEmpty());
+    // The name typed into the search: nothing found, a new customer offered.
+    QTRY_VERIFY(p->Edit_Search1->hasFocus());
+    p->Edit_Search1->selectAll();
+    typeText(p->Edit_Search1, "신규상회");
+    QTest::keyClick(p->Edit_Search1, Qt::Key_Return);
+    QVERIFY(p->pan_NEW_CUST->isVisibleTo(p));
+    QVERIFY(p->XiButton7->hasFocus());
+    QTest::keyClick(p->XiButton7, Qt::Key_Space);
+    QCOMPARE(p->card->DBEdit24->text(), QString("신규상회"));
+    // The base dong by Enter, then Alt+S on the ID saves the customer and takes it.
+    p->card->DBEdit31->setFocus();
+    typeText(p->card->DBEdit31, "테헤란로 152");
+    QTest::keyClick(p->card->DBEdit31, Qt::Key_Return);
+    p->card->DBEdit37->setFocus();
+    QTest::keyClick(p->card->DBEdit37, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(w->orderFrame() && w->orderFrame()->isVisibleTo(w));
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    const int custNo = o.toInt("f_cust_no");
+    QVERIFY(custNo >= 10000);
+    QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = ?", {custNo}).toString(),
+             QString("신규상회"));
+    // The start typed over and resolved, then the arrival.
+    TDBEdit *start = f.blockEdit(0, 1, 6);
+    QTest::mouseClick(start, Qt::LeftButton);
+    start->selectAll();
+    typeText(start, "테헤란로 152");
+    QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(o.str("f_s_dong_cd"), QString("09010001"));
+    QCOMPARE(focusName(w), QString("DBMemo_B1"));
+    TDBEdit *arrival = f.blockEdit(0, 2, 6);
+    QTest::mouseClick(arrival, Qt::LeftButton);
+    typeText(arrival, "명동");
+    QTest::keyClick(arrival, Qt::Key_Return);
+    QCOMPARE(o.str("f_e_dong_cd"), QString("09030001"));
+    QCOMPARE(o.toInt64("f_aply_amt"), qint64(12000));
+    QCOMPARE(focusName(w), QString("XiButton_Save"));
+    const QString shot = qEnvironmentVariable("DRAV2_SCREENSHOT");
+    if (!shot.isEmpty()) QVERIFY(w->grab().save(shot));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    QTRY_VERIFY(w.isNull());
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT CONCAT_WS('|', f_status, f_cust_no, f_cust_nm, f_s_dong_cd, f_e_dong_cd, f_tot_amt) "
+                          "FROM q_process_h WHERE f_no = ?",
+                          {no})
+                 .toString(),
+             QString("05|%1|신규상회|09010001|09030001|12000").arg(custNo));
+    QCOMPARE(board.saved, QStringList{QString("%1|05|new").arg(no)});
+    Services().orderBoard = nullptr;
+    PanelHooks().searchBaseDong = nullptr;
   }
 
   // The rules of a resolved or free area, on the row alone.
