@@ -35,6 +35,7 @@ class DriverActionBar;
 class ExpenseKindPanel;
 class ExportFilePanel;
 class OrderAmountPanel;
+class OrderCancelPanel;
 class OrderActionBar;
 class OrderTitleBar;
 class SurchargeAmountPanel;
@@ -83,6 +84,8 @@ struct OrderFrameHooks {
   std::function<void(class Tframe_S2A1 &, int block, const QString &text)> searchArea;
   // The contact book's search ("조회").
   std::function<void(class Tframe_S2A1 &)> runContactSearch;
+  // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
+  std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
 };
 OrderFrameHooks &FrameHooks();
 
@@ -185,6 +188,10 @@ class Tframe_S2A1 : public QWidget {
   void PlannerDatePicker5Change();
   void DBEdit_ResvTimeEnter();
   void XiButton45Click();
+  // "주문취소": the cancel panel with the reasons and the order's driver (or, for the companies of
+  // DeliveryFailureCompanies, the delivery-failure panel).
+  OrderCancelPanel *FlatPanel8 = nullptr;
+  void XiButton_OCancelClick();
   // Follow-ups of a changed place (through the hooks; nothing while they are empty).
   void UpdatePlaceholders();
   void ShowFrequentPlaces(int kind);

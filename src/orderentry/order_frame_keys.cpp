@@ -6,7 +6,14 @@
 #include "core/clock.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/driver_texts.h"
+#include "core/data/dm.h"
+#include "core/data/dm1.h"
+#include "core/lookups/driver_lookups.h"
+#include "orderentry/order_action_bars.h"
 #include "orderentry/order_area_entry.h"
+#include "orderentry/order_cancel_panel.h"
+#include "orderentry/order_distance.h"
+#include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_reservation.h"
 #include "orderentry/order_window.h"
@@ -114,6 +121,9 @@ void Tframe_S2A1::bindBlockKeys() {
   pan_time->adjustSize();
   pan_time->hide();
   connect(XiButton45, &QPushButton::clicked, this, [this] { XiButton45Click(); });
+
+  FlatPanel8 = new OrderCancelPanel(this);
+  connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
 }
 
 void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {
@@ -193,6 +203,42 @@ void Tframe_S2A1::XiButton45Click() {
   ApplyReservationMarks(session_.order);
   pan_time->hide();
   ShowRecord();
+}
+
+}  // namespace drav
+
+namespace drav {
+
+// ---------------------------------------------------------------- cancel panel
+
+void Tframe_S2A1::XiButton_OCancelClick() {
+  if (!session_.RowOpen) return;
+  QString selected;
+  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
+    selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
+  if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected,
+                      session_.order.str(QStringLiteral("f_icom_no")).trimmed())) {
+    if (FrameHooks().openDeliveryFailurePanel) FrameHooks().openDeliveryFailurePanel(*this);
+    return;
+  }
+  std::array<QString, 10> captions;
+  for (int i = 0; i < 10; ++i) captions[i] = FlatPanel8->cancel_R[i]->text();
+  QList<QPair<QString, QString>> rows;
+  if (MemTable *codes = App().DRAV2_m_DM1 ? App().DRAV2_m_DM1->CodeDataSet(13) : nullptr)
+    for (int r = 0; r < codes->rowCount(); ++r)
+      rows.append({codes->value(r, 0).toString(), codes->value(r, 1).toString()});
+  FillCancelReasons(rows, captions);
+  for (int i = 0; i < 10; ++i) FlatPanel8->cancel_R[i]->setText(captions[i]);
+  FlatPanel8->move(111, 283);
+  TDriver_Info driver;
+  if (const int no = CancelPanelDriver(session_.order)) LoadDriverInfo(lookupDb(), no, driver);
+  const QStringList labels = CancelDriverLabels(driver);
+  for (int i = 0; i < 4; ++i) FlatPanel8->lbl[i]->setText(labels[i]);
+  // The order's virtual account stays bound while the panel is open: only a confirmed cancel lets
+  // it go, so a panel closed without one leaves the deposit link of the order as it was.
+  FlatPanel8->adjustSize();
+  FlatPanel8->raise();
+  FlatPanel8->show();
 }
 
 }  // namespace drav

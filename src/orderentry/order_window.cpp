@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_panels.h"
@@ -415,7 +416,7 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
   if (!frame1_) return;
   Tframe_S2A1 &f = *frame1_;
   for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr,
-                                f.pnRealCost, f.pnNotCost, f.pan_time})
+                                f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8})
     if (x) x->hide();
 }
 

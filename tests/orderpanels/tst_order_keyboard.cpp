@@ -7,6 +7,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_area_entry.h"
+#include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_reservation.h"
 #include "orderentry/order_window_fixture.h"
@@ -17,6 +18,7 @@
 #include "orderpanels/select_addr_cd.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -380,6 +382,69 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(panel->list.rows().first().toInt("f_cust_no"), found);
     QVERIFY(panel->isVisibleTo(w));
     QCOMPARE(w->orderFrame()->ActiveBlock, block);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  void cancelReasons() {
+    std::array<QString, 10> captions;
+    captions[5] = "그대로";
+    FillCancelReasons({{"00", "고객취소"}, {"08", "중복"}, {"09", "기타"}, {"10", "마지막"}}, captions);
+    QCOMPARE(captions[0], QString("고객취소"));
+    QCOMPARE(captions[8], QString("중복"));
+    QCOMPARE(captions[9], QString("마지막"));  // code "10" after "09": the last read stays
+    QCOMPARE(captions[5], QString("그대로"));
+  }
+
+  // "주문취소": the driver's labels, and the order's virtual account untouched by opening and
+  // closing the panel.
+  void cancelPanel_data() {
+    QTest::addColumn<int>("drv");
+    QTest::addColumn<int>("per");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("no driver") << 0 << 0 << QStringList{"", "", "", ""};
+    QTest::newRow("direct driver") << 0 << 1500
+                                   << QStringList{"번개퀵서비스-본사", "d1500 (1500)", "정기사", "010-1500-0000"};
+  }
+  void cancelPanel() {
+    QFETCH(int, drv);
+    QFETCH(int, per);
+    QFETCH(QStringList, labels);
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                          " f_duty_cd, f_stat_cd, f_hp, f_drv_no) VALUES (1, '1001', '100', '1500', 'd1500', '정기사',"
+                          " '03', '00', '010-1500-0000', 1500)"));
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd)"
+                          " VALUES (41, 1, '1001', '100', 1500, '01')"));
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_vBank_No (f_acc_no, f_OrderNO, f_use_YN) VALUES ('56201234567', ?, '01')",
+                          {kWaiting}));
+    QPointer<Tfrm_DRAV2_S2A> w = open(kWaiting);
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    o.setValue("f_drv_no", drv);
+    o.setValue("f_per_no", per);
+    o.setValue("f_vBankNo", "56201234567");
+    o.setValue("f_Bank_in_amt", 30000);
+    f.XiButton_OCancelClick();
+    QVERIFY(f.FlatPanel8->isVisible());
+    QStringList shown;
+    for (QLabel *l : f.FlatPanel8->lbl) shown << l->text();
+    QCOMPARE(shown, labels);
+    w->HideFramePanels();
+    QVERIFY(!f.FlatPanel8->isVisible());
+    QCOMPARE(o.str("f_vBankNo"), QString("56201234567"));
+    QCOMPARE(o.toInt("f_Bank_in_amt"), 30000);
+    QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kWaiting);
+    // A company with delivery-failure outcomes gets that panel instead.
+    int failurePanels = 0;
+    FrameHooks().openDeliveryFailurePanel = [&failurePanels](Tframe_S2A1 &) { ++failurePanels; };
+    EntryEnv().deliveryFailureCompanies = {"1001"};
+    f.XiButton_OCancelClick();
+    QCOMPARE(failurePanels, 1);
+    QVERIFY(!f.FlatPanel8->isVisible());
+    EntryEnv().deliveryFailureCompanies.clear();
+    o.setValue("f_vBankNo", "");  // the window's close asks about a changed account otherwise
+    f.session().OpenVAccountNo = "";
     w->close();
     QTRY_VERIFY(w.isNull());
   }
