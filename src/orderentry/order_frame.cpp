@@ -236,6 +236,8 @@ void Tframe_S2A1::build() {
         blockEdit_[layout][b][r] = block.edits[r];
       }
       addressMemo_[layout][b] = block.address;
+      if (block.clearButton)
+        connect(block.clearButton, &QPushButton::clicked, this, [this, b] { b == 1 ? FlB_DEL2Click() : FlB_DEL3Click(); });
       if (layout == 0) {
         *mapButtons[b] = block.mapButton;
         if (b > 0) {

@@ -178,6 +178,9 @@ class Tframe_S2A1 : public QWidget {
   void PhoneEditExit(QLineEdit *edit);
   // The area text of a block was typed over: its old area code and point are dropped.
   void AreaEdited(int block);
+  // "지움" of the start and arrival blocks: the block emptied, the distance again, the focus in its area.
+  void FlB_DEL2Click();
+  void FlB_DEL3Click();
   // The block's address in the layout shown.
   void FocusAddressMemo(int block);
   // The reservation: "예약", the date picker, the time edit's panel and its "OK".

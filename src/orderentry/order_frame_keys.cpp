@@ -165,6 +165,20 @@ void Tframe_S2A1::FocusAddressMemo(int block) {
   addressMemo_[car ? 1 : 0][block]->setFocus();
 }
 
+void Tframe_S2A1::FlB_DEL2Click() {
+  if (!session_.RowOpen) return;
+  clearBlock(1);
+  ShowRecord();
+  blockEdit(pan_ACPT2xx->isHidden() ? 1 : 0, 1, 6)->setFocus();
+}
+
+void Tframe_S2A1::FlB_DEL3Click() {
+  if (!session_.RowOpen) return;
+  clearBlock(2);
+  ShowRecord();
+  blockEdit(pan_ACPT3xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
+}
+
 // ---------------------------------------------------------------- reservation
 
 void Tframe_S2A1::CheckBox_ReserveClick() {

@@ -386,6 +386,29 @@ class TstOrderKeyboard : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // "지움" empties its block; in the freight layout the focus stays in that layout's area edit.
+  void clearButtons() {
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    FillReadyOrder(o);
+    o.setValue("f_s_lat", 37.5);
+    f.ShowRecord();
+    w->SetFreightMode(true);
+    Named<QPushButton>(&f, "FlatButton8")->click();
+    QCOMPARE(o.str("f_s_dong_cd") + o.str("f_s_pos_drv"), QString());
+    QCOMPARE(o.toDouble("f_s_lat"), 0.0);
+    QCOMPARE(o.str("f_e_dong_cd"), QString("09030001"));
+    QCOMPARE(focusName(w), QString("DBEdit_B7C"));
+    w->SetFreightMode(false);
+    Named<QPushButton>(&f, "FlB_DEL3")->click();
+    QCOMPARE(o.str("f_e_dong_cd"), QString());
+    QCOMPARE(focusName(w), QString("DBEdit_C7"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void cancelReasons() {
     std::array<QString, 10> captions;
     captions[5] = "그대로";
