@@ -96,6 +96,7 @@ OrderFrameHooks &FrameHooks() {
     h.calcOrderTotals = [](Tframe_S2A1 &frame, int focus) { frame.RunOrderTotals(focus); };
     h.buildCarTagText = [](Tframe_S2A1 &frame) { frame.BuildCarTagText(); };
     h.calcOrderFee = [](Tframe_S2A1 &frame) { frame.CalcOrderFee(); };
+    h.showFrequentPlaces = [](Tframe_S2A1 &frame, int block) { frame.ShowFrequentPlacesPanel(block); };
     h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.confirmOrderData = [](Tframe_S2A1 &frame) { return frame.CheckOrderData(); };

@@ -24,6 +24,7 @@ class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTimeEdit;
 class QVBoxLayout;
@@ -195,6 +196,15 @@ class Tframe_S2A1 : public QWidget {
   // DeliveryFailureCompanies, the delivery-failure panel).
   OrderCancelPanel *FlatPanel8 = nullptr;
   void XiButton_OCancelClick();
+  // The frequent places of the customer for the start (1) or arrival (2) block, pan_cust_ord_history:
+  // the "self" box CheckBox8, the name search Edit6 and the list; hidden when there are none.
+  QFrame *pan_cust_ord_history = nullptr;
+  QLabel *pan_cust_ord_title = nullptr;
+  QCheckBox *CheckBox8 = nullptr;
+  QLineEdit *Edit6 = nullptr;
+  QListWidget *FrequentPlacesList = nullptr;
+  int FrequentPlacesBlock = 1;
+  void ShowFrequentPlacesPanel(int block);
   // Follow-ups of a changed place (through the hooks; nothing while they are empty).
   void UpdatePlaceholders();
   void ShowFrequentPlaces(int kind);

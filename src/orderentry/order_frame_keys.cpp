@@ -15,6 +15,7 @@
 #include "orderentry/order_distance.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_frequent_places.h"
 #include "orderentry/order_reservation.h"
 #include "orderentry/order_window.h"
 
@@ -25,6 +26,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 namespace drav {
@@ -122,6 +125,32 @@ void Tframe_S2A1::bindBlockKeys() {
   pan_time->hide();
   connect(XiButton45, &QPushButton::clicked, this, [this] { XiButton45Click(); });
 
+  pan_cust_ord_history = new QFrame(this);
+  pan_cust_ord_history->setObjectName(QStringLiteral("pan_cust_ord_history"));
+  pan_cust_ord_history->setFrameShape(QFrame::Box);
+  pan_cust_ord_history->setAutoFillBackground(true);
+  auto *places = new QVBoxLayout(pan_cust_ord_history);
+  places->setContentsMargins(4, 4, 4, 4);
+  auto *head = new QHBoxLayout;
+  pan_cust_ord_title = new QLabel(pan_cust_ord_history);
+  pan_cust_ord_title->setObjectName(QStringLiteral("pan_cust_ord_title"));
+  head->addWidget(pan_cust_ord_title, 1);
+  CheckBox8 = new QCheckBox(QStringLiteral("본인"), pan_cust_ord_history);
+  CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
+  CheckBox8->setToolTip(QStringLiteral("고객 자신의 주요거래처만 검색 (그룹 미포함)"));
+  head->addWidget(CheckBox8);
+  Edit6 = new QLineEdit(pan_cust_ord_history);
+  Edit6->setObjectName(QStringLiteral("Edit6"));
+  head->addWidget(Edit6);
+  places->addLayout(head);
+  FrequentPlacesList = new QListWidget(pan_cust_ord_history);
+  FrequentPlacesList->setObjectName(QStringLiteral("FrequentPlacesList"));
+  places->addWidget(FrequentPlacesList);
+  pan_cust_ord_history->resize(400, 200);
+  pan_cust_ord_history->hide();
+  connect(Edit6, &QLineEdit::returnPressed, this, [this] { ShowFrequentPlacesPanel(FrequentPlacesBlock); });
+  connect(CheckBox8, &QCheckBox::clicked, this, [this] { ShowFrequentPlacesPanel(FrequentPlacesBlock); });
+
   FlatPanel8 = new OrderCancelPanel(this);
   connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
 }
@@ -177,6 +206,30 @@ void Tframe_S2A1::FlB_DEL3Click() {
   clearBlock(2);
   ShowRecord();
   blockEdit(pan_ACPT3xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
+}
+
+void Tframe_S2A1::ShowFrequentPlacesPanel(int block) {
+  if (!session_.RowOpen || (block != 1 && block != 2)) return;
+  FrequentPlacesBlock = block;
+  QVector<OrderRecord> rows;
+  const FrequentPlacesRequest r = FrequentPlacesOf(session_.order, block, CheckBox8->isChecked(), Edit6->text());
+  // A failed look-up leaves the list as it was.
+  if (!LoadFrequentPlaces(DRAVDB_Sub1, r, rows) && r.custNo > 0) return;
+  FrequentPlacesList->clear();
+  for (const OrderRecord &row : rows)
+    FrequentPlacesList->addItem(QStringList{row.str(QStringLiteral("f_cust_nm")).trimmed(),
+                                            row.str(QStringLiteral("f_cust_name")).trimmed(),
+                                            row.str(QStringLiteral("f_s_point")).trimmed()}
+                                    .join(QLatin1Char(' ')));
+  if (rows.isEmpty()) {
+    pan_cust_ord_history->hide();
+    return;
+  }
+  pan_cust_ord_title->setText((block == 1 ? QStringLiteral("출발지") : QStringLiteral("도착지")) +
+                              QStringLiteral(" - 자주 가는 거래처"));
+  pan_cust_ord_history->move(pan_cust_ord_history->x(), 150);
+  pan_cust_ord_history->raise();
+  pan_cust_ord_history->show();
 }
 
 // ---------------------------------------------------------------- reservation

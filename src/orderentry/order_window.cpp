@@ -416,7 +416,7 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
   if (!frame1_) return;
   Tframe_S2A1 &f = *frame1_;
   for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr,
-                                f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8})
+                                f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8, f.pan_cust_ord_history})
     if (x) x->hide();
 }
 

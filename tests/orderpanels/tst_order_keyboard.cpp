@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -405,6 +406,49 @@ class TstOrderKeyboard : public QObject {
     Named<QPushButton>(&f, "FlB_DEL3")->click();
     QCOMPARE(o.str("f_e_dong_cd"), QString());
     QCOMPARE(focusName(w), QString("DBEdit_C7"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The frequent places of an arrival: the customer's own and, unless "본인" is ticked, those of
+  // its group; in the block's area, by the beginning of a name.
+  void frequentPlaces() {
+    QVERIFY(fx_.tdb->exec("UPDATE q_customer SET f_group_cd = 7 WHERE f_cust_no IN (10001, 10002)"));
+    QVERIFY(fx_.tdb->exec(
+        "INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_name, f_s_point,"
+        " f_s_point_cd, f_c_cust_no) VALUES"
+        " (1, '1001', '100', 20001, '명동상사', '오과장', '명동', '09030001', 10001),"
+        " (1, '1001', '100', 20002, '명동약국', '', '명동', '09030001', 10002),"
+        " (1, '1001', '100', 20003, '역삼상사', '', '역삼동', '09010001', 10001)"));
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    o.setValue("f_icom_no", "1001");
+    o.setValue("f_icoms_no", "100");
+    o.setValue("f_cust_no", 10001);
+    o.setValue("f_cust_group_cd", "7");
+    o.setValue("f_e_dong_cd", "09030001");
+    const auto listed = [&f] {
+      QStringList names;
+      for (int i = 0; i < f.FrequentPlacesList->count(); ++i) names << f.FrequentPlacesList->item(i)->text().section(' ', 0, 0);
+      return names;
+    };
+    f.ShowFrequentPlaces(2);
+    QVERIFY(f.pan_cust_ord_history->isVisible());
+    QCOMPARE(f.pan_cust_ord_title->text(), QString("도착지 - 자주 가는 거래처"));
+    QCOMPARE(listed(), (QStringList{"명동상사", "명동약국"}));
+    f.CheckBox8->click();
+    QCOMPARE(listed(), QStringList{"명동상사"});
+    f.CheckBox8->click();
+    f.Edit6->setText("명동약");
+    QTest::keyClick(f.Edit6, Qt::Key_Return);
+    QCOMPARE(listed(), QStringList{"명동약국"});
+    // None in the area: the panel goes.
+    f.Edit6->clear();
+    o.setValue("f_e_dong_cd", "02010001");
+    f.ShowFrequentPlaces(2);
+    QVERIFY(!f.pan_cust_ord_history->isVisible());
     w->close();
     QTRY_VERIFY(w.isNull());
   }
