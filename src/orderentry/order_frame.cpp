@@ -610,6 +610,7 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"FlatButton7", optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
       {"XiButton3", optionRows.XiButton3},
+      {"XiButton1", optionRows.XiButton1},
       {"FB103", optionRows.tripButtons[0][2]},
       {"FB203", optionRows.FB203},
       {"FB206", optionRows.FB206},

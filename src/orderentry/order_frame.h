@@ -196,6 +196,10 @@ class Tframe_S2A1 : public QWidget {
   // DeliveryFailureCompanies, the delivery-failure panel).
   OrderCancelPanel *FlatPanel8 = nullptr;
   void XiButton_OCancelClick();
+  // The forced-dispatch driver: "자동검색" takes the driver group of the start and arrival areas
+  // ("00" none), "기사삭제" takes the driver off.
+  void XiButton1Click();
+  void XiButton3Click();
   // The frequent places of the customer for the start (1) or arrival (2) block, pan_cust_ord_history:
   // the "self" box CheckBox8, the name search Edit6 and the list; hidden when there are none.
   QFrame *pan_cust_ord_history = nullptr;

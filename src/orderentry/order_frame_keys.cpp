@@ -151,6 +151,9 @@ void Tframe_S2A1::bindBlockKeys() {
   connect(Edit6, &QLineEdit::returnPressed, this, [this] { ShowFrequentPlacesPanel(FrequentPlacesBlock); });
   connect(CheckBox8, &QCheckBox::clicked, this, [this] { ShowFrequentPlacesPanel(FrequentPlacesBlock); });
 
+  connect(optionRows.XiButton1, &QPushButton::clicked, this, [this] { XiButton1Click(); });
+  connect(optionRows.XiButton3, &QPushButton::clicked, this, [this] { XiButton3Click(); });
+
   FlatPanel8 = new OrderCancelPanel(this);
   connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
 }
@@ -230,6 +233,23 @@ void Tframe_S2A1::ShowFrequentPlacesPanel(int block) {
   pan_cust_ord_history->move(pan_cust_ord_history->x(), 150);
   pan_cust_ord_history->raise();
   pan_cust_ord_history->show();
+}
+
+void Tframe_S2A1::XiButton1Click() {
+  if (!session_.RowOpen) return;
+  session_.order.setValue(QStringLiteral("f_drv_group"),
+                          GetDriverGroup(lookupDb(), session_.order.str(QStringLiteral("f_s_dong_cd")).trimmed(),
+                                         session_.order.str(QStringLiteral("f_e_dong_cd")).trimmed()));
+}
+
+void Tframe_S2A1::XiButton3Click() {
+  if (!session_.RowOpen) return;
+  OrderRecord &r = session_.order;
+  // The numbers are stored empty (NULL), the ID as an empty text.
+  for (const char *c : {"f_per_no", "f_e_per_set", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
+  r.setValue(QStringLiteral("f_per_ID"), QStringLiteral(""));
+  r.setValue(QStringLiteral("f_e_per_no_charge"), 0);
+  Edit1->clear();
 }
 
 // ---------------------------------------------------------------- reservation

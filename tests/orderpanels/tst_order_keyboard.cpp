@@ -453,6 +453,40 @@ class TstOrderKeyboard : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // "자동검색" takes the driver group of the route, "기사삭제" the forced-dispatch driver off; the
+  // order is saved with both.
+  void forcedDispatchButtons() {
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_drvgroupaddr_map VALUES ('09030', '001', '09010', '001', '04')"));
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    FillReadyOrder(o);
+    o.setValue("f_per_no", 1500);
+    o.setValue("f_per_ID", "d1500");
+    o.setValue("f_e_per_set", 1);
+    o.setValue("f_e_per_no_charge", 2000);
+    f.Edit1->setText("정기사");
+    f.optionRows.XiButton1->setEnabled(true);
+    f.optionRows.XiButton1->click();
+    QCOMPARE(o.str("f_drv_group"), QString("04"));
+    o.setValue("f_e_dong_cd", "02010001");
+    f.XiButton1Click();
+    QCOMPARE(o.str("f_drv_group"), QString("00"));
+    f.XiButton3Click();
+    QVERIFY(o.value("f_per_no").isNull());
+    QCOMPARE(o.str("f_per_ID"), QString());
+    QCOMPARE(o.toInt("f_e_per_no_charge"), 0);
+    QCOMPARE(f.Edit1->text(), QString());
+    o.setValue("f_e_dong_cd", "09030001");
+    Named<QPushButton>(&f, "XiButton_Save")->click();
+    QTRY_VERIFY(w.isNull());
+    const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
+    QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_drv_group, COALESCE(f_per_no, 0), f_e_per_no_charge)"
+                             " FROM q_process_h WHERE f_no = ?", {no}).toString(),
+             QString("00|0|0"));
+  }
+
   void cancelReasons() {
     std::array<QString, 10> captions;
     captions[5] = "그대로";
