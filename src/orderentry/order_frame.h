@@ -25,6 +25,9 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMenu;
+class QAction;
+class QTimer;
 class QPushButton;
 class QTimeEdit;
 class QVBoxLayout;
@@ -200,6 +203,21 @@ class Tframe_S2A1 : public QWidget {
   // ("00" none), "기사삭제" takes the driver off.
   void XiButton1Click();
   void XiButton3Click();
+  // The stored delivery notes: the list pan_cust_etc_list ("기사 전달내용 목록", FlatButton53) with
+  // its scope FlatButton30 ("전체" tag 0, "고객" tag 1), and the store menu PopupMenu5 (FlatButton55):
+  // "고객용추가" (MenuItem2) and "전체용추가" (N16). An empty list closes itself after 1.5 s.
+  QPushButton *FlatButton53 = nullptr, *FlatButton55 = nullptr, *FlatButton30 = nullptr, *FlatButton54 = nullptr;
+  QFrame *pan_cust_etc_list = nullptr;
+  QListWidget *DBAdvGrid10 = nullptr;
+  QLabel *FlatPanel242 = nullptr, *FlatPanel238 = nullptr, *FlatPanel240 = nullptr;
+  QMenu *PopupMenu5 = nullptr;
+  QAction *MenuItem2 = nullptr, *N16 = nullptr;
+  QTimer *Timer_AllPanOff = nullptr;
+  void FlatButton53Click();
+  void FlatButton30Click();
+  void DBAdvGrid10DblClickCell(int row);
+  void MenuItem2Click();
+  void N16Click();
   // The frequent places of the customer for the start (1) or arrival (2) block, pan_cust_ord_history:
   // the "self" box CheckBox8, the name search Edit6 and the list; hidden when there are none.
   QFrame *pan_cust_ord_history = nullptr;

@@ -16,6 +16,7 @@
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frequent_places.h"
+#include "orderentry/order_notes.h"
 #include "orderentry/order_reservation.h"
 #include "orderentry/order_window.h"
 
@@ -25,8 +26,12 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QCursor>
 #include <QLabel>
+#include <QLocale>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QPushButton>
 
@@ -154,6 +159,71 @@ void Tframe_S2A1::bindBlockKeys() {
   connect(optionRows.XiButton1, &QPushButton::clicked, this, [this] { XiButton1Click(); });
   connect(optionRows.XiButton3, &QPushButton::clicked, this, [this] { XiButton3Click(); });
 
+  // The stored notes: the list and store buttons beside the reservation, the list panel and the menu.
+  FlatButton53 = new QPushButton(QStringLiteral("목록"), FlatPanel_comment);
+  FlatButton53->setObjectName(QStringLiteral("FlatButton53"));
+  FlatButton53->setToolTip(QStringLiteral("전달내용을 목록에서 선택"));
+  FlatButton55 = new QPushButton(QStringLiteral("저장"), FlatPanel_comment);
+  FlatButton55->setObjectName(QStringLiteral("FlatButton55"));
+  FlatButton55->setToolTip(QStringLiteral("전달내용 저장"));
+  FlatPanel_comment->layout()->addWidget(FlatButton53);
+  FlatPanel_comment->layout()->addWidget(FlatButton55);
+  PopupMenu5 = new QMenu(this);
+  PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
+  MenuItem2 = PopupMenu5->addAction(QStringLiteral("고객용추가"));
+  MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
+  N16 = PopupMenu5->addAction(QStringLiteral("전체용추가"));
+  N16->setObjectName(QStringLiteral("N16"));
+  pan_cust_etc_list = new QFrame(this);
+  pan_cust_etc_list->setObjectName(QStringLiteral("pan_cust_etc_list"));
+  pan_cust_etc_list->setFrameShape(QFrame::Box);
+  pan_cust_etc_list->setAutoFillBackground(true);
+  auto *notes = new QVBoxLayout(pan_cust_etc_list);
+  notes->setContentsMargins(4, 4, 4, 4);
+  auto *top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("기사 전달내용 목록"), pan_cust_etc_list), 1);
+  FlatPanel242 = new QLabel(pan_cust_etc_list);
+  FlatPanel242->setObjectName(QStringLiteral("FlatPanel242"));
+  top->addWidget(FlatPanel242);
+  FlatButton30 = new QPushButton(QStringLiteral("전체"), pan_cust_etc_list);
+  FlatButton30->setObjectName(QStringLiteral("FlatButton30"));
+  FlatButton30->setProperty("tag", 0);
+  top->addWidget(FlatButton30);
+  FlatButton54 = new QPushButton(QStringLiteral("닫기"), pan_cust_etc_list);
+  FlatButton54->setObjectName(QStringLiteral("FlatButton54"));
+  top->addWidget(FlatButton54);
+  notes->addLayout(top);
+  DBAdvGrid10 = new QListWidget(pan_cust_etc_list);
+  DBAdvGrid10->setObjectName(QStringLiteral("DBAdvGrid10"));
+  notes->addWidget(DBAdvGrid10);
+  FlatPanel238 = new QLabel(QStringLiteral("데이터가 없습니다."), pan_cust_etc_list);
+  FlatPanel238->setObjectName(QStringLiteral("FlatPanel238"));
+  FlatPanel240 = new QLabel(QStringLiteral("1.5초 후 자동 닫힘"), pan_cust_etc_list);
+  FlatPanel240->setObjectName(QStringLiteral("FlatPanel240"));
+  notes->addWidget(FlatPanel238);
+  notes->addWidget(FlatPanel240);
+  pan_cust_etc_list->resize(420, 220);
+  pan_cust_etc_list->hide();
+  Timer_AllPanOff = new QTimer(this);
+  Timer_AllPanOff->setObjectName(QStringLiteral("Timer_AllPanOff"));
+  Timer_AllPanOff->setSingleShot(true);
+  connect(Timer_AllPanOff, &QTimer::timeout, this, [this] {
+    if (Host) Host->HideFramePanels();
+  });
+  connect(FlatButton53, &QPushButton::clicked, this, [this] { FlatButton53Click(); });
+  connect(FlatButton30, &QPushButton::clicked, this, [this] { FlatButton30Click(); });
+  connect(FlatButton54, &QPushButton::clicked, this, [this] {
+    if (Host) Host->HideFramePanels();
+  });
+  connect(DBAdvGrid10, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { DBAdvGrid10DblClickCell(DBAdvGrid10->row(item) + 1); });
+  connect(FlatButton55, &QPushButton::clicked, this, [this] {
+    if (Host) Host->HideFramePanels();
+    PopupMenu5->popup(QCursor::pos());
+  });
+  connect(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
+  connect(N16, &QAction::triggered, this, [this] { N16Click(); });
+
   FlatPanel8 = new OrderCancelPanel(this);
   connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
 }
@@ -250,6 +320,57 @@ void Tframe_S2A1::XiButton3Click() {
   r.setValue(QStringLiteral("f_per_ID"), QStringLiteral(""));
   r.setValue(QStringLiteral("f_e_per_no_charge"), 0);
   Edit1->clear();
+}
+
+// ---------------------------------------------------------------- stored notes
+
+void Tframe_S2A1::FlatButton53Click() {
+  if (!session_.RowOpen) return;
+  if (Host) Host->HideFramePanels();
+  pan_cust_etc_list->move(29, 420);
+  pan_cust_etc_list->raise();
+  pan_cust_etc_list->show();
+  QStringList notes;
+  if (!LoadStoredNotes(DRAVDB_Sub1, session_.order, FlatButton30->property("tag").toInt() == 0, notes)) {
+    pan_cust_etc_list->hide();
+    return;
+  }
+  DBAdvGrid10->clear();
+  DBAdvGrid10->addItems(notes);
+  const bool empty = notes.isEmpty();
+  FlatPanel242->setText(QStringLiteral("cnt : ") + QLocale(QLocale::English).toString(notes.size()));
+  DBAdvGrid10->setEnabled(!empty);
+  FlatPanel238->setVisible(empty);
+  FlatPanel240->setVisible(empty);
+  if (empty) {
+    FlatButton54->setFocus();
+    Timer_AllPanOff->start(1500);
+  } else {
+    DBAdvGrid10->setCurrentRow(0);
+    DBAdvGrid10->setFocus();
+  }
+}
+
+void Tframe_S2A1::FlatButton30Click() {
+  const bool all = FlatButton30->property("tag").toInt() == 0;
+  FlatButton30->setProperty("tag", all ? 1 : 0);
+  FlatButton30->setText(all ? QStringLiteral("고객") : QStringLiteral("전체"));
+  FlatButton53Click();
+}
+
+void Tframe_S2A1::DBAdvGrid10DblClickCell(int row) {
+  if (row <= 0 || row > DBAdvGrid10->count() || !session_.RowOpen) return;
+  session_.order.setValue(QStringLiteral("f_etc"), session_.order.str(QStringLiteral("f_etc")) +
+                                                       DBAdvGrid10->item(row - 1)->text().trimmed());
+  pan_cust_etc_list->hide();
+}
+
+void Tframe_S2A1::MenuItem2Click() {
+  if (session_.RowOpen) StoreCustomerNote(DRAVDB_Sub1, session_.order, session_.order.str(QStringLiteral("f_etc")));
+}
+
+void Tframe_S2A1::N16Click() {
+  if (session_.RowOpen) StoreCompanyNote(DRAVDB_Sub1, session_.order, session_.order.str(QStringLiteral("f_etc")));
 }
 
 // ---------------------------------------------------------------- reservation

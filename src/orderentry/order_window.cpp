@@ -415,8 +415,10 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
   // direct dispatch and the like) belong to panels not built yet.
   if (!frame1_) return;
   Tframe_S2A1 &f = *frame1_;
+  if (f.Timer_AllPanOff) f.Timer_AllPanOff->stop();
   for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr,
-                                f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8, f.pan_cust_ord_history})
+                                f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8, f.pan_cust_ord_history,
+                                f.pan_cust_etc_list})
     if (x) x->hide();
 }
 

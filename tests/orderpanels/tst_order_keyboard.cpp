@@ -487,6 +487,58 @@ class TstOrderKeyboard : public QObject {
              QString("00|0|0"));
   }
 
+  // Stored notes: without a customer only the company note is stored (customer 0, kind "1"); the
+  // list shows the customer's notes and, in "전체", the company's; a choice goes into the note; an
+  // empty list closes by itself after 1.5 s.
+  void storedNotes() {
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    o.setValue("f_icom_no", "1001");
+    o.setValue("f_icoms_no", "100");
+    o.setValue("f_cust_no", 0);
+    o.setValue("f_etc", " 경비실 맡김 ");
+    const auto rows = [this] {
+      return fx_.tdb->scalar("SELECT STRING_AGG(CONCAT_WS('|', f_cust_no, f_kind, f_com_no, f_text), ';' ORDER BY f_no)"
+                             " FROM q_customer_etc_txt").toString();
+    };
+    f.MenuItem2->trigger();
+    QCOMPARE(rows(), QString());
+    f.N16->trigger();
+    QCOMPARE(rows(), QString("0|1|1001|경비실 맡김"));
+    o.setValue("f_cust_no", 10001);
+    o.setValue("f_etc", "문 앞");
+    f.MenuItem2->trigger();
+    QCOMPARE(rows(), QString("0|1|1001|경비실 맡김;10001|||문 앞"));
+    o.setValue("f_etc", "");
+    f.FlatButton53->click();
+    QVERIFY(f.pan_cust_etc_list->isVisible());
+    QCOMPARE(f.DBAdvGrid10->count(), 2);
+    QCOMPARE(f.FlatPanel242->text(), QString("cnt : 2"));
+    f.FlatButton30->click();  // "고객": the customer's own only
+    QCOMPARE(f.FlatButton30->text(), QString("고객"));
+    QCOMPARE(f.DBAdvGrid10->count(), 1);
+    f.DBAdvGrid10DblClickCell(0);  // the header row
+    QCOMPARE(o.str("f_etc"), QString());
+    f.DBAdvGrid10DblClickCell(1);
+    QCOMPARE(o.str("f_etc"), QString("문 앞"));
+    QVERIFY(!f.pan_cust_etc_list->isVisible());
+    // Another customer without notes: the empty list goes after 1.5 s.
+    f.FlatButton30->click();
+    o.setValue("f_cust_no", 10003);
+    o.setValue("f_icom_no", "2001");
+    f.FlatButton53->click();
+    QVERIFY(f.pan_cust_etc_list->isVisible());
+    QVERIFY(f.FlatPanel238->isVisible());
+    QVERIFY(f.FlatButton54->hasFocus());
+    QTest::qWait(1000);
+    QVERIFY(f.pan_cust_etc_list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.pan_cust_etc_list->isVisible(), 3000);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void cancelReasons() {
     std::array<QString, 10> captions;
     captions[5] = "그대로";
