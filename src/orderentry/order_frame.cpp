@@ -62,7 +62,8 @@ const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdi
                                         {"DBEdit5", "f_add_amt"},        {"DBEdit63", "f_ex_pay"},
                                         {"DBEdit88", "f_ex_pay_before"}, {"DBEdit7", "f_drv_coupone_amt"},
                                         {"DBEdit11", "f_credit_amt"}};
-const char *const kOtherEdits[8][2] = {{"DBEdit8", "f_tot_amt"},
+const char *const kOtherEdits[9][2] = {{"DBEdit8", "f_tot_amt"},
+                                       {"DBMemo_A3", "f_etc"},
                                        {"DBEdit1", "f_today_no"},
                                        {"DBEdit_ResvDate", "f_resv_date"},
                                        {"DBEdit_ResvTime", "f_resv_time"},
@@ -253,6 +254,14 @@ void Tframe_S2A1::build() {
   buildOptionRows(entry, Panel1xx);
   entry->addWidget(pan_opt_ord = make<QWidget>("pan_opt_ord", Panel1xx));
   entry->addWidget(pan_ext_choice = make<QWidget>("pan_ext_choice", Panel1xx));
+  // The delivery note for the driver, with the quick phrases of "전달내용".
+  auto *note = make<QWidget>("pan_etc", Panel1xx);
+  auto *nl = new QHBoxLayout(note);
+  nl->setContentsMargins(0, 0, 0, 0);
+  nl->addWidget(DBMemo_A3 = make<QLineEdit>("DBMemo_A3", note), 1);
+  DBMemo_A3->setPlaceholderText(QStringLiteral("전달내용"));
+  FlatButton1 = button("FlatButton1", QStringLiteral("전달내용"), note, nl);
+  entry->addWidget(note);
   FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
@@ -434,7 +443,7 @@ QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
   for (const auto &layout : addressMemo_)
     for (TDBEdit *m : layout) edits << m;
   edits << pan_amt_choice->amountEdits();
-  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
+  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBMemo_A3 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
         << DBEdit_OrderMemo << DBEdit22 << DBMemo2;
   return edits;
 }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -121,6 +122,19 @@ class Tframe_S2A1 : public QWidget {
   QWidget *Panel1xx = nullptr;
   QLineEdit *Edit_Main = nullptr;
   QWidget *FlatPanel_comment = nullptr;
+  // The delivery note (f_etc) and "전달내용", the quick phrases: pan_OPT3 with a button
+  // (FlatButtonK27 .. FlatButtonK30) and an edit (FlatEditK4 .. FlatEditK7) per phrase of
+  // OrderMacros. A click puts the phrase into the note at the caret, a right click edits it, Enter
+  // in its edit keeps it for every order window.
+  QLineEdit *DBMemo_A3 = nullptr;
+  QPushButton *FlatButton1 = nullptr;
+  QFrame *pan_OPT3 = nullptr;
+  std::array<QPushButton *, 4> FlatButtonK{};
+  std::array<QLineEdit *, 4> FlatEditK{};
+  void FlatButton1Click();
+  void FlatButtonK27Click(int slot);
+  void FlatButtonK27MouseDown(int slot);
+  void FlatEditK4Enter(int slot);
   QComboBox *FC_101 = nullptr;
   QCheckBox *CheckBox_Reserve = nullptr;
   QDateEdit *PlannerDatePicker5 = nullptr;

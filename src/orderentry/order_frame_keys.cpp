@@ -4,6 +4,7 @@
 // and point; the reservation tick, date, time panel and lead time.
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/text_limits.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/driver_texts.h"
 #include "core/data/dm.h"
@@ -19,11 +20,14 @@
 #include "orderentry/order_notes.h"
 #include "orderentry/order_reservation.h"
 #include "orderentry/order_window.h"
+#include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QCursor>
@@ -51,6 +55,25 @@ class BlockMouseFilter : public QObject {
       return true;
     }
     if (event->type() == QEvent::FocusIn && edit == frame_.DBEdit_ResvTime) frame_.DBEdit_ResvTimeEnter();
+    return false;
+  }
+
+ private:
+  Tframe_S2A1 &frame_;
+};
+
+// A right click on a quick phrase edits it.
+class PhraseMouseFilter : public QObject {
+ public:
+  PhraseMouseFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
+      return false;
+    for (int slot = 0; slot < 4; ++slot)
+      if (watched == frame_.FlatButtonK[slot]) {
+        frame_.FlatButtonK27MouseDown(slot);
+        return true;
+      }
     return false;
   }
 
@@ -95,7 +118,7 @@ void Tframe_S2A1::bindBlockKeys() {
       addressMemo_[layout][b]->installEventFilter(mouse);
     }
   }
-  for (QLineEdit *memo : {DBEdit_OrderMemo, DBMemo2}) {
+  for (QLineEdit *memo : {DBMemo_A3, DBEdit_OrderMemo, DBMemo2}) {
     connect(memo, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     memo->installEventFilter(mouse);
   }
@@ -224,6 +247,31 @@ void Tframe_S2A1::bindBlockKeys() {
   connect(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
   connect(N16, &QAction::triggered, this, [this] { N16Click(); });
 
+  // The quick phrases.
+  pan_OPT3 = new QFrame(this);
+  pan_OPT3->setObjectName(QStringLiteral("pan_OPT3"));
+  pan_OPT3->setFrameShape(QFrame::Box);
+  pan_OPT3->setAutoFillBackground(true);
+  auto *phrases = new QHBoxLayout(pan_OPT3);
+  phrases->setContentsMargins(4, 4, 4, 4);
+  auto *phraseMouse = new PhraseMouseFilter(*this);
+  for (int slot = 0; slot < 4; ++slot) {
+    auto *b = FlatButtonK[slot] = new QPushButton(Shell().IniOpts.OrderMacros[slot], pan_OPT3);
+    b->setObjectName(QStringLiteral("FlatButtonK%1").arg(27 + slot));
+    b->setProperty("tag", slot);
+    b->installEventFilter(phraseMouse);
+    auto *e = FlatEditK[slot] = new QLineEdit(pan_OPT3);
+    e->setObjectName(QStringLiteral("FlatEditK%1").arg(4 + slot));
+    e->hide();
+    phrases->addWidget(b);
+    phrases->addWidget(e);
+    connect(b, &QPushButton::clicked, this, [this, slot] { FlatButtonK27Click(slot); });
+    connect(e, &QLineEdit::returnPressed, this, [this, slot] { FlatEditK4Enter(slot); });
+  }
+  pan_OPT3->adjustSize();
+  pan_OPT3->hide();
+  connect(FlatButton1, &QPushButton::clicked, this, [this] { FlatButton1Click(); });
+
   FlatPanel8 = new OrderCancelPanel(this);
   connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
 }
@@ -320,6 +368,65 @@ void Tframe_S2A1::XiButton3Click() {
   r.setValue(QStringLiteral("f_per_ID"), QStringLiteral(""));
   r.setValue(QStringLiteral("f_e_per_no_charge"), 0);
   Edit1->clear();
+}
+
+// ---------------------------------------------------------------- quick phrases
+
+void Tframe_S2A1::FlatButton1Click() {
+  if (pan_OPT3->isVisible()) {
+    if (Host) Host->HideFramePanels();
+    return;
+  }
+  for (int slot = 0; slot < 4; ++slot) {
+    FlatEditK[slot]->hide();
+    FlatEditK[slot]->setEnabled(false);
+    FlatButtonK[slot]->setText(Shell().IniOpts.OrderMacros[slot]);
+    FlatButtonK[slot]->show();
+  }
+  pan_OPT3->adjustSize();
+  pan_OPT3->move(DBMemo_A3->mapTo(this, QPoint(0, DBMemo_A3->height())));
+  pan_OPT3->raise();
+  pan_OPT3->show();
+}
+
+void Tframe_S2A1::FlatButtonK27Click(int slot) {
+  if (!session_.RowOpen || slot < 0 || slot > 3) return;
+  const QString phrase = FlatButtonK[slot]->text();
+  const int at = DBMemo_A3->cursorPosition();
+  QString text = DBMemo_A3->text();
+  text.insert(at, phrase);
+  text = FitText(text, session_.ColumnLimits.of(QStringLiteral("f_etc")));
+  session_.order.setValue(QStringLiteral("f_etc"), text);
+  DBMemo_A3->setText(text);
+  pan_OPT3->hide();
+  DBMemo_A3->setCursorPosition(qMin(at + int(phrase.size()), int(text.size())));
+  DBMemo_A3->setFocus();
+}
+
+void Tframe_S2A1::FlatButtonK27MouseDown(int slot) {
+  if (slot < 0 || slot > 3) return;
+  for (int other = 0; other < 4; ++other) {
+    if (other == slot) continue;
+    FlatEditK[other]->hide();
+    FlatEditK[other]->setEnabled(false);
+    FlatButtonK[other]->show();
+  }
+  FlatButtonK[slot]->hide();
+  QLineEdit *e = FlatEditK[slot];
+  e->setText(Shell().IniOpts.OrderMacros[slot]);
+  e->setEnabled(true);
+  e->show();
+  e->setFocus();
+}
+
+void Tframe_S2A1::FlatEditK4Enter(int slot) {
+  if (slot < 0 || slot > 3) return;
+  // Kept for every order window; the settings file is written with the other settings.
+  Shell().IniOpts.OrderMacros[slot] = FlatEditK[slot]->text();
+  FlatEditK[slot]->hide();
+  FlatButtonK[slot]->setText(FlatEditK[slot]->text());
+  FlatButtonK[slot]->setEnabled(true);
+  FlatButtonK[slot]->show();
 }
 
 // ---------------------------------------------------------------- stored notes

@@ -16,6 +16,7 @@
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/select_addr_cd.h"
+#include "shell/shell_context.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -537,6 +538,39 @@ class TstOrderKeyboard : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!f.pan_cust_etc_list->isVisible(), 3000);
     w->close();
     QTRY_VERIFY(w.isNull());
+  }
+
+  // A quick phrase goes into the delivery note at the caret; one edited by a right click and Enter
+  // is offered in the next window.
+  void quickPhrases() {
+    Shell().IniOpts.OrderMacros = {"빠른배송!!", "친절배송!!", "", ""};
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    f.session().order.setValue("f_etc", "문 앞");
+    f.ShowRecord();
+    f.DBMemo_A3->setCursorPosition(0);
+    f.FlatButton1->click();
+    QVERIFY(f.pan_OPT3->isVisible());
+    f.FlatButtonK[0]->click();
+    QCOMPARE(f.session().order.str("f_etc"), QString("빠른배송!!문 앞"));
+    QCOMPARE(f.DBMemo_A3->cursorPosition(), 6);
+    QVERIFY(!f.pan_OPT3->isVisible());
+    f.FlatButton1->click();
+    QTest::mouseClick(f.FlatButtonK[1], Qt::RightButton);
+    QVERIFY(f.FlatEditK[1]->isVisible());
+    QVERIFY(!f.FlatButtonK[1]->isVisible());
+    f.FlatEditK[1]->selectAll();
+    typeText(f.FlatEditK[1], "경비실");
+    QTest::keyClick(f.FlatEditK[1], Qt::Key_Return);
+    QCOMPARE(f.FlatButtonK[1]->text(), QString("경비실"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QPointer<Tfrm_DRAV2_S2A> next = open();
+    QVERIFY(next && next->orderFrame());
+    QCOMPARE(next->orderFrame()->FlatButtonK[1]->text(), QString("경비실"));
+    next->close();
+    QTRY_VERIFY(next.isNull());
   }
 
   void cancelReasons() {
