@@ -135,6 +135,12 @@ class Tframe_S2A1 : public QWidget {
   void FlatButtonK27Click(int slot);
   void FlatButtonK27MouseDown(int slot);
   void FlatEditK4Enter(int slot);
+  // "$": the declared goods value f_apoint_amt on pan_apoint_amt ("물품 신고가격"), read only once
+  // the goods are picked up or delivered (status 2 or 3).
+  QPushButton *FlatButton61 = nullptr, *FlatButton62 = nullptr;
+  QFrame *pan_apoint_amt = nullptr;
+  QLineEdit *DBEdit14 = nullptr;
+  void FlatButton61Click();
   QComboBox *FC_101 = nullptr;
   QCheckBox *CheckBox_Reserve = nullptr;
   QDateEdit *PlannerDatePicker5 = nullptr;

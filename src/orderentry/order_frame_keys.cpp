@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace drav {
 
@@ -272,6 +273,39 @@ void Tframe_S2A1::bindBlockKeys() {
   pan_OPT3->hide();
   connect(FlatButton1, &QPushButton::clicked, this, [this] { FlatButton1Click(); });
 
+  // The declared goods value.
+  FlatButton61 = new QPushButton(QStringLiteral("$"), FlatPanel_comment);
+  FlatButton61->setObjectName(QStringLiteral("FlatButton61"));
+  FlatButton61->setToolTip(QStringLiteral("물품 신고가격 등록"));
+  FlatPanel_comment->layout()->addWidget(FlatButton61);
+  pan_apoint_amt = new QFrame(this);
+  pan_apoint_amt->setObjectName(QStringLiteral("pan_apoint_amt"));
+  pan_apoint_amt->setFrameShape(QFrame::Box);
+  pan_apoint_amt->setAutoFillBackground(true);
+  auto *value = new QHBoxLayout(pan_apoint_amt);
+  value->setContentsMargins(4, 4, 4, 4);
+  value->addWidget(new QLabel(QStringLiteral("물품 신고가격"), pan_apoint_amt));
+  DBEdit14 = new QLineEdit(pan_apoint_amt);
+  DBEdit14->setObjectName(QStringLiteral("DBEdit14"));
+  DBEdit14->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), DBEdit14));
+  value->addWidget(DBEdit14);
+  value->addWidget(new QLabel(QStringLiteral("원"), pan_apoint_amt));
+  FlatButton62 = new QPushButton(QStringLiteral("닫기"), pan_apoint_amt);
+  FlatButton62->setObjectName(QStringLiteral("FlatButton62"));
+  value->addWidget(FlatButton62);
+  pan_apoint_amt->adjustSize();
+  pan_apoint_amt->hide();
+  connect(FlatButton61, &QPushButton::clicked, this, [this] { FlatButton61Click(); });
+  connect(FlatButton62, &QPushButton::clicked, this, [this] {
+    if (Host) Host->HideFramePanels();
+  });
+  connect(DBEdit14, &QLineEdit::textEdited, this, [this](const QString &typed) {
+    if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_apoint_amt"), AmountOfText(typed));
+  });
+  connect(DBEdit14, &QLineEdit::returnPressed, this, [this] {
+    if (Host) Host->HideFramePanels();
+  });
+
   FlatPanel8 = new OrderCancelPanel(this);
   connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
 }
@@ -427,6 +461,18 @@ void Tframe_S2A1::FlatEditK4Enter(int slot) {
   FlatButtonK[slot]->setText(FlatEditK[slot]->text());
   FlatButtonK[slot]->setEnabled(true);
   FlatButtonK[slot]->show();
+}
+
+void Tframe_S2A1::FlatButton61Click() {
+  if (!session_.RowOpen) return;
+  pan_apoint_amt->move(5, 197);
+  DBEdit14->setText(AmountText(session_.order.value(QStringLiteral("f_apoint_amt"))));
+  pan_apoint_amt->raise();
+  pan_apoint_amt->show();
+  const int status = session_.order.str(QStringLiteral("f_status")).trimmed().toInt();
+  const bool carried = status == 2 || status == 3;
+  DBEdit14->setEnabled(!carried);
+  (carried ? static_cast<QWidget *>(FlatButton62) : DBEdit14)->setFocus();
 }
 
 // ---------------------------------------------------------------- stored notes

@@ -573,6 +573,38 @@ class TstOrderKeyboard : public QObject {
     QTRY_VERIFY(next.isNull());
   }
 
+  // "$": the declared value typed and saved; read only for goods picked up or delivered.
+  void declaredValue_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("waiting") << "05" << true;
+    QTest::newRow("picked up") << "02" << false;
+    QTest::newRow("delivered") << "03" << false;
+  }
+  void declaredValue() {
+    QFETCH(QString, status);
+    QFETCH(bool, editable);
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    f.session().order.setValue("f_status", status);
+    f.session().order.setValue("f_apoint_amt", 1500000);
+    f.FlatButton61->click();
+    QVERIFY(f.pan_apoint_amt->isVisible());
+    QCOMPARE(f.DBEdit14->text(), QString("1,500,000"));
+    QCOMPARE(f.DBEdit14->isEnabled(), editable);
+    QCOMPARE(focusName(w), QString(editable ? "DBEdit14" : "FlatButton62"));
+    if (editable) {
+      f.DBEdit14->selectAll();
+      typeText(f.DBEdit14, "250000");
+      QTest::keyClick(f.DBEdit14, Qt::Key_Return);
+      QCOMPARE(f.session().order.toInt64("f_apoint_amt"), qint64(250000));
+      QVERIFY(!f.pan_apoint_amt->isVisible());
+    }
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void cancelReasons() {
     std::array<QString, 10> captions;
     captions[5] = "그대로";
