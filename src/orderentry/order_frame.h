@@ -141,6 +141,9 @@ class Tframe_S2A1 : public QWidget {
   QFrame *pan_apoint_amt = nullptr;
   QLineEdit *DBEdit14 = nullptr;
   void FlatButton61Click();
+  // The map's corrected point of the orderer into the orderer's customer (with its address unless
+  // coordsOnly); errors are ignored.
+  void SaveCustomerCoords(bool coordsOnly);
   QComboBox *FC_101 = nullptr;
   QCheckBox *CheckBox_Reserve = nullptr;
   QDateEdit *PlannerDatePicker5 = nullptr;

@@ -4,6 +4,7 @@
 // and point; the reservation tick, date, time panel and lead time.
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/query.h"
 #include "core/db/text_limits.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/driver_texts.h"
@@ -22,6 +23,8 @@
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -473,6 +476,25 @@ void Tframe_S2A1::FlatButton61Click() {
   const bool carried = status == 2 || status == 3;
   DBEdit14->setEnabled(!carried);
   (carried ? static_cast<QWidget *>(FlatButton62) : DBEdit14)->setFocus();
+}
+
+void Tframe_S2A1::SaveCustomerCoords(bool coordsOnly) {
+  if (!session_.RowOpen) return;
+  const OrderRecord &r = session_.order;
+  const int custNo = r.toInt(QStringLiteral("f_cust_no"));
+  if (custNo < 1) return;
+  // Degrees with four decimals, as the customer register keeps them.
+  const auto degrees = [&r](const char *col) { return std::round(r.toDouble(QLatin1String(col)) * 10000.0) / 10000.0; };
+  QString sql = QStringLiteral("UPDATE q_customer SET f_lon = ?, f_lat = ?");
+  QVariantList values{degrees("f_lon"), degrees("f_lat")};
+  if (!coordsOnly) {
+    sql += QStringLiteral(", f_address = ?");
+    values << r.str(QStringLiteral("f_address")).trimmed();
+  }
+  sql += QStringLiteral(" WHERE f_cust_no = ?");
+  values << custNo;
+  DbQuery q(DRAVDB_Sub1, QStringLiteral("S2a-SaveCustomerCoords"));
+  q.exec(sql, values);
 }
 
 // ---------------------------------------------------------------- stored notes

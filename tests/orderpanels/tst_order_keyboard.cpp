@@ -605,6 +605,26 @@ class TstOrderKeyboard : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // The map's corrected point goes into the orderer's customer, with the address unless only the
+  // point is taken.
+  void customerCoords() {
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    o.setValue("f_cust_no", 10003);
+    o.setValue("f_lat", 37.512345);
+    o.setValue("f_lon", 127.04321);
+    o.setValue("f_address", " 서울특별시 강남구 역삼로 181 ");
+    const QString q = "SELECT CONCAT_WS('|', f_lat, f_lon, f_address) FROM q_customer WHERE f_cust_no = 10003";
+    f.SaveCustomerCoords(true);
+    QCOMPARE(fx_.tdb->scalar(q).toString(), QString("37.5123|127.0432|서울특별시 강남구 역삼로 180 2층"));
+    f.SaveCustomerCoords(false);
+    QCOMPARE(fx_.tdb->scalar(q).toString(), QString("37.5123|127.0432|서울특별시 강남구 역삼로 181"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void cancelReasons() {
     std::array<QString, 10> captions;
     captions[5] = "그대로";
