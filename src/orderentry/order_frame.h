@@ -89,6 +89,9 @@ struct OrderFrameHooks {
   std::function<void(class Tframe_S2A1 &, int block, const QString &text)> searchArea;
   // The contact book's search ("조회").
   std::function<void(class Tframe_S2A1 &)> runContactSearch;
+  // Stores a customer card (a new one without f_cust_no) in the customer register; the number
+  // stored, 0 when the save failed.
+  std::function<int(OrderRecord &card)> saveCustomerCard;
   // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
   std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
 };
@@ -144,6 +147,9 @@ class Tframe_S2A1 : public QWidget {
   // The map's corrected point of the orderer into the orderer's customer (with its address unless
   // coordsOnly); errors are ignored.
   void SaveCustomerCoords(bool coordsOnly);
+  // "고객저장" of the start (1) or arrival (2) block: the block stored as a customer of the member
+  // company (new, or an update of the block's customer unless it is the orderer's own).
+  void FlatButton41Click(int block);
   QComboBox *FC_101 = nullptr;
   QCheckBox *CheckBox_Reserve = nullptr;
   QDateEdit *PlannerDatePicker5 = nullptr;
@@ -426,6 +432,11 @@ class Tframe_S2A1 : public QWidget {
   // The pop-up of the tonnage list (its closing without a choice gives "화물" its place back).
   QWidget *tonnagePopup_ = nullptr;
 };
+
+// The customer card of the start (1) or arrival (2) block: the block's own customer number
+// (f_cust_no, 0 for a new one) and its columns; a new one also the register's defaults of a
+// customer taken from an order (today as f_in_date).
+OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today);
 
 // Empties the start block (arrival false) or the arrival block of the order.
 void ClearBlockColumns(OrderRecord &r, bool arrival);

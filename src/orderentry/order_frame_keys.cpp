@@ -4,6 +4,7 @@
 // and point; the reservation tick, date, time panel and lead time.
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/ui/prompt.h"
 #include "core/db/query.h"
 #include "core/db/text_limits.h"
 #include "core/text/text_helpers.h"
@@ -309,6 +310,9 @@ void Tframe_S2A1::bindBlockKeys() {
     if (Host) Host->HideFramePanels();
   });
 
+  connect(FlatButton41, &QPushButton::clicked, this, [this] { FlatButton41Click(1); });
+  connect(FlatButton39, &QPushButton::clicked, this, [this] { FlatButton41Click(2); });
+
   FlatPanel8 = new OrderCancelPanel(this);
   connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
 }
@@ -495,6 +499,67 @@ void Tframe_S2A1::SaveCustomerCoords(bool coordsOnly) {
   values << custNo;
   DbQuery q(DRAVDB_Sub1, QStringLiteral("S2a-SaveCustomerCoords"));
   q.exec(sql, values);
+}
+
+OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today) {
+  const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
+  const auto col = [&](const char *c) { return order.str(p + QLatin1String(c)).trimmed(); };
+  OrderRecord card;
+  const int own = order.toInt(p + QStringLiteral("no"));
+  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
+  card.setValue(QStringLiteral("f_s_point"), col("pos"));
+  card.setValue(QStringLiteral("f_s_point_cd"), col("dong_cd"));
+  card.setValue(QStringLiteral("f_cust_nm"), col("cust_nm"));
+  card.setValue(QStringLiteral("f_cust_name"), col("nm"));
+  card.setValue(QStringLiteral("f_cust_part"), col("part"));
+  card.setValue(QStringLiteral("f_cust_tel"), col("tel"));
+  card.setValue(QStringLiteral("f_cust_hp"), col("addr"));
+  card.setValue(QStringLiteral("f_cust_xtel"), col("xtel"));
+  card.setValue(QStringLiteral("f_address"), col("address"));
+  card.setValue(QStringLiteral("f_addr_ext"), col("addr_x"));
+  card.setValue(QStringLiteral("f_spec"), col("spec"));
+  card.setValue(QStringLiteral("f_lon"), order.toDouble(p + QStringLiteral("lon")));
+  card.setValue(QStringLiteral("f_lat"), order.toDouble(p + QStringLiteral("lat")));
+  if (own >= 1) return card;
+  card.setValue(QStringLiteral("f_pic_pos"), col("pos"));
+  card.setValue(QStringLiteral("f_jangbu_cd"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_int_YN"), QStringLiteral("01"));
+  card.setValue(QStringLiteral("f_in_date"), today);
+  card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
+  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
+  card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
+  card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
+  return card;
+}
+
+void Tframe_S2A1::FlatButton41Click(int block) {
+  if (!session_.RowOpen || (block != 1 && block != 2)) return;
+  OrderRecord &r = session_.order;
+  const int orderer = r.toInt(QStringLiteral("f_cust_no"));
+  if (orderer < 1) return;
+  const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
+  if (r.str(p + QStringLiteral("cust_nm")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("고객(회사)명이 없습니다."));
+    return;
+  }
+  if (r.str(p + QStringLiteral("dong_cd")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("[기준동]이 없습니다."));
+    return;
+  }
+  const int own = r.toInt(p + QStringLiteral("no"));
+  // The orderer's own customer is kept by the orderer's save, not by a block's.
+  if (own >= 1 && own == orderer) return;
+  OrderRecord card = BlockCustomerCard(r, block, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+  const int saved = FrameHooks().saveCustomerCard ? FrameHooks().saveCustomerCard(card) : 0;
+  if (saved < 1) {
+    ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
+    return;
+  }
+  if (own < 1) r.setValue(p + QStringLiteral("no"), saved);
+  blockEdit(pan_ACPT3xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
 }
 
 // ---------------------------------------------------------------- stored notes

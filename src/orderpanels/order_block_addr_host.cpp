@@ -9,6 +9,8 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_window.h"
+#include "core/data/dm.h"
+#include "orderpanels/customer_card.h"
 #include "orderpanels/select_addr_cd.h"
 #include "shell/shell_context.h"
 
@@ -175,6 +177,25 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
     (newBar ? static_cast<QWidget *>(frame.FlatPanel30->XiButton_Save) : frame.FlatPanel6->XiButton_SaveD)->setFocus();
   }
   frame.UpdatePlaceholders();
+}
+
+int SaveOrderBlockCustomer(OrderRecord &card) {
+  if (!App().DRAV2_m_DM) return 0;
+  PrepareCustomerForSave(card, CardSmsTicks{});
+  if (card.toInt(QStringLiteral("f_cust_no")) >= 1) {
+    // An update from a block changes the block's columns and search keys only: the customer's
+    // message settings stay as the register has them.
+    OrderRecord update;
+    for (const QString &c : card.columns())
+      if (c.compare(QLatin1String("f_SMS_B_YN"), Qt::CaseInsensitive) != 0 &&
+          c.compare(QLatin1String("F_SMS_YN"), Qt::CaseInsensitive) != 0 &&
+          c.compare(QLatin1String("f_e_cust_sms"), Qt::CaseInsensitive) != 0)
+        update.setValue(c, card.value(c));
+    card = update;
+  }
+  const CustomerSaveOutcome o =
+      SaveCustomer(App().DRAV2_m_DM->DRAVDB_Func, card, PanelEnv().defaultPassword(card.str(QStringLiteral("f_com_no"))));
+  return o.saved ? o.custNo : 0;
 }
 
 }  // namespace drav

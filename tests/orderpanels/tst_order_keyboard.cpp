@@ -625,6 +625,48 @@ class TstOrderKeyboard : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // "고객저장" of a block: a new customer whose number the block takes, then an update of it; a
+  // block carrying the orderer's own number changes nothing; a block without a name is refused.
+  void blockCustomerSave() {
+    FrameHooks().saveCustomerCard = &SaveOrderBlockCustomer;
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    FillReadyOrder(o);
+    o.setValue("f_iGRP_NO", 1);
+    o.setValue("f_icom_no", "1001");
+    o.setValue("f_icoms_no", "100");
+    o.setValue("f_e_no", 0);
+    o.setValue("f_e_cust_nm", "명동상회");
+    o.setValue("f_e_nm", "오과장");
+    o.setValue("f_e_tel", "0277778888");
+    o.setValue("f_e_pos", "명동");
+    const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer").toInt();
+    f.FlatButton41Click(2);
+    const int no = o.toInt("f_e_no");
+    QVERIFY(no >= 10000);
+    const QString q = "SELECT CONCAT_WS('|', f_cust_nm, f_cust_name, f_cust_name_1, f_cust_tel, f_s_point_cd, f_com_no,"
+                      " f_jangbu_cd) FROM q_customer WHERE f_cust_no = ?";
+    QCOMPARE(fx_.tdb->scalar(q, {no}).toString(), QString("명동상회|오과장|과장|02-7777-8888|09030001|1001|02"));
+    QCOMPARE(focusName(w), QString("DBEdit_C7"));
+    o.setValue("f_e_nm", "최대리");
+    f.FlatButton41Click(2);
+    QCOMPARE(fx_.tdb->scalar(q, {no}).toString(), QString("명동상회|최대리|대리|02-7777-8888|09030001|1001|02"));
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer").toInt(), before + 1);
+    // The start carrying the orderer's own customer: nothing is stored.
+    o.setValue("f_s_no", 10001);
+    o.setValue("f_s_cust_nm", "바뀐이름");
+    f.FlatButton41Click(1);
+    QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = 10001").toString(), QString("한국전자"));
+    o.setValue("f_s_no", 0);
+    o.setValue("f_s_cust_nm", "");
+    f.FlatButton41Click(1);
+    QCOMPARE(fx_.prompts->prompts().shown.last().text, QString("고객(회사)명이 없습니다."));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void cancelReasons() {
     std::array<QString, 10> captions;
     captions[5] = "그대로";
