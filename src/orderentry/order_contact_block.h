@@ -22,7 +22,7 @@ struct OrderContactBlock {
   TDBEdit *address = nullptr;                 // the address: DBMemo_A1, DBMemo_B1, DBMemo_C1
   QPushButton *mapButton = nullptr;           // "지도좌표": FlatButton36, FlatButton40, FlatButton38
   QPushButton *favouriteButton = nullptr;     // "주요등록": FlatButton46, FlatButton48
-  QPushButton *saveCustomerButton = nullptr;  // "고객저장": FlatButton41, FlatButton39
+  QPushButton *saveCustomerButton = nullptr;  // "고객저장": FlatButton41, FlatButton39; the orderer's FlatButton37 (FlatButton5)
   QPushButton *clearButton = nullptr;         // "지움" of start and arrival: FlB_DEL2, FlB_DEL3 (FlatButton8, FlatButton14)
 };
 

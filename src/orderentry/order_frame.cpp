@@ -238,6 +238,10 @@ void Tframe_S2A1::build() {
         blockEdit_[layout][b][r] = block.edits[r];
       }
       addressMemo_[layout][b] = block.address;
+      if (b == 0) {
+        (layout == 0 ? FlatButton37 : FlatButton5) = block.saveCustomerButton;
+        connect(block.saveCustomerButton, &QPushButton::clicked, this, [this] { FlatButton37Click(); });
+      }
       if (block.clearButton)
         connect(block.clearButton, &QPushButton::clicked, this, [this, b] { b == 1 ? FlB_DEL2Click() : FlB_DEL3Click(); });
       if (layout == 0) {
@@ -618,6 +622,7 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"FlatButton3", FlatButton3},
       {"FlatButton7", optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
+      {"FlatButton37", FlatButton37},
       {"XiButton3", optionRows.XiButton3},
       {"XiButton1", optionRows.XiButton1},
       {"FB103", optionRows.tripButtons[0][2]},

@@ -150,6 +150,10 @@ class Tframe_S2A1 : public QWidget {
   // "고객저장" of the start (1) or arrival (2) block: the block stored as a customer of the member
   // company (new, or an update of the block's customer unless it is the orderer's own).
   void FlatButton41Click(int block);
+  // "고객저장" of the orderer (FlatButton37, FlatButton5 in the freight layout): a new customer whose
+  // number the order and the call take, or an update of the order's customer.
+  QPushButton *FlatButton37 = nullptr, *FlatButton5 = nullptr;
+  void FlatButton37Click();
   QComboBox *FC_101 = nullptr;
   QCheckBox *CheckBox_Reserve = nullptr;
   QDateEdit *PlannerDatePicker5 = nullptr;
@@ -437,6 +441,8 @@ class Tframe_S2A1 : public QWidget {
 // (f_cust_no, 0 for a new one) and its columns; a new one also the register's defaults of a
 // customer taken from an order (today as f_in_date).
 OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today);
+// The customer card of the orderer, its texts cut to the register's byte lengths.
+OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today);
 
 // Empties the start block (arrival false) or the arrival block of the order.
 void ClearBlockColumns(OrderRecord &r, bool arrival);

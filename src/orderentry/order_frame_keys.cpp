@@ -535,6 +535,70 @@ OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString
   return card;
 }
 
+OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) {
+  const auto cut = [&order](const char *c, int bytes) { return TruncateMbcs(order.str(QLatin1String(c)), bytes); };
+  OrderRecord card;
+  const int own = order.toInt(QStringLiteral("f_cust_no"));
+  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
+  card.setValue(QStringLiteral("f_s_point"), cut("f_xxxxx", 30));
+  card.setValue(QStringLiteral("f_s_point_cd"), order.str(QStringLiteral("f_xxxxx_cd")).trimmed());
+  card.setValue(QStringLiteral("f_cust_nm"), cut("f_cust_nm", 50));
+  card.setValue(QStringLiteral("f_cust_name"), cut("f_cust_name", 20));
+  card.setValue(QStringLiteral("f_cust_part"), cut("f_cust_part", 30));
+  card.setValue(QStringLiteral("f_cust_tel"), cut("f_cust_tel", 30));
+  card.setValue(QStringLiteral("f_cust_hp"), cut("f_cust_hp", 30));
+  card.setValue(QStringLiteral("f_cust_fax"), cut("f_cust_fax", 30));
+  card.setValue(QStringLiteral("f_cust_xtel"), cut("f_cust_xtel", 10));
+  card.setValue(QStringLiteral("f_address"), cut("f_address", 100));
+  card.setValue(QStringLiteral("f_addr_ext"), cut("f_addr_x", 255));
+  card.setValue(QStringLiteral("f_spec"), cut("f_spec", 100));
+  if (own >= 1) return card;
+  card.setValue(QStringLiteral("f_pic_pos"), cut("f_pic_pos", 30));
+  card.setValue(QStringLiteral("f_lon"), order.toDouble(QStringLiteral("f_lon")));
+  card.setValue(QStringLiteral("f_lat"), order.toDouble(QStringLiteral("f_lat")));
+  card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QStringLiteral("f_j_type")).trimmed());
+  card.setValue(QStringLiteral("f_int_YN"), order.str(QStringLiteral("f_int_YN")).trimmed());
+  card.setValue(QStringLiteral("f_in_date"), today);
+  card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
+  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
+  card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
+  card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
+  return card;
+}
+
+void Tframe_S2A1::FlatButton37Click() {
+  if (!session_.RowOpen) return;
+  OrderRecord &r = session_.order;
+  if (r.str(QStringLiteral("f_cust_nm")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("고객(회사)명이 없습니다."));
+    return;
+  }
+  if (r.str(QStringLiteral("f_xxxxx")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("[기준동]이 없습니다."));
+    return;
+  }
+  if (r.str(QStringLiteral("f_xxxxx_cd")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("[기준동 코드]가 없습니다."));
+    return;
+  }
+  OrderRecord card = OrdererCustomerCard(r, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+  const bool isNew = card.toInt(QStringLiteral("f_cust_no")) < 1;
+  const int saved = FrameHooks().saveCustomerCard ? FrameHooks().saveCustomerCard(card) : 0;
+  if (saved < 1) {
+    ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
+    return;
+  }
+  if (isNew) {
+    r.setValue(QStringLiteral("f_cust_no"), saved);
+    r.setValue(QStringLiteral("f_cust_ID"), QString::number(saved));
+    session_.CallData.CustNo = saved;
+  }
+  blockEdit(pan_ACPT1xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
+}
+
 void Tframe_S2A1::FlatButton41Click(int block) {
   if (!session_.RowOpen || (block != 1 && block != 2)) return;
   OrderRecord &r = session_.order;

@@ -667,6 +667,41 @@ class TstOrderKeyboard : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // "고객저장" of the orderer: a new customer's number goes to the order, its ID and the call; a
+  // second save updates it; a name of 51 bytes ending in Korean is cut before that character.
+  void ordererCustomerSave() {
+    FrameHooks().saveCustomerCard = &SaveOrderBlockCustomer;
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    o.setValue("f_iGRP_NO", 1);
+    o.setValue("f_icom_no", "1001");
+    o.setValue("f_icoms_no", "100");
+    o.setValue("f_cust_no", 0);
+    const QString name = QString(49, QChar('a')) + "한";  // 51 bytes in code page 949
+    o.setValue("f_cust_nm", name);
+    o.setValue("f_xxxxx", "역삼동");
+    f.FlatButton37->click();
+    QCOMPARE(fx_.prompts->prompts().shown.last().text, QString("[기준동 코드]가 없습니다."));
+    o.setValue("f_xxxxx_cd", "09010001");
+    f.FlatButton37->click();
+    const int no = o.toInt("f_cust_no");
+    QVERIFY(no >= 10000);
+    QCOMPARE(o.str("f_cust_ID"), QString::number(no));
+    QCOMPARE(w->callData().CustNo, no);
+    QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = ?", {no}).toString(),
+             QString(49, QChar('a')));
+    QCOMPARE(focusName(w), QString("DBEdit_C7"));
+    o.setValue("f_cust_nm", "새이름상사");
+    f.FlatButton37->click();
+    QCOMPARE(o.toInt("f_cust_no"), no);
+    QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = ?", {no}).toString(),
+             QString("새이름상사"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void cancelReasons() {
     std::array<QString, 10> captions;
     captions[5] = "그대로";
