@@ -224,6 +224,7 @@ void Tframe_S2A1::build() {
   card->addWidget(Panel1xx);
   auto *entry = new QVBoxLayout(Panel1xx);
   entry->setContentsMargins(0, 0, 0, 0);
+  entry->setSpacing(2);  // the rows stand close, as in the designed card
   entry->addWidget(Edit_Main = make<QLineEdit>("Edit_Main", Panel1xx));
   // The three contact blocks of each layout; the freight layout starts hidden.
   QWidget **panels[2][3] = {{&pan_ACPT1xx, &pan_ACPT2xx, &pan_ACPT3xx}, {&pan_ACPT1Car, &pan_ACPT2Car, &pan_ACPT3Car}};
@@ -258,6 +259,9 @@ void Tframe_S2A1::build() {
   buildOptionRows(entry, Panel1xx);
   entry->addWidget(pan_opt_ord = make<QWidget>("pan_opt_ord", Panel1xx));
   entry->addWidget(pan_ext_choice = make<QWidget>("pan_ext_choice", Panel1xx));
+  // Their rows are not built yet: they take no room in the entry area meanwhile.
+  pan_opt_ord->hide();
+  pan_ext_choice->hide();
   // The delivery note for the driver, with the quick phrases of "전달내용".
   auto *note = make<QWidget>("pan_etc", Panel1xx);
   auto *nl = new QHBoxLayout(note);
