@@ -36,6 +36,18 @@ OrderContactBlock OrderContactBlock::build(int block, int layout, QWidget *paren
                          .arg(layout ? QStringLiteral("C") : QString()));
     g->addWidget(e, r / 4, r % 4);
   }
+  c.address = new TDBEdit(c.panel);
+  c.address->setObjectName(QStringLiteral("DBMemo_") + QLatin1Char(kBlockLetter[block]) + QLatin1Char('1') +
+                           (layout ? QStringLiteral("C") : QString()));
+  // The orderer's "고객저장" stands beside its address, so the block keeps its three rows.
+  g->addWidget(c.address, block == 0 ? 2 : 3, 0, 1, block == 0 ? 3 : 4);
+  if (block == 0)
+    g->addWidget(c.saveCustomerButton = button(layout ? "FlatButton5" : "FlatButton37", QStringLiteral("고객저장"), c.panel),
+                 2, 3);  // beside the address
+  if (block > 0) {
+    static const char *const clearNames[2][2] = {{"FlB_DEL2", "FlB_DEL3"}, {"FlatButton8", "FlatButton14"}};
+    g->addWidget(c.clearButton = button(clearNames[layout][block - 1], QStringLiteral("지움"), c.panel), 2, 3);
+  }
   if (layout == 0) {
     g->addWidget(c.mapButton = button(kMapButtons[block], QStringLiteral("지도좌표"), c.panel), 1, 3);
     if (block > 0) {

@@ -45,6 +45,7 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.requestReasonCompanies = settings.list(kKeyRequestReasonCompanies);
   env.fileNumberGroups = LoadCompanyGroupPairs(settings, kKeyFileNumberCustomerGroups);
   env.weightedFeeDisabledCompanies = settings.list(kKeyWeightedFeeDisabledCompanies);
+  env.deliveryFailureCompanies = settings.list(kKeyDeliveryFailureCompanies);
   env.windowVariants.clear();
   for (const auto &[company, name] : LoadCompanyGroupPairs(settings, kKeyOrderWindowVariants))
     if (const auto variant = OrderWindowVariantNamed(name)) env.windowVariants.insert(company, *variant);

@@ -27,6 +27,8 @@ struct OrderEntryEnv {
   RequiredEntryGroupList fileNumberGroups;
   // Companies whose operators may not change the weighted fee of an order.
   QStringList weightedFeeDisabledCompanies;
+  // Companies whose "주문취소" opens the delivery-failure panel instead of the cancel reasons.
+  QStringList deliveryFailureCompanies;
   // The order window's layout variant by company code, or by company and branch code ("1001100").
   QHash<QString, OrderWindowVariant> windowVariants;
   // Wiring, kept by a reset of the run: the route services of the address tools (filled from the
@@ -43,6 +45,7 @@ OrderEntryEnv &EntryEnv();
 inline const QString kKeyRequestReasonCompanies = QStringLiteral("OrderEntry/RequestReasonCompanies");
 inline const QString kKeyFileNumberCustomerGroups = QStringLiteral("OrderEntry/FileNumberCustomerGroups");
 inline const QString kKeyWeightedFeeDisabledCompanies = QStringLiteral("OrderEntry/WeightedFeeDisabledCompanies");
+inline const QString kKeyDeliveryFailureCompanies = QStringLiteral("OrderEntry/DeliveryFailureCompanies");
 // "company:variant" pairs of the order window's layout (variants by name: TrackNumber, TrackMemo,
 // TrackMemoFull, CompactFee; Standard for the rest).
 inline const QString kKeyOrderWindowVariants = QStringLiteral("OrderEntry/WindowVariants");

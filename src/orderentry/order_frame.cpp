@@ -62,7 +62,8 @@ const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdi
                                         {"DBEdit5", "f_add_amt"},        {"DBEdit63", "f_ex_pay"},
                                         {"DBEdit88", "f_ex_pay_before"}, {"DBEdit7", "f_drv_coupone_amt"},
                                         {"DBEdit11", "f_credit_amt"}};
-const char *const kOtherEdits[8][2] = {{"DBEdit8", "f_tot_amt"},
+const char *const kOtherEdits[9][2] = {{"DBEdit8", "f_tot_amt"},
+                                       {"DBMemo_A3", "f_etc"},
                                        {"DBEdit1", "f_today_no"},
                                        {"DBEdit_ResvDate", "f_resv_date"},
                                        {"DBEdit_ResvTime", "f_resv_time"},
@@ -96,6 +97,7 @@ OrderFrameHooks &FrameHooks() {
     h.calcOrderTotals = [](Tframe_S2A1 &frame, int focus) { frame.RunOrderTotals(focus); };
     h.buildCarTagText = [](Tframe_S2A1 &frame) { frame.BuildCarTagText(); };
     h.calcOrderFee = [](Tframe_S2A1 &frame) { frame.CalcOrderFee(); };
+    h.showFrequentPlaces = [](Tframe_S2A1 &frame, int block) { frame.ShowFrequentPlacesPanel(block); };
     h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.confirmOrderData = [](Tframe_S2A1 &frame) { return frame.CheckOrderData(); };
@@ -166,6 +168,12 @@ QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
     if (b >= 0 && r >= 1 && r <= 7 && (rest.isEmpty() || rest == QLatin1String("C")))
       return QLatin1String(kBlockRows[r - 1].cols[b]);
   }
+  if (editName.startsWith(QLatin1String("DBMemo_")) && editName.size() >= 9 && editName.at(8) == QLatin1Char('1')) {
+    static const char *const addresses[3] = {"f_address", "f_s_address", "f_e_address"};
+    const int b = QByteArray("ABC").indexOf(editName.at(7).toLatin1());
+    const QString rest = editName.mid(9);
+    if (b >= 0 && (rest.isEmpty() || rest == QLatin1String("C"))) return QLatin1String(addresses[b]);
+  }
   for (const auto &e : kAmountEdits)
     if (editName == QLatin1String(e[0])) return QLatin1String(e[1]);
   for (const auto &e : kOtherEdits)
@@ -184,6 +192,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   buildWeightedFeePanel();
   buildExtraPanels();
   bindEdits();
+  bindBlockKeys();
   session_.NewOrderPending = false;
 }
 
@@ -215,6 +224,7 @@ void Tframe_S2A1::build() {
   card->addWidget(Panel1xx);
   auto *entry = new QVBoxLayout(Panel1xx);
   entry->setContentsMargins(0, 0, 0, 0);
+  entry->setSpacing(2);  // the rows stand close, as in the designed card
   entry->addWidget(Edit_Main = make<QLineEdit>("Edit_Main", Panel1xx));
   // The three contact blocks of each layout; the freight layout starts hidden.
   QWidget **panels[2][3] = {{&pan_ACPT1xx, &pan_ACPT2xx, &pan_ACPT3xx}, {&pan_ACPT1Car, &pan_ACPT2Car, &pan_ACPT3Car}};
@@ -228,6 +238,13 @@ void Tframe_S2A1::build() {
         blockEdits_ << block.edits[r];
         blockEdit_[layout][b][r] = block.edits[r];
       }
+      addressMemo_[layout][b] = block.address;
+      if (b == 0) {
+        (layout == 0 ? FlatButton37 : FlatButton5) = block.saveCustomerButton;
+        connect(block.saveCustomerButton, &QPushButton::clicked, this, [this] { FlatButton37Click(); });
+      }
+      if (block.clearButton)
+        connect(block.clearButton, &QPushButton::clicked, this, [this, b] { b == 1 ? FlB_DEL2Click() : FlB_DEL3Click(); });
       if (layout == 0) {
         *mapButtons[b] = block.mapButton;
         if (b > 0) {
@@ -242,6 +259,17 @@ void Tframe_S2A1::build() {
   buildOptionRows(entry, Panel1xx);
   entry->addWidget(pan_opt_ord = make<QWidget>("pan_opt_ord", Panel1xx));
   entry->addWidget(pan_ext_choice = make<QWidget>("pan_ext_choice", Panel1xx));
+  // Their rows are not built yet: they take no room in the entry area meanwhile.
+  pan_opt_ord->hide();
+  pan_ext_choice->hide();
+  // The delivery note for the driver, with the quick phrases of "전달내용".
+  auto *note = make<QWidget>("pan_etc", Panel1xx);
+  auto *nl = new QHBoxLayout(note);
+  nl->setContentsMargins(0, 0, 0, 0);
+  nl->addWidget(DBMemo_A3 = make<QLineEdit>("DBMemo_A3", note), 1);
+  DBMemo_A3->setPlaceholderText(QStringLiteral("전달내용"));
+  FlatButton1 = button("FlatButton1", QStringLiteral("전달내용"), note, nl);
+  entry->addWidget(note);
   FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
@@ -371,6 +399,8 @@ void Tframe_S2A1::SetPlaceholders() {
     e->Placeholder = QString::fromUtf8(kBlockRows[r - 1].placeholder);
     e->update();
   }
+  for (auto &layout : addressMemo_)
+    for (TDBEdit *m : layout) m->Placeholder = QStringLiteral(" 주소");
 }
 
 int Tframe_S2A1::shareClassOfSelected() const {
@@ -382,6 +412,8 @@ int Tframe_S2A1::shareClassOfSelected() const {
 void Tframe_S2A1::SetMaskedView(bool masked) {
   DBEdit1->setVisible(!masked);
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
+  for (auto &layout : addressMemo_)
+    for (TDBEdit *m : layout) m->setMasked(masked);
   for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setMasked(masked);
   for (QLineEdit *e : pan_amt_choice->amountEdits())
@@ -416,8 +448,10 @@ void Tframe_S2A1::ShowRecord() {
 
 QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
   QList<QLineEdit *> edits(blockEdits_.begin(), blockEdits_.end());
+  for (const auto &layout : addressMemo_)
+    for (TDBEdit *m : layout) edits << m;
   edits << pan_amt_choice->amountEdits();
-  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
+  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBMemo_A3 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
         << DBEdit_OrderMemo << DBEdit22 << DBMemo2;
   return edits;
 }
@@ -427,6 +461,9 @@ TDBEdit *Tframe_S2A1::twinOfBlockEdit(const QLineEdit *e) const {
     for (int b = 0; b < 3; ++b)
       for (int r = 0; r < 7; ++r)
         if (blockEdit_[layout][b][r] == e) return blockEdit_[1 - layout][b][r];
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b)
+      if (addressMemo_[layout][b] == e) return addressMemo_[1 - layout][b];
   return nullptr;
 }
 
@@ -555,6 +592,10 @@ void Tframe_S2A1::StoreEdits() {
     if (e->objectName().endsWith(QLatin1Char('C')) != freight) continue;
     session_.order.setValue(ColumnOfEdit(e->objectName()), e->text());
   }
+  for (int b = 0; b < 3; ++b) {
+    const TDBEdit *m = addressMemo_[freight ? 1 : 0][b];
+    session_.order.setValue(ColumnOfEdit(m->objectName()), m->text());
+  }
 }
 
 void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
@@ -585,7 +626,9 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"FlatButton3", FlatButton3},
       {"FlatButton7", optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
+      {"FlatButton37", FlatButton37},
       {"XiButton3", optionRows.XiButton3},
+      {"XiButton1", optionRows.XiButton1},
       {"FB103", optionRows.tripButtons[0][2]},
       {"FB203", optionRows.FB203},
       {"FB206", optionRows.FB206},
@@ -598,6 +641,7 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"DBEdit_A5", blockEdit_[0][0][4]},
       {"DBEdit_A6", blockEdit_[0][0][5]},
       {"DBEdit_A7", blockEdit_[0][0][6]},
+      {"DBMemo_A1", addressMemo_[0][0]},
       {"XiButton21", FlatPanel44->XiButton21},
       {"XiButton6", FlatPanel44->XiButton6},
       {"XiButton_Save", bar.XiButton_Save},

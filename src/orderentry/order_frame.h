@@ -16,13 +16,19 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QLabel;
+class QListWidget;
+class QMenu;
+class QAction;
+class QTimer;
 class QPushButton;
 class QTimeEdit;
 class QVBoxLayout;
@@ -34,6 +40,7 @@ class DriverActionBar;
 class ExpenseKindPanel;
 class ExportFilePanel;
 class OrderAmountPanel;
+class OrderCancelPanel;
 class OrderActionBar;
 class OrderTitleBar;
 class SurchargeAmountPanel;
@@ -82,6 +89,11 @@ struct OrderFrameHooks {
   std::function<void(class Tframe_S2A1 &, int block, const QString &text)> searchArea;
   // The contact book's search ("조회").
   std::function<void(class Tframe_S2A1 &)> runContactSearch;
+  // Stores a customer card (a new one without f_cust_no) in the customer register; the number
+  // stored, 0 when the save failed.
+  std::function<int(OrderRecord &card)> saveCustomerCard;
+  // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
+  std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
 };
 OrderFrameHooks &FrameHooks();
 
@@ -113,6 +125,35 @@ class Tframe_S2A1 : public QWidget {
   QWidget *Panel1xx = nullptr;
   QLineEdit *Edit_Main = nullptr;
   QWidget *FlatPanel_comment = nullptr;
+  // The delivery note (f_etc) and "전달내용", the quick phrases: pan_OPT3 with a button
+  // (FlatButtonK27 .. FlatButtonK30) and an edit (FlatEditK4 .. FlatEditK7) per phrase of
+  // OrderMacros. A click puts the phrase into the note at the caret, a right click edits it, Enter
+  // in its edit keeps it for every order window.
+  QLineEdit *DBMemo_A3 = nullptr;
+  QPushButton *FlatButton1 = nullptr;
+  QFrame *pan_OPT3 = nullptr;
+  std::array<QPushButton *, 4> FlatButtonK{};
+  std::array<QLineEdit *, 4> FlatEditK{};
+  void FlatButton1Click();
+  void FlatButtonK27Click(int slot);
+  void FlatButtonK27MouseDown(int slot);
+  void FlatEditK4Enter(int slot);
+  // "$": the declared goods value f_apoint_amt on pan_apoint_amt ("물품 신고가격"), read only once
+  // the goods are picked up or delivered (status 2 or 3).
+  QPushButton *FlatButton61 = nullptr, *FlatButton62 = nullptr;
+  QFrame *pan_apoint_amt = nullptr;
+  QLineEdit *DBEdit14 = nullptr;
+  void FlatButton61Click();
+  // The map's corrected point of the orderer into the orderer's customer (with its address unless
+  // coordsOnly); errors are ignored.
+  void SaveCustomerCoords(bool coordsOnly);
+  // "고객저장" of the start (1) or arrival (2) block: the block stored as a customer of the member
+  // company (new, or an update of the block's customer unless it is the orderer's own).
+  void FlatButton41Click(int block);
+  // "고객저장" of the orderer (FlatButton37, FlatButton5 in the freight layout): a new customer whose
+  // number the order and the call take, or an update of the order's customer.
+  QPushButton *FlatButton37 = nullptr, *FlatButton5 = nullptr;
+  void FlatButton37Click();
   QComboBox *FC_101 = nullptr;
   QCheckBox *CheckBox_Reserve = nullptr;
   QDateEdit *PlannerDatePicker5 = nullptr;
@@ -151,6 +192,10 @@ class Tframe_S2A1 : public QWidget {
   // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,
   // 2 arrival (letters A, B, C); row 0..6 (DBEdit_A1 .. DBEdit_A7).
   TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
+  // The address of a block (DBMemo_A1, DBMemo_B1, DBMemo_C1; "C" at the end in the freight layout).
+  TDBEdit *addressMemo(int layout, int block) const { return addressMemo_[layout][block]; }
+  // The block (0 orderer, 1 start, 2 arrival) of a block edit or address; -1 for other widgets.
+  int blockOfWidget(const QWidget *w) const;
   // The edits the order row backs (each shows the column ColumnOfEdit names).
   QList<QLineEdit *> dataEdits() const;
   // The same block edit of the other layout; none for an edit that is no block edit.
@@ -160,6 +205,61 @@ class Tframe_S2A1 : public QWidget {
   QCheckBox *chk_PICK = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
+
+  // The keyboard of the blocks (order_frame_keys.cpp). Enter in a name field (target 1 orderer or
+  // Edit_Main, 2 start, 3 arrival) searches customers in the window's customer panel.
+  void NameFieldEnter(int target, const QString &text);
+  // A double click: the edit and its column emptied.
+  void ClearDataEdit(QLineEdit *edit);
+  // A mobile or phone edit was left: the number with its dashes.
+  void PhoneEditExit(QLineEdit *edit);
+  // The area text of a block was typed over: its old area code and point are dropped.
+  void AreaEdited(int block);
+  // "지움" of the start and arrival blocks: the block emptied, the distance again, the focus in its area.
+  void FlB_DEL2Click();
+  void FlB_DEL3Click();
+  // The block's address in the layout shown.
+  void FocusAddressMemo(int block);
+  // The reservation: "예약", the date picker, the time edit's panel and its "OK".
+  QFrame *pan_time = nullptr;
+  QComboBox *ComboBox4 = nullptr, *ComboBox5 = nullptr;
+  QPushButton *XiButton45 = nullptr;
+  void CheckBox_ReserveClick();
+  void PlannerDatePicker5Change();
+  void DBEdit_ResvTimeEnter();
+  void XiButton45Click();
+  // "주문취소": the cancel panel with the reasons and the order's driver (or, for the companies of
+  // DeliveryFailureCompanies, the delivery-failure panel).
+  OrderCancelPanel *FlatPanel8 = nullptr;
+  void XiButton_OCancelClick();
+  // The forced-dispatch driver: "자동검색" takes the driver group of the start and arrival areas
+  // ("00" none), "기사삭제" takes the driver off.
+  void XiButton1Click();
+  void XiButton3Click();
+  // The stored delivery notes: the list pan_cust_etc_list ("기사 전달내용 목록", FlatButton53) with
+  // its scope FlatButton30 ("전체" tag 0, "고객" tag 1), and the store menu PopupMenu5 (FlatButton55):
+  // "고객용추가" (MenuItem2) and "전체용추가" (N16). An empty list closes itself after 1.5 s.
+  QPushButton *FlatButton53 = nullptr, *FlatButton55 = nullptr, *FlatButton30 = nullptr, *FlatButton54 = nullptr;
+  QFrame *pan_cust_etc_list = nullptr;
+  QListWidget *DBAdvGrid10 = nullptr;
+  QLabel *FlatPanel242 = nullptr, *FlatPanel238 = nullptr, *FlatPanel240 = nullptr;
+  QMenu *PopupMenu5 = nullptr;
+  QAction *MenuItem2 = nullptr, *N16 = nullptr;
+  QTimer *Timer_AllPanOff = nullptr;
+  void FlatButton53Click();
+  void FlatButton30Click();
+  void DBAdvGrid10DblClickCell(int row);
+  void MenuItem2Click();
+  void N16Click();
+  // The frequent places of the customer for the start (1) or arrival (2) block, pan_cust_ord_history:
+  // the "self" box CheckBox8, the name search Edit6 and the list; hidden when there are none.
+  QFrame *pan_cust_ord_history = nullptr;
+  QLabel *pan_cust_ord_title = nullptr;
+  QCheckBox *CheckBox8 = nullptr;
+  QLineEdit *Edit6 = nullptr;
+  QListWidget *FrequentPlacesList = nullptr;
+  int FrequentPlacesBlock = 1;
+  void ShowFrequentPlacesPanel(int block);
   // Follow-ups of a changed place (through the hooks; nothing while they are empty).
   void UpdatePlaceholders();
   void ShowFrequentPlaces(int kind);
@@ -317,6 +417,7 @@ class Tframe_S2A1 : public QWidget {
   void buildWeightedFeePanel();
   void buildExtraPanels();
   void bindEdits();
+  void bindBlockKeys();
   void paintCodeButtons(const CodeButtonStates &st, int row);
   void paintVehicleRow(const VehicleRowState &v);
   void setChosen(QWidget *button, bool chosen);
@@ -329,11 +430,19 @@ class Tframe_S2A1 : public QWidget {
   OrderSession &session_;
   QList<TDBEdit *> blockEdits_;
   TDBEdit *blockEdit_[2][3][7] = {};
+  TDBEdit *addressMemo_[2][3] = {};
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;
   // The pop-up of the tonnage list (its closing without a choice gives "화물" its place back).
   QWidget *tonnagePopup_ = nullptr;
 };
+
+// The customer card of the start (1) or arrival (2) block: the block's own customer number
+// (f_cust_no, 0 for a new one) and its columns; a new one also the register's defaults of a
+// customer taken from an order (today as f_in_date).
+OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today);
+// The customer card of the orderer, its texts cut to the register's byte lengths.
+OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today);
 
 // Empties the start block (arrival false) or the arrival block of the order.
 void ClearBlockColumns(OrderRecord &r, bool arrival);

@@ -94,6 +94,7 @@ void OrderOptionRows::build(QVBoxLayout *entry, QWidget *parent, QWidget *frame)
   auto *p12 = new QHBoxLayout(FlatPanel12);
   p12->setContentsMargins(0, 0, 0, 0);
   XiButton3 = optionButton(QStringLiteral("XiButton3"), QStringLiteral("기사삭제"), 0, FlatPanel12, p12);
+  XiButton1 = optionButton(QStringLiteral("XiButton1"), QStringLiteral("자동검색"), 0, FlatPanel12, p12);
   r0->addWidget(FlatPanel12);
   auto *smsOrd = pan_SMS_ord = make<QLabel>("pan_SMS_ord", pan_Choice);
   smsOrd->setText(QStringLiteral("SMS배차"));

@@ -26,6 +26,7 @@ struct OrderOptionRows {
   QPushButton *FlatButton7 = nullptr;  // "수수료무"
   QWidget *FlatPanel12 = nullptr;
   QPushButton *XiButton3 = nullptr;  // "기사삭제"
+  QPushButton *XiButton1 = nullptr;  // "자동검색": the driver group of the route
   QLabel *pan_SMS_ord = nullptr;
   // Index 0 the full layout, 1 the freight layout (names ending in "C").
   QPushButton *tripButtons[2][5] = {};  // FB101 .. FB105

@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_panels.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,19 +113,16 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   // Entering the orderer, start or arrival fields of the order frame points the customer panel's
   // choice at that block.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    if (!frame1_ || !now) return;
     auto *panel = dynamic_cast<CustomerPanelApi *>(frame2_);
-    if (!panel || !frame1_ || !now) return;
     if (now == frame1_->Edit_Main) {
-      panel->SetTarget(1);
+      if (panel) panel->SetTarget(1);
       return;
     }
-    for (int layout = 0; layout < 2; ++layout)
-      for (int block = 0; block < 3; ++block)
-        for (int row = 0; row < 7; ++row)
-          if (frame1_->blockEdit(layout, block, row) == now) {
-            panel->SetTarget(block + 1);
-            return;
-          }
+    const int block = frame1_->blockOfWidget(now);
+    if (block < 0) return;
+    frame1_->ActiveBlock = block;
+    if (panel) panel->SetTarget(block + 1);
   });
   if (WindowPanels().mapFrame) mapFrame_ = WindowPanels().mapFrame(*this);
   if (WindowPanels().driverOrders) drvOrders_ = WindowPanels().driverOrders(*this);
@@ -416,8 +415,10 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
   // direct dispatch and the like) belong to panels not built yet.
   if (!frame1_) return;
   Tframe_S2A1 &f = *frame1_;
+  if (f.Timer_AllPanOff) f.Timer_AllPanOff->stop();
   for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr,
-                                f.pnRealCost, f.pnNotCost})
+                                f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8, f.pan_cust_ord_history,
+                                f.pan_cust_etc_list, f.pan_OPT3, f.pan_apoint_amt})
     if (x) x->hide();
 }
 

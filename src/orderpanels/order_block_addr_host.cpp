@@ -2,11 +2,19 @@
 
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "core/app_context.h"
+#include "orderentry/order_area_entry.h"
+#include "orderentry/order_distance.h"
+#include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_frame_panels.h"
 #include "orderentry/order_window.h"
+#include "core/data/dm.h"
+#include "orderpanels/customer_card.h"
 #include "orderpanels/select_addr_cd.h"
 #include "shell/shell_context.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 namespace drav {
@@ -38,6 +46,8 @@ OrderBlockAddrHost::Columns OrderBlockAddrHost::columnsOf(int block) {
 
 void OrderBlockAddrHost::setPlaceName(const QString &name) {
   for (const QString &c : columnsOf(block_).placeNames) frame_.session().order.setValue(c, name);
+  if (block_ == 1) frame_.session().StartAreaText = name;
+  if (block_ == 2) frame_.session().ArrivalAreaText = name;
 }
 
 void OrderBlockAddrHost::setAreaCode(const QString &code) {
@@ -45,6 +55,8 @@ void OrderBlockAddrHost::setAreaCode(const QString &code) {
 }
 
 void OrderBlockAddrHost::setAddressText(const QString &text) {
+  // An opened order of a company that keeps its start address keeps it through a new area.
+  if (block_ == 1 && !frame_.session().OpenStartAddress.isEmpty()) return;
   frame_.session().order.setValue(columnsOf(block_).address, text);
 }
 
@@ -84,8 +96,7 @@ void OrderBlockAddrHost::moveFocus() {
     if (target) target->setFocus();
     return;
   }
-  // The block's address memo is not part of the frame yet: the block's area edit keeps the focus.
-  if (TDBEdit *e = frame_.blockEdit(frame_.fullLayoutShown() ? 0 : 1, block_, 6)) e->setFocus();
+  frame_.FocusAddressMemo(block_);
 }
 
 Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window) {
@@ -98,9 +109,18 @@ Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window) {
   return *popup;
 }
 
-void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &text) {
+void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
   Tfrm_DRAV2_S2A *window = frame.Host;
   if (!window || block < 0 || block > 2 || !frame.session().RowOpen) return;
+  OrderSession &s = frame.session();
+  window->HideFramePanels();
+  const QString trimmed = typed.trimmed();
+  if (trimmed.isEmpty()) {
+    // Nothing to look up: on to the block's address.
+    frame.FocusAddressMemo(block);
+    frame.UpdatePlaceholders();
+    return;
+  }
   Tframe_SelectAddrCD *popup = &OrderWindowAddrPopup(*window);
   AddrCodeHost *host = popup->adoptHost(std::make_unique<OrderBlockAddrHost>(frame, block));
   QWidget *panel = frame.blockEdit(frame.fullLayoutShown() ? 0 : 1, block, 6);
@@ -109,15 +129,73 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &text) {
   // Under the edit, kept inside the frame's entry area.
   at.setX(qMax(0, qMin(at.x(), area->width() - popup->pan_ADD->width())));
   popup->Prepare(area, at, host);
+  const QString text = CleanAreaText(block, trimmed, s.ViaStartText, s.ViaEndText);
   QString code, dong, addrText;
-  const TCallData &call = frame.session().CallData;
-  if (!popup->SearchAddr(text.trimmed(), call.AreaSqlList, call.AreaStarList, code, dong, addrText, true)) return;
-  // A single hit: the block takes it as the panels do (no point yet; the order fills it later).
-  host->setPlaceName(dong);
-  host->setAreaCode(code);
-  host->setAddressText(addrText);
-  host->followUp();
-  host->moveFocus();
+  const TCallData &call = s.CallData;
+  const bool one = popup->SearchAddr(text, call.AreaSqlList, call.AreaStarList, code, dong, addrText, true);
+  if (!one && !popup->pan_ADD->isHidden()) {
+    // Several areas: the operator chooses in the list, whose pick writes the block.
+    frame.UpdatePlaceholders();
+    return;
+  }
+  AreaEntry e;
+  e.block = block;
+  e.text = one && !dong.isEmpty() ? dong : text;
+  e.matched = one;
+  e.code = code;
+  e.address = addrText;
+  if (block == 1) e.openStartAddress = s.OpenStartAddress;
+  ApplyAreaEntry(s.order, e, FrameHooks().geocode);
+  if (block == 1) s.StartAreaText = e.text;
+  if (block == 2) s.ArrivalAreaText = e.text;
+  const OrderBlockAddrHost::Columns cols = OrderBlockAddrHost::columnsOf(block);
+  frame.PaintMapButton(block, s.order.toDouble(cols.lat) != 0 && s.order.toDouble(cols.lon) != 0);
+  if (one) {
+    if (block > 0) {
+      frame.ShowFrequentPlaces(block);
+      frame.pan_cust_add->ComboBox3->setCurrentText(QStringLiteral("0"));
+      QString selected;
+      if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
+        selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
+      if (IsCompanyListed(EntryEnv().distance.DistancePricingCompanies, selected,
+                          s.order.str(QStringLiteral("f_icom_no")).trimmed()))
+        frame.UpdateDistance();
+    }
+    if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(frame);
+    frame.CalcOrderTotals(0);
+  }
+  frame.ShowRecord();
+  if (block < 2) {
+    frame.FocusAddressMemo(block);
+  } else if (!one) {
+    frame.pan_amt_choice->DBEdit15->setFocus();
+  } else if (s.order.toInt64(QStringLiteral("f_aply_amt")) < 1) {
+    frame.pan_amt_choice->DBEdit56->setFocus();
+  } else {
+    // An order not yet dispatched is saved with "접수", a dispatched one confirmed with "확인".
+    const bool newBar = frame.FlatPanel30 && !frame.FlatPanel30->isHidden();
+    (newBar ? static_cast<QWidget *>(frame.FlatPanel30->XiButton_Save) : frame.FlatPanel6->XiButton_SaveD)->setFocus();
+  }
+  frame.UpdatePlaceholders();
+}
+
+int SaveOrderBlockCustomer(OrderRecord &card) {
+  if (!App().DRAV2_m_DM) return 0;
+  PrepareCustomerForSave(card, CardSmsTicks{});
+  if (card.toInt(QStringLiteral("f_cust_no")) >= 1) {
+    // An update from a block changes the block's columns and search keys only: the customer's
+    // message settings stay as the register has them.
+    OrderRecord update;
+    for (const QString &c : card.columns())
+      if (c.compare(QLatin1String("f_SMS_B_YN"), Qt::CaseInsensitive) != 0 &&
+          c.compare(QLatin1String("F_SMS_YN"), Qt::CaseInsensitive) != 0 &&
+          c.compare(QLatin1String("f_e_cust_sms"), Qt::CaseInsensitive) != 0)
+        update.setValue(c, card.value(c));
+    card = update;
+  }
+  const CustomerSaveOutcome o =
+      SaveCustomer(App().DRAV2_m_DM->DRAVDB_Func, card, PanelEnv().defaultPassword(card.str(QStringLiteral("f_com_no"))));
+  return o.saved ? o.custNo : 0;
 }
 
 }  // namespace drav

@@ -4,6 +4,8 @@
 // order row, then the frame refreshes its placeholders, frequent places, fee and totals.
 #include "orderpanels/addr_code_host.h"
 
+#include "orderentry/order_record.h"
+
 #include <QStringList>
 
 namespace drav {
@@ -49,5 +51,9 @@ Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window);
 // created on first use, placed under the block and run with the call's area lists; a single hit
 // is written into the block at once.
 void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &text);
+
+// A customer card made from an order block, stored in the register with its search keys (the
+// frame's saveCustomerCard hook); the number stored, 0 on failure.
+int SaveOrderBlockCustomer(OrderRecord &card);
 
 }  // namespace drav

@@ -12,6 +12,8 @@ namespace drav {
 void RegisterOrderPanels(const Settings &settings) {
   // Enter in an area edit of the order frame: the window's address-code popup.
   FrameHooks().searchArea = &SearchOrderBlockArea;
+  // "고객저장" of an order block: the card posted as the customer card posts it.
+  FrameHooks().saveCustomerCard = &SaveOrderBlockCustomer;
   // The member-company check after login.
   RegisterCustConfirm();
   SetGreetingCompanyName(settings.text(kKeyGreetingCompanyName));

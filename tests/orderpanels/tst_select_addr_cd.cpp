@@ -246,7 +246,8 @@ class TstSelectAddrCD : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
-  void nothingFoundLeavesTheBlockAsItWas() {
+  // Nothing found: the popup stays closed and the typed text becomes a free area of the block.
+  void nothingFoundTakesTheTextAsAFreeArea() {
     FrameHooks().searchArea = &SearchOrderBlockArea;
     QWidget owner;
     owner.show();
@@ -259,8 +260,9 @@ class TstSelectAddrCD : public QObject {
     f.SearchArea(1);
     auto *popup = qobject_cast<Tframe_SelectAddrCD *>(w->SelectAddrCD);
     QVERIFY(popup && !popup->pan_ADD->isVisible());
-    QVERIFY(f.session().order.str("f_s_dong_cd").isEmpty());
-    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(edit));
+    QCOMPARE(f.session().order.str("f_s_dong_cd"), QString("02001021"));
+    QCOMPARE(f.session().order.str("f_s_address"), QString("없는곳"));
+    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(f.addressMemo(0, 1)));
     QVERIFY(w->isEnabled());
     w->close();
     QTRY_VERIFY(w.isNull());

@@ -1,0 +1,756 @@
+// The keyboard of the order-entry frame's blocks and the reservation controls: Enter moves on,
+// Enter in a name field searches customers in the customer panel, a double click empties a field,
+// a phone number is written with its dashes on leaving, typing a new area drops the old area's code
+// and point; the reservation tick, date, time panel and lead time.
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/ui/prompt.h"
+#include "core/db/query.h"
+#include "core/db/text_limits.h"
+#include "core/text/text_helpers.h"
+#include "orderentry/driver_texts.h"
+#include "core/data/dm.h"
+#include "core/data/dm1.h"
+#include "core/lookups/driver_lookups.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_area_entry.h"
+#include "orderentry/order_cancel_panel.h"
+#include "orderentry/order_distance.h"
+#include "orderentry/order_entry_env.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_frequent_places.h"
+#include "orderentry/order_notes.h"
+#include "orderentry/order_reservation.h"
+#include "orderentry/order_window.h"
+#include "shell/ini/ini_settings.h"
+#include "shell/shell_context.h"
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QCursor>
+#include <QLabel>
+#include <QLocale>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace drav {
+
+namespace {
+
+// Double clicks on the data edits and entering the reservation time, for the frame.
+class BlockMouseFilter : public QObject {
+ public:
+  BlockMouseFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit) return false;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      frame_.ClearDataEdit(edit);
+      return true;
+    }
+    if (event->type() == QEvent::FocusIn && edit == frame_.DBEdit_ResvTime) frame_.DBEdit_ResvTimeEnter();
+    return false;
+  }
+
+ private:
+  Tframe_S2A1 &frame_;
+};
+
+// A right click on a quick phrase edits it.
+class PhraseMouseFilter : public QObject {
+ public:
+  PhraseMouseFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
+      return false;
+    for (int slot = 0; slot < 4; ++slot)
+      if (watched == frame_.FlatButtonK[slot]) {
+        frame_.FlatButtonK27MouseDown(slot);
+        return true;
+      }
+    return false;
+  }
+
+ private:
+  Tframe_S2A1 &frame_;
+};
+
+}  // namespace
+
+int Tframe_S2A1::blockOfWidget(const QWidget *w) const {
+  if (!w) return -1;
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b) {
+      if (addressMemo_[layout][b] == w) return b;
+      for (int r = 0; r < 7; ++r)
+        if (blockEdit_[layout][b][r] == w) return b;
+    }
+  return -1;
+}
+
+void Tframe_S2A1::bindBlockKeys() {
+  auto *mouse = new BlockMouseFilter(*this);
+  // Enter in a name field searches customers for its block (Edit_Main for the orderer).
+  connect(Edit_Main, &QLineEdit::returnPressed, this, [this] { NameFieldEnter(1, Edit_Main->text()); });
+  Edit_Main->installEventFilter(mouse);
+  for (int layout = 0; layout < 2; ++layout) {
+    for (int b = 0; b < 3; ++b) {
+      TDBEdit *name = blockEdit_[layout][b][0];
+      connect(name, &QLineEdit::returnPressed, this, [this, b, name] { NameFieldEnter(b + 1, name->text()); });
+      // The other fields: Enter moves on (the area edit searches, see bindEdits).
+      for (int r = 1; r < 6; ++r)
+        connect(blockEdit_[layout][b][r], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+      connect(addressMemo_[layout][b], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+      // Mobile and phone: written with dashes when left.
+      for (int r : {2, 4}) {
+        TDBEdit *phone = blockEdit_[layout][b][r];
+        connect(phone, &QLineEdit::editingFinished, this, [this, phone] { PhoneEditExit(phone); });
+      }
+      // A typed area no longer names the area whose code and point the block holds.
+      connect(blockEdit_[layout][b][6], &QLineEdit::textEdited, this, [this, b] { AreaEdited(b); });
+      for (int r = 0; r < 7; ++r) blockEdit_[layout][b][r]->installEventFilter(mouse);
+      addressMemo_[layout][b]->installEventFilter(mouse);
+    }
+  }
+  for (QLineEdit *memo : {DBMemo_A3, DBEdit_OrderMemo, DBMemo2}) {
+    connect(memo, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    memo->installEventFilter(mouse);
+  }
+
+  // The reservation: the tick, the date picker, and the time panel opened by the time edit.
+  connect(CheckBox_Reserve, &QCheckBox::clicked, this, [this] { CheckBox_ReserveClick(); });
+  connect(PlannerDatePicker5, &QDateEdit::dateChanged, this, [this] {
+    if (!painting_) PlannerDatePicker5Change();
+  });
+  DBEdit_ResvTime->installEventFilter(mouse);
+  pan_time = new QFrame(this);
+  pan_time->setObjectName(QStringLiteral("pan_time"));
+  pan_time->setFrameShape(QFrame::Box);
+  pan_time->setAutoFillBackground(true);
+  auto *row = new QHBoxLayout(pan_time);
+  row->setContentsMargins(4, 4, 4, 4);
+  ComboBox4 = new QComboBox(pan_time);
+  ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+  for (int h = 0; h < 24; ++h) ComboBox4->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
+  ComboBox4->setCurrentIndex(12);
+  ComboBox5 = new QComboBox(pan_time);
+  ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+  for (int m = 0; m < 60; m += 10) ComboBox5->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+  XiButton45 = new QPushButton(QStringLiteral("OK"), pan_time);
+  XiButton45->setObjectName(QStringLiteral("XiButton45"));
+  row->addWidget(ComboBox4);
+  row->addWidget(new QLabel(QStringLiteral("시"), pan_time));
+  row->addWidget(ComboBox5);
+  row->addWidget(new QLabel(QStringLiteral("분"), pan_time));
+  row->addWidget(XiButton45);
+  pan_time->adjustSize();
+  pan_time->hide();
+  connect(XiButton45, &QPushButton::clicked, this, [this] { XiButton45Click(); });
+
+  pan_cust_ord_history = new QFrame(this);
+  pan_cust_ord_history->setObjectName(QStringLiteral("pan_cust_ord_history"));
+  pan_cust_ord_history->setFrameShape(QFrame::Box);
+  pan_cust_ord_history->setAutoFillBackground(true);
+  auto *places = new QVBoxLayout(pan_cust_ord_history);
+  places->setContentsMargins(4, 4, 4, 4);
+  auto *head = new QHBoxLayout;
+  pan_cust_ord_title = new QLabel(pan_cust_ord_history);
+  pan_cust_ord_title->setObjectName(QStringLiteral("pan_cust_ord_title"));
+  head->addWidget(pan_cust_ord_title, 1);
+  CheckBox8 = new QCheckBox(QStringLiteral("본인"), pan_cust_ord_history);
+  CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
+  CheckBox8->setToolTip(QStringLiteral("고객 자신의 주요거래처만 검색 (그룹 미포함)"));
+  head->addWidget(CheckBox8);
+  Edit6 = new QLineEdit(pan_cust_ord_history);
+  Edit6->setObjectName(QStringLiteral("Edit6"));
+  head->addWidget(Edit6);
+  places->addLayout(head);
+  FrequentPlacesList = new QListWidget(pan_cust_ord_history);
+  FrequentPlacesList->setObjectName(QStringLiteral("FrequentPlacesList"));
+  places->addWidget(FrequentPlacesList);
+  pan_cust_ord_history->resize(400, 200);
+  pan_cust_ord_history->hide();
+  connect(Edit6, &QLineEdit::returnPressed, this, [this] { ShowFrequentPlacesPanel(FrequentPlacesBlock); });
+  connect(CheckBox8, &QCheckBox::clicked, this, [this] { ShowFrequentPlacesPanel(FrequentPlacesBlock); });
+
+  connect(optionRows.XiButton1, &QPushButton::clicked, this, [this] { XiButton1Click(); });
+  connect(optionRows.XiButton3, &QPushButton::clicked, this, [this] { XiButton3Click(); });
+
+  // The stored notes: the list and store buttons beside the reservation, the list panel and the menu.
+  FlatButton53 = new QPushButton(QStringLiteral("목록"), FlatPanel_comment);
+  FlatButton53->setObjectName(QStringLiteral("FlatButton53"));
+  FlatButton53->setToolTip(QStringLiteral("전달내용을 목록에서 선택"));
+  FlatButton55 = new QPushButton(QStringLiteral("저장"), FlatPanel_comment);
+  FlatButton55->setObjectName(QStringLiteral("FlatButton55"));
+  FlatButton55->setToolTip(QStringLiteral("전달내용 저장"));
+  FlatPanel_comment->layout()->addWidget(FlatButton53);
+  FlatPanel_comment->layout()->addWidget(FlatButton55);
+  PopupMenu5 = new QMenu(this);
+  PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
+  MenuItem2 = PopupMenu5->addAction(QStringLiteral("고객용추가"));
+  MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
+  N16 = PopupMenu5->addAction(QStringLiteral("전체용추가"));
+  N16->setObjectName(QStringLiteral("N16"));
+  pan_cust_etc_list = new QFrame(this);
+  pan_cust_etc_list->setObjectName(QStringLiteral("pan_cust_etc_list"));
+  pan_cust_etc_list->setFrameShape(QFrame::Box);
+  pan_cust_etc_list->setAutoFillBackground(true);
+  auto *notes = new QVBoxLayout(pan_cust_etc_list);
+  notes->setContentsMargins(4, 4, 4, 4);
+  auto *top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("기사 전달내용 목록"), pan_cust_etc_list), 1);
+  FlatPanel242 = new QLabel(pan_cust_etc_list);
+  FlatPanel242->setObjectName(QStringLiteral("FlatPanel242"));
+  top->addWidget(FlatPanel242);
+  FlatButton30 = new QPushButton(QStringLiteral("전체"), pan_cust_etc_list);
+  FlatButton30->setObjectName(QStringLiteral("FlatButton30"));
+  FlatButton30->setProperty("tag", 0);
+  top->addWidget(FlatButton30);
+  FlatButton54 = new QPushButton(QStringLiteral("닫기"), pan_cust_etc_list);
+  FlatButton54->setObjectName(QStringLiteral("FlatButton54"));
+  top->addWidget(FlatButton54);
+  notes->addLayout(top);
+  DBAdvGrid10 = new QListWidget(pan_cust_etc_list);
+  DBAdvGrid10->setObjectName(QStringLiteral("DBAdvGrid10"));
+  notes->addWidget(DBAdvGrid10);
+  FlatPanel238 = new QLabel(QStringLiteral("데이터가 없습니다."), pan_cust_etc_list);
+  FlatPanel238->setObjectName(QStringLiteral("FlatPanel238"));
+  FlatPanel240 = new QLabel(QStringLiteral("1.5초 후 자동 닫힘"), pan_cust_etc_list);
+  FlatPanel240->setObjectName(QStringLiteral("FlatPanel240"));
+  notes->addWidget(FlatPanel238);
+  notes->addWidget(FlatPanel240);
+  pan_cust_etc_list->resize(420, 220);
+  pan_cust_etc_list->hide();
+  Timer_AllPanOff = new QTimer(this);
+  Timer_AllPanOff->setObjectName(QStringLiteral("Timer_AllPanOff"));
+  Timer_AllPanOff->setSingleShot(true);
+  connect(Timer_AllPanOff, &QTimer::timeout, this, [this] {
+    if (Host) Host->HideFramePanels();
+  });
+  connect(FlatButton53, &QPushButton::clicked, this, [this] { FlatButton53Click(); });
+  connect(FlatButton30, &QPushButton::clicked, this, [this] { FlatButton30Click(); });
+  connect(FlatButton54, &QPushButton::clicked, this, [this] {
+    if (Host) Host->HideFramePanels();
+  });
+  connect(DBAdvGrid10, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { DBAdvGrid10DblClickCell(DBAdvGrid10->row(item) + 1); });
+  connect(FlatButton55, &QPushButton::clicked, this, [this] {
+    if (Host) Host->HideFramePanels();
+    PopupMenu5->popup(QCursor::pos());
+  });
+  connect(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
+  connect(N16, &QAction::triggered, this, [this] { N16Click(); });
+
+  // The quick phrases.
+  pan_OPT3 = new QFrame(this);
+  pan_OPT3->setObjectName(QStringLiteral("pan_OPT3"));
+  pan_OPT3->setFrameShape(QFrame::Box);
+  pan_OPT3->setAutoFillBackground(true);
+  auto *phrases = new QHBoxLayout(pan_OPT3);
+  phrases->setContentsMargins(4, 4, 4, 4);
+  auto *phraseMouse = new PhraseMouseFilter(*this);
+  for (int slot = 0; slot < 4; ++slot) {
+    auto *b = FlatButtonK[slot] = new QPushButton(Shell().IniOpts.OrderMacros[slot], pan_OPT3);
+    b->setObjectName(QStringLiteral("FlatButtonK%1").arg(27 + slot));
+    b->setProperty("tag", slot);
+    b->installEventFilter(phraseMouse);
+    auto *e = FlatEditK[slot] = new QLineEdit(pan_OPT3);
+    e->setObjectName(QStringLiteral("FlatEditK%1").arg(4 + slot));
+    e->hide();
+    phrases->addWidget(b);
+    phrases->addWidget(e);
+    connect(b, &QPushButton::clicked, this, [this, slot] { FlatButtonK27Click(slot); });
+    connect(e, &QLineEdit::returnPressed, this, [this, slot] { FlatEditK4Enter(slot); });
+  }
+  pan_OPT3->adjustSize();
+  pan_OPT3->hide();
+  connect(FlatButton1, &QPushButton::clicked, this, [this] { FlatButton1Click(); });
+
+  // The declared goods value.
+  FlatButton61 = new QPushButton(QStringLiteral("$"), FlatPanel_comment);
+  FlatButton61->setObjectName(QStringLiteral("FlatButton61"));
+  FlatButton61->setToolTip(QStringLiteral("물품 신고가격 등록"));
+  FlatPanel_comment->layout()->addWidget(FlatButton61);
+  pan_apoint_amt = new QFrame(this);
+  pan_apoint_amt->setObjectName(QStringLiteral("pan_apoint_amt"));
+  pan_apoint_amt->setFrameShape(QFrame::Box);
+  pan_apoint_amt->setAutoFillBackground(true);
+  auto *value = new QHBoxLayout(pan_apoint_amt);
+  value->setContentsMargins(4, 4, 4, 4);
+  value->addWidget(new QLabel(QStringLiteral("물품 신고가격"), pan_apoint_amt));
+  DBEdit14 = new QLineEdit(pan_apoint_amt);
+  DBEdit14->setObjectName(QStringLiteral("DBEdit14"));
+  DBEdit14->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), DBEdit14));
+  value->addWidget(DBEdit14);
+  value->addWidget(new QLabel(QStringLiteral("원"), pan_apoint_amt));
+  FlatButton62 = new QPushButton(QStringLiteral("닫기"), pan_apoint_amt);
+  FlatButton62->setObjectName(QStringLiteral("FlatButton62"));
+  value->addWidget(FlatButton62);
+  pan_apoint_amt->adjustSize();
+  pan_apoint_amt->hide();
+  connect(FlatButton61, &QPushButton::clicked, this, [this] { FlatButton61Click(); });
+  connect(FlatButton62, &QPushButton::clicked, this, [this] {
+    if (Host) Host->HideFramePanels();
+  });
+  connect(DBEdit14, &QLineEdit::textEdited, this, [this](const QString &typed) {
+    if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_apoint_amt"), AmountOfText(typed));
+  });
+  connect(DBEdit14, &QLineEdit::returnPressed, this, [this] {
+    if (Host) Host->HideFramePanels();
+  });
+
+  connect(FlatButton41, &QPushButton::clicked, this, [this] { FlatButton41Click(1); });
+  connect(FlatButton39, &QPushButton::clicked, this, [this] { FlatButton41Click(2); });
+
+  FlatPanel8 = new OrderCancelPanel(this);
+  connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
+}
+
+void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {
+  if (!Host) return;
+  Host->CreateSubFrame(2);
+  if (auto *panel = dynamic_cast<CustomerPanelApi *>(Host->subFrame(2))) panel->SearchFor(target, text.trimmed());
+}
+
+void Tframe_S2A1::ClearDataEdit(QLineEdit *edit) {
+  edit->clear();
+  if (edit == Edit_Main || !session_.RowOpen) return;
+  const QString col = ColumnOfEdit(edit->objectName());
+  if (col.isEmpty()) return;
+  session_.order.setValue(col, QString());
+  if (TDBEdit *twin = twinOfBlockEdit(edit)) twin->clear();
+  const int block = blockOfWidget(edit);
+  if (block >= 0 && (edit == blockEdit_[0][block][6] || edit == blockEdit_[1][block][6])) AreaEdited(block);
+}
+
+void Tframe_S2A1::PhoneEditExit(QLineEdit *edit) {
+  if (!session_.RowOpen) return;
+  const QString col = ColumnOfEdit(edit->objectName());
+  if (col.isEmpty()) return;
+  const QString number = FormatPhoneNo(OnlyDigits(session_.order.str(col)));
+  session_.order.setValue(col, number);
+  if (edit->text() != number) edit->setText(number);
+  if (TDBEdit *twin = twinOfBlockEdit(edit)) twin->setText(number);
+}
+
+void Tframe_S2A1::AreaEdited(int block) {
+  if (!session_.RowOpen) return;
+  ForgetAreaChoice(session_.order, block);
+  PaintMapButton(block, false);
+}
+
+void Tframe_S2A1::FocusAddressMemo(int block) {
+  if (block < 0 || block > 2) return;
+  const bool car = Host ? Host->FreightLayout : !fullLayoutShown();
+  addressMemo_[car ? 1 : 0][block]->setFocus();
+}
+
+void Tframe_S2A1::FlB_DEL2Click() {
+  if (!session_.RowOpen) return;
+  clearBlock(1);
+  ShowRecord();
+  blockEdit(pan_ACPT2xx->isHidden() ? 1 : 0, 1, 6)->setFocus();
+}
+
+void Tframe_S2A1::FlB_DEL3Click() {
+  if (!session_.RowOpen) return;
+  clearBlock(2);
+  ShowRecord();
+  blockEdit(pan_ACPT3xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
+}
+
+void Tframe_S2A1::ShowFrequentPlacesPanel(int block) {
+  if (!session_.RowOpen || (block != 1 && block != 2)) return;
+  FrequentPlacesBlock = block;
+  QVector<OrderRecord> rows;
+  const FrequentPlacesRequest r = FrequentPlacesOf(session_.order, block, CheckBox8->isChecked(), Edit6->text());
+  // A failed look-up leaves the list as it was.
+  if (!LoadFrequentPlaces(DRAVDB_Sub1, r, rows) && r.custNo > 0) return;
+  FrequentPlacesList->clear();
+  for (const OrderRecord &row : rows)
+    FrequentPlacesList->addItem(QStringList{row.str(QStringLiteral("f_cust_nm")).trimmed(),
+                                            row.str(QStringLiteral("f_cust_name")).trimmed(),
+                                            row.str(QStringLiteral("f_s_point")).trimmed()}
+                                    .join(QLatin1Char(' ')));
+  if (rows.isEmpty()) {
+    pan_cust_ord_history->hide();
+    return;
+  }
+  pan_cust_ord_title->setText((block == 1 ? QStringLiteral("출발지") : QStringLiteral("도착지")) +
+                              QStringLiteral(" - 자주 가는 거래처"));
+  pan_cust_ord_history->move(pan_cust_ord_history->x(), 150);
+  pan_cust_ord_history->raise();
+  pan_cust_ord_history->show();
+}
+
+void Tframe_S2A1::XiButton1Click() {
+  if (!session_.RowOpen) return;
+  session_.order.setValue(QStringLiteral("f_drv_group"),
+                          GetDriverGroup(lookupDb(), session_.order.str(QStringLiteral("f_s_dong_cd")).trimmed(),
+                                         session_.order.str(QStringLiteral("f_e_dong_cd")).trimmed()));
+}
+
+void Tframe_S2A1::XiButton3Click() {
+  if (!session_.RowOpen) return;
+  OrderRecord &r = session_.order;
+  // The numbers are stored empty (NULL), the ID as an empty text.
+  for (const char *c : {"f_per_no", "f_e_per_set", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
+  r.setValue(QStringLiteral("f_per_ID"), QStringLiteral(""));
+  r.setValue(QStringLiteral("f_e_per_no_charge"), 0);
+  Edit1->clear();
+}
+
+// ---------------------------------------------------------------- quick phrases
+
+void Tframe_S2A1::FlatButton1Click() {
+  if (pan_OPT3->isVisible()) {
+    if (Host) Host->HideFramePanels();
+    return;
+  }
+  for (int slot = 0; slot < 4; ++slot) {
+    FlatEditK[slot]->hide();
+    FlatEditK[slot]->setEnabled(false);
+    FlatButtonK[slot]->setText(Shell().IniOpts.OrderMacros[slot]);
+    FlatButtonK[slot]->show();
+  }
+  pan_OPT3->adjustSize();
+  pan_OPT3->move(DBMemo_A3->mapTo(this, QPoint(0, DBMemo_A3->height())));
+  pan_OPT3->raise();
+  pan_OPT3->show();
+}
+
+void Tframe_S2A1::FlatButtonK27Click(int slot) {
+  if (!session_.RowOpen || slot < 0 || slot > 3) return;
+  const QString phrase = FlatButtonK[slot]->text();
+  const int at = DBMemo_A3->cursorPosition();
+  QString text = DBMemo_A3->text();
+  text.insert(at, phrase);
+  text = FitText(text, session_.ColumnLimits.of(QStringLiteral("f_etc")));
+  session_.order.setValue(QStringLiteral("f_etc"), text);
+  DBMemo_A3->setText(text);
+  pan_OPT3->hide();
+  DBMemo_A3->setCursorPosition(qMin(at + int(phrase.size()), int(text.size())));
+  DBMemo_A3->setFocus();
+}
+
+void Tframe_S2A1::FlatButtonK27MouseDown(int slot) {
+  if (slot < 0 || slot > 3) return;
+  for (int other = 0; other < 4; ++other) {
+    if (other == slot) continue;
+    FlatEditK[other]->hide();
+    FlatEditK[other]->setEnabled(false);
+    FlatButtonK[other]->show();
+  }
+  FlatButtonK[slot]->hide();
+  QLineEdit *e = FlatEditK[slot];
+  e->setText(Shell().IniOpts.OrderMacros[slot]);
+  e->setEnabled(true);
+  e->show();
+  e->setFocus();
+}
+
+void Tframe_S2A1::FlatEditK4Enter(int slot) {
+  if (slot < 0 || slot > 3) return;
+  // Kept for every order window; the settings file is written with the other settings.
+  Shell().IniOpts.OrderMacros[slot] = FlatEditK[slot]->text();
+  FlatEditK[slot]->hide();
+  FlatButtonK[slot]->setText(FlatEditK[slot]->text());
+  FlatButtonK[slot]->setEnabled(true);
+  FlatButtonK[slot]->show();
+}
+
+void Tframe_S2A1::FlatButton61Click() {
+  if (!session_.RowOpen) return;
+  pan_apoint_amt->move(5, 197);
+  DBEdit14->setText(AmountText(session_.order.value(QStringLiteral("f_apoint_amt"))));
+  pan_apoint_amt->raise();
+  pan_apoint_amt->show();
+  const int status = session_.order.str(QStringLiteral("f_status")).trimmed().toInt();
+  const bool carried = status == 2 || status == 3;
+  DBEdit14->setEnabled(!carried);
+  (carried ? static_cast<QWidget *>(FlatButton62) : DBEdit14)->setFocus();
+}
+
+void Tframe_S2A1::SaveCustomerCoords(bool coordsOnly) {
+  if (!session_.RowOpen) return;
+  const OrderRecord &r = session_.order;
+  const int custNo = r.toInt(QStringLiteral("f_cust_no"));
+  if (custNo < 1) return;
+  // Degrees with four decimals, as the customer register keeps them.
+  const auto degrees = [&r](const char *col) { return std::round(r.toDouble(QLatin1String(col)) * 10000.0) / 10000.0; };
+  QString sql = QStringLiteral("UPDATE q_customer SET f_lon = ?, f_lat = ?");
+  QVariantList values{degrees("f_lon"), degrees("f_lat")};
+  if (!coordsOnly) {
+    sql += QStringLiteral(", f_address = ?");
+    values << r.str(QStringLiteral("f_address")).trimmed();
+  }
+  sql += QStringLiteral(" WHERE f_cust_no = ?");
+  values << custNo;
+  DbQuery q(DRAVDB_Sub1, QStringLiteral("S2a-SaveCustomerCoords"));
+  q.exec(sql, values);
+}
+
+OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today) {
+  const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
+  const auto col = [&](const char *c) { return order.str(p + QLatin1String(c)).trimmed(); };
+  OrderRecord card;
+  const int own = order.toInt(p + QStringLiteral("no"));
+  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
+  card.setValue(QStringLiteral("f_s_point"), col("pos"));
+  card.setValue(QStringLiteral("f_s_point_cd"), col("dong_cd"));
+  card.setValue(QStringLiteral("f_cust_nm"), col("cust_nm"));
+  card.setValue(QStringLiteral("f_cust_name"), col("nm"));
+  card.setValue(QStringLiteral("f_cust_part"), col("part"));
+  card.setValue(QStringLiteral("f_cust_tel"), col("tel"));
+  card.setValue(QStringLiteral("f_cust_hp"), col("addr"));
+  card.setValue(QStringLiteral("f_cust_xtel"), col("xtel"));
+  card.setValue(QStringLiteral("f_address"), col("address"));
+  card.setValue(QStringLiteral("f_addr_ext"), col("addr_x"));
+  card.setValue(QStringLiteral("f_spec"), col("spec"));
+  card.setValue(QStringLiteral("f_lon"), order.toDouble(p + QStringLiteral("lon")));
+  card.setValue(QStringLiteral("f_lat"), order.toDouble(p + QStringLiteral("lat")));
+  if (own >= 1) return card;
+  card.setValue(QStringLiteral("f_pic_pos"), col("pos"));
+  card.setValue(QStringLiteral("f_jangbu_cd"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_int_YN"), QStringLiteral("01"));
+  card.setValue(QStringLiteral("f_in_date"), today);
+  card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
+  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
+  card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
+  card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
+  return card;
+}
+
+OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) {
+  const auto cut = [&order](const char *c, int bytes) { return TruncateMbcs(order.str(QLatin1String(c)), bytes); };
+  OrderRecord card;
+  const int own = order.toInt(QStringLiteral("f_cust_no"));
+  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
+  card.setValue(QStringLiteral("f_s_point"), cut("f_xxxxx", 30));
+  card.setValue(QStringLiteral("f_s_point_cd"), order.str(QStringLiteral("f_xxxxx_cd")).trimmed());
+  card.setValue(QStringLiteral("f_cust_nm"), cut("f_cust_nm", 50));
+  card.setValue(QStringLiteral("f_cust_name"), cut("f_cust_name", 20));
+  card.setValue(QStringLiteral("f_cust_part"), cut("f_cust_part", 30));
+  card.setValue(QStringLiteral("f_cust_tel"), cut("f_cust_tel", 30));
+  card.setValue(QStringLiteral("f_cust_hp"), cut("f_cust_hp", 30));
+  card.setValue(QStringLiteral("f_cust_fax"), cut("f_cust_fax", 30));
+  card.setValue(QStringLiteral("f_cust_xtel"), cut("f_cust_xtel", 10));
+  card.setValue(QStringLiteral("f_address"), cut("f_address", 100));
+  card.setValue(QStringLiteral("f_addr_ext"), cut("f_addr_x", 255));
+  card.setValue(QStringLiteral("f_spec"), cut("f_spec", 100));
+  if (own >= 1) return card;
+  card.setValue(QStringLiteral("f_pic_pos"), cut("f_pic_pos", 30));
+  card.setValue(QStringLiteral("f_lon"), order.toDouble(QStringLiteral("f_lon")));
+  card.setValue(QStringLiteral("f_lat"), order.toDouble(QStringLiteral("f_lat")));
+  card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QStringLiteral("f_j_type")).trimmed());
+  card.setValue(QStringLiteral("f_int_YN"), order.str(QStringLiteral("f_int_YN")).trimmed());
+  card.setValue(QStringLiteral("f_in_date"), today);
+  card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
+  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
+  card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
+  card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
+  return card;
+}
+
+void Tframe_S2A1::FlatButton37Click() {
+  if (!session_.RowOpen) return;
+  OrderRecord &r = session_.order;
+  if (r.str(QStringLiteral("f_cust_nm")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("고객(회사)명이 없습니다."));
+    return;
+  }
+  if (r.str(QStringLiteral("f_xxxxx")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("[기준동]이 없습니다."));
+    return;
+  }
+  if (r.str(QStringLiteral("f_xxxxx_cd")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("[기준동 코드]가 없습니다."));
+    return;
+  }
+  OrderRecord card = OrdererCustomerCard(r, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+  const bool isNew = card.toInt(QStringLiteral("f_cust_no")) < 1;
+  const int saved = FrameHooks().saveCustomerCard ? FrameHooks().saveCustomerCard(card) : 0;
+  if (saved < 1) {
+    ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
+    return;
+  }
+  if (isNew) {
+    r.setValue(QStringLiteral("f_cust_no"), saved);
+    r.setValue(QStringLiteral("f_cust_ID"), QString::number(saved));
+    session_.CallData.CustNo = saved;
+  }
+  blockEdit(pan_ACPT1xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
+}
+
+void Tframe_S2A1::FlatButton41Click(int block) {
+  if (!session_.RowOpen || (block != 1 && block != 2)) return;
+  OrderRecord &r = session_.order;
+  const int orderer = r.toInt(QStringLiteral("f_cust_no"));
+  if (orderer < 1) return;
+  const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
+  if (r.str(p + QStringLiteral("cust_nm")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("고객(회사)명이 없습니다."));
+    return;
+  }
+  if (r.str(p + QStringLiteral("dong_cd")).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("[기준동]이 없습니다."));
+    return;
+  }
+  const int own = r.toInt(p + QStringLiteral("no"));
+  // The orderer's own customer is kept by the orderer's save, not by a block's.
+  if (own >= 1 && own == orderer) return;
+  OrderRecord card = BlockCustomerCard(r, block, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+  const int saved = FrameHooks().saveCustomerCard ? FrameHooks().saveCustomerCard(card) : 0;
+  if (saved < 1) {
+    ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
+    return;
+  }
+  if (own < 1) r.setValue(p + QStringLiteral("no"), saved);
+  blockEdit(pan_ACPT3xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
+}
+
+// ---------------------------------------------------------------- stored notes
+
+void Tframe_S2A1::FlatButton53Click() {
+  if (!session_.RowOpen) return;
+  if (Host) Host->HideFramePanels();
+  pan_cust_etc_list->move(29, 420);
+  pan_cust_etc_list->raise();
+  pan_cust_etc_list->show();
+  QStringList notes;
+  if (!LoadStoredNotes(DRAVDB_Sub1, session_.order, FlatButton30->property("tag").toInt() == 0, notes)) {
+    pan_cust_etc_list->hide();
+    return;
+  }
+  DBAdvGrid10->clear();
+  DBAdvGrid10->addItems(notes);
+  const bool empty = notes.isEmpty();
+  FlatPanel242->setText(QStringLiteral("cnt : ") + QLocale(QLocale::English).toString(notes.size()));
+  DBAdvGrid10->setEnabled(!empty);
+  FlatPanel238->setVisible(empty);
+  FlatPanel240->setVisible(empty);
+  if (empty) {
+    FlatButton54->setFocus();
+    Timer_AllPanOff->start(1500);
+  } else {
+    DBAdvGrid10->setCurrentRow(0);
+    DBAdvGrid10->setFocus();
+  }
+}
+
+void Tframe_S2A1::FlatButton30Click() {
+  const bool all = FlatButton30->property("tag").toInt() == 0;
+  FlatButton30->setProperty("tag", all ? 1 : 0);
+  FlatButton30->setText(all ? QStringLiteral("고객") : QStringLiteral("전체"));
+  FlatButton53Click();
+}
+
+void Tframe_S2A1::DBAdvGrid10DblClickCell(int row) {
+  if (row <= 0 || row > DBAdvGrid10->count() || !session_.RowOpen) return;
+  session_.order.setValue(QStringLiteral("f_etc"), session_.order.str(QStringLiteral("f_etc")) +
+                                                       DBAdvGrid10->item(row - 1)->text().trimmed());
+  pan_cust_etc_list->hide();
+}
+
+void Tframe_S2A1::MenuItem2Click() {
+  if (session_.RowOpen) StoreCustomerNote(DRAVDB_Sub1, session_.order, session_.order.str(QStringLiteral("f_etc")));
+}
+
+void Tframe_S2A1::N16Click() {
+  if (session_.RowOpen) StoreCompanyNote(DRAVDB_Sub1, session_.order, session_.order.str(QStringLiteral("f_etc")));
+}
+
+// ---------------------------------------------------------------- reservation
+
+void Tframe_S2A1::CheckBox_ReserveClick() {
+  if (!session_.RowOpen) return;
+  SetReserved(session_.order, CheckBox_Reserve->isChecked());
+  ShowCodeButtons(0);
+  ApplyReservationMarks(session_.order);
+  ShowRecord();
+}
+
+void Tframe_S2A1::PlannerDatePicker5Change() {
+  if (!session_.RowOpen || session_.order.str(QStringLiteral("f_reserve")).trimmed() != QLatin1String("01")) return;
+  session_.order.setValue(QStringLiteral("f_resv_date"), PlannerDatePicker5->date().toString(QStringLiteral("yyyy-MM-dd")));
+  ShowRecord();
+  // The time edit opens the time panel when it takes the focus.
+  if (DBEdit_ResvTime->hasFocus()) DBEdit_ResvTimeEnter();
+  else DBEdit_ResvTime->setFocus();
+}
+
+void Tframe_S2A1::DBEdit_ResvTimeEnter() {
+  if (!session_.RowOpen) return;
+  pan_time->move(145, 435);
+  pan_time->show();
+  pan_time->raise();
+  if (const auto items = ReservationTimeItems(session_.order.str(QStringLiteral("f_resv_time")))) {
+    ComboBox4->setCurrentIndex(items->first);
+    ComboBox5->setCurrentIndex(items->second);
+  }
+  ComboBox4->setFocus();
+}
+
+void Tframe_S2A1::XiButton45Click() {
+  if (!session_.RowOpen) return;
+  const int companyDefault = App().ComInitVals.isEmpty() ? 0 : App().ComInitVals[0].F_resv_order_auto;
+  ConfirmReservationTime(session_.order, ComboBox4->currentText(), ComboBox5->currentText(), companyDefault);
+  ApplyReservationMarks(session_.order);
+  pan_time->hide();
+  ShowRecord();
+}
+
+}  // namespace drav
+
+namespace drav {
+
+// ---------------------------------------------------------------- cancel panel
+
+void Tframe_S2A1::XiButton_OCancelClick() {
+  if (!session_.RowOpen) return;
+  QString selected;
+  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
+    selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
+  if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected,
+                      session_.order.str(QStringLiteral("f_icom_no")).trimmed())) {
+    if (FrameHooks().openDeliveryFailurePanel) FrameHooks().openDeliveryFailurePanel(*this);
+    return;
+  }
+  std::array<QString, 10> captions;
+  for (int i = 0; i < 10; ++i) captions[i] = FlatPanel8->cancel_R[i]->text();
+  QList<QPair<QString, QString>> rows;
+  if (MemTable *codes = App().DRAV2_m_DM1 ? App().DRAV2_m_DM1->CodeDataSet(13) : nullptr)
+    for (int r = 0; r < codes->rowCount(); ++r)
+      rows.append({codes->value(r, 0).toString(), codes->value(r, 1).toString()});
+  FillCancelReasons(rows, captions);
+  for (int i = 0; i < 10; ++i) FlatPanel8->cancel_R[i]->setText(captions[i]);
+  FlatPanel8->move(111, 283);
+  TDriver_Info driver;
+  if (const int no = CancelPanelDriver(session_.order)) LoadDriverInfo(lookupDb(), no, driver);
+  const QStringList labels = CancelDriverLabels(driver);
+  for (int i = 0; i < 4; ++i) FlatPanel8->lbl[i]->setText(labels[i]);
+  // The order's virtual account stays bound while the panel is open: only a confirmed cancel lets
+  // it go, so a panel closed without one leaves the deposit link of the order as it was.
+  FlatPanel8->adjustSize();
+  FlatPanel8->raise();
+  FlatPanel8->show();
+}
+
+}  // namespace drav
