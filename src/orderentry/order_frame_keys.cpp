@@ -501,29 +501,11 @@ void Tframe_S2A1::SaveCustomerCoords(bool coordsOnly) {
   q.exec(sql, values);
 }
 
-OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today) {
-  const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
-  const auto col = [&](const char *c) { return order.str(p + QLatin1String(c)).trimmed(); };
-  OrderRecord card;
-  const int own = order.toInt(p + QStringLiteral("no"));
-  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
-  card.setValue(QStringLiteral("f_s_point"), col("pos"));
-  card.setValue(QStringLiteral("f_s_point_cd"), col("dong_cd"));
-  card.setValue(QStringLiteral("f_cust_nm"), col("cust_nm"));
-  card.setValue(QStringLiteral("f_cust_name"), col("nm"));
-  card.setValue(QStringLiteral("f_cust_part"), col("part"));
-  card.setValue(QStringLiteral("f_cust_tel"), col("tel"));
-  card.setValue(QStringLiteral("f_cust_hp"), col("addr"));
-  card.setValue(QStringLiteral("f_cust_xtel"), col("xtel"));
-  card.setValue(QStringLiteral("f_address"), col("address"));
-  card.setValue(QStringLiteral("f_addr_ext"), col("addr_x"));
-  card.setValue(QStringLiteral("f_spec"), col("spec"));
-  card.setValue(QStringLiteral("f_lon"), order.toDouble(p + QStringLiteral("lon")));
-  card.setValue(QStringLiteral("f_lat"), order.toDouble(p + QStringLiteral("lat")));
-  if (own >= 1) return card;
-  card.setValue(QStringLiteral("f_pic_pos"), col("pos"));
-  card.setValue(QStringLiteral("f_jangbu_cd"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("f_int_YN"), QStringLiteral("01"));
+namespace {
+
+// What a customer stored from an order starts with: today as its first day, no order yet
+// (2008-01-01), in use, cash, ordinary grade, in the order's intake group and company.
+void SetNewCustomerDefaults(OrderRecord &card, const OrderRecord &order, const QString &today) {
   card.setValue(QStringLiteral("f_in_date"), today);
   card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
   card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
@@ -532,6 +514,37 @@ OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString
   card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
   card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
   card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
+}
+
+}  // namespace
+
+OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today) {
+  // The block's columns, named by the start block's (f_s_...); the arrival block's are f_e_....
+  const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
+  const auto col = [&](const char *startColumn) {
+    return order.str(p + QLatin1String(startColumn).mid(4)).trimmed();
+  };
+  OrderRecord card;
+  const int own = order.toInt(p + QStringLiteral("no"));
+  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
+  card.setValue(QStringLiteral("f_s_point"), col("f_s_pos"));
+  card.setValue(QStringLiteral("f_s_point_cd"), col("f_s_dong_cd"));
+  card.setValue(QStringLiteral("f_cust_nm"), col("f_s_cust_nm"));
+  card.setValue(QStringLiteral("f_cust_name"), col("f_s_nm"));
+  card.setValue(QStringLiteral("f_cust_part"), col("f_s_part"));
+  card.setValue(QStringLiteral("f_cust_tel"), col("f_s_tel"));
+  card.setValue(QStringLiteral("f_cust_hp"), col("f_s_addr"));
+  card.setValue(QStringLiteral("f_cust_xtel"), col("f_s_xtel"));
+  card.setValue(QStringLiteral("f_address"), col("f_s_address"));
+  card.setValue(QStringLiteral("f_addr_ext"), col("f_s_addr_x"));
+  card.setValue(QStringLiteral("f_spec"), col("f_s_spec"));
+  card.setValue(QStringLiteral("f_lon"), order.toDouble(p + QStringLiteral("lon")));
+  card.setValue(QStringLiteral("f_lat"), order.toDouble(p + QStringLiteral("lat")));
+  if (own >= 1) return card;
+  card.setValue(QStringLiteral("f_pic_pos"), col("f_s_pos"));
+  card.setValue(QStringLiteral("f_jangbu_cd"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_int_YN"), QStringLiteral("01"));
+  SetNewCustomerDefaults(card, order, today);
   return card;
 }
 
@@ -558,14 +571,7 @@ OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) 
   card.setValue(QStringLiteral("f_lat"), order.toDouble(QStringLiteral("f_lat")));
   card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QStringLiteral("f_j_type")).trimmed());
   card.setValue(QStringLiteral("f_int_YN"), order.str(QStringLiteral("f_int_YN")).trimmed());
-  card.setValue(QStringLiteral("f_in_date"), today);
-  card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
-  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
-  card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
-  card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
+  SetNewCustomerDefaults(card, order, today);
   return card;
 }
 
