@@ -29,6 +29,7 @@ OrderAmountPanel::OrderAmountPanel(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pan_amt_choice"));
   auto *am = new QGridLayout(this);
   am->setContentsMargins(0, 0, 0, 0);
+  am->setVerticalSpacing(2);  // as close as the entry rows above
   const struct {
     QLabel *OrderAmountPanel::*label;
     const char *labelName, *caption;

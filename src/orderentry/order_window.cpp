@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -231,6 +232,8 @@ void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
   frame1_->show();
   frame1_->ShowCreditLimitDisplay();
   frame1_->UpdateDistance();
+  designedHeight_ = height;
+  height = orderLayoutHeight(height);
   setFixedSize(width, height);
   frame1_->setGeometry(0, 0, width, height);
 }
@@ -279,8 +282,32 @@ void Tfrm_DRAV2_S2A::orderLayout() {
       frame1_->Edit_Main->setFocus();
     }
   }
+  designedHeight_ = height;
+  height = orderLayoutHeight(height);
   setFixedSize(width, height);
   frame1_->setGeometry(0, 0, width, height);
+}
+
+// The designed heights assume the original's small fonts; with the system font the entry rows need
+// more, so the window takes what its rows ask for (never more than the screen) instead of squeezing
+// the amount rows to slivers.
+int Tfrm_DRAV2_S2A::orderLayoutHeight(int designed) const {
+  int needed = frame1_ ? frame1_->sizeHint().height() : 0;
+  if (const QScreen *screen = this->screen()) needed = std::min(needed, screen->availableGeometry().height() - 40);
+  return std::max(designed, needed);
+}
+
+// Rows shown or hidden later (tracking lines, alerts, panels) change what the order layout needs; the
+// window follows while the order layout is up.
+bool Tfrm_DRAV2_S2A::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == frame1_ && event->type() == QEvent::LayoutRequest && designedHeight_ > 0 && !frame1_->isHidden()) {
+    const int height = orderLayoutHeight(designedHeight_);
+    if (height != this->height()) {
+      setFixedHeight(height);
+      frame1_->resize(frame1_->width(), height);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget *Tfrm_DRAV2_S2A::makePanel(int kind) {
@@ -304,6 +331,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
   switch (kind) {
     case 1: {
       frame1_ = new Tframe_S2A1(session_, this);
+      frame1_->installEventFilter(this);
       frame1_->Host = this;
       SetDBConnection(0, frame1_->DRAVDB_Sub1);
       SetDBConnection(1, frame1_->DRAVDB2);

@@ -134,6 +134,9 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void Timer_Frame_SetTimer();
   void customerCallLayout();
   void orderLayout();
+  int orderLayoutHeight(int designed) const;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  int designedHeight_ = 0;  // the order layout's designed height for its variant
   void copyCurrentOrder();
   QWidget *makePanel(int kind);
 

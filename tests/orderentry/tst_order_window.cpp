@@ -20,6 +20,7 @@
 #include "order_window_fixture.h"
 #include "shell/shell_context.h"
 
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -182,7 +183,10 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     SetOrderWindowVariant("1001100", OrderWindowVariant::Standard);
-    QCOMPARE(w->height(), height);
+    // The designed height at least; more when the rows need it, never squeezing the amount rows.
+    QVERIFY2(w->height() >= height, qPrintable(QString::number(w->height())));
+    const int room = w->screen()->availableGeometry().height() - 40;
+    QVERIFY(w->height() >= std::min(w->orderFrame()->sizeHint().height(), room));
     QCOMPARE(w->width(), Named(w->orderFrame(), "pan_M2")->width());
     for (const QString &n : shown.split(',')) QVERIFY2(Named(w->orderFrame(), n)->isVisibleTo(w), qPrintable(n));
     for (const QString &n : hidden.split(',')) QVERIFY2(!Named(w->orderFrame(), n)->isVisibleTo(w), qPrintable(n));
