@@ -407,6 +407,7 @@ class Tframe_S2A1 : public QWidget {
   OrderPassFrame *OrderPass = nullptr;  // the window's order-pass frame, made on first use
   void buildDispatchParts();
   QList<QWidget *> dispatchPanels() const;
+  void placeOverFrame(QWidget *panel);
   void LoadDriverList(const QString &search, bool ownCompanies);
   void btn_DRVClick();
   void DBEdit6Enter();

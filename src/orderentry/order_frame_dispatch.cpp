@@ -67,6 +67,7 @@ void Tframe_S2A1::buildDispatchParts() {
   const int at = line->indexOf(Edit1);
   DBEdit6 = frame::make<TDBEdit>("DBEdit6", FlatPanel_comment);
   DBEdit6->setPlaceholderText(QStringLiteral("직권기사"));
+  DBEdit6->setMinimumWidth(64);
   DBEdit6->setMaximumWidth(90);
   btn_DRV = frame::button("btn_DRV", QStringLiteral("기사검색"), FlatPanel_comment);
   line->insertWidget(at, DBEdit6);
@@ -95,6 +96,13 @@ void Tframe_S2A1::buildDispatchParts() {
   connect(FlatPanel30->XiButton_OPass, &QPushButton::clicked, this, &Tframe_S2A1::XiButton_OPassClick);
 }
 
+void Tframe_S2A1::placeOverFrame(QWidget *panel) {
+  // As wide as the frame allows, over the lower half of the card.
+  panel->resize(qMin(640, width() - 8), panel->height());
+  panel->move(qMax(0, (width() - panel->width()) / 2), qMax(0, qMin(300, height() - panel->height())));
+  panel->raise();
+}
+
 QList<QWidget *> Tframe_S2A1::dispatchPanels() const {
   QList<QWidget *> panels{pan_DRV_Direct, pan_Direct_com};
   if (OrderPass) panels << OrderPass->panel();
@@ -114,8 +122,7 @@ void Tframe_S2A1::LoadDriverList(const QString &search, bool ownCompanies) {
 
 void Tframe_S2A1::btn_DRVClick() {
   if (!session_.RowOpen) return;
-  pan_DRV_Direct->move(qMax(0, (width() - pan_DRV_Direct->width()) / 2), 300);
-  pan_DRV_Direct->raise();
+  placeOverFrame(pan_DRV_Direct);
   LoadDriverList(QString(), true);  // the panel's context, then its own search
   pan_DRV_Direct->openFor(session_.order.str(QStringLiteral("f_per_ID")).trimmed());
 }
@@ -137,7 +144,7 @@ void Tframe_S2A1::DBEdit6Enter() {
       break;
     }
     case DriverIdEntry::Many:
-      pan_DRV_Direct->move(qMax(0, (width() - pan_DRV_Direct->width()) / 2), 300);
+      placeOverFrame(pan_DRV_Direct);
       pan_DRV_Direct->show();
       pan_DRV_Direct->raise();
       pan_DRV_Direct->pan_drv_cnt->setText(DriverCountText(rows.size()));

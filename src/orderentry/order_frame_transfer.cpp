@@ -63,8 +63,7 @@ void Tframe_S2A1::XiButton_OTransClick() {
   if (!CheckOrderForHandOver()) return;
   BuildCustomerSearchKeys(session_.order);
   pan_Direct_com->setConnection(&DRAVDB_Sub1);
-  pan_Direct_com->move(qMax(0, (width() - pan_Direct_com->width()) / 2), 300);
-  pan_Direct_com->raise();
+  placeOverFrame(pan_Direct_com);
   pan_Direct_com->openForArea(session_.order.str(QStringLiteral("f_s_dong_cd")).trimmed());
 }
 
@@ -97,6 +96,7 @@ void Tframe_S2A1::XiButton_OPassClick() {
   }
   QWidget *panel = OrderPass->panel();
   panel->move(149, 420);
+  panel->resize(qBound(300, pan_ACCEPTxx->width() - 149 - 2, 520), panel->height());
   panel->hide();
   const OrderRecord &r = session_.order;
   OrderPassInputs in;
