@@ -16,6 +16,7 @@
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/order_window.h"
 #include "orderentry/transfer_panel.h"
+#include "shell/startup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +76,8 @@ void Tframe_S2A1::buildDispatchParts() {
   Edit1->setReadOnly(true);
   new DriverIdKeys(*this, DBEdit6);
   connect(btn_DRV, &QPushButton::clicked, this, &Tframe_S2A1::btn_DRVClick);
+  // "기사삭제" takes the direct driver off: his ID goes from the edit too.
+  connect(optionRows.XiButton3, &QPushButton::clicked, DBEdit6, &QLineEdit::clear);
 
   pan_DRV_Direct = new DriverDirectPanel(this);
   pan_DRV_Direct->setAutoFillBackground(true);
@@ -153,7 +156,10 @@ void Tframe_S2A1::DBEdit6Enter() {
   }
 }
 
-void Tframe_S2A1::DBEdit6DblClick() { XiButton3Click(); }
+void Tframe_S2A1::DBEdit6DblClick() {
+  XiButton3Click();
+  DBEdit6->clear();
+}
 
 void Tframe_S2A1::ChooseDirectDriver(const FrameDriverRow &row) {
   if (!session_.RowOpen) return;
@@ -245,7 +251,10 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
   const DispatchedSaveOutcome out = SaveDispatchedOrder(session_, post, links, keepText);
   if (!out.saved) {
-    if (!out.message.isEmpty()) ShowInfo(out.message, QString(), this);
+    if (out.unreachable)
+      ShowDbConnectFailure();  // the database does not answer: nobody else changed anything
+    else if (!out.message.isEmpty())
+      ShowInfo(out.message, QString(), this);
     if (out.lockButtons) lockButtons();
     bar->setEnabled(true);
     ShowRecord();

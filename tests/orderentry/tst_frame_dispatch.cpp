@@ -31,6 +31,7 @@ namespace {
 constexpr int kWaiting = 500036;     // "05" of 번개퀵서비스
 constexpr int kPickedUp = 500012;    // "02", driver 1012
 constexpr int kCompleted = 500004;   // "03", driver 1004
+constexpr int kDispatched = 500092;  // "01", driver 1012, by motorcycle
 
 bool seedDrivers(TestDatabase &tdb) {
   return tdb.exec(
@@ -102,6 +103,11 @@ class TstFrameDispatch : public QObject {
       QCOMPARE(o.str("f_per_ID"), QString("A12345"));
       QCOMPARE(f->DBEdit6->text(), QString("A12345"));
       QCOMPARE(f->Edit1->text(), QString("박김영"));
+      // A double click takes him off again.
+      QTest::mouseDClick(f->DBEdit6, Qt::LeftButton);
+      QVERIFY(o.value("f_per_no").isNull());
+      QCOMPARE(f->DBEdit6->text(), QString());
+      QCOMPARE(f->Edit1->text(), QString());
     }
     if (listShown) {
       // Enter on a row of the list chooses that driver.
@@ -110,7 +116,9 @@ class TstFrameDispatch : public QObject {
       QCOMPARE(o.toInt("f_per_no"), 8001);
       QVERIFY(!f->pan_DRV_Direct->isVisible());
     }
-    w->close();
+    // Escape in the edit closes the window.
+    QTest::keyClick(f->DBEdit6, Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());
   }
 
   // "확인" of a dispatched order: the refusals leave the row and the window as they were; a fee
@@ -163,6 +171,26 @@ class TstFrameDispatch : public QObject {
     QCOMPARE(column(*fx_.tdb, order, col), value.toString());
     QCOMPARE(column(*fx_.tdb, order, "f_status"), QString("02"));
     QCOMPARE(fx_.tdb->scalar("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1012").toInt(), 1);
+  }
+
+  // A partner-locked order reports the change to the partner platform once it is stored.
+  void partnerLockedSaveReports() {
+    QWidget owner;
+    OrderWindowRequest request = OrderRequest(kDispatched);
+    request.call.IsDriverCall = true;
+    request.call.DrvNo = 1012;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, request);
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 *f = w->orderFrame();
+    f->session().PartnerLocked = true;
+    int reported = 0;
+    FrameHooks().orderPosted = [&reported](Tframe_S2A1 &, SaveSender) { ++reported; };
+    f->session().order.setValue("f_order_memo", "문 앞");
+    f->FlatPanel6->XiButton_SaveD->click();
+    FrameHooks().orderPosted = nullptr;
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(reported, 1);
+    QCOMPARE(fx_.tdb->scalar("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1012").toInt(), 0);  // memo only
   }
 
   // "연계": the panel opens on the order's start region with its partners; "OK" on a region without
