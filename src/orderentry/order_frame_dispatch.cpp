@@ -55,6 +55,18 @@ class DriverIdKeys : public QObject {
   Tframe_S2A1 &frame_;
 };
 
+// Whose drivers the list offers: a call centre's own are its member companies, any other
+// company's own the order window's company.
+FrameDriverQuery DriverListScope(const TCom_Info &loggedIn, const QStringList &memberKeys, const QString &comNo,
+                                 const QString &comsNo) {
+  FrameDriverQuery q;
+  q.callCentre = loggedIn.ComRole == 3;
+  q.memberKeys = memberKeys;
+  q.comNo = comNo;
+  q.comsNo = comsNo;
+  return q;
+}
+
 QString selectedComNo() {
   if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return {};
   return App().ComInfoList[App().CurComIndex].f_com_no.str();
@@ -113,20 +125,18 @@ QList<QWidget *> Tframe_S2A1::dispatchPanels() const {
 }
 
 void Tframe_S2A1::LoadDriverList(const QString &search, bool ownCompanies) {
-  FrameDriverQuery base;
-  const TCom_Info own = App().ComInfoList.value(0);
-  base.callCentre = own.ComRole == 3;
-  base.memberKeys = App().AllComKeys;
-  base.comNo = session_.CallData.ComNo.str();
-  base.comsNo = session_.CallData.ComsNo.str();
-  pan_DRV_Direct->setContext(&DRAVDB_Sub1, base);
+  pan_DRV_Direct->setContext(&DRAVDB_Sub1, DriverListScope(App().ComInfoList.value(0), App().AllComKeys,
+                                                           session_.CallData.ComNo.str(),
+                                                           session_.CallData.ComsNo.str()));
   pan_DRV_Direct->loadDrivers(search, ownCompanies);
 }
 
 void Tframe_S2A1::btn_DRVClick() {
   if (!session_.RowOpen) return;
   placeOverFrame(pan_DRV_Direct);
-  LoadDriverList(QString(), true);  // the panel's context, then its own search
+  pan_DRV_Direct->setContext(&DRAVDB_Sub1, DriverListScope(App().ComInfoList.value(0), App().AllComKeys,
+                                                           session_.CallData.ComNo.str(),
+                                                           session_.CallData.ComsNo.str()));
   pan_DRV_Direct->openFor(session_.order.str(QStringLiteral("f_per_ID")).trimmed());
 }
 

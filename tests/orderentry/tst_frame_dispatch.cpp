@@ -121,6 +121,24 @@ class TstFrameDispatch : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // "기사검색": the list on the typed ID; the window's pop-up reset hides it.
+  void searchButton() {
+    QVERIFY(seedDrivers(*fx_.tdb));
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 *f = w->orderFrame();
+    QTest::keyClicks(f->DBEdit6, " A123");
+    f->btn_DRV->click();
+    QVERIFY(f->pan_DRV_Direct->isVisible());
+    QCOMPARE(f->pan_DRV_Direct->FlatEdit_drv->text(), QString("A123"));
+    QCOMPARE(f->pan_DRV_Direct->model().rowCount(), 1);
+    QCOMPARE(f->pan_DRV_Direct->pan_drv_cnt->text(), QString("1"));
+    w->HideFramePanels();
+    QVERIFY(!f->pan_DRV_Direct->isVisible());
+    w->close();
+  }
+
   // "확인" of a dispatched order: the refusals leave the row and the window as they were; a fee
   // change is saved, tells the driver and closes the window.
   void dispatchedSave_data() {
