@@ -123,6 +123,7 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   QString refusal;
   const PostResult posted = PostOrder(links.db, r, in, &refusal);
   if (posted != PostResult::Posted) {
+    out.unreachable = posted == PostResult::Unreachable;
     out.message = posted == PostResult::Changed ? kDispatchedChangedText
                   : posted == PostResult::Refused && !refusal.isEmpty() ? refusal
                                                                         : kPostFailedText;

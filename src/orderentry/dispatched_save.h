@@ -53,6 +53,7 @@ struct DispatchedSaveOutcome {
   QString message;           // the stop's text (shown by the caller)
   bool lockButtons = false;  // "주문취소" and "확인" stay disabled (changed elsewhere, or every post failed)
   bool focusTotal = false;   // the total was refused
+  bool unreachable = false;  // the database stopped answering: whether the last attempt was stored is unknown
   DispatchedDriver driver = DispatchedDriver::Kept;
   bool driverNotified = false;
   SavedOrderReport report;

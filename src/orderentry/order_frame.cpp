@@ -62,7 +62,7 @@ const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdi
                                         {"DBEdit5", "f_add_amt"},        {"DBEdit63", "f_ex_pay"},
                                         {"DBEdit88", "f_ex_pay_before"}, {"DBEdit7", "f_drv_coupone_amt"},
                                         {"DBEdit11", "f_credit_amt"}};
-const char *const kOtherEdits[9][2] = {{"DBEdit8", "f_tot_amt"},
+const char *const kOtherEdits[10][2] = {{"DBEdit8", "f_tot_amt"},
                                        {"DBMemo_A3", "f_etc"},
                                        {"DBEdit1", "f_today_no"},
                                        {"DBEdit_ResvDate", "f_resv_date"},
@@ -70,7 +70,8 @@ const char *const kOtherEdits[9][2] = {{"DBEdit8", "f_tot_amt"},
                                        {"DBEdit_ResvAlm", "f_reserve_alarm"},
                                        {"DBEdit_OrderMemo", "f_order_memo"},
                                        {"DBEdit22", "f_track_no"},
-                                       {"DBMemo2", "f_track_memo"}};
+                                       {"DBMemo2", "f_track_memo"},
+                                       {"DBEdit6", "f_per_ID"}};
 
 QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay) {
   auto *l = make<QLabel>(name, parent);
@@ -191,6 +192,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   buildExportPanel();
   buildWeightedFeePanel();
   buildExtraPanels();
+  buildDispatchParts();
   bindEdits();
   bindBlockKeys();
   session_.NewOrderPending = false;
@@ -453,6 +455,7 @@ QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
   edits << pan_amt_choice->amountEdits();
   edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBMemo_A3 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
         << DBEdit_OrderMemo << DBEdit22 << DBMemo2;
+  if (DBEdit6) edits << DBEdit6;
   return edits;
 }
 
@@ -657,6 +660,8 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"XiButton_SaveD", drv.XiButton_SaveD},
       {"FlatButton24", drv.FlatButton24},
       {"pan_DRV_name_disp", drv.pan_DRV_name_disp},
+      {"DBEdit6", DBEdit6},
+      {"btn_DRV", btn_DRV},
   };
   for (const auto &[n, x] : widgets)
     if (name == QLatin1String(n)) return x;

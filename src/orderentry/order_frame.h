@@ -37,6 +37,11 @@ namespace drav {
 
 class Tfrm_DRAV2_S2A;
 class DriverActionBar;
+class DriverDirectPanel;
+class TransferPanel;
+class OrderPassFrame;
+struct FrameDriverRow;
+struct TransferPartner;
 class ExpenseKindPanel;
 class ExportFilePanel;
 class OrderAmountPanel;
@@ -390,6 +395,31 @@ class Tframe_S2A1 : public QWidget {
   bool CheckOrderData();
   void ShowPartnerPrice();
   void ADOQuery_A1BeforePost();
+
+  // Direct driver, dispatched save and hand-overs (order_frame_dispatch.cpp, order_frame_transfer.cpp):
+  // the direct-driver ID DBEdit6 (f_per_ID) with "기사검색" and the driver list pan_DRV_Direct, "확인"
+  // of a dispatched order, "연계" with the transfer panel pan_Direct_com and "오더패스" with the
+  // window's order-pass frame.
+  QLineEdit *DBEdit6 = nullptr;
+  QPushButton *btn_DRV = nullptr;  // "기사검색"
+  DriverDirectPanel *pan_DRV_Direct = nullptr;
+  TransferPanel *pan_Direct_com = nullptr;
+  OrderPassFrame *OrderPass = nullptr;  // the window's order-pass frame, made on first use
+  void buildDispatchParts();
+  QList<QWidget *> dispatchPanels() const;
+  void placeOverFrame(QWidget *panel);
+  void LoadDriverList(const QString &search, bool ownCompanies);
+  void btn_DRVClick();
+  void DBEdit6Enter();
+  void DBEdit6DblClick();
+  void ChooseDirectDriver(const FrameDriverRow &row);
+  void XiButton_SaveDClick(bool keepCancelText = false);
+  // The order checks of a save before a hand-over panel opens: true when the order may go on.
+  bool CheckOrderForHandOver();
+  void XiButton_OTransClick();
+  void LoadTransferPartners();
+  void XiButton25Click(const TransferPartner &partner);
+  void XiButton_OPassClick();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

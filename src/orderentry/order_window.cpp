@@ -448,6 +448,8 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
                                 f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8, f.pan_cust_ord_history,
                                 f.pan_cust_etc_list, f.pan_OPT3, f.pan_apoint_amt})
     if (x) x->hide();
+  for (QWidget *x : f.dispatchPanels())
+    if (x) x->hide();
 }
 
 void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {

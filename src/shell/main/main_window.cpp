@@ -171,6 +171,7 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
   LoadBeepFiles(settings_);
   LoadMessengerSettings(settings_);
   buildLayout();
+  buildDirectDriverMenu();
   FormCreate();
   wireBackgroundPolls();
   buildCallerId();

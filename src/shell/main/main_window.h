@@ -38,6 +38,7 @@ class QProcess;
 class QProgressBar;
 class QTabBar;
 class QTimer;
+class QToolButton;
 
 namespace drav {
 
@@ -53,6 +54,7 @@ class CidSetupPanel;
 class RecentCallsPanel;
 class TelephonyReceiver;
 class PhoneCallMenu;
+class DirectDriverMenu;
 class ClickToCall;
 class PollThreads;
 class DriverListPanel;
@@ -192,6 +194,13 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   RecentCallsPanel *pan_TEL = nullptr;
   TelephonyReceiver *MasulUDPSvr = nullptr;  // the telephony program's call datagrams (loopback only)
   PhoneCallMenu *ppMenuTel = nullptr;        // "전화걸기" / "전화끊기" of a phone cell
+
+  // The drivers recently given an order by hand ("직권배차->"): a click gives the board's focused
+  // order to the driver (direct_driver_menu.cpp).
+  DirectDriverMenu *M_N_DrctDrv = nullptr;
+  QToolButton *btn_DrctDrv = nullptr;
+  void buildDirectDriverMenu();
+  int FocusedBoardOrderNo() const;
   // Click-to-call for the configured CTI kind.
   void MakeCall(const QString &number);
   QWidget *callWindowOwner() override { return this; }

@@ -1,0 +1,153 @@
+#include "orderentry/order_pass_frame.h"
+
+#include "core/app_context.h"
+#include "core/db/query.h"
+#include "core/orders/order_pass.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_window.h"
+#include "orderentry/transfer_partners.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace drav {
+
+std::function<OrderPassFrame *(Tfrm_DRAV2_S2A &window)> &OrderPassFrameFactory() {
+  static std::function<OrderPassFrame *(Tfrm_DRAV2_S2A &)> factory = [](Tfrm_DRAV2_S2A &window) -> OrderPassFrame * {
+    return new OrderPassPanel(&window);
+  };
+  return factory;
+}
+
+QVector<PassTarget> LoadPassTargetRows(DbConnection &db, const QString &areaCode, const QStringList &excludedKeys) {
+  DbQuery q(db, QStringLiteral("frame_S2b1.set_list_tr2"));
+  const QString nl = q.dialect().noLock();
+  QString sql = QStringLiteral(
+                    "SELECT aa.f_no, aa.f_grp_no, aa.f_com_no, aa.f_coms_no, bb.f_com_nm, bb.f_coms_nm, bb.f_tel"
+                    " FROM q_addr_map aa%1, q_company bb%1"
+                    " WHERE aa.f_addr_cd = ? AND aa.f_com_no = bb.f_com_no AND aa.f_coms_no = bb.f_coms_no"
+                    " AND bb.f_stat = '01'")
+                    .arg(nl);
+  QVariantList values{areaCode};
+  if (!excludedKeys.isEmpty()) {
+    sql += QStringLiteral(" AND CONCAT(aa.f_com_no, aa.f_coms_no) NOT IN ") +
+           Dialect::inList(static_cast<int>(excludedKeys.size()));
+    for (const QString &k : excludedKeys) values << k;
+  }
+  sql += QStringLiteral(" ORDER BY aa.f_level DESC, aa.f_no");
+  QVector<PassTarget> rows;
+  if (!q.exec(sql, values)) return rows;
+  while (q.next()) {
+    PassTarget t;
+    t.no = q.toInt(QStringLiteral("f_no"));
+    t.grpNo = q.toInt(QStringLiteral("f_grp_no"));
+    t.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
+    t.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
+    t.name = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") + q.str(QStringLiteral("f_coms_nm")).trimmed();
+    t.tel = q.str(QStringLiteral("f_tel")).trimmed();
+    rows << t;
+  }
+  return rows;
+}
+
+void PassTargetModel::setRows(QVector<PassTarget> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  endResetModel();
+}
+
+int PassTargetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_.size(); }
+int PassTargetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 5; }
+
+QVariant PassTargetModel::data(const QModelIndex &index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_.size()) return {};
+  const PassTarget &t = rows_[index.row()];
+  switch (index.column()) {
+    case 0: return t.grpNo;
+    case 1: return t.comNo;
+    case 2: return t.comsNo;
+    case 3: return t.name;
+    case 4: return t.tel;
+    default: return {};
+  }
+}
+
+QVariant PassTargetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const QStringList headers = {QStringLiteral("그룹"), QStringLiteral("COM"), QStringLiteral("COMS"),
+                                      QStringLiteral("회원사명"), QStringLiteral("전화")};
+  return headers.value(section);
+}
+
+OrderPassPanel::OrderPassPanel(QWidget *owner) : QWidget(owner) {
+  setObjectName(QStringLiteral("pan_Direct_com2"));
+  setAutoFillBackground(true);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  auto *title = new QHBoxLayout;
+  auto *caption = new QLabel(QStringLiteral("       오더 패스"), this);
+  Label13 = new QLabel(this);
+  Label13->setObjectName(QStringLiteral("Label13"));
+  Panel2 = new QLabel(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  FlatButton41 = new QPushButton(QStringLiteral("X"), this);
+  FlatButton41->setObjectName(QStringLiteral("FlatButton41"));
+  FlatButton41->setToolTip(QStringLiteral("닫기"));
+  title->addWidget(caption);
+  title->addWidget(Label13, 1);
+  title->addWidget(Panel2);
+  title->addWidget(FlatButton41);
+  layout->addLayout(title);
+  DBAdvGrid2 = new QTableView(this);
+  DBAdvGrid2->setObjectName(QStringLiteral("DBAdvGrid2"));
+  DBAdvGrid2->setModel(&model_);
+  DBAdvGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBAdvGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+  DBAdvGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DBAdvGrid2->verticalHeader()->hide();
+  DBAdvGrid2->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(DBAdvGrid2, 1);
+  auto *bottom = new QHBoxLayout;
+  bottom->addStretch();
+  XiButton36 = new QPushButton(QStringLiteral("OK"), this);
+  XiButton36->setObjectName(QStringLiteral("XiButton36"));
+  bottom->addWidget(XiButton36);
+  layout->addLayout(bottom);
+  resize(520, 220);
+  hide();
+  connect(FlatButton41, &QPushButton::clicked, this, &QWidget::hide);
+  connect(XiButton36, &QPushButton::clicked, this, &OrderPassPanel::XiButton36Click);
+  connect(DBAdvGrid2, &QTableView::doubleClicked, this, [this](const QModelIndex &) { XiButton36Click(); });
+}
+
+void OrderPassPanel::LoadPassTargets() {
+  Label13->setText(inputs_.startPlace + QStringLiteral(" -> ") + inputs_.arrivalPlace);
+  Tframe_S2A1 *frame = host_ ? host_->orderFrame() : nullptr;
+  model_.setRows(frame ? LoadPassTargetRows(frame->DRAVDB_Sub1, inputs_.startAreaCode, App().AllComKeys)
+                       : QVector<PassTarget>());
+  const bool any = model_.rowCount() > 0;
+  DBAdvGrid2->setEnabled(any);
+  XiButton36->setEnabled(any);
+  Panel2->setText(any ? QLocale(QLocale::English).toString(model_.rowCount()) : QString());
+  if (any) DBAdvGrid2->selectRow(0);
+}
+
+void OrderPassPanel::XiButton36Click() {
+  const int row = DBAdvGrid2->currentIndex().row();
+  if (row < 0 || row >= model_.rowCount() || !host_) return;
+  Tframe_S2A1 *frame = host_->orderFrame();
+  if (!frame) return;
+  const PassTarget &t = model_.rows()[row];
+  frame->session().ConsignSnapshot =
+      OrderPassConsign(t.grpNo, t.comNo, t.comsNo, t.name, OrderPassFee(inputs_.car, inputs_.carCode));
+  host_->HideFramePanels();
+  frame->XiButton_SaveClick(frame->FlatPanel30->XiButton_OPass);
+}
+
+}  // namespace drav

@@ -1,0 +1,101 @@
+#include "shell/main/direct_driver_menu.h"
+
+#include "core/app_context.h"
+#include "core/company/company_env.h"
+#include "core/orders/order_state.h"
+#include "core/orders/recent_drivers.h"
+#include "core/services/services.h"
+#include "core/system/run_time_libraries.h"
+#include "core/ui/prompt.h"
+#include "shell/board/board_interaction.h"
+#include "shell/board/board_panel.h"
+#include "shell/main/board_filter_bar.h"
+#include "shell/main/main_window.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QPointer>
+#include <QToolButton>
+
+namespace drav {
+
+DirectDriverMenu::DirectDriverMenu(QWidget *parent) : QMenu(QStringLiteral("직권배차->"), parent) {
+  setObjectName(QStringLiteral("M_N_DrctDrv"));
+  Rebuild();
+}
+
+void DirectDriverMenu::Rebuild() {
+  clear();
+  const QList<RecentDriver> &drivers = DirectDrivers();
+  if (drivers.isEmpty()) {
+    addAction(QStringLiteral("없음"))->setEnabled(false);
+    return;
+  }
+  for (const RecentDriver &d : drivers) {
+    QAction *a = addAction(d.caption);
+    a->setData(d.drvNo);
+    const int drvNo = d.drvNo;
+    connect(a, &QAction::triggered, this, [drvNo] { DirectDriverChosen(drvNo); });
+  }
+}
+
+BoardDirectDispatch DispatchOrderToDirectDriver(DbConnection &db, TMsgSender &sms, int orderNo, int drvNo) {
+  BoardDirectDispatch out;
+  if (orderNo <= 0 || drvNo <= 0) return out;
+  DirectDispatchRequest r;
+  r.drvNo = drvNo;
+  r.orderNo = orderNo;
+  r.order.OrderNo = -1;  // read from the current orders
+  TOrder_Info info;
+  LoadOrderInfo(db, orderNo, 0, info);
+  if (info.OrderNo >= 0) {
+    r.order = info;
+    r.restrictedComs =
+        App().ComInitVals.value(IndexOfCompany(info.f_iCom_no.str(), info.f_icoms_no.str())).f_ban_drv_list;
+  }
+  const TCom_Init_Val own = App().ComInitVals.value(0);
+  r.ownMinBalance = own.f_drv_limit_owner;
+  r.otherMinBalance = own.f_drv_limit;
+  r.askIfAlreadyDirect = true;
+  const DirectDispatchResult res = DirectDispatch(db, sms, r);
+  out.ok = res.ok;
+  out.message = res.ok || res.message == kDeclined ? QString() : res.message;
+  return out;
+}
+
+void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::function<int()> focusedOrder) {
+  QPointer<DirectDriverMenu> guard(menu);
+  DirectDriverMenuHooks().changed = [guard] {
+    if (guard) guard->Rebuild();
+  };
+  DbConnection *conn = &db;
+  DirectDriverMenuHooks().clicked = [guard, conn, focusedOrder](int drvNo) {
+    if (!guard) return;
+    const int orderNo = focusedOrder ? focusedOrder() : 0;
+    if (orderNo <= 0) return;
+    const BoardDirectDispatch out = DispatchOrderToDirectDriver(*conn, MsgSenderLib(), orderNo, drvNo);
+    if (!out.message.isEmpty()) ShowInfo(out.message, QString(), guard->parentWidget());
+    if (out.ok)
+      if (OrderBoardSink *board = Services().orderBoard)
+        board->OrderSaved(QString::number(orderNo), QStringLiteral("00"), 0, false);
+  };
+}
+
+void Tfrm_DRAV2_m_main::buildDirectDriverMenu() {
+  M_N_DrctDrv = new DirectDriverMenu(this);
+  btn_DrctDrv = new QToolButton(pan_BoardFilter);
+  btn_DrctDrv->setObjectName(QStringLiteral("btn_DrctDrv"));
+  btn_DrctDrv->setText(QStringLiteral("직권배차->"));
+  btn_DrctDrv->setMenu(M_N_DrctDrv);
+  btn_DrctDrv->setPopupMode(QToolButton::InstantPopup);
+  if (QLayout *bar = pan_BoardFilter->layout()) bar->addWidget(btn_DrctDrv);
+  InstallDirectDriverMenu(M_N_DrctDrv, DRAVDB, [this] { return FocusedBoardOrderNo(); });
+}
+
+int Tfrm_DRAV2_m_main::FocusedBoardOrderNo() const {
+  if (!board) return 0;
+  BoardInteraction &i = board->interaction();
+  return i.FocusedBoardRow >= 0 ? i.FocusedBoardRecord.value(0).toInt() : 0;
+}
+
+}  // namespace drav
