@@ -99,6 +99,7 @@ OrderFrameHooks &FrameHooks() {
     h.buildCarTagText = [](Tframe_S2A1 &frame) { frame.BuildCarTagText(); };
     h.calcOrderFee = [](Tframe_S2A1 &frame) { frame.CalcOrderFee(); };
     h.showFrequentPlaces = [](Tframe_S2A1 &frame, int block) { frame.ShowFrequentPlacesPanel(block); };
+    h.updatePlaceholders = [](Tframe_S2A1 &frame) { frame.RefreshPlaceholders(); };
     h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.confirmOrderData = [](Tframe_S2A1 &frame) { return frame.CheckOrderData(); };

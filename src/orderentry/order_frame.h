@@ -336,6 +336,9 @@ class Tframe_S2A1 : public QWidget {
   void XiButton22Click();
   void XiButton34Click();
   void XiButton2Click();
+  // The captions over the empty memos (" 주소") drawn again after a place changed (the default of
+  // the updatePlaceholders hook).
+  void RefreshPlaceholders();
   // Every "닫기" of the frame's pop-up panels: all of them hidden.
   void FlatButton20Click();
   // The places listed in pan_cust_ord_history; a double click or Enter takes one into its block.
