@@ -347,6 +347,10 @@ class Tframe_S2A1 : public QWidget {
   // "지도좌표" of a block (tag 0 orderer, 1 start, 2 arrival): the window's map frame over the
   // order's points; nothing without a map frame.
   void FlatButton36Click(int tag);
+  // The freight layout's twins: "지도좌표" FlatButton4, FlatButton9, FlatButton15 and "고객저장" of the
+  // start (FlatButton12) and the arrival (FlatButton17).
+  QPushButton *FlatButton4 = nullptr, *FlatButton9 = nullptr, *FlatButton15 = nullptr;
+  QPushButton *FlatButton12 = nullptr, *FlatButton17 = nullptr;
   // The orderer's mobile or phone edit entered: its number into the driver-message receiver.
   void OrdererPhoneEnter(QLineEdit *edit);
   // The cancel panel's reason boxes (one choice, f_cancel_cd), "주문취소" and "닫기".

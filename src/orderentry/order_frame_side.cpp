@@ -65,6 +65,11 @@ QFrame *popupPanel(const char *name, QWidget *parent) {
   return p;
 }
 
+// Places a pop-up panel at (x, y) of the frame, moved left and up as far as needed to stay inside it.
+void placeInside(QWidget *panel, QWidget *frame, int x, int y) {
+  panel->move(qMax(0, qMin(x, frame->width() - panel->width())), qMax(0, qMin(y, frame->height() - panel->height())));
+}
+
 }  // namespace
 
 void Tframe_S2A1::buildSidePanels() {
@@ -106,7 +111,7 @@ void Tframe_S2A1::buildSidePanels() {
   XiButton34 = button("XiButton34", QStringLiteral("삭제"), pan_new_tel, buttons);
   XiButton2 = button("XiButton2", QStringLiteral("취소"), pan_new_tel, buttons);
   tel->addLayout(buttons);
-  pan_new_tel->resize(260, 220);
+  pan_new_tel->resize(240, 220);
   connect(FlatButton10, &QPushButton::clicked, this, [this] { FlatButton10Click(); });
   connect(XiButton22, &QPushButton::clicked, this, [this] { XiButton22Click(); });
   connect(Edit_new_tel, &QLineEdit::returnPressed, this, [this] { XiButton22Click(); });
@@ -125,10 +130,24 @@ void Tframe_S2A1::buildSidePanels() {
       connect(close, &QPushButton::clicked, this, [this] { FlatButton20Click(); });
     }
 
-  // The map buttons of the blocks.
-  QPushButton *const maps[3] = {FlatButton36, FlatButton40, FlatButton38};
-  for (int tag = 0; tag < 3; ++tag)
-    if (maps[tag]) connect(maps[tag], &QPushButton::clicked, this, [this, tag] { FlatButton36Click(tag); });
+  // The freight layout's map and customer-save buttons, in the free cells of its blocks (the
+  // orderer's beside its fields, the start's and arrival's beside "지움").
+  const auto freightCell = [](QWidget *block, QPushButton *b, int row, int col) {
+    if (auto *g = qobject_cast<QGridLayout *>(block->layout())) g->addWidget(b, row, col);
+  };
+  freightCell(pan_ACPT1Car, FlatButton4 = button("FlatButton4", QStringLiteral("지도좌표"), pan_ACPT1Car), 1, 3);
+  freightCell(pan_ACPT2Car, FlatButton9 = button("FlatButton9", QStringLiteral("지도좌표"), pan_ACPT2Car), 2, 0);
+  freightCell(pan_ACPT2Car, FlatButton12 = button("FlatButton12", QStringLiteral("고객저장"), pan_ACPT2Car), 2, 1);
+  freightCell(pan_ACPT3Car, FlatButton15 = button("FlatButton15", QStringLiteral("지도좌표"), pan_ACPT3Car), 2, 0);
+  freightCell(pan_ACPT3Car, FlatButton17 = button("FlatButton17", QStringLiteral("고객저장"), pan_ACPT3Car), 2, 1);
+  connect(FlatButton12, &QPushButton::clicked, this, [this] { FlatButton41Click(1); });
+  connect(FlatButton17, &QPushButton::clicked, this, [this] { FlatButton41Click(2); });
+
+  // The map buttons of the blocks, both layouts.
+  QPushButton *const maps[2][3] = {{FlatButton36, FlatButton40, FlatButton38}, {FlatButton4, FlatButton9, FlatButton15}};
+  for (const auto &layout : maps)
+    for (int tag = 0; tag < 3; ++tag)
+      if (layout[tag]) connect(layout[tag], &QPushButton::clicked, this, [this, tag] { FlatButton36Click(tag); });
 
   // The orderer's mobile and phone of both layouts.
   for (int layout = 0; layout < 2; ++layout)
@@ -189,7 +208,7 @@ void Tframe_S2A1::LoadCustomerPhones() {
 
 void Tframe_S2A1::FlatButton10Click() {
   LoadCustomerPhones();
-  pan_new_tel->move(369, 119);
+  placeInside(pan_new_tel, this, 369, 119);
   pan_new_tel->raise();
   pan_new_tel->show();
   Edit_new_tel->clear();
@@ -329,7 +348,7 @@ void Tframe_S2A1::OpenDeliveryFailurePanel() {
     return;
   }
   if (!session_.RowOpen) return;
-  FlatPanel86->move(260, 500);
+  placeInside(FlatPanel86, this, 260, 500);
   edAmt->setText(MoneyText(session_.order.value(QStringLiteral("f_cust_tot_amt"))));
   rbWon9900->setChecked(true);
   FlatPanel86->raise();

@@ -136,6 +136,42 @@ class TstOrderSidePanels : public QObject {
     QCOMPARE(map->shown.size(), 1);
     QCOMPARE(map->shown[0].mode, 2);
     QCOMPARE(map->shown[0].company, QString("명동약국"));
+    f.FlatButton9->click();  // the freight layout's start
+    QCOMPARE(map->shown.size(), 2);
+    QCOMPARE(map->shown[1].mode, 1);
+    close(w);
+  }
+
+  // The freight layout's "고객저장" of the start stores the start block, that of the arrival the
+  // arrival block.
+  void freightCustomerSave_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("start") << "FlatButton12" << "f_s_";
+    QTest::newRow("arrival") << "FlatButton17" << "f_e_";
+  }
+  void freightCustomerSave() {
+    QFETCH(QString, button);
+    QFETCH(QString, prefix);
+    QStringList stored;
+    FrameHooks().saveCustomerCard = [&stored](OrderRecord &card) {
+      stored << card.str("f_cust_nm");
+      return 777;
+    };
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    w->SetFreightMode(true);
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    FillReadyOrder(o);
+    for (const char *p : {"f_s_", "f_e_"}) {
+      o.setValue(QString(p) + "no", 0);
+      o.setValue(QString(p) + "cust_nm", QString(p) + "상사");
+    }
+    Named<QPushButton>(&f, button)->click();
+    QCOMPARE(stored, QStringList{prefix + "상사"});
+    QCOMPARE(o.toInt(prefix + "no"), 777);
+    QCOMPARE(focusName(w), QString("DBEdit_C7C"));
     close(w);
   }
 
