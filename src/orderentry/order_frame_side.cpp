@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace drav {
@@ -36,7 +37,7 @@ using frame::button;
 using frame::make;
 
 // Enter on the frequent places picks the current one; entering the orderer's mobile or phone edit
-// passes its number to the driver-message frame.
+// passes its number to the driver-message frame, entering its address puts the caret at the end.
 class SidePanelFilter : public QObject {
  public:
   explicit SidePanelFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
@@ -48,8 +49,15 @@ class SidePanelFilter : public QObject {
         return true;
       }
     }
-    if (event->type() == QEvent::FocusIn)
-      if (auto *edit = qobject_cast<QLineEdit *>(watched)) frame_.OrdererPhoneEnter(edit);
+    if (event->type() == QEvent::FocusIn) {
+      auto *edit = qobject_cast<QLineEdit *>(watched);
+      if (!edit) return false;
+      // The orderer's address is entered at the end of its text, wherever it was clicked.
+      if (edit == frame_.addressMemo(0, 0) || edit == frame_.addressMemo(1, 0))
+        QTimer::singleShot(0, edit, [edit] { edit->end(false); });
+      else
+        frame_.OrdererPhoneEnter(edit);
+    }
     return false;
   }
 
@@ -149,9 +157,11 @@ void Tframe_S2A1::buildSidePanels() {
     for (int tag = 0; tag < 3; ++tag)
       if (layout[tag]) connect(layout[tag], &QPushButton::clicked, this, [this, tag] { FlatButton36Click(tag); });
 
-  // The orderer's mobile and phone of both layouts.
-  for (int layout = 0; layout < 2; ++layout)
+  // The orderer's mobile, phone and address of both layouts.
+  for (int layout = 0; layout < 2; ++layout) {
     for (int row : {2, 4}) blockEdit(layout, 0, row)->installEventFilter(filter);
+    addressMemo(layout, 0)->installEventFilter(filter);
+  }
 
   // The cancel panel's reasons, text, "주문취소" and "닫기".
   for (int i = 0; i < 10; ++i)
