@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace drav {
 
@@ -51,6 +53,16 @@ OrderCancelPanel::OrderCancelPanel(QWidget *parent) : QFrame(parent) {
     g->addWidget(box, 2 + i / 2, (i % 2) * 2);
     g->addWidget(caption, 2 + i / 2, (i % 2) * 2 + 1);
   }
+  g->addWidget(new QLabel(QStringLiteral("취소 사유"), this), 7, 0);
+  DBMemo1 = new QLineEdit(this);
+  DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+  g->addWidget(DBMemo1, 7, 1, 1, 3);
+  XiButton5 = new QPushButton(QStringLiteral("주문취소"), this);
+  XiButton5->setObjectName(QStringLiteral("XiButton5"));
+  XiButton7 = new QPushButton(QStringLiteral("닫기"), this);
+  XiButton7->setObjectName(QStringLiteral("XiButton7"));
+  g->addWidget(XiButton5, 8, 1);
+  g->addWidget(XiButton7, 8, 3);
   hide();
 }
 

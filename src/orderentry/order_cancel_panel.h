@@ -15,6 +15,8 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace drav {
 
@@ -38,6 +40,9 @@ class OrderCancelPanel : public QFrame {
   std::array<QCheckBox *, 10> FlatCheckBox{};  // FlatCheckBox1 .. FlatCheckBox10 (codes 0 .. 9)
   std::array<QLabel *, 10> cancel_R{};         // cancel_R1 .. cancel_R10
   std::array<QLabel *, 4> lbl{};               // lbl1 .. lbl4
+  QLineEdit *DBMemo1 = nullptr;                // "취소 사유" (f_cancel_txt)
+  QPushButton *XiButton5 = nullptr;            // "주문취소": the cancel confirmed
+  QPushButton *XiButton7 = nullptr;            // "닫기"
 };
 
 }  // namespace drav

@@ -16,6 +16,7 @@
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
 #include "orderentry/order_open.h"
+#include "orderentry/order_side_panels.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
@@ -99,6 +100,7 @@ OrderFrameHooks &FrameHooks() {
     h.buildCarTagText = [](Tframe_S2A1 &frame) { frame.BuildCarTagText(); };
     h.calcOrderFee = [](Tframe_S2A1 &frame) { frame.CalcOrderFee(); };
     h.showFrequentPlaces = [](Tframe_S2A1 &frame, int block) { frame.ShowFrequentPlacesPanel(block); };
+    h.updatePlaceholders = [](Tframe_S2A1 &frame) { frame.RefreshPlaceholders(); };
     h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.confirmOrderData = [](Tframe_S2A1 &frame) { return frame.CheckOrderData(); };
@@ -195,6 +197,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   buildDispatchParts();
   bindEdits();
   bindBlockKeys();
+  buildSidePanels();
   session_.NewOrderPending = false;
 }
 
@@ -477,10 +480,7 @@ bool Tframe_S2A1::IsAmountEdit(const QString &editName) {
   return false;
 }
 
-QString Tframe_S2A1::AmountText(const QVariant &value) {
-  if (value.isNull() || value.toString().trimmed().isEmpty()) return QStringLiteral("0");
-  return QLocale(QLocale::English).toString(value.toLongLong());
-}
+QString Tframe_S2A1::AmountText(const QVariant &value) { return MoneyText(value); }
 
 qint64 Tframe_S2A1::AmountOfText(const QString &text) {
   QString t = text;
@@ -630,6 +630,7 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"FlatButton7", optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
       {"FlatButton37", FlatButton37},
+      {"FlatButton10", FlatButton10},
       {"XiButton3", optionRows.XiButton3},
       {"XiButton1", optionRows.XiButton1},
       {"FB103", optionRows.tripButtons[0][2]},

@@ -30,6 +30,7 @@ class QMenu;
 class QAction;
 class QTimer;
 class QPushButton;
+class QRadioButton;
 class QTimeEdit;
 class QVBoxLayout;
 
@@ -99,6 +100,8 @@ struct OrderFrameHooks {
   std::function<int(OrderRecord &card)> saveCustomerCard;
   // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
   std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
+  // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
+  std::function<QLineEdit *(class Tframe_S2A1 &)> driverMessageReceiver;
 };
 OrderFrameHooks &FrameHooks();
 
@@ -322,6 +325,50 @@ class Tframe_S2A1 : public QWidget {
   void ShowCreditLimitDisplay();
   // The connection of the shared look-ups (the data module's, else the frame's own).
   DbConnection &lookupDb();
+  // ---- Side panels (order_frame_side.cpp): the customer's phone list, the frequent place picked,
+  // the map of the order, the grouped close buttons, the cancel panel's confirmation and the
+  // delivery-failure stand-in.
+  // "전화번호" (FlatButton10) of the orderer opens pan_new_tel ("새 전화번호 등록"): the number edit,
+  // the list of the customer's numbers and its count, "확인", "삭제", "취소" and "닫기".
+  QPushButton *FlatButton10 = nullptr;
+  QFrame *pan_new_tel = nullptr;
+  QLineEdit *Edit_new_tel = nullptr;
+  QListWidget *DBAdvGrid1 = nullptr;
+  QLabel *Panel6 = nullptr;
+  QPushButton *XiButton22 = nullptr, *XiButton34 = nullptr, *XiButton2 = nullptr, *FlatSpeedButton3 = nullptr;
+  void LoadCustomerPhones();
+  void FlatButton10Click();
+  void XiButton22Click();
+  void XiButton34Click();
+  void XiButton2Click();
+  // The captions over the empty memos (" 주소") drawn again after a place changed (the default of
+  // the updatePlaceholders hook).
+  void RefreshPlaceholders();
+  // Every "닫기" of the frame's pop-up panels: all of them hidden.
+  void FlatButton20Click();
+  // The places listed in pan_cust_ord_history; a double click or Enter takes one into its block.
+  QVector<OrderRecord> FrequentPlaceRows;
+  void FrequentPlacePicked(int row);
+  // "지도좌표" of a block (tag 0 orderer, 1 start, 2 arrival): the window's map frame over the
+  // order's points; nothing without a map frame.
+  void FlatButton36Click(int tag);
+  // The freight layout's twins: "지도좌표" FlatButton4, FlatButton9, FlatButton15 and "고객저장" of the
+  // start (FlatButton12) and the arrival (FlatButton17).
+  QPushButton *FlatButton4 = nullptr, *FlatButton9 = nullptr, *FlatButton15 = nullptr;
+  QPushButton *FlatButton12 = nullptr, *FlatButton17 = nullptr;
+  // The orderer's mobile or phone edit entered: its number into the driver-message receiver.
+  void OrdererPhoneEnter(QLineEdit *edit);
+  // The cancel panel's reason boxes (one choice, f_cancel_cd), "주문취소" and "닫기".
+  void FlatCheckBox2MouseUp(int tag);
+  void XiButton5Click();
+  void XiButton7Click();
+  // The delivery-failure panel of "주문취소": the hook's, else a stand-in FlatPanel86 showing the
+  // amount and the first outcome.
+  QFrame *FlatPanel86 = nullptr;
+  QRadioButton *rbWon9900 = nullptr;
+  QLineEdit *edAmt = nullptr;
+  void OpenDeliveryFailurePanel();
+
   // The full layout (pan_ACPT1xx) is shown, not the freight layout.
   bool fullLayoutShown() const;
   // The widget a rule table names (the buttons by who looks at an order, the partner lock lists);
@@ -456,6 +503,8 @@ class Tframe_S2A1 : public QWidget {
   void dropDown(DropDown d);
   void clearBlock(int block);
   DistanceEnv distanceEnv() const;
+  // The side panels' widgets (order_frame_side.cpp).
+  void buildSidePanels();
 
   OrderSession &session_;
   QList<TDBEdit *> blockEdits_;

@@ -21,6 +21,7 @@
 #include "orderentry/order_frequent_places.h"
 #include "orderentry/order_notes.h"
 #include "orderentry/order_reservation.h"
+#include "orderentry/order_side_panels.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
@@ -378,6 +379,7 @@ void Tframe_S2A1::ShowFrequentPlacesPanel(int block) {
   // A failed look-up leaves the list as it was.
   if (!LoadFrequentPlaces(DRAVDB_Sub1, r, rows) && r.custNo > 0) return;
   FrequentPlacesList->clear();
+  FrequentPlaceRows = rows;
   for (const OrderRecord &row : rows)
     FrequentPlacesList->addItem(QStringList{row.str(QStringLiteral("f_cust_nm")).trimmed(),
                                             row.str(QStringLiteral("f_cust_name")).trimmed(),
@@ -736,7 +738,7 @@ void Tframe_S2A1::XiButton_OCancelClick() {
     selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
   if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected,
                       session_.order.str(QStringLiteral("f_icom_no")).trimmed())) {
-    if (FrameHooks().openDeliveryFailurePanel) FrameHooks().openDeliveryFailurePanel(*this);
+    OpenDeliveryFailurePanel();
     return;
   }
   std::array<QString, 10> captions;
@@ -752,6 +754,10 @@ void Tframe_S2A1::XiButton_OCancelClick() {
   if (const int no = CancelPanelDriver(session_.order)) LoadDriverInfo(lookupDb(), no, driver);
   const QStringList labels = CancelDriverLabels(driver);
   for (int i = 0; i < 4; ++i) FlatPanel8->lbl[i]->setText(labels[i]);
+  // The reason as the order holds it: its box ticked, its text in the reason edit.
+  const QString code = session_.order.str(QStringLiteral("f_cancel_cd")).trimmed();
+  for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(code == CancelReasonCode(i));
+  FlatPanel8->DBMemo1->setText(session_.order.str(QStringLiteral("f_cancel_txt")));
   // The order's virtual account stays bound while the panel is open: only a confirmed cancel lets
   // it go, so a panel closed without one leaves the deposit link of the order as it was.
   FlatPanel8->adjustSize();

@@ -446,7 +446,7 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
   if (f.Timer_AllPanOff) f.Timer_AllPanOff->stop();
   for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr,
                                 f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8, f.pan_cust_ord_history,
-                                f.pan_cust_etc_list, f.pan_OPT3, f.pan_apoint_amt})
+                                f.pan_cust_etc_list, f.pan_OPT3, f.pan_apoint_amt, f.pan_new_tel, f.FlatPanel86})
     if (x) x->hide();
   for (QWidget *x : f.dispatchPanels())
     if (x) x->hide();

@@ -111,6 +111,9 @@ class Tfrm_DRAV2_S2A : public QWidget {
   // order panels on first use and living as long as the window.
   QObject *SelectAddrCD = nullptr;
 
+  // The map frame of the window (Tframe_Display_Map); none when no factory builds one.
+  QWidget *mapFrame() const { return mapFrame_; }
+
   int Countdown = 300;
   bool FreightLayout = false;
 

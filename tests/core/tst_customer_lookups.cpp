@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <thread>
 
 using namespace drav;
 using namespace drav::test;
@@ -74,6 +75,31 @@ class TstCustomerLookups : public QObject {
     QVERIFY(tdb.exec(
         QStringLiteral("INSERT INTO q_customer (f_com_no, f_coms_no, f_cust_no) VALUES ('1001', '100', 10020)")));
     QCOMPARE(GetNewCustNo(c), QStringLiteral("10021"));
+  }
+
+  // Customers saved from several workstations at once: no number is handed out twice.
+  void concurrentSavesGetDistinctNumbers() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    constexpr int kWorkstations = 4;
+    constexpr int kCalls = 25;
+    const ConnectionTarget target = tdb.target();
+    std::vector<QStringList> numbers(kWorkstations);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkstations; ++w)
+      workers.emplace_back([&, w] {
+        DbConnection c(QStringLiteral("DRAVDB_Func"));
+        c.configure(0, target);
+        for (int i = 0; i < kCalls; ++i) numbers[w] << GetNewCustNo(c);
+      });
+    for (std::thread &t : workers) t.join();
+    QSet<int> distinct;
+    for (const QStringList &taken : numbers)
+      for (const QString &n : taken) {
+        QVERIFY2(n.toInt() >= 10000, qPrintable(n));
+        distinct.insert(n.toInt());
+      }
+    QCOMPARE(distinct.size(), kWorkstations * kCalls);
   }
 
   void newUserNo_data() {

@@ -29,7 +29,7 @@ const QSet<QString> kOriginalObjects = {
     // routines
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
-    "svr_copy_order_1", "svr_copy_order_2",
+    "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
     "q_process_stamp_last_date"};
 

@@ -1,0 +1,304 @@
+// The order frame's side panels: the money display, the map of the order's points through the
+// window's map frame, the customer's phone list, a frequent place picked into its block, the
+// orderer's numbers for the driver-message frame, and the cancel panel's confirmation (the
+// virtual account freed only then) with the delivery-failure stand-in. Runs on the demo session
+// (번개퀵서비스 1001/100; 500001 a waiting order of 1001, customer 10001 한국전자).
+#include "core/services/services.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_cancel_panel.h"
+#include "orderentry/order_entry_env.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_side_panels.h"
+#include "orderentry/order_window_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace drav;
+using namespace drav::test;
+
+namespace {
+
+constexpr int kWaiting = 500001;
+
+QString focusName(QWidget *w) { return w && w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
+
+// A map frame that keeps what it was asked to show.
+class RecordingMap : public QWidget, public MapFrameApi {
+ public:
+  using QWidget::QWidget;
+  QList<OrderMapView> shown;
+  void ShowOrderMap(const OrderMapView &view, const QPoint &) override { shown << view; }
+};
+
+class RecordingBoard : public OrderBoardSink {
+ public:
+  QStringList saved;
+  void OrderSaved(const QString &orderNo, const QString &status, int, bool) override { saved << orderNo + "|" + status; }
+};
+
+}  // namespace
+
+class TstOrderSidePanels : public QObject {
+  Q_OBJECT
+
+  OrderWindowFixture fx_;
+  QWidget owner_;
+  OrderFrameHooks savedHooks_;
+  OrderWindowPanels savedPanels_;
+
+  QPointer<Tfrm_DRAV2_S2A> open(int order = 0) {
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(order));
+    if (w) {
+      QApplication::setActiveWindow(w);
+      (void)QTest::qWaitForWindowActive(w);
+    }
+    return w;
+  }
+  static void close(QPointer<Tfrm_DRAV2_S2A> &w) {
+    if (!w) return;
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(fx_.setUp());
+    savedHooks_ = FrameHooks();
+    savedPanels_ = WindowPanels();
+    owner_.show();
+  }
+  void cleanup() {
+    FrameHooks() = savedHooks_;
+    WindowPanels() = savedPanels_;
+    EntryEnv().deliveryFailureCompanies.clear();
+    fx_.tearDown();
+  }
+
+  void moneyText_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("integer") << QVariant(1234567) << "1,234,567";
+    QTest::newRow("negative") << QVariant(qint64(-4000)) << "-4,000";
+    QTest::newRow("decimal rounds") << QVariant(1234.5) << "1,235";
+    QTest::newRow("decimal text") << QVariant("1234.60") << "1,235";
+    QTest::newRow("null") << QVariant() << "0";
+    QTest::newRow("empty text") << QVariant("") << "0";
+    QTest::newRow("no number") << QVariant("abc") << "0";
+  }
+  void moneyText() {
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    QCOMPARE(MoneyText(value), shown);
+  }
+
+  // Points at or below 20 in either coordinate are missing; the texts are the centred block's.
+  void mapView() {
+    OrderRecord r;
+    r.setValue("f_lat", "37.5012");
+    r.setValue("f_lon", "127.0364");
+    r.setValue("f_s_lat", "37.56");
+    r.setValue("f_s_lon", "0");
+    r.setValue("f_e_lat", "x");
+    r.setValue("f_e_lon", "126.98");
+    r.setValue("f_s_address", " 서울 중구 명동 ");
+    r.setValue("f_s_cust_nm", "명동상사");
+    r.setValue("f_s_nm", "오과장");
+    const OrderMapView v = OrderMapViewOf(r, 1);
+    QCOMPARE(v.markers, (std::array<QString, 3>{"주", "", ""}));
+    QCOMPARE(v.coords, (std::array<QString, 8>{"37.5012", "0", "0", "127.0364", "0", "0", "0", "0"}));
+    QCOMPARE(v.address, QString("서울 중구 명동"));
+    QCOMPARE(v.company, QString("명동상사"));
+    QCOMPARE(v.contact, QString("오과장"));
+    QCOMPARE(v.mode, 1);
+    QVERIFY(OrderMapViewOf(r, 3).address.isEmpty());
+  }
+
+  // "지도좌표" shows the window's map centred on its block; without a map frame nothing happens.
+  void mapButtons() {
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    w->orderFrame()->FlatButton40->click();  // no map frame: nothing
+    close(w);
+    RecordingMap *map = nullptr;
+    WindowPanels().mapFrame = [&map](Tfrm_DRAV2_S2A &win) { return map = new RecordingMap(&win); };
+    w = open();
+    QVERIFY(w && map);
+    Tframe_S2A1 &f = *w->orderFrame();
+    f.session().order.setValue("f_e_cust_nm", "명동약국");
+    f.FlatButton38->click();
+    QCOMPARE(map->shown.size(), 1);
+    QCOMPARE(map->shown[0].mode, 2);
+    QCOMPARE(map->shown[0].company, QString("명동약국"));
+    f.FlatButton9->click();  // the freight layout's start
+    QCOMPARE(map->shown.size(), 2);
+    QCOMPARE(map->shown[1].mode, 1);
+    close(w);
+  }
+
+  // The freight layout's "고객저장" of the start stores the start block, that of the arrival the
+  // arrival block.
+  void freightCustomerSave_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("start") << "FlatButton12" << "f_s_";
+    QTest::newRow("arrival") << "FlatButton17" << "f_e_";
+  }
+  void freightCustomerSave() {
+    QFETCH(QString, button);
+    QFETCH(QString, prefix);
+    QStringList stored;
+    FrameHooks().saveCustomerCard = [&stored](OrderRecord &card) {
+      stored << card.str("f_cust_nm");
+      return 777;
+    };
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    w->SetFreightMode(true);
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    FillReadyOrder(o);
+    for (const char *p : {"f_s_", "f_e_"}) {
+      o.setValue(QString(p) + "no", 0);
+      o.setValue(QString(p) + "cust_nm", QString(p) + "상사");
+    }
+    Named<QPushButton>(&f, button)->click();
+    QCOMPARE(stored, QStringList{prefix + "상사"});
+    QCOMPARE(o.toInt(prefix + "no"), 777);
+    QCOMPARE(focusName(w), QString("DBEdit_C7C"));
+    close(w);
+  }
+
+  // "전화번호": a number of six characters or fewer is not added and the focus stays; a longer one
+  // is stored with its dashes for the order's customer; a delete asks first, and a number deleted
+  // meanwhile by another user says so.
+  void phoneList() {
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    o.setValue("f_iGRP_NO", 1);
+    o.setValue("f_icom_no", "1001");
+    o.setValue("f_icoms_no", "100");
+    o.setValue("f_cust_no", 10001);
+    o.setValue("f_cust_nm", "한국전자");
+    const QString count = "SELECT COUNT(*) FROM q_tel_h WHERE f_cust_no = 10001";
+    const int before = fx_.tdb->scalar(count).toInt();
+    f.FlatButton10->click();
+    QVERIFY(f.pan_new_tel->isVisible());
+    QCOMPARE(f.Panel6->text(), QString::number(before));
+    f.Edit_new_tel->setText(" 123456 ");
+    QTest::keyClick(f.Edit_new_tel, Qt::Key_Return);
+    QVERIFY(f.pan_new_tel->isVisible());
+    QCOMPARE(focusName(w), QString("Edit_new_tel"));
+    QCOMPARE(fx_.tdb->scalar(count).toInt(), before);
+    f.Edit_new_tel->setText("0212345678");
+    f.XiButton22->click();
+    QVERIFY(!f.pan_new_tel->isVisible());
+    QCOMPARE(fx_.tdb->scalar("SELECT f_cid_YN || '|' || f_cust_nm FROM q_tel_h WHERE f_cust_no = 10001 AND"
+                             " f_tel = '02-1234-5678'").toString(),
+             QString("00|한국전자"));
+    f.FlatButton10->click();
+    QCOMPARE(f.Panel6->text(), QString::number(before + 1));
+    for (int i = 0; i < f.DBAdvGrid1->count(); ++i)
+      if (f.DBAdvGrid1->item(i)->text() == "02-1234-5678") f.DBAdvGrid1->setCurrentRow(i);
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
+    f.XiButton34->click();
+    QCOMPARE(fx_.tdb->scalar(count).toInt(), before + 1);
+    QVERIFY(fx_.tdb->exec("DELETE FROM q_tel_h WHERE f_tel = '02-1234-5678'"));  // another user
+    fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
+    f.XiButton34->click();
+    QCOMPARE(fx_.prompts->prompts().shown.last().text, QString("다른 사용자에 의해 데이터가 이미 변경되었습니다."));
+    QCOMPARE(f.Panel6->text(), QString::number(before));
+    // Without a customer nothing is stored.
+    o.setValue("f_cust_no", 0);
+    f.Edit_new_tel->setText("0299998888");
+    f.XiButton22->click();
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_tel_h WHERE f_tel = '02-9999-8888'").toInt(), 0);
+    close(w);
+  }
+
+  // A frequent place picked by Enter goes into the start block, the focus to the arrival area.
+  void frequentPlacePicked() {
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_name,"
+                          " f_s_point, f_s_point_cd, f_c_cust_no) VALUES"
+                          " (1, '1001', '100', 20001, '역삼상사', '오과장', '역삼동', '09010001', 10001)"));
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    OrderRecord &o = f.session().order;
+    o.setValue("f_icom_no", "1001");
+    o.setValue("f_icoms_no", "100");
+    o.setValue("f_cust_no", 10001);
+    f.ShowFrequentPlaces(1);
+    QVERIFY(f.pan_cust_ord_history->isVisible());
+    f.FrequentPlacesList->setCurrentRow(0);
+    QTest::keyClick(f.FrequentPlacesList, Qt::Key_Return);
+    QVERIFY(!f.pan_cust_ord_history->isVisible());
+    QCOMPARE(o.str("f_s_cust_nm"), QString("역삼상사"));
+    QCOMPARE(o.toInt("f_s_no"), 20001);
+    QCOMPARE(focusName(w), QString("DBEdit_C7"));
+    close(w);
+  }
+
+  // Entering the orderer's mobile or phone passes it to a shown driver-message frame.
+  void driverMessageReceiver() {
+    QLineEdit receiver;
+    FrameHooks().driverMessageReceiver = [&receiver](Tframe_S2A1 &) { return &receiver; };
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    f.session().order.setValue("f_cust_hp", "010-2222-3333");
+    f.session().order.setValue("f_cust_tel", "02-555-0101");
+    f.blockEdit(0, 0, 2)->setFocus();
+    QTRY_COMPARE(receiver.text(), QString("010-2222-3333"));
+    f.blockEdit(0, 0, 4)->setFocus();
+    QTRY_COMPARE(receiver.text(), QString("02-555-0101"));
+    close(w);
+  }
+
+  // "주문취소" of the panel: the reason ticked, the order cancelled and reported, its lock and its
+  // virtual account let go. A company with delivery-failure outcomes gets the stand-in panel.
+  void cancelConfirmed() {
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_vBank_No (f_acc_no, f_OrderNO, f_use_YN) VALUES ('56201234567', ?, '01')",
+                          {kWaiting}));
+    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_vBankNo = '56201234567' WHERE f_no = ?", {kWaiting}));
+    RecordingBoard board;
+    Services().orderBoard = &board;
+    QPointer<Tfrm_DRAV2_S2A> w = open(kWaiting);
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    EntryEnv().deliveryFailureCompanies = {"1001"};
+    f.session().order.setValue("f_cust_tot_amt", 15000);
+    f.XiButton_OCancelClick();
+    QVERIFY(f.FlatPanel86->isVisible());
+    QVERIFY(f.rbWon9900->isChecked());
+    QCOMPARE(f.edAmt->text(), QString("15,000"));
+    EntryEnv().deliveryFailureCompanies.clear();
+    f.XiButton_OCancelClick();
+    f.FlatPanel8->FlatCheckBox[3]->click();
+    f.FlatPanel8->FlatCheckBox[5]->click();
+    QVERIFY(!f.FlatPanel8->FlatCheckBox[3]->isChecked());
+    QTest::keyClicks(f.FlatPanel8->DBMemo1, "late");
+    QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kWaiting);
+    f.FlatPanel8->XiButton5->click();
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_status, f_cancel_cd, f_cancel_txt, f_wait_text, COALESCE(f_vBankNo, ''))"
+                             " FROM q_process_h WHERE f_no = ?", {kWaiting}).toString(),
+             QString("04|05|late|취소|"));
+    QCOMPARE(fx_.tdb->scalar("SELECT COALESCE(f_OrderNO, 0) || f_use_YN FROM q_vBank_No WHERE f_acc_no = '56201234567'")
+                 .toString(),
+             QString("000"));
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open WHERE f_ord_no = ?", {kWaiting}).toInt(), 0);
+    QCOMPARE(board.saved, QStringList{"500001|04"});
+  }
+};
+
+QTEST_MAIN(TstOrderSidePanels)
+#include "tst_order_side_panels.moc"
