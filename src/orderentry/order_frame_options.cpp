@@ -297,6 +297,7 @@ void Tframe_S2A1::CopyCustomerToBlock(const QSqlRecord &customerRow, int block) 
                                                           FrameHooks().geocode);
   (copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = copy.areaText;
   ShowRecord();
+  UpdatePlaceholders();
   Reprice();
   UpdateDistance();
   if (block == 0) (fullLayoutShown() ? blockEdit(0, 2, 6) : blockEdit(1, 2, 6))->setFocus();
