@@ -192,9 +192,9 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   buildExportPanel();
   buildWeightedFeePanel();
   buildExtraPanels();
-  buildConveniences();
   bindEdits();
   bindBlockKeys();
+  buildConveniences();
   session_.NewOrderPending = false;
 }
 
