@@ -294,7 +294,8 @@ void Tframe_S2A1::SetFreightLayout(bool freight) {
 
 void Tframe_S2A1::FlatButton3Click() {
   if (!session_.RowOpen) return;
-  const bool toFreight = FlatButton3->property("tag").toInt() != 1;
+  // The layout shown decides (an opened freight order is shown so before the switch was touched).
+  const bool toFreight = Host ? !Host->FreightLayout : FlatButton3->property("tag").toInt() != 1;
   const LayoutSwitchOutcome o = SwitchOrderLayout(session_.order, toFreight);
   ++painting_;
   if (!toFreight) {
