@@ -159,18 +159,17 @@ void Tframe_S2A1::buildConveniences() {
   Label5->installEventFilter(filter);
   connect(optionRows.FlatButton7, &QPushButton::clicked, this, [this] { FlatButton7Click(); });
 
-  // The driver score limit and the allowed radius.
-  auto *misc = FlatPanel13->layout();
-  auto *levelCaption = new QLabel(QStringLiteral("점수제한"), FlatPanel13);
-  misc->addWidget(levelCaption);
-  DBEdit4 = frame::make<QLineEdit>("DBEdit4", FlatPanel13);
+  // The driver score limit and the allowed radius, beside the driver buttons of the option row.
+  QWidget *drivers = optionRows.FlatPanel12;
+  auto *row = drivers->layout();
+  row->addWidget(new QLabel(QStringLiteral("점수제한"), drivers));
+  DBEdit4 = frame::make<QLineEdit>("DBEdit4", drivers);
   DBEdit4->setMaximumWidth(48);
-  misc->addWidget(DBEdit4);
-  auto *radiusCaption = new QLabel(QStringLiteral("허용반경"), FlatPanel13);
-  misc->addWidget(radiusCaption);
-  DBEdit87 = frame::make<QLineEdit>("DBEdit87", FlatPanel13);
+  row->addWidget(DBEdit4);
+  row->addWidget(new QLabel(QStringLiteral("허용반경"), drivers));
+  DBEdit87 = frame::make<QLineEdit>("DBEdit87", drivers);
   DBEdit87->setMaximumWidth(40);
-  misc->addWidget(DBEdit87);
+  row->addWidget(DBEdit87);
   for (QLineEdit *e : {DBEdit4, DBEdit87}) {
     InstallFocusHighlight(e);
     e->installEventFilter(filter);
