@@ -293,6 +293,31 @@ class TstOrderFrameConveniences : public QObject {
     QVERIFY(f->pan_cust_add->isVisible());
   }
 
+  // Enter in the orderer's features memo copies the orderer into the start block, into the arrival
+  // block for a fetch.
+  void ordererIntoBlock_data() {
+    QTest::addColumn<QString>("orderType");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QString>("untouched");
+    QTest::newRow("delivery") << "01" << "f_s_cust_nm" << "f_e_cust_nm";
+    QTest::newRow("fetch") << "03" << "f_e_cust_nm" << "f_s_cust_nm";
+  }
+  void ordererIntoBlock() {
+    QFETCH(QString, orderType);
+    QFETCH(QString, filled);
+    QFETCH(QString, untouched);
+    Tframe_S2A1 *f = open(0);
+    QVERIFY(f);
+    OrderRecord &r = f->session().order;
+    r.setValue("f_order_type", orderType);
+    r.setValue("f_cust_nm", "한국전자");
+    r.setValue("f_s_cust_nm", "");
+    r.setValue("f_e_cust_nm", "");
+    f->DBMemo_A4KeyPress();
+    QCOMPARE(r.str(filled), QString("한국전자"));
+    QCOMPARE(r.str(untouched), QString());
+  }
+
   void customerIntoBlockOnlyWhileEditable() {
     Tframe_S2A1 *f = open(0);
     QVERIFY(f);
