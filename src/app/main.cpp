@@ -25,6 +25,7 @@ int main(int argc, char *argv[]) {
   drav::Program program;
   program.showSplash = true;
   if (!drav::StartProgram(settings, program)) return program.updateRestart ? 0 : 1;
+  drav::WireMainWindow(*program.mainWindow);
   program.mainWindow->show();
   drav::CloseOnTerminationSignals([&program] { program.mainWindow->close(); });
   return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/system/run_time_libraries.h"
 #include "orderentry/order_entry_env.h"
+#include "orderentry/order_frame.h"
 #include "orderentry/registration.h"
 #include "orderpanels/registration.h"
 #include "ordercommands/board/board_command_registry.h"
@@ -10,7 +11,10 @@
 #include "partners/registration.h"
 #include "settings/registration.h"
 #include "shell/board/board_commands.h"
+#include "shell/main/main_window.h"
 #include "shell/registration.h"
+
+#include <QPointer>
 
 namespace drav {
 
@@ -35,6 +39,13 @@ void WireSubsystems(const Settings &settings) {
   RegisterOrderCommandServices();
   // The board's commands.
   SetBoardCommands(&OrderBoardCommands());
+}
+
+void WireMainWindow(Tfrm_DRAV2_m_main &window) {
+  // The order frame's dial buttons call through the main window's telephone.
+  FrameHooks().makeCall = [w = QPointer<Tfrm_DRAV2_m_main>(&window)](const QString &number) {
+    if (w) w->MakeCall(number);
+  };
 }
 
 }  // namespace drav

@@ -2,6 +2,8 @@
 
 #include "core/text/text_helpers.h"
 
+#include <QRegularExpression>
+
 namespace drav {
 
 namespace {
@@ -60,8 +62,12 @@ QString StripVehicleTags(const QString &text) {
   return RemoveAll(StripCarTags(RemoveAll(text, kTagsBeforeTable)), kTagsAfterTable);
 }
 
-// A reserved time "hh:m0)" at position `at` (0-based) of the text.
-bool HasTimeMarkAt(const QString &text, int at) { return text.mid(at + 4, 2) == QLatin1String("0)"); }
+// A reserved time "hh:mm)" at position `at` (0-based) of the text, for any minute: a mark written
+// for a time off the ten-minute steps must come out again, or every rewrite adds one more.
+bool HasTimeMarkAt(const QString &text, int at) {
+  static const QRegularExpression mark(QStringLiteral("^\\d\\d:\\d\\d\\)$"));
+  return mark.match(text.mid(at, 6)).hasMatch();
+}
 
 // The reservation marks of the start text and the delivery note, taken out and put back from the
 // record's reservation.
@@ -71,14 +77,18 @@ void RenewReservationMarks(const OrderRecord &r, QString &start, QString &note) 
 
   // The reserved time leads the start text. The no-fee mark is put before the text after the time
   // was, so the time may also stand right behind it.
-  if (HasTimeMarkAt(start, 0))
-    start.remove(0, 6);
-  else if (start.startsWith(kNoFee) && HasTimeMarkAt(start, kNoFee.size()))
-    start.remove(kNoFee.size(), 6);
+  // Twice, so that a mark doubled by an earlier rewrite goes as well.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (HasTimeMarkAt(start, 0))
+      start.remove(0, 6);
+    else if (start.startsWith(kNoFee) && HasTimeMarkAt(start, kNoFee.size()))
+      start.remove(kNoFee.size(), 6);
+  }
 
   // The note's mark runs up to its ")", or over its first 12 bytes (whole characters only).
-  const qsizetype at = note.indexOf(kNoteMark);
-  if (at >= 0) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const qsizetype at = note.indexOf(kNoteMark);
+    if (at < 0) break;
     const qsizetype close = note.indexOf(QLatin1Char(')'), at + kNoteMark.size());
     const qsizetype length = close >= 0 ? close - at + 1 : TruncateMbcs(note.mid(at), 12).size();
     note.remove(at, length);

@@ -45,7 +45,7 @@ struct DriverTextInput {
 // reservation marks (ApplyReservationMarks). The frame recomputes the totals afterwards.
 void BuildDriverPositionTexts(OrderRecord &r, const DriverTextInput &in);
 
-// Removes an old reservation mark from f_s_pos_drv ("hh:m0)" at its front, also when it stands
+// Removes an old reservation mark from f_s_pos_drv ("hh:mm)" at its front, also when it stands
 // behind a leading "무/") and from f_etc ("(예약:" up to the next ")", or its first 12 bytes in
 // code page 949 when no ")" follows); then, when f_reserve is "01" and the trimmed f_resv_time
 // has five characters, puts time + ")" before f_s_pos_drv and

@@ -10,6 +10,7 @@ namespace drav {
 SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, const AfterSaveLinks &links) {
   OrderRecord &r = s.order;
   r.setModified(false);
+  s.postedRow = r;
   SavedOrderReport report;
   report.orderNo = r.toInt(QStringLiteral("f_no"));
   report.status = savedStatus;

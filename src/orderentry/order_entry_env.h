@@ -29,6 +29,8 @@ struct OrderEntryEnv {
   QStringList weightedFeeDisabledCompanies;
   // Companies whose "주문취소" opens the delivery-failure panel instead of the cancel reasons.
   QStringList deliveryFailureCompanies;
+  // Companies whose "오더메모" puts "M / " before the order memo.
+  QStringList memoPrefixCompanies;
   // The order window's layout variant by company code, or by company and branch code ("1001100").
   QHash<QString, OrderWindowVariant> windowVariants;
   // Wiring, kept by a reset of the run: the route services of the address tools (filled from the
@@ -46,6 +48,7 @@ inline const QString kKeyRequestReasonCompanies = QStringLiteral("OrderEntry/Req
 inline const QString kKeyFileNumberCustomerGroups = QStringLiteral("OrderEntry/FileNumberCustomerGroups");
 inline const QString kKeyWeightedFeeDisabledCompanies = QStringLiteral("OrderEntry/WeightedFeeDisabledCompanies");
 inline const QString kKeyDeliveryFailureCompanies = QStringLiteral("OrderEntry/DeliveryFailureCompanies");
+inline const QString kKeyMemoPrefixCompanies = QStringLiteral("OrderEntry/MemoPrefixCompanies");
 // "company:variant" pairs of the order window's layout (variants by name: TrackNumber, TrackMemo,
 // TrackMemoFull, CompactFee; Standard for the rest).
 inline const QString kKeyOrderWindowVariants = QStringLiteral("OrderEntry/WindowVariants");

@@ -105,6 +105,7 @@ OrderFrameHooks &FrameHooks() {
     h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
     h.confirmOrderData = [](Tframe_S2A1 &frame) { return frame.CheckOrderData(); };
     h.showPartnerPrice = [](Tframe_S2A1 &frame) { frame.ShowPartnerPrice(); };
+    h.autoSelectDriverGroup = [](Tframe_S2A1 &frame) { frame.AutoDriverGroup(); };
     h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
       LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.session().Rates, frame.session().CallData);
     };
@@ -198,6 +199,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   bindEdits();
   bindBlockKeys();
   buildSidePanels();
+  buildConveniences();
   session_.NewOrderPending = false;
 }
 
@@ -449,6 +451,7 @@ void Tframe_S2A1::ShowRecord() {
   auto *reason = DBComboBox1;
   const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
+  showConvenienceEdits();
 }
 
 QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
@@ -663,6 +666,10 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"pan_DRV_name_disp", drv.pan_DRV_name_disp},
       {"DBEdit6", DBEdit6},
       {"btn_DRV", btn_DRV},
+      {"DBEdit4", DBEdit4},
+      {"DBEdit87", DBEdit87},
+      {"FlatButton32", FlatButton32},
+      {"FlatButton77", FlatButton77},
   };
   for (const auto &[n, x] : widgets)
     if (name == QLatin1String(n)) return x;
@@ -982,6 +989,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   if (OrderNo > 0) {
     session_.openedOrder = OpenedSnapshot(r);
   }
+  session_.postedRow = r;
   // Caption: company and caller.
   Host->setWindowTitle(Host->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
                        QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));

@@ -14,6 +14,7 @@
 #include "orderentry/order_session.h"
 
 #include <QLineEdit>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -52,6 +53,7 @@ class OrderTitleBar;
 class SurchargeAmountPanel;
 class WeightedFeePanel;
 struct SavedOrderReport;
+struct StoredNote;
 
 // What the frame calls of the routines other parts of the order entry provide. Empty hooks do
 // nothing (a neutral result).
@@ -102,6 +104,11 @@ struct OrderFrameHooks {
   std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
   // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
   std::function<QLineEdit *(class Tframe_S2A1 &)> driverMessageReceiver;
+  // ---- The frame's conveniences: the telephone's click-to-call of a number, the address-code
+  // popup hidden (Up in an area edit), the contact book's search edit focused (F1).
+  std::function<void(const QString &number)> makeCall;
+  std::function<void(class Tframe_S2A1 &)> hideAreaPopup;
+  std::function<void(class Tframe_S2A1 &)> focusContactSearch;
 };
 OrderFrameHooks &FrameHooks();
 
@@ -467,6 +474,61 @@ class Tframe_S2A1 : public QWidget {
   void LoadTransferPartners();
   void XiButton25Click(const TransferPartner &partner);
   void XiButton_OPassClick();
+  // ---- Layout switch, commission, driver fields, block buttons and conveniences
+  // (order_frame_conveniences.cpp).
+  // "화물전환" / "퀵전환" (FlatButton3, its tag 1 in the freight layout) and the layout itself.
+  void FlatButton3Click();
+  void SetFreightLayout(bool freight);
+  // The commission button, the amount-limit check label and the automatic driver group.
+  void FlatButton7Click();
+  void Label5Click();
+  void AutoDriverGroup();
+  // The driver score limit (f_limit_drvlevel) and the allowed radius in km (f_boundary, digits only).
+  QLineEdit *DBEdit4 = nullptr, *DBEdit87 = nullptr;
+  void DBEdit4Exit();
+  // The reservation alarm: a double click sets "0", leaving it renews the reservation marks.
+  void DBEdit_ResvAlmDblClick();
+  void DBEdit_ResvAlmExit();
+  // Enter in the orderer's features memo: the orderer copied into the start block, or into the
+  // arrival block for a fetch ("03").
+  void DBMemo_A4KeyPress();
+  // "주요등록" of the start (1) or arrival (2) block.
+  void FlatButton46Click(int block);
+  // Up and F1 in the area edit of a block; true when the key was taken.
+  bool AreaEditKeyDown(int block, int key);
+  // The orderer's message button (FlatButton6 in the freight layout).
+  QPushButton *FlatButton2 = nullptr, *FlatButton6 = nullptr;
+  void FlatButton2Click();
+  // "삭제" of the stored-notes list (its menu PopupMenu_Notes).
+  QMenu *PopupMenu_Notes = nullptr;
+  QAction *N15 = nullptr;
+  void N15Click();
+  // The stored notes into DBAdvGrid10, company notes in their colours.
+  void FillStoredNotes(const QVector<StoredNote> &notes);
+  // The clipboard menu of the memos: copy, cut, paste, barcode paste on the memo it was opened on.
+  QMenu *ppClipBrd = nullptr;
+  QAction *N4 = nullptr, *N5 = nullptr, *N3 = nullptr, *N6 = nullptr;
+  QLineEdit *ClipboardTarget = nullptr;
+  QList<QLineEdit *> clipboardMemos() const;
+  void N3Click();
+  void N4Click();
+  void N5Click();
+  void N6Click();
+  // The dial buttons of the orderer, start and arrival numbers and of the driver.
+  QPushButton *FlatButton35 = nullptr, *FlatButton32 = nullptr, *FlatButton21 = nullptr, *FlatButton27 = nullptr,
+              *FlatButton28 = nullptr, *FlatButton29 = nullptr;
+  void DialColumn(const QString &column);
+  void btnCall_DrvTelClick();
+  // The restore buttons of the orderer, start and arrival addresses.
+  QPushButton *FlatButton77 = nullptr, *FlatButton72 = nullptr, *FlatButton76 = nullptr;
+  void RestoreAddress(int block);
+  // "오더메모".
+  QPushButton *FlatButton25 = nullptr;
+  void FlatButton25Click();
+  // A single click on "합계" opens what its double click opens.
+  void FlatPanel31Click();
+  // A double click empties the edit and the column behind it.
+  void ClearOnDoubleClick(QLineEdit *edit);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -505,6 +567,9 @@ class Tframe_S2A1 : public QWidget {
   DistanceEnv distanceEnv() const;
   // The side panels' widgets (order_frame_side.cpp).
   void buildSidePanels();
+  // Builds and wires the widgets of order_frame_conveniences.cpp; their values from the row.
+  void buildConveniences();
+  void showConvenienceEdits();
 
   OrderSession &session_;
   QList<TDBEdit *> blockEdits_;

@@ -642,13 +642,12 @@ void Tframe_S2A1::FlatButton53Click() {
   pan_cust_etc_list->move(29, 420);
   pan_cust_etc_list->raise();
   pan_cust_etc_list->show();
-  QStringList notes;
-  if (!LoadStoredNotes(DRAVDB_Sub1, session_.order, FlatButton30->property("tag").toInt() == 0, notes)) {
+  QVector<StoredNote> notes;
+  if (!LoadStoredNoteRows(DRAVDB_Sub1, session_.order, FlatButton30->property("tag").toInt() == 0, notes)) {
     pan_cust_etc_list->hide();
     return;
   }
-  DBAdvGrid10->clear();
-  DBAdvGrid10->addItems(notes);
+  FillStoredNotes(notes);
   const bool empty = notes.isEmpty();
   FlatPanel242->setText(QStringLiteral("cnt : ") + QLocale(QLocale::English).toString(notes.size()));
   DBAdvGrid10->setEnabled(!empty);

@@ -9,6 +9,7 @@
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_conveniences.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_totals.h"
@@ -130,6 +131,11 @@ void Tframe_S2A1::paintCodeButtons(const CodeButtonStates &st, int row) {
       optionRows.XiButton3->setEnabled(st.driverDeleteEnabled);
       auto *fb7 = optionRows.FlatButton7;
       setChosen(fb7, st.noFeeChosen);
+      if (st.noFeeChosen)
+        fb7->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3)")
+                               .arg(kCommissionMarkColour.red())
+                               .arg(kCommissionMarkColour.green())
+                               .arg(kCommissionMarkColour.blue()));
       fb7->setText(st.noFeeCaption);
       break;
     }
@@ -297,6 +303,7 @@ void Tframe_S2A1::CopyCustomerToBlock(const QSqlRecord &customerRow, int block) 
                                                           FrameHooks().geocode);
   (copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = copy.areaText;
   ShowRecord();
+  UpdatePlaceholders();
   Reprice();
   UpdateDistance();
   if (block == 0) (fullLayoutShown() ? blockEdit(0, 2, 6) : blockEdit(1, 2, 6))->setFocus();

@@ -10,9 +10,9 @@ int CustomerOf(const OrderRecord &order) { return qMax(0, order.toInt(QStringLit
 
 }  // namespace
 
-bool LoadStoredNotes(DbConnection &db, const OrderRecord &order, bool allScope, QStringList &notes) {
+bool LoadStoredNoteRows(DbConnection &db, const OrderRecord &order, bool allScope, QVector<StoredNote> &notes) {
   DbQuery q(db, QStringLiteral("ADOQuery_cust_etc_txt"));
-  QString sql = QStringLiteral("SELECT f_text FROM q_customer_etc_txt") + q.dialect().noLock() +
+  QString sql = QStringLiteral("SELECT f_no, f_text, f_com_no FROM q_customer_etc_txt") + q.dialect().noLock() +
                 QStringLiteral(" WHERE (f_cust_no = ? AND COALESCE(f_kind, '') <> '1')");
   QVariantList values{CustomerOf(order)};
   if (allScope) {
@@ -21,9 +21,24 @@ bool LoadStoredNotes(DbConnection &db, const OrderRecord &order, bool allScope, 
   }
   sql += QStringLiteral(" ORDER BY f_no");
   if (!q.exec(sql, values)) return false;
-  QStringList found;
-  while (q.next()) found << q.str(QStringLiteral("f_text"));
+  QVector<StoredNote> found;
+  while (q.next())
+    found.push_back({q.value(QStringLiteral("f_no")).toInt(), q.str(QStringLiteral("f_text")),
+                     q.str(QStringLiteral("f_com_no")).trimmed()});
   notes = found;
+  return true;
+}
+
+bool DeleteStoredNote(DbConnection &db, int noteNo) {
+  DbQuery q(db, QStringLiteral("ADOQuery_cust_etc_txt"));
+  return q.exec(QStringLiteral("DELETE FROM q_customer_etc_txt WHERE f_no = ?"), {noteNo});
+}
+
+bool LoadStoredNotes(DbConnection &db, const OrderRecord &order, bool allScope, QStringList &notes) {
+  QVector<StoredNote> rows;
+  if (!LoadStoredNoteRows(db, order, allScope, rows)) return false;
+  notes.clear();
+  for (const StoredNote &n : rows) notes << n.text;
   return true;
 }
 

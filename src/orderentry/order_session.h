@@ -68,6 +68,9 @@ class OrderSession {
   CustomerRates Rates;
   TCardPAyInfo CardPay;
 
+  // The row as last read or posted: the address restore buttons take their values from it.
+  OrderRecord postedRow;
+
   // The number of the open order row (0 when none is open or it is not saved yet).
   int openOrderNo() const;
   // Forgets the texts a fresh order starts without.

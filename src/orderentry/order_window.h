@@ -67,6 +67,9 @@ struct OrderWindowPanels {
   std::function<bool(Tfrm_DRAV2_S2A &)> isCardAvailable;
   std::function<void(Tfrm_DRAV2_S2A &, bool opened)> showInsungState;
   std::function<void(Tfrm_DRAV2_S2A &)> closeMap;
+  // The window's driver-message frame (Tframe_DrvSendMsg) opened as a text-message panel for the
+  // receiver's number, in front of the order frame.
+  std::function<void(Tfrm_DRAV2_S2A &, const QString &receiver)> openDriverMessage;
 };
 OrderWindowPanels &WindowPanels();
 

@@ -228,6 +228,12 @@ class TstDriverTexts : public QObject {
     QTest::newRow("empty start") << "" << "" << "2026-07-15" << "14:30" << "14:30)" << "(예약:07-15 14:30)";
     QTest::newRow("time behind the no-fee mark") << "무/14:30)강남" << "" << "2026-07-15" << "14:30"
                                                  << "14:30)무/강남" << "(예약:07-15 14:30)";
+    QTest::newRow("minute off the ten-minute steps") << "14:35)강남" << "(예약:07-15 14:35)메모" << "2026-07-15"
+                                                     << "14:35" << "14:35)강남" << "(예약:07-15 14:35)메모";
+    QTest::newRow("doubled marks of an earlier rewrite") << "14:35)14:35)강남" << "(예약:07-15 14:35)(예약:07-15 14:35)메모"
+                                                         << "2026-07-15" << "14:35" << "14:35)강남"
+                                                         << "(예약:07-15 14:35)메모";
+    QTest::newRow("area text that only looks like a time") << "14:3a)강남" << "" << "" << "" << "14:3a)강남" << "";
     QTest::newRow("unclosed note mark: 12 bytes") << "강남" << "(예약:가나다라마" << "" << "" << "강남" << "라마";
     QTest::newRow("unclosed note mark: whole characters") << "강남" << "메모(예약:a가나다라" << "" << ""
                                                           << "강남" << "메모다라";
