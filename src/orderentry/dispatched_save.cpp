@@ -48,9 +48,13 @@ bool DriverCaresAboutChange(const OrderRecord &order, const OrderRecord &opened)
     if (order.toInt64(QLatin1String(number)) != opened.toInt64(QLatin1String(number))) return true;
   for (const char *text : {"f_payment", "f_calc_type", "f_car"})
     if (order.str(QLatin1String(text)).trimmed() != opened.str(QLatin1String(text)).trimmed()) return true;
+  // An empty sub-code reads as "00" (the frame shows it so when it opens a freight order).
+  auto subCode = [](const OrderRecord &r) {
+    const QString s = r.str(QStringLiteral("f_car_code")).trimmed();
+    return s.isEmpty() ? QStringLiteral("00") : s;
+  };
   const QString car = order.str(QStringLiteral("f_car")).trimmed();
-  return (car == QLatin1String("02") || car == QLatin1String("06")) &&
-         order.str(QStringLiteral("f_car_code")).trimmed() != opened.str(QStringLiteral("f_car_code")).trimmed();
+  return (car == QLatin1String("02") || car == QLatin1String("06")) && subCode(order) != subCode(opened);
 }
 
 QString DriverChangeNoticeText(const OrderRecord &opened, const OrderRecord &order) {

@@ -87,18 +87,27 @@ class TstDispatchedSave : public QObject {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("cares");
-    QTest::newRow("memo only") << "f_order_memo" << QVariant("새 메모") << false;
-    QTest::newRow("fee") << "f_tot_amt" << QVariant(25000) << true;
-    QTest::newRow("payment") << "f_payment" << QVariant("01") << true;
-    QTest::newRow("vehicle") << "f_car" << QVariant("02") << true;
-    QTest::newRow("sub-code of a motorcycle") << "f_car_code" << QVariant("07") << false;
+    QTest::addColumn<QString>("car");  // the vehicle of both rows, when not the fixture's
+    QTest::newRow("memo only") << "f_order_memo" << QVariant("새 메모") << false << QString();
+    QTest::newRow("fee") << "f_tot_amt" << QVariant(25000) << true << QString();
+    QTest::newRow("payment") << "f_payment" << QVariant("01") << true << QString();
+    QTest::newRow("vehicle") << "f_car" << QVariant("02") << true << QString();
+    QTest::newRow("sub-code of a motorcycle") << "f_car_code" << QVariant("07") << false << QString();
+    QTest::newRow("freight tonnage") << "f_car_code" << QVariant("03") << true << "06";
+    // An empty sub-code shown as "00" on opening is no change.
+    QTest::newRow("freight sub-code filled in") << "f_car_code" << QVariant("00") << false << "06";
   }
   void changesTheDriverCares() {
     QFETCH(QString, column);
     QFETCH(QVariant, value);
     QFETCH(bool, cares);
-    const OrderRecord opened = dispatched();
-    OrderRecord order = dispatched();
+    QFETCH(QString, car);
+    OrderRecord opened = dispatched();
+    if (!car.isEmpty()) {
+      opened.setValue(QStringLiteral("f_car"), car);
+      opened.setValue(QStringLiteral("f_car_code"), QString());
+    }
+    OrderRecord order = opened;
     order.setValue(column, value);
     QCOMPARE(DriverCaresAboutChange(order, opened), cares);
   }
