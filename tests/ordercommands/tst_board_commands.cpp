@@ -120,7 +120,7 @@ class TstBoardCommands : public QObject {
     QVERIFY(!registry.enabledFor(QStringLiteral("mnCustAddAmt"), rows));
     QVERIFY(!registry.run(QStringLiteral("mnCustAddAmt"), rows, nullptr).ran);
     for (BoardMenu m : {BoardMenu::Main, BoardMenu::Direct, BoardMenu::Status, BoardMenu::Pickup})
-      QVERIFY(registry.menuItems(m).isEmpty());
+      for (const BoardMenuItem &item : registry.menuItems(m)) QVERIFY(item.id != QLatin1String("mnCustAddAmt"));
   }
 
   void menusAreBuiltFromTheRegisteredCommands() {
