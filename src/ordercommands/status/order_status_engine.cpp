@@ -74,18 +74,34 @@ class OrderRow {
   QSqlRecord r_;
 };
 
-// The SET list of the update: every value bound, integer columns without a value written NULL.
+// The SET list of the update: every value bound, integer columns without a value written NULL;
+// a column set twice (a reservation's release dates the order again) keeps the later value.
 struct Assignments {
-  QStringList parts;
-  QVariantList values;
+  QStringList columns;
+  QVariantList values;  // an invalid value: NULL
   Assignments &set(const char *column, const QVariant &value) {
-    parts << QLatin1String(column) + QStringLiteral(" = ?");
-    values << value;
+    const QString name = QLatin1String(column);
+    const qsizetype at = columns.indexOf(name);
+    if (at >= 0) {
+      values[at] = value;
+    } else {
+      columns << name;
+      values << value;
+    }
     return *this;
   }
-  Assignments &null(const char *column) {
-    parts << QLatin1String(column) + QStringLiteral(" = NULL");
-    return *this;
+  Assignments &null(const char *column) { return set(column, QVariant()); }
+  QString sql() const {
+    QStringList parts;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+      parts << columns[i] + (values[i].isValid() ? QStringLiteral(" = ?") : QStringLiteral(" = NULL"));
+    return parts.join(QStringLiteral(", "));
+  }
+  QVariantList bound() const {
+    QVariantList out;
+    for (const QVariant &v : values)
+      if (v.isValid()) out << v;
+    return out;
   }
 };
 
@@ -481,10 +497,10 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   {
     DbQuery q(db, QStringLiteral("ChangeOrderStatus"));
     const QString sql = QStringLiteral("UPDATE") + ProcessTableName(c.tableKind, false, q.dialect()) +
-                        QStringLiteral("SET ") + a.parts.join(QStringLiteral(", ")) +
+                        QStringLiteral("SET ") + a.sql() +
                         QStringLiteral(" WHERE f_no = ? AND COALESCE(f_status, '') = ?"
                                        " AND COALESCE(f_last_time, '') = ? AND COALESCE(f_last_date, '') = ?");
-    if (!q.exec(sql, a.values + QVariantList{c.orderNo, o.raw("f_status"), o.raw("f_last_time"), o.raw("f_last_date")}) ||
+    if (!q.exec(sql, a.bound() + QVariantList{c.orderNo, o.raw("f_status"), o.raw("f_last_time"), o.raw("f_last_date")}) ||
         q.numRowsAffected() < 1) {
       ErrorMessage(13, true);
       return kStatusFailed;
