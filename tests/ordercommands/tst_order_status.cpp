@@ -460,6 +460,38 @@ class TstOrderStatus : public QObject {
     if (platformCancel) QCOMPARE(link.log(), QStringList{QStringLiteral("OrderCancel|900001")});
   }
 
+  // The pick-up staff's collection: the relay driver's orders start from the second block, the
+  // others from the first; the order is marked picked and its memo says so.
+  void collectionRelay_data() {
+    QTest::addColumn<int>("driver");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("relay driver") << 7001 << "물류센터B";
+    QTest::newRow("another driver") << 7002 << "물류센터A";
+  }
+
+  void collectionRelay() {
+    QFETCH(int, driver);
+    QFETCH(QString, start);
+    DemoSession s;
+    QVERIFY(s.ready());
+    s.prompts().defaultAnswer = PromptAnswer::Yes;
+    QVERIFY(seedDrivers(s.tdb()));
+    QVERIFY(seedOrder(s.tdb(), {{"f_status", "01"}, {"f_drv_no", driver}, {"f_s_address", "역삼동 1"}}));
+    StatusChangeEnv env = engineEnv(s.dm().DRAVDB_Func);
+    env.relay.companyKey = QStringLiteral("1001100");
+    env.relay.loginPrefix = QStringLiteral("bgor");
+    env.relay.relayDriver = 7001;
+    env.relay.first = {QStringLiteral("물류센터A"), QStringLiteral("11680101"), QStringLiteral("A센터"), QStringLiteral("A"),
+                       QStringLiteral("02-1"), QStringLiteral("1층")};
+    env.relay.second = {QStringLiteral("물류센터B"), QStringLiteral("11680102"), QStringLiteral("B센터"), QStringLiteral("B"),
+                        QStringLiteral("02-2"), QStringLiteral("2층")};
+    QCOMPARE(ChangeOrderStatus(env, change(kStatusNotDispatched)), kStatusSaved);
+    const QVariantMap row = orderRow(s.tdb());
+    QCOMPARE(row.value("f_s_address").toString(), start);
+    QCOMPARE(row.value("f_drv_pick").toInt(), 1);
+    QCOMPARE(row.value("f_order_memo").toString(), QStringLiteral("(픽업완료) 메모"));
+  }
+
   // The partner network's state of an order's latest hand-over.
   void datapassStates_data() {
     QTest::addColumn<int>("passed");

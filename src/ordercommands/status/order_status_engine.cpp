@@ -347,8 +347,10 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       if (env.relay.applies(ownKey, app.CurUser.f_user_ID)) {
         const RelayStartBlock &b =
             env.relay.relayDriver > 0 && o.num("f_drv_no") == env.relay.relayDriver ? env.relay.second : env.relay.first;
-        a.set("f_s_address", b.address).set("f_s_dong_cd", b.dongCode).set("f_s_pos_drv", b.driverLabel);
-        a.set("f_s_cust_nm", b.customer).set("f_s_tel", b.phone).set("f_s_addr", b.detail);
+        if (b.configured()) {
+          a.set("f_s_address", b.address).set("f_s_dong_cd", b.dongCode).set("f_s_pos_drv", b.driverLabel);
+          a.set("f_s_cust_nm", b.customer).set("f_s_tel", b.phone).set("f_s_addr", b.detail);
+        }
         a.set("f_drv_pick", 1).set("f_order_memo", QStringLiteral("(픽업완료) ") + o.raw("f_order_memo"));
       }
       historyText = QStringLiteral("->미배차 [상황실 수동조작]");

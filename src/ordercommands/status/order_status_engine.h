@@ -50,6 +50,7 @@ struct RelayStartBlock {
   QString customer;  // f_s_cust_nm
   QString phone;     // f_s_tel
   QString detail;    // f_s_addr
+  bool configured() const { return !address.trimmed().isEmpty(); }
 };
 
 // The collection relay: the pick-up staff of one company put collected orders back to not
