@@ -90,7 +90,7 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
   st[QStringLiteral("M_N_005")].caption = sharer ? QStringLiteral("미렐공유") : QString();
   st[QStringLiteral("M_N_005_1")].caption = QStringLiteral("픽커공유");
   st[QStringLiteral("M_N_005_1")].visible = sharer;
-  st[QStringLiteral("nmOpenOrdAutoUp")].visible = main ? sharer : true;
+  st[QStringLiteral("nmOpenOrdAutoUp")].visible = sharer;
   if (x.insungLinked) {
     st[QStringLiteral("M_N_005_2")].visible = x.waitAllInsungCheck;
     st[QStringLiteral("M_N_005_3")].visible = x.waitAllInsungCheck;
