@@ -56,7 +56,7 @@ QHash<QString, BoardItemState> BoardCommandRegistry::menuStates(BoardMenu menu, 
   if ((menu != BoardMenu::Main && menu != BoardMenu::Status) || rows.rows.isEmpty()) return {};
   const CommandEnv env = envFor(nullptr);
   if (!env.db) return {};
-  return PopupMenuStates(menu, GatherPopupInputs(*env.db, rows.rows.first(), rows.focusedOrder, StatusSettings().menus));
+  return PopupMenuStates(menu, GatherPopupInputs(*env.db, FocusedRecordOf(rows.rows, rows.focusedOrder), rows.focusedOrder, StatusSettings().menus));
 }
 
 CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows) {

@@ -59,7 +59,7 @@ void LoadOrderStatusSettings(const Settings &settings) { StatusSettings() = Orde
 CommandOutcome M_N_001Click(const CommandEnv &env, const CommandSubject &s, int tag) {
   App().BoardBusy = true;
   if (s.rows.isEmpty() || !env.db) return {CommandOutcome::Refused, {}, false, false};
-  const BoardRecord &row = s.rows.first();
+  const BoardRecord &row = FocusedRecordOf(s.rows, s.focusedOrder);
   bool numeric = false;
   int status = row.value(kBoardFieldStatus).toString().trimmed().toInt(&numeric);
   if (!numeric) status = -1;

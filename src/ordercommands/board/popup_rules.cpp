@@ -191,6 +191,16 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
   return st.take();
 }
 
+const BoardRecord &FocusedRecordOf(const QList<BoardRecord> &rows, const QSqlRecord &focused) {
+  const int at = focused.indexOf(QStringLiteral("f_no"));
+  if (at >= 0) {
+    const QString no = focused.value(at).toString();
+    for (const BoardRecord &r : rows)
+      if (r.value(0).toString() == no) return r;
+  }
+  return rows.first();
+}
+
 PopupInputs GatherPopupInputs(DbConnection &db, const BoardRecord &row, const QSqlRecord &focused,
                               const BoardMenuSettings &settings) {
   PopupInputs x;

@@ -59,6 +59,10 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
 PopupInputs GatherPopupInputs(DbConnection &db, const BoardRecord &row, const QSqlRecord &focused,
                               const BoardMenuSettings &settings);
 
+// The board record of the focused order among the rows a menu was opened for: the one of the
+// re-read order's number, else the first.
+const BoardRecord &FocusedRecordOf(const QList<BoardRecord> &rows, const QSqlRecord &focused);
+
 // Item ids of the partner-platform items without a name of their own in the menus.
 inline const QString kItemOpenOrderCancel = QStringLiteral("mnOpenOrdCancel");      // 오픈오더 연동취소
 inline const QString kItemPickerCancel = QStringLiteral("mnPickerCancel");          // 픽커오더취소(수수료미지급)
