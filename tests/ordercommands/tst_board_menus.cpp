@@ -85,6 +85,7 @@ class TstBoardMenus : public QObject {
 
     QVERIFY(in.ADOQuery_M_Sub.found());
     QCOMPARE(in.ADOQuery_M_Sub.record.value(QStringLiteral("f_no")).toInt(), orderNo);
+    QCOMPARE(in.FocusedOrderDriverNo, 0);  // not dispatched: no driver
     QMenu *menu = in.menus()->PopupMenu_Main;
     QVERIFY(menu->isVisible());
     QAction *cancel = item(menu, "M_N_401");

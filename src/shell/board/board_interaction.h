@@ -129,6 +129,9 @@ class BoardInteraction : public QObject {
   // Row refresh: the order last re-read for the focused row (RefreshBoardRow), handed to the
   // commands with their rows.
   BoardFocusedOrder ADOQuery_M_Sub;
+  // The focused order's driver as its menu opened: the direct-wait driver (f_per_no) while the
+  // order waits ("00"), else its driver (f_drv_no); 0 for none.
+  int FocusedOrderDriverNo = 0;
 
   // Grid handlers (also run by the event filter of the grid and its header).
   void GridMxTableView1CellClick(const QModelIndex &index, Qt::MouseButton button, const QPoint &globalPos);

@@ -29,6 +29,11 @@ void Tfrm_DRAV2_m_main::BoardPopupOpening(BoardMenu menu) {
     // The menu opens with the row's old values, the vehicle taken as none.
     in.ADOQuery_M_Sub = {};
   }
+  in.FocusedOrderDriverNo = 0;
+  const QSqlRecord &order = in.ADOQuery_M_Sub.record;
+  if (order.isEmpty()) return;
+  const bool waiting = order.value(QStringLiteral("f_status")).toString().trimmed() == QLatin1String("00");
+  in.FocusedOrderDriverNo = order.value(waiting ? QStringLiteral("f_per_no") : QStringLiteral("f_drv_no")).toInt();
 }
 
 void Tfrm_DRAV2_m_main::wireBoardRowRefresh() {
