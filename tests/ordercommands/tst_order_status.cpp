@@ -449,6 +449,7 @@ class TstOrderStatus : public QObject {
     CommandSubject subject;
     subject.rows = {boardRow(order.value("f_status", QStringLiteral("05")).toString())};
     M_N_001Click(env, subject, tag);
+    QVERIFY(!App().BoardBusy);
     QCOMPARE(texts(s.prompts()), shown);
     const QVariantMap row = orderRow(s.tdb());
     QCOMPARE(row.value("f_status").toString(), status);

@@ -57,7 +57,11 @@ OrderStatusSettings &StatusSettings() {
 void LoadOrderStatusSettings(const Settings &settings) { StatusSettings() = OrderStatusSettings::fromSettings(settings); }
 
 CommandOutcome M_N_001Click(const CommandEnv &env, const CommandSubject &s, int tag) {
-  App().BoardBusy = true;
+  // The timed refresh waits while the order changes, and runs again on every way out.
+  struct Busy {
+    Busy() { App().BoardBusy = true; }
+    ~Busy() { App().BoardBusy = false; }
+  } busy;
   if (s.rows.isEmpty() || !env.db) return {CommandOutcome::Refused, {}, false, false};
   const BoardRecord &row = FocusedRecordOf(s.rows, s.focusedOrder);
   bool numeric = false;
