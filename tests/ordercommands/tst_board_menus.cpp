@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "core/app_context.h"
 #include "core/db/profiles.h"
+#include "core/services/services.h"
 #include "core/settings.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_model.h"
@@ -103,6 +104,12 @@ class TstBoardMenus : public QObject {
              QStringLiteral("04"));
     QCOMPARE(model.record(row).value(kBoardFieldStatus).toString(), QStringLiteral("04"));  // redrawn in place
     QCOMPARE(in.ADOQuery_M_Sub.record.value(QStringLiteral("f_status")).toString(), QStringLiteral("04"));
+
+    // The order window released a share: the focused row is read again.
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '05' WHERE f_no = ?"), {orderNo}));
+    QVERIFY(Services().orderBoard);
+    Services().orderBoard->ShareReleased();
+    QCOMPARE(model.record(row).value(kBoardFieldStatus).toString(), QStringLiteral("05"));
 
     // The order is gone: error 11, and the menu opens with the row as it was.
     QVERIFY(tdb.exec(QStringLiteral("DELETE FROM q_process_h WHERE f_no = ?"), {orderNo}));
