@@ -7,6 +7,7 @@
 #include "orderentry/registration.h"
 #include "orderpanels/registration.h"
 #include "ordercommands/board/board_command_registry.h"
+#include "ordercommands/board/order_status_items.h"
 #include "ordercommands/calls/call_log_service.h"
 #include "partners/registration.h"
 #include "settings/registration.h"
@@ -38,6 +39,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterPartnerServices();
   RegisterOrderCommandServices();
   // The board's commands.
+  LoadOrderStatusSettings(settings);
   SetBoardCommands(&OrderBoardCommands());
 }
 

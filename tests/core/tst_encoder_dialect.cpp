@@ -151,6 +151,9 @@ class TstEncoderDialect : public QObject {
                                 << "mv002.dbo.q_process_hx";
     QTest::newRow("pg archive") << pg << Dialect(SqlEngine::PostgreSQL).archiveTable("q_process_hx")
                                 << "mv002.q_process_hx";
+    QTest::newRow("ms main table") << ms << Dialect(SqlEngine::SqlServer).mainTable("q_kmc_order")
+                                   << "MV001..q_kmc_order";
+    QTest::newRow("pg main table") << pg << Dialect(SqlEngine::PostgreSQL).mainTable("q_kmc_order") << "q_kmc_order";
     const Dialect msd(SqlEngine::SqlServer), pgd(SqlEngine::PostgreSQL);
     QTest::newRow("ms index hint") << ms << msd.noLockIndex("IX_q_AddrCD_NewB_f_bldg")
                                    << " WITH(NOLOCK, INDEX(IX_q_AddrCD_NewB_f_bldg))";

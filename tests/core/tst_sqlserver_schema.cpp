@@ -30,6 +30,7 @@ const QSet<QString> kOriginalObjects = {
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
     "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list",
+    "svr_seek_drv_settle",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
     "q_process_stamp_last_date"};
 
@@ -49,6 +50,9 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_insung_permit_yn f_insung_deny_cars f_ban_list"},
     {"q_company", "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date"},
     {"q_work_group", "f_acc_control_yn"},
+    // the partner platform's processing step and the partner network's hand-over fields
+    {"q_kmc_order", "f_process"},
+    {"q_datapass", "pass_yn ins_ordno ins_state cancel"},
     {"q_user",
      "f_accpt_yn f_int_accpt_yn f_now_cd f_rnd_no f_ip f_real_ip f_line f_cid_yn f_cpu_info f_system_info f_drv_no "
      "f_in_date"},

@@ -64,6 +64,19 @@ class StampCommand : public BoardCommand {
   bool built_;
 };
 
+// A source with one state item whose menu state a test sets.
+class StatedSource : public BoardCommandSource {
+ public:
+  QHash<QString, BoardItemState> states;
+  QList<BoardMenuItem> menuItems(BoardMenu) const override {
+    return {{QStringLiteral("M_N_005"), QStringLiteral("공유대기"), false, 33, QStringLiteral("MenuItem8")},
+            {QStringLiteral("M_N_X"), QStringLiteral("[X]")}};
+  }
+  bool enabledFor(const QString &, const BoardCommandRows &) const override { return true; }
+  BoardCommandResult run(const QString &, const BoardCommandRows &, QWidget *) override { return {}; }
+  QHash<QString, BoardItemState> menuStates(BoardMenu, const BoardCommandRows &) override { return states; }
+};
+
 QStringList itemTexts(const QMenu *menu) {
   QStringList out;
   for (const QAction *a : menu->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -120,7 +133,7 @@ class TstBoardCommands : public QObject {
     QVERIFY(!registry.enabledFor(QStringLiteral("mnCustAddAmt"), rows));
     QVERIFY(!registry.run(QStringLiteral("mnCustAddAmt"), rows, nullptr).ran);
     for (BoardMenu m : {BoardMenu::Main, BoardMenu::Direct, BoardMenu::Status, BoardMenu::Pickup})
-      QVERIFY(registry.menuItems(m).isEmpty());
+      for (const BoardMenuItem &item : registry.menuItems(m)) QVERIFY(item.id != QLatin1String("mnCustAddAmt"));
   }
 
   void menusAreBuiltFromTheRegisteredCommands() {
@@ -199,7 +212,57 @@ class TstBoardCommands : public QObject {
     QCOMPARE(stamp->runs, 2);
     QCOMPARE(prompts->shown.size(), 2);
   }
+
+  void stateItemsCarryTheirNamesAndTags();
+  void menuStatesApplyWhenTheMenuOpens();
 };
+
+// The state items in the menus under their names, with their Tags.
+void TstBoardCommands::stateItemsCarryTheirNamesAndTags() {
+  BoardCommandRegistry registry;
+  RegisterBoardCommands(registry);
+  QWidget owner;
+  BoardMenus menus(&registry, &owner);
+  const auto tagOf = [](const QMenu *m, const char *name) {
+    for (const QAction *a : m->actions())
+      if (a->objectName() == QLatin1String(name)) return a->property("Tag").toInt();
+    return -100;
+  };
+  QCOMPARE(tagOf(menus.PopupMenu_Main, "M_N_001"), 0);
+  QCOMPARE(tagOf(menus.PopupMenu_Main, "M_N_006"), 44);
+  QCOMPARE(tagOf(menus.PopupMenu_Main, "nmOpenOrdAutoUp"), 371);
+  QCOMPARE(tagOf(menus.PopupMenu_Main, "M_N_005_3"), 381);
+  QCOMPARE(tagOf(menus.PopupMenu_Main, "M_N_401"), 4);
+  QCOMPARE(tagOf(menus.PopupMenu4, "MenuItem8"), 33);
+  QCOMPARE(tagOf(menus.PopupMenu4, "MenuItem8_1"), 37);
+  QCOMPARE(tagOf(menus.PopupMenu4, "M_N_006"), -100);  // 小그룹대기 is no item of the short menu
+  QCOMPARE(itemTexts(menus.PopupMenu5), QStringList{QStringLiteral("수거완료")});
+  QCOMPARE(tagOf(menus.PopupMenu5, "N_PickupDone"), 0);
+  QVERIFY(!menus.hasItems(BoardMenu::Direct));
+}
+
+// The menu's rule shows, hides, enables and captions the items it speaks of; the others follow
+// their command's rule.
+void TstBoardCommands::menuStatesApplyWhenTheMenuOpens() {
+  StatedSource source;
+  QWidget owner;
+  BoardMenus menus(&source, &owner);
+  const BoardCommandRows rows{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("00"))}, 0};
+  QAction *share = nullptr;
+  for (QAction *a : menus.PopupMenu4->actions())
+    if (a->objectName() == QLatin1String("MenuItem8")) share = a;
+  QVERIFY(share);
+  source.states[QStringLiteral("M_N_005")] = {true, true, QStringLiteral("미렐공유")};
+  menus.enableFor(BoardMenu::Status, rows);
+  QVERIFY(share->isVisible() && share->isEnabled());
+  QCOMPARE(share->text(), QStringLiteral("미렐공유"));
+  source.states[QStringLiteral("M_N_005")] = {false, false, {}};
+  menus.enableFor(BoardMenu::Status, rows);
+  QVERIFY(!share->isVisible() && !share->isEnabled());
+  QCOMPARE(share->text(), QStringLiteral("공유대기"));
+  QCOMPARE(itemTexts(menus.PopupMenu4).last(), QStringLiteral("[X]"));
+  QVERIFY(menus.PopupMenu4->actions().last()->isEnabled());
+}
 
 QTEST_MAIN(TstBoardCommands)
 #include "tst_board_commands.moc"

@@ -44,6 +44,10 @@ QString Dialect::tableFunction(const QString &name, int argCount) const {
 
 QString Dialect::scalarFunction(const QString &name, int argCount) const { return tableFunction(name, argCount); }
 
+QString Dialect::mainTable(const QString &table) const {
+  return isSqlServer() ? QStringLiteral("%1..%2").arg(kMainDatabase, table) : table;
+}
+
 QString Dialect::archiveTable(const QString &table) const {
   return isSqlServer() ? QStringLiteral("%1.dbo.%2").arg(kArchiveDatabase, table)
                        : QStringLiteral("%1.%2").arg(kArchiveDatabase, table);

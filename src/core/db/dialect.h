@@ -39,6 +39,10 @@ class Dialect {
   // the same database).
   QString archiveTable(const QString &table) const;
   static inline const QString kArchiveDatabase = QStringLiteral("mv002");
+  // A table of the main database named from a statement that may run in another one (SQL Server:
+  // "MV001..table"; PostgreSQL: the table, all in one database).
+  QString mainTable(const QString &table) const;
+  static inline const QString kMainDatabase = QStringLiteral("MV001");
 
   // A condition on a text column: one letter (a-z, A-Z) followed by what matches the one bound
   // value, a LIKE pattern (e.g. the digits and "%").

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ struct CommandSubject {
   int focusedRow = -1;      // grid row of the focused record
   TUser_Info user;          // the logged-in user (CurUser)
   QStringList allComKeys;   // own company and member companies (AllComKeys)
+  QSqlRecord focusedOrder;  // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
 };
 
 // What a run works with besides its rows.

@@ -6,6 +6,8 @@
 #include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "ordercommands/board/cust_add_amt.h"
+#include "ordercommands/board/order_status_items.h"
+#include "ordercommands/board/popup_rules.h"
 
 namespace drav {
 
@@ -50,12 +52,20 @@ BoardCommandResult BoardCommandRegistry::run(const QString &id, const BoardComma
   return {true, o.refreshRow, o.refreshBoard};
 }
 
+QHash<QString, BoardItemState> BoardCommandRegistry::menuStates(BoardMenu menu, const BoardCommandRows &rows) {
+  if ((menu != BoardMenu::Main && menu != BoardMenu::Status) || rows.rows.isEmpty()) return {};
+  const CommandEnv env = envFor(nullptr);
+  if (!env.db) return {};
+  return PopupMenuStates(menu, GatherPopupInputs(*env.db, FocusedRecordOf(rows.rows, rows.focusedOrder), rows.focusedOrder, StatusSettings().menus));
+}
+
 CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows) {
   CommandSubject s;
   s.rows = rows.rows;
   s.focusedRow = rows.focusedRow;
   s.user = App().CurUser;
   s.allComKeys = App().AllComKeys;
+  s.focusedOrder = rows.focusedOrder;
   return s;
 }
 
@@ -69,6 +79,7 @@ CommandEnv BoardCommandRegistry::envFor(QWidget *owner) const {
 }
 
 void RegisterBoardCommands(BoardCommandRegistry &registry) {
+  RegisterOrderStatusItems(registry);
   registry.add(std::make_unique<CustAddAmtCommand>());
 }
 

@@ -22,6 +22,9 @@ class BoardCommandRegistry : public BoardCommandSource {
   // A command that is there, built and enabled for the rows with the session's user and keys.
   bool enabledFor(const QString &id, const BoardCommandRows &rows) const override;
   BoardCommandResult run(const QString &id, const BoardCommandRows &rows, QWidget *owner) override;
+  // The menus' rule (PopupMenuStates) for the focused order, with its partner records read on the
+  // commands' connection.
+  QHash<QString, BoardItemState> menuStates(BoardMenu menu, const BoardCommandRows &rows) override;
 
   // The whole outcome of a run; Refused with no text when the command is not there or not enabled.
   // BoardBusy is set while the command runs.

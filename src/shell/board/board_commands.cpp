@@ -45,8 +45,10 @@ void BoardMenus::build(QMenu *m, BoardMenu which) {
   for (const BoardMenuItem &item : source_->menuItems(which)) {
     if (item.separatorBefore && !m->isEmpty()) m->addSeparator();
     QAction *a = m->addAction(item.caption);
-    a->setObjectName(item.id);
+    a->setObjectName(which == BoardMenu::Status && !item.statusMenuName.isEmpty() ? item.statusMenuName : item.id);
     a->setData(item.id);
+    if (item.tag >= 0) a->setProperty("Tag", item.tag);
+    a->setProperty("designCaption", item.caption);
     const QString id = item.id;
     connect(a, &QAction::triggered, this, [this, id] {
       if (!source_) return;
@@ -64,8 +66,19 @@ bool BoardMenus::hasItems(BoardMenu which) const {
 
 void BoardMenus::enableFor(BoardMenu which, const BoardCommandRows &rows) {
   rows_ = rows;
-  for (QAction *a : menu(which)->actions())
-    if (!a->isSeparator()) a->setEnabled(source_ && source_->enabledFor(a->data().toString(), rows));
+  const QHash<QString, BoardItemState> states = source_ ? source_->menuStates(which, rows) : QHash<QString, BoardItemState>();
+  for (QAction *a : menu(which)->actions()) {
+    if (a->isSeparator()) continue;
+    const QString id = a->data().toString();
+    const auto state = states.constFind(id);
+    if (state == states.cend()) {
+      a->setEnabled(source_ && source_->enabledFor(id, rows));
+      continue;
+    }
+    a->setVisible(state->visible);
+    a->setEnabled(state->enabled);
+    a->setText(state->caption.isEmpty() ? a->property("designCaption").toString() : state->caption);
+  }
 }
 
 bool BoardMenus::popup(BoardMenu which, const QPoint &globalPos, const BoardCommandRows &rows) {

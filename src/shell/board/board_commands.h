@@ -7,8 +7,10 @@
 // clicked when the menu opens.
 #include "shell/board/board_rows.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSqlRecord>
 #include <QPoint>
 #include <QString>
 
@@ -29,6 +31,8 @@ enum class BoardMenu {
 struct BoardCommandRows {
   QList<BoardRecord> rows;
   int focusedRow = -1;  // grid row of the focused record (-1 none)
+  // The focused order as last re-read when its menu opened (ADOQuery_M_Sub); empty when none.
+  QSqlRecord focusedOrder;
 };
 
 // One item of a board menu.
@@ -36,6 +40,17 @@ struct BoardMenuItem {
   QString id;       // the command's name in the system (its menu item's name)
   QString caption;  // the text of the item
   bool separatorBefore = false;
+  // Menu state rules: the item's Tag (-1 none) and its name in PopupMenu4, where the twin of a
+  // PopupMenu_Main item has a name of its own (empty: the id).
+  int tag = -1;
+  QString statusMenuName;
+};
+
+// An item's state when its menu opens, as the menu's rule decides it.
+struct BoardItemState {
+  bool visible = true;
+  bool enabled = false;
+  QString caption;  // empty: the item keeps its caption
 };
 
 // What the board does after a command ran.
@@ -55,6 +70,14 @@ class BoardCommandSource {
   virtual bool enabledFor(const QString &id, const BoardCommandRows &rows) const = 0;
   // Runs the command on the rows; owner: the window its boxes belong to.
   virtual BoardCommandResult run(const QString &id, const BoardCommandRows &rows, QWidget *owner) = 0;
+
+  // Menu state rules: the state of the menu's items for the rows, decided once when the menu
+  // opens, by item id; an item without an entry is enabled by enabledFor and stays visible.
+  virtual QHash<QString, BoardItemState> menuStates(BoardMenu menu, const BoardCommandRows &rows) {
+    Q_UNUSED(menu);
+    Q_UNUSED(rows);
+    return {};
+  }
 };
 
 // The source the board uses (nullptr: no commands; the menus stay empty). Set once at start.

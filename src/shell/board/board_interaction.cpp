@@ -213,6 +213,7 @@ BoardCommandRows BoardInteraction::commandRows() const {
     for (const QModelIndex &index : s->selectedRows())
       if (index.row() < model.rowCount()) rows.rows << model.record(index.row());
   if (rows.rows.isEmpty() && FocusedBoardRow >= 0) rows.rows << FocusedBoardRecord;
+  rows.focusedOrder = ADOQuery_M_Sub.record;
   return rows;
 }
 

@@ -8,6 +8,7 @@
 // board's commands come from the command source (board_commands.h), their menus are BoardMenus; the
 // driver panels are reached through its signals.
 #include "shell/board/board_commands.h"
+#include "shell/board/board_row_refresh.h"
 #include "shell/board/board_rows.h"
 #include "shell/board/column_search.h"
 
@@ -125,6 +126,12 @@ class BoardInteraction : public QObject {
   int SelectedPhoneOrderNo = 0;
   int SelectedCheckCount = 0;
   ColumnSearch columnSearch;
+  // Row refresh: the order last re-read for the focused row (RefreshBoardRow), handed to the
+  // commands with their rows.
+  BoardFocusedOrder ADOQuery_M_Sub;
+  // The focused order's driver as its menu opened: the direct-wait driver (f_per_no) while the
+  // order waits ("00"), else its driver (f_drv_no); 0 for none.
+  int FocusedOrderDriverNo = 0;
 
   // Grid handlers (also run by the event filter of the grid and its header).
   void GridMxTableView1CellClick(const QModelIndex &index, Qt::MouseButton button, const QPoint &globalPos);

@@ -270,6 +270,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
     ApplyRefreshInterval();
   };
   board->interaction().hooks.makeCall = [this](const QString &number) { MakeCall(number); };
+  wireBoardRowRefresh();
   connect(&board->interaction(), &BoardInteraction::phoneMenuRequested, this,
           [this](const QPoint &at, const QString &phone, int orderNo) {
             if (ppMenuTel) ppMenuTel->popup(at, phone, orderNo);

@@ -11,6 +11,7 @@
 #include "core/db/connection.h"
 #include "core/settings.h"
 
+#include "shell/board/board_commands.h"
 #include "shell/dispatch/account_check.h"
 #include "shell/board/refresh_timer.h"
 #include "shell/main/board_filter_bar.h"
@@ -209,6 +210,12 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   bool autoCallReception() const override;
   void resetCallListTicks() override;
 
+  // Board row refresh: a board row's order read again into the focused order (ADOQuery_M_Sub) and
+  // the row redrawn; the menus read the focused row again when they open (error 11 when that
+  // fails for PopupMenu_Main, which still opens).
+  bool RefreshBoardRow(int row, bool reload, bool redraw);
+  void BoardPopupOpening(BoardMenu menu);
+
  signals:
   void postLoginDone();
 
@@ -221,6 +228,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   void FormCreate();
   void buildLayout();
   void buildBoard();
+  void wireBoardRowRefresh();  // row refresh, menus and share release
   // "그리드표시항목설정": a column chooser over the board's layout (several may be open).
   void FlatButton16Click();
   void startSiblingPrograms();

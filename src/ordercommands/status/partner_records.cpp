@@ -1,0 +1,85 @@
+#include "ordercommands/status/partner_records.h"
+
+#include "core/company/share_agreement.h"
+#include "core/db/query.h"
+
+namespace drav {
+
+namespace {
+
+// The platform's records live in the main database's q_kmc_order.
+QString kmcTable(const Dialect &d) { return QStringLiteral(" q_kmc_order") + d.noLock() + QStringLiteral(" "); }
+
+}  // namespace
+
+int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pickedUp) {
+  kmOrderId.clear();
+  pickedUp = false;
+  DbQuery q(db, QStringLiteral("GetKmcOrderState"));
+  if (!q.exec(QStringLiteral("SELECT f_process, f_kmc_no, f_ord_state FROM") + kmcTable(q.dialect()) +
+                  QStringLiteral("WHERE f_no = ?"),
+              {orderNo}) ||
+      !q.next())
+    return kNoKmcRecord;
+  kmOrderId = q.str(QStringLiteral("f_kmc_no")).trimmed();
+  const QString state = q.str(QStringLiteral("f_ord_state")).trimmed();
+  pickedUp = state == QLatin1String("pickupStart") || state == QLatin1String("dropStart") ||
+             state == QLatin1String("pickup_completed");
+  return q.toInt(QStringLiteral("f_process"));
+}
+
+int GetKmcProcess(DbConnection &db, int orderNo) {
+  QString id;
+  bool picked = false;
+  return GetKmcOrderState(db, orderNo, id, picked);
+}
+
+bool AddKmcOrder(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int orderNo) {
+  Q_UNUSED(grpNo);
+  Q_UNUSED(comsNo);
+  if (GetCompanyShareKind(db, comNo) <= 0) return false;
+  DbQuery q(db, QStringLiteral("AddKmcOrder"));
+  // One statement: a record already there is left as it is.
+  if (!q.exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_ord_state, f_process) SELECT ?, 'wait ', 0"
+                             " WHERE NOT EXISTS (SELECT 1 FROM q_kmc_order WHERE f_no = ?)"),
+              {orderNo, orderNo}))
+    return false;
+  return q.numRowsAffected() > 0;
+}
+
+int DeleteKmcOrder(DbConnection &db, int orderNo) {
+  DbQuery q(db, QStringLiteral("DeleteKmcOrder"));
+  return q.exec(QStringLiteral("DELETE FROM q_kmc_order WHERE f_no = ?"), {orderNo}) ? 1 : 255;
+}
+
+int GetShareClass(DbConnection &db, const QString &comNo) {
+  const int kind = GetCompanyShareKind(db, comNo);
+  return kind >= 1 && kind <= 3 ? kind : 0;
+}
+
+int GetDatapassState(DbConnection &db, int orderNo) {
+  DbQuery q(db, QStringLiteral("GetDatapassState"));
+  const Dialect &d = q.dialect();
+  if (!q.exec(QStringLiteral("SELECT ") + d.top(1) +
+                  QStringLiteral("COALESCE(pass_yn, 0) AS pass_yn, COALESCE(ins_ordno, '') AS ins_ordno,"
+                                 " COALESCE(ins_state, '') AS ins_state FROM q_datapass") +
+                  d.noLock() + QStringLiteral(" WHERE f_no = ? ORDER BY s_time DESC") + d.limit(1),
+              {orderNo}) ||
+      !q.next())
+    return 0;
+  if (q.toInt(QStringLiteral("pass_yn")) != 1 || q.str(QStringLiteral("ins_ordno")).trimmed().isEmpty()) return 0;
+  const QString state = q.str(QStringLiteral("ins_state")).trimmed();
+  if (state.isEmpty() || state == QStringLiteral("대기") || state == QStringLiteral("접수") ||
+      state == QStringLiteral("배차"))
+    return 1;
+  if (state == QStringLiteral("운행")) return -101;
+  if (state == QStringLiteral("완료")) return -102;
+  return -103;
+}
+
+bool CancelDatapass(DbConnection &db, int orderNo) {
+  DbQuery q(db, QStringLiteral("CancelDatapass"));
+  return q.exec(QStringLiteral("UPDATE q_datapass SET cancel = 1 WHERE f_no = ?"), {orderNo});
+}
+
+}  // namespace drav

@@ -1,0 +1,40 @@
+#pragma once
+// The partner records an order may have: its record on the partner order platform (q_kmc_order:
+// the platform's order id, its state and how far the platform has processed it) and its hand-overs
+// to the partner network (q_datapass). The board's menus and the status commands read them; every
+// value is bound, and a database error reads as "no record".
+#include <QString>
+
+namespace drav {
+
+class DbConnection;
+
+// What GetKmcOrderState and GetKmcProcess answer when the order has no platform record (or the
+// record cannot be read).
+constexpr int kNoKmcRecord = 9;
+
+// f_process of the order's platform record, kNoKmcRecord without one. kmOrderId: the platform's
+// order id; pickedUp: the picker has started (f_ord_state "pickupStart", "dropStart" or
+// "pickup_completed").
+int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pickedUp);
+int GetKmcProcess(DbConnection &db, int orderNo);
+
+// Registers the order for the platform (state "wait", process 0) when the company takes part in
+// partner sharing (GetCompanyShareKind above 0) and the order has no record yet. True when a
+// record was added.
+bool AddKmcOrder(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int orderNo);
+// Deletes the order's platform record: 1 done (also when there was none), 255 on a database error.
+int DeleteKmcOrder(DbConnection &db, int orderNo);
+
+// The company's partner-share class 1, 2 or 3 (its share agreement's kind); 0 when it has none.
+int GetShareClass(DbConnection &db, const QString &comNo);
+
+// The state of the order's latest hand-over to the partner network (newest s_time first):
+// 1 passed with a partner order number and still "대기", "접수", "배차" or without state;
+// -101 "운행", -102 "완료", -103 any other state; 0 without a hand-over, one not passed, or on a
+// database error.
+int GetDatapassState(DbConnection &db, int orderNo);
+// Marks the order's hand-overs cancelled; false on a database error.
+bool CancelDatapass(DbConnection &db, int orderNo);
+
+}  // namespace drav

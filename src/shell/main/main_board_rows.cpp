@@ -1,0 +1,51 @@
+// The main window's board row refresh: the order of one board row read again and its row redrawn,
+// the re-read of the focused row when a board menu opens, and after a released share.
+#include "core/codes/code_tables.h"
+#include "shell/board/board_interaction.h"
+#include "shell/board/board_model.h"
+#include "shell/board/board_panel.h"
+#include "shell/board/board_row_refresh.h"
+#include "shell/main/main_window.h"
+
+#include <QThread>  // board_panel.h holds QPointer<QThread>
+
+namespace drav {
+
+bool Tfrm_DRAV2_m_main::RefreshBoardRow(int row, bool reload, bool redraw) {
+  BoardModel &model = board->model();
+  if (row < 0 || row >= model.rowCount()) return false;
+  BoardInteraction &in = board->interaction();
+  const bool found =
+      drav::RefreshBoardRow(model, DRAVDB, row, model.record(row).value(0).toString(), reload, redraw, in.ADOQuery_M_Sub);
+  if (row == in.FocusedBoardRow) in.FocusedBoardRecord = model.record(row);
+  return found;
+}
+
+void Tfrm_DRAV2_m_main::BoardPopupOpening(BoardMenu menu) {
+  BoardInteraction &in = board->interaction();
+  if (in.FocusedBoardRow < 0) return;
+  if (!RefreshBoardRow(in.FocusedBoardRow, true, true) && menu == BoardMenu::Main) {
+    ErrorMessage(11, true);
+    // The menu opens with the row's old values, the vehicle taken as none.
+    in.ADOQuery_M_Sub = {};
+  }
+  in.FocusedOrderDriverNo = 0;
+  const QSqlRecord &order = in.ADOQuery_M_Sub.record;
+  if (order.isEmpty()) return;
+  const bool waiting = order.value(QStringLiteral("f_status")).toString().trimmed() == QLatin1String("00");
+  in.FocusedOrderDriverNo = order.value(waiting ? QStringLiteral("f_per_no") : QStringLiteral("f_drv_no")).toInt();
+}
+
+void Tfrm_DRAV2_m_main::wireBoardRowRefresh() {
+  BoardInteraction &in = board->interaction();
+  in.hooks.refreshBoardRow = [this](int row) { RefreshBoardRow(row, true, true); };
+  // Direct connection: the row is read again before the menu enables its items.
+  connect(&in, &BoardInteraction::popupMenuRequested, this,
+          [this](BoardMenu menu, const QPoint &) { BoardPopupOpening(menu); });
+  connect(board, &BoardPanel::shareReleased, this, [this] {
+    const int row = board->interaction().FocusedBoardRow;
+    if (row >= 0) RefreshBoardRow(row, true, true);
+  });
+}
+
+}  // namespace drav
