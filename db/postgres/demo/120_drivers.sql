@@ -4,6 +4,8 @@ UPDATE q_user SET f_drv_no = 7001, f_now_cd = '00' WHERE f_user_ID = 'bgdriver';
 UPDATE q_company SET f_area = '강남' WHERE f_com_no = '1001' AND f_coms_no = '100';
 -- The group master dispatches while its deposit stands above its virtual-account amount.
 UPDATE q_company SET f_com_amount = 6000000 WHERE f_com_no = '1001' AND f_coms_no = '100';
+-- Its operators may put orders to own-company waiting ("자사대기"), a direct driver's wait among them.
+UPDATE q_company SET f_jasa_YN = '01' WHERE f_com_no = '1001' AND f_coms_no = '100';
 INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code, f_car_name, f_drv_area,
                         f_pda, f_drv_account, f_drv_level)
 VALUES (1, 1, '1001', '100', 7001, '01', '', '오토바이', '역삼', '010-2000-1004', 125000, 104);
