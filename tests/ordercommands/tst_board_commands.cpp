@@ -37,7 +37,7 @@ class StampCommand : public BoardCommand {
                bool built = true)
       : id_(std::move(id)), menus_(std::move(menus)), status_(std::move(status)), separator_(separator),
         built_(built) {}
-  BoardMenuItem item() const override { return {id_, QStringLiteral("[") + id_ + QStringLiteral("]"), separator_}; }
+  BoardMenuItem item() const override { return {id_, QStringLiteral("[") + id_ + QStringLiteral("]"), separator_, -1, {}}; }
   QList<BoardMenu> menus() const override { return menus_; }
   bool built() const override { return built_; }
   bool enabledFor(const CommandSubject &s) const override {
@@ -70,7 +70,7 @@ class StatedSource : public BoardCommandSource {
   QHash<QString, BoardItemState> states;
   QList<BoardMenuItem> menuItems(BoardMenu) const override {
     return {{QStringLiteral("M_N_005"), QStringLiteral("공유대기"), false, 33, QStringLiteral("MenuItem8")},
-            {QStringLiteral("M_N_X"), QStringLiteral("[X]")}};
+            {QStringLiteral("M_N_X"), QStringLiteral("[X]"), false, -1, {}}};
   }
   bool enabledFor(const QString &, const BoardCommandRows &) const override { return true; }
   BoardCommandResult run(const QString &, const BoardCommandRows &, QWidget *) override { return {}; }
@@ -128,7 +128,7 @@ class TstBoardCommands : public QObject {
     BoardCommandRegistry registry;
     RegisterBoardCommands(registry);
     QVERIFY(registry.find(QStringLiteral("mnCustAddAmt")));
-    const BoardCommandRows rows{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("00"))}, 0};
+    const BoardCommandRows rows{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("00"))}, 0, {}};
     QVERIFY(CustAddAmtCommand().enabledFor(BoardCommandRegistry::subjectOf(rows)));
     QVERIFY(!registry.enabledFor(QStringLiteral("mnCustAddAmt"), rows));
     QVERIFY(!registry.run(QStringLiteral("mnCustAddAmt"), rows, nullptr).ran);
@@ -157,7 +157,7 @@ class TstBoardCommands : public QObject {
 
     // Each item is enabled for the rows the menu opens on.
     const auto enabled = [&](const QString &status) {
-      menus.enableFor(BoardMenu::Main, {{orderRow(QStringLiteral("1001"), QStringLiteral("100"), status)}, 3});
+      menus.enableFor(BoardMenu::Main, {{orderRow(QStringLiteral("1001"), QStringLiteral("100"), status)}, 3, {}});
       QStringList on;
       for (const QAction *item : menus.PopupMenu_Main->actions())
         if (!item->isSeparator() && item->isEnabled()) on << item->text();
@@ -173,7 +173,7 @@ class TstBoardCommands : public QObject {
     PromptGuard prompts;
     prompts->answers << PromptAnswer::Yes;
     menus.enableFor(BoardMenu::Main,
-                    {{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("05"))}, 3});
+                    {{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("05"))}, 3, {}});
     menus.PopupMenu_Main->actions().first()->trigger();
     QCOMPARE(a->runs, 1);
     QCOMPARE(ran.size(), 1);
@@ -186,7 +186,7 @@ class TstBoardCommands : public QObject {
     BoardCommandRegistry registry;
     auto *stamp = new StampCommand(QStringLiteral("M_N_A"), {BoardMenu::Main});
     registry.add(std::unique_ptr<BoardCommand>(stamp));
-    const BoardCommandRows open{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("05"))}, 0};
+    const BoardCommandRows open{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("05"))}, 0, {}};
     PromptGuard prompts;
     prompts->answers << PromptAnswer::Yes << PromptAnswer::No;
 
@@ -206,7 +206,7 @@ class TstBoardCommands : public QObject {
 
     // The rule is asked again at the run: rows that changed meanwhile are refused without a box,
     // and so is a command that is not there.
-    const BoardCommandRows done{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("03"))}, 0};
+    const BoardCommandRows done{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("03"))}, 0, {}};
     QCOMPARE(registry.runCommand(QStringLiteral("M_N_A"), done, nullptr).kind, CommandOutcome::Refused);
     QCOMPARE(registry.runCommand(QStringLiteral("M_N_X"), open, nullptr).kind, CommandOutcome::Refused);
     QCOMPARE(stamp->runs, 2);
@@ -247,7 +247,7 @@ void TstBoardCommands::menuStatesApplyWhenTheMenuOpens() {
   StatedSource source;
   QWidget owner;
   BoardMenus menus(&source, &owner);
-  const BoardCommandRows rows{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("00"))}, 0};
+  const BoardCommandRows rows{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("00"))}, 0, {}};
   QAction *share = nullptr;
   for (QAction *a : menus.PopupMenu4->actions())
     if (a->objectName() == QLatin1String("MenuItem8")) share = a;

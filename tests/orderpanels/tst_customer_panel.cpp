@@ -401,7 +401,7 @@ class TestCustomerPanel : public QObject {
     QFETCH(QString, user);
     QFETCH(QStringList, found);
     int no = 30001;
-    for (const QString n : {QStringLiteral("이자카야"), QStringLiteral("미이자"), QStringLiteral("가나다라마바사아자차이자")}) {
+    for (const QString &n : {QStringLiteral("이자카야"), QStringLiteral("미이자"), QStringLiteral("가나다라마바사아자차이자")}) {
       const NameSearchKeys k = MakeNameSearchKeys(n);
       QVERIFY(fx_.tdb->exec("INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_cust_nm_1,"
                             " f_cust_nm_2, f_cust_nm_3, f_cust_nm_4, f_cust_nm_5, f_cust_nm_6, f_cust_nm_7, f_cust_nm_8,"

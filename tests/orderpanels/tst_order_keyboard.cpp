@@ -72,7 +72,7 @@ class TstOrderKeyboard : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, request ? *request : OrderRequest(order));
     if (w) {
       QApplication::setActiveWindow(w);
-      QTest::qWaitForWindowActive(w);
+      (void)QTest::qWaitForWindowActive(w);
     }
     return w;
   }

@@ -367,8 +367,8 @@ class TstBoardInteraction : public QObject {
     QVERIFY(!b.menus()->PopupMenu_Main->isVisible());
 
     FakeCommands commands;
-    commands.mainItems = {{QStringLiteral("M_N_001"), QStringLiteral("미배차")},
-                          {QStringLiteral("M_N_004"), QStringLiteral("오더취소"), true}};
+    commands.mainItems = {{QStringLiteral("M_N_001"), QStringLiteral("미배차"), false, -1, {}},
+                          {QStringLiteral("M_N_004"), QStringLiteral("오더취소"), true, -1, {}}};
     commands.enabled = {QStringLiteral("M_N_004"), QStringLiteral("mnCustAddAmt")};
     b.setCommands(&commands);
     QList<int> rowsRead;

@@ -5,7 +5,7 @@
 namespace drav {
 
 BoardMenuItem CustAddAmtCommand::item() const {
-  return {QStringLiteral("mnCustAddAmt"), QStringLiteral("신용차액조정")};
+  return {QStringLiteral("mnCustAddAmt"), QStringLiteral("신용차액조정"), false, -1, {}};
 }
 
 bool CustAddAmtCommand::enabledFor(const CommandSubject &s) const {

@@ -298,7 +298,7 @@ void BoardInteraction::GridMxTableView1CellClick(const QModelIndex &index, Qt::M
       break;
     case BoardClickDecision::CustAddAmt:
       if (hooks.refreshBoardRow) hooks.refreshBoardRow(row);
-      if (row < model.rowCount()) runCommand(kCustAddAmtCommand, {{model.record(row)}, row});
+      if (row < model.rowCount()) runCommand(kCustAddAmtCommand, {{model.record(row)}, row, {}});
       break;
     case BoardClickDecision::Call:
       if (hooks.makeCall) hooks.makeCall(d.text);
