@@ -36,11 +36,23 @@ OrderContactBlock OrderContactBlock::build(int block, int layout, QWidget *paren
                          .arg(layout ? QStringLiteral("C") : QString()));
     g->addWidget(e, r / 4, r % 4);
   }
-  c.address = new TDBEdit(c.panel);
-  c.address->setObjectName(QStringLiteral("DBMemo_") + QLatin1Char(kBlockLetter[block]) + QLatin1Char('1') +
-                           (layout ? QStringLiteral("C") : QString()));
-  // The orderer's "고객저장" stands beside its address, so the block keeps its three rows.
-  g->addWidget(c.address, block == 0 ? 2 : 3, 0, 1, block == 0 ? 3 : 4);
+  // The memos follow one another in the focus chain: address, map description, company features
+  // (the orderer's features are DBMemo_A4, its DBMemo_A3 being the delivery note).
+  const auto memo = [&](char number) {
+    auto *m = new TDBEdit(c.panel);
+    m->setObjectName(QStringLiteral("DBMemo_") + QLatin1Char(kBlockLetter[block]) + QLatin1Char(number) +
+                     (layout ? QStringLiteral("C") : QString()));
+    return m;
+  };
+  c.address = memo('1');
+  c.mapNote = memo('2');
+  c.features = memo(block == 0 ? '4' : '3');
+  // The orderer's "고객저장" stands beside its address; the map description and the features share
+  // the row under the address.
+  const int addressRow = block == 0 ? 2 : 3;
+  g->addWidget(c.address, addressRow, 0, 1, block == 0 ? 3 : 4);
+  g->addWidget(c.mapNote, addressRow + 1, 0, 1, 2);
+  g->addWidget(c.features, addressRow + 1, 2, 1, 2);
   if (block == 0)
     g->addWidget(c.saveCustomerButton = button(layout ? "FlatButton5" : "FlatButton37", QStringLiteral("고객저장"), c.panel),
                  2, 3);  // beside the address
