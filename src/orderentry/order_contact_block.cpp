@@ -47,12 +47,18 @@ OrderContactBlock OrderContactBlock::build(int block, int layout, QWidget *paren
   c.address = memo('1');
   c.mapNote = memo('2');
   c.features = memo(block == 0 ? '4' : '3');
-  // The orderer's "고객저장" stands beside its address; the map description and the features share
-  // the row under the address.
-  const int addressRow = block == 0 ? 2 : 3;
-  g->addWidget(c.address, addressRow, 0, 1, block == 0 ? 3 : 4);
-  g->addWidget(c.mapNote, addressRow + 1, 0, 1, 2);
-  g->addWidget(c.features, addressRow + 1, 2, 1, 2);
+  // The orderer's "고객저장" stands beside its address, its map description and features share a row
+  // under it. The start and arrival blocks keep their four rows: the map description beside the
+  // address, the features in the free cell between the block's buttons.
+  if (block == 0) {
+    g->addWidget(c.address, 2, 0, 1, 3);
+    g->addWidget(c.mapNote, 3, 0, 1, 2);
+    g->addWidget(c.features, 3, 2, 1, 2);
+  } else {
+    g->addWidget(c.address, 3, 0, 1, 3);
+    g->addWidget(c.mapNote, 3, 3);
+    g->addWidget(c.features, 2, 2);
+  }
   if (block == 0)
     g->addWidget(c.saveCustomerButton = button(layout ? "FlatButton5" : "FlatButton37", QStringLiteral("고객저장"), c.panel),
                  2, 3);  // beside the address
