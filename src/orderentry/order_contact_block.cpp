@@ -36,11 +36,29 @@ OrderContactBlock OrderContactBlock::build(int block, int layout, QWidget *paren
                          .arg(layout ? QStringLiteral("C") : QString()));
     g->addWidget(e, r / 4, r % 4);
   }
-  c.address = new TDBEdit(c.panel);
-  c.address->setObjectName(QStringLiteral("DBMemo_") + QLatin1Char(kBlockLetter[block]) + QLatin1Char('1') +
-                           (layout ? QStringLiteral("C") : QString()));
-  // The orderer's "고객저장" stands beside its address, so the block keeps its three rows.
-  g->addWidget(c.address, block == 0 ? 2 : 3, 0, 1, block == 0 ? 3 : 4);
+  // The memos follow one another in the focus chain: address, map description, company features
+  // (the orderer's features are DBMemo_A4, its DBMemo_A3 being the delivery note).
+  const auto memo = [&](char number) {
+    auto *m = new TDBEdit(c.panel);
+    m->setObjectName(QStringLiteral("DBMemo_") + QLatin1Char(kBlockLetter[block]) + QLatin1Char(number) +
+                     (layout ? QStringLiteral("C") : QString()));
+    return m;
+  };
+  c.address = memo('1');
+  c.mapNote = memo('2');
+  c.features = memo(block == 0 ? '4' : '3');
+  // The orderer's "고객저장" stands beside its address, its map description and features share a row
+  // under it. The start and arrival blocks keep their four rows: the map description beside the
+  // address, the features in the free cell between the block's buttons.
+  if (block == 0) {
+    g->addWidget(c.address, 2, 0, 1, 3);
+    g->addWidget(c.mapNote, 3, 0, 1, 2);
+    g->addWidget(c.features, 3, 2, 1, 2);
+  } else {
+    g->addWidget(c.address, 3, 0, 1, 3);
+    g->addWidget(c.mapNote, 3, 3);
+    g->addWidget(c.features, 2, 2);
+  }
   if (block == 0)
     g->addWidget(c.saveCustomerButton = button(layout ? "FlatButton5" : "FlatButton37", QStringLiteral("고객저장"), c.panel),
                  2, 3);  // beside the address

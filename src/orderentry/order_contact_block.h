@@ -1,6 +1,7 @@
 #pragma once
 // One contact block of the order-entry frame, built the same way for the full and the freight
-// layout: the block's panel with its seven block edits and its address, and in the full layout the map button and,
+// layout: the block's panel with its seven block edits, its address, map description and company
+// features memos, and in the full layout the map button and,
 // for the start and arrival blocks, "주요등록" and "고객저장". The frame builds the three blocks of
 // each layout and backs the edits with the order row.
 #include <array>
@@ -20,6 +21,8 @@ struct OrderContactBlock {
   QWidget *panel = nullptr;                   // pan_ACPT1xx .. pan_ACPT3xx, pan_ACPT1Car .. pan_ACPT3Car
   std::array<TDBEdit *, 7> edits{};           // DBEdit_A1 .. DBEdit_A7 (B, C for start and arrival)
   TDBEdit *address = nullptr;                 // the address: DBMemo_A1, DBMemo_B1, DBMemo_C1
+  TDBEdit *mapNote = nullptr;                 // "약도설명": DBMemo_A2, DBMemo_B2, DBMemo_C2
+  TDBEdit *features = nullptr;                // "업체특징": DBMemo_A4, DBMemo_B3, DBMemo_C3
   QPushButton *mapButton = nullptr;           // "지도좌표": FlatButton36, FlatButton40, FlatButton38
   QPushButton *favouriteButton = nullptr;     // "주요등록": FlatButton46, FlatButton48
   QPushButton *saveCustomerButton = nullptr;  // "고객저장": FlatButton41, FlatButton39; the orderer's FlatButton37 (FlatButton5)

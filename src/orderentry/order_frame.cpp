@@ -57,6 +57,12 @@ const BlockRow kBlockRows[7] = {
     {"전화번호", {"f_cust_tel", "f_s_tel", "f_e_tel"}},       {"내선", {"f_cust_xtel", "f_s_xtel", "f_e_xtel"}},
     {"기준동", {"f_xxxxx", "f_s_pos_drv", "f_e_pos_drv"}}};
 const char kBlockLetter[3] = {'A', 'B', 'C'};
+// The memos of the blocks (the freight layout's twins end in "C") and their columns; the orderer's
+// features are DBMemo_A4, DBMemo_A3 being the delivery note.
+const char *const kBlockMemos[9][2] = {
+    {"DBMemo_A1", "f_address"},   {"DBMemo_A2", "f_addr_x"},   {"DBMemo_A4", "f_spec"},
+    {"DBMemo_B1", "f_s_address"}, {"DBMemo_B2", "f_s_addr_x"}, {"DBMemo_B3", "f_s_spec"},
+    {"DBMemo_C1", "f_e_address"}, {"DBMemo_C2", "f_e_addr_x"}, {"DBMemo_C3", "f_e_spec"}};
 
 // Amount edits shown with a password character in the masked view.
 const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdit15", "f_aply_amt"},
@@ -172,11 +178,10 @@ QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
     if (b >= 0 && r >= 1 && r <= 7 && (rest.isEmpty() || rest == QLatin1String("C")))
       return QLatin1String(kBlockRows[r - 1].cols[b]);
   }
-  if (editName.startsWith(QLatin1String("DBMemo_")) && editName.size() >= 9 && editName.at(8) == QLatin1Char('1')) {
-    static const char *const addresses[3] = {"f_address", "f_s_address", "f_e_address"};
-    const int b = QByteArray("ABC").indexOf(editName.at(7).toLatin1());
-    const QString rest = editName.mid(9);
-    if (b >= 0 && (rest.isEmpty() || rest == QLatin1String("C"))) return QLatin1String(addresses[b]);
+  if (editName.startsWith(QLatin1String("DBMemo_")) && (editName.size() == 9 || editName.size() == 10)) {
+    const QString base = editName.size() == 10 && editName.endsWith(QLatin1Char('C')) ? editName.left(9) : editName;
+    for (const auto &m : kBlockMemos)
+      if (base == QLatin1String(m[0])) return QLatin1String(m[1]);
   }
   for (const auto &e : kAmountEdits)
     if (editName == QLatin1String(e[0])) return QLatin1String(e[1]);
@@ -246,6 +251,8 @@ void Tframe_S2A1::build() {
         blockEdit_[layout][b][r] = block.edits[r];
       }
       addressMemo_[layout][b] = block.address;
+      mapNoteMemo_[layout][b] = block.mapNote;
+      featuresMemo_[layout][b] = block.features;
       if (b == 0) {
         (layout == 0 ? FlatButton37 : FlatButton5) = block.saveCustomerButton;
         connect(block.saveCustomerButton, &QPushButton::clicked, this, [this] { FlatButton37Click(); });
@@ -406,8 +413,19 @@ void Tframe_S2A1::SetPlaceholders() {
     e->Placeholder = QString::fromUtf8(kBlockRows[r - 1].placeholder);
     e->update();
   }
-  for (auto &layout : addressMemo_)
-    for (TDBEdit *m : layout) m->Placeholder = QStringLiteral(" 주소");
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b) {
+      addressMemo_[layout][b]->Placeholder = QStringLiteral(" 주소");
+      mapNoteMemo_[layout][b]->Placeholder = QStringLiteral(" 약도설명");
+      featuresMemo_[layout][b]->Placeholder = QStringLiteral(" 업체특징");
+    }
+}
+
+QList<TDBEdit *> Tframe_S2A1::blockMemos() const {
+  QList<TDBEdit *> memos;
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b) memos << addressMemo_[layout][b] << mapNoteMemo_[layout][b] << featuresMemo_[layout][b];
+  return memos;
 }
 
 int Tframe_S2A1::shareClassOfSelected() const {
@@ -419,8 +437,7 @@ int Tframe_S2A1::shareClassOfSelected() const {
 void Tframe_S2A1::SetMaskedView(bool masked) {
   DBEdit1->setVisible(!masked);
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
-  for (auto &layout : addressMemo_)
-    for (TDBEdit *m : layout) m->setMasked(masked);
+  for (TDBEdit *m : blockMemos()) m->setMasked(masked);
   for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setMasked(masked);
   for (QLineEdit *e : pan_amt_choice->amountEdits())
@@ -456,8 +473,7 @@ void Tframe_S2A1::ShowRecord() {
 
 QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
   QList<QLineEdit *> edits(blockEdits_.begin(), blockEdits_.end());
-  for (const auto &layout : addressMemo_)
-    for (TDBEdit *m : layout) edits << m;
+  for (TDBEdit *m : blockMemos()) edits << m;
   edits << pan_amt_choice->amountEdits();
   edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBMemo_A3 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
         << DBEdit_OrderMemo << DBEdit22 << DBMemo2;
@@ -471,8 +487,11 @@ TDBEdit *Tframe_S2A1::twinOfBlockEdit(const QLineEdit *e) const {
       for (int r = 0; r < 7; ++r)
         if (blockEdit_[layout][b][r] == e) return blockEdit_[1 - layout][b][r];
   for (int layout = 0; layout < 2; ++layout)
-    for (int b = 0; b < 3; ++b)
+    for (int b = 0; b < 3; ++b) {
       if (addressMemo_[layout][b] == e) return addressMemo_[1 - layout][b];
+      if (mapNoteMemo_[layout][b] == e) return mapNoteMemo_[1 - layout][b];
+      if (featuresMemo_[layout][b] == e) return featuresMemo_[1 - layout][b];
+    }
   return nullptr;
 }
 
@@ -598,10 +617,10 @@ void Tframe_S2A1::StoreEdits() {
     if (e->objectName().endsWith(QLatin1Char('C')) != freight) continue;
     session_.order.setValue(ColumnOfEdit(e->objectName()), e->text());
   }
-  for (int b = 0; b < 3; ++b) {
-    const TDBEdit *m = addressMemo_[freight ? 1 : 0][b];
-    session_.order.setValue(ColumnOfEdit(m->objectName()), m->text());
-  }
+  const int layout = freight ? 1 : 0;
+  for (int b = 0; b < 3; ++b)
+    for (const TDBEdit *m : {addressMemo_[layout][b], mapNoteMemo_[layout][b], featuresMemo_[layout][b]})
+      session_.order.setValue(ColumnOfEdit(m->objectName()), m->text());
 }
 
 void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
@@ -649,6 +668,8 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"DBEdit_A6", blockEdit_[0][0][5]},
       {"DBEdit_A7", blockEdit_[0][0][6]},
       {"DBMemo_A1", addressMemo_[0][0]},
+      {"DBMemo_A2", mapNoteMemo_[0][0]},
+      {"DBMemo_A4", featuresMemo_[0][0]},
       {"XiButton21", FlatPanel44->XiButton21},
       {"XiButton6", FlatPanel44->XiButton6},
       {"XiButton_Save", bar.XiButton_Save},

@@ -209,6 +209,12 @@ class Tframe_S2A1 : public QWidget {
   TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
   // The address of a block (DBMemo_A1, DBMemo_B1, DBMemo_C1; "C" at the end in the freight layout).
   TDBEdit *addressMemo(int layout, int block) const { return addressMemo_[layout][block]; }
+  // The map description of a block (DBMemo_A2, DBMemo_B2, DBMemo_C2) and its company features
+  // (DBMemo_A4, DBMemo_B3, DBMemo_C3); "C" at the end in the freight layout.
+  TDBEdit *mapNoteMemo(int layout, int block) const { return mapNoteMemo_[layout][block]; }
+  TDBEdit *featuresMemo(int layout, int block) const { return featuresMemo_[layout][block]; }
+  // Every memo of the blocks of both layouts: address, map description, features.
+  QList<TDBEdit *> blockMemos() const;
   // The block (0 orderer, 1 start, 2 arrival) of a block edit or address; -1 for other widgets.
   int blockOfWidget(const QWidget *w) const;
   // The edits the order row backs (each shows the column ColumnOfEdit names).
@@ -348,7 +354,7 @@ class Tframe_S2A1 : public QWidget {
   void XiButton22Click();
   void XiButton34Click();
   void XiButton2Click();
-  // The captions over the empty memos (" 주소") drawn again after a place changed (the default of
+  // The captions over the empty memos (" 주소", " 약도설명", " 업체특징") drawn again after a place changed (the default of
   // the updatePlaceholders hook).
   void RefreshPlaceholders();
   // Every "닫기" of the frame's pop-up panels: all of them hidden.
@@ -575,6 +581,8 @@ class Tframe_S2A1 : public QWidget {
   QList<TDBEdit *> blockEdits_;
   TDBEdit *blockEdit_[2][3][7] = {};
   TDBEdit *addressMemo_[2][3] = {};
+  TDBEdit *mapNoteMemo_[2][3] = {};
+  TDBEdit *featuresMemo_[2][3] = {};
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;
   // The pop-up of the tonnage list (its closing without a choice gives "화물" its place back).

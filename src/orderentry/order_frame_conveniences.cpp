@@ -436,8 +436,7 @@ void Tframe_S2A1::N15Click() {
 
 QList<QLineEdit *> Tframe_S2A1::clipboardMemos() const {
   QList<QLineEdit *> memos;
-  for (const auto &layout : addressMemo_)
-    for (TDBEdit *m : layout) memos << m;
+  for (TDBEdit *m : blockMemos()) memos << m;
   memos << DBMemo_A3 << DBEdit_OrderMemo << DBMemo2;
   return memos;
 }

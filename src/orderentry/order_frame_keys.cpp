@@ -93,7 +93,7 @@ int Tframe_S2A1::blockOfWidget(const QWidget *w) const {
   if (!w) return -1;
   for (int layout = 0; layout < 2; ++layout)
     for (int b = 0; b < 3; ++b) {
-      if (addressMemo_[layout][b] == w) return b;
+      if (addressMemo_[layout][b] == w || mapNoteMemo_[layout][b] == w || featuresMemo_[layout][b] == w) return b;
       for (int r = 0; r < 7; ++r)
         if (blockEdit_[layout][b][r] == w) return b;
     }
@@ -112,7 +112,15 @@ void Tframe_S2A1::bindBlockKeys() {
       // The other fields: Enter moves on (the area edit searches, see bindEdits).
       for (int r = 1; r < 6; ++r)
         connect(blockEdit_[layout][b][r], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-      connect(addressMemo_[layout][b], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+      // The memos: Enter moves on; in the orderer's features it also copies the orderer into the
+      // start block (the arrival block for a fetch).
+      for (TDBEdit *memo : {addressMemo_[layout][b], mapNoteMemo_[layout][b], featuresMemo_[layout][b]}) {
+        if (b == 0 && memo == featuresMemo_[layout][b])
+          connect(memo, &QLineEdit::returnPressed, this, [this] { DBMemo_A4KeyPress(); });
+        else
+          connect(memo, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        memo->installEventFilter(mouse);
+      }
       // Mobile and phone: written with dashes when left.
       for (int r : {2, 4}) {
         TDBEdit *phone = blockEdit_[layout][b][r];
@@ -121,7 +129,6 @@ void Tframe_S2A1::bindBlockKeys() {
       // A typed area no longer names the area whose code and point the block holds.
       connect(blockEdit_[layout][b][6], &QLineEdit::textEdited, this, [this, b] { AreaEdited(b); });
       for (int r = 0; r < 7; ++r) blockEdit_[layout][b][r]->installEventFilter(mouse);
-      addressMemo_[layout][b]->installEventFilter(mouse);
     }
   }
   for (QLineEdit *memo : {DBMemo_A3, DBEdit_OrderMemo, DBMemo2}) {
@@ -674,6 +681,10 @@ void Tframe_S2A1::DBAdvGrid10DblClickCell(int row) {
   session_.order.setValue(QStringLiteral("f_etc"), session_.order.str(QStringLiteral("f_etc")) +
                                                        DBAdvGrid10->item(row - 1)->text().trimmed());
   pan_cust_etc_list->hide();
+  // The delivery note shows the chosen text (typing on must not write the old text back); the
+  // operator goes on in the orderer's company features.
+  ShowRecord();
+  featuresMemo(fullLayoutShown() ? 0 : 1, 0)->setFocus();
 }
 
 void Tframe_S2A1::MenuItem2Click() {

@@ -257,9 +257,8 @@ void Tframe_S2A1::XiButton2Click() { pan_new_tel->hide(); }
 
 void Tframe_S2A1::RefreshPlaceholders() {
   // A memo draws its caption while its text is blank; both layouts are drawn again.
-  for (int layout = 0; layout < 2; ++layout)
-    for (int b = 0; b < 3; ++b)
-      if (TDBEdit *memo = addressMemo(layout, b)) memo->update();
+  for (TDBEdit *memo : blockMemos())
+    if (memo) memo->update();
 }
 
 void Tframe_S2A1::FlatButton20Click() {

@@ -293,19 +293,23 @@ class TstOrderFrameConveniences : public QObject {
     QVERIFY(f->pan_cust_add->isVisible());
   }
 
-  // Enter in the orderer's features memo copies the orderer into the start block, into the arrival
-  // block for a fetch.
+  // Enter in the orderer's features memo (either layout) copies the orderer into the start block,
+  // into the arrival block for a fetch, and the block's memos show its map description and features.
   void ordererIntoBlock_data() {
+    QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("orderType");
     QTest::addColumn<QString>("filled");
     QTest::addColumn<QString>("untouched");
-    QTest::newRow("delivery") << "01" << "f_s_cust_nm" << "f_e_cust_nm";
-    QTest::newRow("fetch") << "03" << "f_e_cust_nm" << "f_s_cust_nm";
+    QTest::addColumn<QString>("blockMemos");
+    QTest::newRow("delivery") << "DBMemo_A4" << "01" << "f_s_cust_nm" << "f_e_cust_nm" << "B";
+    QTest::newRow("fetch, freight memo") << "DBMemo_A4C" << "03" << "f_e_cust_nm" << "f_s_cust_nm" << "C";
   }
   void ordererIntoBlock() {
+    QFETCH(QString, memo);
     QFETCH(QString, orderType);
     QFETCH(QString, filled);
     QFETCH(QString, untouched);
+    QFETCH(QString, blockMemos);
     Tframe_S2A1 *f = open(0);
     QVERIFY(f);
     OrderRecord &r = f->session().order;
@@ -313,9 +317,13 @@ class TstOrderFrameConveniences : public QObject {
     r.setValue("f_cust_nm", "한국전자");
     r.setValue("f_s_cust_nm", "");
     r.setValue("f_e_cust_nm", "");
-    f->DBMemo_A4KeyPress();
+    r.setValue("f_addr_x", "정문 옆");
+    r.setValue("f_spec", "오후 6시 마감");
+    QTest::keyClick(Named<QLineEdit>(f, memo), Qt::Key_Return);
     QCOMPARE(r.str(filled), QString("한국전자"));
     QCOMPARE(r.str(untouched), QString());
+    QCOMPARE(Named<QLineEdit>(f, "DBMemo_" + blockMemos + "2")->text(), QString("정문 옆"));
+    QCOMPARE(Named<QLineEdit>(f, "DBMemo_" + blockMemos + "3C")->text(), QString("오후 6시 마감"));
   }
 
   void customerIntoBlockOnlyWhileEditable() {
@@ -324,6 +332,8 @@ class TstOrderFrameConveniences : public QObject {
     OrderRecord customer;
     customer.setValue("f_cust_no", 10003);
     customer.setValue("f_cust_nm", "대한상사");
+    customer.setValue("f_addr_ext", "후문 주차장");
+    customer.setValue("f_spec", "토요일 휴무");
     f->Panel1xx->setEnabled(false);
     f->CopyCustomerToBlock(customer.toSqlRecord(), 1);
     QCOMPARE(f->session().order.toInt("f_s_no"), 0);
@@ -331,6 +341,8 @@ class TstOrderFrameConveniences : public QObject {
     f->CopyCustomerToBlock(customer.toSqlRecord(), 1);
     QCOMPARE(f->session().order.toInt("f_s_no"), 10003);
     QCOMPARE(Named<QLineEdit>(f, "DBEdit_B1")->text(), QString("대한상사"));
+    QCOMPARE(Named<QLineEdit>(f, "DBMemo_B2")->text(), QString("후문 주차장"));
+    QCOMPARE(Named<QLineEdit>(f, "DBMemo_B3")->text(), QString("토요일 휴무"));
   }
 };
 

@@ -458,6 +458,8 @@ class TstOrderWindow : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     for (const QString &n : Tframe_S2A1::BlockEditNames()) QCOMPARE(Named<TDBEdit>(f, n)->shownText(), QString("***"));
     QCOMPARE(Named<TDBEdit>(f, "DBEdit_ResvDate")->shownText(), QString("***"));
+    for (const char *n : {"DBMemo_A1", "DBMemo_A2", "DBMemo_A4C", "DBMemo_B3", "DBMemo_C2C"})
+      QCOMPARE(Named<TDBEdit>(f, n)->shownText(), QString("***"));
     QCOMPARE(Named<QLineEdit>(f, "DBEdit56")->echoMode(), QLineEdit::Password);
     for (const char *n : {"XiButton_Save", "XiButton_SaveD", "XiButton_OCancel", "XiButton_WJasa", "XiButton_WAll",
                           "XiButton_WAllNone", "XiButton_WSGrp", "XiButton_OPass", "XiButton_OTrans", "DBEdit1"})
@@ -645,6 +647,72 @@ class TstOrderWindow : public QObject {
     QTest::keyClicks(fee, "12abc3");
     QCOMPARE(fee->text(), QString("123"));
     QCOMPARE(f->session().order.toInt64("f_amount"), 123);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The map descriptions and company features of the three blocks, with their freight twins: each
+  // shows its column, draws its caption while blank, takes no more than its column holds as it is
+  // typed (the twin following), is read back from the layout shown, is emptied by a double click,
+  // passes Enter on and has the clipboard menu.
+  void blockMemos_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("orderer map") << "DBMemo_A2" << "f_addr_x" << " 약도설명" << 255 << "DBMemo_A4";
+    QTest::newRow("orderer features") << "DBMemo_A4" << "f_spec" << " 업체특징" << 100 << "";
+    QTest::newRow("start map") << "DBMemo_B2" << "f_s_addr_x" << " 약도설명" << 255 << "DBMemo_B3";
+    QTest::newRow("start features") << "DBMemo_B3" << "f_s_spec" << " 업체특징" << 100 << "";
+    QTest::newRow("arrival map") << "DBMemo_C2" << "f_e_addr_x" << " 약도설명" << 255 << "DBMemo_C3";
+    QTest::newRow("arrival features") << "DBMemo_C3" << "f_e_spec" << " 업체특징" << 100 << "";
+  }
+  void blockMemos() {
+    QFETCH(QString, memo);
+    QFETCH(QString, column);
+    QFETCH(QString, caption);
+    QFETCH(int, limit);
+    QFETCH(QString, next);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kFirst));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    OrderRecord &o = f->session().order;
+    auto *m = Named<TDBEdit>(f, memo);
+    auto *twin = Named<TDBEdit>(f, memo + "C");
+    QVERIFY(m && twin);
+    QCOMPARE(Tframe_S2A1::ColumnOfEdit(twin->objectName()), column);
+    QCOMPARE(m->maxLength(), limit);
+    o.setValue(column, "");
+    f->UpdatePlaceholders();
+    f->ShowRecord();
+    QCOMPARE(m->shownText(), caption);
+    QCOMPARE(twin->shownText(), caption);
+    o.setValue(column, " 정문 경비실 옆 ");
+    f->ShowRecord();
+    QCOMPARE(m->shownText(), QString("정문 경비실 옆"));
+    QCOMPARE(twin->shownText(), QString("정문 경비실 옆"));
+
+    m->selectAll();
+    m->insert(QString(limit + 9, QChar(u'가')));  // as a paste
+    QCOMPARE(o.str(column), QString(limit, QChar(u'가')));
+    QCOMPARE(twin->text(), QString(limit, QChar(u'가')));
+    o.setValue("f_order_gubun", "01");
+    twin->setText("2층 안쪽");
+    f->StoreEdits();
+    QCOMPARE(o.str(column), QString("2층 안쪽"));
+    QTest::mouseDClick(m, Qt::LeftButton);
+    QCOMPARE(o.str(column), QString());
+    QVERIFY(f->clipboardMemos().contains(m) && f->clipboardMemos().contains(twin));
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    m->setFocus();
+    QTRY_VERIFY(m->hasFocus());
+    QTest::keyClick(m, Qt::Key_Return);
+    QTRY_VERIFY(!m->hasFocus());
+    if (!next.isEmpty()) QCOMPARE(w->focusWidget(), static_cast<QWidget *>(Named(f, next)));
     w->close();
     QTRY_VERIFY(w.isNull());
   }

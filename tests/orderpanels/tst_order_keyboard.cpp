@@ -524,7 +524,9 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(o.str("f_etc"), QString());
     f.DBAdvGrid10DblClickCell(1);
     QCOMPARE(o.str("f_etc"), QString("문 앞"));
+    QCOMPARE(f.DBMemo_A3->text(), QString("문 앞"));
     QVERIFY(!f.pan_cust_etc_list->isVisible());
+    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(f.featuresMemo(0, 0)));
     // Another customer without notes: the empty list goes after 1.5 s.
     f.FlatButton30->click();
     o.setValue("f_cust_no", 10003);
