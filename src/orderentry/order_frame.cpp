@@ -208,6 +208,10 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   session_.NewOrderPending = false;
 }
 
+Tframe_S2A1::~Tframe_S2A1() {
+  for (const QPointer<QObject> &filter : std::as_const(frameFilters_)) delete filter.data();
+}
+
 void Tframe_S2A1::build() {
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);

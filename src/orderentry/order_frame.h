@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QVector>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -118,6 +119,14 @@ class Tframe_S2A1 : public QWidget {
  public:
   // The frame edits the order of `session`, which its window owns.
   explicit Tframe_S2A1(OrderSession &session, QWidget *parent = nullptr);
+  ~Tframe_S2A1() override;
+  // An event filter that reaches into the frame: it goes first when the frame is destroyed, so it
+  // never sees the events of the frame's widgets going down after the frame itself.
+  template <class Filter>
+  Filter *adoptFilter(Filter *filter) {
+    frameFilters_ << filter;
+    return filter;
+  }
 
   OrderSession &session() const { return session_; }
 
@@ -578,6 +587,7 @@ class Tframe_S2A1 : public QWidget {
   void showConvenienceEdits();
 
   OrderSession &session_;
+  QList<QPointer<QObject>> frameFilters_;
   QList<TDBEdit *> blockEdits_;
   TDBEdit *blockEdit_[2][3][7] = {};
   TDBEdit *addressMemo_[2][3] = {};

@@ -152,7 +152,7 @@ void PasteIntoEdit(QLineEdit *edit, const QString &text, bool dataEdit) {
 // ---------------------------------------------------------------- construction
 
 void Tframe_S2A1::buildConveniences() {
-  auto *filter = new ConvenienceFilter(*this);
+  auto *filter = adoptFilter(new ConvenienceFilter(*this));
 
   // The layout switch and the check label.
   connect(FlatButton3, &QPushButton::clicked, this, [this] { FlatButton3Click(); });

@@ -86,7 +86,7 @@ void Tframe_S2A1::buildDispatchParts() {
   line->insertWidget(at, DBEdit6);
   line->insertWidget(at + 1, btn_DRV);
   Edit1->setReadOnly(true);
-  new DriverIdKeys(*this, DBEdit6);
+  adoptFilter(new DriverIdKeys(*this, DBEdit6));
   connect(btn_DRV, &QPushButton::clicked, this, &Tframe_S2A1::btn_DRVClick);
   // "기사삭제" takes the direct driver off: his ID goes from the edit too.
   connect(optionRows.XiButton3, &QPushButton::clicked, DBEdit6, &QLineEdit::clear);

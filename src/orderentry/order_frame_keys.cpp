@@ -101,7 +101,7 @@ int Tframe_S2A1::blockOfWidget(const QWidget *w) const {
 }
 
 void Tframe_S2A1::bindBlockKeys() {
-  auto *mouse = new BlockMouseFilter(*this);
+  auto *mouse = adoptFilter(new BlockMouseFilter(*this));
   // Enter in a name field searches customers for its block (Edit_Main for the orderer).
   connect(Edit_Main, &QLineEdit::returnPressed, this, [this] { NameFieldEnter(1, Edit_Main->text()); });
   Edit_Main->installEventFilter(mouse);
@@ -267,7 +267,7 @@ void Tframe_S2A1::bindBlockKeys() {
   pan_OPT3->setAutoFillBackground(true);
   auto *phrases = new QHBoxLayout(pan_OPT3);
   phrases->setContentsMargins(4, 4, 4, 4);
-  auto *phraseMouse = new PhraseMouseFilter(*this);
+  auto *phraseMouse = adoptFilter(new PhraseMouseFilter(*this));
   for (int slot = 0; slot < 4; ++slot) {
     auto *b = FlatButtonK[slot] = new QPushButton(Shell().IniOpts.OrderMacros[slot], pan_OPT3);
     b->setObjectName(QStringLiteral("FlatButtonK%1").arg(27 + slot));

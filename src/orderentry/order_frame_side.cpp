@@ -81,7 +81,7 @@ void placeInside(QWidget *panel, QWidget *frame, int x, int y) {
 }  // namespace
 
 void Tframe_S2A1::buildSidePanels() {
-  auto *filter = new SidePanelFilter(*this);
+  auto *filter = adoptFilter(new SidePanelFilter(*this));
 
   // "전화번호" beside the orderer's "고객저장", so the block keeps its rows.
   FlatButton10 = button("FlatButton10", QStringLiteral("전화번호"), pan_ACPT1xx);
