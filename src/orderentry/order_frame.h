@@ -377,6 +377,7 @@ class Tframe_S2A1 : public QWidget {
   // The freight layout's twins: "지도좌표" FlatButton4, FlatButton9, FlatButton15 and "고객저장" of the
   // start (FlatButton12) and the arrival (FlatButton17).
   QPushButton *FlatButton4 = nullptr, *FlatButton9 = nullptr, *FlatButton15 = nullptr;
+  QPushButton *FlatButton31 = nullptr;  // "출발지주변기사찾기": the map centred on the start
   QPushButton *FlatButton12 = nullptr, *FlatButton17 = nullptr;
   // The orderer's mobile or phone edit entered: its number into the driver-message receiver.
   void OrdererPhoneEnter(QLineEdit *edit);

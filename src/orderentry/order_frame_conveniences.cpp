@@ -170,6 +170,11 @@ void Tframe_S2A1::buildConveniences() {
   DBEdit87 = frame::make<QLineEdit>("DBEdit87", drivers);
   DBEdit87->setMaximumWidth(40);
   row->addWidget(DBEdit87);
+  // The drivers around the start: the order's map centred on the start block.
+  FlatButton31 = frame::make<QPushButton>("FlatButton31", drivers);
+  FlatButton31->setText(QStringLiteral("출발지주변기사찾기"));
+  row->addWidget(FlatButton31);
+  connect(FlatButton31, &QPushButton::clicked, this, [this] { FlatButton36Click(1); });
   for (QLineEdit *e : {DBEdit4, DBEdit87}) {
     InstallFocusHighlight(e);
     e->installEventFilter(filter);

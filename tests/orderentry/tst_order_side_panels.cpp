@@ -139,6 +139,9 @@ class TstOrderSidePanels : public QObject {
     f.FlatButton9->click();  // the freight layout's start
     QCOMPARE(map->shown.size(), 2);
     QCOMPARE(map->shown[1].mode, 1);
+    f.FlatButton31->click();  // the drivers around the start
+    QCOMPARE(map->shown.size(), 3);
+    QCOMPARE(map->shown[2].mode, 1);
     close(w);
   }
 
