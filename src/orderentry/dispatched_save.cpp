@@ -69,18 +69,7 @@ QString DriverChangeNoticeText(const OrderRecord &opened, const OrderRecord &ord
 bool SendDriverChangeNotice(DbConnection &db, const OrderRecord &opened, const QString &text) {
   const int drv = opened.toInt(QStringLiteral("f_drv_no"));
   if (drv < 100) return false;
-  const TCom_Info own = App().ComInfoList.value(0);
-  DriverNotice n;
-  n.grpNo = own.f_grp_no;
-  n.comNo = own.f_com_no.str();
-  n.comsNo = own.f_coms_no.str();
-  n.userNo = App().CurUser.f_user_no;
-  n.userName = App().CurUser.f_user_nm;
-  n.drvNo = drv;
-  n.title = QStringLiteral("오더정보변경공지->기사");
-  n.text = text;
-  n.audience = kNoticeOneDriver;
-  return AddDriverNotice(db, n);
+  return AddDriverNotice(db, NoticeToDriver(drv, QStringLiteral("오더정보변경공지->기사"), text));
 }
 
 DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const AfterSaveLinks &links,

@@ -334,20 +334,8 @@ void Tframe_S2A1::XiButton5Click() {
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
   links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
   FinishOrderSave(session_, QStringLiteral("04"), links);
-  if (driver > 0) {
-    const TCom_Info own = App().ComInfoList.value(0);
-    DriverNotice n;
-    n.grpNo = own.f_grp_no;
-    n.comNo = own.f_com_no.str();
-    n.comsNo = own.f_coms_no.str();
-    n.userNo = App().CurUser.f_user_no;
-    n.userName = App().CurUser.f_user_nm;
-    n.drvNo = driver;
-    n.title = QStringLiteral("오더 취소 공지->기사");
-    n.text = CancelNoticeText(r);
-    n.audience = kNoticeOneDriver;
-    AddDriverNotice(DRAVDB_Sub1, n);
-  }
+  if (driver > 0)
+    AddDriverNotice(DRAVDB_Sub1, NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r)));
   Host->close();
 }
 

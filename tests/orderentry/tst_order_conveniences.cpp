@@ -3,6 +3,7 @@
 // memo prefix, the dialled numbers, the stored notes' keys and a customer copied into a block,
 // against the seeded test database where they read it.
 #include "core/db/query.h"
+#include "customer_row.h"
 #include "orderentry/order_conveniences.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_notes.h"
@@ -12,20 +13,6 @@
 
 using namespace drav;
 using namespace drav::test;
-
-namespace {
-
-OrderRecord customerRow(DbConnection &db, int custNo) {
-  DbQuery q(db, QStringLiteral("test"));
-  OrderRecord r;
-  if (q.exec(QStringLiteral("SELECT * FROM q_customer WHERE f_cust_no = ?"), {custNo}) && q.next()) {
-    const QVariantMap row = q.row();
-    for (auto it = row.begin(); it != row.end(); ++it) r.setValue(it.key(), it.value());
-  }
-  return r;
-}
-
-}  // namespace
 
 class TstOrderConveniences : public QObject {
   Q_OBJECT

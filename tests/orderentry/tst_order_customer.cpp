@@ -2,6 +2,7 @@
 // against the seeded test database (customer 10001 한국전자 of 1001/100, master of group G001,
 // with the extra phone 02-555-0102).
 #include "core/db/query.h"
+#include "customer_row.h"
 #include "core/app_context.h"
 #include "core/settings.h"
 #include "orderentry/order_customer.h"
@@ -16,16 +17,6 @@ using namespace drav;
 using namespace drav::test;
 
 namespace {
-
-OrderRecord customerRow(DbConnection &db, int custNo) {
-  DbQuery q(db, QStringLiteral("test"));
-  OrderRecord r;
-  if (q.exec(QStringLiteral("SELECT * FROM q_customer WHERE f_cust_no = ?"), {custNo}) && q.next()) {
-    const QVariantMap row = q.row();
-    for (auto it = row.begin(); it != row.end(); ++it) r.setValue(it.key(), it.value());
-  }
-  return r;
-}
 
 // A new order of 1001/100 with empty blocks.
 OrderRecord newOrder(const QString &orderType) {

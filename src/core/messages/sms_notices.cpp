@@ -128,6 +128,21 @@ bool SendLmsMessage(TMsgSender &sender, const QString &subject, const QString &m
   return sender.SendLms(subject, message.trimmed(), OnlyDigits(receiver), OnlyDigits(from)) == 1;
 }
 
+DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text) {
+  const TCom_Info own = App().ComInfoList.value(0);
+  DriverNotice n;
+  n.grpNo = own.f_grp_no;
+  n.comNo = own.f_com_no.str();
+  n.comsNo = own.f_coms_no.str();
+  n.userNo = App().CurUser.f_user_no;
+  n.userName = App().CurUser.f_user_nm;
+  n.drvNo = drvNo;
+  n.title = title;
+  n.text = text;
+  n.audience = kNoticeOneDriver;
+  return n;
+}
+
 bool AddDriverNotice(DbConnection &db, const DriverNotice &n) {
   DbQuery number(db, QStringLiteral("AddDriverNotice"));
   if (!number.exec(number.dialect().procedureCall(QStringLiteral("svr_get_vacant_no"), 0)) || !number.next())

@@ -70,6 +70,8 @@ struct DriverNotice {
 // Inserts one q_vacant_h row numbered from the locked counter (svr_get_vacant_no). True when the row
 // was inserted.
 bool AddDriverNotice(DbConnection &db, const DriverNotice &notice);
+// A notice of the signed-in user of the own company (the first of the company list) to one driver.
+DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text);
 
 // The parts of an order SMS built from the company's template (q_SMS_txt_define) of the order's
 // type.

@@ -19,6 +19,17 @@ QString text(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
 
 }  // namespace
 
+TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own) {
+  TOrderHistory h;
+  h.f_order_no = orderNo;
+  h.GrpNo = own.f_grp_no;
+  h.f_com_no = own.f_com_no.str();
+  h.f_coms_no = own.f_coms_no.str();
+  h.f_com_nm = own.f_com_nm;
+  h.f_coms_nm = own.f_coms_nm;
+  return h;
+}
+
 void AddOrderHistory(DbConnection &db, TOrderHistory history) {
   const TOrderHistory &h = history;
   ExecSql(db, QStringLiteral("Add Order Hostory"), kInsertHistory,

@@ -15,6 +15,9 @@ namespace drav {
 // Appends the row of a filled record (work group and user number are not written).
 void AddOrderHistory(DbConnection &db, TOrderHistory history);
 
+// A history record of the order, written for the own company (group, codes and names of `own`).
+TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own);
+
 // Appends the row of a forced hand-over of an order to another company: comKey is the 7-character
 // key of the company the row belongs to, time the row's time, orderNo the order number as text;
 // the memo names the receiving company. The logged-in user (CurUser) is written as the operator,

@@ -437,13 +437,7 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
   out.ok = true;
 
   const TCom_Info own = App().ComInfoList.value(0);
-  TOrderHistory h;
-  h.f_order_no = r.orderNo;
-  h.GrpNo = own.f_grp_no;
-  h.f_com_no = own.f_com_no.str();
-  h.f_coms_no = own.f_coms_no.str();
-  h.f_com_nm = own.f_com_nm;
-  h.f_coms_nm = own.f_coms_nm;
+  TOrderHistory h = OwnCompanyHistory(r.orderNo, own);
   h.f_drv_no = r.drvNo;
   h.f_drv_id = d.f_user_ID;
   h.f_drv_nm = d.f_user_nm;

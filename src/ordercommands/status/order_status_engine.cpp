@@ -515,29 +515,14 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   if (previousDriver > 99 &&
       isOneOf(cmd, {kStatusCancel, kStatusNotDispatched, kStatusOwnWaiting, kStatusGroupWaiting,
                     kStatusSmallGroupWaiting, kStatusShare, kStatusPickerShare, kStatusInsungDelayed, kStatusInsungNow})) {
-    DriverNotice n;
-    n.grpNo = own.f_grp_no;
-    n.comNo = own.f_com_no.str();
-    n.comsNo = own.f_coms_no.str();
-    n.userNo = app.CurUser.f_user_no;
-    n.userName = app.CurUser.f_user_nm;
-    n.drvNo = previousDriver;
-    n.title = QStringLiteral("오더 취소 공지->기사");
-    n.text = QStringLiteral("오더 취소 안내 >> ") + o.str("f_cust_nm") + QStringLiteral(":") + o.str("f_cust_name") +
-             QStringLiteral("[") + o.str("f_s_pos") + QStringLiteral("<->") + o.str("f_e_pos") +
-             QStringLiteral("] 오더가 취소됐습니다. (상황실전화:") + o.str("f_icom_tel") + QStringLiteral(") from ") +
-             o.str("f_icom_nm");
-    n.audience = kNoticeOneDriver;
-    AddDriverNotice(db, n);
+    const QString text = QStringLiteral("오더 취소 안내 >> ") + o.str("f_cust_nm") + QStringLiteral(":") +
+                         o.str("f_cust_name") + QStringLiteral("[") + o.str("f_s_pos") + QStringLiteral("<->") +
+                         o.str("f_e_pos") + QStringLiteral("] 오더가 취소됐습니다. (상황실전화:") + o.str("f_icom_tel") +
+                         QStringLiteral(") from ") + o.str("f_icom_nm");
+    AddDriverNotice(db, NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text));
   }
 
-  TOrderHistory h;
-  h.f_order_no = c.orderNo;
-  h.GrpNo = own.f_grp_no;
-  h.f_com_no = own.f_com_no.str();
-  h.f_coms_no = own.f_coms_no.str();
-  h.f_com_nm = own.f_com_nm;
-  h.f_coms_nm = own.f_coms_nm;
+  TOrderHistory h = OwnCompanyHistory(c.orderNo, own);
   h.f_xcom_no = xcomNo;
   h.f_xcoms_no = xcomsNo;
   if (isOneOf(cmd, {kStatusDispatched, kStatusPickedUp, kStatusCompleted}) && (hasDriver || cmd == kStatusDispatched)) {
