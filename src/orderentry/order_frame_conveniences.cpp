@@ -9,6 +9,7 @@
 #include "orderentry/frame_widgets.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/driver_direct_panel.h"
 #include "orderentry/order_conveniences.h"
 #include "orderentry/order_distance.h"
 #include "orderentry/order_entry_env.h"
@@ -98,7 +99,7 @@ class ConvenienceFilter : public QObject {
           frame_.DBEdit_ResvAlmDblClick();
           return true;
         }
-        if (edit == frame_.optionRows.thr_pos) {
+        if (edit == frame_.optionRows.thr_pos || (frame_.pan_DRV_Direct && edit == frame_.pan_DRV_Direct->FlatEdit_drv)) {
           frame_.ClearOnDoubleClick(edit);
           return true;
         }
@@ -186,6 +187,7 @@ void Tframe_S2A1::buildConveniences() {
   });
   DBEdit_ResvAlm->installEventFilter(filter);
   optionRows.thr_pos->installEventFilter(filter);
+  if (pan_DRV_Direct) pan_DRV_Direct->FlatEdit_drv->installEventFilter(filter);
 
   // The area edits' keys and the caret of the start and arrival memos.
   for (int layout = 0; layout < 2; ++layout)

@@ -134,6 +134,12 @@ class TstOrderFrameConveniences : public QObject {
     r.setValue("f_reserve_alarm", "30");
     QTest::mouseDClick(alarm, Qt::LeftButton);
     QCOMPARE(r.str("f_reserve_alarm"), QString("0"));
+
+    // The driver list's search edit empties on a double click.
+    auto *driverSearch = Named<QLineEdit>(f, "FlatEdit_drv");
+    driverSearch->setText("/김");
+    QTest::mouseDClick(driverSearch, Qt::LeftButton);
+    QVERIFY(driverSearch->text().isEmpty());
   }
 
   // Paste into a memo takes the place of its selection only (and reaches the order row); into a
