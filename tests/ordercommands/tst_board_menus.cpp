@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "core/app_context.h"
 #include "core/db/profiles.h"
+#include "core/orders/recent_drivers.h"
 #include "core/services/services.h"
 #include "core/settings.h"
 #include "shell/board/board_interaction.h"
@@ -94,6 +95,15 @@ class TstBoardMenus : public QObject {
     QVERIFY(!item(menu, "M_N_301")->isEnabled());  // 배차완료 needs a direct-wait driver
     QVERIFY(!item(menu, "M_N_004")->isVisible());  // SMS대기 never
     menu->hide();
+
+    // The drivers recently given an order by hand: the submenu "직권배차->" and PopupMenu3.
+    QAction *drivers = item(menu, "M_N_101H");
+    QVERIFY(drivers && drivers->menu());
+    QVERIFY(!in.menus()->hasItems(BoardMenu::Direct));
+    AddDirectDriverMenu(7001, QStringLiteral("bgdriver"), QStringLiteral("한기사"));
+    QCOMPARE(drivers->menu()->actions().first()->text(), QStringLiteral("bgdriver:한기사"));
+    QVERIFY(in.menus()->hasItems(BoardMenu::Direct));
+    QCOMPARE(in.menus()->PopupMenu3->actions().first()->property("Tag").toInt(), 7001);
 
     prompts->defaultAnswer = PromptAnswer::Yes;
     cancel->trigger();

@@ -49,6 +49,7 @@ void BoardMenus::build(QMenu *m, BoardMenu which) {
     a->setData(item.id);
     if (item.tag >= 0) a->setProperty("Tag", item.tag);
     a->setProperty("designCaption", item.caption);
+    a->setProperty("boardItem", true);
     const QString id = item.id;
     connect(a, &QAction::triggered, this, [this, id] {
       if (!source_) return;
@@ -68,7 +69,9 @@ void BoardMenus::enableFor(BoardMenu which, const BoardCommandRows &rows) {
   rows_ = rows;
   const QHash<QString, BoardItemState> states = source_ ? source_->menuStates(which, rows) : QHash<QString, BoardItemState>();
   for (QAction *a : menu(which)->actions()) {
-    if (a->isSeparator()) continue;
+    // Items added from outside (a window's submenu items) keep the state their owner gives them,
+    // unless they are marked as board items to follow the menu's rule.
+    if (a->isSeparator() || !a->property("boardItem").toBool()) continue;
     const QString id = a->data().toString();
     const auto state = states.constFind(id);
     if (state == states.cend()) {

@@ -201,6 +201,7 @@ BoardMenus *BoardInteraction::menus() {
     menus_ = new BoardMenus(commands_, panel_.window());
     connect(menus_, &BoardMenus::commandRan, this,
             [this](const QString &, const BoardCommandResult &result) { afterCommand(result, FocusedBoardRow); });
+    if (hooks.menusBuilt) hooks.menusBuilt(*menus_);
   }
   return menus_;
 }

@@ -96,6 +96,8 @@ class BoardInteraction : public QObject {
     std::function<void()> stopAutoRefresh;         // Timer_Main off, the interval box on "수동"
     std::function<void(int row)> refreshBoardRow;  // reads the order of a board row again
     std::function<void(const QString &number)> makeCall;
+    // The menus were built (again): the window adds its own submenus to them.
+    std::function<void(BoardMenus &menus)> menusBuilt;
   };
   Hooks hooks;
   BoardClickRules rules;

@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QLayout>
 #include <QPointer>
-#include <QToolButton>
 
 namespace drav {
 
@@ -26,17 +25,27 @@ DirectDriverMenu::DirectDriverMenu(QWidget *parent) : QMenu(QStringLiteral("직�
 
 void DirectDriverMenu::Rebuild() {
   clear();
+  if (twin_) twin_->clear();
   const QList<RecentDriver> &drivers = DirectDrivers();
   if (drivers.isEmpty()) {
     addAction(QStringLiteral("없음"))->setEnabled(false);
     return;
   }
   for (const RecentDriver &d : drivers) {
-    QAction *a = addAction(d.caption);
-    a->setData(d.drvNo);
-    const int drvNo = d.drvNo;
-    connect(a, &QAction::triggered, this, [drvNo] { DirectDriverChosen(drvNo); });
+    for (QMenu *m : {static_cast<QMenu *>(this), twin_.data()}) {
+      if (!m) continue;
+      QAction *a = m->addAction(d.caption);
+      a->setData(d.drvNo);
+      a->setProperty("Tag", d.drvNo);
+      const int drvNo = d.drvNo;
+      connect(a, &QAction::triggered, this, [drvNo] { DirectDriverChosen(drvNo); });
+    }
   }
+}
+
+void DirectDriverMenu::setTwin(QMenu *twin) {
+  twin_ = twin;
+  Rebuild();
 }
 
 BoardDirectDispatch DispatchOrderToDirectDriver(DbConnection &db, TMsgSender &sms, int orderNo, int drvNo) {
@@ -83,13 +92,21 @@ void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::func
 
 void Tfrm_DRAV2_m_main::buildDirectDriverMenu() {
   M_N_DrctDrv = new DirectDriverMenu(this);
-  btn_DrctDrv = new QToolButton(pan_BoardFilter);
-  btn_DrctDrv->setObjectName(QStringLiteral("btn_DrctDrv"));
-  btn_DrctDrv->setText(QStringLiteral("직권배차->"));
-  btn_DrctDrv->setMenu(M_N_DrctDrv);
-  btn_DrctDrv->setPopupMode(QToolButton::InstantPopup);
-  if (QLayout *bar = pan_BoardFilter->layout()) bar->addWidget(btn_DrctDrv);
   InstallDirectDriverMenu(M_N_DrctDrv, DRAVDB, [this] { return FocusedBoardOrderNo(); });
+  if (!board) return;
+  // The board's menus take the submenu "직권배차->" (M_N_101H, its state by the menu's rule) and
+  // PopupMenu3 the same drivers, each time they are built.
+  QPointer<DirectDriverMenu> drivers(M_N_DrctDrv);
+  board->interaction().hooks.menusBuilt = [drivers](BoardMenus &menus) {
+    if (!drivers) return;
+    menus.PopupMenu_Main->addSeparator();
+    QAction *sub = menus.PopupMenu_Main->addMenu(drivers);
+    sub->setObjectName(QStringLiteral("M_N_101H"));
+    sub->setData(QStringLiteral("M_N_101H"));
+    sub->setProperty("designCaption", drivers->title());
+    sub->setProperty("boardItem", true);
+    drivers->setTwin(menus.PopupMenu3);
+  };
 }
 
 int Tfrm_DRAV2_m_main::FocusedBoardOrderNo() const {

@@ -3,6 +3,7 @@
 // one item per entry of DirectDrivers(), its tag the driver number, drawn again whenever the list
 // changes. A click gives the board's focused order to that driver as a direct wait.
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,12 @@ class DirectDriverMenu : public QMenu {
   explicit DirectDriverMenu(QWidget *parent);
   // The items from the list as it stands ("없음", disabled, while it is empty).
   void Rebuild();
+  // A menu that lists the same drivers (the board's PopupMenu3; empty while the list is), drawn
+  // again with this one.
+  void setTwin(QMenu *twin);
+
+ private:
+  QPointer<QMenu> twin_;
 };
 
 // What the menu's click did with the order.

@@ -199,7 +199,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   // The drivers recently given an order by hand ("직권배차->"): a click gives the board's focused
   // order to the driver (direct_driver_menu.cpp).
   DirectDriverMenu *M_N_DrctDrv = nullptr;
-  QToolButton *btn_DrctDrv = nullptr;
   void buildDirectDriverMenu();
   int FocusedBoardOrderNo() const;
   // Click-to-call for the configured CTI kind.
