@@ -218,11 +218,7 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
 void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
   if (!frame1_) return;
   if (frame2_) frame2_->hide();
-  int height = 711;
-  if (Shell().IniOpts.UseOrderMemo) height += 31;
-  const OrderWindowVariant v = variantOfSelected();
-  if (v == OrderWindowVariant::TrackNumber) height += 25;
-  if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) height += 31;
+  int height = showLayoutRows(variantOfSelected());
   int width = 572;
   if (frame4_) {
     frame4_->show();
@@ -238,15 +234,14 @@ void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
   frame1_->setGeometry(0, 0, width, height);
 }
 
-void Tfrm_DRAV2_S2A::orderLayout() {
-  CreateSubFrame(1);
-  QWidget *pan_M2 = frame1_->pan_M2;
+// The order layout's optional rows: the order memo when the workstation uses it and the company's
+// tracking line; the designed height that goes with them.
+int Tfrm_DRAV2_S2A::showLayoutRows(OrderWindowVariant v) {
   int height = 711;
   if (Shell().IniOpts.UseOrderMemo) {
     height += 31;
     frame1_->pnOrderMemo->show();
   }
-  const OrderWindowVariant v = variantOfCall();
   if (v == OrderWindowVariant::TrackNumber) {
     height += 25;
     frame1_->pnTrackNum->show();
@@ -260,6 +255,13 @@ void Tfrm_DRAV2_S2A::orderLayout() {
   } else if (v == OrderWindowVariant::CompactFee) {
     frame1_->btnRecommend->show();
   }
+  return height;
+}
+
+void Tfrm_DRAV2_S2A::orderLayout() {
+  CreateSubFrame(1);
+  QWidget *pan_M2 = frame1_->pan_M2;
+  int height = showLayoutRows(variantOfCall());
   if (callData().ComIndex < 0) frame1_->SetMaskedView(true);
   frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
   if (FrameHooks().showAllCodeButtons) FrameHooks().showAllCodeButtons(*frame1_);

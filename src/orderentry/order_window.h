@@ -141,6 +141,7 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void customerCallLayout();
   void orderLayout();
   int orderLayoutHeight(int designed) const;
+  int showLayoutRows(OrderWindowVariant v);
   bool eventFilter(QObject *watched, QEvent *event) override;
   int designedHeight_ = 0;  // the order layout's designed height for its variant
   void copyCurrentOrder();

@@ -94,6 +94,7 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(order.str("f_cust_nm"), QString("한국전자"));
     QVERIFY(!p->isVisibleTo(w));
     QVERIFY(w->orderFrame()->isVisibleTo(w));
+    QVERIFY(w->orderFrame()->pnOrderMemo->isVisibleTo(w));  // the order layout's memo line too
     QVERIFY(w->width() > 549);
     QCOMPARE(callTaken(row).left(2), QString("01"));
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
