@@ -320,8 +320,11 @@ QWidget *Tfrm_DRAV2_S2A::makePanel(int kind) {
   if (kind == 3 && p.driverPanel) panel = p.driverPanel(*this);
   if (kind == 4 && p.contactPanel) panel = p.contactPanel(*this);
   if (!panel) {
+    // No such panel in this program: an empty stand-in that takes no room beside the order.
     panel = new QWidget(this);
     panel->setObjectName(QLatin1String(names[kind]));
+    panel->setFixedWidth(0);
+    panel->setProperty("standIn", true);
   }
   panel->hide();
   return panel;
@@ -394,7 +397,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
         pan_M2->layout()->addWidget(panel);
       }
       panel->setFixedHeight(sideHeight);
-      if (panel->width() < 50) panel->setFixedWidth(420);
+      if (!panel->property("standIn").toBool() && panel->width() < 50) panel->setFixedWidth(420);
       (kind == 3 ? frame3_ : frame4_) = panel;
       break;
     }
