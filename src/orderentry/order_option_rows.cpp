@@ -149,6 +149,16 @@ void OrderOptionRows::build(QVBoxLayout *entry, QWidget *parent, QWidget *frame)
 
   QHBoxLayout *r3 = row(rows);
   for (int i = 0; i < 5; ++i) goodsButtons[i] = optionButton(n("FB30", i + 1), kGoodsCaptions[i], i, pan_Choice, r3);
+  // A freight order's options take the goods buttons' place (hidden until the freight button is chosen).
+  for (int i = 0; i < 5; ++i) {
+    auto *c = freightOptionLists[0][i] = new QComboBox(pan_Choice);
+    c->setObjectName(n("FB50", i + 1, false));
+    c->addItems(kFreightOptions[i]);
+    c->setMinimumContentsLength(4);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    r3->addWidget(c, 1);
+    c->hide();
+  }
   auto *fc103 = FC_103 = make<QComboBox>("FC_103", pan_Choice);
   fc103->addItems(kGoodsCounts);
   r3->addWidget(fc103);
@@ -174,29 +184,22 @@ void OrderOptionRows::build(QVBoxLayout *entry, QWidget *parent, QWidget *frame)
   c1->addWidget(FlatComboBox_CarSub1C = make<QComboBox>("FlatComboBox_CarSub1C", pan_ChoiceCar));
   c1->addWidget(FlatComboBox_CarSub2C = make<QComboBox>("FlatComboBox_CarSub2C", pan_ChoiceCar));
   FlatComboBox_CarSub1C->addItems(kTonnagesCar);
+  // The freight options stand in one row where the quick layout has its goods buttons.
+  QHBoxLayout *c3 = row(crows);
+  for (int i = 0; i < 5; ++i) {
+    auto *c = freightOptionLists[1][i] = new QComboBox(pan_ChoiceCar);
+    c->setObjectName(n("FB50", i + 1, true));
+    c->addItems(kFreightOptions[i]);
+    c->setMinimumContentsLength(4);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c3->addWidget(c, 1);
+  }
   QHBoxLayout *c4 = row(crows);
   for (int i = 0; i < 5; ++i)
     paymentButtons[1][i] = optionButton(n("FB40", i + 1, true), kPaymentCaptions[i], i, pan_ChoiceCar, c4);
   c4->addStretch();
   pan_ChoiceCar->hide();
   entry->addWidget(pan_ChoiceCar);
-
-  // Freight options of both layouts (hidden until the freight button is chosen).
-  auto *pan_opt = pan_FreightOpt = make<QWidget>("pan_FreightOpt", parent);
-  auto *fo = new QHBoxLayout(pan_opt);
-  fo->setContentsMargins(0, 0, 0, 0);
-  for (int twin = 0; twin < 2; ++twin)
-    for (int i = 0; i < 5; ++i) {
-      auto *c = freightOptionLists[twin][i] = new QComboBox(twin ? pan_ChoiceCar : pan_opt);
-      c->setObjectName(n("FB50", i + 1, twin));
-      c->addItems(kFreightOptions[i]);
-      if (twin)
-        crows->addWidget(c);
-      else
-        fo->addWidget(c);
-      c->setVisible(twin == 1);
-    }
-  entry->addWidget(pan_opt);
 
   // Postal kinds (shown for "우편물").
   FlatPanel5 = make<QWidget>("FlatPanel5", frame);

@@ -46,7 +46,6 @@ struct OrderOptionRows {
   QPushButton *btnConfirmCash = nullptr;   // "입금확인"
   QWidget *pan_ChoiceCar = nullptr;
   QComboBox *FlatComboBox_CarSub1C = nullptr, *FlatComboBox_CarSub2C = nullptr;
-  QWidget *pan_FreightOpt = nullptr;
   QComboBox *freightOptionLists[2][5] = {};  // FB501 .. FB505
   QWidget *FlatPanel5 = nullptr;
   QList<QPushButton *> postalKindButtons;  // FlatButton34_1 .. FlatButton34_15
