@@ -37,6 +37,7 @@
 #include <QRegularExpressionValidator>
 #include <QSqlRecord>
 #include <QStyleOptionFrame>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace drav {
@@ -205,11 +206,22 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   bindBlockKeys();
   buildSidePanels();
   buildConveniences();
+  compactCommentRow();
   session_.NewOrderPending = false;
 }
 
 Tframe_S2A1::~Tframe_S2A1() {
   for (const QPointer<QObject> &filter : std::as_const(frameFilters_)) delete filter.data();
+}
+
+// The reservation row holds a dozen controls in the card's width: its buttons take the width of
+// their captions rather than the style's least button width, so the edits keep theirs.
+void Tframe_S2A1::compactCommentRow() {
+  auto *row = static_cast<QBoxLayout *>(FlatPanel_comment->layout());
+  row->setSpacing(3);
+  for (QObject *o : FlatPanel_comment->children())
+    if (auto *b = qobject_cast<QPushButton *>(o))
+      b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
 }
 
 void Tframe_S2A1::build() {
@@ -300,15 +312,21 @@ void Tframe_S2A1::build() {
       {&Tframe_S2A1::DBEdit_ResvDate, "DBEdit_ResvDate"},
       {&Tframe_S2A1::DBEdit_ResvTime, "DBEdit_ResvTime"},
       {&Tframe_S2A1::DBEdit_ResvAlm, "DBEdit_ResvAlm"}};
+  // Each edit as wide as the text it holds: the date, the time and the alarm minutes.
+  const char *const widest[] = {"0000-00-00", "00:00", "000"};
+  int slot = 0;
   for (const auto &[member, name] : reservation) {
     auto *e = this->*member = new TDBEdit(FlatPanel_comment);
     e->setObjectName(QLatin1String(name));
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1String(widest[slot++])) + 12);  // text and frame
     cm->addWidget(e);
   }
+  // The date picker beside the date edit only opens its calendar; the edit shows the date.
   auto *planner = PlannerDatePicker5 = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
   planner->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   planner->setCalendarPopup(true);
   planner->setDate(Clock::today());
+  planner->setFixedWidth(planner->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
   cm->addWidget(planner);
   cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);

@@ -583,6 +583,7 @@ class Tframe_S2A1 : public QWidget {
   DistanceEnv distanceEnv() const;
   // The side panels' widgets (order_frame_side.cpp).
   void buildSidePanels();
+  void compactCommentRow();
   // Builds and wires the widgets of order_frame_conveniences.cpp; their values from the row.
   void buildConveniences();
   void showConvenienceEdits();

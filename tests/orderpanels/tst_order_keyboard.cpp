@@ -800,6 +800,10 @@ class TstOrderKeyboard : public QObject {
     QVERIFY(f.DBEdit_ResvDate->styleSheet().contains("128, 255, 255"));
     f.PlannerDatePicker5->setDate(QDate(2026, 12, 15));
     QCOMPARE(o.str("f_resv_date"), QString("2026-12-15"));
+    // The reservation row gives each of its edits room (an overfull row lays them over each other).
+    f.FlatPanel_comment->layout()->activate();
+    QVERIFY(f.DBEdit_ResvDate->geometry().right() < f.DBEdit_ResvTime->x());
+    QVERIFY(f.DBEdit_ResvDate->width() > f.DBEdit_ResvDate->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")));
     QVERIFY(f.pan_time->isVisible());
     QVERIFY(f.ComboBox4->hasFocus());
     o.setValue("f_resv_time", "09:35");
