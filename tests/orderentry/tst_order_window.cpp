@@ -21,6 +21,7 @@
 #include "shell/shell_context.h"
 
 #include <QScreen>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -190,6 +191,39 @@ class TstOrderWindow : public QObject {
     QCOMPARE(w->width(), Named(w->orderFrame(), "pan_M2")->width());
     for (const QString &n : shown.split(',')) QVERIFY2(Named(w->orderFrame(), n)->isVisibleTo(w), qPrintable(n));
     for (const QString &n : hidden.split(',')) QVERIFY2(!Named(w->orderFrame(), n)->isVisibleTo(w), qPrintable(n));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // No row of the order card lays its controls over each other at the system font, in either
+  // layout (an overfull row hides what the operator types).
+  void rowsKeepTheirControlsApart_data() {
+    QTest::addColumn<bool>("freight");
+    QTest::newRow("quick layout") << false;
+    QTest::newRow("freight layout") << true;
+  }
+  void rowsKeepTheirControlsApart() {
+    QFETCH(bool, freight);
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    if (freight) f.FlatButton3Click();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QStringList overlaps;
+    for (QBoxLayout *row : f.findChildren<QBoxLayout *>()) {
+      if (row->direction() != QBoxLayout::LeftToRight) continue;
+      QWidget *previous = nullptr;
+      for (int i = 0; i < row->count(); ++i) {
+        QWidget *x = row->itemAt(i)->widget();
+        if (!x || !x->isVisibleTo(w)) continue;
+        if (previous && previous->geometry().right() >= x->x())
+          overlaps << previous->objectName() + QStringLiteral("/") + x->objectName();
+        previous = x;
+      }
+    }
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
     w->close();
     QTRY_VERIFY(w.isNull());
   }
