@@ -51,9 +51,7 @@ class TstBoardMenus : public QObject {
     PromptGuard prompts;
     TestDatabase tdb;
     const QString conf = dir_.filePath(QStringLiteral("menus.conf"));
-    const ConnectionTarget t = tdb.target();
-    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    tdb.writeProfiles(conf);
     App().ExeDir = dir_.path() + QLatin1Char('/');
     WireSubsystems(Settings(conf));
     Program program;

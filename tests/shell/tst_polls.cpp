@@ -406,9 +406,7 @@ class TstPolls : public QObject {
     TestDatabase tdb;
     LineServer server;
     const QString conf = dir_.filePath(QStringLiteral("run.conf"));
-    const ConnectionTarget t = tdb.target();
-    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    tdb.writeProfiles(conf);
     {
       QSettings s(conf, QSettings::IniFormat);
       s.setValue(QStringLiteral("Dispatch/Host0"), EncodeStr(QStringLiteral("127.0.0.1")));

@@ -72,12 +72,10 @@ class TstStartup : public QObject {
     PromptGuard prompts;
     TestDatabase tdb;
     const QString conf = dir_.filePath(QStringLiteral("damaged.conf"));
-    const ConnectionTarget t = tdb.target();
-    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    tdb.writeProfiles(conf);
     {
       QSettings s(conf, QSettings::IniFormat);
-      s.setValue(QStringLiteral("Profile1/Catalog"), EncodeStr(t.catalog).replace(0, 1, QStringLiteral("#")));
+      s.setValue(QStringLiteral("Profile1/Catalog"), EncodeStr(tdb.target().catalog).replace(0, 1, QStringLiteral("#")));
       s.setValue(QStringLiteral("Services/Host4"), QStringLiteral("chat.local"));
     }
     Program program;
@@ -98,9 +96,7 @@ class TstStartup : public QObject {
     TestDatabase tdb;
     QTemporaryDir exe;
     const QString conf = exe.filePath(QStringLiteral("drav2.conf"));
-    const ConnectionTarget t = tdb.target();
-    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    tdb.writeProfiles(conf);
     const QString ini = exe.filePath(QStringLiteral("DRAV2.ini"));
     QFile f(ini);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -125,9 +121,7 @@ class TstStartup : public QObject {
     PromptGuard prompts;
     TestDatabase tdb;
     const QString conf = dir_.filePath(QStringLiteral("ok.conf"));
-    const ConnectionTarget t = tdb.target();
-    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    tdb.writeProfiles(conf);
     Program program;
     QVERIFY(StartProgram(Settings(conf), program));
     QVERIFY(prompts->shown.isEmpty());
@@ -142,9 +136,7 @@ class TstStartup : public QObject {
     PromptGuard prompts;
     TestDatabase tdb;
     const QString conf = dir_.filePath(QStringLiteral("run.conf"));
-    const ConnectionTarget t = tdb.target();
-    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    tdb.writeProfiles(conf);
     App().ExeDir = dir_.path() + QLatin1Char('/');
     Program program;
     QVERIFY(StartProgram(Settings(conf), program));
@@ -216,9 +208,7 @@ class TstStartup : public QObject {
     PromptGuard prompts;
     TestDatabase tdb;
     const QString conf = dir_.filePath(QStringLiteral("cc.conf"));
-    const ConnectionTarget t = tdb.target();
-    SaveConnectionProfile(conf, 0, t.driver, t.server, t.port, t.catalog, t.user, t.password);
-    SaveConnectionProfile(conf, 1, t.driver, t.server, t.port, t.catalog, t.user, t.password);
+    tdb.writeProfiles(conf);
     App().ExeDir = dir_.path() + QLatin1Char('/');
     WireSubsystems(Settings(conf));  // the member list comes from the partner subsystem
     QString hidden;

@@ -1,6 +1,7 @@
 #include "support/test_db.h"
 
 #include "core/db/encoder.h"
+#include "core/db/profiles.h"
 #include "core/db/query.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,12 @@ bool TestDatabase::exec(const QString &sql, const QVariantList &values) {
 
 QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values) {
   return QueryScalar(*conn_, QStringLiteral("fixture"), sql, values);
+}
+
+void TestDatabase::writeProfiles(const QString &conf) const {
+  const ConnectionTarget t = target();
+  for (int profile : {0, 1})
+    SaveConnectionProfile(conf, profile, t.driver, t.server, t.port, t.catalog, t.user, t.password);
 }
 
 void TestDatabase::useProfiles() {

@@ -31,6 +31,9 @@ class TestDatabase {
 
   // Points profiles 0 and 1 at this database (done by the constructor).
   void useProfiles();
+  // Writes profiles 0 and 1 pointing at this database into the settings file `conf` (a program
+  // started on that file connects here).
+  void writeProfiles(const QString &conf) const;
 
  private:
   QString name_;
