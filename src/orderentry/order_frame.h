@@ -486,6 +486,10 @@ class Tframe_S2A1 : public QWidget {
   void XiButton_SaveDClick(bool keepCancelText = false);
   // The order checks of a save before a hand-over panel opens: true when the order may go on.
   bool CheckOrderForHandOver();
+  // After a stopped save: the save buttons locked when the order changed elsewhere; the edit the
+  // stop puts the caret in.
+  void lockSaveButtons();
+  QWidget *saveFocusWidget(SaveFocus focus);
   void XiButton_OTransClick();
   void LoadTransferPartners();
   void XiButton25Click(const TransferPartner &partner);

@@ -41,13 +41,34 @@ bool Listed(const QStringList &companies, const QString &a, const QString &b) {
 
 }  // namespace
 
+// The save buttons stay disabled once the order was changed elsewhere.
+void Tframe_S2A1::lockSaveButtons() {
+  for (QPushButton *b : {FlatPanel30->XiButton_Save, FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WAll,
+                         FlatPanel30->XiButton_WAllNone, FlatPanel30->XiButton_WSGrp, FlatPanel30->XiButton_OPass,
+                         FlatPanel30->XiButton_OTrans})
+    b->setEnabled(false);
+}
+
+// The edit a stopped save puts the caret in, in the layout shown.
+QWidget *Tframe_S2A1::saveFocusWidget(SaveFocus focus) {
+  const int layout = fullLayoutShown() ? 0 : 1;
+  switch (focus) {
+    case SaveFocus::CustomerName: return blockEdit(layout, 0, 0);
+    case SaveFocus::StartDriverText: return blockEdit(layout, 1, 6);
+    case SaveFocus::ArrivalDriverText: return blockEdit(layout, 2, 6);
+    case SaveFocus::Total: return pan_amt_choice->DBEdit8;
+    case SaveFocus::ReservationDate: return DBEdit_ResvDate;
+    case SaveFocus::None: break;
+  }
+  return nullptr;
+}
+
 void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   if (!session_.RowOpen || !Host || !sender) return;
   const std::optional<SaveSender> s = SaveSenderOf(sender->objectName());
   if (!s) return;
   TCallData &call = session_.CallData;
   OrderRecord &r = session_.order;
-  const bool full = fullLayoutShown();
   QString selected;
   if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size()) selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
   const QString orderCom = r.str(QStringLiteral("f_icom_no")).trimmed();
@@ -98,26 +119,11 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   in.recalcTotals = [this] { CalcOrderTotals(0); };
 
   QWidget *bar = FlatPanel30->Panel1;
-  const auto lockSaveButtons = [this] {
-    for (QPushButton *b : {FlatPanel30->XiButton_Save, FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WAll,
-                           FlatPanel30->XiButton_WAllNone, FlatPanel30->XiButton_WSGrp,
-                           FlatPanel30->XiButton_OPass, FlatPanel30->XiButton_OTrans})
-      b->setEnabled(false);
-  };
   const SaveCheck check = PrepareOrderSave(lookupDb(), r, in);
   if (!check.ok) {
     bar->setEnabled(true);
     if (check.lockSaveButtons) lockSaveButtons();
-    const int layout = full ? 0 : 1;
-    QWidget *focus = nullptr;
-    switch (check.focus) {
-      case SaveFocus::CustomerName: focus = blockEdit(layout, 0, 0); break;
-      case SaveFocus::StartDriverText: focus = blockEdit(layout, 1, 6); break;
-      case SaveFocus::ArrivalDriverText: focus = blockEdit(layout, 2, 6); break;
-      case SaveFocus::Total: focus = pan_amt_choice->DBEdit8; break;
-      case SaveFocus::ReservationDate: focus = DBEdit_ResvDate; break;
-      case SaveFocus::None: break;
-    }
+    QWidget *focus = saveFocusWidget(check.focus);
     ShowRecord();
     if (focus) focus->setFocus();
     return;

@@ -81,6 +81,36 @@ void BuildCustomerSearchKeys(OrderRecord &r) {
   Set(r, "f_cust_hp_2", hp.key2);
 }
 
+SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::function<bool()> &orderChanged) {
+  SaveCheck c;
+  if (r.toInt(QStringLiteral("f_cust_no")) == 0)
+    return Stop(c, QStringLiteral("고객 정보가 없습니다."), SaveFocus::CustomerName);
+  if (Code(r, "f_s_dong_cd").isEmpty())
+    return Stop(c, QStringLiteral("출발지 코드정보가 없습니다."), SaveFocus::StartDriverText);
+  if (Code(r, "f_e_pos_drv").isEmpty()) return Stop(c, QStringLiteral("도착지 정보가 없습니다."), SaveFocus::ArrivalDriverText);
+  if (Code(r, "f_e_dong_cd").isEmpty())
+    return Stop(c, QStringLiteral("도착지 코드정보가 없습니다."), SaveFocus::ArrivalDriverText);
+  if (r.toInt64(QStringLiteral("f_tot_amt")) > kMaxOrderTotal)
+    return Stop(c, QStringLiteral("오더 금액을 확인하십시오."), SaveFocus::Total);
+  if (r.toInt(QStringLiteral("f_no")) > 0 && orderChanged && orderChanged()) {
+    c.lockSaveButtons = true;
+    return Stop(c, kOrderChangedText);
+  }
+  if (r.toInt(QStringLiteral("f_cust_group_cd")) > 0) {
+    const QString pay = Code(r, "f_payment");
+    if (pay == QLatin1String("01") || pay == QLatin1String("03")) {
+      bool hasLimit = false;
+      const int left =
+          GetGroupPayLimit(db, Code(r, "f_icom_no"), Code(r, "f_icoms_no"), Code(r, "f_cust_group_code"), hasLimit);
+      if (hasLimit && left - r.toInt64(QStringLiteral("f_tot_amt")) < 0 &&
+          !AskYesCancel(QStringLiteral("현재 주문은 설정된 신용한도를 초과합니다.\r\r그래도 접수하시겠습니까?")))
+        return Stop(c, {});
+    }
+  }
+  c.ok = true;
+  return c;
+}
+
 SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInput &in) {
   SaveCheck c;
   const SaveSender s = in.sender;
@@ -114,30 +144,10 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   // The order itself.
   if (r.value(QStringLiteral("f_add_amt")).isNull()) Set(r, "f_add_amt", 0);
   if (s != SaveSender::OPass && s != SaveSender::OTrans) {
-    if (r.toInt(QStringLiteral("f_cust_no")) == 0)
-      return Stop(c, QStringLiteral("고객 정보가 없습니다."), SaveFocus::CustomerName);
-    if (Code(r, "f_s_dong_cd").isEmpty())
-      return Stop(c, QStringLiteral("출발지 코드정보가 없습니다."), SaveFocus::StartDriverText);
-    if (Code(r, "f_e_pos_drv").isEmpty())
-      return Stop(c, QStringLiteral("도착지 정보가 없습니다."), SaveFocus::ArrivalDriverText);
-    if (Code(r, "f_e_dong_cd").isEmpty())
-      return Stop(c, QStringLiteral("도착지 코드정보가 없습니다."), SaveFocus::ArrivalDriverText);
-    if (r.toInt64(QStringLiteral("f_tot_amt")) > kMaxOrderTotal)
-      return Stop(c, QStringLiteral("오더 금액을 확인하십시오."), SaveFocus::Total);
-    if (r.toInt(QStringLiteral("f_no")) > 0 && in.orderChanged && in.orderChanged()) {
-      c.lockSaveButtons = true;
-      return Stop(c, kOrderChangedText);
-    }
-    if (r.toInt(QStringLiteral("f_cust_group_cd")) > 0) {
-      const QString pay = Code(r, "f_payment");
-      if (pay == QLatin1String("01") || pay == QLatin1String("03")) {
-        bool hasLimit = false;
-        const int left = GetGroupPayLimit(db, Code(r, "f_icom_no"), Code(r, "f_icoms_no"),
-                                          Code(r, "f_cust_group_code"), hasLimit);
-        if (hasLimit && left - r.toInt64(QStringLiteral("f_tot_amt")) < 0 &&
-            !AskYesCancel(QStringLiteral("현재 주문은 설정된 신용한도를 초과합니다.\r\r그래도 접수하시겠습니까?")))
-          return Stop(c, {});
-      }
+    const SaveCheck own = CheckOrderContents(db, r, in.orderChanged);
+    if (!own.ok) {
+      c.lockSaveButtons = own.lockSaveButtons;
+      return Stop(c, {}, own.focus);
     }
   }
 

@@ -80,6 +80,11 @@ constexpr qint64 kMaxOrderTotal = 9990000;
 constexpr int kPostAttempts = 11;
 constexpr int kDispatchedPostAttempts = 21;
 
+// The order's own checks of a save: a customer, the start and arrival codes, the total's bound,
+// a change made elsewhere since it was opened (orderChanged, for an order with a number) and the
+// customer group's credit limit (a question). Shows the message of a stop; nothing is written.
+SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::function<bool()> &orderChanged);
+
 // Checks the order and gives it the state of the save (db: the shared look-ups' connection for
 // balances, limits and the association's row). Nothing is written to the database.
 SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInput &in);
