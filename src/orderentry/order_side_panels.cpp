@@ -1,6 +1,7 @@
 #include "orderentry/order_side_panels.h"
 
 #include "core/db/query.h"
+#include "core/messages/sms_notices.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/order_save.h"
 
@@ -103,10 +104,7 @@ int CancelledOrderDriver(const OrderRecord &order) {
 }
 
 QString CancelNoticeText(const OrderRecord &r) {
-  const auto t = [&r](const char *c) { return r.str(QLatin1String(c)).trimmed(); };
-  return QStringLiteral("오더 취소 안내 >> ") + t("f_cust_nm") + QLatin1Char(':') + t("f_cust_name") + QLatin1Char('[') +
-         t("f_s_pos") + QStringLiteral("<->") + t("f_e_pos") + QStringLiteral("] 오더가 취소됐습니다. (상황실전화:") +
-         t("f_icom_tel") + QStringLiteral(") from ") + t("f_icom_nm");
+  return OrderCancelNoticeText([&r](const char *c) { return r.str(QLatin1String(c)).trimmed(); });
 }
 
 void ApplyConfirmedCancel(OrderRecord &r, const QString &userName, const QString &time, int tableKind) {

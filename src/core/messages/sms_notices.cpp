@@ -143,6 +143,13 @@ DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text
   return n;
 }
 
+QString OrderCancelNoticeText(const std::function<QString(const char *column)> &field) {
+  return QStringLiteral("오더 취소 안내 >> ") + field("f_cust_nm") + QLatin1Char(':') + field("f_cust_name") +
+         QLatin1Char('[') + field("f_s_pos") + QStringLiteral("<->") + field("f_e_pos") +
+         QStringLiteral("] 오더가 취소됐습니다. (상황실전화:") + field("f_icom_tel") + QStringLiteral(") from ") +
+         field("f_icom_nm");
+}
+
 bool AddDriverNotice(DbConnection &db, const DriverNotice &n) {
   DbQuery number(db, QStringLiteral("AddDriverNotice"));
   if (!number.exec(number.dialect().procedureCall(QStringLiteral("svr_get_vacant_no"), 0)) || !number.next())

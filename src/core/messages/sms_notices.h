@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace drav {
 
 class DbConnection;
@@ -72,6 +74,9 @@ struct DriverNotice {
 bool AddDriverNotice(DbConnection &db, const DriverNotice &notice);
 // A notice of the signed-in user of the own company (the first of the company list) to one driver.
 DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text);
+// The notice telling a driver that an order he had is cancelled; `field` gives an order column's
+// trimmed text.
+QString OrderCancelNoticeText(const std::function<QString(const char *column)> &field);
 
 // The parts of an order SMS built from the company's template (q_SMS_txt_define) of the order's
 // type.

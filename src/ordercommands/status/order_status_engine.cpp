@@ -515,10 +515,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   if (previousDriver > 99 &&
       isOneOf(cmd, {kStatusCancel, kStatusNotDispatched, kStatusOwnWaiting, kStatusGroupWaiting,
                     kStatusSmallGroupWaiting, kStatusShare, kStatusPickerShare, kStatusInsungDelayed, kStatusInsungNow})) {
-    const QString text = QStringLiteral("오더 취소 안내 >> ") + o.str("f_cust_nm") + QStringLiteral(":") +
-                         o.str("f_cust_name") + QStringLiteral("[") + o.str("f_s_pos") + QStringLiteral("<->") +
-                         o.str("f_e_pos") + QStringLiteral("] 오더가 취소됐습니다. (상황실전화:") + o.str("f_icom_tel") +
-                         QStringLiteral(") from ") + o.str("f_icom_nm");
+    const QString text = OrderCancelNoticeText([&o](const char *c) { return o.str(c); });
     AddDriverNotice(db, NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text));
   }
 
