@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/system/run_time_libraries.h"
+#include "core/ui/window_registry.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/registration.h"
@@ -9,13 +10,18 @@
 #include "ordercommands/board/board_command_registry.h"
 #include "ordercommands/board/order_status_items.h"
 #include "ordercommands/calls/call_log_service.h"
+#include "ordercommands/registration.h"
 #include "partners/registration.h"
+#include "people/registration.h"
+#include "drivercontrol/registration.h"
+#include "accounting/registration.h"
 #include "settings/registration.h"
 #include "shell/board/board_commands.h"
 #include "shell/main/main_window.h"
 #include "shell/registration.h"
 
 #include <QPointer>
+#include <QWidget>
 
 namespace drav {
 
@@ -30,11 +36,19 @@ void WireSubsystems(const Settings &settings) {
                                     double endLon) {
     return OpenOrderLib().GetOrderPrice(price, expressPrice, startLat, startLon, endLat, endLon);
   };
+  // A window brought to the front again becomes the active one.
+  SetWindowActivator([](QObject *window) {
+    if (auto *w = qobject_cast<QWidget *>(window)) w->activateWindow();
+  });
   // Windows and frames, by subsystem.
   RegisterShellWindows();
   RegisterOrderEntryWindows();
   RegisterOrderPanels(settings);
+  RegisterOrderCommandWindows();
+  RegisterDriverControlWindows();
+  RegisterPeopleWindows();
   RegisterSettingsWindows();
+  RegisterAccountingWindows();
   // Services the lower layers call.
   RegisterPartnerServices();
   RegisterOrderCommandServices();

@@ -1,5 +1,7 @@
 #include "orderpanels/cust_confirm.h"
 
+#include "core/openers/order_panels.h"
+
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm1.h"
@@ -224,8 +226,7 @@ void Tfrm_DRAV2_CustConfirm::SearchBaseDong() {
 }
 
 void RegisterCustConfirm() {
-  const QString name = QStringLiteral("Tfrm_DRAV2_CustConfirm");
-  RegisterWindow({name, QStringLiteral("회원사 정보등록"), WindowUse::Single,
+  RegisterWindowFactory({kCustConfirmClass, QStringLiteral("회원사 정보등록"), WindowUse::Single,
                   [](QWidget *owner, const WindowArgs &args) -> QObject * {
                     const int *index = args.get<int>();
                     TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;

@@ -1,15 +1,17 @@
 #include "settings/registration.h"
 
+#include "core/openers/settings.h"
 #include "core/types/records.h"
 #include "core/ui/window_registry.h"
 #include "settings/dnis/dnis_set_window.h"
+#include "ui/stand_in_window.h"
 
 namespace drav {
 
 void RegisterSettingsWindows() {
   // "주선사별 DNIS 설정" of a call centre: opened with the centre's company record (TCom_Info), a
   // new window each time.
-  RegisterWindow({QStringLiteral("Tfrm_DRAV2_dnisSet"), QStringLiteral("주선사별 DNIS 설정"), WindowUse::PerUse,
+  RegisterWindowFactory({kDnisSetClass, QStringLiteral("주선사별 DNIS 설정"), WindowUse::PerUse,
                   [](QWidget *owner, const WindowArgs &args) -> QObject * {
                     const TCom_Info *centre = args.get<TCom_Info>();
                     if (!centre) return nullptr;
@@ -17,6 +19,9 @@ void RegisterSettingsWindows() {
                     w->show();
                     return w;
                   }});
+  // The settings and member-company administration, maximised in the work area; closed by the
+  // launcher's next click. A stand-in until the settings window is built.
+  RegisterStandInWindow(kEnvSetupClass, QStringLiteral("환경설정"), WindowUse::Workspace);
 }
 
 }  // namespace drav

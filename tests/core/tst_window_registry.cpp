@@ -2,6 +2,7 @@
 // to the factory, and the instances it keeps (counted while visible, forgotten once destroyed).
 // The windows are plain objects with the widget's slots and properties, so that the registry is
 // shown to need no more than Qt Core.
+#include "core/services/services.h"
 #include "core/ui/window_registry.h"
 
 #include <QObject>
@@ -17,23 +18,30 @@ namespace {
 class FakeWindow : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool visible READ isVisible)
+  Q_PROPERTY(bool minimized MEMBER minimised)
   Q_PROPERTY(QString windowTitle MEMBER title)
  public:
   bool isVisible() const { return shown; }
   bool shown = false;
+  bool minimised = false;
+  int restored = 0;
   int raised = 0;
   int activated = 0;
   QString title;
   int arg = -1;
  public slots:
   void show() { shown = true; }
+  void showNormal() {
+    minimised = false;
+    ++restored;
+  }
   void raise() { ++raised; }
   void activateWindow() { ++activated; }
 };
 
 // Registers a fake under the name; the factory shows the window it creates, as real ones do.
 void registerFake(const QString &name, WindowUse use, const QString &title = QString(), bool fail = false) {
-  RegisterWindow({name, title, use, [fail](QWidget *, const WindowArgs &args) -> QObject * {
+  RegisterWindowFactory({name, title, use, [fail](QWidget *, const WindowArgs &args) -> QObject * {
                     if (fail) return nullptr;
                     auto *w = new FakeWindow;
                     if (const int *n = args.get<int>()) w->arg = *n;
@@ -41,6 +49,13 @@ void registerFake(const QString &name, WindowUse use, const QString &title = QSt
                     return w;
                   }});
 }
+
+// The main window's work area: records what it was handed.
+struct FakeWorkspace : Workspace {
+  QList<QObject *> shown;
+  void showInWorkspace(QObject *window) override { shown << window; }
+  void closeRegisters() override {}
+};
 
 }  // namespace
 
@@ -102,9 +117,63 @@ class TstWindowRegistry : public QObject {
     QTRY_VERIFY(second.isNull());  // the closed one is deleted
   }
 
+  // A minimised single window asked for again is restored; the reopen step gets the new arguments.
+  void singleWindowIsRestoredAndReopened() {
+    QList<int> reopened;
+    RegisterWindowFactory({QStringLiteral("Tfrm_Board"), QString(), WindowUse::Single,
+                           [](QWidget *, const WindowArgs &) -> QObject * {
+                             auto *w = new FakeWindow;
+                             w->show();
+                             return w;
+                           },
+                           [&reopened](QObject *, const WindowArgs &args) {
+                             if (const int *n = args.get<int>()) reopened << *n;
+                           }});
+    auto *w = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Board"), nullptr, 1));
+    QVERIFY(w);
+    QVERIFY(reopened.isEmpty());  // not on creation
+    w->minimised = true;
+    w->shown = false;  // a minimised window counts as open
+    QCOMPARE(OpenWindow(QStringLiteral("Tfrm_Board"), nullptr, 2), w);
+    QCOMPARE(w->restored, 1);
+    QVERIFY(!w->minimised && w->shown);
+    QCOMPARE(reopened, QList<int>{2});
+  }
+
+  // A workspace window is handed to the installed work area (not shown by its factory or the
+  // registry), one at a time, and handed again with its reopen step when asked for again. Without
+  // a work area it shows itself as a window; a stand-in says so.
+  void workspaceWindowsGoToTheWorkArea() {
+    FakeWorkspace ws;
+    Services().workspace = &ws;
+    QList<int> reopened;
+    RegisterWindowFactory({QStringLiteral("Tfrm_Register"), QStringLiteral("기사"), WindowUse::Workspace,
+                           [](QWidget *, const WindowArgs &) -> QObject * { return new FakeWindow; },
+                           [&reopened](QObject *, const WindowArgs &args) {
+                             if (const int *n = args.get<int>()) reopened << *n;
+                           },
+                           true});
+    auto *w = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Register"), nullptr, 1));
+    QVERIFY(w && !w->shown);
+    QCOMPARE(ws.shown, QList<QObject *>{w});
+    QCOMPARE(WindowClassOf(w), QStringLiteral("Tfrm_Register"));
+    QCOMPARE(RegisteredWindowTitle(QStringLiteral("Tfrm_Register")), QStringLiteral("기사"));
+    QVERIFY(IsStandInWindow(QStringLiteral("Tfrm_Register")));
+    QCOMPARE(OpenWindow(QStringLiteral("Tfrm_Register"), nullptr, 5), w);  // hidden behind the board: still the one
+    QCOMPARE(ws.shown, (QList<QObject *>{w, w}));
+    QCOMPARE(reopened, QList<int>{5});
+    delete w;
+    Services().workspace = nullptr;
+    auto *alone = qobject_cast<FakeWindow *>(OpenWindow(QStringLiteral("Tfrm_Register"), nullptr));
+    QVERIFY(alone && alone->shown);
+    QCOMPARE(ws.shown.size(), 2);
+    QObject other;
+    QVERIFY(WindowClassOf(&other).isEmpty());
+  }
+
   // A window that names and titles itself keeps its own name and title.
   void ownNameAndTitleStay() {
-    RegisterWindow({QStringLiteral("Tframe_Pass"), QStringLiteral("넘김"), WindowUse::Frame,
+    RegisterWindowFactory({QStringLiteral("Tframe_Pass"), QStringLiteral("넘김"), WindowUse::Frame,
                     [](QWidget *, const WindowArgs &) -> QObject * {
                       auto *w = new FakeWindow;
                       w->setObjectName(QStringLiteral("pan_Direct_com2"));

@@ -1,5 +1,7 @@
 #include "core/lookups/driver_lookups.h"
 
+#include "core/openers/driver_control.h"
+
 #include "core/clock.h"
 #include "core/db/query.h"
 #include "core/text/text_helpers.h"
@@ -132,7 +134,7 @@ bool IsDriverNotBanned(DbConnection &db, const QString &driver, int orderNo) {
 }
 
 void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text) {
-  OpenWindow(QStringLiteral("Tfrm_DRAV2_DrvMap"), owner, DriverMapRequest{drvNo, onTop, text});
+  OpenDriverMap(owner, DriverMapRequest{drvNo, onTop, text});
 }
 
 }  // namespace drav

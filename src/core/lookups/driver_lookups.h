@@ -41,7 +41,7 @@ bool BanListHolds(const QString &banList, const QString &driver);
 bool IsDriverNotBanned(DbConnection &db, const QString &driver, int orderNo);
 
 // What the driver map is asked to show: the driver, on top or not, and a text (an order number).
-// Handed to the window "Tfrm_DRAV2_DrvMap" of the driver-control subsystem.
+// Handed to the driver map window of the driver-control subsystem (OpenDriverMap).
 struct DriverMapRequest {
   int drvNo = 0;
   bool onTop = false;

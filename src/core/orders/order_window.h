@@ -25,7 +25,7 @@ struct OrderWindowRequest {
 template <class Make>
 void RegisterOrderWindow(Make make) {
   // The window's caption follows the call and the order (set by the window itself).
-  RegisterWindow({kOrderWindowClass, QString(), WindowUse::PerUse,
+  RegisterWindowFactory({kOrderWindowClass, QString(), WindowUse::PerUse,
                   [make](QWidget *owner, const WindowArgs &args) -> QObject * {
                     const OrderWindowRequest *request = args.get<OrderWindowRequest>();
                     return make(owner, request ? *request : OrderWindowRequest{});

@@ -5,6 +5,8 @@
 // a look-up misses, a report goes nowhere.
 #include <QString>
 
+class QObject;
+
 namespace drav {
 
 class DbConnection;
@@ -69,12 +71,26 @@ class HostInfo {
   virtual bool GetHostNameAndIp(QString &hostName, QString &address, QString &error) = 0;
 };
 
+// The main window's work area, where the registers, statistics, settings and settlement are shown
+// maximised in place of the order board (WindowUse::Workspace windows).
+class Workspace {
+ public:
+  virtual ~Workspace() = default;
+  // Shows the window (a QWidget) as a maximised child of the work area, added on first show, and
+  // makes it the active one; the order board steps aside.
+  virtual void showInWorkspace(QObject *window) = 0;
+  // Closes and frees the registers shown there (regular delivery, drivers and staff, customers,
+  // statistics, settings); the settlement window stays.
+  virtual void closeRegisters() = 0;
+};
+
 struct AppServices {
   OrderBoardSink *orderBoard = nullptr;
   CompanyDirectory *companies = nullptr;
   CallerLookups *callers = nullptr;
   InboundCallLog *callLog = nullptr;
   HostInfo *host = nullptr;
+  Workspace *workspace = nullptr;
 };
 
 // The services in use.

@@ -44,33 +44,49 @@ enum class WindowUse {
            // replaced by a new one)
   PerUse,  // a new window each time it is opened
   Frame,   // an embedded frame: created for its owner, which puts it where it belongs; not shown
+  Workspace,  // one at a time, shown maximised in the main window's work area (an MDI child) by the
+              // installed Workspace service; opening it again brings it to the front there
 };
 
 // Creates the window or frame for its owner. A window's factory also shows it as it needs
 // (modeless show, or a modal run); nullptr when it could not be created. The returned object is
 // the new QWidget.
 using WindowFactory = std::function<QObject *(QWidget *owner, const WindowArgs &args)>;
+// Runs when an open single-instance or workspace window is asked for again, with the arguments of
+// that opening (the settlement window takes over the company selected now).
+using WindowReopen = std::function<void(QObject *window, const WindowArgs &args)>;
 
 struct WindowRegistration {
   QString className;  // the system's class name, the registry key (Tfrm_DRAV2_S2A)
   QString title;      // the Korean window title; set when the window gives itself none
   WindowUse use = WindowUse::PerUse;
   WindowFactory factory;
+  WindowReopen reopen;  // optional
+  // A place-holder of a window whose subsystem is not built yet (reported at start as missing).
+  bool standIn = false;
 
   // The object name of an instance: the class name without its type prefix "T" (frm_DRAV2_S2A).
   QString objectName() const;
 };
 
 // Registers (or replaces) the window named by registration.className.
-void RegisterWindow(WindowRegistration registration);
+void RegisterWindowFactory(WindowRegistration registration);
 // Forgets the registration and the instances of a name (tests that install a stand-in).
 void UnregisterWindow(const QString &className);
 bool IsWindowRegistered(const QString &className);
+// The title a window was registered with; empty when the name is not registered.
+QString RegisteredWindowTitle(const QString &className);
+// Registered, but only as a stand-in of a window not built yet.
+bool IsStandInWindow(const QString &className);
 QStringList RegisteredWindows();
 
 // Opens the window `className` for `owner`: a single-instance window already open is shown and
-// brought to the front; otherwise a new one is created and remembered (named and titled from the
-// registration when it has no name or title of its own).
+// brought to the front (restored when minimised); otherwise a new one is created and remembered
+// (named and titled from the registration when it has no name or title of its own). A workspace
+// window is created without being shown and handed to the Workspace service, which shows it in the
+// work area; without one it is shown as a window of its own.
+// Callers outside the subsystem that registers a window open it through that subsystem's typed
+// opener (core/openers/), never by the name.
 // nullptr when nothing is registered under the name or its factory failed.
 QObject *OpenWindow(const QString &className, QWidget *owner, const WindowArgs &args = {});
 
@@ -80,5 +96,11 @@ QObject *LastOpenedWindow(const QString &className);
 QList<QObject *> WindowInstances(const QString &className);
 // Instances of a name that are visible on the screen.
 int VisibleWindowCount(const QString &className);
+// How a window brought to the front is made the active window (QWidget::activateWindow, which is
+// no slot); set once by the program, which links the widgets. Without it a window's own
+// activateWindow slot is called where it has one.
+void SetWindowActivator(std::function<void(QObject *window)> activate);
+// The registered class name of an instance the registry created; empty for any other object.
+QString WindowClassOf(const QObject *window);
 
 }  // namespace drav

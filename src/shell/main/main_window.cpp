@@ -10,7 +10,14 @@
 #include "core/settings.h"
 #include "core/system/browser_emulation.h"
 #include "core/system/system_info.h"
+#include "core/openers/driver_control.h"
+#include "core/openers/order_commands.h"
+#include "core/openers/order_panels.h"
+#include "core/openers/accounting.h"
+#include "core/openers/people.h"
+#include "core/openers/settings.h"
 #include "core/ui/window_registry.h"
+#include "ui/display_sign.h"
 #include "ui/sql_monitor.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
@@ -179,6 +186,7 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
 
 Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
   if (Services().orderBoard == board) Services().orderBoard = nullptr;
+  if (Services().workspace == pan_Workspace) Services().workspace = nullptr;
   if (scheduler_) scheduler_->stop();
   delete polls_;  // waits for a running poll to give up
   polls_ = nullptr;
@@ -198,6 +206,32 @@ void Tfrm_DRAV2_m_main::buildLayout() {
           &Tfrm_DRAV2_m_main::PopupMenu1Popup);
   connect(pan_Top->Edit17, &QLineEdit::returnPressed, this, &Tfrm_DRAV2_m_main::Edit17Enter);
   root->addWidget(pan_Top);
+
+  // The toolbar, and the work area below it: the order-reception panel or the MDI area.
+  pan_ToolBar = new MainToolBar(central);
+  connect(pan_ToolBar, &MainToolBar::launch, this, &Tfrm_DRAV2_m_main::FlatButton_OrderClick);
+  root->addWidget(pan_ToolBar);
+  pan_Workspace = new MainWorkspace(central);
+  Services().workspace = pan_Workspace;
+  Panel_JobOrder = pan_Workspace->Panel_JobOrder;
+  connect(pan_Workspace, &MainWorkspace::childChanged, this, [this] {
+    // A child brought to the front by the user is the active window; with none left the order
+    // board is.
+    if (QWidget *child = pan_Workspace->currentChild()) {
+      if (ActiveWindow != this) ActiveWindow = child;
+    } else if (!ActiveWindow || pan_Workspace->isChild(ActiveWindow)) {
+      ActiveWindow = this;
+    }
+    HighlightActiveButton();
+  });
+  connect(pan_Workspace, &MainWorkspace::windowShown, this, [this](QWidget *window, const QString &title) {
+    ActiveWindow = window;
+    if (!title.isEmpty()) setWindowTitle(App().AppCaption + QLatin1Char(' ') + title);
+  });
+  root->addWidget(pan_Workspace, 1);
+  auto *jobLay = new QVBoxLayout(Panel_JobOrder);
+  jobLay->setContentsMargins(0, 0, 0, 0);
+  jobLay->setSpacing(2);
 
   // Condition bar of the board: dates, vehicle filter, refresh interval, row limit.
   pan_Condition = new MainConditionBar(central, this);
@@ -220,16 +254,20 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   Timer_Main->setObjectName(QStringLiteral("Timer_Main"));
   Timer_Main->setInterval(1000);
   connect(Timer_Main, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_MainTimer);
-  root->addWidget(cond);
+  jobLay->addWidget(cond);
 
   // Board filters and search boxes.
   pan_BoardFilter = new BoardFilterBar(central);
   connect(pan_BoardFilter, &BoardFilterBar::searchEntered, this, &Tfrm_DRAV2_m_main::RefreshBoard);
-  root->addWidget(pan_BoardFilter);
+  jobLay->addWidget(pan_BoardFilter);
 
-  // Work area: sub-menu on the left, the board's panel, the right-hand panel.
-  auto *split = new QSplitter(Qt::Horizontal, central);
+  // Below the bars: sub-menu on the left, the board's panel, the right-hand panel.
+  auto *split = new QSplitter(Qt::Horizontal, Panel_JobOrder);
   pan_SubMenu = new MainSubMenu(split);
+  connect(pan_SubMenu->btnRegularDelivery, &QPushButton::clicked, this, [this] {
+    if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this))) ActiveWindow = w;
+    HighlightActiveButton();
+  });
   pan_LEFT = new DriverListPanel(split, central);
 
   Panel_Main = panel(split, QStringLiteral("Panel_Main"));
@@ -289,7 +327,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   popups.Panel_MainB = Panel_MainB;
   popups.Panel_Main = Panel_Main;
   split->setStretchFactor(2, 1);
-  root->addWidget(split, 1);
+  jobLay->addWidget(split, 1);
   WireDriverPanels(*this, rules_.docCarListCompanies);
 
   FlatPanel33 = new QLabel(kLoadingNotice, central);
@@ -363,24 +401,23 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   StatusBar1->StatusBar_Panel[0]->setText(Shell().Today);
   DrawStartupRandoms();
 
-  // The frames of the subsystems above, by their class names; one that is not registered leaves
+  // The frames of the subsystems above, through their openers; one that is not registered leaves
   // its host panel empty.
-  const auto frame = [this](const QString &className) {
-    auto *w = qobject_cast<QWidget *>(OpenWindow(className, this));
+  const auto frame = [this](QObject *made) {
+    auto *w = qobject_cast<QWidget *>(made);
     if (w) frames_ << w;
     return w;
   };
-  host(Panel_Main, frame(QStringLiteral("Tframe_PerDrvSearch")));  // pan_DRV_Direct
-  frame(QStringLiteral("Tframe_Date_Opt"));
-  host(pan_DrvInfo, frame(QStringLiteral("Tframe_Drv_Point")));      // Panel_DrvPoint
-  host(Panel_MainB, frame(QStringLiteral("Tframe_DrvSendMsg")));     // FlatPanel_PDA_Msg
+  host(Panel_Main, frame(CreateDirectDispatchFrame(this)));  // pan_DRV_Direct
+  frame(CreateDatePresetFrame(this));
+  host(pan_DrvInfo, frame(CreateDriverPointFrame(this)));    // Panel_DrvPoint
+  host(Panel_MainB, frame(CreateDriverMessageFrame(this)));  // FlatPanel_PDA_Msg
   // pan_Sign floats over the board; whoever shows signatures places it.
-  if (QWidget *sign = frame(QStringLiteral("Tframe_DisplaySign"))) {
-    sign->setParent(Panel_Main);
-    sign->hide();
-  }
-  host(Panel_Main, frame(QStringLiteral("Tframe_OrderPass")));       // pan_Direct_com2
-  host(FlatPanel16, frame(QStringLiteral("Tframe_DrvOrderInfo")));   // its grid
+  auto *sign = new Tframe_DisplaySign(Panel_Main);
+  sign->hide();
+  frames_ << sign;
+  host(Panel_Main, frame(CreateOrderPassFrame(this)));        // pan_Direct_com2
+  host(FlatPanel16, frame(CreateDriverOrdersFrame(this)));    // its grid
 
   pan_Condition->DateTimePicker1->setDate(Clock::today());
   pan_Condition->DateTimePicker2->setDate(Clock::today());
@@ -514,7 +551,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setEnabled(true);
 
-  if (c0.f_com_no == rules_.statsLayoutCompany) pan_SubMenu->btnAccounting->hide();
+  if (c0.f_com_no == rules_.statsLayoutCompany) pan_ToolBar->btnAccounting->hide();
 
   const bool adminLevel = c0.ComRole == 0 || c0.ComRole == 1;
   if (adminLevel) {
@@ -568,7 +605,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
 
   const QString key = c0.ComKey.str();
   pan_SubMenu->btnNoticeSend->setEnabled(rules_.noticeSendKeys.contains(key));
-  pan_SubMenu->btnStatistics->setEnabled(rules_.statsKeys.contains(key));
+  pan_ToolBar->btnStatistics->setEnabled(rules_.statsKeys.contains(key));
   pan_SubMenu->btnFeeManage->setEnabled(key == rules_.feeManageKey);
   // The messenger link: its thread logs the user in to the messenger service.
   {
@@ -588,9 +625,9 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
 
   const MainWindowHooks &h = MainHooks();
   pan_LEFT->FillDriverGroupFilter();
-  if (h.findUncheckedCompany && IsWindowRegistered(QStringLiteral("Tfrm_DRAV2_CustConfirm"))) {
+  if (h.findUncheckedCompany && IsWindowRegistered(kCustConfirmClass)) {
     const int index = h.findUncheckedCompany();
-    if (index != -9) OpenWindow(QStringLiteral("Tfrm_DRAV2_CustConfirm"), this, index);
+    if (index != -9) OpenCustConfirm(this, index);
   }
   emit postLoginDone();
 }
@@ -643,7 +680,60 @@ void Tfrm_DRAV2_m_main::buildBoard() {
 }
 
 void Tfrm_DRAV2_m_main::FlatButton16Click() {
-  OpenWindow(QStringLiteral("Tfrm_DRAV2_S1"), this, std::function<void()>([this] { buildBoard(); }));
+  // A new dialog per click; a saved or reset layout rebuilds the board.
+  (new Tfrm_DRAV2_S1(this, [this] { buildBoard(); }))->show();
+}
+
+void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
+  // Switching from one register to another always opens a fresh one.
+  pan_Workspace->closeRegisters();
+  MainToolBar *bar = pan_ToolBar;
+  QObject *opened = nullptr;
+  if (sender == bar->FlatButton_Order) {
+    setWindowTitle(App().AppCaption + QStringLiteral(" 오더접수"));
+    pan_Workspace->ShowOrderBoard();
+    ActiveWindow = this;
+  } else if (sender == bar->FlatButton_Driver) {
+    opened = OpenDriverRegister(this);
+  } else if (sender == bar->FlatButton_Customer) {
+    opened = OpenCustomerRegister(this);
+  } else if (sender == bar->FlatButton_DrvBoard) {
+    opened = OpenDispatchBoard(this);
+  } else if (sender == bar->FlatButton_Control) {
+    opened = OpenControlBoard(this);  // restored when minimised
+  } else if (sender == bar->btnAccounting) {
+    // Found open, it takes over the company selected now (the own company for "--전체--").
+    opened = OpenSettlement(this, SelectedSettlementCompany());
+  } else if (sender == bar->btnStatistics) {
+    opened = OpenStatistics(this);
+  } else if (sender == bar->btnSettings) {
+    opened = OpenEnvSetup(this);
+  }
+  if (auto *w = qobject_cast<QWidget *>(opened)) ActiveWindow = w;
+  HighlightActiveButton();
+}
+
+void Tfrm_DRAV2_m_main::HighlightActiveButton() {
+  MainToolBar *bar = pan_ToolBar;
+  const QList<std::pair<QPushButton *, QString>> buttons = {
+      {bar->FlatButton_Customer, kCustomerRegisterClass}, {bar->FlatButton_Driver, kDriverRegisterClass},
+      {bar->FlatButton_DrvBoard, kDispatchBoardClass},    {bar->FlatButton_Control, kControlBoardClass},
+      {bar->btnAccounting, kSettlementClass},             {bar->btnStatistics, kStatisticsClass},
+      {bar->btnSettings, kEnvSetupClass}};
+  QPushButton *lit = nullptr;
+  QWidget *active = ActiveWindow.data();
+  const bool mainCurrent = active == this;
+  if (active && !mainCurrent && pan_Workspace->isChild(active)) {
+    const QString className = WindowClassOf(active);
+    for (const auto &[button, name] : buttons)
+      if (name == className) lit = button;
+  }
+  // The board while no MDI child is in front (children behind the board do not count), or the
+  // main window itself is the active window. Only the launcher and the work area put a child in
+  // front of the board.
+  const bool board = mainCurrent || pan_Workspace->orderBoardShown() || !pan_Workspace->currentChild();
+  if (board) pan_Workspace->ShowOrderBoard();
+  bar->Highlight(lit, board);
 }
 
 void Tfrm_DRAV2_m_main::RefreshBoard() {
@@ -875,7 +965,7 @@ void Tfrm_DRAV2_m_main::wireBackgroundPolls() {
   });
   connect(polls_, &PollThreads::accountReplied, this, [this](const QString &reply, int index, int mode) {
     accountCheck_.handleReply(reply, index, mode, *sound_, [this] {
-      OpenWindow(QStringLiteral("Tfrm_DRAV2_S97"), this);
+      OpenNoticeViewer(this);
     });
   });
 }
@@ -959,6 +1049,8 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   cid->Terminate();     // the caller-ID link
   scheduler_->stop();
   Timer_Out->stop();
+  // The recurring orders, the registers, settlement, statistics and settings shown in the work area.
+  pan_Workspace->CloseAll();
   // The order the waiting-order board holds for this user goes back to shared waiting.
   const MainWindowHooks &h = MainHooks();
   if (!App().ComInfoList.isEmpty() && App().ComInfoList[0].ComKey == rules_.waitingBoardKey && h.waitingBoardOpen &&
@@ -980,7 +1072,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   pan_CID_Find = new CidSetupPanel(cidSettings, centralWidget());
   pan_CID_Find->openDnis = [this] {
     const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
-    OpenWindow(QStringLiteral("Tfrm_DRAV2_dnisSet"), this, c0);
+    OpenDnisSetWindow(this, c0);
   };
   connect(cid, &CidControl::serversOffered, pan_CID_Find, &CidSetupPanel::OfferServers);
   connect(pan_CID_Find, &CidSetupPanel::applied, this, &Tfrm_DRAV2_m_main::restartCallerId);

@@ -20,7 +20,9 @@
 #include "shell/main/status_bar.h"
 #include "shell/main/extra_options_panel.h"
 #include "shell/main/sub_menu.h"
+#include "shell/main/tool_bar.h"
 #include "shell/main/top_bar.h"
+#include "shell/main/workspace.h"
 #include "shell/calls/call_order.h"
 #include "shell/dispatch/new_order_alerts.h"
 #include "shell/main/company_tab_bar.h"
@@ -117,6 +119,15 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   // Right click on the company box: every company in view.
   void PopupMenu1Popup();
   void FlatButton_AddOnOffClick();
+  // The toolbar's launcher: closes and frees the registers shown in the work area, then opens or
+  // brings forward the clicked button's window ("접수": the order board) and lights its button.
+  void FlatButton_OrderClick(QPushButton *sender);
+  // Lights the button of the window in front: green for an MDI child that is the active window,
+  // "접수" orange (and the order board shown) while no MDI child is in front or the main window is
+  // the active window.
+  void HighlightActiveButton();
+  // The window the toolbar last brought up (the main window itself for "접수").
+  QPointer<QWidget> ActiveWindow;
   const CompanyTabs &companyTabs() const { return companyTabs_; }
   QStringList ScopeAllKeys;    // the selection's keys: every member with "--전체--", else the entry
   QStringList ScopeKeysNoTmp;
@@ -139,6 +150,11 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
 
   // The window's parts; each holds its widgets under the system's names.
   MainTopBar *pan_Top = nullptr;              // company, alerts, caller ID, counters, date and clock
+  MainToolBar *pan_ToolBar = nullptr;         // "접수", "배차판", "관제", "기사", "고객", "정산", "통계", "설정"
+  // The work area: the order-reception panel (Panel_JobOrder: the bars below, the sub-menu, the
+  // driver list and the board) or, in its place, the MDI area of the registers and settlement.
+  MainWorkspace *pan_Workspace = nullptr;
+  QWidget *Panel_JobOrder = nullptr;
   MainConditionBar *pan_Condition = nullptr;  // dates, vehicle filter, refresh interval, row limit
   BoardFilterBar *pan_BoardFilter = nullptr;  // order and payment filters, search boxes
   MainSubMenu *pan_SubMenu = nullptr;

@@ -12,7 +12,7 @@ MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
   setMinimumWidth(150);
   setMaximumWidth(196);
   const QList<std::pair<QString, QPushButton **>> subItems = {
-      {QStringLiteral("정기배송 오더 관리"), nullptr}, {QStringLiteral("대기오더 현황(F8)"), nullptr},
+      {QStringLiteral("정기배송 오더 관리"), &btnRegularDelivery}, {QStringLiteral("대기오더 현황(F8)"), nullptr},
       {QStringLiteral("기사 메시지 전송"), nullptr},   {QStringLiteral("전화수신기록"), &btnCallLog},
       {QStringLiteral("오더배차현황"), nullptr},       {QStringLiteral("카드결재관리"), nullptr},
       {QStringLiteral("공지전송"), &btnNoticeSend},    {QStringLiteral("요금관리"), &btnFeeManage},
@@ -25,12 +25,6 @@ MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
   }
   btnDailyDeduction->setVisible(false);
   btnDrvGroupDong->setVisible(false);
-  btnStatistics = new QPushButton(QStringLiteral("통계"), this);
-  btnStatistics->setObjectName(QStringLiteral("btnStatistics"));
-  btnSettings = new QPushButton(QStringLiteral("환경설정"), this);
-  btnSettings->setObjectName(QStringLiteral("btnSettings"));
-  btnAccounting = new QPushButton(QStringLiteral("정산"), this);
-  btnAccounting->setObjectName(QStringLiteral("btnAccounting"));
 }
 
 void MainSubMenu::StackButtons() {
@@ -41,12 +35,6 @@ void MainSubMenu::StackButtons() {
     y += 28;
   }
   setMinimumHeight(y + 4);
-  int by = y + 12;
-  for (QPushButton *b : {btnStatistics, btnSettings, btnAccounting}) {
-    if (b->isHidden()) continue;
-    b->setGeometry(4, by, width() - 8, 26);
-    by += 28;
-  }
 }
 
 }  // namespace drav

@@ -3,7 +3,6 @@
 #include "core/data/dm.h"
 #include "core/app_context.h"
 #include "core/settings.h"
-#include "core/ui/window_registry.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/messenger/chat_protocol.h"
 #include "shell/messenger/chat_registry.h"
@@ -87,7 +86,7 @@ ChatContactWindow *ChatLink::OpenContactWindow() {
   ChatContactWindow *c = contactWindow();
   if (!c) {
     if (!owner_) return nullptr;
-    c = dynamic_cast<ChatContactWindow *>(OpenWindow(kChatContactsClass, owner_, this));
+    c = CreateChatContactWindow(owner_, *this);
     if (!c) return nullptr;
     contacts_ = c->widget();
     c->SetLoginButton(online_, true);

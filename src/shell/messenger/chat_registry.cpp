@@ -34,7 +34,7 @@ ChatConversationWindow *OpenChatWindow(ChatLink &link, const QString &key, const
   ChatConversationWindow *c = FindChatWindow(link.owner(), key, userId);
   if (!c) {
     if (!link.owner()) return nullptr;
-    c = dynamic_cast<ChatConversationWindow *>(OpenWindow(kChatWindowClass, link.owner(), &link));
+    c = CreateChatConversationWindow(link.owner(), link);
     if (!c) return nullptr;
     c->SetPeer(key.trimmed(), userId.trimmed());
     c->LoadPeerInfo();

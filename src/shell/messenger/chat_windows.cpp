@@ -22,16 +22,24 @@ namespace drav {
 
 void RegisterChatWindows() {
   // The contact window belongs to its link (one per link, kept by it), so both are per use here.
-  RegisterWindow({kChatContactsClass, QStringLiteral("쪽지"), WindowUse::PerUse,
+  RegisterWindowFactory({kChatContactsClass, QStringLiteral("쪽지"), WindowUse::PerUse,
                   [](QWidget *owner, const WindowArgs &args) -> QObject * {
                     ChatLink *const *link = args.get<ChatLink *>();
                     return link && *link ? new Tfrm_DRAV2_Chat(owner, **link) : nullptr;
                   }});
-  RegisterWindow({kChatWindowClass, QString(), WindowUse::PerUse,
+  RegisterWindowFactory({kChatWindowClass, QString(), WindowUse::PerUse,
                   [](QWidget *owner, const WindowArgs &args) -> QObject * {
                     ChatLink *const *link = args.get<ChatLink *>();
                     return link && *link ? new Tfrm_DRAV2_ChatMSG(owner, **link) : nullptr;
                   }});
+}
+
+ChatContactWindow *CreateChatContactWindow(QWidget *owner, ChatLink &link) {
+  return dynamic_cast<ChatContactWindow *>(OpenWindow(kChatContactsClass, owner, &link));
+}
+
+ChatConversationWindow *CreateChatConversationWindow(QWidget *owner, ChatLink &link) {
+  return dynamic_cast<ChatConversationWindow *>(OpenWindow(kChatWindowClass, owner, &link));
 }
 
 std::optional<ChatPeerInfo> LoadChatPeerInfo(DbConnection &db, const QString &key, const QString &userId) {

@@ -71,6 +71,10 @@ class ChatConversationWindow {
 // Registers the working windows below (both created with the owner as parent: top-level windows
 // owned by it).
 void RegisterChatWindows();
+// The messenger's windows for the link, made for its owner and not shown yet (the link sets them up
+// and shows them); nullptr when none is registered.
+ChatContactWindow *CreateChatContactWindow(QWidget *owner, ChatLink &link);
+ChatConversationWindow *CreateChatConversationWindow(QWidget *owner, ChatLink &link);
 
 // A peer as the conversation window shows it.
 struct ChatPeerInfo {

@@ -1,0 +1,28 @@
+#include "accounting/registration.h"
+
+#include "accounting/settlement_stand_in.h"
+#include "core/app_context.h"
+#include "core/data/dm.h"
+
+namespace drav {
+
+void RegisterAccountingWindows() {
+  // "정산": maximised in the work area; found open by the launcher, it takes over the company
+  // selected now. Until settlement is built, its place shows the company and the work groups.
+  RegisterWindowFactory({kSettlementClass, QStringLiteral("정산"), WindowUse::Workspace,
+                         [](QWidget *owner, const WindowArgs &args) -> QObject * {
+                           TDRAV2_m_DM *dm = App().DRAV2_m_DM;
+                           if (!dm) return nullptr;
+                           const SettlementCompany *company = args.get<SettlementCompany>();
+                           return new Tfrm_DRAV2_Account(owner, dm->DRAVDB_Func,
+                                                         company ? *company : SelectedSettlementCompany());
+                         },
+                         [](QObject *window, const WindowArgs &args) {
+                           auto *w = qobject_cast<Tfrm_DRAV2_Account *>(window);
+                           const SettlementCompany *company = args.get<SettlementCompany>();
+                           if (w) w->RefreshOnReopen(company ? *company : SelectedSettlementCompany());
+                         },
+                         /*standIn=*/true});
+}
+
+}  // namespace drav

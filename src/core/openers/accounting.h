@@ -1,0 +1,29 @@
+#pragma once
+// Opening the windows of accounting and settlement. The accounting subsystem registers them under
+// these class names (src/accounting/registration.cpp); everyone else opens them through these
+// functions. Each returns the window, or nullptr when none is registered.
+#include "core/types/records.h"
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace drav {
+
+inline const QString kSettlementClass = QStringLiteral("Tfrm_DRAV2_Account");  // "정산"
+
+// The company the settlement window works for: the company selected in the main window (the own
+// company while "--전체--" is selected) with the own company's settings row.
+struct SettlementCompany {
+  TCom_Info company;
+  TCom_Init_Val initVals;
+};
+// The company of the current selection, as the main window's launcher hands it over.
+SettlementCompany SelectedSettlementCompany();
+
+// The settlement window, maximised in the main window's work area: created for the company, or,
+// when it is open, brought to the front to take the company over (RefreshOnReopen).
+QObject *OpenSettlement(QWidget *owner, const SettlementCompany &company);
+
+}  // namespace drav

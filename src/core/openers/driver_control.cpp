@@ -1,0 +1,19 @@
+#include "core/openers/driver_control.h"
+
+#include "core/lookups/driver_lookups.h"
+#include "core/ui/window_registry.h"
+
+namespace drav {
+
+QObject *OpenDispatchBoard(QWidget *owner) { return OpenWindow(kDispatchBoardClass, owner); }
+QObject *OpenControlBoard(QWidget *owner) { return OpenWindow(kControlBoardClass, owner); }
+QObject *OpenDriverMap(QWidget *owner, const DriverMapRequest &request) {
+  return OpenWindow(kDriverMapClass, owner, request);
+}
+QObject *OpenNoticeViewer(QWidget *owner) { return OpenWindow(kNoticeViewerClass, owner); }
+QObject *CreateDirectDispatchFrame(QWidget *owner) { return OpenWindow(kDirectDispatchFrameClass, owner); }
+QObject *CreateDriverPointFrame(QWidget *owner) { return OpenWindow(kDriverPointFrameClass, owner); }
+QObject *CreateDriverMessageFrame(QWidget *owner) { return OpenWindow(kDriverMessageFrameClass, owner); }
+QObject *CreateDriverOrdersFrame(QWidget *owner) { return OpenWindow(kDriverOrdersFrameClass, owner); }
+
+}  // namespace drav

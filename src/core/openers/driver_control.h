@@ -1,0 +1,38 @@
+#pragma once
+// Opening the windows and frames of driver control, the dispatch boards and messaging. That
+// subsystem registers them under these class names (src/drivercontrol/registration.cpp);
+// everyone else opens them through these functions. Each returns the window or frame, or nullptr
+// when none is registered.
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace drav {
+
+struct DriverMapRequest;
+
+inline const QString kDispatchBoardClass = QStringLiteral("Tfrm_DRAV2_S4");   // "기사 배차 현황" (배차판)
+inline const QString kControlBoardClass = QStringLiteral("Tfrm_DRAV2_S72");   // "관제"
+inline const QString kDriverMapClass = QStringLiteral("Tfrm_DRAV2_DrvMap");   // the drivers' positions
+inline const QString kNoticeViewerClass = QStringLiteral("Tfrm_DRAV2_S97");   // the notice viewer
+inline const QString kDirectDispatchFrameClass = QStringLiteral("Tframe_PerDrvSearch");
+inline const QString kDriverPointFrameClass = QStringLiteral("Tframe_Drv_Point");
+inline const QString kDriverMessageFrameClass = QStringLiteral("Tframe_DrvSendMsg");
+inline const QString kDriverOrdersFrameClass = QStringLiteral("Tframe_DrvOrderInfo");
+
+// The two boards: windows of their own, one at a time (brought to the front, restored when minimised).
+QObject *OpenDispatchBoard(QWidget *owner);
+QObject *OpenControlBoard(QWidget *owner);
+// The driver map window with one driver's position.
+QObject *OpenDriverMap(QWidget *owner, const DriverMapRequest &request);
+// The notice viewer, one at a time.
+QObject *OpenNoticeViewer(QWidget *owner);
+// The frames the main window hosts, made for it: the direct and SMS dispatch panel, the driver
+// evaluation, the driver message frame and a driver's orders of the day.
+QObject *CreateDirectDispatchFrame(QWidget *owner);
+QObject *CreateDriverPointFrame(QWidget *owner);
+QObject *CreateDriverMessageFrame(QWidget *owner);
+QObject *CreateDriverOrdersFrame(QWidget *owner);
+
+}  // namespace drav

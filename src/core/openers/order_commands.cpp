@@ -1,0 +1,10 @@
+#include "core/openers/order_commands.h"
+
+#include "core/ui/window_registry.h"
+
+namespace drav {
+
+QObject *OpenRegularDelivery(QWidget *owner) { return OpenWindow(kRegularDeliveryClass, owner); }
+QObject *CreateOrderPassFrame(QWidget *owner) { return OpenWindow(kOrderPassFrameClass, owner); }
+
+}  // namespace drav

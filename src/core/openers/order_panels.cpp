@@ -1,0 +1,10 @@
+#include "core/openers/order_panels.h"
+
+#include "core/ui/window_registry.h"
+
+namespace drav {
+
+QObject *OpenCustConfirm(QWidget *owner, int companyIndex) { return OpenWindow(kCustConfirmClass, owner, companyIndex); }
+QObject *CreateDatePresetFrame(QWidget *owner) { return OpenWindow(kDatePresetFrameClass, owner); }
+
+}  // namespace drav

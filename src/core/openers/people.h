@@ -1,0 +1,21 @@
+#pragma once
+// Opening the windows of the customer, driver and staff registers. The register subsystem
+// registers them under these class names (src/people/registration.cpp); everyone else opens them
+// through these functions. Each returns the window, or nullptr when none is registered.
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace drav {
+
+inline const QString kDriverRegisterClass = QStringLiteral("Tfrm_DRAV2_User");        // "기사/직원 관리"
+inline const QString kCustomerRegisterClass = QStringLiteral("Tfrm_DRAV2_Customer");  // the customer register
+inline const QString kStatisticsClass = QStringLiteral("Tfrm_DRAV2_Static");          // statistics
+
+// Each is one window at a time, maximised in the main window's work area.
+QObject *OpenDriverRegister(QWidget *owner);
+QObject *OpenCustomerRegister(QWidget *owner);
+QObject *OpenStatistics(QWidget *owner);
+
+}  // namespace drav

@@ -1,0 +1,14 @@
+#include "drivercontrol/registration.h"
+
+#include "core/openers/driver_control.h"
+#include "ui/stand_in_window.h"
+
+namespace drav {
+
+void RegisterDriverControlWindows() {
+  // The two boards are windows of their own, one at a time. Stand-ins until the boards are built.
+  RegisterStandInWindow(kDispatchBoardClass, QStringLiteral("배차판"), WindowUse::Single);
+  RegisterStandInWindow(kControlBoardClass, QStringLiteral("관제"), WindowUse::Single);
+}
+
+}  // namespace drav

@@ -1,0 +1,39 @@
+#include "ui/stand_in_window.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace drav {
+
+StandInWindow::StandInWindow(QWidget *owner, const QString &caption) : QWidget(owner, Qt::Window) {
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(640, 400);
+  auto *root = new QVBoxLayout(this);
+  lbl_Caption = new QLabel(caption, this);
+  lbl_Caption->setObjectName(QStringLiteral("lbl_Caption"));
+  QFont f = lbl_Caption->font();
+  f.setPointSizeF(f.pointSizeF() * 1.4);
+  f.setBold(true);
+  lbl_Caption->setFont(f);
+  root->addWidget(lbl_Caption);
+  body_ = new QVBoxLayout;
+  root->addLayout(body_);
+  lbl_NotReady = new QLabel(QStringLiteral("준비 중"), this);
+  lbl_NotReady->setObjectName(QStringLiteral("lbl_NotReady"));
+  lbl_NotReady->setAlignment(Qt::AlignCenter);
+  root->addWidget(lbl_NotReady, 1);
+}
+
+void RegisterStandInWindow(const QString &className, const QString &caption, WindowUse use) {
+  RegisterWindowFactory({className, caption, use, [caption, use](QWidget *owner, const WindowArgs &) -> QObject * {
+                           auto *w = new StandInWindow(owner, caption);
+                           // A workspace window is shown by the work area; the others show themselves.
+                           if (use != WindowUse::Workspace) w->show();
+                           return w;
+                         },
+                         {},
+                         /*standIn=*/true});
+}
+
+}  // namespace drav

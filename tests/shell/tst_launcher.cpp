@@ -1,0 +1,170 @@
+// The toolbar's launcher in the logged-in main window, with the stand-ins of the windows not built
+// yet: a register shown maximised in the work area in place of the order board and its button
+// lit, registers closed and freed on every click, "접수" bringing the board back, the boards and
+// the settlement window one at a time, the settlement window taking over the company selected now.
+#include "app/wiring.h"
+#include "accounting/settlement_stand_in.h"
+#include "core/app_context.h"
+#include "core/openers/driver_control.h"
+#include "core/openers/people.h"
+#include "core/openers/settings.h"
+#include "core/settings.h"
+#include "core/ui/window_registry.h"
+#include "shell/main/main_window.h"
+#include "shell/shell_context.h"
+#include "shell/startup.h"
+#include "support/login_as.h"
+#include "support/scripted_prompts.h"
+#include "support/test_db.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace drav;
+using namespace drav::test;
+
+namespace {
+
+QString colour(const QPushButton *b) { return b->property("Colour").toString(); }
+
+}  // namespace
+
+class TstLauncher : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+ private slots:
+  void init() { App().reset(); }
+
+  void toolbarOpensItsWindowsInTheWorkArea() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    const QString conf = dir_.filePath(QStringLiteral("launcher.conf"));
+    tdb.writeProfiles(conf);
+    App().ExeDir = dir_.path() + QLatin1Char('/');
+    WireSubsystems(Settings(conf));
+    Program program;
+    QVERIFY(StartProgram(Settings(conf), program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                     QStringLiteral("demo1234")),
+             LoginOutcome::LoggedIn);
+    MainToolBar &bar = *main.pan_ToolBar;
+    MainWorkspace &ws = *main.pan_Workspace;
+    const QString caption = App().AppCaption;
+    QVERIFY(!caption.isEmpty());
+    QVERIFY(ws.orderBoardShown());
+
+    // "기사": the register maximised in the work area, the board stepped aside, its button lit.
+    bar.FlatButton_Driver->click();
+    QPointer<QWidget> drivers = qobject_cast<QWidget *>(LastOpenedWindow(kDriverRegisterClass));
+    QVERIFY(drivers);
+    QVERIFY(ws.isChild(drivers));
+    QVERIFY(qobject_cast<QMdiSubWindow *>(drivers->parentWidget())->isMaximized());
+    QVERIFY(!ws.orderBoardShown());
+    QCOMPARE(main.windowTitle(), caption + QStringLiteral(" 기사/직원 관리"));
+    QCOMPARE(colour(bar.FlatButton_Driver), QString::fromLatin1(kToolbarLitColour));
+    QCOMPARE(colour(bar.FlatButton_Order), QString::fromLatin1(kToolbarPlainColour));
+
+    // "고객" next: the driver register closed and freed, the customer register in its place.
+    bar.FlatButton_Customer->click();
+    QVERIFY(drivers.isNull());
+    QPointer<QWidget> customers = qobject_cast<QWidget *>(LastOpenedWindow(kCustomerRegisterClass));
+    QVERIFY(customers && ws.isChild(customers));
+    QCOMPARE(ws.MdiArea->subWindowList().size(), 1);
+    QCOMPARE(colour(bar.FlatButton_Customer), QString::fromLatin1(kToolbarLitColour));
+    QCOMPARE(colour(bar.FlatButton_Driver), QString::fromLatin1(kToolbarPlainColour));
+    // The same button again gives a fresh register.
+    bar.FlatButton_Customer->click();
+    QVERIFY(customers.isNull());
+    customers = qobject_cast<QWidget *>(LastOpenedWindow(kCustomerRegisterClass));
+    QVERIFY(customers && ws.isChild(customers));
+
+    // "접수": every register closed, the board back, the order caption, "접수" lit.
+    bar.FlatButton_Order->click();
+    QVERIFY(customers.isNull());
+    QVERIFY(ws.orderBoardShown());
+    QVERIFY(ws.MdiArea->subWindowList().isEmpty());
+    QCOMPARE(main.windowTitle(), caption + QStringLiteral(" 오더접수"));
+    QCOMPARE(colour(bar.FlatButton_Order), QString::fromLatin1(kToolbarOrderColour));
+
+    // "관제" twice: one board, restored when it was minimised; the order board stays.
+    bar.FlatButton_Control->click();
+    QPointer<QWidget> control = qobject_cast<QWidget *>(LastOpenedWindow(kControlBoardClass));
+    QVERIFY(control && control->isVisible() && !ws.isChild(control));
+    QVERIFY(ws.orderBoardShown());
+    control->showMinimized();
+    bar.FlatButton_Control->click();
+    QCOMPARE(LastOpenedWindow(kControlBoardClass), control.data());
+    QCOMPARE(WindowInstances(kControlBoardClass).size(), 1);
+    QVERIFY(!control->isMinimized());
+
+    // "정산" twice: one window, the second click hands over the company selected now ("--전체--":
+    // the own company).
+    if (App().ComInfoList.size() < 2) {  // logged in without members: "--전체--" and one member
+      TCom_Info all;
+      all.f_com_no = QStringLiteral("-");
+      all.ComRole = -1;
+      App().ComInfoList.append(all);
+    }
+    if (App().ComInfoList.size() < 3) {
+      TCom_Info member = App().ComInfoList[0];
+      member.f_com_no = QStringLiteral("1002");
+      member.ComLabel = QStringLiteral("번개퀵서비스-강남");
+      App().ComInfoList.append(member);
+    }
+    App().ComInitVals.resize(App().ComInfoList.size());
+    App().CurComIndex = 1;
+    bar.btnAccounting->click();
+    QPointer<Tfrm_DRAV2_Account> account = qobject_cast<Tfrm_DRAV2_Account *>(LastOpenedWindow(kSettlementClass));
+    QVERIFY(account && ws.isChild(account));
+    QCOMPARE(account->company().company.f_com_no.str(), QStringLiteral("1001"));
+    QVERIFY(account->cb_WorkGroup->count() > 0);
+    QCOMPARE(main.windowTitle(), caption + QStringLiteral(" 정산"));
+    QCOMPARE(colour(bar.btnAccounting), QString::fromLatin1(kToolbarLitColour));
+    App().CurComIndex = 2;
+    bar.FlatButton_Order->click();  // the settlement window stays behind the board
+    QVERIFY(!account.isNull());
+    QVERIFY(ws.orderBoardShown());
+    // A board of its own meanwhile leaves the order board in front, "접수" lit.
+    bar.FlatButton_DrvBoard->click();
+    QVERIFY(ws.orderBoardShown());
+    QCOMPARE(colour(bar.FlatButton_Order), QString::fromLatin1(kToolbarOrderColour));
+    QCOMPARE(colour(bar.btnAccounting), QString::fromLatin1(kToolbarPlainColour));
+    bar.btnAccounting->click();
+    QCOMPARE(LastOpenedWindow(kSettlementClass), account.data());
+    QCOMPARE(account->company().company.f_com_no, App().ComInfoList[2].f_com_no);
+    QVERIFY(!ws.orderBoardShown());
+
+    // A register over it, closed by the user: the settlement window is in front again.
+    bar.btnSettings->click();
+    QWidget *settings = qobject_cast<QWidget *>(LastOpenedWindow(kEnvSetupClass));
+    QVERIFY(settings && ws.isChild(settings));
+    QCOMPARE(ws.MdiArea->subWindowList().size(), 2);
+    qobject_cast<QMdiSubWindow *>(settings->parentWidget())->close();
+    QTRY_COMPARE(ws.MdiArea->subWindowList().size(), 1);
+    QTRY_VERIFY(!ws.orderBoardShown());
+    // The settlement window closed too: the board is back.
+    qobject_cast<QMdiSubWindow *>(account->parentWidget())->close();
+    QTRY_VERIFY(account.isNull());
+    QTRY_VERIFY(ws.orderBoardShown());
+    QCOMPARE(colour(bar.FlatButton_Order), QString::fromLatin1(kToolbarOrderColour));
+
+    // Closing the main window closes the windows of the work area.
+    bar.FlatButton_Driver->click();
+    drivers = qobject_cast<QWidget *>(LastOpenedWindow(kDriverRegisterClass));
+    QVERIFY(drivers);
+    main.close();
+    QVERIFY(drivers.isNull());
+    delete control.data();
+    delete LastOpenedWindow(kDispatchBoardClass);
+    Shell().LoggedIn = false;
+  }
+};
+
+QTEST_MAIN(TstLauncher)
+#include "tst_launcher.moc"
