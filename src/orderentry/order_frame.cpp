@@ -45,6 +45,7 @@ namespace drav {
 namespace {
 
 using frame::button;
+using frame::label;
 using frame::make;
 
 // Block table: row placeholder, orderer, start and arrival columns.
@@ -80,13 +81,6 @@ const char *const kOtherEdits[10][2] = {{"DBEdit8", "f_tot_amt"},
                                        {"DBEdit22", "f_track_no"},
                                        {"DBMemo2", "f_track_memo"},
                                        {"DBEdit6", "f_per_ID"}};
-
-QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay) {
-  auto *l = make<QLabel>(name, parent);
-  l->setText(text);
-  if (lay) lay->addWidget(l);
-  return l;
-}
 
 bool yn01(const OrderRecord &r, const char *col) { return r.str(QLatin1String(col)).trimmed() == QLatin1String("01"); }
 
