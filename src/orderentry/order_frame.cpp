@@ -456,8 +456,7 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
   for (TDBEdit *m : blockMemos()) m->setMasked(masked);
   for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setMasked(masked);
-  for (QLineEdit *e : pan_amt_choice->amountEdits())
-    e->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  pan_amt_choice->setAmountsMasked(masked);
   pan_amt_choice->DBEdit8->setMasked(masked);
   pan_ACCEPTxx->update();
   for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);
