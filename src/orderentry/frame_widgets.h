@@ -1,7 +1,9 @@
 #pragma once
-// Small builders the order-entry frame and its parts make their widgets with: every widget gets the
-// name the system gives it as its objectName, buttons take focus by Tab only (a click leaves the
+// Small builders the order-entry frame and its parts make their widgets with: the program's own
+// (ui/widget_build.h), except that the frame's buttons take focus by Tab only (a click leaves the
 // caret in the edit the operator was typing in).
+#include "ui/widget_build.h"
+
 #include <QLayout>
 #include <QPushButton>
 #include <QString>
@@ -9,19 +11,13 @@
 
 namespace drav::frame {
 
-template <typename T>
-T *make(const char *name, QWidget *parent) {
-  auto *x = new T(parent);
-  x->setObjectName(QLatin1String(name));
-  return x;
-}
+using ui::label;
+using ui::make;
 
 // A button with its caption, added to `lay` when one is given.
 inline QPushButton *button(const char *name, const QString &caption, QWidget *parent, QLayout *lay = nullptr) {
-  auto *b = make<QPushButton>(name, parent);
-  b->setText(caption);
+  auto *b = ui::button(name, caption, parent, lay);
   b->setFocusPolicy(Qt::TabFocus);
-  if (lay) lay->addWidget(b);
   return b;
 }
 

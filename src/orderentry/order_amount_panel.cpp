@@ -14,14 +14,8 @@ namespace drav {
 namespace {
 
 using frame::button;
+using frame::label;
 using frame::make;
-
-QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay = nullptr) {
-  auto *l = make<QLabel>(name, parent);
-  l->setText(text);
-  if (lay) lay->addWidget(l);
-  return l;
-}
 
 }  // namespace
 
@@ -93,6 +87,26 @@ OrderAmountPanel::OrderAmountPanel(QWidget *parent) : QWidget(parent) {
 
 QList<QLineEdit *> OrderAmountPanel::amountEdits() const {
   return {DBEdit56, DBEdit15, DBEdit5, DBEdit63, DBEdit88, DBEdit7, DBEdit11};
+}
+
+void OrderAmountPanel::setAmountsMasked(bool masked) {
+  // The password echo keeps the text out of the clipboard and of drags; its mask character is the
+  // asterisk whatever the platform's style would draw.
+  static const QString kAsterisks = QStringLiteral("QLineEdit { lineedit-password-character: 42; }");
+  static const char *const kWasReadOnly = "drav2_wasReadOnly";
+  for (QLineEdit *e : amountEdits()) {
+    if (masked == (e->echoMode() == QLineEdit::Password)) continue;
+    if (masked) {
+      e->setProperty(kWasReadOnly, e->isReadOnly());
+      e->setStyleSheet(kAsterisks);
+      e->setEchoMode(QLineEdit::Password);
+      e->setReadOnly(true);
+    } else {
+      e->setEchoMode(QLineEdit::Normal);
+      e->setStyleSheet(QString());
+      e->setReadOnly(e->property(kWasReadOnly).toBool());
+    }
+  }
 }
 
 }  // namespace drav

@@ -20,6 +20,10 @@ class OrderAmountPanel : public QWidget {
 
   // The seven amount edits from DBEdit56 to DBEdit11, in panel order.
   QList<QLineEdit *> amountEdits() const;
+  // The masked view of an order another company took in: each amount edit shows one "*" for each
+  // character it holds, keeps its text from being copied and cannot be typed in; unmasked, each
+  // shows its text again and is as editable as it was before.
+  void setAmountsMasked(bool masked);
 
   QLabel *FlatPanel1 = nullptr;   // "기본요금"
   QLabel *FlatPanel27 = nullptr;  // "적용요금"

@@ -76,6 +76,14 @@ QString TDBEdit::shownText() const {
   return Placeholder;
 }
 
+bool TDBEdit::event(QEvent *event) {
+  if (Masked && event->type() == QEvent::ToolTip) {
+    event->ignore();
+    return true;
+  }
+  return QLineEdit::event(event);
+}
+
 void TDBEdit::paintEvent(QPaintEvent *event) {
   const bool showPlaceholder = text().trimmed().isEmpty() && !Placeholder.isEmpty();
   if (!Masked && !showPlaceholder) {

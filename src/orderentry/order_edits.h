@@ -19,7 +19,7 @@ FocusHighlighter *InstallFocusHighlight(QLineEdit *edit);
 bool FocusHighlighted(const QLineEdit *edit);
 
 // The frame's single-line data edit: a placeholder drawn while the text is blank, and a masked
-// view that draws "***" whatever the edit holds.
+// view that draws "***" whatever the edit holds and shows no tooltip (the total's names an amount).
 class TDBEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -31,6 +31,7 @@ class TDBEdit : public QLineEdit {
   QString shownText() const;
 
  protected:
+  bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
 
  private:

@@ -45,6 +45,7 @@ namespace drav {
 namespace {
 
 using frame::button;
+using frame::label;
 using frame::make;
 
 // Block table: row placeholder, orderer, start and arrival columns.
@@ -80,13 +81,6 @@ const char *const kOtherEdits[10][2] = {{"DBEdit8", "f_tot_amt"},
                                        {"DBEdit22", "f_track_no"},
                                        {"DBMemo2", "f_track_memo"},
                                        {"DBEdit6", "f_per_ID"}};
-
-QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay) {
-  auto *l = make<QLabel>(name, parent);
-  l->setText(text);
-  if (lay) lay->addWidget(l);
-  return l;
-}
 
 bool yn01(const OrderRecord &r, const char *col) { return r.str(QLatin1String(col)).trimmed() == QLatin1String("01"); }
 
@@ -462,8 +456,7 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
   for (TDBEdit *m : blockMemos()) m->setMasked(masked);
   for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setMasked(masked);
-  for (QLineEdit *e : pan_amt_choice->amountEdits())
-    e->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  pan_amt_choice->setAmountsMasked(masked);
   pan_amt_choice->DBEdit8->setMasked(masked);
   pan_ACCEPTxx->update();
   for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);

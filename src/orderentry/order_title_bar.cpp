@@ -14,14 +14,8 @@ namespace drav {
 namespace {
 
 using frame::button;
+using frame::label;
 using frame::make;
-
-QLabel *label(const char *name, const QString &text, QWidget *parent, QLayout *lay) {
-  auto *l = make<QLabel>(name, parent);
-  l->setText(text);
-  lay->addWidget(l);
-  return l;
-}
 
 }  // namespace
 

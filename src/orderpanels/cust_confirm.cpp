@@ -10,6 +10,7 @@
 #include "orderpanels/addr_code_host.h"
 #include "orderpanels/select_addr_cd.h"
 #include "shell/main/main_hooks.h"
+#include "ui/widget_build.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -43,12 +44,7 @@ class CustConfirmAddrHost : public AddrCodeHost {
   Tfrm_DRAV2_CustConfirm &w_;
 };
 
-template <class W>
-W *make(const char *name, QWidget *parent) {
-  auto *w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
+using ui::make;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "orderpanels/customer_card.h"
+#include "ui/widget_build.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,15 +20,8 @@ namespace drav {
 
 namespace {
 
-template <typename W>
-W *named(W *w, const char *name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text) {
-  return named(new QPushButton(text, parent), name);
-}
+using ui::button;
+using ui::named;
 
 void fillCodes(QComboBox *box, int category) {
   box->clear();
@@ -58,13 +52,13 @@ void CustomerCardPanel::build() {
   hb->setContentsMargins(2, 2, 2, 2);
   FlatPanel46 = named(new QLabel(QStringLiteral("cnt 0"), bar), "FlatPanel46");
   CheckBox1 = named(new QCheckBox(QStringLiteral("복제"), bar), "CheckBox1");
-  FlatButton1 = button(bar, "FlatButton1", QStringLiteral("☎+"));
+  FlatButton1 = button("FlatButton1", QStringLiteral("☎+"), bar);
   FlatButton1->setToolTip(QStringLiteral("추가전화번호"));
-  btn_APPEND = button(bar, "btn_APPEND", QStringLiteral("신규"));
-  btn_EDIT = button(bar, "btn_EDIT", QStringLiteral("수정"));
-  btn_CANCEL = button(bar, "btn_CANCEL", QStringLiteral("취소"));
-  btn_SAVE = button(bar, "btn_SAVE", QStringLiteral("저장"));
-  btn_SAVEn = button(bar, "btn_SAVEn", QStringLiteral("저장후접수"));
+  btn_APPEND = button("btn_APPEND", QStringLiteral("신규"), bar);
+  btn_EDIT = button("btn_EDIT", QStringLiteral("수정"), bar);
+  btn_CANCEL = button("btn_CANCEL", QStringLiteral("취소"), bar);
+  btn_SAVE = button("btn_SAVE", QStringLiteral("저장"), bar);
+  btn_SAVEn = button("btn_SAVEn", QStringLiteral("저장후접수"), bar);
   int tag = 0;
   for (QPushButton *b : {btn_APPEND, btn_EDIT, btn_CANCEL, btn_SAVE, btn_SAVEn}) b->setProperty("tag", tag++);
   for (QWidget *w : QWidgetList{FlatPanel46, CheckBox1, FlatButton1, btn_APPEND, btn_EDIT, btn_CANCEL, btn_SAVE, btn_SAVEn})
@@ -94,19 +88,19 @@ void CustomerCardPanel::build() {
   DBEdit24 = edit("DBEdit24");
   DBEdit26 = edit("DBEdit26");
   DBEdit25 = edit("DBEdit25");
-  FlatButton60 = button(FlatPanel58, "FlatButton60", QStringLiteral("+"));
+  FlatButton60 = button("FlatButton60", QStringLiteral("+"), FlatPanel58);
   FlatButton60->setToolTip(QStringLiteral("추가전화번호"));
   DBEdit27 = edit("DBEdit27");
   DBEdit31 = edit("DBEdit31");
   DBMemo5 = memo("DBMemo5");
-  FlatButton46 = button(FlatPanel58, "FlatButton46", QStringLiteral("지도"));
+  FlatButton46 = button("FlatButton46", QStringLiteral("지도"), FlatPanel58);
   DBMemo6 = memo("DBMemo6");
   DBMemo1 = memo("DBMemo1");
   DBMemo7 = memo("DBMemo7");
   DBMemo8 = memo("DBMemo8");
   DBEdit52 = edit("DBEdit52");
   DBEdit52->setReadOnly(true);
-  FlatSpeedButton3 = button(FlatPanel58, "FlatSpeedButton3", QStringLiteral("..."));
+  FlatSpeedButton3 = button("FlatSpeedButton3", QStringLiteral("..."), FlatPanel58);
   DBEdit29 = edit("DBEdit29");
   DBEdit42 = edit("DBEdit42");
   DBEdit30 = edit("DBEdit30");
@@ -213,8 +207,8 @@ void CustomerCardPanel::build() {
   Label7 = named(new QLabel(FlatPanel285), "Label7");
   ov->addWidget(Label7);
   auto *yn = new QHBoxLayout;
-  XiButton3 = button(FlatPanel285, "XiButton3", QStringLiteral("예"));
-  XiButton4 = button(FlatPanel285, "XiButton4", QStringLiteral("아니요"));
+  XiButton3 = button("XiButton3", QStringLiteral("예"), FlatPanel285);
+  XiButton4 = button("XiButton4", QStringLiteral("아니요"), FlatPanel285);
   yn->addWidget(XiButton3);
   yn->addWidget(XiButton4);
   ov->addLayout(yn);
@@ -226,14 +220,14 @@ void CustomerCardPanel::build() {
   auto *tv = new QVBoxLayout(pan_add_tel_no);
   auto *th = new QHBoxLayout;
   th->addWidget(new QLabel(QStringLiteral("추가 전화번호"), pan_add_tel_no), 1);
-  FlatSpeedButton8 = button(pan_add_tel_no, "FlatSpeedButton8", QStringLiteral("X"));
+  FlatSpeedButton8 = button("FlatSpeedButton8", QStringLiteral("X"), pan_add_tel_no);
   th->addWidget(FlatSpeedButton8);
   tv->addLayout(th);
   DBAdvGrid16 = named(new QListWidget(pan_add_tel_no), "DBAdvGrid16");
   tv->addWidget(DBAdvGrid16);
   auto *tb = new QHBoxLayout;
-  FlatButton56 = button(pan_add_tel_no, "FlatButton56", QStringLiteral("추가"));
-  FlatButton57 = button(pan_add_tel_no, "FlatButton57", QStringLiteral("삭제"));
+  FlatButton56 = button("FlatButton56", QStringLiteral("추가"), pan_add_tel_no);
+  FlatButton57 = button("FlatButton57", QStringLiteral("삭제"), pan_add_tel_no);
   tb->addWidget(FlatButton56);
   tb->addWidget(FlatButton57);
   tv->addLayout(tb);
@@ -241,8 +235,8 @@ void CustomerCardPanel::build() {
   auto *ta = new QHBoxLayout(pan_tel_add);
   ta->addWidget(new QLabel(QStringLiteral("새 전화번호"), pan_tel_add));
   FlatEdit16a = named(new QLineEdit(pan_tel_add), "FlatEdit16a");
-  FlatButton59 = button(pan_tel_add, "FlatButton59", QStringLiteral("확인(OK)"));
-  FlatButton58 = button(pan_tel_add, "FlatButton58", QStringLiteral("취소"));
+  FlatButton59 = button("FlatButton59", QStringLiteral("확인(OK)"), pan_tel_add);
+  FlatButton58 = button("FlatButton58", QStringLiteral("취소"), pan_tel_add);
   for (QWidget *w : QWidgetList{FlatEdit16a, FlatButton59, FlatButton58}) ta->addWidget(w);
   tv->addWidget(pan_tel_add);
   pan_tel_add->hide();

@@ -5,6 +5,7 @@
 #include "core/data/dm.h"
 #include "orderpanels/addr_code_host.h"
 #include "platform/geocoding.h"
+#include "ui/widget_build.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -42,12 +43,7 @@ class BusyGuard {
   QPointer<QWidget> popup_, host_, focus_;
 };
 
-template <class W>
-W *make(const char *name, QWidget *parent) {
-  auto *w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
+using ui::make;
 
 QLabel *warningLabel(const QString &text, QWidget *parent, int y) {
   auto *l = new QLabel(text, parent);

@@ -23,6 +23,9 @@
 #include <QScreen>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -482,7 +485,9 @@ class TstOrderWindow : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
-  // An order opened under a company that did not take it in shows "***" and no save buttons.
+  // An order opened under a company that did not take it in shows "***" and no save buttons. Its
+  // amounts show one "*" per character whatever the style draws, with nothing to type in or to copy
+  // out, and the total no tooltip; unmasked, the amounts are as editable as before.
   void maskedView() {
     QWidget owner;
     OrderWindowRequest r = OrderRequest(kFirst);
@@ -499,9 +504,38 @@ class TstOrderWindow : public QObject {
                           "XiButton_WAllNone", "XiButton_WSGrp", "XiButton_OPass", "XiButton_OTrans", "DBEdit1"})
       QVERIFY2(Named(f, n)->isHidden(), n);
     QVERIFY(!Named(f, "Panel1xx")->isEnabled());
+    const QStringList amounts = {"DBEdit56", "DBEdit15", "DBEdit5", "DBEdit63", "DBEdit88", "DBEdit7", "DBEdit11"};
+    auto *applied = Named<QLineEdit>(f, "DBEdit15");
+    const QString value = QStringLiteral("12,000");
+    applied->setText(value);
+    for (const QString &n : amounts) {
+      auto *e = Named<QLineEdit>(f, n);
+      QCOMPARE(e->displayText(), QString(e->text().size(), QLatin1Char('*')));
+      QVERIFY2(e->isReadOnly(), qPrintable(n));
+    }
+    applied->setFocus();
+    QTest::keyClicks(applied, "9");
+    QCOMPARE(applied->text(), value);
+    QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+    applied->selectAll();
+    applied->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-"));
+    auto *total = Named<TDBEdit>(f, "DBEdit8");
+    total->setToolTip(QStringLiteral("가중요금 : 1,000"));
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), total->mapToGlobal(QPoint(2, 2)));
+    QVERIFY(QCoreApplication::sendEvent(total, &tip));
+    QVERIFY(!QToolTip::isVisible());
     f->SetMaskedView(false);
     QCOMPARE(Named<TDBEdit>(f, "DBEdit_A1")->shownText(), f->session().order.str("f_cust_nm").trimmed());
     QVERIFY(!Named(f, "XiButton_Save")->isHidden());
+    Named<QLineEdit>(f, "DBEdit11")->setReadOnly(true);  // read-only for its own reason
+    f->SetMaskedView(true);
+    f->SetMaskedView(false);
+    for (const QString &n : amounts) {
+      auto *e = Named<QLineEdit>(f, n);
+      QCOMPARE(e->displayText(), e->text());
+      QCOMPARE(e->isReadOnly(), n == QLatin1String("DBEdit11"));
+    }
     w->close();
     QTRY_VERIFY(w.isNull());
   }

@@ -13,6 +13,7 @@
 #include "support/line_server.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -238,6 +239,42 @@ class TstDriverList : public QObject {
     QVERIFY(!panel->isHidden());
     QVERIFY(panel->FlatButton6Show->isHidden());
     QCOMPARE(panel->panelWidth(), 477);
+  }
+
+  // The settings file's column widths: a width above 0 reaches its column, 0 keeps the default, a
+  // hidden column stays hidden; the widths outlast a reload of the list, and a column the operator
+  // resizes is stored for the settings file, while hiding a column stores nothing.
+  void columnWidthsFromAndToTheSettings() {
+    LineServer server;
+    pointAt(server.port());
+    server.answerAll(driverLine(QStringLiteral("7"), QStringLiteral("가오토"), 0, QStringLiteral("00"),
+                                QStringLiteral("01")) +
+                     QStringLiteral("\r\n@DataEnd\r\n"));
+    DriverListPanel panel(nullptr, nullptr);
+    QTableView *grid = panel.cxGrid_Drv0TableView1;
+    const int defaultWidth = grid->columnWidth(kDrvName);
+    std::array<int, 16> widths{};
+    widths[kDrvNo] = 41;
+    widths[kDrvIdx] = 77;  // a hidden column
+    widths[kDrvRun] = 33;
+    widths[kDrvCompany] = 123;
+    Shell().IniOpts.DrvGridWidths = widths;
+    panel.applyColumnWidths(Shell().IniOpts.DrvGridWidths);
+    QSignalSpy loaded(&panel, &DriverListPanel::listLoaded);
+    panel.LoadDriverList();
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(panel.model().rowCount(), 1);
+    QCOMPARE(grid->columnWidth(kDrvNo), 41);
+    QCOMPARE(grid->columnWidth(kDrvRun), 33);
+    QCOMPARE(grid->columnWidth(kDrvCompany), 123);
+    QCOMPARE(grid->columnWidth(kDrvName), defaultWidth);
+    QVERIFY(grid->isColumnHidden(kDrvIdx));
+    QCOMPARE(Shell().IniOpts.DrvGridWidths, widths);
+
+    grid->horizontalHeader()->resizeSection(kDrvName, 150);  // as a drag of the header's edge does
+    grid->setColumnHidden(kDrvPhone, true);
+    widths[kDrvName] = 150;
+    QCOMPARE(Shell().IniOpts.DrvGridWidths, widths);
   }
 
   // A driver's orders: "@NODATA" keeps the counters; a header keeps at most ten values.

@@ -16,6 +16,9 @@
 #include "shell/dispatch/hosts.h"
 #include "shell/login/login_flow.h"
 #include "shell/ini/ini_settings.h"
+#include "shell/ini/ini_file.h"
+#include "shell/drivers/driver_list.h"
+#include "shell/drivers/driver_list_panel.h"
 #include "shell/shell_globals.h"
 #include "core/company/company_env.h"
 #include "core/db/query.h"
@@ -26,6 +29,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableView>
 #include "shell/board/board_panel.h"
 #include "support/scripted_prompts.h"
 #include "support/login_as.h"
@@ -143,6 +148,11 @@ class TstStartup : public QObject {
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     QVERIFY(!main.isEnabled());
     QVERIFY(Shell().NotLoggedIn);
+    // The driver grid's widths of the settings file reach the list once logged in (0: the default).
+    Shell().IniOpts.DrvGridWidths[kDrvName] = 111;
+    Shell().IniOpts.DrvGridWidths[kDrvPlace] = 0;
+    QTableView *driverGrid = main.pan_LEFT->cxGrid_Drv0TableView1;
+    const int defaultPlace = driverGrid->columnWidth(kDrvPlace);
 
     // The workstation of the work group's master company; the login as the login window runs it.
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
@@ -157,6 +167,8 @@ class TstStartup : public QObject {
     // A work-group master's alert switches are off and disabled.
     QVERIFY(!main.newOrderAlertOn() && !main.pan_Top->FlatPanel_Alm_NewO->isEnabled());
     QVERIFY(App().LoginLogNo > 0);
+    QCOMPARE(driverGrid->columnWidth(kDrvName), 111);
+    QCOMPARE(driverGrid->columnWidth(kDrvPlace), defaultPlace);
 
     // The board over the seeded days: every order of the view, then a search with a quote in it.
     main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
@@ -196,9 +208,16 @@ class TstStartup : public QObject {
     QCOMPARE(main.pan_Condition->AdvComboBox_MainTimer->currentIndex(), 0);
     QVERIFY(!main.pan_Condition->AdvProgress1->isVisibleTo(&main));
 
+    // A column the operator resizes is written to the settings file when the program ends.
+    driverGrid->horizontalHeader()->resizeSection(kDrvPhone, 97);
     main.close();
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_out_code FROM q_user_log WHERE f_no = ?"), {App().LoginLogNo}).toString(),
              QStringLiteral("01"));
+    IniFile ini;
+    QVERIFY(ini.load(IniFilePath()));
+    QCOMPARE(ini.readInteger(QStringLiteral("Drv_Grid_option"), QStringLiteral("Width02"), -1), 111);
+    QCOMPARE(ini.readInteger(QStringLiteral("Drv_Grid_option"), QStringLiteral("Width05"), -1), 0);
+    QCOMPARE(ini.readInteger(QStringLiteral("Drv_Grid_option"), QStringLiteral("Width07"), -1), 97);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE f_user_ID = 'bgadmin'")).toString(),
              QStringLiteral("00"));
     Shell().LoggedIn = false;

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/main/main_hooks.h"
+#include "ui/widget_build.h"
 
 #include <QDropEvent>
 #include <QGridLayout>
@@ -16,11 +17,7 @@ namespace drav {
 
 namespace {
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text) {
-  auto *b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
+using ui::button;
 
 // The partner-order columns are offered when the own company shares partner orders.
 bool partnerColumnsOffered() {
@@ -48,13 +45,13 @@ Tfrm_DRAV2_S1::Tfrm_DRAV2_S1(QWidget *owner, std::function<void()> rebuildBoard,
   // Entries of the shown list are put in order by dragging them within the list.
   ListBox_B->setDragDropMode(QAbstractItemView::InternalMove);
   ListBox_B->viewport()->installEventFilter(this);
-  FlatButton1 = button(this, "FlatButton1", QStringLiteral("▶"));
+  FlatButton1 = button("FlatButton1", QStringLiteral("▶"), this);
   FlatButton1->setToolTip(QStringLiteral("추가"));
-  FlatButton2 = button(this, "FlatButton2", QStringLiteral("◀"));
+  FlatButton2 = button("FlatButton2", QStringLiteral("◀"), this);
   FlatButton2->setToolTip(QStringLiteral("삭제"));
-  btn_SAVE = button(this, "btn_SAVE", QStringLiteral("적용"));
-  btn_CANCEL = button(this, "btn_CANCEL", QStringLiteral("취소"));
-  sBitBtn1 = button(this, "sBitBtn1", QStringLiteral("초기화"));
+  btn_SAVE = button("btn_SAVE", QStringLiteral("적용"), this);
+  btn_CANCEL = button("btn_CANCEL", QStringLiteral("취소"), this);
+  sBitBtn1 = button("sBitBtn1", QStringLiteral("초기화"), this);
 
   auto *grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("전체항목"), this), 0, 0);

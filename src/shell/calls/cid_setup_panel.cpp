@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/ui/prompt.h"
 #include "shell/calls/cid_discovery.h"
+#include "ui/widget_build.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -21,11 +22,7 @@ namespace drav {
 namespace {
 const QString kLoopback = QStringLiteral("127.0.0.1");
 
-QPushButton *button(const QString &caption, const QString &name, QWidget *parent) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
+using ui::button;
 }  // namespace
 
 CidSetupPanel::CidSetupPanel(const CidSettings &cidSettings, QWidget *parent)
@@ -72,13 +69,13 @@ CidSetupPanel::CidSetupPanel(const CidSettings &cidSettings, QWidget *parent)
       {QStringLiteral("사용안함"), QStringLiteral("내부망 CID"), QStringLiteral("외부망 CID"), QStringLiteral("마술피리")});
   edCidServerIP = new QLineEdit(grpCid);
   edCidServerIP->setObjectName(QStringLiteral("edCidServerIP"));
-  btnCidFind = button(QStringLiteral("IP 검색"), QStringLiteral("btnCidFind"), grpCid);
+  btnCidFind = button(QStringLiteral("btnCidFind"), QStringLiteral("IP 검색"), grpCid);
   ListBox_CID_Server_List = new QListWidget(grpCid);
   ListBox_CID_Server_List->setObjectName(QStringLiteral("ListBox_CID_Server_List"));
   ListBox_CID_Server_List->setMinimumHeight(80);
   edCidComNo = new QLineEdit(grpCid);
   edCidComNo->setObjectName(QStringLiteral("edCidComNo"));
-  btnDnis = button(QStringLiteral("DNIS설정"), QStringLiteral("btnDnis"), grpCid);
+  btnDnis = button(QStringLiteral("btnDnis"), QStringLiteral("DNIS설정"), grpCid);
   cidLay->addWidget(cbCIDSel, 0, 0, 1, 3);
   cidLay->addWidget(new QLabel(QStringLiteral("서버 IP"), grpCid), 1, 0);
   cidLay->addWidget(edCidServerIP, 1, 1);
@@ -96,8 +93,8 @@ CidSetupPanel::CidSetupPanel(const CidSettings &cidSettings, QWidget *parent)
   root->addWidget(grpCid);
 
   auto *buttons = new QHBoxLayout();
-  btnApply = button(QStringLiteral("적용"), QStringLiteral("btnCidApply"), this);
-  btnCancel = button(QStringLiteral("취소"), QStringLiteral("btnCidCancel"), this);
+  btnApply = button(QStringLiteral("btnCidApply"), QStringLiteral("적용"), this);
+  btnCancel = button(QStringLiteral("btnCidCancel"), QStringLiteral("취소"), this);
   buttons->addStretch(1);
   buttons->addWidget(btnApply);
   buttons->addWidget(btnCancel);

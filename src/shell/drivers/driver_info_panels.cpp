@@ -5,6 +5,7 @@
 #include "core/lookups/driver_lookups.h"
 #include "core/ui/prompt.h"
 #include "shell/drivers/driver_list.h"
+#include "ui/widget_build.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,15 +24,10 @@ namespace drav {
 
 namespace {
 
-template <class W, class... Args>
-W *named(QWidget *parent, const QString &name, Args &&...args) {
-  auto *w = new W(std::forward<Args>(args)..., parent);
-  w->setObjectName(name);
-  return w;
-}
+using ui::make;
 
 QLabel *cell(QWidget *parent, const QString &name) {
-  auto *l = named<QLabel>(parent, name);
+  auto *l = make<QLabel>(name, parent);
   l->setFrameShape(QFrame::StyledPanel);
   l->setMinimumWidth(60);
   return l;
@@ -46,11 +42,11 @@ DriverPointPanel::DriverPointPanel(QWidget *parent) : QFrame(parent) {
   setFrameShape(QFrame::Box);
   auto *lay = new QHBoxLayout(this);
   lay->setContentsMargins(4, 2, 4, 2);
-  FlatButton37 = named<QPushButton>(this, QStringLiteral("FlatButton37"), QStringLiteral("+1"));
-  FlatButton38 = named<QPushButton>(this, QStringLiteral("FlatButton38"), QStringLiteral("-1"));
-  Edit_Point = named<QLineEdit>(this, QStringLiteral("Edit_Point"));
+  FlatButton37 = make<QPushButton>(QStringLiteral("FlatButton37"), this, QStringLiteral("+1"));
+  FlatButton38 = make<QPushButton>(QStringLiteral("FlatButton38"), this, QStringLiteral("-1"));
+  Edit_Point = make<QLineEdit>(QStringLiteral("Edit_Point"), this);
   Edit_Point->setMaximumWidth(60);
-  FlatButton_Reg = named<QPushButton>(this, QStringLiteral("FlatButton_Reg"), QStringLiteral("등록"));
+  FlatButton_Reg = make<QPushButton>(QStringLiteral("FlatButton_Reg"), this, QStringLiteral("등록"));
   lay->addWidget(new QLabel(QStringLiteral("평가"), this));
   lay->addWidget(FlatButton37);
   lay->addWidget(FlatButton38);
@@ -95,8 +91,8 @@ DriverInfoPanel::DriverInfoPanel(QWidget *parent) : QFrame(parent) {
   grid->setColumnStretch(1, 1);
   root->addLayout(grid);
   auto *buttons = new QHBoxLayout;
-  FlatButton_DrvEval = named<QPushButton>(this, QStringLiteral("FlatButton_DrvEval"), QStringLiteral("평가"));
-  FlatButton_Map = named<QPushButton>(this, QStringLiteral("FlatButton_Map"), QStringLiteral("지도"));
+  FlatButton_DrvEval = make<QPushButton>(QStringLiteral("FlatButton_DrvEval"), this, QStringLiteral("평가"));
+  FlatButton_Map = make<QPushButton>(QStringLiteral("FlatButton_Map"), this, QStringLiteral("지도"));
   buttons->addStretch(1);
   buttons->addWidget(FlatButton_DrvEval);
   buttons->addWidget(FlatButton_Map);
@@ -166,7 +162,7 @@ DriverExtInfoPanel::DriverExtInfoPanel(QWidget *parent) : QFrame(parent) {
   setAutoFillBackground(true);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(4, 4, 4, 4);
-  FlatPanel_DrvInfoM = named<QLabel>(this, QStringLiteral("FlatPanel_DrvInfoM"), QStringLiteral("기사 정보"));
+  FlatPanel_DrvInfoM = make<QLabel>(QStringLiteral("FlatPanel_DrvInfoM"), this, QStringLiteral("기사 정보"));
   FlatPanel_DrvInfoM->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
   root->addWidget(FlatPanel_DrvInfoM);
   auto *head = new QGridLayout;
@@ -194,24 +190,24 @@ DriverExtInfoPanel::DriverExtInfoPanel(QWidget *parent) : QFrame(parent) {
   head->addWidget(lbl_amt_tot, 3, 4);
   root->addLayout(head);
 
-  GB = named<QGroupBox>(this, QStringLiteral("GB"), QStringLiteral("기사 설정"));
+  GB = make<QGroupBox>(QStringLiteral("GB"), this, QStringLiteral("기사 설정"));
   auto *g = new QGridLayout(GB);
-  chk2 = named<QCheckBox>(GB, QStringLiteral("chk2"), QStringLiteral("출근"));
-  chk3 = named<QCheckBox>(GB, QStringLiteral("chk3"), QStringLiteral("퇴근"));
-  chk4 = named<QCheckBox>(GB, QStringLiteral("chk4"), QStringLiteral("배차제한"));
-  CheckBox7 = named<QCheckBox>(GB, QStringLiteral("CheckBox7"), QStringLiteral("출근중"));
+  chk2 = make<QCheckBox>(QStringLiteral("chk2"), GB, QStringLiteral("출근"));
+  chk3 = make<QCheckBox>(QStringLiteral("chk3"), GB, QStringLiteral("퇴근"));
+  chk4 = make<QCheckBox>(QStringLiteral("chk4"), GB, QStringLiteral("배차제한"));
+  CheckBox7 = make<QCheckBox>(QStringLiteral("CheckBox7"), GB, QStringLiteral("출근중"));
   // The account boxes and their amount sit beside the group box: the operator's role may open them
   // while the driver's settings stay closed.
-  AdvComboBox9 = named<QComboBox>(this, QStringLiteral("AdvComboBox9"));
-  AdvComboBox13 = named<QComboBox>(GB, QStringLiteral("AdvComboBox13"));
+  AdvComboBox9 = make<QComboBox>(QStringLiteral("AdvComboBox9"), this);
+  AdvComboBox13 = make<QComboBox>(QStringLiteral("AdvComboBox13"), GB);
   for (int p = 0; p <= 10; ++p) AdvComboBox13->addItem(QString::number(p));
-  AdvComboBox14 = named<QComboBox>(this, QStringLiteral("AdvComboBox14"));
-  Edit7 = named<QLineEdit>(GB, QStringLiteral("Edit7"));
-  Edit8 = named<QLineEdit>(this, QStringLiteral("Edit8"));
-  Edit9 = named<QLineEdit>(GB, QStringLiteral("Edit9"));
-  Edit10 = named<QLineEdit>(GB, QStringLiteral("Edit10"));
-  Edit11 = named<QLineEdit>(GB, QStringLiteral("Edit11"));
-  Edit12 = named<QLineEdit>(GB, QStringLiteral("Edit12"));
+  AdvComboBox14 = make<QComboBox>(QStringLiteral("AdvComboBox14"), this);
+  Edit7 = make<QLineEdit>(QStringLiteral("Edit7"), GB);
+  Edit8 = make<QLineEdit>(QStringLiteral("Edit8"), this);
+  Edit9 = make<QLineEdit>(QStringLiteral("Edit9"), GB);
+  Edit10 = make<QLineEdit>(QStringLiteral("Edit10"), GB);
+  Edit11 = make<QLineEdit>(QStringLiteral("Edit11"), GB);
+  Edit12 = make<QLineEdit>(QStringLiteral("Edit12"), GB);
   g->addWidget(chk2, 0, 0);
   g->addWidget(chk3, 0, 1);
   g->addWidget(chk4, 0, 2);
@@ -235,22 +231,22 @@ DriverExtInfoPanel::DriverExtInfoPanel(QWidget *parent) : QFrame(parent) {
   root->addLayout(account);
 
   auto *buttons = new QHBoxLayout;
-  FlatButton15 = named<QPushButton>(this, QStringLiteral("FlatButton15"), QStringLiteral("적용"));
-  FlatButton21 = named<QPushButton>(this, QStringLiteral("FlatButton21"), QStringLiteral("제한해제"));
-  FlatButton23 = named<QPushButton>(this, QStringLiteral("FlatButton23"), QStringLiteral("위치확인"));
+  FlatButton15 = make<QPushButton>(QStringLiteral("FlatButton15"), this, QStringLiteral("적용"));
+  FlatButton21 = make<QPushButton>(QStringLiteral("FlatButton21"), this, QStringLiteral("제한해제"));
+  FlatButton23 = make<QPushButton>(QStringLiteral("FlatButton23"), this, QStringLiteral("위치확인"));
   buttons->addStretch(1);
   buttons->addWidget(FlatButton15);
   buttons->addWidget(FlatButton21);
   buttons->addWidget(FlatButton23);
   root->addLayout(buttons);
 
-  pan_drv_acc_memo = named<QFrame>(this, QStringLiteral("pan_drv_acc_memo"));
+  pan_drv_acc_memo = make<QFrame>(QStringLiteral("pan_drv_acc_memo"), this);
   pan_drv_acc_memo->hide();
-  pan_deny_memo = named<QFrame>(this, QStringLiteral("pan_deny_memo"));
+  pan_deny_memo = make<QFrame>(QStringLiteral("pan_deny_memo"), this);
   pan_deny_memo->setFrameShape(QFrame::Box);
   auto *memoLay = new QVBoxLayout(pan_deny_memo);
   memoLay->addWidget(new QLabel(QStringLiteral("배차제한 사유"), pan_deny_memo));
-  FlatMemo3 = named<QPlainTextEdit>(pan_deny_memo, QStringLiteral("FlatMemo3"));
+  FlatMemo3 = make<QPlainTextEdit>(QStringLiteral("FlatMemo3"), pan_deny_memo);
   memoLay->addWidget(FlatMemo3);
   pan_deny_memo->resize(360, 120);
   pan_deny_memo->hide();
@@ -357,20 +353,20 @@ DriverListExtras::DriverListExtras(QWidget *parent) : QFrame(parent) {
   auto *titleRow = new QHBoxLayout;
   auto *title = new QLabel(QStringLiteral(" 기타"), this);
   title->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
-  auto *close = named<QPushButton>(this, QStringLiteral("FlatSpeedButton_DrvOrderClose"), QStringLiteral("X"));
+  auto *close = make<QPushButton>(QStringLiteral("FlatSpeedButton_DrvOrderClose"), this, QStringLiteral("X"));
   close->setFixedWidth(24);
   titleRow->addWidget(title, 1);
   titleRow->addWidget(close);
   root->addLayout(titleRow);
   auto *buttons = new QHBoxLayout;
-  FlatButton50 = named<QPushButton>(this, QStringLiteral("FlatButton50"), QStringLiteral("엑셀로 전환"));
-  FlatButton_Reset = named<QPushButton>(this, QStringLiteral("FlatButton_Reset"), QStringLiteral("표시항목 초기화"));
+  FlatButton50 = make<QPushButton>(QStringLiteral("FlatButton50"), this, QStringLiteral("엑셀로 전환"));
+  FlatButton_Reset = make<QPushButton>(QStringLiteral("FlatButton_Reset"), this, QStringLiteral("표시항목 초기화"));
   FlatButton_Reset->setEnabled(false);
   buttons->addWidget(FlatButton50);
   buttons->addWidget(FlatButton_Reset);
   buttons->addStretch(1);
   root->addLayout(buttons);
-  FlatPanel16 = named<QFrame>(this, QStringLiteral("FlatPanel16"));
+  FlatPanel16 = make<QFrame>(QStringLiteral("FlatPanel16"), this);
   FlatPanel16->setFrameShape(QFrame::StyledPanel);
   root->addWidget(FlatPanel16, 1);
   connect(close, &QPushButton::clicked, this, &QWidget::hide);

@@ -121,6 +121,8 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   cxGrid_Drv0TableView1->viewport()->installEventFilter(this);
   connect(cxGrid_Drv0TableView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &DriverListPanel::cxGrid_Drv0TableView1ColumnHeaderClick);
+  connect(cxGrid_Drv0TableView1->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int, int width) { storeColumnWidth(column, width); });
   root->addWidget(cxGrid_Drv0TableView1, 1);
 
   FlatButton6Show = new QPushButton(QStringLiteral("기사목록 보이기"), showHost_ ? showHost_ : this);
@@ -196,6 +198,20 @@ void DriverListPanel::setView(const QString &viewComKey, const std::array<QColor
   model_.viewComKey = viewComKey;
   for (int i = 0; i < 3; ++i)
     if (colours[i].isValid()) model_.colours.text[i] = colours[i];
+}
+
+void DriverListPanel::applyColumnWidths(const std::array<int, 16> &widths) {
+  applyingWidths_ = true;
+  for (int c = 0; c < static_cast<int>(widths.size()) && c < kDrvColumnCount; ++c)
+    if (widths[c] > 0) cxGrid_Drv0TableView1->setColumnWidth(c, widths[c]);
+  applyingWidths_ = false;
+}
+
+void DriverListPanel::storeColumnWidth(int column, int width) {
+  // A hidden column reports width 0; the widths applied from the file are already there.
+  if (applyingWidths_ || width <= 0 || column < 0) return;
+  std::array<int, 16> &stored = Shell().IniOpts.DrvGridWidths;
+  if (column < static_cast<int>(stored.size())) stored[column] = width;
 }
 
 void DriverListPanel::showKinds() {

@@ -83,6 +83,11 @@ class DriverListPanel : public QFrame {
 
   // The selected company's key and the driver-grid colours of the settings file.
   void setView(const QString &viewComKey, const std::array<QColor, 3> &colours);
+  // The widths of the grid's first sixteen columns as the settings file keeps them
+  // ([Drv_Grid_option] Width00 .. Width15); 0 keeps a column's default width. From then on a
+  // column the operator resizes stores its width in the same list (Shell().IniOpts.DrvGridWidths),
+  // which the settings file is written from at the end.
+  void applyColumnWidths(const std::array<int, 16> &widths);
 
  signals:
   void busyChanged(bool busy);  // Panel_Timer shown while the list loads
@@ -98,6 +103,7 @@ class DriverListPanel : public QFrame {
  private:
   void showKinds();
   void finish(const LineReply &reply);
+  void storeColumnWidth(int column, int width);
 
   QWidget *showHost_ = nullptr;
   DriverListModel model_;
@@ -108,6 +114,7 @@ class DriverListPanel : public QFrame {
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   int rememberedWidth_ = 196;
+  bool applyingWidths_ = false;
 };
 
 }  // namespace drav

@@ -9,6 +9,7 @@
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/drivers/driver_list_panel.h"
 #include "shell/main/main_window.h"
+#include "shell/shell_context.h"
 #include "ui/grid_export.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,9 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
   list->hidePopupPanels = [&board] { board.HidePopupPanels(); };
   w.refreshSources().loadDriverList = [list] { list->LoadDriverList(); };
   w.refreshSources().driverListAuto = [list] { return list->CheckBox_DrvAuto->isChecked(); };
+  // The operator's column widths of the settings file, once the list belongs to a logged-in user.
+  QObject::connect(&w, &Tfrm_DRAV2_m_main::postLoginDone, list,
+                   [list] { list->applyColumnWidths(Shell().IniOpts.DrvGridWidths); });
   // "조회" starts the automatic refresh's count again, at five ticks.
   QObject::connect(list->FlatButton_DrvSearch, &QPushButton::clicked, &w, [&w] {
     w.refreshCounters().driverTicks = 0;

@@ -1,0 +1,42 @@
+#pragma once
+// Small builders the windows make their widgets with: every widget gets the name the system gives
+// it as its objectName, so that a test finds it with findChild.
+#include <QAnyStringView>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+namespace drav::ui {
+
+// Gives an existing widget its name.
+template <class W>
+W *named(W *widget, QAnyStringView name) {
+  widget->setObjectName(name.toString());
+  return widget;
+}
+
+// A new widget of type W with its name; further arguments go to W's constructor before the parent.
+template <class W, class... Args>
+W *make(QAnyStringView name, QWidget *parent, Args &&...args) {
+  return named(new W(std::forward<Args>(args)..., parent), name);
+}
+
+// A button with its caption, added to `lay` when one is given.
+inline QPushButton *button(QAnyStringView name, const QString &caption, QWidget *parent, QLayout *lay = nullptr) {
+  auto *b = make<QPushButton>(name, parent, caption);
+  if (lay) lay->addWidget(b);
+  return b;
+}
+
+// A label with its text, added to `lay` when one is given.
+inline QLabel *label(QAnyStringView name, const QString &text, QWidget *parent, QLayout *lay = nullptr) {
+  auto *l = make<QLabel>(name, parent, text);
+  if (lay) lay->addWidget(l);
+  return l;
+}
+
+}  // namespace drav::ui

@@ -1,0 +1,134 @@
+// The stand-ins of scripts/peers.sh (drav2-peers) against the program's own clients: the settings
+// they write point the driver list and the caller-ID search at them, the driver list comes from the
+// database, a ring sent through their control port reaches a logged-in caller-ID link, and SIGTERM
+// ends them.
+#include "core/app_context.h"
+#include "core/codes/code_tables.h"
+#include "core/settings.h"
+#include "shell/calls/call_line.h"
+#include "shell/calls/cid_discovery.h"
+#include "shell/calls/cid_link_thread.h"
+#include "shell/calls/cid_state.h"
+#include "shell/dispatch/hosts.h"
+#include "shell/drivers/driver_list_panel.h"
+#include "shell/ini/ini_settings.h"
+#include "support/test_db.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace drav;
+using namespace drav::test;
+
+class TstDemoPeers : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { App().reset(); }
+  void cleanup() { App().reset(); }
+
+  void driverListAndRing() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    // The demo's driver: 한기사 of 번개퀵서비스 on a motorcycle, with one order under way.
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 7001, f_now_cd = '00' WHERE f_user_ID = 'bgdriver'")));
+    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd,"
+                                    " f_drv_area, f_pda, f_drv_account) VALUES"
+                                    " (1, 1, '1001', '100', 7001, '01', '역삼', '010-2000-1004', 125000)")));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_drv_no = 7001, f_status = '01' WHERE f_no = 500001")));
+
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("drav2.conf")), ini = dir.filePath(QStringLiteral("DRAV2.ini"));
+    const ConnectionTarget t = tdb.target();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), t.server);
+    env.insert(QStringLiteral("PGPORT"), t.port);
+    env.insert(QStringLiteral("PGUSER"), t.user);
+    env.insert(QStringLiteral("PGPASSWORD"), t.password);
+    QProcess peers;
+    peers.setProcessEnvironment(env);
+    peers.start(QStringLiteral(DRAV2_PEERS),
+                {QStringLiteral("--config"), conf, QStringLiteral("--ini"), ini, QStringLiteral("--database"), t.catalog,
+                 QStringLiteral("--base-port"), QStringLiteral("0"), QStringLiteral("--discovery-port"),
+                 QStringLiteral("0"), QStringLiteral("--control-port"), QStringLiteral("0"), QStringLiteral("--seconds"),
+                 QStringLiteral("120")});
+    QString out;
+    const QRegularExpression ringsOn(QStringLiteral("rings on (\\d+)"));
+    QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(peers.readAllStandardOutput()), ringsOn.match(out).hasMatch()),
+                             10000);
+    const QString controlPort = ringsOn.match(out).captured(1);
+
+    // The dispatch hosts and ports as the program reads them, and the driver list from the database.
+    const Settings settings(conf);
+    LoadDispatchHosts(settings);
+    QCOMPARE(DispatchHostName(0), QStringLiteral("127.0.0.1"));
+    QCOMPARE(DispatchHostName(1), QStringLiteral("127.0.0.1"));
+    App().CodeArrays = QVector<QVector<TCodeEntry>>(60);
+    App().CodeArrays[kCatVehicleKinds] = {{"03", "01", "오토바이"}, {"03", "02", "다마스"}};
+    App().ComInfoList.resize(2);
+    App().ComInfoList[0].f_com_no = QStringLiteral("1001");
+    App().ComInfoList[0].ComKey = QStringLiteral("1001100");
+    App().ComInfoList[0].f_grp_no = 1;
+    DriverListPanel panel(nullptr, nullptr);
+    QSignalSpy loaded(&panel, &DriverListPanel::listLoaded);
+    panel.LoadDriverList();
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(panel.model().rowCount(), 1);
+    const QStringList &row = panel.model().row(0);
+    QCOMPARE(row[kDrvNo], QStringLiteral("7001"));
+    QCOMPARE(row[kDrvName], QStringLiteral("한기사"));
+    QCOMPARE(row[kDrvRun], QStringLiteral("1"));
+    QCOMPARE(row[kDrvCarName], QStringLiteral("오토바이"));
+    QCOMPARE(row[kDrvCharge], QStringLiteral("125000"));
+    QCOMPARE(panel.FlatPanel_CarS->text(), QStringLiteral("계 1"));
+
+    // The caller-ID settings: the search finds the stand-in, its link logs in and takes a ring.
+    LoadIniInfo(ini);
+    QCOMPARE(App().CidServer.TYPE, 2);
+    QCOMPARE(App().CidServer.COM, QStringLiteral("1001"));
+    TCID_Server found;
+    QObject context;
+    bool done = false;
+    StartFindCidServer(App().CidServer, QStringLiteral("bgadmin"), CidSettings::fromSettings(settings), &context,
+                       [&](const CidDiscovery &d) {
+                         found = d.found;
+                         done = true;
+                       });
+    QTRY_VERIFY(done);
+    QCOMPARE(found.Host, QStringLiteral("127.0.0.1"));
+    CidLinkTimings timings;
+    timings.startDelayMs = 10;
+    TCID_Thread link(found.Host, static_cast<quint16>(found.Port), QStringLiteral("MCID:1001100;;;;100;bgadmin;이번개"),
+                     timings);
+    QSignalSpy loggedIn(&link, &TCID_Thread::loggedIn);
+    QSignalSpy lines(&link, &TCID_Thread::lineReceived);
+    link.start();
+    QVERIFY(loggedIn.wait(5000));
+    QCOMPARE(QProcess::execute(QStringLiteral(DRAV2_PEERS),
+                               {QStringLiteral("--control-port"), controlPort, QStringLiteral("--ring"),
+                                QStringLiteral("02-555-0101")}),
+             0);
+    QVERIFY(lines.count() > 0 || lines.wait(5000));
+    const std::optional<TCallData> call = CallDataFromLine(lines.at(0).at(0).toString(), 1);
+    QVERIFY(call);
+    QCOMPARE(call->CallerNo, QStringLiteral("02-555-0101"));
+    QCOMPARE(call->ComNo, QStringLiteral("1001"));
+    // A number with anything but digits and dashes is refused.
+    QCOMPARE(QProcess::execute(QStringLiteral(DRAV2_PEERS),
+                               {QStringLiteral("--control-port"), controlPort, QStringLiteral("--ring"),
+                                QStringLiteral("0;1")}),
+             2);
+
+    peers.terminate();
+    QVERIFY(peers.waitForFinished(5000));
+    QCOMPARE(peers.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(peers.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(peers.readAllStandardOutput()).contains(QStringLiteral("stopped")));
+  }
+};
+
+QTEST_MAIN(TstDemoPeers)
+#include "tst_demo_peers.moc"

@@ -1,0 +1,375 @@
+// drav2-peers: loopback stand-ins of the dispatch server's text services and of the caller-ID server,
+// for trying the program by hand against the demo database (scripts/peers.sh starts it).
+//
+//   drav2-peers --config drav2.conf --ini DRAV2.ini --database drav2_demo
+//       writes the hosts, ports and caller-ID keys that point the program at the stand-ins, then
+//       serves until Ctrl+C or SIGTERM (or --seconds): the driver list (@8) and the status counts of
+//       the board (@2A, @0A, @1A, @3A) read from the database, the duplicate-login check ("@Ok") and
+//       a driver's orders (none); the caller-ID server answers the search and
+//       the link's login, and a ring sent to the control port reaches every logged-in program.
+//   drav2-peers --ring 02-555-0101
+//       sends that ring through the running stand-ins.
+//
+// Everything listens on 127.0.0.1 only. The database is reached with the PG* variables of the
+// environment (scripts/db.sh env); without it the lists come back empty.
+#include "core/db/encoder.h"
+#include "shell/board/board_query.h"
+#include "shell/ini/ini_file.h"
+#include "support/cid_server.h"
+#include "support/line_server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+using drav::test::CidServerDouble;
+using drav::test::LineServer;
+
+namespace {
+
+std::atomic<bool> gStop{false};
+extern "C" void onStopSignal(int) { gStop.store(true); }
+
+const QString kLoopback = QStringLiteral("127.0.0.1");
+const QString kCidName = QStringLiteral("DEMO-CID");
+
+void say(const QString &text) {
+  std::fprintf(stdout, "drav2-peers: %s\n", qPrintable(text));
+  std::fflush(stdout);
+}
+
+// A connection to the demo database for one reply, opened and closed on the server thread that
+// answers (a connection belongs to the thread that opened it).
+class Connection {
+ public:
+  explicit Connection(const QString &catalog) : name_(QStringLiteral("peers_%1").arg(++counter_)) {
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+    d.setDatabaseName(catalog);
+    d.setConnectOptions(QStringLiteral("connect_timeout=3"));
+    if (!d.open()) say(QStringLiteral("the database %1: %2").arg(catalog, d.lastError().text()));
+  }
+  ~Connection() { QSqlDatabase::removeDatabase(name_); }
+  Connection(const Connection &) = delete;
+  Connection &operator=(const Connection &) = delete;
+  QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+
+ private:
+  static inline std::atomic<int> counter_{0};
+  const QString name_;
+};
+
+// The replies read from the demo database.
+class DemoData {
+ public:
+  explicit DemoData(QString catalog) : catalog_(std::move(catalog)) {}
+
+  // The driver list's reply: one line of 22 fields a driver, then "@DataEnd". Filters of the request
+  // "@8;name;number;third;company;state;group;groupNo;vehicles;own;kind;" that the demo can answer:
+  // name, number, company key(s), state and vehicle codes.
+  QString driverList(const QString &request) {
+    const QStringList f = request.mid(3).split(QLatin1Char(';'));
+    const QString name = f.value(0), number = f.value(1), company = f.value(3), state = f.value(4);
+    const QStringList vehicles = f.value(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QString out;
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral(
+        "SELECT u.f_drv_no, u.f_user_nm, COALESCE(u.f_now_cd, ''), COALESCE(NULLIF(e.f_pda, ''), u.f_hp, ''),"
+        " u.f_com_no || u.f_coms_no, u.f_grp_no, COALESCE(e.f_car_cd, ''), COALESCE(e.f_car_code, ''),"
+        " COALESCE(e.f_drv_area, ''), COALESCE(e.f_drv_account, 0), COALESCE(c.f_com_nm, ''),"
+        " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_status IN ('01', '02')),"
+        " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_in_date = :today),"
+        " (SELECT COALESCE(SUM(h.f_tot_amt), 0) FROM q_process_h h"
+        "   WHERE h.f_drv_no = u.f_drv_no AND h.f_in_date = :today2)"
+        " FROM q_user u"
+        " LEFT JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no AND e.f_com_no = u.f_com_no AND e.f_coms_no = u.f_coms_no"
+        " LEFT JOIN q_company c ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no"
+        " WHERE COALESCE(u.f_drv_no, 0) > 0 ORDER BY u.f_drv_no"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    q.bindValue(QStringLiteral(":today"), today);
+    q.bindValue(QStringLiteral(":today2"), today);
+    if (!q.exec()) say(QStringLiteral("driver list: ") + q.lastError().text());
+    while (q.next()) {
+      const QString drvNo = q.value(0).toString(), key = q.value(4).toString(), car = q.value(6).toString();
+      if (!name.isEmpty() && !q.value(1).toString().contains(name)) continue;
+      if (!number.isEmpty() && number != drvNo) continue;
+      if (!companyMatches(company, key, q.value(5).toInt())) continue;
+      if (!state.isEmpty() && state != q.value(2).toString()) continue;
+      if (!vehicles.isEmpty() && !vehicles.contains(car)) continue;
+      QStringList row(22);
+      row[0] = row[1] = drvNo;
+      row[2] = q.value(1).toString();
+      row[3] = q.value(11).toString();                   // RUN: orders under way
+      row[4] = q.value(12).toString();                   // 건: today's orders
+      row[5] = row[13] = q.value(8).toString();          // where the driver works
+      row[7] = row[14] = q.value(3).toString();          // the handset
+      row[8] = q.value(13).toString();                   // today's amount
+      row[9] = q.value(9).toString();                    // the driver's deposit
+      row[10] = QStringLiteral("0");
+      row[11] = q.value(2).toString();
+      row[15] = q.value(10).toString();
+      row[16] = key;
+      row[17] = QStringLiteral("00");
+      row[18] = QString::number(q.value(5).toInt());
+      row[19] = car + q.value(7).toString();
+      row[20] = QStringLiteral("127.0276");  // near Gangnam station
+      row[21] = QStringLiteral("37.4979");
+      for (const QString &v : row) out += v + QStringLiteral(";t");
+      out += QStringLiteral("\r\n");
+    }
+    return out + QStringLiteral("@DataEnd\r\n");
+  }
+
+  // The board's status counts of today: 대기, 배차, 픽업, 완료, 취소, 미배차, 예약, then the six waiting
+  // shares (0 here), as the count service answers "@2A;key;", "@1A;group;", "@3A;keys;" or "@0A;".
+  QString statusCounts(const QString &request) {
+    const QString kind = request.mid(1, 2);
+    const QString arg = request.section(QLatin1Char(';'), 1, 1);
+    QString where = QStringLiteral("f_in_date = :today");
+    if (kind == QLatin1String("2A") || kind == QLatin1String("3A"))
+      where += QStringLiteral(" AND f_icom_no || f_icoms_no = ANY (string_to_array(:keys, ','))");
+    else if (kind == QLatin1String("1A"))
+      where += QStringLiteral(" AND f_iGRP_NO = :grp");
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral("SELECT f_status, f_reserve, COUNT(*) FROM q_process_h WHERE %1"
+                             " GROUP BY f_status, f_reserve")
+                  .arg(where));
+    q.bindValue(QStringLiteral(":today"), QDate::currentDate().toString(Qt::ISODate));
+    if (where.contains(QLatin1String(":keys"))) q.bindValue(QStringLiteral(":keys"), arg);
+    if (where.contains(QLatin1String(":grp"))) q.bindValue(QStringLiteral(":grp"), arg.toInt());
+    if (!q.exec()) {
+      say(QStringLiteral("status counts: ") + q.lastError().text());
+      return QStringLiteral("@NODATA\r\n");
+    }
+    drav::BoardTally t;
+    while (q.next()) t.add(q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toInt());
+    const QList<int> counts = {t.waiting, t.dispatched, t.pickedUp, t.completed, t.cancelled, t.notDispatched,
+                               t.reserved, 0, 0, 0, 0, 0, 0};
+    QStringList out;
+    for (int c : counts) out << QString::number(c);
+    return out.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+  }
+
+ private:
+  static bool companyMatches(const QString &company, const QString &key, int group) {
+    if (company.isEmpty() || company == QLatin1String("*")) return true;
+    if (company.startsWith(QLatin1Char('-'))) return company.mid(1).toInt() == group;
+    return company.split(QLatin1Char(',')).contains(key);
+  }
+
+  const QString catalog_;
+};
+
+// A ring as the caller-ID server announces it: the call number, the company called, the caller's
+// number (twice, as the server sends it) and no driver, customer or order.
+QString CallLine(int callNo, const QString &company, const QString &number) {
+  return QStringLiteral("C%1;%2;%3;;;%3;0;0;0;;").arg(callNo).arg(company, number);
+}
+
+bool validNumber(const QString &number) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9][0-9-]{0,19}$"));
+  return digits.match(number).hasMatch();
+}
+
+// The control port's client: sends "RING number" and prints the answer; every wait is bounded.
+int sendRing(quint16 port, const QString &number) {
+  if (!validNumber(number)) {
+    std::fprintf(stderr, "drav2-peers: a ring takes a number of digits and dashes\n");
+    return 2;
+  }
+  QTcpSocket s;
+  s.connectToHost(kLoopback, port);
+  if (!s.waitForConnected(1000)) {
+    std::fprintf(stderr, "drav2-peers: no stand-ins answer on 127.0.0.1:%u (start them with scripts/peers.sh)\n",
+                 unsigned(port));
+    return 1;
+  }
+  s.write(QStringLiteral("RING %1\r\n").arg(number).toLatin1());
+  if (!s.waitForBytesWritten(1000)) return 1;
+  while (!s.canReadLine() && s.bytesAvailable() < 256 && s.waitForReadyRead(2000)) {
+  }
+  const QString answer = QString::fromLatin1(s.readLine(256)).trimmed();
+  if (!answer.startsWith(QLatin1String("OK"))) {
+    std::fprintf(stderr, "drav2-peers: the ring was not sent (%s)\n", qPrintable(answer));
+    return 1;
+  }
+  const int links = answer.section(QLatin1Char(' '), 1, 1).toInt();
+  say(links > 0 ? QStringLiteral("ring %1 sent").arg(number)
+                : QStringLiteral("ring %1 sent, but no program has logged in to the caller-ID server yet").arg(number));
+  return 0;
+}
+
+bool writeConfig(const QString &path, const QList<QPair<QString, quint16>> &ports, quint16 discoveryPort) {
+  QSettings s(path, QSettings::IniFormat);
+  for (const QString &key : {QStringLiteral("Dispatch/Host0"), QStringLiteral("Dispatch/Host1")})
+    s.setValue(key, drav::EncodeStr(kLoopback));
+  for (const auto &[key, port] : ports) s.setValue(QStringLiteral("Ports/") + key, port);
+  s.setValue(QStringLiteral("CallerId/DiscoveryPorts"), QString::number(discoveryPort));
+  s.sync();
+  return s.status() == QSettings::NoError && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool writeIni(const QString &path, const QString &company) {
+  drav::IniFile ini;
+  ini.load(path);
+  const QString cid = QStringLiteral("CID");
+  ini.writeInteger(cid, QStringLiteral("TYPE"), 2);  // a server at a typed address
+  ini.writeString(cid, QStringLiteral("SERVER IP"), kLoopback);
+  ini.writeString(cid, QStringLiteral("COM"), company);
+  ini.writeString(cid, QStringLiteral("CidNo"), kCidName);
+  ini.writeBool(cid, QStringLiteral("Stat"), true);
+  return ini.save(path);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  QCommandLineParser p;
+  p.setApplicationDescription(QStringLiteral("Loopback stand-ins of the dispatch and caller-ID servers."));
+  p.addHelpOption();
+  const auto option = [&p](const char *name, const char *help, const char *value = nullptr, const char *def = nullptr) {
+    QCommandLineOption o(QString::fromLatin1(name), QString::fromLatin1(help));
+    if (value) o.setValueName(QString::fromLatin1(value));
+    if (def) o.setDefaultValue(QString::fromLatin1(def));
+    p.addOption(o);
+    return o;
+  };
+  const auto config = option("config", "configuration file to point at the stand-ins (drav2.conf)", "file");
+  const auto iniFile = option("ini", "workstation settings file to point at the caller-ID server (DRAV2.ini)", "file");
+  const auto database = option("database", "the demo database (PG* variables for the rest)", "name", "drav2_demo");
+  const auto company = option("company", "the call-centre company the caller-ID server answers for", "code", "1001");
+  const auto basePort =
+      option("base-port", "the dispatch services listen on this port and the next ones (0: free ports)", "port", "2536");
+  const auto discovery = option("discovery-port", "UDP port of the caller-ID server search (0: a free one)", "port", "2550");
+  const auto control = option("control-port", "TCP port that takes the rings (0: a free one)", "port", "2549");
+  const auto seconds = option("seconds", "end after this many seconds (0: at Ctrl+C or SIGTERM)", "n", "0");
+  const auto ring = option("ring", "send a ring with this caller number to the running stand-ins", "number");
+  p.process(app);
+
+  bool portsOk = true;
+  auto port = [&p, &portsOk](const QCommandLineOption &o) {
+    bool ok = false;
+    const uint n = p.value(o).toUInt(&ok);
+    portsOk = portsOk && ok && n < 65530;
+    return static_cast<quint16>(portsOk ? n : 0);
+  };
+  const quint16 controlPort = port(control), base = port(basePort), discoveryPort = port(discovery);
+  if (!portsOk || (p.isSet(ring) && !controlPort)) {
+    std::fprintf(stderr, "drav2-peers: ports are numbers up to 65529 (0: a free one, not for a ring)\n");
+    return 2;
+  }
+  if (p.isSet(ring)) return sendRing(controlPort, p.value(ring).trimmed());
+  const QString com = p.value(company).trimmed();
+  if (!QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(com).hasMatch()) {
+    std::fprintf(stderr, "drav2-peers: --company takes a four-digit company code\n");
+    return 2;
+  }
+
+  // The dispatch services on consecutive ports from the base: drivers, a driver's orders, the
+  // status counts and the login check. The waiting feed and the account check are not served: their
+  // requests fail as they do without a server, and the company's balance stays the database's.
+  auto data = std::make_shared<DemoData>(p.value(database));
+  struct Service {
+    const char *key;
+    int offset;
+    LineServer::Responder responder;
+  };
+  const Service services[] = {
+      {"Drivers", 0,
+       [data](const QString &line) -> LineServer::Reply {
+         if (line.startsWith(QLatin1String("@8;"))) return {data->driverList(line)};
+         return {QStringLiteral("@DataEnd\r\n")};  // drivers near a point: none
+       }},
+      {"DriverOrders", 1, [](const QString &) -> LineServer::Reply { return {QStringLiteral("@S;0;0;0;0;0;0;0;0\r\n@NODATA\r\n")}; }},
+      {"StatusCounts", 2, [data](const QString &line) -> LineServer::Reply { return {data->statusCounts(line)}; }},
+      {"Login", 5, [](const QString &) -> LineServer::Reply { return {QStringLiteral("@Ok\r\n")}; }},
+  };
+  std::vector<std::unique_ptr<LineServer>> servers;
+  QList<QPair<QString, quint16>> ports;
+  for (const Service &s : services) {
+    const quint16 at = base ? static_cast<quint16>(base + s.offset) : quint16(0);
+    auto server = std::make_unique<LineServer>(at);
+    if (!server->isListening()) {
+      std::fprintf(stderr, "drav2-peers: 127.0.0.1:%u is taken (another --base-port?)\n", unsigned(at));
+      return 1;
+    }
+    server->setResponder(s.responder);
+    ports << qMakePair(QString::fromLatin1(s.key), server->port());
+    servers.push_back(std::move(server));
+  }
+
+  CidServerDouble cid(kLoopback);
+  const quint16 searchPort =
+      cid.tcpPort() ? cid.answerDiscovery(QStringLiteral("MCID:%1;%2;%3;").arg(com).arg(cid.tcpPort()).arg(kCidName),
+                                          discoveryPort)
+                    : quint16(0);
+  if (!searchPort) {
+    std::fprintf(stderr, "drav2-peers: the caller-ID server cannot listen (UDP 127.0.0.1:%u taken?)\n",
+                 unsigned(discoveryPort));
+    return 1;
+  }
+  LineServer rings(controlPort);
+  if (!rings.isListening()) {
+    std::fprintf(stderr, "drav2-peers: the control port 127.0.0.1:%u is taken\n", unsigned(controlPort));
+    return 1;
+  }
+  auto callNo = std::make_shared<std::atomic<int>>(0);
+  rings.setResponder([&cid, callNo, com](const QString &line) -> LineServer::Reply {
+    const QString number = line.section(QLatin1Char(' '), 1).trimmed();
+    if (!line.startsWith(QLatin1String("RING ")) || !validNumber(number)) return {QStringLiteral("ERR\r\n"), true};
+    cid.pushLine(CallLine(++*callNo, com, number));
+    return {QStringLiteral("OK %1\r\n").arg(cid.loginCount()), true};
+  });
+
+  if (p.isSet(config) && !writeConfig(p.value(config), ports, searchPort)) {
+    std::fprintf(stderr, "drav2-peers: %s could not be written\n", qPrintable(p.value(config)));
+    return 1;
+  }
+  if (p.isSet(iniFile) && !writeIni(p.value(iniFile), com)) {
+    std::fprintf(stderr, "drav2-peers: %s could not be written\n", qPrintable(p.value(iniFile)));
+    return 1;
+  }
+
+  QStringList listening;
+  for (const auto &[key, at] : ports) listening << QStringLiteral("%1 %2").arg(key).arg(at);
+  say(QStringLiteral("dispatch services on 127.0.0.1: %1; caller-ID search on UDP %2, link on TCP %3; rings on %4")
+          .arg(listening.join(QStringLiteral(", ")))
+          .arg(searchPort)
+          .arg(cid.tcpPort())
+          .arg(rings.port()));
+  say(QStringLiteral("database %1; Ctrl+C ends").arg(p.value(database)));
+
+  std::signal(SIGINT, onStopSignal);
+  std::signal(SIGTERM, onStopSignal);
+  std::signal(SIGHUP, onStopSignal);
+  const int lifetimeMs = p.value(seconds).toInt() * 1000;
+  QElapsedTimer running;
+  running.start();
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, &app, [&] {
+    // The request logs of the doubles are kept for tests; here they are only let go.
+    for (auto &s : servers) s->clear();
+    rings.clear();
+    if (gStop.load() || (lifetimeMs > 0 && running.hasExpired(lifetimeMs))) app.quit();
+  });
+  tick.start(100);
+  app.exec();
+  say(QStringLiteral("stopped"));
+  return 0;
+}
