@@ -57,6 +57,16 @@ using WindowFactory = std::function<QObject *(QWidget *owner, const WindowArgs &
 using WindowReopen = std::function<void(QObject *window, const WindowArgs &args)>;
 
 struct WindowRegistration {
+  WindowRegistration() = default;
+  WindowRegistration(QString className, QString title, WindowUse use, WindowFactory factory,
+                     WindowReopen reopen = {}, bool standIn = false)
+      : className(std::move(className)),
+        title(std::move(title)),
+        use(use),
+        factory(std::move(factory)),
+        reopen(std::move(reopen)),
+        standIn(standIn) {}
+
   QString className;  // the system's class name, the registry key (Tfrm_DRAV2_S2A)
   QString title;      // the Korean window title; set when the window gives itself none
   WindowUse use = WindowUse::PerUse;
