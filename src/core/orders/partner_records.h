@@ -26,9 +26,6 @@ bool AddKmcOrder(DbConnection &db, int grpNo, const QString &comNo, const QStrin
 // Deletes the order's platform record: 1 done (also when there was none), 255 on a database error.
 int DeleteKmcOrder(DbConnection &db, int orderNo);
 
-// The company's partner-share class 1, 2 or 3 (its share agreement's kind); 0 when it has none.
-int GetShareClass(DbConnection &db, const QString &comNo);
-
 // The state of the order's latest hand-over to the partner network (newest s_time first):
 // 1 passed with a partner order number and still "대기", "접수", "배차" or without state;
 // -101 "운행", -102 "완료", -103 any other state; 0 without a hand-over, one not passed, or on a
