@@ -3,7 +3,6 @@
 #include "core/app_context.h"
 #include "core/data/dm.h"
 #include "core/geo/geo_formulas.h"
-#include "orderentry/order_frame.h"
 #include "orderentry/order_history_text.h"
 #include "platform/naver_geo.h"
 
@@ -75,12 +74,13 @@ void InstallGeoServices() {
     return App().DRAV2_m_DM && GetDongLatLon(App().DRAV2_m_DM->DRAVDB, areaCode, lat, lon);
   };
   s.straightKm = &CalcDistanceKm;
-  FrameHooks().geocode = [](const QString &address) -> std::optional<std::pair<double, double>> {
-    qint64 lon = 0;
-    qint64 lat = 0;
-    if (!NaverGeoLib().AddrSearchPos(address, lon, lat)) return std::nullopt;
-    return std::make_pair(lat / 10000.0, lon / 10000.0);
-  };
+}
+
+std::optional<std::pair<double, double>> FindAddressPoint(const QString &address) {
+  qint64 lon = 0;
+  qint64 lat = 0;
+  if (!NaverGeoLib().AddrSearchPos(address, lon, lat)) return std::nullopt;
+  return std::make_pair(lat / 10000.0, lon / 10000.0);
 }
 
 }  // namespace drav

@@ -69,8 +69,11 @@ inline const QString kDefaultGeoLibrary = QStringLiteral("NaverGeo.so");
 // Loads the geocoding library from the program's folder (once, at start); its load error, empty
 // when it loaded.
 QString LoadGeoLibrary(const Settings &settings, const QString &programFolder);
-// Fills the distance services of EntryEnv() and the frame's geocode hook from the program's
-// geocoder (NaverGeoLib()), the dong points of the address table and the straight-line formula.
+// Fills the distance services of EntryEnv() from the program's geocoder (NaverGeoLib()), the dong
+// points of the address table and the straight-line formula.
 void InstallGeoServices();
+// The point of an address (latitude, longitude) by the program's geocoder; nothing when it finds
+// none.
+std::optional<std::pair<double, double>> FindAddressPoint(const QString &address);
 
 }  // namespace drav

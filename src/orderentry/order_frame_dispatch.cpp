@@ -234,7 +234,7 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   r.setValue(QStringLiteral("F_SMS_B"), yn(chk_BAECHA->isChecked()));
   r.setValue(QStringLiteral("F_SMS_P"), yn(chk_PICK->isChecked()));
   r.setValue(QStringLiteral("f_card_drv_only"), yn(CheckBox_CardDrv->isChecked()));
-  if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(r);
+  RefreshOrderMethod(r);
   // The delivery-failure outcome keeps its text in the order's cancel text.
   const bool keepText =
       keepCancelText || IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected, orderCom);

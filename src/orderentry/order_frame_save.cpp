@@ -107,7 +107,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     in.fileNumber = FlatPanel285->FlatEdit4->text();
     in.goodsKinds = FlatPanel285->chosenGoodsKinds();
   }
-  if (FrameHooks().confirmOrderData) in.confirmOrderData = [this] { return FrameHooks().confirmOrderData(*this); };
+  in.confirmOrderData = [this] { return CheckOrderData(); };
   const QString loadedStatus = session_.openedOrder.str(QStringLiteral("f_status")).trimmed();
   const QString loadedTime = session_.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
   const QString loadedDate = session_.openedOrder.str(QStringLiteral("f_last_date")).trimmed();

@@ -264,7 +264,7 @@ void Tfrm_DRAV2_S2A::orderLayout() {
   int height = showLayoutRows(variantOfCall());
   if (callData().ComIndex < 0) frame1_->SetMaskedView(true);
   frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
-  if (FrameHooks().showAllCodeButtons) FrameHooks().showAllCodeButtons(*frame1_);
+  frame1_->ShowAllCodeButtons();
   pan_M2->show();
   frame1_->show();
 

@@ -358,11 +358,8 @@ class TstOrderSave : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     FillReadyOrder(f->session().order);
     f->session().order.setValue(column, value);
-    // The totals would recompute the total from the fee; the edge lies in the total itself.
-    FrameHooks().calcOrderTotals = nullptr;
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     Named<QPushButton>(f, "XiButton_Save")->click();
-    FrameHooks() = OrderFrameHooks();
     if (message.isEmpty()) {
       QTRY_VERIFY(w.isNull());
       QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before + 1);
@@ -429,10 +426,8 @@ class TstOrderSave : public QObject {
       App().ComInitVals[0].f_com_limit = -1000000000;  // the balance passes
       App().ComInitVals[0].f_share_limit_amt = 6000000;
     }
-    FrameHooks().calcOrderTotals = nullptr;
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     f->XiButton_SaveClick(Named<QPushButton>(f, qPrintable(button)));
-    FrameHooks() = OrderFrameHooks();
     EntryEnv().distance.RegionalPricingCompanies.clear();
     QCOMPARE(shown(), QStringList{message});
     QVERIFY(w);
