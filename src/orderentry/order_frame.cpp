@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/company_env.h"
+#include "core/company/share_agreement.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/app_context.h"
@@ -433,10 +434,9 @@ QList<TDBEdit *> Tframe_S2A1::blockMemos() const {
   return memos;
 }
 
-int Tframe_S2A1::shareClassOfSelected() const {
-  if (!FrameHooks().getShareClass) return 0;
+int Tframe_S2A1::shareClassOfSelected() {
   if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return 0;
-  return FrameHooks().getShareClass(App().ComInfoList[App().CurComIndex].f_com_no.str());
+  return GetShareClass(lookupDb(), App().ComInfoList[App().CurComIndex].f_com_no.str());
 }
 
 void Tframe_S2A1::SetMaskedView(bool masked) {

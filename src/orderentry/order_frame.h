@@ -60,8 +60,6 @@ struct StoredNote;
 // built yet and the main window's telephone. The frame calls its own routines and those of the
 // layers below directly. Empty hooks do nothing (a neutral result).
 struct OrderFrameHooks {
-  // Partner-share class of a company (0 none).
-  std::function<int(const QString &comNo)> getShareClass;
   // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
   std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
   // Company setting KeepOpenStartAddress.
@@ -546,7 +544,8 @@ class Tframe_S2A1 : public QWidget {
   // The customer's rates into the session, when a customer is taken or an order is opened.
   void loadCustomerRates(int custNo);
   void finishLoad(int OrderNo);
-  int shareClassOfSelected() const;
+  // The partner-share class of the company selected in the main window (0: no agreement).
+  int shareClassOfSelected();
   void buildOptionRows(QVBoxLayout *entry, QWidget *parent);
   void buildExportPanel();
   void buildWeightedFeePanel();

@@ -114,7 +114,6 @@ class TstOrderExtras : public QObject {
  private slots:
   void init() { QVERIFY(fx_.setUp()); }
   void cleanup() {
-    FrameHooks().getShareClass = nullptr;
     EntryEnv().services = DistanceServices();
     EntryEnv().partnerOrderPrice = nullptr;
     fx_.tearDown();
@@ -360,7 +359,7 @@ class TstOrderExtras : public QObject {
       price = 23000;
       return 1;
     };
-    FrameHooks().getShareClass = [](const QString &) { return 2; };
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 2, 1)"));
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
     QVERIFY(w);
