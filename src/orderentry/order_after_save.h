@@ -4,6 +4,7 @@
 // and the report to the order board.
 #include "core/db/connection.h"
 #include "core/types/records.h"
+#include "orderentry/order_save.h"
 #include "orderentry/order_session.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 #include <functional>
 
 namespace drav {
+
+class TOpenOrder;
 
 // A saved order as the board takes it.
 struct SavedOrderReport {
@@ -37,5 +40,11 @@ struct AfterSaveLinks {
 // ties a processed card payment to the order, writes the history row against the order as opened
 // and reports the order to the board. Returns the report given to the board.
 SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, const AfterSaveLinks &links);
+
+// The partner platform's part of a posted save, for an order whose company (f_icom_no) has a share
+// agreement: "픽커공유" (WAllNone) registers the order for the platform's pickers and publishes it
+// (OrderReg); the pickers' automatic up-charging (WSGrp) drops the order's platform record and
+// publishes it so (OrderRegAutoUp). Other saves, and companies without agreement: nothing.
+void PostOrderToPartnerPlatform(DbConnection &db, TOpenOrder &link, const OrderRecord &order, SaveSender sender);
 
 }  // namespace drav

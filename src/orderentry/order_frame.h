@@ -64,8 +64,6 @@ struct OrderFrameHooks {
   std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
   // Company setting KeepOpenStartAddress.
   std::function<bool(const QString &comNo)> keepOpenStartAddress;
-  // A save posted the order: the partner platform's part of the save.
-  std::function<void(class Tframe_S2A1 &, SaveSender sender)> orderPosted;
   // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival).
   std::function<void(class Tframe_S2A1 &, int block, const QString &text)> searchArea;
   // The contact book's search ("조회").

@@ -8,6 +8,7 @@
 #include "core/orders/order_changed.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
+#include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_after_save.h"
 #include "orderentry/order_entry_env.h"
@@ -174,7 +175,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
-  if (FrameHooks().orderPosted) links.partnerPosted = [this, s] { FrameHooks().orderPosted(*this, *s); };
+  links.partnerPosted = [this, s] { PostOrderToPartnerPlatform(DRAVDB_Sub1, OpenOrderLib(), session_.order, *s); };
   links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
   FinishOrderSave(session_, check.savedStatus, links);
   auto *additional = CheckBox9;

@@ -1,8 +1,9 @@
 #pragma once
 // The partner records an order may have: its record on the partner order platform (q_kmc_order:
 // the platform's order id, its state and how far the platform has processed it) and its hand-overs
-// to the partner network (q_datapass). The board's menus and the status commands read them; every
-// value is bound, and a database error reads as "no record".
+// to the partner network (q_datapass). The board's menus and the status commands read them, the
+// status commands and the order window's save write the platform's record; every value is bound,
+// and a database error reads as "no record".
 #include <QString>
 
 namespace drav {
