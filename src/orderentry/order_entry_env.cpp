@@ -46,6 +46,7 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.weightedFeeDisabledCompanies = settings.list(kKeyWeightedFeeDisabledCompanies);
   env.deliveryFailureCompanies = settings.list(kKeyDeliveryFailureCompanies);
   env.memoPrefixCompanies = settings.list(kKeyMemoPrefixCompanies);
+  env.keepOpenStartAddressCompanies = settings.list(kKeyKeepOpenStartAddressCompanies);
   env.windowVariants.clear();
   for (const auto &[company, name] : LoadCompanyGroupPairs(settings, kKeyOrderWindowVariants))
     if (const auto variant = OrderWindowVariantNamed(name)) env.windowVariants.insert(company, *variant);

@@ -906,7 +906,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   open.orderNo = OrderNo;
   open.table = table;
   open.user = App().CurUser;
-  open.keepOpenStartAddress = FrameHooks().keepOpenStartAddress;
+  open.keepOpenStartAddressCompanies = EntryEnv().keepOpenStartAddressCompanies;
   if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
   OrderRecord &r = session_.order;
   const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();

@@ -62,8 +62,6 @@ struct StoredNote;
 struct OrderFrameHooks {
   // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
   std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
-  // Company setting KeepOpenStartAddress.
-  std::function<bool(const QString &comNo)> keepOpenStartAddress;
   // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival).
   std::function<void(class Tframe_S2A1 &, int block, const QString &text)> searchArea;
   // The contact book's search ("조회").

@@ -241,7 +241,7 @@ class TstOrderOpen : public QObject {
     in.orderNo = kOrder;
     in.table = tableOf(c, 0);
     in.user = App().CurUser;
-    in.keepOpenStartAddress = [](const QString &com) { return com == "1001"; };
+    in.keepOpenStartAddressCompanies = {"1001"};
     QVERIFY(OpenOrderForEdit(s, c, c, in));
     QVERIFY(s.RowOpen);
     QVERIFY(!s.NewOrder);

@@ -825,6 +825,34 @@ class TstOrderWindow : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // An opened order keeps its start address through a new start area when its company is listed in
+  // KeepOpenStartAddressCompanies of the settings file; the orders of other companies do not.
+  void keptStartAddressFromSettings_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("order of a listed company") << 500036 << true;   // taken by 1001
+    QTest::newRow("order of another company") << 500001 << false;  // taken by 2001
+  }
+  void keptStartAddressFromSettings() {
+    QFETCH(int, order);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drav2.conf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[OrderEntry]\nKeepOpenStartAddressCompanies=3001, 1001\n");
+    file.close();
+    LoadOrderEntryEnv(Settings(path));
+    EntryEnv().dropDownLists = false;
+    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_s_address = '서울 강남구 역삼동 1' WHERE f_no = ?", {order}));
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(order));
+    QVERIFY(w && w->orderFrame());
+    QCOMPARE(w->session().OpenStartAddress, kept ? QString("서울 강남구 역삼동 1") : QString());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   // The weighted-fee panel: opened from "합계", applied, refused for a text that is no amount.
   void weightedFee() {
     QWidget owner;
