@@ -42,6 +42,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace drav {
 
 namespace {
@@ -100,6 +102,14 @@ OrderFrameHooks &FrameHooks() {
   static OrderFrameHooks hooks;
   return hooks;
 }
+
+namespace {
+OrderFramePanels *installedPanels = nullptr;
+}  // namespace
+
+OrderFramePanels *FramePanels() { return installedPanels; }
+
+OrderFramePanels *SetFramePanels(OrderFramePanels *panels) { return std::exchange(installedPanels, panels); }
 
 DbConnection &Tframe_S2A1::lookupDb() { return funcDb(DRAVDB_Sub1); }
 

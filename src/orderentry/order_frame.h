@@ -39,6 +39,7 @@ class QVBoxLayout;
 namespace drav {
 
 class Tfrm_DRAV2_S2A;
+class Tframe_S2A1;
 class DriverActionBar;
 class DriverDirectPanel;
 class TransferPanel;
@@ -56,30 +57,42 @@ class WeightedFeePanel;
 struct SavedOrderReport;
 struct StoredNote;
 
-// What the frame calls of routines that are not order entry's own: the order panels, panels not
-// built yet and the main window's telephone. The frame calls its own routines and those of the
-// layers below directly. Empty hooks do nothing (a neutral result).
+// What the frame calls of routines that are not built yet and of the main window's telephone. The
+// frame calls its own routines and those of the layers below directly, and the order panels
+// through OrderFramePanels. Empty hooks do nothing (a neutral result).
 struct OrderFrameHooks {
   // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
   std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
-  // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival).
-  std::function<void(class Tframe_S2A1 &, int block, const QString &text)> searchArea;
   // The contact book's search ("조회").
   std::function<void(class Tframe_S2A1 &)> runContactSearch;
-  // Stores a customer card (a new one without f_cust_no) in the customer register; the number
-  // stored, 0 when the save failed.
-  std::function<int(OrderRecord &card)> saveCustomerCard;
   // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
   std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
   // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
   std::function<QLineEdit *(class Tframe_S2A1 &)> driverMessageReceiver;
-  // ---- The frame's conveniences: the telephone's click-to-call of a number, the address-code
-  // popup hidden (Up in an area edit), the contact book's search edit focused (F1).
+  // ---- The frame's conveniences: the telephone's click-to-call of a number, the contact book's
+  // search edit focused (F1).
   std::function<void(const QString &number)> makeCall;
-  std::function<void(class Tframe_S2A1 &)> hideAreaPopup;
   std::function<void(class Tframe_S2A1 &)> focusContactSearch;
 };
 OrderFrameHooks &FrameHooks();
+
+// What the frame asks of the order panels (src/orderpanels), which install theirs at start. None
+// installed: an area search finds nothing, nothing is hidden and no card is stored.
+class OrderFramePanels {
+ public:
+  virtual ~OrderFramePanels() = default;
+  // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival) with its text.
+  virtual void SearchArea(Tframe_S2A1 &frame, int block, const QString &text) = 0;
+  // Up in an area edit: the window's address-code popup hidden.
+  virtual void HideAreaPopup(Tframe_S2A1 &frame) = 0;
+  // Stores a customer card (a new one without f_cust_no) in the customer register; the number
+  // stored, 0 when the save failed.
+  virtual int SaveCustomerCard(OrderRecord &card) = 0;
+};
+// The order panels in use (nullptr: none).
+OrderFramePanels *FramePanels();
+// Installs them (nullptr: none) and returns the ones before.
+OrderFramePanels *SetFramePanels(OrderFramePanels *panels);
 
 class Tframe_S2A1 : public QWidget {
   Q_OBJECT

@@ -253,9 +253,10 @@ void Tframe_S2A1::PaintMapButton(int block, bool point) {
 }
 
 void Tframe_S2A1::SearchArea(int block) {
-  if (block < 0 || block > 2 || !FrameHooks().searchArea) return;
+  OrderFramePanels *panels = FramePanels();
+  if (block < 0 || block > 2 || !panels) return;
   const TDBEdit *edit = blockEdit(fullLayoutShown() ? 0 : 1, block, 6);
-  FrameHooks().searchArea(*this, block, edit ? edit->text() : QString());
+  panels->SearchArea(*this, block, edit ? edit->text() : QString());
 }
 
 void Tframe_S2A1::CalcOrderTotals(int focus) {

@@ -198,4 +198,25 @@ int SaveOrderBlockCustomer(OrderRecord &card) {
   return o.saved ? o.custNo : 0;
 }
 
+namespace {
+
+class OrderPanelsOfFrame : public OrderFramePanels {
+ public:
+  void SearchArea(Tframe_S2A1 &frame, int block, const QString &text) override {
+    SearchOrderBlockArea(frame, block, text);
+  }
+  void HideAreaPopup(Tframe_S2A1 &frame) override {
+    auto *popup = frame.Host ? qobject_cast<Tframe_SelectAddrCD *>(frame.Host->SelectAddrCD) : nullptr;
+    if (popup && popup->pan_ADD) popup->pan_ADD->hide();
+  }
+  int SaveCustomerCard(OrderRecord &card) override { return SaveOrderBlockCustomer(card); }
+};
+
+}  // namespace
+
+void InstallOrderFramePanels() {
+  static OrderPanelsOfFrame panels;
+  SetFramePanels(&panels);
+}
+
 }  // namespace drav

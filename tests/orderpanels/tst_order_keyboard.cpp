@@ -71,6 +71,7 @@ class TstOrderKeyboard : public QObject {
   OrderWindowFixture fx_;
   QWidget owner_;
   OrderFrameHooks saved_;
+  OrderFramePanels *savedPanels_ = nullptr;
   std::optional<GeocodingGuard> geo_;
 
   QPointer<Tfrm_DRAV2_S2A> open(int order = 0, std::optional<OrderWindowRequest> request = std::nullopt) {
@@ -87,7 +88,8 @@ class TstOrderKeyboard : public QObject {
     QVERIFY(fx_.setUp());
     App().ComInitVals[0].DfltAmtUseYN = true;  // the standard fee table prices a route
     saved_ = FrameHooks();
-    FrameHooks().searchArea = &SearchOrderBlockArea;
+    savedPanels_ = FramePanels();
+    InstallOrderFramePanels();
     geo_.emplace();
     (*geo_)->points[QString::fromUtf8(kTeheranAddress)] = {1270364, 375000};
     InstallCustomerPanel();
@@ -95,6 +97,7 @@ class TstOrderKeyboard : public QObject {
   }
   void cleanup() {
     FrameHooks() = saved_;
+    SetFramePanels(savedPanels_);
     geo_.reset();
     WindowPanels().customerPanel = nullptr;
     fx_.tearDown();
@@ -629,7 +632,6 @@ class TstOrderKeyboard : public QObject {
   // "고객저장" of a block: a new customer whose number the block takes, then an update of it; a
   // block carrying the orderer's own number changes nothing; a block without a name is refused.
   void blockCustomerSave() {
-    FrameHooks().saveCustomerCard = &SaveOrderBlockCustomer;
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
@@ -671,7 +673,6 @@ class TstOrderKeyboard : public QObject {
   // "고객저장" of the orderer: a new customer's number goes to the order, its ID and the call; a
   // second save updates it; a name of 51 bytes ending in Korean is cut before that character.
   void ordererCustomerSave() {
-    FrameHooks().saveCustomerCard = &SaveOrderBlockCustomer;
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
