@@ -4,6 +4,7 @@
 #include "core/db/query.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/partner_records.h"
+#include "core/services/services.h"
 #include "platform/open_order.h"
 #include "orderentry/order_history_text.h"
 #include "orderentry/order_save.h"
@@ -36,7 +37,8 @@ SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, co
   OrderHistoryInput history;
   history.tableKind = s.TableKind;
   WriteOrderHistory(links.db, links.historyDb, s.openedOrder, r, history);
-  if (links.reportToBoard) links.reportToBoard(report);
+  if (OrderBoardSink *board = Services().orderBoard)
+    board->OrderSaved(QString::number(report.orderNo), report.status, report.tableKind, report.isNew);
   return report;
 }
 

@@ -30,15 +30,14 @@ struct AfterSaveLinks {
   TUser_Info user;          // the operator whose lock is given back
   // The partner platform's part of the save (none: nothing).
   std::function<void()> partnerPosted;
-  // Tells the order board about the saved order (none: nothing).
-  std::function<void(const SavedOrderReport &)> reportToBoard;
 };
 
 // Runs the steps after the session's order was posted with the status `savedStatus`: marks the row
 // unmodified, writes the order number into the call, runs the partner part, gives back the lock
 // (the window's close leaves it then), binds the virtual account and keeps it as the one opened,
 // ties a processed card payment to the order, writes the history row against the order as opened
-// and reports the order to the board. Returns the report given to the board.
+// and reports the order to the main window's board (Services().orderBoard, when there is one).
+// Returns the report given to the board.
 SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, const AfterSaveLinks &links);
 
 // The partner platform's part of a posted save, for an order whose company (f_icom_no) has a share

@@ -54,7 +54,6 @@ class OrderActionBar;
 class OrderTitleBar;
 class SurchargeAmountPanel;
 class WeightedFeePanel;
-struct SavedOrderReport;
 struct StoredNote;
 
 // What the frame calls of routines that are not built yet and of the main window's telephone. The
@@ -547,8 +546,6 @@ class Tframe_S2A1 : public QWidget {
   void setAlert(bool visible, const QString &text);
   void startNewOrder(const QString &table);
   void showDefaultCar(const QString &car);
-  // Tells the order board of the main window about a saved order.
-  void reportSavedToBoard(const SavedOrderReport &saved);
   bool openExistingOrder(int OrderNo, const QString &table, int TableKind);
   // The customer's rates into the session, when a customer is taken or an order is opened.
   void loadCustomerRates(int custNo);

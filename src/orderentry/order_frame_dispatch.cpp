@@ -251,11 +251,10 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   if (r.toInt(QStringLiteral("f_today_no")) < 1)
     r.setValue(QStringLiteral("f_today_no"), GetTodayOrderNo(numbersDb, post.comNo, post.comsNo).toInt());
 
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
   // A partner-locked order: the order link is told of the change.
   if (session_.PartnerLocked)
     links.partnerPosted = [this] { OpenOrderLib().OrderModify(session_.order.toInt(QStringLiteral("f_no"))); };
-  links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
   const DispatchedSaveOutcome out = SaveDispatchedOrder(session_, post, links, keepText);
   if (!out.saved) {
     if (out.unreachable)

@@ -20,7 +20,6 @@
 #include "orderentry/order_history_text.h"
 #include "orderentry/order_save.h"
 #include "orderentry/order_window.h"
-#include "core/services/services.h"
 #include "shell/board/board_settings.h"
 #include "shell/startup.h"
 #include "shell/shell_context.h"
@@ -174,18 +173,12 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   }
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
   links.partnerPosted = [this, s] { PostOrderToPartnerPlatform(DRAVDB_Sub1, OpenOrderLib(), session_.order, *s); };
-  links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
   FinishOrderSave(session_, check.savedStatus, links);
   auto *additional = CheckBox9;
   if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
   Host->close();
-}
-
-void Tframe_S2A1::reportSavedToBoard(const SavedOrderReport &saved) {
-  if (OrderBoardSink *board = Services().orderBoard)
-    board->OrderSaved(QString::number(saved.orderNo), saved.status, saved.tableKind, saved.isNew);
 }
 
 }  // namespace drav
