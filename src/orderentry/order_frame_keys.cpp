@@ -328,7 +328,7 @@ void Tframe_S2A1::bindBlockKeys() {
 void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {
   if (!Host) return;
   Host->CreateSubFrame(2);
-  if (auto *panel = dynamic_cast<CustomerPanelApi *>(Host->subFrame(2))) panel->SearchFor(target, text.trimmed());
+  if (CustomerPanelApi *panel = Host->customerPanel()) panel->SearchFor(target, text.trimmed());
 }
 
 void Tframe_S2A1::ClearDataEdit(QLineEdit *edit) {

@@ -280,7 +280,7 @@ void Tframe_S2A1::FrequentPlacePicked(int row) {
 
 void Tframe_S2A1::FlatButton36Click(int tag) {
   if (!session_.RowOpen || !Host) return;
-  auto *map = dynamic_cast<MapFrameApi *>(Host->mapFrame());
+  MapFrameApi *map = Host->mapFrame();
   if (!map) return;
   QPoint at(30, Panel1xx->y() + 3);
   if (tag <= 2 && pan_ACPT1xx->parentWidget())
