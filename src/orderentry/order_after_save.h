@@ -40,8 +40,8 @@ struct AfterSaveLinks {
 // Returns the report given to the board.
 SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, const AfterSaveLinks &links);
 
-// The partner platform's part of a posted save, for an order whose company (f_icom_no) has a share
-// agreement: "픽커공유" (WAllNone) registers the order for the platform's pickers and publishes it
+// What the partner platform is told of a posted save, for an order whose company (f_icom_no) has a
+// share agreement: "픽커공유" (WAllNone) registers the order for the platform's pickers and publishes it
 // (OrderReg); the pickers' automatic up-charging (WSGrp) drops the order's platform record and
 // publishes it so (OrderRegAutoUp). Other saves, and companies without agreement: nothing.
 void PostOrderToPartnerPlatform(DbConnection &db, TOpenOrder &link, const OrderRecord &order, SaveSender sender);

@@ -56,7 +56,7 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &text);
 // frame's SaveCustomerCard); the number stored, 0 on failure.
 int SaveOrderBlockCustomer(OrderRecord &card);
 
-// Installs the order panels' part of the order frame (OrderFramePanels): the area search, the
+// Installs what the order panels do for the order frame (OrderFramePanels): the area search, the
 // address-code popup hidden, a block's customer card stored.
 void InstallOrderFramePanels();
 
