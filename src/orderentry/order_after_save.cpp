@@ -1,7 +1,11 @@
 #include "orderentry/order_after_save.h"
 
+#include "core/company/share_agreement.h"
 #include "core/db/query.h"
 #include "core/orders/order_lock.h"
+#include "core/orders/partner_records.h"
+#include "core/services/services.h"
+#include "platform/open_order.h"
 #include "orderentry/order_history_text.h"
 #include "orderentry/order_save.h"
 
@@ -33,8 +37,24 @@ SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, co
   OrderHistoryInput history;
   history.tableKind = s.TableKind;
   WriteOrderHistory(links.db, links.historyDb, s.openedOrder, r, history);
-  if (links.reportToBoard) links.reportToBoard(report);
+  if (OrderBoardSink *board = Services().orderBoard)
+    board->OrderSaved(QString::number(report.orderNo), report.status, report.tableKind, report.isNew);
   return report;
+}
+
+void PostOrderToPartnerPlatform(DbConnection &db, TOpenOrder &link, const OrderRecord &order, SaveSender sender) {
+  if (sender != SaveSender::WAllNone && sender != SaveSender::WSGrp) return;
+  const QString comNo = order.str(QStringLiteral("f_icom_no")).trimmed();
+  if (GetCompanyShareKind(db, comNo) <= 0) return;
+  const int orderNo = order.toInt(QStringLiteral("f_no"));
+  if (sender == SaveSender::WAllNone) {
+    AddKmcOrder(db, order.toInt(QStringLiteral("f_iGRP_NO")), comNo, order.str(QStringLiteral("f_icoms_no")).trimmed(),
+                orderNo);
+    link.OrderReg(orderNo);
+  } else {
+    DeleteKmcOrder(db, orderNo);
+    link.OrderRegAutoUp(orderNo);
+  }
 }
 
 }  // namespace drav

@@ -4,6 +4,7 @@
 // and the report to the order board.
 #include "core/db/connection.h"
 #include "core/types/records.h"
+#include "orderentry/order_save.h"
 #include "orderentry/order_session.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 #include <functional>
 
 namespace drav {
+
+class TOpenOrder;
 
 // A saved order as the board takes it.
 struct SavedOrderReport {
@@ -27,15 +30,20 @@ struct AfterSaveLinks {
   TUser_Info user;          // the operator whose lock is given back
   // The partner platform's part of the save (none: nothing).
   std::function<void()> partnerPosted;
-  // Tells the order board about the saved order (none: nothing).
-  std::function<void(const SavedOrderReport &)> reportToBoard;
 };
 
 // Runs the steps after the session's order was posted with the status `savedStatus`: marks the row
 // unmodified, writes the order number into the call, runs the partner part, gives back the lock
 // (the window's close leaves it then), binds the virtual account and keeps it as the one opened,
 // ties a processed card payment to the order, writes the history row against the order as opened
-// and reports the order to the board. Returns the report given to the board.
+// and reports the order to the main window's board (Services().orderBoard, when there is one).
+// Returns the report given to the board.
 SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, const AfterSaveLinks &links);
+
+// What the partner platform is told of a posted save, for an order whose company (f_icom_no) has a
+// share agreement: "픽커공유" (WAllNone) registers the order for the platform's pickers and publishes it
+// (OrderReg); the pickers' automatic up-charging (WSGrp) drops the order's platform record and
+// publishes it so (OrderRegAutoUp). Other saves, and companies without agreement: nothing.
+void PostOrderToPartnerPlatform(DbConnection &db, TOpenOrder &link, const OrderRecord &order, SaveSender sender);
 
 }  // namespace drav

@@ -3,7 +3,6 @@
 #include "core/app_context.h"
 #include "core/data/dm.h"
 #include "core/geo/geo_formulas.h"
-#include "orderentry/order_frame.h"
 #include "orderentry/order_history_text.h"
 #include "platform/naver_geo.h"
 
@@ -47,6 +46,7 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.weightedFeeDisabledCompanies = settings.list(kKeyWeightedFeeDisabledCompanies);
   env.deliveryFailureCompanies = settings.list(kKeyDeliveryFailureCompanies);
   env.memoPrefixCompanies = settings.list(kKeyMemoPrefixCompanies);
+  env.keepOpenStartAddressCompanies = settings.list(kKeyKeepOpenStartAddressCompanies);
   env.windowVariants.clear();
   for (const auto &[company, name] : LoadCompanyGroupPairs(settings, kKeyOrderWindowVariants))
     if (const auto variant = OrderWindowVariantNamed(name)) env.windowVariants.insert(company, *variant);
@@ -75,12 +75,13 @@ void InstallGeoServices() {
     return App().DRAV2_m_DM && GetDongLatLon(App().DRAV2_m_DM->DRAVDB, areaCode, lat, lon);
   };
   s.straightKm = &CalcDistanceKm;
-  FrameHooks().geocode = [](const QString &address) -> std::optional<std::pair<double, double>> {
-    qint64 lon = 0;
-    qint64 lat = 0;
-    if (!NaverGeoLib().AddrSearchPos(address, lon, lat)) return std::nullopt;
-    return std::make_pair(lat / 10000.0, lon / 10000.0);
-  };
+}
+
+std::optional<std::pair<double, double>> FindAddressPoint(const QString &address) {
+  qint64 lon = 0;
+  qint64 lat = 0;
+  if (!NaverGeoLib().AddrSearchPos(address, lon, lat)) return std::nullopt;
+  return std::make_pair(lat / 10000.0, lon / 10000.0);
 }
 
 }  // namespace drav

@@ -31,6 +31,9 @@ struct OrderEntryEnv {
   QStringList deliveryFailureCompanies;
   // Companies whose "오더메모" puts "M / " before the order memo.
   QStringList memoPrefixCompanies;
+  // Companies whose orders keep the start address they were opened with when the start area is
+  // chosen again (the company setting KeepOpenStartAddress).
+  QStringList keepOpenStartAddressCompanies;
   // The order window's layout variant by company code, or by company and branch code ("1001100").
   QHash<QString, OrderWindowVariant> windowVariants;
   // Wiring, kept by a reset of the run: the route services of the address tools (filled from the
@@ -49,6 +52,7 @@ inline const QString kKeyFileNumberCustomerGroups = QStringLiteral("OrderEntry/F
 inline const QString kKeyWeightedFeeDisabledCompanies = QStringLiteral("OrderEntry/WeightedFeeDisabledCompanies");
 inline const QString kKeyDeliveryFailureCompanies = QStringLiteral("OrderEntry/DeliveryFailureCompanies");
 inline const QString kKeyMemoPrefixCompanies = QStringLiteral("OrderEntry/MemoPrefixCompanies");
+inline const QString kKeyKeepOpenStartAddressCompanies = QStringLiteral("OrderEntry/KeepOpenStartAddressCompanies");
 // "company:variant" pairs of the order window's layout (variants by name: TrackNumber, TrackMemo,
 // TrackMemoFull, CompactFee; Standard for the rest).
 inline const QString kKeyOrderWindowVariants = QStringLiteral("OrderEntry/WindowVariants");
@@ -69,8 +73,11 @@ inline const QString kDefaultGeoLibrary = QStringLiteral("NaverGeo.so");
 // Loads the geocoding library from the program's folder (once, at start); its load error, empty
 // when it loaded.
 QString LoadGeoLibrary(const Settings &settings, const QString &programFolder);
-// Fills the distance services of EntryEnv() and the frame's geocode hook from the program's
-// geocoder (NaverGeoLib()), the dong points of the address table and the straight-line formula.
+// Fills the distance services of EntryEnv() from the program's geocoder (NaverGeoLib()), the dong
+// points of the address table and the straight-line formula.
 void InstallGeoServices();
+// The point of an address (latitude, longitude) by the program's geocoder; nothing when it finds
+// none.
+std::optional<std::pair<double, double>> FindAddressPoint(const QString &address);
 
 }  // namespace drav

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/company_env.h"
+#include "core/company/share_agreement.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/app_context.h"
@@ -15,6 +16,7 @@
 #include "orderentry/order_contact_block.h"
 #include "orderentry/order_customer.h"
 #include "orderentry/order_distance.h"
+#include "orderentry/order_entry_env.h"
 #include "orderentry/order_open.h"
 #include "orderentry/order_side_panels.h"
 #include "orderentry/order_title_bar.h"
@@ -39,6 +41,8 @@
 #include <QStyleOptionFrame>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace drav {
 
@@ -89,33 +93,23 @@ DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().D
 }  // namespace
 
 OrderFrameHooks &FrameHooks() {
-  static OrderFrameHooks hooks = [] {
-    OrderFrameHooks h;
-    // The order entry's own routines; the panels, pricing and partner links fill the rest.
-    h.refreshOrderMethod = &RefreshOrderMethod;
-    h.applyCustomer = [](Tframe_S2A1 &frame, const QSqlRecord &customer, int flag) {
-      frame.ApplyCustomerRow(customer, flag);
-    };
-    h.showAllCodeButtons = [](Tframe_S2A1 &frame) { frame.ShowAllCodeButtons(); };
-    h.calcOrderTotals = [](Tframe_S2A1 &frame, int focus) { frame.RunOrderTotals(focus); };
-    h.buildCarTagText = [](Tframe_S2A1 &frame) { frame.BuildCarTagText(); };
-    h.calcOrderFee = [](Tframe_S2A1 &frame) { frame.CalcOrderFee(); };
-    h.showFrequentPlaces = [](Tframe_S2A1 &frame, int block) { frame.ShowFrequentPlacesPanel(block); };
-    h.updatePlaceholders = [](Tframe_S2A1 &frame) { frame.RefreshPlaceholders(); };
-    h.basicFeeChanged = [](Tframe_S2A1 &frame, qint64 remembered) { frame.BasicFeeExit(remembered); };
-    h.buildDriverPositionTexts = [](Tframe_S2A1 &frame) { frame.BuildDriverPositionTexts(); };
-    h.confirmOrderData = [](Tframe_S2A1 &frame) { return frame.CheckOrderData(); };
-    h.showPartnerPrice = [](Tframe_S2A1 &frame) { frame.ShowPartnerPrice(); };
-    h.autoSelectDriverGroup = [](Tframe_S2A1 &frame) { frame.AutoDriverGroup(); };
-    h.loadCustomerRates = [](Tframe_S2A1 &frame, int custNo) {
-      LoadCustomerRates(frame.DRAVDB_Sub1, nullptr, custNo, frame.session().Rates, frame.session().CallData);
-    };
-    return h;
-  }();
+  static OrderFrameHooks hooks;
   return hooks;
 }
 
+namespace {
+OrderFramePanels *installedPanels = nullptr;
+}  // namespace
+
+OrderFramePanels *FramePanels() { return installedPanels; }
+
+OrderFramePanels *SetFramePanels(OrderFramePanels *panels) { return std::exchange(installedPanels, panels); }
+
 DbConnection &Tframe_S2A1::lookupDb() { return funcDb(DRAVDB_Sub1); }
+
+void Tframe_S2A1::loadCustomerRates(int custNo) {
+  LoadCustomerRates(DRAVDB_Sub1, nullptr, custNo, session_.Rates, session_.CallData);
+}
 
 // ---------------------------------------------------------------- helpers
 
@@ -444,10 +438,9 @@ QList<TDBEdit *> Tframe_S2A1::blockMemos() const {
   return memos;
 }
 
-int Tframe_S2A1::shareClassOfSelected() const {
-  if (!FrameHooks().getShareClass) return 0;
+int Tframe_S2A1::shareClassOfSelected() {
   if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return 0;
-  return FrameHooks().getShareClass(App().ComInfoList[App().CurComIndex].f_com_no.str());
+  return GetShareClass(lookupDb(), App().ComInfoList[App().CurComIndex].f_com_no.str());
 }
 
 void Tframe_S2A1::SetMaskedView(bool masked) {
@@ -563,8 +556,8 @@ void Tframe_S2A1::bindEdits() {
     e->installEventFilter(this);
     connect(e, &QLineEdit::editingFinished, this, [this, e] {
       if (!session_.RowOpen) return;
-      if (e->objectName() == QLatin1String("DBEdit56") && FrameHooks().basicFeeChanged)
-        FrameHooks().basicFeeChanged(*this, RememberedBasicFee);
+      if (e->objectName() == QLatin1String("DBEdit56"))
+        BasicFeeExit(RememberedBasicFee);
       else
         CalcOrderTotals(0);
     });
@@ -719,7 +712,7 @@ void Tframe_S2A1::setAlert(bool visible, const QString &text) {
 }
 
 void Tframe_S2A1::CustomerChosen(const QSqlRecord &customer, int flag) {
-  if (FrameHooks().applyCustomer) FrameHooks().applyCustomer(*this, customer, flag);
+  ApplyCustomerRow(customer, flag);
   ShowRecord();
 }
 
@@ -808,14 +801,13 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     if (call.CopyMode && session_.copySource) {
       r = CopiedOrderRecord(q.fieldNames(), *session_.copySource, ctx);
       if (call.CopyFlag) CheckBox9->setChecked(true);
-      if (r.toInt(QStringLiteral("f_cust_no")) > 0 && FrameHooks().loadCustomerRates)
-        FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
+      if (r.toInt(QStringLiteral("f_cust_no")) > 0) loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
     } else {
       r = NewOrderRecord(q.fieldNames(), ctx);
       showDefaultCar(r.str(QStringLiteral("f_car")));
       session_.clearTexts();
     }
-    if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(r);
+    RefreshOrderMethod(r);
     ApplyCompanyLimits(r, init);
     auto *real = pan_amt_choice->btnRealCost;
     real->setText(QStringLiteral("탁송료"));
@@ -917,7 +909,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   open.orderNo = OrderNo;
   open.table = table;
   open.user = App().CurUser;
-  open.keepOpenStartAddress = FrameHooks().keepOpenStartAddress;
+  open.keepOpenStartAddressCompanies = EntryEnv().keepOpenStartAddressCompanies;
   if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
   OrderRecord &r = session_.order;
   const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
@@ -944,7 +936,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   CheckBox_Reserve->setChecked(reserved);
   // Accepter and the customer's rates.
   FlatPanel44->pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
-  if (FrameHooks().loadCustomerRates) FrameHooks().loadCustomerRates(*this, r.toInt(QStringLiteral("f_cust_no")));
+  loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
   // Message ticks of finish, dispatch and pickup.
   chk_FiNiSH->setChecked(yn01(r, "F_SMS"));
   chk_BAECHA->setChecked(yn01(r, "F_SMS_B"));
@@ -968,7 +960,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
                                QStringLiteral("기타")};
   notc->setText(notKind >= 1 && notKind <= 4 ? notNames[notKind - 1] : notNames[0]);
   notc->setProperty("tag", notKind >= 1 && notKind <= 4 ? notKind : 1);
-  LocateOrderPoints(r, FrameHooks().geocode);
+  LocateOrderPoints(r, &FindAddressPoint);
   // Buttons by how the operator relates to the order.
   const int idx = call.ComIndex;
   const TCom_Info com = idx >= 0 && idx < App().ComInfoList.size() ? App().ComInfoList[idx] : TCom_Info();
@@ -1004,7 +996,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
   l5->setStyleSheet(checkOn ? QStringLiteral("background: rgb(255, 255, 128)")
                             : QStringLiteral("background: rgb(255, 98, 21)"));
-  if (FrameHooks().buildCarTagText) FrameHooks().buildCarTagText(*this);
+  BuildCarTagText();
   session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
   Host->ShowInsungState(true);
   cb_e_cust_Sms->setChecked(yn01(r, "f_e_cust_sms"));
@@ -1062,8 +1054,8 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   Host->SetFreightMode(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
   // An order without total is priced now.
   if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
-    if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(*this);
-    if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, 0);
+    CalcOrderFee();
+    RunOrderTotals(0);
   }
   // An order whose tracking memo lists several numbers keeps its tracking number.
   DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));

@@ -39,6 +39,7 @@ class QVBoxLayout;
 namespace drav {
 
 class Tfrm_DRAV2_S2A;
+class Tframe_S2A1;
 class DriverActionBar;
 class DriverDirectPanel;
 class TransferPanel;
@@ -53,65 +54,44 @@ class OrderActionBar;
 class OrderTitleBar;
 class SurchargeAmountPanel;
 class WeightedFeePanel;
-struct SavedOrderReport;
 struct StoredNote;
 
-// What the frame calls of the routines other parts of the order entry provide. Empty hooks do
-// nothing (a neutral result).
+// What the frame calls of routines that are not built yet and of the main window's telephone. The
+// frame calls its own routines and those of the layers below directly, and the order panels
+// through OrderFramePanels. Empty hooks do nothing (a neutral result).
 struct OrderFrameHooks {
-  // A customer was taken into the order (customer row, flag).
-  std::function<void(class Tframe_S2A1 &, const QSqlRecord &, int)> applyCustomer;
-  // The customer's rates into the window, when a customer is taken or an order is opened.
-  std::function<void(class Tframe_S2A1 &, int custNo)> loadCustomerRates;
-  // f_ord_PDA from vehicle and trip type.
-  std::function<void(OrderRecord &)> refreshOrderMethod;
-  std::function<void(class Tframe_S2A1 &)> calcOrderFee;
-  std::function<void(class Tframe_S2A1 &, int)> calcOrderTotals;
-  std::function<void(class Tframe_S2A1 &)> showAllCodeButtons;
-  std::function<void(class Tframe_S2A1 &)> buildCarTagText;
-  // Partner-share class of a company (0 none).
-  std::function<int(const QString &comNo)> getShareClass;
   // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
   std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
-  // Point of an address (latitude, longitude); nothing when not found.
-  std::function<std::optional<std::pair<double, double>>(const QString &address)> geocode;
-  // Company setting KeepOpenStartAddress.
-  std::function<bool(const QString &comNo)> keepOpenStartAddress;
-  // The drivers' position texts of the blocks (then the totals).
-  std::function<void(class Tframe_S2A1 &)> buildDriverPositionTexts;
-  // The window's order data check before a save: true when the save must stop.
-  std::function<bool(class Tframe_S2A1 &)> confirmOrderData;
-  // A save posted the order: the partner platform's part of the save.
-  std::function<void(class Tframe_S2A1 &, SaveSender sender)> orderPosted;
-  // The automatic driver group of the order's route.
-  std::function<void(class Tframe_S2A1 &)> autoSelectDriverGroup;
-  // The partner platform's price quote.
-  std::function<void(class Tframe_S2A1 &)> showPartnerPrice;
-  // The basic-fee edit was left (the fee as it was on entering): store it as the standard fee
-  // where the user may, take it as the applied fee, and run the totals.
-  std::function<void(class Tframe_S2A1 &, qint64 remembered)> basicFeeChanged;
-  // The placeholders of the contact blocks after a place changed, and the frequent places of the
-  // start (1) or arrival (2) block.
-  std::function<void(class Tframe_S2A1 &)> updatePlaceholders;
-  std::function<void(class Tframe_S2A1 &, int kind)> showFrequentPlaces;
-  // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival).
-  std::function<void(class Tframe_S2A1 &, int block, const QString &text)> searchArea;
   // The contact book's search ("조회").
   std::function<void(class Tframe_S2A1 &)> runContactSearch;
-  // Stores a customer card (a new one without f_cust_no) in the customer register; the number
-  // stored, 0 when the save failed.
-  std::function<int(OrderRecord &card)> saveCustomerCard;
   // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
   std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
   // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
   std::function<QLineEdit *(class Tframe_S2A1 &)> driverMessageReceiver;
-  // ---- The frame's conveniences: the telephone's click-to-call of a number, the address-code
-  // popup hidden (Up in an area edit), the contact book's search edit focused (F1).
+  // ---- The frame's conveniences: the telephone's click-to-call of a number, the contact book's
+  // search edit focused (F1).
   std::function<void(const QString &number)> makeCall;
-  std::function<void(class Tframe_S2A1 &)> hideAreaPopup;
   std::function<void(class Tframe_S2A1 &)> focusContactSearch;
 };
 OrderFrameHooks &FrameHooks();
+
+// What the frame asks of the order panels (src/orderpanels), which install theirs at start. None
+// installed: an area search finds nothing, nothing is hidden and no card is stored.
+class OrderFramePanels {
+ public:
+  virtual ~OrderFramePanels() = default;
+  // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival) with its text.
+  virtual void SearchArea(Tframe_S2A1 &frame, int block, const QString &text) = 0;
+  // Up in an area edit: the window's address-code popup hidden.
+  virtual void HideAreaPopup(Tframe_S2A1 &frame) = 0;
+  // Stores a customer card (a new one without f_cust_no) in the customer register; the number
+  // stored, 0 when the save failed.
+  virtual int SaveCustomerCard(OrderRecord &card) = 0;
+};
+// The order panels in use (nullptr: none).
+OrderFramePanels *FramePanels();
+// Installs them (nullptr: none) and returns the ones before.
+OrderFramePanels *SetFramePanels(OrderFramePanels *panels);
 
 class Tframe_S2A1 : public QWidget {
   Q_OBJECT
@@ -290,7 +270,8 @@ class Tframe_S2A1 : public QWidget {
   QListWidget *FrequentPlacesList = nullptr;
   int FrequentPlacesBlock = 1;
   void ShowFrequentPlacesPanel(int block);
-  // Follow-ups of a changed place (through the hooks; nothing while they are empty).
+  // Follow-ups of a changed place: the memos' captions, and the frequent places of the start (1) or
+  // arrival (2) block.
   void UpdatePlaceholders();
   void ShowFrequentPlaces(int kind);
   // The map-coordinate button of a block (0 orderer, 1 start, 2 arrival).
@@ -333,16 +314,16 @@ class Tframe_S2A1 : public QWidget {
   void ShowAllCodeButtons();
   // The freight option lists of both layouts from f_car_option.
   void ShowCarOptions();
-  // Re-pricing: vehicle tag text, fee, totals (through the hooks).
+  // Re-pricing: vehicle tag text, fee, totals.
   void Reprice();
   void CalcOrderTotals(int focus);
   // The distance display: map-button colours, distance texts, the block customer buttons.
   void ShowDistance(const DistanceDisplay &d);
   // Distances and coordinates of the order, then the display.
   void UpdateDistance();
-  // Applies a customer row to the order (the default of the applyCustomer hook).
+  // Applies a customer row to the order.
   void ApplyCustomerRow(const QSqlRecord &customer, int flag);
-  // The totals of the order (the default of the calcOrderTotals hook) and the group's credit limit.
+  // The totals of the order (CalcOrderTotals shows them) and the group's credit limit.
   void RunOrderTotals(int focus);
   void ShowCreditLimitDisplay();
   // The connection of the shared look-ups (the data module's, else the frame's own).
@@ -363,8 +344,7 @@ class Tframe_S2A1 : public QWidget {
   void XiButton22Click();
   void XiButton34Click();
   void XiButton2Click();
-  // The captions over the empty memos (" 주소", " 약도설명", " 업체특징") drawn again after a place changed (the default of
-  // the updatePlaceholders hook).
+  // The captions over the empty memos (" 주소", " 약도설명", " 업체특징") drawn again after a place changed.
   void RefreshPlaceholders();
   // Every "닫기" of the frame's pop-up panels: all of them hidden.
   void FlatButton20Click();
@@ -399,7 +379,7 @@ class Tframe_S2A1 : public QWidget {
   QWidget *ruleWidget(const QString &name) const;
 
   // The fee of the order from the previous order, distance pricing or the standard tables, then
-  // the displays that follow from it (the default of the calcOrderFee hook).
+  // the displays that follow from it.
   void CalcOrderFee();
   // The association's reference fee of the route (FlatPanel15).
   void ShowReferenceFee();
@@ -566,11 +546,12 @@ class Tframe_S2A1 : public QWidget {
   void setAlert(bool visible, const QString &text);
   void startNewOrder(const QString &table);
   void showDefaultCar(const QString &car);
-  // Tells the order board of the main window about a saved order.
-  void reportSavedToBoard(const SavedOrderReport &saved);
   bool openExistingOrder(int OrderNo, const QString &table, int TableKind);
+  // The customer's rates into the session, when a customer is taken or an order is opened.
+  void loadCustomerRates(int custNo);
   void finishLoad(int OrderNo);
-  int shareClassOfSelected() const;
+  // The partner-share class of the company selected in the main window (0: no agreement).
+  int shareClassOfSelected();
   void buildOptionRows(QVBoxLayout *entry, QWidget *parent);
   void buildExportPanel();
   void buildWeightedFeePanel();

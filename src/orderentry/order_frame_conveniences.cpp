@@ -402,7 +402,7 @@ void Tframe_S2A1::FlatButton46Click(int block) {
 
 bool Tframe_S2A1::AreaEditKeyDown(int block, int key) {
   if (key == Qt::Key_Up) {
-    if (FrameHooks().hideAreaPopup) FrameHooks().hideAreaPopup(*this);
+    if (OrderFramePanels *panels = FramePanels()) panels->HideAreaPopup(*this);
     blockEdit(fullLayoutShown() ? 0 : 1, block, 0)->setFocus();
     return true;
   }

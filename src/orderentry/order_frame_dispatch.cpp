@@ -234,7 +234,7 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   r.setValue(QStringLiteral("F_SMS_B"), yn(chk_BAECHA->isChecked()));
   r.setValue(QStringLiteral("F_SMS_P"), yn(chk_PICK->isChecked()));
   r.setValue(QStringLiteral("f_card_drv_only"), yn(CheckBox_CardDrv->isChecked()));
-  if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(r);
+  RefreshOrderMethod(r);
   // The delivery-failure outcome keeps its text in the order's cancel text.
   const bool keepText =
       keepCancelText || IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected, orderCom);
@@ -251,14 +251,10 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   if (r.toInt(QStringLiteral("f_today_no")) < 1)
     r.setValue(QStringLiteral("f_today_no"), GetTodayOrderNo(numbersDb, post.comNo, post.comsNo).toInt());
 
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
-  // A partner-locked order: the partner platform's change request, then the order link is told.
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
+  // A partner-locked order: the order link is told of the change.
   if (session_.PartnerLocked)
-    links.partnerPosted = [this] {
-      if (FrameHooks().orderPosted) FrameHooks().orderPosted(*this, SaveSender::Save);
-      OpenOrderLib().OrderModify(session_.order.toInt(QStringLiteral("f_no")));
-    };
-  links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
+    links.partnerPosted = [this] { OpenOrderLib().OrderModify(session_.order.toInt(QStringLiteral("f_no"))); };
   const DispatchedSaveOutcome out = SaveDispatchedOrder(session_, post, links, keepText);
   if (!out.saved) {
     if (out.unreachable)

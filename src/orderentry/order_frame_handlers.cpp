@@ -79,8 +79,8 @@ void Tframe_S2A1::CalcOrderFee() {
   // automatic driver group and the partner platform's quote.
   BuildDriverPositionTexts();
   UpdateDistance();
-  if (FrameHooks().autoSelectDriverGroup) FrameHooks().autoSelectDriverGroup(*this);
-  if (FrameHooks().showPartnerPrice) FrameHooks().showPartnerPrice(*this);
+  AutoDriverGroup();
+  ShowPartnerPrice();
 }
 
 void Tframe_S2A1::ShowReferenceFee() {
@@ -123,7 +123,7 @@ void Tframe_S2A1::BuildCarTagText() {
   if (!session_.RowOpen) return;
   session_.CarTagText1 = CarTagText(session_.order.str(QStringLiteral("f_car")).trimmed(),
                                            session_.order.str(QStringLiteral("f_car_code")).trimmed());
-  if (FrameHooks().refreshOrderMethod) FrameHooks().refreshOrderMethod(session_.order);
+  RefreshOrderMethod(session_.order);
 }
 
 void Tframe_S2A1::BuildDriverPositionTexts() {
@@ -235,7 +235,7 @@ void Tframe_S2A1::FlatPanel283Click() { FlatPanel285->open(); }
 void Tframe_S2A1::FlatPanel287Click(QPushButton *sender) { FlatPanel285->FlatPanel287Click(sender); }
 
 void Tframe_S2A1::CheckBox6Click() {
-  if (FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);
+  BuildDriverPositionTexts();
   ShowRecord();
 }
 

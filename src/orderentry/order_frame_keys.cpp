@@ -328,7 +328,7 @@ void Tframe_S2A1::bindBlockKeys() {
 void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {
   if (!Host) return;
   Host->CreateSubFrame(2);
-  if (auto *panel = dynamic_cast<CustomerPanelApi *>(Host->subFrame(2))) panel->SearchFor(target, text.trimmed());
+  if (CustomerPanelApi *panel = Host->customerPanel()) panel->SearchFor(target, text.trimmed());
 }
 
 void Tframe_S2A1::ClearDataEdit(QLineEdit *edit) {
@@ -601,7 +601,7 @@ void Tframe_S2A1::FlatButton37Click() {
   }
   OrderRecord card = OrdererCustomerCard(r, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
   const bool isNew = card.toInt(QStringLiteral("f_cust_no")) < 1;
-  const int saved = FrameHooks().saveCustomerCard ? FrameHooks().saveCustomerCard(card) : 0;
+  const int saved = FramePanels() ? FramePanels()->SaveCustomerCard(card) : 0;
   if (saved < 1) {
     ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
     return;
@@ -632,7 +632,7 @@ void Tframe_S2A1::FlatButton41Click(int block) {
   // The orderer's own customer is kept by the orderer's save, not by a block's.
   if (own >= 1 && own == orderer) return;
   OrderRecord card = BlockCustomerCard(r, block, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
-  const int saved = FrameHooks().saveCustomerCard ? FrameHooks().saveCustomerCard(card) : 0;
+  const int saved = FramePanels() ? FramePanels()->SaveCustomerCard(card) : 0;
   if (saved < 1) {
     ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
     return;

@@ -236,18 +236,14 @@ void Tframe_S2A1::ShowCarOptions() {
 // ---------------------------------------------------------------- re-pricing and displays
 
 void Tframe_S2A1::Reprice() {
-  if (FrameHooks().buildCarTagText) FrameHooks().buildCarTagText(*this);
-  if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(*this);
+  BuildCarTagText();
+  CalcOrderFee();
   CalcOrderTotals(0);
 }
 
-void Tframe_S2A1::UpdatePlaceholders() {
-  if (FrameHooks().updatePlaceholders) FrameHooks().updatePlaceholders(*this);
-}
+void Tframe_S2A1::UpdatePlaceholders() { RefreshPlaceholders(); }
 
-void Tframe_S2A1::ShowFrequentPlaces(int kind) {
-  if (FrameHooks().showFrequentPlaces) FrameHooks().showFrequentPlaces(*this, kind);
-}
+void Tframe_S2A1::ShowFrequentPlaces(int kind) { ShowFrequentPlacesPanel(kind); }
 
 void Tframe_S2A1::PaintMapButton(int block, bool point) {
   QPushButton *const buttons[3] = {FlatButton36, FlatButton40, FlatButton38};
@@ -257,13 +253,14 @@ void Tframe_S2A1::PaintMapButton(int block, bool point) {
 }
 
 void Tframe_S2A1::SearchArea(int block) {
-  if (block < 0 || block > 2 || !FrameHooks().searchArea) return;
+  OrderFramePanels *panels = FramePanels();
+  if (block < 0 || block > 2 || !panels) return;
   const TDBEdit *edit = blockEdit(fullLayoutShown() ? 0 : 1, block, 6);
-  FrameHooks().searchArea(*this, block, edit ? edit->text() : QString());
+  panels->SearchArea(*this, block, edit ? edit->text() : QString());
 }
 
 void Tframe_S2A1::CalcOrderTotals(int focus) {
-  if (FrameHooks().calcOrderTotals) FrameHooks().calcOrderTotals(*this, focus);
+  RunOrderTotals(focus);
   ShowRecord();
 }
 
@@ -300,7 +297,7 @@ void Tframe_S2A1::CopyCustomerToBlock(const QSqlRecord &customerRow, int block) 
   StoreEdits();
   const CustomerBlockCopy copy = drav::CopyCustomerToBlock(DRAVDB_Sub1, session_.order,
                                                           OrderRecord::fromSqlRecord(customerRow), block,
-                                                          FrameHooks().geocode);
+                                                          &FindAddressPoint);
   (copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = copy.areaText;
   ShowRecord();
   UpdatePlaceholders();
@@ -580,8 +577,8 @@ void Tframe_S2A1::FB501Change() {
 void Tframe_S2A1::FC_101Change() {
   if (!session_.RowOpen || painting_) return;
   const SurchargeOutcome o = SurchargeKindChange(session_.order, FC_101->currentIndex());
-  if (o.rebuildDriverTexts && FrameHooks().buildDriverPositionTexts) FrameHooks().buildDriverPositionTexts(*this);
-  if (o.refreshPartnerPrice && FrameHooks().showPartnerPrice) FrameHooks().showPartnerPrice(*this);
+  if (o.rebuildDriverTexts) BuildDriverPositionTexts();
+  if (o.refreshPartnerPrice) ShowPartnerPrice();
   ShowRecord();
 }
 

@@ -8,6 +8,7 @@
 #include "core/orders/order_changed.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
+#include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_after_save.h"
 #include "orderentry/order_entry_env.h"
@@ -19,7 +20,6 @@
 #include "orderentry/order_history_text.h"
 #include "orderentry/order_save.h"
 #include "orderentry/order_window.h"
-#include "core/services/services.h"
 #include "shell/board/board_settings.h"
 #include "shell/startup.h"
 #include "shell/shell_context.h"
@@ -107,7 +107,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     in.fileNumber = FlatPanel285->FlatEdit4->text();
     in.goodsKinds = FlatPanel285->chosenGoodsKinds();
   }
-  if (FrameHooks().confirmOrderData) in.confirmOrderData = [this] { return FrameHooks().confirmOrderData(*this); };
+  in.confirmOrderData = [this] { return CheckOrderData(); };
   const QString loadedStatus = session_.openedOrder.str(QStringLiteral("f_status")).trimmed();
   const QString loadedTime = session_.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
   const QString loadedDate = session_.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
@@ -173,18 +173,12 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   }
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
-  if (FrameHooks().orderPosted) links.partnerPosted = [this, s] { FrameHooks().orderPosted(*this, *s); };
-  links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
+  links.partnerPosted = [this, s] { PostOrderToPartnerPlatform(DRAVDB_Sub1, OpenOrderLib(), session_.order, *s); };
   FinishOrderSave(session_, check.savedStatus, links);
   auto *additional = CheckBox9;
   if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
   Host->close();
-}
-
-void Tframe_S2A1::reportSavedToBoard(const SavedOrderReport &saved) {
-  if (OrderBoardSink *board = Services().orderBoard)
-    board->OrderSaved(QString::number(saved.orderNo), saved.status, saved.tableKind, saved.isNew);
 }
 
 }  // namespace drav

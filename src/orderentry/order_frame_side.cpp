@@ -280,7 +280,7 @@ void Tframe_S2A1::FrequentPlacePicked(int row) {
 
 void Tframe_S2A1::FlatButton36Click(int tag) {
   if (!session_.RowOpen || !Host) return;
-  auto *map = dynamic_cast<MapFrameApi *>(Host->mapFrame());
+  MapFrameApi *map = Host->mapFrame();
   if (!map) return;
   QPoint at(30, Panel1xx->y() + 3);
   if (tag <= 2 && pan_ACPT1xx->parentWidget())
@@ -331,8 +331,7 @@ void Tframe_S2A1::XiButton5Click() {
     return;
   }
   // The lock, the account (freed now that the order has none), the history and the board.
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
-  links.reportToBoard = [this](const SavedOrderReport &saved) { reportSavedToBoard(saved); };
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
   FinishOrderSave(session_, QStringLiteral("04"), links);
   if (driver > 0)
     AddDriverNotice(DRAVDB_Sub1, NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r)));

@@ -203,7 +203,7 @@ bool OpenOrderForEdit(OrderSession &s, DbConnection &db, DbConnection &lockDb, c
   r.setValue(QStringLiteral("f_e_address"), eaddr);
   s.Editable = OrderEditable(r);
   s.ConsignSnapshot = ConsignOf(r);
-  s.OpenStartAddress = in.keepOpenStartAddress && in.keepOpenStartAddress(r.str(QStringLiteral("f_icom_no")).trimmed())
+  s.OpenStartAddress = in.keepOpenStartAddressCompanies.contains(r.str(QStringLiteral("f_icom_no")).trimmed())
                            ? r.str(QStringLiteral("f_s_address"))
                            : QString();
   if (!yn01(r, "f_reserve")) {

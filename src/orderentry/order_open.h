@@ -58,8 +58,8 @@ struct OpenOrderInput {
   int orderNo = 0;
   QString table;  // the process table of the order's kind, as ProcessTableName gives it
   TUser_Info user;
-  // Company setting KeepOpenStartAddress (none: not kept).
-  std::function<bool(const QString &comNo)> keepOpenStartAddress;
+  // Companies whose orders keep the start address as opened (KeepOpenStartAddress; none: not kept).
+  QStringList keepOpenStartAddressCompanies;
 };
 
 // Opens an existing order into the session: reads its row, takes its lock for the user (the lock

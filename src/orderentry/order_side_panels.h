@@ -31,8 +31,8 @@ struct OrderMapView {
 // A point counts when both its latitude and longitude read as numbers above 20.
 OrderMapView OrderMapViewOf(const OrderRecord &order, int tag);
 
-// The window's map frame (Tframe_Display_Map), built by the order panels: shows the view at `at`
-// (the window's coordinates), in front of the window's panels.
+// The window's map frame (Tframe_Display_Map), built by the order panels as a child of the window:
+// shows the view at `at` (the window's coordinates), in front of the window's panels.
 class MapFrameApi {
  public:
   virtual ~MapFrameApi() = default;

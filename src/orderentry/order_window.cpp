@@ -115,15 +115,14 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   // choice at that block.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
     if (!frame1_ || !now) return;
-    auto *panel = dynamic_cast<CustomerPanelApi *>(frame2_);
     if (now == frame1_->Edit_Main) {
-      if (panel) panel->SetTarget(1);
+      if (customerPanel_) customerPanel_->SetTarget(1);
       return;
     }
     const int block = frame1_->blockOfWidget(now);
     if (block < 0) return;
     frame1_->ActiveBlock = block;
-    if (panel) panel->SetTarget(block + 1);
+    if (customerPanel_) customerPanel_->SetTarget(block + 1);
   });
   if (WindowPanels().mapFrame) mapFrame_ = WindowPanels().mapFrame(*this);
   if (WindowPanels().driverOrders) drvOrders_ = WindowPanels().driverOrders(*this);
@@ -212,7 +211,7 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
   setFixedSize(549, height);
   frame2_->setGeometry(0, 0, 549, height);
   frame2_->show();
-  if (auto *panel = dynamic_cast<CustomerPanelApi *>(frame2_)) panel->StartCallerSearch(callData().CallerNo);
+  if (customerPanel_) customerPanel_->StartCallerSearch(callData().CallerNo);
 }
 
 void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
@@ -264,7 +263,7 @@ void Tfrm_DRAV2_S2A::orderLayout() {
   int height = showLayoutRows(variantOfCall());
   if (callData().ComIndex < 0) frame1_->SetMaskedView(true);
   frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
-  if (FrameHooks().showAllCodeButtons) FrameHooks().showAllCodeButtons(*frame1_);
+  frame1_->ShowAllCodeButtons();
   pan_M2->show();
   frame1_->show();
 
@@ -316,7 +315,10 @@ QWidget *Tfrm_DRAV2_S2A::makePanel(int kind) {
   static const char *const names[] = {"", "", "pan_SUB", "pan_DRV_order_info", "pan_LEFT"};
   QWidget *panel = nullptr;
   const OrderWindowPanels &p = WindowPanels();
-  if (kind == 2 && p.customerPanel) panel = p.customerPanel(*this);
+  if (kind == 2 && p.customerPanel) {
+    customerPanel_ = p.customerPanel(*this);
+    if (customerPanel_) panel = customerPanel_->widget();
+  }
   if (kind == 3 && p.driverPanel) panel = p.driverPanel(*this);
   if (kind == 4 && p.contactPanel) panel = p.contactPanel(*this);
   if (!panel) {

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace drav {
 
+class MapFrameApi;
 class Tframe_S2A1;
 
 // The variant of a company (key: company code + branch code), set for the company and branch or for
@@ -44,6 +45,8 @@ inline constexpr QPoint kOrderWindowPlace(345, 131);
 class CustomerPanelApi {
  public:
   virtual ~CustomerPanelApi() = default;
+  // The panel's widget, which the window places as its area pan_SUB.
+  virtual QWidget *widget() = 0;
   // The customer-call layout: the caller's number into the search line, then the search by it.
   virtual void StartCallerSearch(const QString &callerNo) = 0;
   // Where a chosen customer goes: 0 the call, 1 the orderer, 2 the start, 3 the arrival block.
@@ -54,14 +57,15 @@ class CustomerPanelApi {
   virtual void SearchFor(int target, const QString &text) = 0;
 };
 
-// The panels other parts of the order entry build, created into the window's host areas. An empty
+// The panels the subsystems above the order entry build, created into the window's host areas as
+// children of the window; the window talks to each through the type its factory returns. An empty
 // factory leaves an empty area with the panel's name.
 struct OrderWindowPanels {
-  std::function<QWidget *(Tfrm_DRAV2_S2A &)> customerPanel;   // Tframe_S2A2 (pan_SUB)
-  std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverPanel;     // Tframe_S2A3 (pan_DRV_order_info)
-  std::function<QWidget *(Tfrm_DRAV2_S2A &)> contactPanel;    // Tframe_S2A4 (pan_LEFT)
-  std::function<QWidget *(Tfrm_DRAV2_S2A &)> mapFrame;        // Tframe_Display_Map
-  std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverOrders;    // Tframe_DrvOrderInfo
+  std::function<CustomerPanelApi *(Tfrm_DRAV2_S2A &)> customerPanel;  // Tframe_S2A2 (pan_SUB)
+  std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverPanel;             // Tframe_S2A3 (pan_DRV_order_info)
+  std::function<QWidget *(Tfrm_DRAV2_S2A &)> contactPanel;            // Tframe_S2A4 (pan_LEFT)
+  std::function<MapFrameApi *(Tfrm_DRAV2_S2A &)> mapFrame;            // Tframe_Display_Map
+  std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverOrders;            // Tframe_DrvOrderInfo
   // The card vendor of a card company (GetCardVendor): id ("-" none), kind, fee rate.
   std::function<void(Tfrm_DRAV2_S2A &, TCardPAyInfo &)> loadCardVendor;
   std::function<bool(Tfrm_DRAV2_S2A &)> isCardAvailable;
@@ -108,6 +112,8 @@ class Tfrm_DRAV2_S2A : public QWidget {
   const OrderSession &session() const { return session_; }
   Tframe_S2A1 *orderFrame() const { return frame1_; }
   QWidget *subFrame(int kind) const;
+  // The customer panel (its area pan_SUB) once it is created; none when no factory builds one.
+  CustomerPanelApi *customerPanel() const { return customerPanel_; }
   bool subFrameCreated(int kind) const { return kind >= 1 && kind <= 4 && created_[kind - 1]; }
 
   // The address-code popup that the window's panels share (Tframe_SelectAddrCD), created by the
@@ -115,7 +121,7 @@ class Tfrm_DRAV2_S2A : public QWidget {
   QObject *SelectAddrCD = nullptr;
 
   // The map frame of the window (Tframe_Display_Map); none when no factory builds one.
-  QWidget *mapFrame() const { return mapFrame_; }
+  MapFrameApi *mapFrame() const { return mapFrame_; }
 
   int Countdown = 300;
   bool FreightLayout = false;
@@ -153,9 +159,10 @@ class Tfrm_DRAV2_S2A : public QWidget {
   bool created_[4] = {false, false, false, false};
   Tframe_S2A1 *frame1_ = nullptr;
   QWidget *frame2_ = nullptr;
+  CustomerPanelApi *customerPanel_ = nullptr;  // frame2_ when the customer panel is built
   QWidget *frame3_ = nullptr;
   QWidget *frame4_ = nullptr;
-  QWidget *mapFrame_ = nullptr;
+  MapFrameApi *mapFrame_ = nullptr;
   QWidget *drvOrders_ = nullptr;
 
   QWidget *pan_TEL_ACPT = nullptr;

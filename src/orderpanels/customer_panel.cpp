@@ -721,7 +721,7 @@ void Tframe_S2A2::ExtraPhoneDelete() {
 }
 
 void InstallCustomerPanel() {
-  WindowPanels().customerPanel = [](Tfrm_DRAV2_S2A &window) -> QWidget * {
+  WindowPanels().customerPanel = [](Tfrm_DRAV2_S2A &window) -> CustomerPanelApi * {
     auto *panel = new Tframe_S2A2(&window);
     SetDBConnection(0, panel->DRAVDB_Sub1);
     panel->card->applyTextLimits(CustomerTextLimits(panel->DRAVDB_Sub1));

@@ -87,6 +87,7 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   TFframe_GetUserGroup *groupPopup = nullptr;
 
   // CustomerPanelApi
+  QWidget *widget() override { return this; }
   void StartCallerSearch(const QString &callerNo) override;
   void SetTarget(int target) override { FTarget = target; }
   void SearchFor(int target, const QString &text) override;

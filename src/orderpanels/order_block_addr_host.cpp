@@ -77,7 +77,7 @@ void OrderBlockAddrHost::followUp() {
   frame_.UpdatePlaceholders();
   if (block_ == 0) return;
   frame_.ShowFrequentPlaces(block_);
-  if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(frame_);
+  frame_.CalcOrderFee();
   if (block_ == 2) frame_.CalcOrderTotals(0);
   frame_.ShowRecord();
 }
@@ -145,7 +145,7 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
   e.code = code;
   e.address = addrText;
   if (block == 1) e.openStartAddress = s.OpenStartAddress;
-  ApplyAreaEntry(s.order, e, FrameHooks().geocode);
+  ApplyAreaEntry(s.order, e, &FindAddressPoint);
   if (block == 1) s.StartAreaText = e.text;
   if (block == 2) s.ArrivalAreaText = e.text;
   const OrderBlockAddrHost::Columns cols = OrderBlockAddrHost::columnsOf(block);
@@ -161,7 +161,7 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
                           s.order.str(QStringLiteral("f_icom_no")).trimmed()))
         frame.UpdateDistance();
     }
-    if (FrameHooks().calcOrderFee) FrameHooks().calcOrderFee(frame);
+    frame.CalcOrderFee();
     frame.CalcOrderTotals(0);
   }
   frame.ShowRecord();
@@ -196,6 +196,27 @@ int SaveOrderBlockCustomer(OrderRecord &card) {
   const CustomerSaveOutcome o =
       SaveCustomer(App().DRAV2_m_DM->DRAVDB_Func, card, PanelEnv().defaultPassword(card.str(QStringLiteral("f_com_no"))));
   return o.saved ? o.custNo : 0;
+}
+
+namespace {
+
+class OrderPanelsOfFrame : public OrderFramePanels {
+ public:
+  void SearchArea(Tframe_S2A1 &frame, int block, const QString &text) override {
+    SearchOrderBlockArea(frame, block, text);
+  }
+  void HideAreaPopup(Tframe_S2A1 &frame) override {
+    auto *popup = frame.Host ? qobject_cast<Tframe_SelectAddrCD *>(frame.Host->SelectAddrCD) : nullptr;
+    if (popup && popup->pan_ADD) popup->pan_ADD->hide();
+  }
+  int SaveCustomerCard(OrderRecord &card) override { return SaveOrderBlockCustomer(card); }
+};
+
+}  // namespace
+
+void InstallOrderFramePanels() {
+  static OrderPanelsOfFrame panels;
+  SetFramePanels(&panels);
 }
 
 }  // namespace drav

@@ -47,13 +47,17 @@ class Tframe_SelectAddrCD;
 // window (the customer card, the contact book) hands it its own host with adoptHost and Prepare.
 Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window);
 
-// The order window's area search (the frame's searchArea hook): the window's shared popup,
-// created on first use, placed under the block and run with the call's area lists; a single hit
-// is written into the block at once.
+// The order window's area search (the frame's SearchArea): the window's shared popup, created on
+// first use, placed under the block and run with the call's area lists; a single hit is written
+// into the block at once.
 void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &text);
 
 // A customer card made from an order block, stored in the register with its search keys (the
-// frame's saveCustomerCard hook); the number stored, 0 on failure.
+// frame's SaveCustomerCard); the number stored, 0 on failure.
 int SaveOrderBlockCustomer(OrderRecord &card);
+
+// Installs what the order panels do for the order frame (OrderFramePanels): the area search, the
+// address-code popup hidden, a block's customer card stored.
+void InstallOrderFramePanels();
 
 }  // namespace drav

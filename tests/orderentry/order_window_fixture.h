@@ -9,6 +9,7 @@
 #include "core/orders/order_window.h"
 #include "core/services/services.h"
 #include "orderentry/order_entry_env.h"
+#include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
@@ -17,6 +18,7 @@
 #include "support/test_db.h"
 #include "shell/shell_context.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -95,6 +97,32 @@ inline OrderWindowRequest OrderRequest(int order) {
   r.call.Mode = 1;
   return r;
 }
+
+// The order panels as the order frame sees them, installed for the fake's lifetime: area searches
+// and hidden popups counted, the names of the customer cards it was asked to store, each stored
+// under `storedAs` (0: the save fails).
+class FakeFramePanels : public OrderFramePanels {
+ public:
+  FakeFramePanels() : previous_(SetFramePanels(this)) {}
+  ~FakeFramePanels() override { SetFramePanels(previous_); }
+  FakeFramePanels(const FakeFramePanels &) = delete;
+  FakeFramePanels &operator=(const FakeFramePanels &) = delete;
+
+  int searches = 0;
+  int hidden = 0;
+  QStringList cards;
+  int storedAs = 0;
+
+  void SearchArea(Tframe_S2A1 &, int, const QString &) override { ++searches; }
+  void HideAreaPopup(Tframe_S2A1 &) override { ++hidden; }
+  int SaveCustomerCard(OrderRecord &card) override {
+    cards << card.str(QStringLiteral("f_cust_nm"));
+    return storedAs;
+  }
+
+ private:
+  OrderFramePanels *previous_;
+};
 
 // A widget of a window or frame by its object name, for the tests that drive the order entry as
 // the operator does.

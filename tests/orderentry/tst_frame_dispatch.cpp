@@ -14,6 +14,7 @@
 #include "orderentry/transfer_panel.h"
 #include "order_window_fixture.h"
 #include "shell/main/direct_driver_menu.h"
+#include "support/fake_library.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -193,6 +194,8 @@ class TstFrameDispatch : public QObject {
 
   // A partner-locked order reports the change to the partner platform once it is stored.
   void partnerLockedSaveReports() {
+    FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
+    QVERIFY(link.ready());
     QWidget owner;
     OrderWindowRequest request = OrderRequest(kDispatched);
     request.call.IsDriverCall = true;
@@ -201,13 +204,10 @@ class TstFrameDispatch : public QObject {
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 *f = w->orderFrame();
     f->session().PartnerLocked = true;
-    int reported = 0;
-    FrameHooks().orderPosted = [&reported](Tframe_S2A1 &, SaveSender) { ++reported; };
     f->session().order.setValue("f_order_memo", "문 앞");
     f->FlatPanel6->XiButton_SaveD->click();
-    FrameHooks().orderPosted = nullptr;
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(reported, 1);
+    QCOMPARE(link.log(), QStringList{QStringLiteral("OrderModify|%1").arg(kDispatched)});
     QCOMPARE(fx_.tdb->scalar("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1012").toInt(), 0);  // memo only
   }
 

@@ -114,14 +114,12 @@ class TstOrderExtras : public QObject {
  private slots:
   void init() { QVERIFY(fx_.setUp()); }
   void cleanup() {
-    FrameHooks().getShareClass = nullptr;
-    FrameHooks().geocode = nullptr;
     EntryEnv().services = DistanceServices();
     EntryEnv().partnerOrderPrice = nullptr;
     fx_.tearDown();
   }
 
-  // The route services of the address tools and the frame's geocode hook ask the program's
+  // The route services of the address tools and the frame's address points ask the program's
   // geocoder; the area point comes from the address table.
   void geoServicesFilled() {
     GeocodingGuard geo;
@@ -141,11 +139,11 @@ class TstOrderExtras : public QObject {
     QCOMPARE(lon, 127.0364);
     QVERIFY(!s.areaPoint("09010999", lat, lon));
     QCOMPARE(s.straightKm(37, 127, 38, 127), CalcDistanceKm(37, 127, 38, 127));
-    const auto point = FrameHooks().geocode(kStart);
+    const auto point = FindAddressPoint(kStart);
     QVERIFY(point);
     QCOMPARE(point->first, 37.5006);
     QCOMPARE(point->second, 127.0364);
-    QVERIFY(!FrameHooks().geocode(kArrival));
+    QVERIFY(!FindAddressPoint(kArrival));
     // The services are wiring: a reset of the run keeps them.
     App().reset();
     QVERIFY(EntryEnv().services.routeByAddress);
@@ -361,7 +359,7 @@ class TstOrderExtras : public QObject {
       price = 23000;
       return 1;
     };
-    FrameHooks().getShareClass = [](const QString &) { return 2; };
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 2, 1)"));
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
     QVERIFY(w);
@@ -371,8 +369,8 @@ class TstOrderExtras : public QObject {
     for (const char *c : {"f_s_lat", "f_e_lat"}) r.setValue(c, 37.5);
     for (const char *c : {"f_s_lon", "f_e_lon"}) r.setValue(c, 127.0);
     const int before = asked;
-    FrameHooks().showPartnerPrice(*f);
-    FrameHooks().showPartnerPrice(*f);
+    f->ShowPartnerPrice();
+    f->ShowPartnerPrice();
     QCOMPARE(asked, before + 1);
     QCOMPARE(Named<QLineEdit>(f, "edKmPrice")->text(), QStringLiteral("23,000"));
   }

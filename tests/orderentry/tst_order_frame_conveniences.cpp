@@ -54,8 +54,6 @@ class TstOrderFrameConveniences : public QObject {
     }
     FrameHooks().makeCall = nullptr;
     FrameHooks().runContactSearch = nullptr;
-    FrameHooks().hideAreaPopup = nullptr;
-    FrameHooks().saveCustomerCard = nullptr;
     WindowPanels().openDriverMessage = nullptr;
     EntryEnv().memoPrefixCompanies.clear();
     fx_.tearDown();
@@ -208,7 +206,7 @@ class TstOrderFrameConveniences : public QObject {
     QCOMPARE(memo->text(), loaded.trimmed());
     // After a save the saved address comes back.
     r.setValue("f_s_address", "저장된 주소");
-    AfterSaveLinks links{f->DRAVDB_Sub1, f->DRAVDB2, f->lookupDb(), App().CurUser, {}, {}};
+    AfterSaveLinks links{f->DRAVDB_Sub1, f->DRAVDB2, f->lookupDb(), App().CurUser, {}};
     FinishOrderSave(f->session(), r.str("f_status"), links);
     r.setValue("f_s_address", "또 고친 주소");
     Named<QPushButton>(f, "FlatButton72")->click();
@@ -247,7 +245,8 @@ class TstOrderFrameConveniences : public QObject {
   void mainContact() {
     int searches = 0;
     FrameHooks().runContactSearch = [&searches](Tframe_S2A1 &) { ++searches; };
-    FrameHooks().saveCustomerCard = [](OrderRecord &) { return 10003; };
+    FakeFramePanels panels;
+    panels.storedAs = 10003;
     fx_.tdb->exec("UPDATE q_customer SET f_c_cust_no = 0 WHERE f_cust_no = 10003");
     Tframe_S2A1 *f = open(0);
     QVERIFY(f);
@@ -267,8 +266,7 @@ class TstOrderFrameConveniences : public QObject {
   }
 
   void areaKeysAndSeams() {
-    int hidden = 0;
-    FrameHooks().hideAreaPopup = [&hidden](Tframe_S2A1 &) { ++hidden; };
+    FakeFramePanels panels;
     QString receiver;
     WindowPanels().openDriverMessage = [&receiver](Tfrm_DRAV2_S2A &, const QString &to) { receiver = to; };
     Tframe_S2A1 *f = open(0);
@@ -279,7 +277,7 @@ class TstOrderFrameConveniences : public QObject {
     area->setFocus();
     QTest::keyClick(area, Qt::Key_Up);
     QTRY_VERIFY(Named<QLineEdit>(f, "DBEdit_C1")->hasFocus());
-    QCOMPARE(hidden, 1);
+    QCOMPARE(panels.hidden, 1);
 
     OrderRecord &r = f->session().order;
     r.setValue("f_cust_hp", " 010-3100-0101 ");

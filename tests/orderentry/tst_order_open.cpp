@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/app_context.h"
+#include "core/services/services.h"
 #include "orderentry/order_after_save.h"
 #include "orderentry/order_open.h"
 #include "orderentry/order_session.h"
@@ -12,6 +13,8 @@
 #include "order_window_fixture.h"
 
 #include <QtTest>
+
+#include <functional>
 
 using namespace drav;
 using namespace drav::test;
@@ -49,6 +52,15 @@ QString tableOf(DbConnection &c, int kind) {
   DbQuery q(c, "test");
   return ProcessTableName(kind, true, q.dialect());
 }
+
+// The main window's board as the save reaches it: what it is told, when it is told.
+class StepBoard : public OrderBoardSink {
+ public:
+  std::function<void(const QString &orderNo, const QString &status, bool isNew)> told;
+  void OrderSaved(const QString &orderNo, const QString &status, int, bool isNew) override {
+    told(orderNo, status, isNew);
+  }
+};
 
 }  // namespace
 
@@ -241,7 +253,7 @@ class TstOrderOpen : public QObject {
     in.orderNo = kOrder;
     in.table = tableOf(c, 0);
     in.user = App().CurUser;
-    in.keepOpenStartAddress = [](const QString &com) { return com == "1001"; };
+    in.keepOpenStartAddressCompanies = {"1001"};
     QVERIFY(OpenOrderForEdit(s, c, c, in));
     QVERIFY(s.RowOpen);
     QVERIFY(!s.NewOrder);
@@ -297,22 +309,24 @@ class TstOrderOpen : public QObject {
         fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?", {kOrder}).toInt();
 
     QStringList steps;
-    AfterSaveLinks links{c, history, c, App().CurUser, {}, {}};
+    AfterSaveLinks links{c, history, c, App().CurUser, {}};
     links.partnerPosted = [&] { steps << QString("partner, locks %1").arg(locksOf(kOrder)); };
-    SavedOrderReport told;
-    links.reportToBoard = [&](const SavedOrderReport &r) {
-      told = r;
-      steps << QString("board, locks %1, history %2")
+    StepBoard board;
+    board.told = [&](const QString &orderNo, const QString &status, bool isNew) {
+      steps << QString("board %1|%2|%3, locks %4, history %5")
+                   .arg(orderNo, status)
+                   .arg(isNew ? "new" : "changed")
                    .arg(locksOf(kOrder))
                    .arg(fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?", {kOrder})
                             .toInt() - historyBefore);
     };
+    Services().orderBoard = &board;
     const SavedOrderReport report = FinishOrderSave(s, "01", links);
-    QCOMPARE(steps, (QStringList{"partner, locks 1", "board, locks 0, history 1"}));
+    Services().orderBoard = nullptr;
+    QCOMPARE(steps, (QStringList{"partner, locks 1", QString("board %1|01|new, locks 0, history 1").arg(kOrder)}));
     QCOMPARE(report.orderNo, kOrder);
     QCOMPARE(report.status, QString("01"));
     QVERIFY(report.isNew);
-    QCOMPARE(told.orderNo, kOrder);
     QVERIFY(s.LockReleased);
     QVERIFY(!s.order.isModified());
     QCOMPARE(s.CallData.OrderNo, kOrder);

@@ -11,6 +11,7 @@
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
 #include "core/orders/order_window.h"
+#include "core/system/run_time_libraries.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_save.h"
@@ -20,6 +21,7 @@
 #include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/startup.h"
+#include "support/fake_library.h"
 #include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -43,6 +45,7 @@ using namespace drav::test;
 namespace {
 
 constexpr int kWaiting = 500001;  // a seeded order of 1001 that is not dispatched
+constexpr int kOwnWaiting = 500036;  // a seeded "05" order taken by 1001
 
 }  // namespace
 
@@ -358,11 +361,8 @@ class TstOrderSave : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     FillReadyOrder(f->session().order);
     f->session().order.setValue(column, value);
-    // The totals would recompute the total from the fee; the edge lies in the total itself.
-    FrameHooks().calcOrderTotals = nullptr;
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     Named<QPushButton>(f, "XiButton_Save")->click();
-    FrameHooks() = OrderFrameHooks();
     if (message.isEmpty()) {
       QTRY_VERIFY(w.isNull());
       QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt(), before + 1);
@@ -429,10 +429,8 @@ class TstOrderSave : public QObject {
       App().ComInitVals[0].f_com_limit = -1000000000;  // the balance passes
       App().ComInitVals[0].f_share_limit_amt = 6000000;
     }
-    FrameHooks().calcOrderTotals = nullptr;
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     f->XiButton_SaveClick(Named<QPushButton>(f, qPrintable(button)));
-    FrameHooks() = OrderFrameHooks();
     EntryEnv().distance.RegionalPricingCompanies.clear();
     QCOMPARE(shown(), QStringList{message});
     QVERIFY(w);
@@ -470,6 +468,58 @@ class TstOrderSave : public QObject {
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(row(no, "f_status, f_wait_cd, f_wait_text"), QString("00|02|자사대기"));
+  }
+
+  // The partner platform after a save of a company with a share agreement: "픽커공유" registers
+  // the order for the platform's pickers and publishes it, the pickers' automatic up-charging drops
+  // the order's platform record and publishes it for that; other saves, and a company whose
+  // agreement is off, leave the platform alone.
+  void partnerPlatformAfterTheSave_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("agreement");
+    QTest::addColumn<bool>("recordBefore");  // the order has a platform record (KMC-0036) already
+    QTest::addColumn<QString>("recordAfter");  // id|state|process, empty: none
+    QTest::addColumn<QString>("published");   // the order link's call
+    QTest::newRow("픽커공유") << "XiButton_WAllNone" << true << false << "|wait|0" << "OrderReg";
+    QTest::newRow("픽커공유 without agreement") << "XiButton_WAllNone" << false << false << "" << "";
+    QTest::newRow("자동업차징") << "XiButton_WSGrp" << true << true << "" << "OrderRegAutoUp";
+    QTest::newRow("자동업차징 without agreement")
+        << "XiButton_WSGrp" << false << true << "KMC-0036|matched|0" << "";
+    QTest::newRow("공유대기") << "XiButton_WAll" << true << false << "" << "";
+  }
+  void partnerPlatformAfterTheSave() {
+    QFETCH(QString, button);
+    QFETCH(bool, agreement);
+    QFETCH(bool, recordBefore);
+    QFETCH(QString, recordAfter);
+    QFETCH(QString, published);
+    FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
+    QVERIFY(link.ready());
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, ?)",
+                          {agreement ? 1 : 0}));
+    if (recordBefore)
+      QVERIFY(fx_.tdb->exec("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_ord_state, f_process) VALUES (?, 'KMC-0036',"
+                            " 'matched', 0)",
+                            {kOwnWaiting}));
+    App().ComInitVals[0].f_com_limit = -1000000000;  // the balance allows waiting
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kOwnWaiting));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    FillReadyOrder(f->session().order);
+    f->session().order.setValue("f_payment", "01");  // credit: the pickers' up-charging takes it
+    f->XiButton_SaveClick(Named<QPushButton>(f, button));
+    QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(row(kOwnWaiting, "f_wait_text"), QString("공유대기"));
+    QCOMPARE(fx_.tdb
+                 ->scalar("SELECT CONCAT_WS('|', COALESCE(f_kmc_no, ''), TRIM(f_ord_state), f_process) FROM q_kmc_order "
+                          "WHERE f_no = ?",
+                          {kOwnWaiting})
+                 .toString(),
+             recordAfter);
+    QCOMPARE(link.log(),
+             published.isEmpty() ? QStringList() : QStringList{published + "|" + QString::number(kOwnWaiting)});
   }
 
   // An opened order that nobody else touched is written over, under its own number.

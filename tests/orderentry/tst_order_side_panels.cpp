@@ -156,11 +156,8 @@ class TstOrderSidePanels : public QObject {
   void freightCustomerSave() {
     QFETCH(QString, button);
     QFETCH(QString, prefix);
-    QStringList stored;
-    FrameHooks().saveCustomerCard = [&stored](OrderRecord &card) {
-      stored << card.str("f_cust_nm");
-      return 777;
-    };
+    FakeFramePanels panels;
+    panels.storedAs = 777;
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     w->SetFreightMode(true);
@@ -172,7 +169,7 @@ class TstOrderSidePanels : public QObject {
       o.setValue(QString(p) + "cust_nm", QString(p) + "상사");
     }
     Named<QPushButton>(&f, button)->click();
-    QCOMPARE(stored, QStringList{prefix + "상사"});
+    QCOMPARE(panels.cards, QStringList{prefix + "상사"});
     QCOMPARE(o.toInt(prefix + "no"), 777);
     QCOMPARE(focusName(w), QString("DBEdit_C7C"));
     close(w);

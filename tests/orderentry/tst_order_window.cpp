@@ -8,11 +8,14 @@
 #include "core/orders/order_window.h"
 #include "core/db/query.h"
 #include "core/settings.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_buttons.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
+#include "shell/board/column_chooser_window.h"
 #include "shell/calls/call_order.h"
 #include "shell/ini/ini_settings.h"
 #include "support/scripted_prompts.h"
@@ -31,6 +34,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -855,6 +859,70 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w);
     QVERIFY(Named(w->orderFrame(), "pnTrackNum")->isVisibleTo(w));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // A company with a share agreement is offered the partner-order columns (entries 91 to 94) in the
+  // board's column chooser and sees the picker line of the order frame: "픽커공유", the pickers'
+  // up-charging and the km price. A company whose agreement is off sees none of them.
+  void shareAgreementShowsThePartnerParts_data() {
+    QTest::addColumn<bool>("agreement");
+    QTest::newRow("with agreement") << true;
+    QTest::newRow("agreement off") << false;
+  }
+  void shareAgreementShowsThePartnerParts() {
+    QFETCH(bool, agreement);
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 2, ?)",
+                          {agreement ? 1 : 0}));
+    App().ComInfoList[0].ComKey = "1001100";
+    Tfrm_DRAV2_S1 chooser(nullptr, {});
+    chooser.show();
+    QVERIFY(chooser.ListBox_A->count() > 0);
+    QList<int> partnerEntries;
+    for (int i = 0; i < chooser.ListBox_A->count(); ++i) {
+      const int entry = chooser.ListBox_A->item(i)->text().left(2).toInt();
+      if (entry >= 91 && entry <= 94) partnerEntries << entry;
+    }
+    QCOMPARE(partnerEntries, agreement ? (QList<int>{91, 92, 93, 94}) : QList<int>());
+
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    QTRY_VERIFY(w->orderFrame() && w->orderFrame()->isVisibleTo(w));
+    Tframe_S2A1 *f = w->orderFrame();
+    QCOMPARE(f->FlatPanel30->XiButton_WAllNone->isVisibleTo(w), agreement);
+    QCOMPARE(f->FlatPanel30->XiButton_WSGrp->isVisibleTo(w), agreement);
+    QCOMPARE(f->pan_amt_choice->FlatPanel23->isVisibleTo(w), agreement);
+    if (agreement) QCOMPARE(f->FlatPanel30->XiButton_WAllNone->text(), QString("픽커공유"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // An opened order keeps its start address through a new start area when its company is listed in
+  // KeepOpenStartAddressCompanies of the settings file; the orders of other companies do not.
+  void keptStartAddressFromSettings_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("order of a listed company") << 500036 << true;   // taken by 1001
+    QTest::newRow("order of another company") << 500001 << false;  // taken by 2001
+  }
+  void keptStartAddressFromSettings() {
+    QFETCH(int, order);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drav2.conf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[OrderEntry]\nKeepOpenStartAddressCompanies=3001, 1001\n");
+    file.close();
+    LoadOrderEntryEnv(Settings(path));
+    EntryEnv().dropDownLists = false;
+    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_s_address = '서울 강남구 역삼동 1' WHERE f_no = ?", {order}));
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(order));
+    QVERIFY(w && w->orderFrame());
+    QCOMPARE(w->session().OpenStartAddress, kept ? QString("서울 강남구 역삼동 1") : QString());
     w->close();
     QTRY_VERIFY(w.isNull());
   }

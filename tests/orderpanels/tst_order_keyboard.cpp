@@ -17,6 +17,7 @@
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/select_addr_cd.h"
 #include "shell/shell_context.h"
+#include "support/fake_geocoding.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace drav;
 using namespace drav::test;
 
@@ -36,6 +39,8 @@ namespace {
 
 constexpr int kWaiting = 500001;
 const char *kTeheranAddress = "서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) ";
+// A basic fee no fee table gives: it stays in the order as long as nothing priced the order.
+constexpr qint64 kUnpricedMark = 777;
 
 QString focusName(QWidget *w) { return w && w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
 
@@ -66,7 +71,8 @@ class TstOrderKeyboard : public QObject {
   OrderWindowFixture fx_;
   QWidget owner_;
   OrderFrameHooks saved_;
-  int fees_ = 0;
+  OrderFramePanels *savedPanels_ = nullptr;
+  std::optional<GeocodingGuard> geo_;
 
   QPointer<Tfrm_DRAV2_S2A> open(int order = 0, std::optional<OrderWindowRequest> request = std::nullopt) {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, request ? *request : OrderRequest(order));
@@ -82,21 +88,17 @@ class TstOrderKeyboard : public QObject {
     QVERIFY(fx_.setUp());
     App().ComInitVals[0].DfltAmtUseYN = true;  // the standard fee table prices a route
     saved_ = FrameHooks();
-    fees_ = 0;
-    FrameHooks().searchArea = &SearchOrderBlockArea;
-    FrameHooks().calcOrderFee = [this](Tframe_S2A1 &f) {
-      ++fees_;
-      f.CalcOrderFee();
-    };
-    FrameHooks().geocode = [](const QString &address) -> std::optional<std::pair<double, double>> {
-      if (address == QString::fromUtf8(kTeheranAddress)) return std::make_pair(37.5, 127.0364);
-      return std::nullopt;
-    };
+    savedPanels_ = FramePanels();
+    InstallOrderFramePanels();
+    geo_.emplace();
+    (*geo_)->points[QString::fromUtf8(kTeheranAddress)] = {1270364, 375000};
     InstallCustomerPanel();
     owner_.show();
   }
   void cleanup() {
     FrameHooks() = saved_;
+    SetFramePanels(savedPanels_);
+    geo_.reset();
     WindowPanels().customerPanel = nullptr;
     fx_.tearDown();
   }
@@ -222,7 +224,7 @@ class TstOrderKeyboard : public QObject {
     e.code = "09010001";
     e.address = kTeheranAddress;
     e.openStartAddress = openStart;
-    ApplyAreaEntry(r, e, FrameHooks().geocode);
+    ApplyAreaEntry(r, e, &FindAddressPoint);
     const QStringList codeCols{"f_xxxxx_cd", "f_s_dong_cd", "f_e_dong_cd"};
     const QStringList addressCols{"f_address", "f_s_address", "f_e_address"};
     QCOMPARE(r.str(codeCols[block]), code);
@@ -246,7 +248,7 @@ class TstOrderKeyboard : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<qint64>("fee");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("fees");
+    QTest::addColumn<int>("fees");  // 1: the order was priced, 0: it was not
     QTest::addColumn<QString>("focus");
     QTest::newRow("orderer, one match") << 0 << "테헤란로 152" << qint64(0) << "09010001" << 1 << "DBMemo_A1";
     QTest::newRow("start, one match") << 1 << "테헤란로 152" << qint64(0) << "09010001" << 1 << "DBMemo_B1";
@@ -266,17 +268,17 @@ class TstOrderKeyboard : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
-    fees_ = 0;
     // The start stands in 역삼동; the fee table prices 역삼동 to 명동 only.
     f.session().order.setValue("f_s_pos_drv", "역삼동");
     f.session().order.setValue("f_s_dong_cd", "09010001");
+    f.session().order.setValue("f_amount", kUnpricedMark);
     TDBEdit *edit = f.blockEdit(0, block, 6);
     edit->setFocus();
     typeText(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
     const QStringList codeCols{"f_xxxxx_cd", "f_s_dong_cd", "f_e_dong_cd"};
     QCOMPARE(f.session().order.str(codeCols[block]), code);
-    QCOMPARE(fees_, fees);
+    QCOMPARE(f.session().order.toInt64("f_amount") != kUnpricedMark, fees == 1);
     QCOMPARE(focusName(w), focus);
     if (block == 2) QCOMPARE(f.session().order.toInt64("f_aply_amt"), fee);
     if (code == kFreeAreaCode) {
@@ -630,7 +632,6 @@ class TstOrderKeyboard : public QObject {
   // "고객저장" of a block: a new customer whose number the block takes, then an update of it; a
   // block carrying the orderer's own number changes nothing; a block without a name is refused.
   void blockCustomerSave() {
-    FrameHooks().saveCustomerCard = &SaveOrderBlockCustomer;
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
@@ -672,7 +673,6 @@ class TstOrderKeyboard : public QObject {
   // "고객저장" of the orderer: a new customer's number goes to the order, its ID and the call; a
   // second save updates it; a name of 51 bytes ending in Korean is cut before that character.
   void ordererCustomerSave() {
-    FrameHooks().saveCustomerCard = &SaveOrderBlockCustomer;
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();

@@ -216,7 +216,7 @@ class TstSelectAddrCD : public QObject {
     QFETCH(QString, lonCol);
     QFETCH(QString, address);
     QFETCH(bool, distanceReset);
-    FrameHooks().searchArea = &SearchOrderBlockArea;
+    InstallOrderFramePanels();
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w && w->orderFrame());
@@ -248,7 +248,7 @@ class TstSelectAddrCD : public QObject {
 
   // Nothing found: the popup stays closed and the typed text becomes a free area of the block.
   void nothingFoundTakesTheTextAsAFreeArea() {
-    FrameHooks().searchArea = &SearchOrderBlockArea;
+    InstallOrderFramePanels();
     QWidget owner;
     owner.show();
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
@@ -269,7 +269,7 @@ class TstSelectAddrCD : public QObject {
   }
 
   void singleHitIsWrittenIntoTheBlock() {
-    FrameHooks().searchArea = &SearchOrderBlockArea;
+    InstallOrderFramePanels();
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w && w->orderFrame());
@@ -287,7 +287,7 @@ class TstSelectAddrCD : public QObject {
   }
 
   void arrivalFocusFollowsTheFee() {
-    FrameHooks().searchArea = &SearchOrderBlockArea;
+    InstallOrderFramePanels();
     QWidget owner;
     owner.show();
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));

@@ -11,7 +11,6 @@
 #include "shell/ini/board_layout.h"
 #include "shell/ini/ini_file.h"
 #include "shell/ini/ini_settings.h"
-#include "shell/main/main_hooks.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
 #include "shell/shell_context.h"
@@ -96,10 +95,7 @@ class TstColumnChooser : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    App().reset();
-    MainHooks().getCompanyShareKind = nullptr;
-  }
+  void init() { App().reset(); }
 
   void listsOfferWhatTheBoardDoesNotShow_data() {
     QTest::addColumn<bool>("partner");

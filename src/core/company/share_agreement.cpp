@@ -15,4 +15,9 @@ int GetCompanyShareKind(DbConnection &db, const QString &comNo) {
   return q.next() ? q.toInt(QStringLiteral("f_share_gb")) : 0;
 }
 
+int GetShareClass(DbConnection &db, const QString &comNo) {
+  const int kind = GetCompanyShareKind(db, comNo);
+  return kind >= 1 && kind <= 3 ? kind : 0;
+}
+
 }  // namespace drav

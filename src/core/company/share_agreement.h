@@ -10,5 +10,7 @@ namespace drav {
 // agreement, for an empty company number and on a database error (the connection is then marked
 // closed).
 int GetCompanyShareKind(DbConnection &db, const QString &comNo);
+// The company's partner-share class 1, 2 or 3 (its agreement's kind); 0 when it has none.
+int GetShareClass(DbConnection &db, const QString &comNo);
 
 }  // namespace drav

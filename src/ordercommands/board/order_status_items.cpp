@@ -3,10 +3,10 @@
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/orders/partner_records.h"
 #include "core/settings.h"
 #include "core/ui/prompt.h"
 #include "ordercommands/board/board_command_registry.h"
-#include "ordercommands/status/partner_records.h"
 #include "shell/board/board_columns.h"
 #include "shell/shell_context.h"
 

@@ -2,8 +2,9 @@
 
 #include "core/app_context.h"
 #include "core/company/company_env.h"
+#include "core/company/share_agreement.h"
 #include "core/data/dm.h"
-#include "ordercommands/status/partner_records.h"
+#include "core/orders/partner_records.h"
 #include "shell/board/board_columns.h"
 #include "shell/shell_context.h"
 

@@ -10,9 +10,9 @@
 #include "core/orders/order_history.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
+#include "core/orders/partner_records.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
-#include "ordercommands/status/partner_records.h"
 
 #include <QLocale>
 #include <QSqlRecord>

@@ -1,8 +1,9 @@
 #include "shell/board/column_chooser_window.h"
 
 #include "core/app_context.h"
+#include "core/company/share_agreement.h"
+#include "core/data/dm.h"
 #include "shell/ini/ini_settings.h"
-#include "shell/main/main_hooks.h"
 #include "ui/widget_build.h"
 
 #include <QDropEvent>
@@ -19,11 +20,11 @@ namespace {
 
 using ui::button;
 
-// The partner-order columns are offered when the own company shares partner orders.
+// The partner-order columns are offered when the own company shares partner orders (it has a share
+// agreement).
 bool partnerColumnsOffered() {
-  const auto &shareKind = MainHooks().getCompanyShareKind;
-  if (!shareKind || App().ComInfoList.isEmpty()) return false;
-  return shareKind(App().ComInfoList[0].ComKey.str().left(4)) != 0;
+  if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return false;
+  return GetCompanyShareKind(App().DRAV2_m_DM->DRAVDB_Func, App().ComInfoList[0].ComKey.str().left(4)) != 0;
 }
 
 int selectedRow(const QListWidget *list) { return list->selectedItems().isEmpty() ? -1 : list->currentRow(); }

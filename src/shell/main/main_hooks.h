@@ -14,8 +14,6 @@ struct MainWindowHooks {
   // The waiting-order board: is it open, and hand the order it holds (HeldOrderNo) back to shared waiting.
   std::function<bool()> waitingBoardOpen;
   std::function<void()> returnHeldOrderToShare;
-  // GetCompanyShareKind of a company code: 0 when the company takes no part in partner orders.
-  std::function<int(const QString &comNo)> getCompanyShareKind;
 };
 
 MainWindowHooks &MainHooks();

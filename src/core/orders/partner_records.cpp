@@ -1,4 +1,4 @@
-#include "ordercommands/status/partner_records.h"
+#include "core/orders/partner_records.h"
 
 #include "core/company/share_agreement.h"
 #include "core/db/query.h"
@@ -50,11 +50,6 @@ bool AddKmcOrder(DbConnection &db, int grpNo, const QString &comNo, const QStrin
 int DeleteKmcOrder(DbConnection &db, int orderNo) {
   DbQuery q(db, QStringLiteral("DeleteKmcOrder"));
   return q.exec(QStringLiteral("DELETE FROM q_kmc_order WHERE f_no = ?"), {orderNo}) ? 1 : 255;
-}
-
-int GetShareClass(DbConnection &db, const QString &comNo) {
-  const int kind = GetCompanyShareKind(db, comNo);
-  return kind >= 1 && kind <= 3 ? kind : 0;
 }
 
 int GetDatapassState(DbConnection &db, int orderNo) {

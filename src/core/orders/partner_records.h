@@ -1,8 +1,9 @@
 #pragma once
 // The partner records an order may have: its record on the partner order platform (q_kmc_order:
 // the platform's order id, its state and how far the platform has processed it) and its hand-overs
-// to the partner network (q_datapass). The board's menus and the status commands read them; every
-// value is bound, and a database error reads as "no record".
+// to the partner network (q_datapass). The board's menus and the status commands read them, the
+// status commands and the order window's save write the platform's record; every value is bound,
+// and a database error reads as "no record".
 #include <QString>
 
 namespace drav {
@@ -25,9 +26,6 @@ int GetKmcProcess(DbConnection &db, int orderNo);
 bool AddKmcOrder(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int orderNo);
 // Deletes the order's platform record: 1 done (also when there was none), 255 on a database error.
 int DeleteKmcOrder(DbConnection &db, int orderNo);
-
-// The company's partner-share class 1, 2 or 3 (its share agreement's kind); 0 when it has none.
-int GetShareClass(DbConnection &db, const QString &comNo);
 
 // The state of the order's latest hand-over to the partner network (newest s_time first):
 // 1 passed with a partner order number and still "대기", "접수", "배차" or without state;
