@@ -1,3 +1,4 @@
+#include "app/seam_report.h"
 #include "app/termination.h"
 #include "app/wiring.h"
 #include "core/app_context.h"
@@ -26,6 +27,8 @@ int main(int argc, char *argv[]) {
   program.showSplash = true;
   if (!drav::StartProgram(settings, program)) return program.updateRestart ? 0 : 1;
   drav::WireMainWindow(*program.mainWindow);
+  // What is still missing, by name, in the log.
+  drav::ReportMissingSeams();
   program.mainWindow->show();
   drav::CloseOnTerminationSignals([&program] { program.mainWindow->close(); });
   return QApplication::exec();

@@ -2,6 +2,7 @@
 // yet: a register shown maximised in the work area in place of the order board and its button
 // lit, registers closed and freed on every click, "접수" bringing the board back, the boards and
 // the settlement window one at a time, the settlement window taking over the company selected now.
+#include "app/seam_report.h"
 #include "app/wiring.h"
 #include "accounting/settlement_stand_in.h"
 #include "core/app_context.h"
@@ -31,6 +32,29 @@ namespace {
 
 QString colour(const QPushButton *b) { return b->property("Colour").toString(); }
 
+// What a program with every subsystem wired still lacks; each belongs to a part the README lists as
+// not built. A new entry here is a piece nobody installed; a gone one, a piece built.
+const QStringList kMissingAtStart = {
+    // the waiting-order board
+    "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
+    // the partner platform's picker, the contact book, the delivery-failure outcomes, the driver-message frame
+    "FrameHooks().getKmcOrderPicker", "FrameHooks().runContactSearch", "FrameHooks().focusContactSearch",
+    "FrameHooks().openDeliveryFailurePanel", "FrameHooks().driverMessageReceiver",
+    // the order window's driver panel, contact book, map, driver orders, card payment, partner network,
+    // driver-message frame
+    "WindowPanels().driverPanel", "WindowPanels().contactPanel", "WindowPanels().mapFrame",
+    "WindowPanels().closeMap", "WindowPanels().driverOrders", "WindowPanels().loadCardVendor",
+    "WindowPanels().isCardAvailable", "WindowPanels().showInsungState", "WindowPanels().openDriverMessage",
+    // the customer card's map
+    "PanelHooks().showMap",
+    // the date presets, recurring orders, the order-pass frame
+    "Tframe_Date_Opt", "Tfrm_DRAV2_S01", "Tframe_OrderPass",
+    // driver control: the boards, the driver map, the notice viewer, the main window's driver frames
+    "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
+    "Tframe_Drv_Point", "Tframe_DrvSendMsg", "Tframe_DrvOrderInfo",
+    // the registers, statistics, settings, settlement
+    "Tfrm_DRAV2_User", "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account"};
+
 }  // namespace
 
 class TstLauncher : public QObject {
@@ -50,6 +74,9 @@ class TstLauncher : public QObject {
     Program program;
     QVERIFY(StartProgram(Settings(conf), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    WireMainWindow(main);
+    // What the program reports missing at start: only pieces of what is not built yet.
+    QCOMPARE(MissingSeamNames(), kMissingAtStart);
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),
              LoginOutcome::LoggedIn);
