@@ -50,12 +50,8 @@ class TstBoardMenus : public QObject {
   void rightClickReReadsTheRowAndRunsAStateItem() {
     PromptGuard prompts;
     TestDatabase tdb;
-    const QString conf = dir_.filePath(QStringLiteral("menus.conf"));
-    tdb.writeProfiles(conf);
-    App().ExeDir = dir_.path() + QLatin1Char('/');
-    WireSubsystems(Settings(conf));
     Program program;
-    QVERIFY(StartProgram(Settings(conf), program));
+    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),

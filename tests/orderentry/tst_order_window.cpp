@@ -54,6 +54,21 @@ QString holder(TestDatabase &tdb, int order) {
 
 }  // namespace
 
+
+// The order entry's settings read from a settings file of these lines (the drop-down lists off, as
+// the fixture has them).
+static bool LoadEntrySettings(const QByteArray &lines) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("drav2.conf");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(lines);
+  file.close();
+  LoadOrderEntryEnv(Settings(path));
+  EntryEnv().dropDownLists = false;
+  return true;
+}
+
 class TstOrderWindow : public QObject {
   Q_OBJECT
 
@@ -843,14 +858,7 @@ class TstOrderWindow : public QObject {
 
   // The company's layout variant comes from the settings file, by company or by company and branch.
   void variantFromSettings() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("drav2.conf");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[OrderEntry]\nWindowVariants=1001:TrackNumber, 3001200:CompactFee, 2001:Unknown\n");
-    file.close();
-    LoadOrderEntryEnv(Settings(path));
-    EntryEnv().dropDownLists = false;
+    QVERIFY(LoadEntrySettings("[OrderEntry]\nWindowVariants=1001:TrackNumber, 3001200:CompactFee, 2001:Unknown\n"));
     QCOMPARE(OrderWindowVariantOf("1001100"), OrderWindowVariant::TrackNumber);
     QCOMPARE(OrderWindowVariantOf("3001200"), OrderWindowVariant::CompactFee);
     QCOMPARE(OrderWindowVariantOf("3001100"), OrderWindowVariant::Standard);
@@ -910,14 +918,7 @@ class TstOrderWindow : public QObject {
   void keptStartAddressFromSettings() {
     QFETCH(int, order);
     QFETCH(bool, kept);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("drav2.conf");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[OrderEntry]\nKeepOpenStartAddressCompanies=3001, 1001\n");
-    file.close();
-    LoadOrderEntryEnv(Settings(path));
-    EntryEnv().dropDownLists = false;
+    QVERIFY(LoadEntrySettings("[OrderEntry]\nKeepOpenStartAddressCompanies=3001, 1001\n"));
     QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_s_address = '서울 강남구 역삼동 1' WHERE f_no = ?", {order}));
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(order));

@@ -67,12 +67,8 @@ class TstLauncher : public QObject {
   void toolbarOpensItsWindowsInTheWorkArea() {
     PromptGuard prompts;
     TestDatabase tdb;
-    const QString conf = dir_.filePath(QStringLiteral("launcher.conf"));
-    tdb.writeProfiles(conf);
-    App().ExeDir = dir_.path() + QLatin1Char('/');
-    WireSubsystems(Settings(conf));
     Program program;
-    QVERIFY(StartProgram(Settings(conf), program));
+    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     WireMainWindow(main);
     // What the program reports missing at start: only pieces of what is not built yet.

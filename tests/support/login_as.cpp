@@ -1,5 +1,11 @@
 #include "support/login_as.h"
 
+#include "app/wiring.h"
+#include "core/settings.h"
+#include "support/test_db.h"
+
+#include <QDir>
+
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/app_context.h"
@@ -9,6 +15,14 @@
 #include "shell/startup.h"
 
 namespace drav::test {
+
+bool StartWiredProgram(TestDatabase &db, const QString &dir, Program &program) {
+  const QString conf = QDir(dir).filePath(QStringLiteral("program.conf"));
+  db.writeProfiles(conf);
+  App().ExeDir = QDir(dir).absolutePath() + QLatin1Char('/');
+  WireSubsystems(Settings(conf));
+  return StartProgram(Settings(conf), program);
+}
 
 LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,
                      const QString &password, bool withMembers) {

@@ -12,6 +12,13 @@ struct Program;
 
 namespace drav::test {
 
+class TestDatabase;
+
+// Starts the program as its main() does, over the test database: the connection profiles written
+// into a configuration file in `dir`, the program's folder there, every subsystem wired, the main
+// window created and waiting for its login. False when the start failed.
+bool StartWiredProgram(TestDatabase &db, const QString &dir, Program &program);
+
 LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &comsNo, const QString &userId,
                      const QString &password, bool withMembers = false);
 
