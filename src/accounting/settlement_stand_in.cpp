@@ -1,6 +1,7 @@
 #include "accounting/settlement_stand_in.h"
 
 #include "core/db/query.h"
+#include "ui/widget_build.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,13 +25,10 @@ Tfrm_DRAV2_Account::Tfrm_DRAV2_Account(QWidget *owner, DbConnection &db, const S
     : StandInWindow(owner, QStringLiteral("정산")), db_(db), company_(company) {
   setObjectName(QStringLiteral("frm_DRAV2_Account"));
   auto *row = new QHBoxLayout;
-  lbl_Company = new QLabel(this);
-  lbl_Company->setObjectName(QStringLiteral("lbl_Company"));
-  row->addWidget(lbl_Company);
+  lbl_Company = ui::label("lbl_Company", QString(), this, row);
   row->addSpacing(16);
   row->addWidget(new QLabel(QStringLiteral("작업그룹"), this));
-  cb_WorkGroup = new QComboBox(this);
-  cb_WorkGroup->setObjectName(QStringLiteral("cb_WorkGroup"));
+  cb_WorkGroup = ui::make<QComboBox>("cb_WorkGroup", this);
   cb_WorkGroup->setMinimumContentsLength(16);
   row->addWidget(cb_WorkGroup);
   row->addStretch(1);

@@ -1,5 +1,7 @@
 #include "ui/stand_in_window.h"
 
+#include "ui/widget_build.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -10,8 +12,7 @@ StandInWindow::StandInWindow(QWidget *owner, const QString &caption) : QWidget(o
   setAttribute(Qt::WA_DeleteOnClose);
   resize(640, 400);
   auto *root = new QVBoxLayout(this);
-  lbl_Caption = new QLabel(caption, this);
-  lbl_Caption->setObjectName(QStringLiteral("lbl_Caption"));
+  lbl_Caption = ui::label("lbl_Caption", caption, this);
   QFont f = lbl_Caption->font();
   f.setPointSizeF(f.pointSizeF() * 1.4);
   f.setBold(true);
@@ -19,8 +20,7 @@ StandInWindow::StandInWindow(QWidget *owner, const QString &caption) : QWidget(o
   root->addWidget(lbl_Caption);
   body_ = new QVBoxLayout;
   root->addLayout(body_);
-  lbl_NotReady = new QLabel(QStringLiteral("준비 중"), this);
-  lbl_NotReady->setObjectName(QStringLiteral("lbl_NotReady"));
+  lbl_NotReady = ui::label("lbl_NotReady", QStringLiteral("준비 중"), this);
   lbl_NotReady->setAlignment(Qt::AlignCenter);
   root->addWidget(lbl_NotReady, 1);
 }

@@ -1,9 +1,10 @@
 #include "shell/main/tool_bar.h"
 
+#include "ui/widget_build.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include <utility>
 
 namespace drav {
 
@@ -12,23 +13,25 @@ MainToolBar::MainToolBar(QWidget *parent) : QFrame(parent) {
   auto *lay = new QHBoxLayout(this);
   lay->setContentsMargins(4, 0, 4, 0);
   lay->setSpacing(3);
-  const QList<std::pair<QString, QPushButton **>> items = {
-      {QStringLiteral("접수"), &FlatButton_Order},     {QStringLiteral("배차판"), &FlatButton_DrvBoard},
-      {QStringLiteral("관제"), &FlatButton_Control},   {QStringLiteral("기사"), &FlatButton_Driver},
-      {QStringLiteral("고객"), &FlatButton_Customer},  {QStringLiteral("정산"), &btnAccounting},
-      {QStringLiteral("통계"), &btnStatistics},        {QStringLiteral("설정"), &btnSettings}};
-  const QStringList names = {QStringLiteral("FlatButton_Order"),    QStringLiteral("FlatButton_DrvBoard"),
-                             QStringLiteral("FlatButton_Control"),  QStringLiteral("FlatButton_Driver"),
-                             QStringLiteral("FlatButton_Customer"), QStringLiteral("btnAccounting"),
-                             QStringLiteral("btnStatistics"),       QStringLiteral("btnSettings")};
-  for (int i = 0; i < items.size(); ++i) {
-    auto *b = new QPushButton(items[i].first, this);
-    b->setObjectName(names[i]);
+  struct Item {
+    const char *name;
+    QString caption;
+    QPushButton **member;
+  };
+  const Item items[] = {{"FlatButton_Order", QStringLiteral("접수"), &FlatButton_Order},
+                        {"FlatButton_DrvBoard", QStringLiteral("배차판"), &FlatButton_DrvBoard},
+                        {"FlatButton_Control", QStringLiteral("관제"), &FlatButton_Control},
+                        {"FlatButton_Driver", QStringLiteral("기사"), &FlatButton_Driver},
+                        {"FlatButton_Customer", QStringLiteral("고객"), &FlatButton_Customer},
+                        {"btnAccounting", QStringLiteral("정산"), &btnAccounting},
+                        {"btnStatistics", QStringLiteral("통계"), &btnStatistics},
+                        {"btnSettings", QStringLiteral("설정"), &btnSettings}};
+  for (const Item &item : items) {
+    QPushButton *b = ui::button(item.name, item.caption, this, lay);
     b->setFocusPolicy(Qt::NoFocus);  // the board keeps the keyboard
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(items[i].first) + 28);
-    *items[i].second = b;
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(item.caption) + 28);
+    *item.member = b;
     buttons << b;
-    lay->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, b] { emit launch(b); });
   }
   lay->addStretch(1);
