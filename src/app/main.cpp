@@ -5,10 +5,14 @@
 #include "core/settings.h"
 #include "shell/main/main_window.h"
 #include "shell/startup.h"
+#include "ui/desktop_keys.h"
 #include "ui/widget_prompts.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 
@@ -17,7 +21,14 @@ int main(int argc, char *argv[]) {
   QApplication::setApplicationName(QStringLiteral("drav2"));
   QApplication::setApplicationDisplayName(drav::kAppTitle);
   // Message boxes and file dialogs on the screen; the core alone has none.
+  // The toolkit's own dialogs and menus in Korean (the file dialogs, an edit's context menu).
+  auto *qtKorean = new QTranslator(&app);
+  if (qtKorean->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(qtKorean);
   drav::InstallPrompts(std::make_unique<drav::WidgetPromptService>());
+  // Enter presses the focused button.
+  drav::InstallDesktopKeys();
 
   drav::App().ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
   const drav::Settings settings(drav::ResolveConfigPath(QCoreApplication::arguments(), drav::App().ExeDir));

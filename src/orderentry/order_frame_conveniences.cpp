@@ -2,6 +2,7 @@
 // reservation alarm, automatic driver group, the blocks' "주요등록", area keys and message button,
 // the stored notes' delete, and the conveniences: the memos' clipboard menu, the dial buttons,
 // the address restore buttons, "오더메모" and the single click on "합계".
+#include "ui/desktop_keys.h"
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/ui/prompt.h"
@@ -383,7 +384,7 @@ void Tframe_S2A1::ClearOnDoubleClick(QLineEdit *edit) {
 
 void Tframe_S2A1::DBMemo_A4KeyPress() {
   if (!session_.RowOpen) return;
-  focusNextChild();
+  FocusNextField(QApplication::focusWidget());
   const bool fetch = session_.order.str(QStringLiteral("f_order_type")).trimmed() == QLatin1String("03");
   const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, session_.order, fetch ? 1 : 0, distanceEnv());
   (fetch ? session_.ArrivalAreaText : session_.StartAreaText) = c.areaText;

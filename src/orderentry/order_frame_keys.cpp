@@ -18,6 +18,7 @@
 #include "orderentry/order_distance.h"
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "ui/desktop_keys.h"
 #include "orderentry/order_frequent_places.h"
 #include "orderentry/order_notes.h"
 #include "orderentry/order_reservation.h"
@@ -26,6 +27,7 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
 
+#include <QApplication>
 #include <cmath>
 
 #include <QCheckBox>
@@ -111,14 +113,14 @@ void Tframe_S2A1::bindBlockKeys() {
       connect(name, &QLineEdit::returnPressed, this, [this, b, name] { NameFieldEnter(b + 1, name->text()); });
       // The other fields: Enter moves on (the area edit searches, see bindEdits).
       for (int r = 1; r < 6; ++r)
-        connect(blockEdit_[layout][b][r], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        connect(blockEdit_[layout][b][r], &QLineEdit::returnPressed, this, [this] { FocusNextField(QApplication::focusWidget()); });
       // The memos: Enter moves on; in the orderer's features it also copies the orderer into the
       // start block (the arrival block for a fetch).
       for (TDBEdit *memo : {addressMemo_[layout][b], mapNoteMemo_[layout][b], featuresMemo_[layout][b]}) {
         if (b == 0 && memo == featuresMemo_[layout][b])
           connect(memo, &QLineEdit::returnPressed, this, [this] { DBMemo_A4KeyPress(); });
         else
-          connect(memo, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+          connect(memo, &QLineEdit::returnPressed, this, [this] { FocusNextField(QApplication::focusWidget()); });
         memo->installEventFilter(mouse);
       }
       // Mobile and phone: written with dashes when left.
@@ -132,7 +134,7 @@ void Tframe_S2A1::bindBlockKeys() {
     }
   }
   for (QLineEdit *memo : {DBMemo_A3, DBEdit_OrderMemo, DBMemo2}) {
-    connect(memo, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(memo, &QLineEdit::returnPressed, this, [this] { FocusNextField(QApplication::focusWidget()); });
     memo->installEventFilter(mouse);
   }
 

@@ -1,5 +1,6 @@
 #include "orderpanels/customer_panel.h"
 
+#include "ui/desktop_keys.h"
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
@@ -230,7 +231,7 @@ bool Tframe_S2A2::eventFilter(QObject *watched, QEvent *event) {
     }
     // Enter moves on to the next field ("기준동" looks the place up first).
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != card->DBEdit31) {
-      focusNextChild();
+      FocusNextField(static_cast<QWidget *>(watched));
       return true;
     }
   }

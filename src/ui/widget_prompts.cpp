@@ -2,41 +2,53 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace drav {
 
-PromptAnswer WidgetPromptService::ask(PromptKind kind, const QString &text, const QString &caption, QWidget *parent) {
+std::unique_ptr<QMessageBox> MakePromptBox(PromptKind kind, const QString &text, const QString &caption,
+                                           QWidget *parent) {
   const QString title = caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
-  const QString body = PromptDisplayText(text);
+  QMessageBox::Icon icon = QMessageBox::Question;
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  switch (kind) {
+    case PromptKind::Information: icon = QMessageBox::Information; break;
+    case PromptKind::Warning: icon = QMessageBox::Warning; break;
+    case PromptKind::Error: icon = QMessageBox::Critical; break;
+    case PromptKind::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+    case PromptKind::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case PromptKind::YesCancel: buttons = QMessageBox::Yes | QMessageBox::Cancel; break;
+    case PromptKind::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+  }
+  auto box = std::make_unique<QMessageBox>(icon, title, PromptDisplayText(text), buttons, parent);
+  // The buttons speak Korean, whatever the translation of the toolkit.
+  const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
+      {QMessageBox::Yes, "예"}, {QMessageBox::No, "아니오"}, {QMessageBox::Cancel, "취소"}, {QMessageBox::Ok, "확인"}};
+  for (const auto &[which, text] : captions)
+    if (QAbstractButton *b = box->button(which)) b->setText(QString::fromUtf8(text));
+  box->setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+  return box;
+}
+
+PromptAnswer WidgetPromptService::ask(PromptKind kind, const QString &text, const QString &caption, QWidget *parent) {
+  const std::unique_ptr<QMessageBox> box = MakePromptBox(kind, text, caption, parent);
+  switch (box->exec()) {
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Ok: return PromptAnswer::Ok;
+    default: break;
+  }
+  // Closed without a button: the box's escape answer.
   switch (kind) {
     case PromptKind::Information:
-      QMessageBox::information(parent, title, body);
-      return PromptAnswer::Ok;
     case PromptKind::Warning:
-      QMessageBox::warning(parent, title, body);
-      return PromptAnswer::Ok;
-    case PromptKind::Error:
-      QMessageBox::critical(parent, title, body);
-      return PromptAnswer::Ok;
-    case PromptKind::YesNo:
-      return QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                 ? PromptAnswer::Yes
-                 : PromptAnswer::No;
-    case PromptKind::YesNoCancel: {
-      auto b = QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      return b == QMessageBox::Yes ? PromptAnswer::Yes : b == QMessageBox::No ? PromptAnswer::No : PromptAnswer::Cancel;
-    }
-    case PromptKind::YesCancel:
-      return QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes
-                 ? PromptAnswer::Yes
-                 : PromptAnswer::Cancel;
-    case PromptKind::OkCancel:
-      return QMessageBox::question(parent, title, body, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok
-                 ? PromptAnswer::Ok
-                 : PromptAnswer::Cancel;
+    case PromptKind::Error: return PromptAnswer::Ok;
+    case PromptKind::YesNo: return PromptAnswer::No;
+    default: return PromptAnswer::Cancel;
   }
-  return PromptAnswer::Cancel;
 }
 
 QString WidgetPromptService::openFileName(const QString &caption, const QString &dir, const QString &filter,

@@ -3,7 +3,16 @@
 // start (InstallPrompts); tests install a scripted service instead.
 #include "core/ui/prompt.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace drav {
+
+// The message box of a prompt, not yet shown: its icon, text and buttons, captioned in Korean
+// ("예", "아니오", "취소", "확인"), the first of Yes and OK the default.
+std::unique_ptr<QMessageBox> MakePromptBox(PromptKind kind, const QString &text, const QString &caption,
+                                           QWidget *parent);
 
 class WidgetPromptService : public PromptService {
  public:

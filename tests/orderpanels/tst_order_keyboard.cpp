@@ -11,6 +11,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_reservation.h"
 #include "orderentry/order_window_fixture.h"
+#include "ui/desktop_keys.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
@@ -84,6 +85,8 @@ class TstOrderKeyboard : public QObject {
   }
 
  private slots:
+  void initTestCase() { InstallDesktopKeys(); }
+
   void init() {
     QVERIFY(fx_.setUp());
     App().ComInitVals[0].DfltAmtUseYN = true;  // the standard fee table prices a route
@@ -134,7 +137,7 @@ class TstOrderKeyboard : public QObject {
     QTest::keyClick(p->Edit_Search1, Qt::Key_Return);
     QVERIFY(p->pan_NEW_CUST->isVisibleTo(p));
     QVERIFY(p->XiButton7->hasFocus());
-    QTest::keyClick(p->XiButton7, Qt::Key_Space);
+    QTest::keyClick(p->XiButton7, Qt::Key_Return);  // YES of "신규 고객" by Enter
     QCOMPARE(p->card->DBEdit24->text(), QString("신규상회"));
     // The base dong by Enter, then Alt+S on the ID saves the customer and takes it.
     p->card->DBEdit31->setFocus();
@@ -166,7 +169,7 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(focusName(w), QString("XiButton_Save"));
     const QString shot = qEnvironmentVariable("DRAV2_SCREENSHOT");
     if (!shot.isEmpty()) QVERIFY(w->grab().save(shot));
-    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);  // Enter presses "접수"
     QTRY_VERIFY(w.isNull());
     const int no = fx_.tdb->scalar("SELECT MAX(f_no) FROM q_process_h").toInt();
     QCOMPARE(fx_.tdb
@@ -350,6 +353,33 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(mobile->text(), QString());
     f.blockEdit(0, 1, 3)->setFocus();  // left: still empty
     QCOMPARE(o.str("f_s_addr"), QString());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // The Enter chain of a block's fields runs on without stopping on its buttons ("지움", the dial
+  // and map buttons) into the next block.
+  void enterChainReachesTheNextBlock_data() {
+    QTest::addColumn<int>("block");
+    QTest::newRow("orderer to start") << 0;
+    QTest::newRow("start to arrival") << 1;
+  }
+  void enterChainReachesTheNextBlock() {
+    QFETCH(int, block);
+    QPointer<Tfrm_DRAV2_S2A> w = open();
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    const QWidget *next = f.blockEdit(0, block + 1, 0);
+    f.blockEdit(0, block, 1)->setFocus();
+    QStringList path;
+    for (int i = 0; i < 15 && QApplication::focusWidget() != next; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QWidget *at = QApplication::focusWidget();
+      QVERIFY(at);
+      path << at->objectName();
+      QVERIFY2(!qobject_cast<QAbstractButton *>(at), qPrintable(path.join(QLatin1Char(' '))));
+    }
+    QVERIFY2(QApplication::focusWidget() == next, qPrintable(path.join(QLatin1Char(' '))));
     w->close();
     QTRY_VERIFY(w.isNull());
   }
