@@ -10,6 +10,7 @@
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_model.h"
 #include "shell/board/board_panel.h"
+#include "shell/main/board_filter_bar.h"
 #include "shell/main/condition_bar.h"
 #include "shell/main/main_window.h"
 #include "shell/shell_context.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -124,6 +126,45 @@ class TstBoardMenus : public QObject {
     QVERIFY(menu->isVisible());
     QCOMPARE(model.record(row).value(0).toInt(), orderNo);
     menu->hide();
+    main.close();
+    Shell().LoggedIn = false;
+  }
+
+  // Enter in a board search box presses "조회": a range over 92 days is refused with its message and
+  // nothing is read; a range within it is read.
+  void searchEnterChecksTheRange_data() {
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("100 days") << 100 << true;
+    QTest::newRow("2 days") << 2 << false;
+  }
+  void searchEnterChecksTheRange() {
+    QFETCH(int, days);
+    QFETCH(bool, refused);
+    PromptGuard prompts;
+    TestDatabase tdb;
+    Program program;
+    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                     QStringLiteral("demo1234")),
+             LoginOutcome::LoggedIn);
+    QVERIFY(WaitBoardRefreshed(*main.board));
+    main.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
+    main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 27).addDays(-days));
+    prompts->shown.clear();
+    QLineEdit *search = main.pan_BoardFilter->Edit_Search[0];
+    search->setText(QStringLiteral("한국"));
+    QTest::keyClick(search, Qt::Key_Return);
+    if (refused) {
+      QCOMPARE(prompts->shown.size(), 1);
+      QVERIFY(prompts->shown[0].text.contains(QStringLiteral("최대값은 92(일)입니다.")));
+      QVERIFY(!main.board->refreshing());  // nothing read
+    } else {
+      QVERIFY(prompts->shown.isEmpty());
+      QVERIFY(main.board->refreshing());
+      QVERIFY(WaitBoardRefreshed(*main.board));
+    }
     main.close();
     Shell().LoggedIn = false;
   }

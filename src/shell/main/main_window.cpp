@@ -258,7 +258,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
 
   // Board filters and search boxes.
   pan_BoardFilter = new BoardFilterBar(central);
-  connect(pan_BoardFilter, &BoardFilterBar::searchEntered, this, &Tfrm_DRAV2_m_main::RefreshBoard);
+  // Enter in a search box presses "조회": the date range is checked first.
+  connect(pan_BoardFilter, &BoardFilterBar::searchEntered, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
   jobLay->addWidget(pan_BoardFilter);
 
   // Below the bars: sub-menu on the left, the board's panel, the right-hand panel.
