@@ -139,8 +139,15 @@ FeeSettings LoadFeeSettings(const Settings &settings) {
     const int custNo = n.toInt(&ok);
     if (ok) out.DistancePricingExemptCustomers << custNo;
   }
-  out.CampaignCostCompanies = settings.list(kKeyCampaignCostCompanies);
+  out.NoCampCostCompanies = settings.list(kKeyNoCampCostCompanies);
+  if (!settings.value(kKeyNoCampCostCompanies).isValid() && settings.value(kKeyCampaignCostCompanies).isValid())
+    out.CampaignCostCompanies = settings.list(kKeyCampaignCostCompanies);
   return out;
+}
+
+bool CampaignCostApplies(const FeeSettings &settings, const QString &selectedComNo, const QString &orderComNo) {
+  if (settings.CampaignCostCompanies) return IsCompanyListed(*settings.CampaignCostCompanies, selectedComNo, orderComNo);
+  return !IsCompanyListed(settings.NoCampCostCompanies, selectedComNo, orderComNo);
 }
 
 OrderFeeInput OrderFeeInputOfCall(const TCallData &call) {
@@ -279,9 +286,9 @@ OrderFeeResult CalcOrderFee(DbConnection &func, DbConnection &frame, DbConnectio
 }
 
 int GetCampaignCost(DbConnection &db, const CampaignKeyFinder &findKey, const OrderRecord &order,
-                    const QString &selectedComNo, const QStringList &campaignCostCompanies, const QString &startName,
+                    const QString &selectedComNo, const FeeSettings &settings, const QString &startName,
                     const QString &arrivalName) {
-  if (!IsCompanyListed(campaignCostCompanies, selectedComNo, order.str(QStringLiteral("f_icom_no")))) return 0;
+  if (!CampaignCostApplies(settings, selectedComNo, order.str(QStringLiteral("f_icom_no")))) return 0;
   const QString start = startName.trimmed();
   const QString arrival = arrivalName.trimmed();
   if (start.isEmpty() || arrival.isEmpty() || !findKey) return 0;
@@ -311,7 +318,7 @@ QString ReferenceFeeText(DbConnection &db, DbConnection &fee, const CampaignKeyF
   }
   if (amount == 0 && IsCompanyListed(settings.distance.DistancePricingCompanies, selectedComNo,
                                      order.str(QStringLiteral("f_icom_no"))))
-    amount = GetCampaignCost(db, findKey, order, selectedComNo, settings.CampaignCostCompanies,
+    amount = GetCampaignCost(db, findKey, order, selectedComNo, settings,
                              order.str(QStringLiteral("f_s_cust_nm")), order.str(QStringLiteral("f_e_cust_nm")));
   return withSeparators(amount);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "core/db/connection.h"
 #include "core/settings.h"
@@ -26,14 +27,20 @@ struct FeeSettings {
   QDate DistancePricingStartDate;
   // Customers (f_cust_no) never priced by distance.
   QList<int> DistancePricingExemptCustomers;
-  // Companies (4-character numbers) that show the campaign cost of a route.
-  QStringList CampaignCostCompanies;
+  // Companies (4-character numbers) that show no campaign cost of a route (NoCampCostCompanies).
+  QStringList NoCampCostCompanies;
+  // The older key CampaignCostCompanies, read while a configuration holds it and not the key
+  // above: then only these companies show the campaign cost.
+  std::optional<QStringList> CampaignCostCompanies;
 };
+// Whether the selected company and the order's company show the campaign cost under the settings.
+bool CampaignCostApplies(const FeeSettings &settings, const QString &selectedComNo, const QString &orderComNo);
 
 // Settings keys: a date "yyyy-MM-dd", comma-separated customer numbers, comma-separated company
 // numbers.
 inline const QString kKeyDistancePricingStartDate = QStringLiteral("OrderEntry/DistancePricingStartDate");
 inline const QString kKeyDistancePricingExemptCustomers = QStringLiteral("OrderEntry/DistancePricingExemptCustomers");
+inline const QString kKeyNoCampCostCompanies = QStringLiteral("OrderEntry/NoCampCostCompanies");
 inline const QString kKeyCampaignCostCompanies = QStringLiteral("OrderEntry/CampaignCostCompanies");
 
 // Reads the distance settings (LoadDistanceSettings) and the three keys above; a missing or
@@ -96,7 +103,7 @@ using CampaignKeyFinder = std::function<QString(const QString &text)>;
 // f_camp_cost of q_camp_cost for the two names' campaign keys (db: the main connection), 0 when
 // a key is missing, there is no row or the query fails.
 int GetCampaignCost(DbConnection &db, const CampaignKeyFinder &findKey, const OrderRecord &order,
-                    const QString &selectedComNo, const QStringList &campaignCostCompanies, const QString &startName,
+                    const QString &selectedComNo, const FeeSettings &settings, const QString &startName,
                     const QString &arrivalName);
 
 // Text of the reference fee panel: the association's standard fee (company "0000", branch "000",

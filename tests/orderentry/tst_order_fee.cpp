@@ -463,7 +463,7 @@ class TstOrderFee : public QObject {
     QTest::newRow("no arrival code: campaign cost") << "00" << "" << "봄맞이 행사장" << "신규고객 센터" << true << true << "2,500";
     QTest::newRow("campaign cost only under distance pricing")
         << "00" << "09040003" << "봄맞이 행사장" << "신규고객 센터" << false << true << "0";
-    QTest::newRow("campaign cost only for campaign companies")
+    QTest::newRow("no campaign cost for a company in NoCampCostCompanies")
         << "00" << "09040003" << "봄맞이 행사장" << "신규고객 센터" << true << false << "0";
     QTest::newRow("no campaign key") << "00" << "09040003" << "행사장" << "신규고객 센터" << true << true << "0";
     QTest::newRow("blank name") << "00" << "09040003" << "봄맞이 행사장" << " " << true << true << "0";
@@ -490,7 +490,7 @@ class TstOrderFee : public QObject {
     order.setValue(QStringLiteral("f_e_cust_nm"), arrivalName);
     FeeSettings settings;
     if (distanceCompany) settings.distance.DistancePricingCompanies = {QStringLiteral("1001")};
-    if (campaignCompany) settings.CampaignCostCompanies = {QStringLiteral("1001")};
+    if (!campaignCompany) settings.NoCampCostCompanies = {QStringLiteral("1001")};
 
     // 1001 is the company selected in the main window; the order is of 2001
     QCOMPARE(ReferenceFeeText(d.frame, d.fee, findCampaign, order, QStringLiteral("1001"), settings), shown);
@@ -662,14 +662,26 @@ class TstOrderFee : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(
         "[OrderEntry]\nDistancePricingCompanies=1001\nDistancePricingStartDate=2026-03-01\n"
-        "DistancePricingExemptCustomers=10001, x, 10005\nCampaignCostCompanies=1001,2001\n");
+        "DistancePricingExemptCustomers=10001, x, 10005\nNoCampCostCompanies=1001,2001\nCampaignCostCompanies=3001\n");
     f.close();
     const FeeSettings s = LoadFeeSettings(Settings(path));
     QCOMPARE(s.distance.DistancePricingCompanies, QStringList({QStringLiteral("1001")}));
     QCOMPARE(s.distance.DistanceBandRaiseKm, 1);
     QCOMPARE(s.DistancePricingStartDate, QDate(2026, 3, 1));
     QCOMPARE(s.DistancePricingExemptCustomers, QList<int>({10001, 10005}));
-    QCOMPARE(s.CampaignCostCompanies, QStringList({QStringLiteral("1001"), QStringLiteral("2001")}));
+    QCOMPARE(s.NoCampCostCompanies, QStringList({QStringLiteral("1001"), QStringLiteral("2001")}));
+    QVERIFY(!s.CampaignCostCompanies);  // the older key counts only without the new one
+    QVERIFY(!CampaignCostApplies(s, QStringLiteral("1001"), QStringLiteral("3001")));
+    QVERIFY(CampaignCostApplies(s, QStringLiteral("3001"), QStringLiteral("3001")));
+    // A configuration of the older key alone: only its companies show the campaign cost.
+    QFile older(dir.filePath(QStringLiteral("older.conf")));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("[OrderEntry]\nCampaignCostCompanies=1001\n");
+    older.close();
+    const FeeSettings kept = LoadFeeSettings(Settings(older.fileName()));
+    QCOMPARE(kept.CampaignCostCompanies, std::optional<QStringList>(QStringList{QStringLiteral("1001")}));
+    QVERIFY(CampaignCostApplies(kept, QStringLiteral("1001"), QStringLiteral("2001")));
+    QVERIFY(!CampaignCostApplies(kept, QStringLiteral("3001"), QStringLiteral("2001")));
     const FeeSettings none = LoadFeeSettings(Settings(dir.filePath(QStringLiteral("missing.conf"))));
     QVERIFY(!none.DistancePricingStartDate.isValid());
     QVERIFY(none.DistancePricingExemptCustomers.isEmpty());
