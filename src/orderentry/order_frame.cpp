@@ -462,6 +462,22 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
   FlatPanel30->XiButton_WSGrp->setVisible(picker);
 }
 
+void Tframe_S2A1::SetAddressHidden(bool hidden) {
+  for (int layout = 0; layout < 2; ++layout)
+    for (TDBEdit *m : {addressMemo_[layout][0], addressMemo_[layout][1], mapNoteMemo_[layout][1],
+                       featuresMemo_[layout][1], addressMemo_[layout][2], mapNoteMemo_[layout][2],
+                       featuresMemo_[layout][2]})
+      m->setMasked(hidden);
+}
+
+void Tframe_S2A1::ShowMasking(const TCallData &call) {
+  // A company outside the operator's list: the whole order masked. An order seen only through its
+  // transfer company: its seven address memos, the names and phones still shown.
+  const bool outside = call.ComIndex < 0;
+  SetMaskedView(outside);
+  if (!outside) SetAddressHidden(call.Foreign);
+}
+
 void Tframe_S2A1::ShowRecord() {
   for (QLineEdit *e : dataEdits()) {
     const QString col = ColumnOfEdit(e->objectName());
@@ -741,7 +757,7 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   } else {
     pan_amt_choice->FlatPanel23->hide();
   }
-  SetMaskedView(call.Foreign);
+  ShowMasking(call);
   session_.TableKind = TableKind;
   if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
     UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
@@ -903,7 +919,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
                                 pan_ext_choice, FlatPanel_comment, pan_amt_choice, CheckBox9, pan_SMS_option,
                                 FlatPanel44->XiButton21, FlatPanel44->XiButton6, CheckBox_Reserve})
     x->setEnabled(true);
-  SetMaskedView(call.Foreign);
+  ShowMasking(call);
   // The row, its lock and what the session keeps of the order as opened.
   OpenOrderInput open;
   open.orderNo = OrderNo;

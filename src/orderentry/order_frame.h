@@ -280,6 +280,11 @@ class Tframe_S2A1 : public QWidget {
   void SearchArea(int block);
   void SetPlaceholders();
   void SetMaskedView(bool masked);
+  // The address-hiding flag of the call: the orderer's address and the start's and arrival's
+  // address, map notes and features show "***".
+  void SetAddressHidden(bool hidden);
+  // The masking the call asks for: all of the order (company outside the list) or the addresses.
+  void ShowMasking(const TCallData &call);
   // Opens the order (OrderNo >= 1, from the table of the kind) or starts a new one.
   bool LoadOrder(int OrderNo, int TableKind);
 

@@ -504,13 +504,14 @@ class TstOrderWindow : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
-  // An order opened under a company that did not take it in shows "***" and no save buttons. Its
+  // An order of a company outside the operator's list shows "***" and no save buttons. Its
   // amounts show one "*" per character whatever the style draws, with nothing to type in or to copy
   // out, and the total no tooltip; unmasked, the amounts are as editable as before.
   void maskedView() {
     QWidget owner;
     OrderWindowRequest r = OrderRequest(kFirst);
     r.call.Foreign = true;
+    r.call.ComIndex = -1;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, r);
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
@@ -852,6 +853,28 @@ class TstOrderWindow : public QObject {
     QTRY_VERIFY(!tonnage->isVisibleTo(w));
     QVERIFY(freight->isVisibleTo(w));
     QCOMPARE(f->session().order.str("f_car"), QString("06"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
+  // An order seen only through its transfer company hides its addresses: the orderer's address and
+  // the start's and arrival's address, map notes and features show "***"; the names, phones, the
+  // orderer's notes and the amounts stay, and so do the save buttons.
+  void addressHidingMasksTheAddressesOnly() {
+    QWidget owner;
+    OrderWindowRequest r = OrderRequest(kFirst);
+    r.call.Foreign = true;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, r);
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 *f = w->orderFrame();
+    for (const char *n : {"DBMemo_A1", "DBMemo_B1", "DBMemo_B2", "DBMemo_B3", "DBMemo_C1", "DBMemo_C2", "DBMemo_C3",
+                          "DBMemo_B1C", "DBMemo_C3C"})
+      QVERIFY2(Named<TDBEdit>(f, n)->shownText() == QString("***"), n);
+    for (const char *n : {"DBMemo_A2", "DBMemo_A4"}) QVERIFY2(Named<TDBEdit>(f, n)->shownText() != QString("***"), n);
+    for (const QString &n : Tframe_S2A1::BlockEditNames()) QVERIFY2(!Named<TDBEdit>(f, n)->masked(), qPrintable(n));
+    QCOMPARE(Named<TDBEdit>(f, "DBEdit_A1")->shownText(), f->session().order.str("f_cust_nm").trimmed());
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit56")->echoMode(), QLineEdit::Normal);
+    QVERIFY(!Named(f, "XiButton_Save")->isHidden());
     w->close();
     QTRY_VERIFY(w.isNull());
   }
