@@ -46,6 +46,13 @@ class TstBoardMenus : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
 
+  // The wired program over the test database, its demo representative bgadmin logged in.
+  bool startAsAdmin(TestDatabase &tdb, Program &program) {
+    return StartWiredProgram(tdb, dir_.path(), program) &&
+           LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                   QStringLiteral("demo1234")) == LoginOutcome::LoggedIn;
+  }
+
  private slots:
   void init() { App().reset(); }
 
@@ -53,11 +60,8 @@ class TstBoardMenus : public QObject {
     PromptGuard prompts;
     TestDatabase tdb;
     Program program;
-    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+    QVERIFY(startAsAdmin(tdb, program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
     main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
     main.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
     main.board->cbtn[0]->click();
@@ -144,11 +148,8 @@ class TstBoardMenus : public QObject {
     PromptGuard prompts;
     TestDatabase tdb;
     Program program;
-    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+    QVERIFY(startAsAdmin(tdb, program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
-                     QStringLiteral("demo1234")),
-             LoginOutcome::LoggedIn);
     QVERIFY(WaitBoardRefreshed(*main.board));
     main.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
     main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 27).addDays(-days));
