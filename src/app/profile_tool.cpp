@@ -8,6 +8,7 @@
 // it writes are readable by their user alone; the encoding is no encryption.
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
+#include "shell/dispatch/hosts.h"
 #include "shell/ini/ini_file.h"
 
 #include <QCommandLineParser>
@@ -53,8 +54,14 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption group({QStringLiteral("group")}, QStringLiteral("work group"), QStringLiteral("n"));
   const QCommandLineOption company({QStringLiteral("company")}, QStringLiteral("company code"), QStringLiteral("code"));
   const QCommandLineOption branch({QStringLiteral("branch")}, QStringLiteral("branch code"), QStringLiteral("code"));
+  const QCommandLineOption dispatchHost0({QStringLiteral("dispatch-host0")},
+                                         QStringLiteral("the dispatch server's first host (with --config)"),
+                                         QStringLiteral("host"));
+  const QCommandLineOption dispatchHost1({QStringLiteral("dispatch-host1")},
+                                         QStringLiteral("the dispatch server's second host (with --config)"),
+                                         QStringLiteral("host"));
   p.addOptions({config, profile, driver, odbcDriver, odbcOptions, server, port, catalog, user, passwordEnv, workstation,
-                group, company, branch});
+                group, company, branch, dispatchHost0, dispatchHost1});
   p.process(app);
   if (p.isSet(workstation)) {
     // Leaves a workstation that already names a company as it is.
@@ -72,6 +79,16 @@ int main(int argc, char *argv[]) {
   if (!p.isSet(config)) {
     std::fprintf(stderr, "drav2-profile: --config is required\n");
     return 2;
+  }
+  if (p.isSet(dispatchHost0) || p.isSet(dispatchHost1)) {
+    // The dispatch server's hosts alone; the database profiles stay as they are.
+    if (!storable("--dispatch-host0", p.value(dispatchHost0)) || !storable("--dispatch-host1", p.value(dispatchHost1)))
+      return 2;
+    if (!drav::SaveDispatchHosts(p.value(config), p.value(dispatchHost0), p.value(dispatchHost1))) {
+      std::fprintf(stderr, "drav2-profile: %s could not be written\n", qPrintable(p.value(config)));
+      return 1;
+    }
+    return 0;
   }
   bool ok = false;
   const int n = p.value(profile).toInt(&ok);

@@ -2,6 +2,8 @@
 // that the stored-value encoding would not give back unchanged.
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
+#include "core/settings.h"
+#include "shell/dispatch/hosts.h"
 #include "shell/ini/ini_file.h"
 
 #include <QFile>
@@ -78,6 +80,27 @@ class TstProfileTool : public QObject {
     QVERIFY(f.load(ini));
     QCOMPARE(DecodeStoredStr(f.readString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo"))),
              std::optional<QString>(QStringLiteral("1001")));
+  }
+
+  // The dispatch server's hosts, encoded as the program reads them; the profiles already written
+  // stay, and a host not given keeps its value.
+  void writesTheDispatchHosts() {
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("drav2.conf"));
+    QCOMPARE(runTool(profileArguments(conf)).code, 0);
+    Run run = runTool({QStringLiteral("--config"), conf, QStringLiteral("--dispatch-host0"), QStringLiteral("10.1.1.5"),
+                       QStringLiteral("--dispatch-host1"), QStringLiteral("disp2.local")});
+    QVERIFY2(run.code == 0, qPrintable(run.errors));
+    run = runTool({QStringLiteral("--config"), conf, QStringLiteral("--dispatch-host0"), QStringLiteral("disp1.local")});
+    QVERIFY2(run.code == 0, qPrintable(run.errors));
+    QCOMPARE(fileMode(conf), 0600);
+    LoadDispatchHosts(Settings(conf));
+    QCOMPARE(DispatchHostName(0), QStringLiteral("disp1.local"));
+    QCOMPARE(DispatchHostName(1), QStringLiteral("disp2.local"));
+    LoadConnectionProfiles(conf);
+    ConnectionTarget t;
+    QVERIFY(ProfileTarget(0, t));
+    QCOMPARE(t.catalog, QStringLiteral("배차"));
   }
 
   // Characters without a code in code page 949 would come back as '?': nothing is written.

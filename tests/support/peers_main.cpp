@@ -14,6 +14,7 @@
 // environment (scripts/db.sh env); without it the lists come back empty.
 #include "core/db/encoder.h"
 #include "shell/board/board_query.h"
+#include "shell/dispatch/hosts.h"
 #include "shell/ini/ini_file.h"
 #include "support/cid_server.h"
 #include "support/line_server.h"
@@ -215,9 +216,8 @@ int sendRing(quint16 port, const QString &number) {
 }
 
 bool writeConfig(const QString &path, const QList<QPair<QString, quint16>> &ports, quint16 discoveryPort) {
+  if (!drav::SaveDispatchHosts(path, kLoopback, kLoopback)) return false;
   QSettings s(path, QSettings::IniFormat);
-  for (const QString &key : {QStringLiteral("Dispatch/Host0"), QStringLiteral("Dispatch/Host1")})
-    s.setValue(key, drav::EncodeStr(kLoopback));
   for (const auto &[key, port] : ports) s.setValue(QStringLiteral("Ports/") + key, port);
   s.setValue(QStringLiteral("CallerId/DiscoveryPorts"), QString::number(discoveryPort));
   s.sync();

@@ -4,6 +4,9 @@
 #include "core/settings.h"
 #include "shell/shell_context.h"
 
+#include <QFile>
+#include <QSettings>
+
 namespace drav {
 
 namespace {
@@ -20,6 +23,15 @@ void LoadDispatchHosts(const Settings &settings) {
     if (port > 0 && port < 65536) t.Ports[i] = static_cast<quint16>(port);
   }
   Shell().DispatchHostsCfg = t;
+}
+
+bool SaveDispatchHosts(const QString &configPath, const QString &host0, const QString &host1) {
+  QSettings s(configPath, QSettings::IniFormat);
+  const QString hosts[] = {host0.trimmed(), host1.trimmed()};
+  for (int i = 0; i < 2; ++i)
+    if (!hosts[i].isEmpty()) s.setValue(QStringLiteral("Dispatch/Host%1").arg(i), EncodeStr(hosts[i]));
+  s.sync();
+  return s.status() == QSettings::NoError && QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QString DispatchHostName(int index) {

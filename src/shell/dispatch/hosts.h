@@ -26,6 +26,9 @@ struct DispatchHostTable {
 };
 
 void LoadDispatchHosts(const Settings &settings);
+// Writes the dispatch server's two hosts into the configuration file, encoded as they are read
+// ([Dispatch] Host0, Host1; an empty one is left as it is), the file readable by its owner only.
+bool SaveDispatchHosts(const QString &configPath, const QString &host0, const QString &host1);
 
 // Decoded host names (decoded each time a connection is set up); empty for a damaged stored value.
 QString DispatchHostName(int index);  // 0 primary, 1 backup
