@@ -20,12 +20,12 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("drav2"));
   QApplication::setApplicationDisplayName(drav::kAppTitle);
-  // Message boxes and file dialogs on the screen; the core alone has none.
   // The toolkit's own dialogs and menus in Korean (the file dialogs, an edit's context menu).
   auto *qtKorean = new QTranslator(&app);
   if (qtKorean->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(qtKorean);
+  // Message boxes and file dialogs on the screen; the core alone has none.
   drav::InstallPrompts(std::make_unique<drav::WidgetPromptService>());
   // Enter presses the focused button.
   drav::InstallDesktopKeys();
@@ -37,7 +37,6 @@ int main(int argc, char *argv[]) {
   drav::Program program;
   program.showSplash = true;
   if (!drav::StartProgram(settings, program)) return program.updateRestart ? 0 : 1;
-  drav::WireMainWindow(*program.mainWindow);
   // What is still missing, by name, in the log.
   drav::ReportMissingSeams();
   program.mainWindow->show();

@@ -34,6 +34,7 @@ QList<MissingSeam> MissingSeams() {
   need(s.callLog, "Services().callLog", "service", "the received-call log");
   need(s.host, "Services().host", "service", "the workstation's name and address");
   need(s.workspace, "Services().workspace", "service", "the main window's work area");
+  need(s.telephone, "Services().telephone", "service", "click-to-call of the main window's telephone");
   need(FramePanels(), "FramePanels()", "service", "the order panels the order frame asks (address codes, customer save)");
 
   const MainWindowHooks &m = MainHooks();
@@ -47,7 +48,6 @@ QList<MissingSeam> MissingSeams() {
   need(bool(f.focusContactSearch), "FrameHooks().focusContactSearch", "slot", "the contact book's search edit");
   need(bool(f.openDeliveryFailurePanel), "FrameHooks().openDeliveryFailurePanel", "slot", "the delivery-failure outcomes");
   need(bool(f.driverMessageReceiver), "FrameHooks().driverMessageReceiver", "slot", "the order window's driver-message frame");
-  need(bool(f.makeCall), "FrameHooks().makeCall", "slot", "click-to-call of the main window's telephone");
 
   const OrderWindowPanels &w = WindowPanels();
   need(bool(w.customerPanel), "WindowPanels().customerPanel", "slot", "the order window's customer panel");
@@ -63,7 +63,6 @@ QList<MissingSeam> MissingSeams() {
 
   const CustomerPanelHooks &p = PanelHooks();
   need(bool(p.showMap), "PanelHooks().showMap", "slot", "the customer card's map");
-  need(bool(p.searchBaseDong), "PanelHooks().searchBaseDong", "slot", "the customer card's base-dong look-up");
 
   need(bool(DirectDriverMenuHooks().changed), "DirectDriverMenuHooks().changed", "slot", "the recent direct drivers' menus");
   need(bool(EntryEnv().partnerOrderPrice), "EntryEnv().partnerOrderPrice", "slot", "the partner platform's price of a route");

@@ -4,7 +4,6 @@
 #include "core/system/run_time_libraries.h"
 #include "core/ui/window_registry.h"
 #include "orderentry/order_entry_env.h"
-#include "orderentry/order_frame.h"
 #include "orderentry/registration.h"
 #include "orderpanels/registration.h"
 #include "ordercommands/board/board_command_registry.h"
@@ -17,10 +16,8 @@
 #include "accounting/registration.h"
 #include "settings/registration.h"
 #include "shell/board/board_commands.h"
-#include "shell/main/main_window.h"
 #include "shell/registration.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace drav {
@@ -55,13 +52,6 @@ void WireSubsystems(const Settings &settings) {
   // The board's commands.
   LoadOrderStatusSettings(settings);
   SetBoardCommands(&OrderBoardCommands());
-}
-
-void WireMainWindow(Tfrm_DRAV2_m_main &window) {
-  // The order frame's dial buttons call through the main window's telephone.
-  FrameHooks().makeCall = [w = QPointer<Tfrm_DRAV2_m_main>(&window)](const QString &number) {
-    if (w) w->MakeCall(number);
-  };
 }
 
 }  // namespace drav

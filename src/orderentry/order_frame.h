@@ -56,9 +56,9 @@ class SurchargeAmountPanel;
 class WeightedFeePanel;
 struct StoredNote;
 
-// What the frame calls of routines that are not built yet and of the main window's telephone. The
-// frame calls its own routines and those of the layers below directly, and the order panels
-// through OrderFramePanels. Empty hooks do nothing (a neutral result).
+// What the frame calls of routines that are not built yet. The frame calls its own routines and
+// those of the layers below directly, the order panels through OrderFramePanels and the main
+// window's telephone through Services().telephone. Empty hooks do nothing (a neutral result).
 struct OrderFrameHooks {
   // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
   std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
@@ -68,9 +68,7 @@ struct OrderFrameHooks {
   std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
   // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
   std::function<QLineEdit *(class Tframe_S2A1 &)> driverMessageReceiver;
-  // ---- The frame's conveniences: the telephone's click-to-call of a number, the contact book's
-  // search edit focused (F1).
-  std::function<void(const QString &number)> makeCall;
+  // The contact book's search edit focused (F1).
   std::function<void(class Tframe_S2A1 &)> focusContactSearch;
 };
 OrderFrameHooks &FrameHooks();
@@ -269,11 +267,10 @@ class Tframe_S2A1 : public QWidget {
   QLineEdit *Edit6 = nullptr;
   QListWidget *FrequentPlacesList = nullptr;
   int FrequentPlacesBlock = 1;
-  void ShowFrequentPlacesPanel(int block);
-  // Follow-ups of a changed place: the memos' captions, and the frequent places of the start (1) or
-  // arrival (2) block.
+  // Follow-ups of a changed place: the captions over the empty memos (" 주소", " 약도설명",
+  // " 업체특징") drawn again, and the frequent places of the start (1) or arrival (2) block.
   void UpdatePlaceholders();
-  void ShowFrequentPlaces(int kind);
+  void ShowFrequentPlaces(int block);
   // The map-coordinate button of a block (0 orderer, 1 start, 2 arrival).
   void PaintMapButton(int block, bool point);
   // The address-code search of the block's area edit, with the edit's text.
@@ -349,8 +346,6 @@ class Tframe_S2A1 : public QWidget {
   void XiButton22Click();
   void XiButton34Click();
   void XiButton2Click();
-  // The captions over the empty memos (" 주소", " 약도설명", " 업체특징") drawn again after a place changed.
-  void RefreshPlaceholders();
   // Every "닫기" of the frame's pop-up panels: all of them hidden.
   void FlatButton20Click();
   // The places listed in pan_cust_ord_history; a double click or Enter takes one into its block.

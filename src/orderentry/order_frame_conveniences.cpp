@@ -5,6 +5,7 @@
 #include "ui/desktop_keys.h"
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/services/services.h"
 #include "core/ui/prompt.h"
 #include "orderentry/driver_texts.h"
 #include "orderentry/frame_widgets.h"
@@ -474,12 +475,12 @@ void Tframe_S2A1::N6Click() {
 void Tframe_S2A1::DialColumn(const QString &column) {
   if (!session_.RowOpen) return;
   const QString number = DialledNumber(session_.order.str(column).trimmed());
-  if (FrameHooks().makeCall) FrameHooks().makeCall(number);
+  if (Telephone *phone = Services().telephone) phone->MakeCall(number);
 }
 
 void Tframe_S2A1::btnCall_DrvTelClick() {
   const QString number = DialledDriverNumber(FlatPanel6->lbDrv_Tel->text());
-  if (FrameHooks().makeCall) FrameHooks().makeCall(number);
+  if (Telephone *phone = Services().telephone) phone->MakeCall(number);
 }
 
 void Tframe_S2A1::RestoreAddress(int block) {

@@ -191,8 +191,8 @@ void Tframe_S2A1::bindBlockKeys() {
   places->addWidget(FrequentPlacesList);
   pan_cust_ord_history->resize(400, 200);
   pan_cust_ord_history->hide();
-  connect(Edit6, &QLineEdit::returnPressed, this, [this] { ShowFrequentPlacesPanel(FrequentPlacesBlock); });
-  connect(CheckBox8, &QCheckBox::clicked, this, [this] { ShowFrequentPlacesPanel(FrequentPlacesBlock); });
+  connect(Edit6, &QLineEdit::returnPressed, this, [this] { ShowFrequentPlaces(FrequentPlacesBlock); });
+  connect(CheckBox8, &QCheckBox::clicked, this, [this] { ShowFrequentPlaces(FrequentPlacesBlock); });
 
   connect(optionRows.XiButton1, &QPushButton::clicked, this, [this] { XiButton1Click(); });
   connect(optionRows.XiButton3, &QPushButton::clicked, this, [this] { XiButton3Click(); });
@@ -380,7 +380,7 @@ void Tframe_S2A1::FlB_DEL3Click() {
   blockEdit(pan_ACPT3xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
 }
 
-void Tframe_S2A1::ShowFrequentPlacesPanel(int block) {
+void Tframe_S2A1::ShowFrequentPlaces(int block) {
   if (!session_.RowOpen || (block != 1 && block != 2)) return;
   FrequentPlacesBlock = block;
   QVector<OrderRecord> rows;

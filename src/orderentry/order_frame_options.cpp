@@ -241,10 +241,6 @@ void Tframe_S2A1::Reprice() {
   CalcOrderTotals(0);
 }
 
-void Tframe_S2A1::UpdatePlaceholders() { RefreshPlaceholders(); }
-
-void Tframe_S2A1::ShowFrequentPlaces(int kind) { ShowFrequentPlacesPanel(kind); }
-
 void Tframe_S2A1::PaintMapButton(int block, bool point) {
   QPushButton *const buttons[3] = {FlatButton36, FlatButton40, FlatButton38};
   if (block < 0 || block > 2 || !buttons[block]) return;

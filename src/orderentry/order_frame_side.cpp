@@ -255,7 +255,7 @@ void Tframe_S2A1::XiButton34Click() {
 
 void Tframe_S2A1::XiButton2Click() { pan_new_tel->hide(); }
 
-void Tframe_S2A1::RefreshPlaceholders() {
+void Tframe_S2A1::UpdatePlaceholders() {
   // A memo draws its caption while its text is blank; both layouts are drawn again.
   for (TDBEdit *memo : blockMemos())
     if (memo) memo->update();

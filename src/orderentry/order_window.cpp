@@ -261,7 +261,6 @@ void Tfrm_DRAV2_S2A::orderLayout() {
   CreateSubFrame(1);
   QWidget *pan_M2 = frame1_->pan_M2;
   int height = showLayoutRows(variantOfCall());
-  if (callData().ComIndex < 0) frame1_->SetMaskedView(true);
   frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
   frame1_->ShowAllCodeButtons();
   pan_M2->show();

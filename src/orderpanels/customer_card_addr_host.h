@@ -27,7 +27,7 @@ class CustomerCardAddrHost : public AddrCodeHost {
   QString place_, code_, address_;
 };
 
-// "기준동" Enter on the customer card (the customer panel's searchBaseDong hook): the window's
+// "기준동" Enter on the customer card (Tframe_S2A2::BaseDongEnter): the window's
 // shared popup in the customer panel at 80,485, run with the call's area lists; a single hit is
 // written into the card at once.
 void SearchCustomerBaseDong(Tfrm_DRAV2_S2A &window, Tframe_S2A2 &panel, const QString &text);

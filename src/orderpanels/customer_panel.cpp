@@ -2,6 +2,7 @@
 
 #include "ui/desktop_keys.h"
 #include "core/app_context.h"
+#include "orderpanels/customer_card_addr_host.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/clock.h"
@@ -671,7 +672,7 @@ void Tframe_S2A2::FlatButton46Click() {
 void Tframe_S2A2::BaseDongEnter() {
   const QString text = card->DBEdit31->text().trimmed();
   if (Cp949Length(text) <= 3) return;
-  if (FHost && PanelHooks().searchBaseDong) PanelHooks().searchBaseDong(*FHost, *this, text);
+  if (FHost) SearchCustomerBaseDong(*FHost, *this, text);
 }
 
 void Tframe_S2A2::ApplyBaseDong(const QString &place, const QString &code, const QString &address) {

@@ -40,13 +40,11 @@ class CustomerListModel : public QAbstractTableModel {
   QVector<OrderRecord> rows_;
 };
 
-// What the card needs of the window beyond the order frame: the map ("지도") and the base-dong
-// look-up (the address-code popup, host mode 0). Unset slots do nothing.
+// What the card needs of the window beyond the order frame and the order panels: the map ("지도"),
+// not built yet. An unset slot does nothing.
 struct CustomerPanelHooks {
   // lat, lon ("0" unless both are 1 or more), address, name, department, user, map notes.
   std::function<void(Tfrm_DRAV2_S2A &, const QStringList &place)> showMap;
-  // "기준동" Enter with the typed text; the popup writes the pick back through ApplyBaseDong.
-  std::function<void(Tfrm_DRAV2_S2A &, class Tframe_S2A2 &, const QString &text)> searchBaseDong;
 };
 CustomerPanelHooks &PanelHooks();
 

@@ -18,8 +18,6 @@ void RegisterOrderPanels(const Settings &settings) {
   LoadCustomerPanelEnv(settings);
   // Tframe_S2A2, the customer panel of every order window.
   InstallCustomerPanel();
-  // The card's base dong through the window's address-code popup (host mode 0).
-  PanelHooks().searchBaseDong = &SearchCustomerBaseDong;
 }
 
 }  // namespace drav

@@ -2,6 +2,7 @@
 // layout switch, the commission and check buttons, the score and radius edits, the memos'
 // clipboard menu, the dial and restore buttons, the stored notes' delete, "주요등록", the area
 // edits' keys and the small seams (message button, "오더메모", "합계").
+#include "core/services/services.h"
 #include "core/app_context.h"
 #include "core/db/query.h"
 #include "orderentry/order_action_bars.h"
@@ -52,7 +53,7 @@ class TstOrderFrameConveniences : public QObject {
       window_->close();
       QTRY_VERIFY(window_.isNull());
     }
-    FrameHooks().makeCall = nullptr;
+    Services().telephone = nullptr;
     FrameHooks().runContactSearch = nullptr;
     WindowPanels().openDriverMessage = nullptr;
     EntryEnv().memoPrefixCompanies.clear();
@@ -182,8 +183,12 @@ class TstOrderFrameConveniences : public QObject {
   }
 
   void dialAndRestore() {
-    QStringList dialled;
-    FrameHooks().makeCall = [&dialled](const QString &n) { dialled << n; };
+    struct RecordingTelephone : Telephone {
+      QStringList dialled;
+      void MakeCall(const QString &number) override { dialled << number; }
+    } phone;
+    QStringList &dialled = phone.dialled;
+    Services().telephone = &phone;
     Tframe_S2A1 *f = open(kFirst);
     QVERIFY(f);
     OrderRecord &r = f->session().order;

@@ -275,7 +275,6 @@ class TestCustomerPanel : public QObject {
   // "기준동" Enter on the card searches through the window's address-code popup (host mode 0): a
   // single hit becomes the card's base dong, code and address; three bytes or less search nothing.
   void baseDongThroughTheAddressPopup() {
-    PanelHooks().searchBaseDong = &SearchCustomerBaseDong;
     QPointer<Tfrm_DRAV2_S2A> w;
     Tframe_S2A2 *p = callWindow("010-7000-1234", w);
     QVERIFY(p);
@@ -290,7 +289,6 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(p->cardRow.str("f_pic_pos"), QString("역삼동"));
     QCOMPARE(p->cardRow.str("f_s_point_cd"), QString("09010001"));
     QCOMPARE(p->card->DBMemo5->toPlainText(), QString("서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) "));
-    PanelHooks().searchBaseDong = nullptr;
     w->close();
   }
 

@@ -111,7 +111,6 @@ class TstOrderKeyboard : public QObject {
   // priced, "접수", and the order reported to the board. With DRAV2_SCREENSHOT set, the window
   // before "접수" is saved there.
   void newCustomerRingToBoardByKeyboard() {
-    PanelHooks().searchBaseDong = &SearchCustomerBaseDong;
     RecordingBoard board;
     Services().orderBoard = &board;
     fx_.prompts->prompts().defaultAnswer = PromptAnswer::Cancel;
@@ -180,7 +179,6 @@ class TstOrderKeyboard : public QObject {
              QString("05|%1|신규상회|09010001|09030001|12000").arg(custNo));
     QCOMPARE(board.saved, QStringList{QString("%1|05|new").arg(no)});
     Services().orderBoard = nullptr;
-    PanelHooks().searchBaseDong = nullptr;
   }
 
   // The rules of a resolved or free area, on the row alone.

@@ -70,7 +70,6 @@ class TstLauncher : public QObject {
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    WireMainWindow(main);
     // What the program reports missing at start: only pieces of what is not built yet.
     QCOMPARE(MissingSeamNames(), kMissingAtStart);
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),

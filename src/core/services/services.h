@@ -84,6 +84,13 @@ class Workspace {
   virtual void closeRegisters() = 0;
 };
 
+// The main window's telephone: click-to-call of a number through the configured link.
+class Telephone {
+ public:
+  virtual ~Telephone() = default;
+  virtual void MakeCall(const QString &number) = 0;
+};
+
 struct AppServices {
   OrderBoardSink *orderBoard = nullptr;
   CompanyDirectory *companies = nullptr;
@@ -91,6 +98,7 @@ struct AppServices {
   InboundCallLog *callLog = nullptr;
   HostInfo *host = nullptr;
   Workspace *workspace = nullptr;
+  Telephone *telephone = nullptr;
 };
 
 // The services in use.

@@ -182,11 +182,13 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
   FormCreate();
   wireBackgroundPolls();
   buildCallerId();
+  Services().telephone = this;  // the order windows' dial buttons
 }
 
 Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
   if (Services().orderBoard == board) Services().orderBoard = nullptr;
   if (Services().workspace == pan_Workspace) Services().workspace = nullptr;
+  if (Services().telephone == this) Services().telephone = nullptr;
   if (scheduler_) scheduler_->stop();
   delete polls_;  // waits for a running poll to give up
   polls_ = nullptr;

@@ -9,6 +9,7 @@
 // builds them, connects their signals to its routines and keeps what spans them (the company
 // selection, the refresh timer, the board, the caller-ID link).
 #include "core/db/connection.h"
+#include "core/services/services.h"
 #include "core/settings.h"
 
 #include "shell/board/board_commands.h"
@@ -89,7 +90,7 @@ QDate ArchivedDateFromText(const QString &text);
 QStringList OrderCarItems(bool documentMode);
 bool UsesDocumentCarList(bool munseoSubal, const QString &comNo, const MainWindowRules &rules);
 
-class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
+class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone {
   Q_OBJECT
  public:
   explicit Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent = nullptr);
@@ -218,7 +219,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost {
   void buildDirectDriverMenu();
   int FocusedBoardOrderNo() const;
   // Click-to-call for the configured CTI kind.
-  void MakeCall(const QString &number);
+  void MakeCall(const QString &number) override;
   QWidget *callWindowOwner() override { return this; }
   int selectedCompanyIndex() const override;
   void selectCompany(int index) override;
