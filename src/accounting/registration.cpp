@@ -6,6 +6,13 @@
 
 namespace drav {
 
+namespace {
+// The company selected in the main window, for an opening that names none.
+SettlementCompany selectedCompany() {
+  return SettlementCompanyOf(App().ComInfoList, App().ComInitVals, App().CurComIndex);
+}
+}  // namespace
+
 void RegisterAccountingWindows() {
   // "정산": maximised in the work area; found open by the launcher, it takes over the company
   // selected now. Until settlement is built, its place shows the company and the work groups.
@@ -15,12 +22,12 @@ void RegisterAccountingWindows() {
                            if (!dm) return nullptr;
                            const SettlementCompany *company = args.get<SettlementCompany>();
                            return new Tfrm_DRAV2_Account(owner, dm->DRAVDB_Func,
-                                                         company ? *company : SelectedSettlementCompany());
+                                                         company ? *company : selectedCompany());
                          },
                          [](QObject *window, const WindowArgs &args) {
                            auto *w = qobject_cast<Tfrm_DRAV2_Account *>(window);
                            const SettlementCompany *company = args.get<SettlementCompany>();
-                           if (w) w->RefreshOnReopen(company ? *company : SelectedSettlementCompany());
+                           if (w) w->RefreshOnReopen(company ? *company : selectedCompany());
                          },
                          /*standIn=*/true});
 }

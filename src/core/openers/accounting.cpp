@@ -1,20 +1,17 @@
 #include "core/openers/accounting.h"
 
-#include "core/app_context.h"
 #include "core/ui/window_registry.h"
 
 namespace drav {
 
-SettlementCompany SelectedSettlementCompany() {
+SettlementCompany SettlementCompanyOf(const QVector<TCom_Info> &companies, const QVector<TCom_Init_Val> &initVals,
+                                      int selected) {
   SettlementCompany out;
-  const AppContext &app = App();
-  if (app.ComInfoList.isEmpty()) return out;
+  if (companies.isEmpty()) return out;
   // "--전체--" (element 1) stands for no single company: the own company is taken.
-  const int index = app.CurComIndex >= 0 && app.CurComIndex < app.ComInfoList.size() && app.CurComIndex != 1
-                        ? app.CurComIndex
-                        : 0;
-  out.company = app.ComInfoList[index];
-  if (!app.ComInitVals.isEmpty()) out.initVals = app.ComInitVals[0];
+  const int index = selected >= 0 && selected < companies.size() && selected != 1 ? selected : 0;
+  out.company = companies[index];
+  if (!initVals.isEmpty()) out.initVals = initVals[0];
   return out;
 }
 

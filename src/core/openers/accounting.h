@@ -19,8 +19,11 @@ struct SettlementCompany {
   TCom_Info company;
   TCom_Init_Val initVals;
 };
-// The company of the current selection, as the main window's launcher hands it over.
-SettlementCompany SelectedSettlementCompany();
+// The company of a selection in the company list (`selected` its index; "--전체--", index 1, stands
+// for the own company, element 0) with the own company's settings row, as the launcher hands it
+// over. An empty list gives an empty company.
+SettlementCompany SettlementCompanyOf(const QVector<TCom_Info> &companies, const QVector<TCom_Init_Val> &initVals,
+                                      int selected);
 
 // The settlement window, maximised in the main window's work area: created for the company, or,
 // when it is open, brought to the front to take the company over (RefreshOnReopen).

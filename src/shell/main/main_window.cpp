@@ -706,7 +706,7 @@ void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
     opened = OpenControlBoard(this);  // restored when minimised
   } else if (sender == bar->btnAccounting) {
     // Found open, it takes over the company selected now (the own company for "--전체--").
-    opened = OpenSettlement(this, SelectedSettlementCompany());
+    opened = OpenSettlement(this, SettlementCompanyOf(App().ComInfoList, App().ComInitVals, App().CurComIndex));
   } else if (sender == bar->btnStatistics) {
     opened = OpenStatistics(this);
   } else if (sender == bar->btnSettings) {
