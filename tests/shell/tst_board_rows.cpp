@@ -459,7 +459,7 @@ class TstBoardRows : public QObject {
     QTest::addColumn<QString>("bumped");
     QTest::newRow("no number") << "대기" << "대기 1";
     QTest::newRow("number") << "전체 12" << "전체 13";
-    QTest::newRow("not a number") << "미배차 x" << "미배차 1";
+    QTest::newRow("unknown stays unknown") << "미배차 -" << "미배차 -";
     QTest::newRow("trailing blank") << "대기 " << "대기 1";
   }
   void captions() {
@@ -480,13 +480,17 @@ class TstBoardRows : public QObject {
              (BoardCaptions{"전체 38", "미배차 9", "대기 3", "배차 2", "픽업 3", "완료 4", "예약 8", "취소 9"}));
 
     // end of a refresh: the tallies, with the server's counts when the refresh left them to it;
-    // a failed request counts 0
+    // a server that did not answer leaves every count unknown, not a false tally
     BoardRefresh r;
     r.tally = t;
     QCOMPARE(UpdateBoardCounters(r, server)[kBtnAll], QStringLiteral("전체 10"));  // counted by SQL
+    QVERIFY(!BoardCountsUnknown(UpdateBoardCounters(r, std::nullopt)));
     r.serverCounts = true;
     QCOMPARE(UpdateBoardCounters(r, server), BoardCounterCaptions(t, &server));
-    QCOMPARE(UpdateBoardCounters(r, std::nullopt), BoardCounterCaptions(t));
+    QCOMPARE(UpdateBoardCounters(r, ParseBoardCounts(QStringLiteral("@NODATA"))), BoardCounterCaptions(t));
+    const BoardCaptions silent = UpdateBoardCounters(r, std::nullopt);
+    QCOMPARE(silent, (BoardCaptions{"전체 -", "미배차 -", "대기 -", "배차 -", "픽업 -", "완료 -", "예약 -", "취소 -"}));
+    QVERIFY(BoardCountsUnknown(silent));
   }
 
   void waitPanelForLongReads_data() {

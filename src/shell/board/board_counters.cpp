@@ -12,12 +12,19 @@ const std::array<QString, 8> kBoardStatusLabels = {
 const QString kBoardWaitText = QStringLiteral("데이터를 불러오는 중입니다. 잠시 기다려 주십시요.");
 const QColor kStatusOffColour(0xE1, 0xE1, 0xE1);
 
+const QString kBoardCountUnknown = QStringLiteral("-");
+const QString kBoardCountUnknownTip = QStringLiteral("배차서버가 응답하지 않아 건수를 알 수 없습니다.");
+
 QString BumpCaptionCount(const QString &caption) {
   const qsizetype blank = caption.indexOf(QLatin1Char(' '));
   if (blank < 0) return caption + QStringLiteral(" 1");
+  const QString count = caption.mid(blank + 1).trimmed();
+  if (count.isEmpty()) return caption.left(blank + 1) + QStringLiteral("1");
   bool ok = false;
-  const int n = caption.mid(blank + 1).trimmed().toInt(&ok);
-  return caption.left(blank + 1) + QString::number((ok ? n : 0) + 1);
+  const int n = count.toInt(&ok);
+  // A count the server did not give stays unknown; one more order does not make it known.
+  if (!ok) return caption;
+  return caption.left(blank + 1) + QString::number(n + 1);
 }
 
 BoardCaptions BoardCounterCaptions(const BoardTally &t, const BoardServerCounts *server) {
@@ -34,7 +41,18 @@ BoardCaptions BoardCounterCaptions(const BoardTally &t, const BoardServerCounts 
 }
 
 BoardCaptions UpdateBoardCounters(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server) {
-  return BoardCounterCaptions(refresh.tally, refresh.serverCounts && server ? &*server : nullptr);
+  if (refresh.serverCounts && !server) {
+    // The current orders were left to the server and it did not answer: their counts are
+    // unknown, and a tally without them would be a false number.
+    BoardCaptions out;
+    for (int i = 0; i < 8; ++i) out[i] = kBoardStatusLabels[i] + QLatin1Char(' ') + kBoardCountUnknown;
+    return out;
+  }
+  return BoardCounterCaptions(refresh.tally, refresh.serverCounts ? &*server : nullptr);
+}
+
+bool BoardCountsUnknown(const BoardCaptions &captions) {
+  return captions[kBtnAll].endsWith(QLatin1Char(' ') + kBoardCountUnknown);
 }
 
 bool BoardShowsWaitPanel(int rowLimit, const QString &startDate, const QDate &today) {

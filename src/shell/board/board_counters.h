@@ -22,17 +22,26 @@ class DbConnection;
 extern const std::array<QString, 8> kBoardStatusLabels;
 using BoardCaptions = std::array<QString, 8>;
 
-// A caption without a blank gets " 1"; otherwise the number after its first blank grows by one
-// (0 when it is no number).
+// A caption without a blank (or without a number) gets " 1"; otherwise the number after its
+// first blank grows by one. An unknown count ("-") stays unknown.
 QString BumpCaptionCount(const QString &caption);
+
+// The count shown when the dispatch server was asked for the counts and did not answer, and the
+// buttons' tool tip while it is shown.
+extern const QString kBoardCountUnknown;
+extern const QString kBoardCountUnknownTip;
 
 // Captions "label n" from the tally, plus the dispatch server's counts when given.
 BoardCaptions BoardCounterCaptions(const BoardTally &tally, const BoardServerCounts *server = nullptr);
 
 // The captions at the end of a refresh: the tallies, plus the dispatch server's counts when the
-// refresh left the current orders' counts to the server (refresh.serverCounts). A request that
-// failed counts 0, so the buttons show the tallies.
+// refresh left the current orders' counts to the server (refresh.serverCounts). When the server
+// was asked and did not answer (no counts), every caption shows the unknown count "-": the
+// tallies alone would leave out the current orders. A blank or "@NODATA" reply is an answer of
+// zeros.
 BoardCaptions UpdateBoardCounters(const BoardRefresh &refresh, const std::optional<BoardServerCounts> &server);
+// The captions show the unknown count.
+bool BoardCountsUnknown(const BoardCaptions &captions);
 
 // The waiting panel (Panel_Timer) is shown for a refresh unless it reads at most 1000 rows (the
 // row limits 100, 300, 500, 1000) starting today.

@@ -174,6 +174,7 @@ void BoardPanel::OrderSaved(const QString &orderNo, const QString &status, int k
 void BoardPanel::showButtons() {
   for (int i = 0; i < 8; ++i) {
     cbtn[i]->setText(captions_[i]);
+    cbtn[i]->setToolTip(BoardCountsUnknown(captions_) ? kBoardCountUnknownTip : QString());
     const QColor face = StatusButtonFace(i, buttons_.on[i], model_.paintContext().colours);
     cbtn[i]->setStyleSheet(QStringLiteral("QPushButton { background: %1; padding: 2px 8px; }").arg(face.name()));
   }
