@@ -39,4 +39,11 @@ inline QLabel *label(QAnyStringView name, const QString &text, QWidget *parent, 
   return l;
 }
 
+// Lets a push button shrink to its caption in a crowded bar (the style keeps text buttons at least
+// 80 pixels wide otherwise); it still takes its usual width where there is room.
+inline QPushButton *fitToCaption(QPushButton *b) {
+  b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+  return b;
+}
+
 }  // namespace drav::ui

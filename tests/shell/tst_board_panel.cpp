@@ -65,13 +65,16 @@ class TstBoardPanel : public QObject {
     QVERIFY(panel.buttons().on[kBtnNotDispatched]);  // after login 미배차 alone
     const BoardRequest today = request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27"));
 
-    // A fresh start with the service down: the buttons show their tallies (the current orders
-    // are left to the server, so 0), the share line stays as it was.
+    // A fresh start with the service down: the current orders were left to the server, so the
+    // buttons say their counts are unknown (a tally without those orders would be a false 0);
+    // an order saved meanwhile leaves them unknown; the share line stays as it was.
     pointCountsAt(1);  // nothing listens there
     panel.RefreshOrderBoard(today, {});
     QVERIFY(WaitBoardRefreshed(panel));
     QTRY_VERIFY(!panel.countsPending());
-    for (int i = 0; i < 8; ++i) QCOMPARE(panel.cbtn[i]->text(), kBoardStatusLabels[i] + QStringLiteral(" 0"));
+    for (int i = 0; i < 8; ++i) QCOMPARE(panel.cbtn[i]->text(), kBoardStatusLabels[i] + QStringLiteral(" -"));
+    QCOMPARE(panel.cbtn[kBtnAll]->toolTip(), kBoardCountUnknownTip);
+    QCOMPARE(BumpCaptionCount(panel.captions()[kBtnNotDispatched]), QStringLiteral("미배차 -"));
     QVERIFY(panel.FlatPanel49->text().isEmpty());
 
     // The reply comes after empty lines, with the waiting shares; a slow server does not hold
@@ -95,6 +98,7 @@ class TstBoardPanel : public QObject {
     QCOMPARE(panel.cbtn[kBtnAll]->text(), QStringLiteral("전체 28"));
     QCOMPARE(panel.cbtn[kBtnDispatched]->text(), QStringLiteral("배차 2"));
     QCOMPARE(panel.cbtn[kBtnNotDispatched]->text(), QStringLiteral("미배차 6"));
+    QVERIFY(panel.cbtn[kBtnAll]->toolTip().isEmpty());
     QCOMPARE(panel.FlatPanel49->text(), QStringLiteral("           직권- 40.00 % | SMS- 0.00 % | 자사- 30.00 % | "
                                                        "소그룹- 10.00 % | 그룹- 0.00 % | 공유- 20.00 %"));
 

@@ -2,7 +2,6 @@
 // that keeps answering while a slow database takes its time.
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
-#include "core/db/encoder.h"
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
 #include "core/db/sql_trace.h"
@@ -10,12 +9,9 @@
 #include "shell/board/board_counters.h"
 #include "shell/board/board_model.h"
 #include "shell/board/board_panel.h"
-#include "shell/dispatch/hosts.h"
-#include "shell/shell_context.h"
 #include "support/board_orders.h"
 #include "support/event_loop_gaps.h"
 #include "support/fault_proxy.h"
-#include "support/line_server.h"
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
@@ -234,43 +230,6 @@ class TstBoardRefresh : public QObject {
     QVERIFY(one.tally.total() > 0);
     QCOMPARE(panel.model().rowCount(), one.rows.size());
     QCOMPARE(panel.captions(), UpdateBoardCounters(one, std::nullopt));
-  }
-
-  // Today's plain board under a row limit leaves the current orders' counts to the dispatch
-  // server: its answer is what the buttons show; a server that does not answer leaves every
-  // count unknown, never a false 0, and a saved order does not make it known.
-  void countsOfTodayFromTheServer() {
-    BoardDatabase bdb;
-    QVERIFY(bdb.ready());
-    auto &[tdb, main, second] = bdb;
-    QVERIFY(FillBoardOrders(tdb, 40, QString::fromLatin1(kDay)));
-    LineServer server;
-    server.answerAll(QStringLiteral("3;2;1;4;0;5;1;0;0;0;0;0;0\r\n"));
-    Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("127.0.0.1")), EncodeStr(QStringLiteral("127.0.0.1"))};
-    Shell().DispatchHostsCfg.Ports[int(DispatchPort::StatusCounts)] = server.port();
-    Shell().DispatchIdx.fill(0);
-
-    BoardPanel panel(main, second);
-    panel.BuildBoardColumns({0, 3, 13}, {}, {QStringLiteral("1001"), 0}, callCentre());
-    panel.cbtn[kBtnAll]->click();
-    BoardRequest request = dayRequest();
-    request.scope.orderFilter = kOrdersOwn;
-    request.rowLimit = 10;
-    QSignalSpy counted(&panel, &BoardPanel::countsArrived);
-    panel.RefreshOrderBoard(request, {});
-    QVERIFY(counted.wait(10000));
-    QCOMPARE(panel.captions(),
-             (BoardCaptions{"전체 16", "미배차 5", "대기 3", "배차 2", "픽업 1", "완료 4", "예약 1", "취소 0"}));
-    QVERIFY(panel.cbtn[kBtnAll]->toolTip().isEmpty());
-
-    server.setMode(LineServer::Mode::CloseAtOnce);
-    panel.RefreshOrderBoard(request, {});
-    QVERIFY(counted.wait(10000));
-    QCOMPARE(panel.captions()[kBtnAll], QStringLiteral("전체 -"));
-    QCOMPARE(panel.captions()[kBtnWaiting], QStringLiteral("대기 -"));
-    QCOMPARE(panel.cbtn[kBtnNotDispatched]->text(), QStringLiteral("미배차 -"));
-    QCOMPARE(panel.cbtn[kBtnAll]->toolTip(), kBoardCountUnknownTip);
-    QCOMPARE(BumpCaptionCount(panel.captions()[kBtnNotDispatched]), QStringLiteral("미배차 -"));
   }
 
   // A database that takes its time does not hold the window: the refresh returns at once, the

@@ -11,6 +11,8 @@
 #include "shell/main/main_window.h"
 #include "app/wiring.h"
 #include "shell/main/company_tabs.h"
+#include "shell/main/condition_bar.h"
+#include "shell/main/sub_menu.h"
 #include "shell/main/main_hooks.h"
 #include "shell/startup.h"
 #include "shell/dispatch/hosts.h"
@@ -35,6 +37,7 @@
 #include "support/scripted_prompts.h"
 #include "support/login_as.h"
 #include "support/board_wait.h"
+#include "support/clipped_text.h"
 #include "support/test_db.h"
 #include "shell/shell_context.h"
 
@@ -220,6 +223,52 @@ class TstStartup : public QObject {
     QCOMPARE(ini.readInteger(QStringLiteral("Drv_Grid_option"), QStringLiteral("Width07"), -1), 97);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_accpt_yn FROM q_user WHERE f_user_ID = 'bgadmin'")).toString(),
              QStringLiteral("00"));
+    Shell().LoggedIn = false;
+  }
+
+  // The window opens at its working size, centred and not maximised; no caption of its bars is
+  // cut off at that size nor on a 1280×800 screen filled.
+  void theWindowFitsTheScreen() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    const QString conf = dir_.filePath(QStringLiteral("fit.conf"));
+    tdb.writeProfiles(conf);
+    App().ExeDir = dir_.path() + QLatin1Char('/');
+    Program program;
+    QVERIFY(StartProgram(Settings(conf), program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                     QStringLiteral("demo1234"), true),
+             LoginOutcome::LoggedIn);
+    QVERIFY(!main.isMaximized());
+    QCOMPARE(main.size(), QSize(1024, 800));
+    main.board->FlatPanel49->setText(BoardWaitShareText(BoardServerCounts{}));  // the longest it gets
+    for (const QSize size : {QSize(1024, 800), QSize(1280, 770)}) {
+      main.resize(size);
+      QCoreApplication::processEvents();
+      const QStringList clipped = ClippedCaptions(&main);
+      QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1x%2: ").arg(size.width()).arg(size.height()) +
+                                             clipped.join(QStringLiteral("; "))));
+    }
+    // Nothing empty beside the board: the right-hand panel hosts nothing here.
+    QVERIFY(!main.Panel_MainB->isVisible());
+    QVERIFY(main.board->width() > main.width() - 196 - 40);
+
+    // "Menu" shows the sub-menu at the right edge below the condition bar, with the buttons that
+    // open a window; a second press hides it.
+    MainSubMenu *menu = main.FlatPanel_SubMenu;
+    QVERIFY(!menu->isVisible());
+    main.pan_Condition->FlatButton8->click();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->geometry().right(), menu->parentWidget()->width() - 2);
+    QCOMPARE(menu->y(), main.pan_Condition->mapTo(menu->parentWidget(), QPoint(0, 0)).y() + main.pan_Condition->height() + 2);
+    QVERIFY(menu->btnRegularDelivery->isVisible());
+    QVERIFY(!menu->btnFeeManage->isVisible());  // no window of its own yet
+    QCOMPARE(menu->placedCount(), 1);
+    QVERIFY(menu->height() >= menu->btnRegularDelivery->geometry().bottom());
+    main.pan_Condition->FlatButton8->click();
+    QVERIFY(!menu->isVisible());
+    main.close();
     Shell().LoggedIn = false;
   }
 

@@ -122,7 +122,7 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   totals->addWidget(ord2, 0, 3);
   FlatPanel49 = new QLabel(pan_DISP_Main);
   FlatPanel49->setObjectName(QStringLiteral("FlatPanel49"));
-  totals->addWidget(FlatPanel49, 0, 4, 1, 6);
+  totals->addWidget(FlatPanel49, 0, 4, 1, 7);  // to the right edge: the shares take their room
   const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
       {"| 현금", {tot_CASH, tot_CASH_s}}, {"| 신용", {tot_CREDIT, tot_CREDIT_s}}, {"| 합계", {tot_SUM, tot_SUM_s}}}};
   int column = 0;
@@ -137,7 +137,7 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   FlatButton1 = new QPushButton(QStringLiteral(" 조회"), pan_DISP_Main);
   FlatButton1->setObjectName(QStringLiteral("FlatButton1"));
   connect(FlatButton1, &QPushButton::clicked, this, &BoardPanel::LoadBoardTotals);
-  totals->addWidget(FlatButton1, 0, column + 1);
+  totals->addWidget(FlatButton1, 1, column + 1);
   root->addWidget(pan_DISP_Main);
 
   Panel_Timer = new BoardWaitPanel(this);

@@ -1,5 +1,7 @@
 #include "shell/drivers/driver_list_panel.h"
 
+#include "ui/widget_build.h"
+
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/system/system_info.h"
@@ -51,7 +53,8 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   root->setContentsMargins(2, 2, 2, 2);
   root->setSpacing(2);
 
-  // Search and "조회"; state, group and the two ticks; the kind counters; the panel's buttons.
+  // Search, "조회" and the automatic refresh; state, group and own drivers only; the kind
+  // counters; the panel's buttons. Everything fits the panel's usual 196 pixels.
   auto *top = new QHBoxLayout;
   Edit_DrvLst_Search = new QLineEdit(this);
   Edit_DrvLst_Search->setObjectName(QStringLiteral("Edit_DrvLst_Search"));
@@ -60,7 +63,7 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   FlatButton_DrvSearch = new QPushButton(QStringLiteral("조회"), this);
   FlatButton_DrvSearch->setObjectName(QStringLiteral("FlatButton_DrvSearch"));
   top->addWidget(Edit_DrvLst_Search, 1);
-  top->addWidget(FlatButton_DrvSearch);
+  top->addWidget(ui::fitToCaption(FlatButton_DrvSearch));
   root->addLayout(top);
 
   auto *second = new QHBoxLayout;
@@ -76,10 +79,10 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   CheckBox16->setChecked(true);
   CheckBox_DrvAuto = new QCheckBox(QStringLiteral("자동"), this);
   CheckBox_DrvAuto->setObjectName(QStringLiteral("CheckBox_DrvAuto"));
+  top->addWidget(CheckBox_DrvAuto);
   second->addWidget(AdvComboBox_DrvLst_Now, 1);
   second->addWidget(AdvComboBox_DrvLst_DGrp, 1);
   second->addWidget(CheckBox16);
-  second->addWidget(CheckBox_DrvAuto);
   root->addLayout(second);
 
   auto *kindsGrid = new QGridLayout;
@@ -102,10 +105,10 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   FlatButton57->setToolTip(QStringLiteral("기타 선택"));
   FlatButton6 = new QPushButton(QStringLiteral("기사목록 감추기"), this);
   FlatButton6->setObjectName(QStringLiteral("FlatButton6"));
-  buttons->addWidget(FlatButton54);
-  buttons->addWidget(FlatButton57);
+  buttons->addWidget(ui::fitToCaption(FlatButton54));
+  buttons->addWidget(ui::fitToCaption(FlatButton57));
   buttons->addStretch(1);
-  buttons->addWidget(FlatButton6);
+  buttons->addWidget(ui::fitToCaption(FlatButton6));
   root->addLayout(buttons);
 
   cxGrid_Drv0TableView1 = new QTableView(this);
@@ -118,6 +121,11 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   cxGrid_Drv0TableView1->setStyleSheet(
       QStringLiteral("QTableView { selection-background-color: #B6CAEA; selection-color: black; }"));
   for (int c = 0; c < kDrvColumnCount; ++c) cxGrid_Drv0TableView1->setColumnHidden(c, DriverListColumnHidden(c));
+  // Widths until the settings file gives its own: 번호, 기사명, RUN and 건 within the 196 pixels.
+  for (const auto &[column, width] : {std::pair{kDrvNo, 44}, {kDrvName, 62}, {kDrvRun, 34}, {kDrvCount, 28},
+                                      {kDrvPlace, 96}, {kDrvCarName, 56}, {kDrvPhone, 98}, {kDrvAmount, 64},
+                                      {kDrvCharge, 64}, {kDrvCompany, 96}})
+    cxGrid_Drv0TableView1->setColumnWidth(column, width);
   cxGrid_Drv0TableView1->viewport()->installEventFilter(this);
   connect(cxGrid_Drv0TableView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &DriverListPanel::cxGrid_Drv0TableView1ColumnHeaderClick);

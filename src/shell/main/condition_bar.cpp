@@ -4,6 +4,7 @@
 #include "shell/board/board_counters.h"
 #include "shell/board/refresh_timer.h"
 #include "shell/main/main_window.h"
+#include "ui/widget_build.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -58,7 +59,7 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   condLay->addWidget(DateTimePicker1);
   condLay->addWidget(new QLabel(QStringLiteral("~"), this));
   condLay->addWidget(DateTimePicker2);
-  condLay->addSpacing(12);
+  condLay->addSpacing(6);
   condLay->addWidget(new QLabel(QStringLiteral("차종"), this));
   condLay->addWidget(AdvComboBox_OrderCar);
   condLay->addWidget(XiButton_TransCar);
@@ -87,11 +88,11 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   condLay->addWidget(btnCidSetup);
   condLay->addWidget(btnCallList);
   condLay->addWidget(AdvGlassButton2);
-  condLay->addSpacing(12);
+  condLay->addSpacing(6);
   condLay->addWidget(FlatPanel74);
   condLay->addWidget(AdvComboBox_MainTimer);
   condLay->addWidget(AdvProgress1);
-  condLay->addSpacing(12);
+  condLay->addSpacing(6);
   condLay->addWidget(new QLabel(QStringLiteral("조회건수"), this));
   condLay->addWidget(pan_grid_counter);
   FlatButton_AddOnOff = new QPushButton(QStringLiteral("▼"), this);
@@ -99,6 +100,11 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   FlatButton_AddOnOff->setToolTip(QStringLiteral("기타 선택"));
   FlatButton_AddOnOff->setFixedWidth(28);
   condLay->addWidget(FlatButton_AddOnOff);
+  FlatButton8 = new QPushButton(QStringLiteral("Menu"), this);
+  FlatButton8->setObjectName(QStringLiteral("FlatButton8"));
+  FlatButton8->setToolTip(QStringLiteral("추가 기능"));
+  condLay->addWidget(FlatButton8);
+  for (QPushButton *b : {XiButton_TransCar, btnCidSetup, btnCallList, AdvGlassButton2, FlatButton8}) ui::fitToCaption(b);
 }
 
 bool MainConditionBar::RangeIsToday() const {

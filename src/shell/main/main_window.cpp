@@ -266,11 +266,13 @@ void Tfrm_DRAV2_m_main::buildLayout() {
 
   // Below the bars: sub-menu on the left, the board's panel, the right-hand panel.
   auto *split = new QSplitter(Qt::Horizontal, Panel_JobOrder);
-  pan_SubMenu = new MainSubMenu(split);
-  connect(pan_SubMenu->btnRegularDelivery, &QPushButton::clicked, this, [this] {
+  // "Menu" of the condition bar shows the sub-menu over the board at the window's right edge.
+  FlatPanel_SubMenu = new MainSubMenu(central);
+  FlatPanel_SubMenu->setLauncher(FlatPanel_SubMenu->btnRegularDelivery, [this] {
     if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this))) ActiveWindow = w;
     HighlightActiveButton();
   });
+  connect(cond->FlatButton8, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton8Click);
   pan_LEFT = new DriverListPanel(split, central);
 
   Panel_Main = panel(split, QStringLiteral("Panel_Main"));
@@ -325,11 +327,13 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   Panel_MainB->setMinimumWidth(250);
   // The window's pop-up panels that the board closes before each click and refresh.
   BoardPopupPanels &popups = board->interaction().popupPanels;
-  popups.add({pan_Top->Edit17, pan_Condition->pan_cnt_limit, pan_ADD_func, pan_DRV_ORDER, pan_DRV_Ext_info});
+  popups.add({pan_Top->Edit17, pan_Condition->pan_cnt_limit, pan_ADD_func, pan_DRV_ORDER, pan_DRV_Ext_info,
+              FlatPanel_SubMenu});
   popups.pan_DrvInfo = pan_DrvInfo;
   popups.Panel_MainB = Panel_MainB;
   popups.Panel_Main = Panel_Main;
-  split->setStretchFactor(2, 1);
+  split->setStretchFactor(split->indexOf(pan_LEFT), 0);
+  split->setStretchFactor(split->indexOf(Panel_Main), 1);
   jobLay->addWidget(split, 1);
   WireDriverPanels(*this, rules_.docCarListCompanies);
 
@@ -415,6 +419,11 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   frame(CreateDatePresetFrame(this));
   host(pan_DrvInfo, frame(CreateDriverPointFrame(this)));    // Panel_DrvPoint
   host(Panel_MainB, frame(CreateDriverMessageFrame(this)));  // FlatPanel_PDA_Msg
+  if (!Panel_MainB->layout()) {
+    // Nothing to host: the right-hand panel takes no room from the board.
+    Panel_MainB->hide();
+    board->interaction().popupPanels.Panel_MainB = nullptr;
+  }
   // pan_Sign floats over the board; whoever shows signatures places it.
   auto *sign = new Tframe_DisplaySign(Panel_Main);
   sign->hide();
@@ -560,7 +569,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   if (adminLevel) {
     pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_NewO, false, false);
     pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_PassC, false, false);
-    pan_SubMenu->btnDailyDeduction->setVisible(true);
+    FlatPanel_SubMenu->setShown(FlatPanel_SubMenu->btnDailyDeduction, true);
   } else {
     pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_NewO, Shell().IniOpts.AlarmNew, true);
     pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_PassC, Shell().IniOpts.AlarmNewCancel, true);
@@ -601,15 +610,18 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   setGeometry(screen.width() / 2 - 512, std::max(0, screen.height() / 2 - 400), 1024, 800);
 
   show();
+  // The driver list at its usual width once the window has its size; the board takes the rest.
+  if (QLayout *l = centralWidget()->layout()) l->activate();
+  pan_LEFT->setPanelWidth(196);
   Shell().NotLoggedIn = false;
   App().BgndThreadInfo.Reserved1 = 10;
   Timer_ComInfoSck->setInterval(2000);
   Timer_ComInfoSck->start();
 
   const QString key = c0.ComKey.str();
-  pan_SubMenu->btnNoticeSend->setEnabled(rules_.noticeSendKeys.contains(key));
+  FlatPanel_SubMenu->btnNoticeSend->setEnabled(rules_.noticeSendKeys.contains(key));
   pan_ToolBar->btnStatistics->setEnabled(rules_.statsKeys.contains(key));
-  pan_SubMenu->btnFeeManage->setEnabled(key == rules_.feeManageKey);
+  FlatPanel_SubMenu->btnFeeManage->setEnabled(key == rules_.feeManageKey);
   // The messenger link: its thread logs the user in to the messenger service.
   {
     const bool fresh = !MessengerLink;
@@ -620,8 +632,9 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
       connect(chat, &ChatLink::playMessageSound, this, [this] { sound_->play(0); });
     }
   }
-  pan_SubMenu->btnDrvGroupDong->setVisible(rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
-  pan_SubMenu->StackButtons();
+  FlatPanel_SubMenu->setShown(FlatPanel_SubMenu->btnDrvGroupDong,
+                              rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
+  FlatPanel_SubMenu->LayoutSubMenu();
 
   if (!debuggerAttached()) startSiblingPrograms();
   tmCallCnt->start();
@@ -821,6 +834,21 @@ void Tfrm_DRAV2_m_main::FlatPanel74DblClick() {
   ApplyRefreshInterval();
 }
 
+void Tfrm_DRAV2_m_main::FlatButton8Click() {
+  if (FlatPanel_SubMenu->isVisible()) {
+    FlatPanel_SubMenu->hide();
+    return;
+  }
+  board->interaction().HidePopupPanels();
+  FlatPanel_SubMenu->LayoutSubMenu();
+  // At the right edge of the client area, one pixel in, just below the condition bar.
+  QWidget *client = FlatPanel_SubMenu->parentWidget();
+  const QPoint below = pan_Condition->mapTo(client, QPoint(0, pan_Condition->height() + 2));
+  FlatPanel_SubMenu->move(client->width() - FlatPanel_SubMenu->width() - 1, below.y());
+  FlatPanel_SubMenu->show();
+  FlatPanel_SubMenu->raise();
+}
+
 bool Tfrm_DRAV2_m_main::operatorAtWork() const {
   if (!pan_BoardFilter->Edit_Search[0]->text().trimmed().isEmpty()) return true;
   // A drop-down list open anywhere in the window: the open list is the active pop-up, a child
@@ -834,7 +862,7 @@ bool Tfrm_DRAV2_m_main::operatorAtWork() const {
   // of the frames it hosts (pan_DATE_opt, pan_DRV_Direct, FlatPanel_PDA_Msg, pan_Sign,
   // pan_Direct_com2, ...).
   const QWidget *const panels[] = {pan_DrvInfo,      pan_ADD_func, pan_Condition->pan_cnt_limit,
-                                   pan_DRV_ORDER,    pan_DRV_Ext_info,
+                                   pan_DRV_ORDER,    pan_DRV_Ext_info, FlatPanel_SubMenu,
                                    board->interaction().findPanelIfCreated()};
   for (const QWidget *w : panels)
     if (w && w->isVisible()) return true;
@@ -1090,7 +1118,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
       Timer_Main->stop();
   };
   pan_TEL->openCallLog = [this] {  // through the sub-menu's "전화수신기록"
-    pan_SubMenu->btnCallLog->click();
+    FlatPanel_SubMenu->btnCallLog->click();
   };
   refreshSources_.callListAuto = [this] { return pan_TEL->CheckBox_CallLstAuto->isChecked() && pan_TEL->isVisible(); };
   refreshSources_.loadCallList = [this] { pan_TEL->LoadCalls(); };

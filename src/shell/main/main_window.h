@@ -158,7 +158,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   QWidget *Panel_JobOrder = nullptr;
   MainConditionBar *pan_Condition = nullptr;  // dates, vehicle filter, refresh interval, row limit
   BoardFilterBar *pan_BoardFilter = nullptr;  // order and payment filters, search boxes
-  MainSubMenu *pan_SubMenu = nullptr;
+  MainSubMenu *FlatPanel_SubMenu = nullptr;  // "추가 기능", shown by "Menu"
   ExtraOptionsPanel *pan_ADD_func = nullptr;  // "추가 설정", opened by "기타 선택"
 
   QLabel *FlatPanel33 = nullptr;  // the member-loading notice
@@ -262,6 +262,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   void Timer_MsgTimer();
   void Timer_AlarmTimer();
   bool operatorAtWork() const;
+  void FlatButton8Click();  // "Menu"
 
   const Settings settings_;  // a copy: callers may pass a temporary
   MainWindowRules rules_;

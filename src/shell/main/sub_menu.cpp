@@ -1,16 +1,27 @@
 #include "shell/main/sub_menu.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <utility>
 
 namespace drav {
 
+namespace {
+constexpr int kSubMenuWidth = 180;
+constexpr int kFirstButtonTop = 32;
+constexpr int kButtonStep = 28;
+}  // namespace
+
 MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("pan_SubMenu"));
-  setFrameShape(QFrame::StyledPanel);
-  setMinimumWidth(150);
-  setMaximumWidth(196);
+  setObjectName(QStringLiteral("FlatPanel_SubMenu"));
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  auto *title = new QLabel(QStringLiteral("추가 기능"), this);
+  title->setObjectName(QStringLiteral("lbl_SubMenu"));
+  title->setAlignment(Qt::AlignCenter);
+  title->setStyleSheet(QStringLiteral("QLabel { background: #4a6fa5; color: white; font-weight: bold; }"));
+  title->setGeometry(2, 2, kSubMenuWidth - 4, kFirstButtonTop - 6);
   const QList<std::pair<QString, QPushButton **>> subItems = {
       {QStringLiteral("정기배송 오더 관리"), &btnRegularDelivery}, {QStringLiteral("대기오더 현황(F8)"), nullptr},
       {QStringLiteral("기사 메시지 전송"), nullptr},   {QStringLiteral("전화수신기록"), &btnCallLog},
@@ -23,18 +34,38 @@ MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
     subMenuButtons << b;
     if (slot) *slot = b;
   }
-  btnDailyDeduction->setVisible(false);
-  btnDrvGroupDong->setVisible(false);
+  setShown(btnDailyDeduction, false);
+  setShown(btnDrvGroupDong, false);
+  resize(kSubMenuWidth, kFirstButtonTop + 4);
+  hide();
 }
 
-void MainSubMenu::StackButtons() {
-  int y = 32;
-  for (QPushButton *b : subMenuButtons) {
-    if (b->isHidden()) continue;
-    b->setGeometry(4, y, width() - 8, 26);
-    y += 28;
+void MainSubMenu::setShown(QPushButton *button, bool shown) {
+  hiddenByLayout_.removeAll(button);
+  if (!shown) hiddenByLayout_ << button;
+}
+
+void MainSubMenu::setLauncher(QPushButton *button, std::function<void()> open) {
+  if (!button || launchers_.contains(button)) return;
+  launchers_ << button;
+  connect(button, &QPushButton::clicked, this, [this, open = std::move(open)] {
+    hide();
+    open();
+  });
+}
+
+void MainSubMenu::LayoutSubMenu() {
+  int y = kFirstButtonTop;
+  placed_ = 0;
+  for (QPushButton *b : std::as_const(subMenuButtons)) {
+    const bool place = !hiddenByLayout_.contains(b) && launchers_.contains(b);
+    b->setVisible(place);
+    if (!place) continue;
+    b->setGeometry(4, y, kSubMenuWidth - 8, 26);
+    y += kButtonStep;
+    ++placed_;
   }
-  setMinimumHeight(y + 4);
+  resize(kSubMenuWidth, y + 4);
 }
 
 }  // namespace drav

@@ -1,8 +1,11 @@
 #pragma once
-// The sub-menu at the left of the board (pan_SubMenu): the buttons of the daily windows, stacked
-// without gaps for the hidden ones.
+// The "추가 기능" sub-menu (FlatPanel_SubMenu): a panel that "Menu" of the condition bar shows at
+// the window's right edge, over the board, with the buttons of the daily windows stacked without
+// gaps. A button whose window this program does not have takes no place in it.
 #include <QFrame>
 #include <QList>
+
+#include <functional>
 
 class QPushButton;
 
@@ -21,8 +24,22 @@ class MainSubMenu : public QFrame {
   QPushButton *btnFeeManage = nullptr;       // "요금관리"
   QPushButton *btnDrvGroupDong = nullptr;    // "기사그룹동코드보기"
 
-  // Places the visible buttons one under the other.
-  void StackButtons();
+  // What a button opens; the panel hides itself first. A button without one is left out.
+  void setLauncher(QPushButton *button, std::function<void()> open);
+
+  // Places the buttons one under the other: those the company's layout shows and that open a
+  // window; the panel takes their height.
+  void LayoutSubMenu();
+  // Buttons LayoutSubMenu placed.
+  int placedCount() const { return placed_; }
+
+  // Shown for a button by the company's layout (the post-login rules), whether or not placed.
+  void setShown(QPushButton *button, bool shown);
+
+ private:
+  QList<QPushButton *> hiddenByLayout_;
+  QList<QPushButton *> launchers_;
+  int placed_ = 0;
 };
 
 }  // namespace drav
