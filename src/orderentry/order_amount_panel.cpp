@@ -62,6 +62,13 @@ OrderAmountPanel::OrderAmountPanel(QWidget *parent) : QWidget(parent) {
   DBEdit8 = new TDBEdit(this);
   DBEdit8->setObjectName(QStringLiteral("DBEdit8"));
   am->addWidget(DBEdit8, 7, 1);
+  // The eight amount rows stand as close as their figures allow, a little closer than the
+  // style's edits, so that the card keeps them legible on a 1280×800 screen.
+  const int rowHeight = fontMetrics().height() + 6;
+  QList<QLineEdit *> rowEdits = amountEdits();
+  rowEdits << DBEdit8;
+  for (QLineEdit *e : rowEdits) e->setFixedHeight(rowHeight);
+  for (QPushButton *b : {btnRealCost, btnNotCost, FlatSpeedButton8, FlatSpeedButton1}) b->setFixedHeight(rowHeight);
   FlatPanel23 = make<QWidget>("FlatPanel23", this);
   auto *kmLay = new QHBoxLayout(FlatPanel23);
   kmLay->setContentsMargins(0, 0, 0, 0);

@@ -195,7 +195,19 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   buildSidePanels();
   buildConveniences();
   compactCommentRow();
+  closeRows();
   session_.NewOrderPending = false;
+}
+
+// The card's rows stand 2 pixels apart, as in the designed card: with the style's wider gaps the
+// card would outgrow a 1280×800 screen and squeeze the amount rows.
+void Tframe_S2A1::closeRows() {
+  for (QLayout *l : pan_ACCEPTxx->findChildren<QLayout *>()) {
+    if (auto *grid = qobject_cast<QGridLayout *>(l))
+      grid->setVerticalSpacing(std::min(grid->verticalSpacing(), 2));
+    else if (auto *box = qobject_cast<QBoxLayout *>(l); box && box->direction() == QBoxLayout::TopToBottom)
+      box->setSpacing(std::min(box->spacing(), 2));
+  }
 }
 
 Tframe_S2A1::~Tframe_S2A1() {
@@ -233,7 +245,11 @@ void Tframe_S2A1::build() {
   auto *alert = pan_Deny_Alert =
       label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
   alert->hide();
-  pan_counter = label("pan_counter", QString(), pan_ACCEPTxx, card);
+  // The number of order windows opened stands at the head of the title bar, not on a row of its own.
+  pan_counter = label("pan_counter", QString(), FlatPanel44);
+  pan_counter->setAlignment(Qt::AlignCenter);
+  pan_counter->setMinimumWidth(18);
+  static_cast<QBoxLayout *>(FlatPanel44->layout())->insertWidget(0, pan_counter);
 
   // Entry area.
   Panel1xx = make<QWidget>("Panel1xx", pan_ACCEPTxx);

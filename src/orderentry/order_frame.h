@@ -569,6 +569,7 @@ class Tframe_S2A1 : public QWidget {
   // The side panels' widgets (order_frame_side.cpp).
   void buildSidePanels();
   void compactCommentRow();
+  void closeRows();
   // Builds and wires the widgets of order_frame_conveniences.cpp; their values from the row.
   void buildConveniences();
   void showConvenienceEdits();

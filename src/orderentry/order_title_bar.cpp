@@ -22,7 +22,7 @@ using frame::make;
 OrderTitleBar::OrderTitleBar(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("FlatPanel44"));
   auto *t = new QHBoxLayout(this);
-  t->setContentsMargins(2, 2, 2, 2);
+  t->setContentsMargins(2, 1, 2, 1);
   lb_title = label("lb_title", QStringLiteral(" 주문접수"), this, t);
   FlatPanel124 = label("FlatPanel124", QStringLiteral("접수자"), this, t);
   pan_ACPTR = label("pan_ACPTR", QString(), this, t);

@@ -246,6 +246,20 @@ class TstOrderWindow : public QObject {
       }
     }
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
+
+    // On a 1280×800 screen the window gets 760 pixels: the amount rows, checked on every call,
+    // keep their text's height there.
+    w->setFixedHeight(760);
+    f.resize(f.width(), 760);
+    QCoreApplication::processEvents();
+    QVERIFY2(f.minimumSizeHint().height() <= 760, qPrintable(QString::number(f.minimumSizeHint().height())));
+    QStringList squeezed;
+    for (const char *name : {"DBEdit56", "DBEdit15", "DBEdit5", "DBEdit63", "DBEdit88", "DBEdit7", "DBEdit11", "DBEdit8"}) {
+      auto *e = Named<QLineEdit>(&f, name);
+      if (e->isVisibleTo(w) && e->height() < e->fontMetrics().height() + 4)
+        squeezed << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(e->height());
+    }
+    QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
     w->close();
     QTRY_VERIFY(w.isNull());
   }
