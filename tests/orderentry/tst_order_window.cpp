@@ -966,6 +966,38 @@ class TstOrderWindow : public QObject {
   }
 
   // The weighted-fee panel: opened from "합계", applied, refused for a text that is no amount.
+  // A night order: the surcharge goes into the order's surcharge amount, which the total
+  // includes; the kind list names it, the order memo carries its tag and "할증/수수료" opens
+  // the surcharge panel with the amount.
+  void nightSurchargeIsShown() {
+    TCom_Init_Val &v = App().ComInitVals[0];
+    v.UseTimeZoneRateYN = true;
+    v.f_TimeZone1 = "22:00";
+    v.f_time_zone1_e = "05:00";
+    v.f_rate1 = 20;
+    Clock::freeze(QDateTime(Clock::today(), QTime(23, 10)));
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    f->session().order.setValue("f_amount", 12000);
+    f->session().order.setValue("f_aply_amt", 12000);
+    f->CalcOrderTotals(0);
+    Clock::unfreeze();
+    v = TCom_Init_Val();
+    v.f_ban_drv_list = "7001";
+    v.f_boundry_limit = 3;
+    QCOMPARE(f->session().order.toInt("f_extra_amt"), 2400);
+    QCOMPARE(Named<QLineEdit>(f, "DBEdit8")->text(), QString("14,400"));
+    QCOMPARE(Named<QComboBox>(f, "FC_101")->currentText(), QString("야간"));
+    QVERIFY(f->session().order.str("f_order_memo").endsWith("[야간할증]"));
+    QTest::mouseClick(Named(f, "FlatPanel4"), Qt::LeftButton);
+    QVERIFY(Named(f, "pnAmtExtra")->isVisibleTo(f));
+    QCOMPARE(Named<QLineEdit>(f, "edExtraAmt")->text(), QString("2,400"));
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   void weightedFee() {
     QWidget owner;
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
