@@ -1,5 +1,7 @@
 #include "orderentry/order_history_text.h"
 
+#include "core/orders/order_history.h"
+
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
@@ -148,21 +150,25 @@ bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRec
   mirrorToTwin(db, loaded, saved, input.tableKind);
 
   const QString memo = input.text.trimmed().isEmpty() ? OrderChangeText(loaded, saved) : input.text;
-  const int driverNo = saved.toInt(QStringLiteral("f_drv_no"));
-  const bool hasDriver = driverNo > 0;
-  // Texts are bound as empty strings, never as NULL.
-  auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("") : v; };
-  auto col = [&saved, &text](const char *column) { return text(saved.str(QLatin1String(column))); };
-  const QString mobile = hasDriver ? GetDriverMobile(db, driverNo) : QStringLiteral("");
-  DbQuery q(historyDb, QStringLiteral("WriteOrderHistory"));
-  const bool ok = q.exec(
-      QStringLiteral("INSERT INTO q_order_history (f_order_no, f_date, f_time, f_drv_no, f_drv_id, f_drv_hp, f_status,"
-                     " f_com_no, f_coms_no, f_com_nm, f_user, f_user_cd, f_drv_nm, f_memo, f_etc, f_cancel_cd,"
-                     " f_cancel_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {saved.toInt(QStringLiteral("f_no")), Clock::todayText(), Clock::timeText(), driverNo,
-       hasDriver ? col("f_drv_id") : QStringLiteral(""), mobile, col("f_status"), col("f_icom_no"), col("f_icoms_no"),
-       col("f_icom_nm"), text(App().CurUser.f_user_nm), text(App().CurUser.f_user_no), col("f_drv_nm"), text(memo),
-       QStringLiteral("상황실 수동 조작"), col("f_cancel_cd"), col("f_cancel_txt")});
+  // The row of the order window: the intake company, the user's number, the driver's mobile.
+  TOrderHistory h;
+  h.f_order_no = saved.toInt(QStringLiteral("f_no"));
+  h.f_drv_no = saved.toInt(QStringLiteral("f_drv_no"));
+  const bool hasDriver = h.f_drv_no > 0;
+  h.f_drv_id = hasDriver ? saved.str(QStringLiteral("f_drv_id")) : QString();
+  h.f_drv_hp = hasDriver ? GetDriverMobile(db, h.f_drv_no) : QString();
+  h.f_drv_nm = saved.str(QStringLiteral("f_drv_nm"));
+  h.f_status = saved.str(QStringLiteral("f_status"));
+  h.f_com_no = saved.str(QStringLiteral("f_icom_no"));
+  h.f_coms_no = saved.str(QStringLiteral("f_icoms_no"));
+  h.f_com_nm = saved.str(QStringLiteral("f_icom_nm"));
+  h.f_user = App().CurUser.f_user_nm;
+  h.f_user_cd = App().CurUser.f_user_no;
+  h.f_memo = memo;
+  h.f_etc = QStringLiteral("상황실 수동 조작");
+  h.f_cancel_cd = saved.str(QStringLiteral("f_cancel_cd"));
+  h.f_cancel_txt = saved.str(QStringLiteral("f_cancel_txt"));
+  const bool ok = AddOrderHistory(historyDb, h);
   if (!ok) ShowInfo(kOrderHistoryFailedMessage);
   return ok;
 }

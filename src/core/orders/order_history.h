@@ -2,9 +2,10 @@
 // Rows of the order history (q_order_history): one row for each manual change of an order made
 // outside the order window. The row's date and time are the workstation's when it is written.
 //
-// Neither routine reports anything: a failed history write never stops the change that caused
-// it. On a database error the query helper has marked the connection closed, so that the next use
-// reconnects.
+// Every row of the history is written here; the order window's save writes its row through
+// AddOrderHistory too. Neither routine reports anything: a failed history write never stops the
+// change that caused it (the order window tells its operator itself). On a database error the
+// query helper has marked the connection closed, so that the next use reconnects.
 #include "core/db/connection.h"
 #include "core/types/records.h"
 
@@ -12,8 +13,9 @@
 
 namespace drav {
 
-// Appends the row of a filled record (work group and user number are not written).
-void AddOrderHistory(DbConnection &db, TOrderHistory history);
+// Appends the row of a filled record (work group and user number are not written); false when
+// the database refused it.
+bool AddOrderHistory(DbConnection &db, TOrderHistory history);
 
 // A history record of the order, written for the own company (group, codes and names of `own`).
 TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own);
