@@ -207,6 +207,16 @@ class TstDriverList : public QObject {
     QCOMPARE(Shell().DispatchIdx[HostIndexSlot(DispatchPort::Drivers)], 1);
     QCOMPARE(panel.model().rowCount(), 0);
     QVERIFY(!App().BoardBusy);
+    // The empty list says why; a list that arrives takes the note away.
+    QVERIFY(!panel.lbl_DrvNoServer->isHidden());
+    QVERIFY(panel.lbl_DrvNoServer->text().contains(QStringLiteral("배차서버")));
+    server.setMode(LineServer::Mode::Script);
+    server.answerAll(QStringLiteral("@DataEnd\r\n"));
+    pointAt(server.port());
+    Shell().DispatchIdx.fill(0);
+    panel.LoadDriverList();
+    QVERIFY(loaded.wait(5000));
+    QVERIFY(panel.lbl_DrvNoServer->isHidden());
   }
 
   // "기타 선택" of the panel: 196 and 477 pixels in turn, taken from the areas to its right; the

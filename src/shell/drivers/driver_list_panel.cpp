@@ -30,6 +30,8 @@ namespace drav {
 
 namespace {
 
+const QString kDriverListNoServerText = QStringLiteral("배차서버에 연결할 수 없습니다.");
+
 const std::array<QString, 6> kStartCaptions = {QStringLiteral("오토 0"),   QStringLiteral("차량 0"),
                                                QStringLiteral("지하철 0"), QStringLiteral("당일 0"),
                                                QStringLiteral("자전거 0"), QStringLiteral("계 0")};
@@ -132,6 +134,14 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   connect(cxGrid_Drv0TableView1->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int column, int, int width) { storeColumnWidth(column, width); });
   root->addWidget(cxGrid_Drv0TableView1, 1);
+  // A list left empty because the dispatch server could not be reached says so, rather than
+  // looking like a day without drivers.
+  lbl_DrvNoServer = new QLabel(kDriverListNoServerText, cxGrid_Drv0TableView1->viewport());
+  lbl_DrvNoServer->setObjectName(QStringLiteral("lbl_DrvNoServer"));
+  lbl_DrvNoServer->setWordWrap(true);
+  lbl_DrvNoServer->setAlignment(Qt::AlignCenter);
+  lbl_DrvNoServer->setStyleSheet(QStringLiteral("QLabel { color: #a00000; padding: 6px; }"));
+  lbl_DrvNoServer->hide();
 
   FlatButton6Show = new QPushButton(QStringLiteral("기사목록 보이기"), showHost_ ? showHost_ : this);
   FlatButton6Show->setObjectName(QStringLiteral("FlatButton6Show"));
@@ -274,11 +284,18 @@ void DriverListPanel::finish(const LineReply &reply) {
       DriverCounterCaptions(captions_, rows, sameDayAsDocuments ? QStringLiteral("문서 ") : QStringLiteral("당일 "));
   sortColumn_ = -1;
   model_.setRows(std::move(rows.rows));
+  lbl_DrvNoServer->setVisible(reply.failed() && model_.rowCount() == 0);
+  placeNoServerNote();
   showKinds();
   App().BoardBusy = false;
   emit busyChanged(false);
   Timer_SearchReset->start();
   emit listLoaded();
+}
+
+void DriverListPanel::placeNoServerNote() {
+  const QWidget *viewport = cxGrid_Drv0TableView1->viewport();
+  lbl_DrvNoServer->setGeometry(0, 0, viewport->width(), std::min(viewport->height(), 80));
 }
 
 void DriverListPanel::cxGrid_Drv0TableView1ColumnHeaderClick(int column) {
@@ -362,6 +379,7 @@ bool DriverListPanel::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  if (event->type() == QEvent::Resize && watched == cxGrid_Drv0TableView1->viewport()) placeNoServerNote();
   if (event->type() == QEvent::MouseButtonPress && watched == cxGrid_Drv0TableView1->viewport()) {
     auto *me = static_cast<QMouseEvent *>(event);
     const QModelIndex index = cxGrid_Drv0TableView1->indexAt(me->position().toPoint());

@@ -44,6 +44,8 @@ class DriverListPanel : public QFrame {
   QPushButton *FlatButton57 = nullptr;           // the panel's width
   QPushButton *FlatButton54 = nullptr;           // the list's extras (pan_DRV_ORDER)
   QTableView *cxGrid_Drv0TableView1 = nullptr;
+  // Over the empty grid after a request that did not reach the dispatch server.
+  QLabel *lbl_DrvNoServer = nullptr;
   QTimer *Timer_SearchReset = nullptr;  // "조회" back after a second
 
   DriverListModel &model() { return model_; }
@@ -101,6 +103,7 @@ class DriverListPanel : public QFrame {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void placeNoServerNote();
   void showKinds();
   void finish(const LineReply &reply);
   void storeColumnWidth(int column, int width);
