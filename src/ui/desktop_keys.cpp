@@ -25,7 +25,9 @@ class EnterPressesButtons : public QObject {
     auto *button = qobject_cast<QAbstractButton *>(watched);
     // Push and tool buttons only: Enter never ticks a check box or a radio button.
     if (!button || (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))) return false;
-    if (!button->hasFocus() || !button->isEnabled() || !button->isVisible()) return false;
+    // The button its window gives the keyboard to; the window itself need not be the active one
+    // (a window opened by a call may get its keys before the desktop activates it).
+    if (button->window()->focusWidget() != button || !button->isEnabled() || !button->isVisible()) return false;
     if (!key->isAutoRepeat()) button->click();
     return true;
   }
