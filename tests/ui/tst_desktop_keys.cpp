@@ -92,6 +92,19 @@ class TstDesktopKeys : public QObject {
     clear->setFocus();
     QTest::keyClick(clear, Qt::Key_Return, Qt::ControlModifier);  // Ctrl+Enter is no press
     QCOMPARE(cleared, 0);
+
+    // Another window active: the keys that still reach this one press its focused button, and
+    // only that one.
+    save->setEnabled(true);
+    save->setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!form.isActiveWindow());
+    QTest::keyClick(save, Qt::Key_Return);
+    QCOMPARE(saved, 3);
+    QTest::keyClick(clear, Qt::Key_Return);
+    QCOMPARE(cleared, 0);
   }
 };
 
