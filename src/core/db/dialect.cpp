@@ -4,6 +4,18 @@
 
 namespace drav {
 
+QString Dialect::beginTransaction() const {
+  return isSqlServer() ? QStringLiteral("BEGIN TRANSACTION") : QStringLiteral("BEGIN");
+}
+
+QString Dialect::commitTransaction() const {
+  return isSqlServer() ? QStringLiteral("COMMIT TRANSACTION") : QStringLiteral("COMMIT");
+}
+
+QString Dialect::rollbackTransaction() const {
+  return isSqlServer() ? QStringLiteral("ROLLBACK TRANSACTION") : QStringLiteral("ROLLBACK");
+}
+
 QString Dialect::noLock() const { return isSqlServer() ? QStringLiteral(" WITH(NOLOCK)") : QString(); }
 
 QString Dialect::noLockIndex(const QString &index) const {

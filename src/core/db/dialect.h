@@ -13,6 +13,11 @@ class Dialect {
   SqlEngine engine() const { return engine_; }
   bool isSqlServer() const { return engine_ == SqlEngine::SqlServer; }
 
+  // The statements that begin, commit and roll back an explicit transaction.
+  QString beginTransaction() const;
+  QString commitTransaction() const;
+  QString rollbackTransaction() const;
+
   // Read without locks: appended after a table name ("FROM q_common" + noLock()).
   QString noLock() const;
   // Read without locks through a named index (the engine's own choice of index on PostgreSQL).
