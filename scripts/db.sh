@@ -11,7 +11,9 @@
 #   db.sh stop      stop the cluster
 #
 # Settings (environment): DRAV2_PGPORT (55432), DRAV2_PGDATA (/var/tmp/drav2-pg-<user>-<port>),
-# DRAV2_DEMO_DB (drav2_demo), DRAV2_TEMPLATE_DB (drav2_template).
+# DRAV2_DEMO_DB (drav2_demo), DRAV2_TEMPLATE_DB (drav2_template_<schema stamp>: each schema has
+# its own template, so two checkouts with different schemas on one cluster never replace each
+# other's template while their tests copy it).
 # PostgreSQL refuses to run as root: as root the cluster belongs to the "postgres" user.
 set -euo pipefail
 
@@ -22,7 +24,7 @@ PGDATA_DIR="${DRAV2_PGDATA:-/var/tmp/drav2-pg-${ME}-${PORT}}"
 PASSFILE="${PGDATA_DIR}.pass"
 LOCKFILE="${PGDATA_DIR}.lock"
 DEMO_DB="${DRAV2_DEMO_DB:-drav2_demo}"
-TEMPLATE_DB="${DRAV2_TEMPLATE_DB:-drav2_template}"
+TEMPLATE_DB="${DRAV2_TEMPLATE_DB:-}"  # named by the schema stamp below when not given
 HOST=127.0.0.1
 
 PGBIN="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
@@ -137,6 +139,7 @@ schema_files() {
 demo_files() { ls "$ROOT"/db/postgres/demo/*.sql 2>/dev/null | sort; }
 
 schema_stamp() { { schema_files; demo_files; } | xargs cat | sha256sum | cut -c1-16; }
+[ -n "$TEMPLATE_DB" ] || TEMPLATE_DB="drav2_template_$(schema_stamp | cut -c1-12)"
 
 # A database left invalid by an interrupted drop (a full disk, a killed server) cannot be altered,
 # only dropped: its template flag is left alone.
@@ -186,9 +189,25 @@ SQL
 # The schema stamp of the template is kept as the comment of the database, so that it is read
 # without connecting to the template (a connection would make a test's copy of it fail).
 template_stamp() {
-  user_psql -d postgres -At -v db="$TEMPLATE_DB" <<'SQL'
+  user_psql -d postgres -At -v db="$TEMPLATE_DB" <<'SQL' | cut -d' ' -f1
 SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = :'db'
 SQL
+}
+
+# The templates of other schemas (their comment: the stamp and the time it was built) are dropped
+# a week after they were built; a checkout still using one builds it again when it next runs.
+drop_old_templates() {
+  local db built now; now="$(date +%s)"
+  user_psql -d postgres -At -F ' ' -v tpl="$TEMPLATE_DB" <<'SQL' |
+SELECT datname, split_part(COALESCE(shobj_description(oid, 'pg_database'), ''), ' ', 2) FROM pg_database
+ WHERE datistemplate AND datname <> :'tpl'
+   AND datname ~ '^drav2_template_[0-9a-f]{12}$'
+SQL
+  while read -r db built; do
+    if [[ "$built" =~ ^[0-9]+$ ]] && [ $((now - built)) -gt $((7 * 86400)) ]; then
+      drop_db "$db" >/dev/null || true
+    fi
+  done
 }
 
 # Two test runs on one cluster each build the template first, while the other may be copying it.
@@ -206,7 +225,7 @@ template() {
   fi
   local fresh="${TEMPLATE_DB}_build_$$" old="${TEMPLATE_DB}_old_$$"
   build_db "$fresh"
-  user_psql -d postgres -v db="$fresh" -v stamp="$stamp" <<'SQL'
+  user_psql -d postgres -v db="$fresh" -v stamp="$stamp $(date +%s)" <<'SQL'
 SELECT format('COMMENT ON DATABASE %I IS %L', :'db', :'stamp') \gexec
 SQL
   user_psql -d postgres -v db="$TEMPLATE_DB" -v fresh="$fresh" -v old="$old" <<'SQL'
@@ -217,6 +236,7 @@ COMMIT;
 SELECT format('ALTER DATABASE %I WITH IS_TEMPLATE true', :'db') \gexec
 SQL
   drop_db "$old" >/dev/null
+  drop_old_templates
   echo "db.sh: template $TEMPLATE_DB ready"
 }
 

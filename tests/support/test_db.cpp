@@ -49,9 +49,11 @@ ConnectionTarget readServer() {
   return t;
 }
 
+// The template of the schema, as `scripts/db.sh env` names it (it is named by the schema's stamp).
 QString templateName() {
   const QString t = qEnvironmentVariable("DRAV2_TEMPLATE_DB");
-  return t.isEmpty() ? QStringLiteral("drav2_template") : t;
+  if (t.isEmpty()) qWarning("DRAV2_TEMPLATE_DB is not set: run the tests through scripts/test.sh or after eval \"$(scripts/db.sh env)\"");
+  return t;
 }
 }  // namespace
 
