@@ -13,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -64,17 +65,39 @@ int main(int argc, char *argv[]) {
                 group, company, branch, dispatchHost0, dispatchHost1});
   p.process(app);
   if (p.isSet(workstation)) {
-    // Leaves a workstation that already names a company as it is.
+    // Leaves a workstation that already names a company as it is (and says so), its file its
+    // user's alone.
+    const QString iniPath = p.value(workstation);
     drav::IniFile ini;
-    ini.load(p.value(workstation));
-    if (!ini.readString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo")).isEmpty()) return 0;
+    ini.load(iniPath);
+    const QString stored = ini.readString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo"));
+    if (!stored.isEmpty()) {
+      const std::optional<QString> named = drav::DecodeStoredStr(stored);
+      const QString shown = named ? *named : QStringLiteral("(unreadable)");
+      if (p.isSet(company) && named && *named == p.value(company))
+        std::fprintf(stderr, "drav2-profile: %s already names company %s: kept\n", qPrintable(iniPath), qPrintable(shown));
+      else
+        std::fprintf(stderr, "drav2-profile: %s already names company %s: kept, the values given are not written\n",
+                     qPrintable(iniPath), qPrintable(shown));
+      if (!QFile::setPermissions(iniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        std::fprintf(stderr, "drav2-profile: %s could not be made readable by its user alone\n", qPrintable(iniPath));
+        return 1;
+      }
+      return 0;
+    }
     if (!storable("--group", p.value(group)) || !storable("--company", p.value(company)) ||
         !storable("--branch", p.value(branch)))
       return 2;
     ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("GrpNo"), drav::EncodeStr(p.value(group)));
     ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo"), drav::EncodeStr(p.value(company)));
     ini.writeString(QStringLiteral("CompanyInfo"), QStringLiteral("ComsNo"), drav::EncodeStr(p.value(branch)));
-    return ini.save(p.value(workstation)) ? 0 : 1;
+    if (!ini.save(iniPath)) {
+      std::fprintf(stderr, "drav2-profile: %s could not be written\n", qPrintable(iniPath));
+      return 1;
+    }
+    std::fprintf(stderr, "drav2-profile: %s names company %s-%s (work group %s)\n", qPrintable(iniPath),
+                 qPrintable(p.value(company)), qPrintable(p.value(branch)), qPrintable(p.value(group)));
+    return 0;
   }
   if (!p.isSet(config)) {
     std::fprintf(stderr, "drav2-profile: --config is required\n");

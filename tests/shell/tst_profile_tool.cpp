@@ -80,6 +80,20 @@ class TstProfileTool : public QObject {
     QVERIFY(f.load(ini));
     QCOMPARE(DecodeStoredStr(f.readString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo"))),
              std::optional<QString>(QStringLiteral("1001")));
+
+    // A workstation that already names a company keeps it, says so, and its file becomes its
+    // user's alone.
+    QVERIFY(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    const Run again = runTool({QStringLiteral("--workstation"), ini, QStringLiteral("--group"), QStringLiteral("2"),
+                               QStringLiteral("--company"), QStringLiteral("2001"), QStringLiteral("--branch"),
+                               QStringLiteral("100")});
+    QCOMPARE(again.code, 0);
+    QVERIFY2(again.errors.contains(QStringLiteral("1001")) && again.errors.contains(QStringLiteral("kept")),
+             qPrintable(again.errors));
+    QCOMPARE(fileMode(ini), 0600);
+    QVERIFY(f.load(ini));
+    QCOMPARE(DecodeStoredStr(f.readString(QStringLiteral("CompanyInfo"), QStringLiteral("ComNo"))),
+             std::optional<QString>(QStringLiteral("1001")));
   }
 
   // The dispatch server's hosts, encoded as the program reads them; the profiles already written

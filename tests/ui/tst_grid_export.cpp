@@ -266,6 +266,11 @@ class TstGridExport : public QObject {
     const QString path = App().ExportDir + QStringLiteral("목록") + extensionOf(Routine(routine));
     QCOMPARE(QFile::exists(path), written);
     QCOMPARE(opened_, written ? QStringList{path} : QStringList{});
+    // Customer data: the file is its user's alone.
+    if (written)
+      QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                           QFileDevice::WriteOther),
+               QFileDevice::Permissions());
   }
 
   void emptyListIsRefused() {

@@ -78,6 +78,10 @@ QString csvCell(const QString &text) {
 }
 
 // True when every byte was written.
+// Exports hold customers' names, phones and addresses: readable by their user alone, from the
+// first byte on.
+constexpr QFileDevice::Permissions kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 bool writeAll(QIODevice &file, const QByteArray &bytes) { return file.write(bytes) == bytes.size(); }
 
 // ---- workbook ---------------------------------------------------------------------------------
@@ -160,7 +164,7 @@ bool copyOver(const QString &from, const QString &to, QString *error) {
     return false;
   }
   QSaveFile target(to);
-  if (!target.open(QIODevice::WriteOnly)) {
+  if (!target.open(QIODevice::WriteOnly) || !target.setPermissions(kUserOnly)) {
     *error = target.errorString();
     return false;
   }
@@ -236,7 +240,7 @@ ExportOutcome WriteGridCsv(const QString &path, const ExportGrid &s, int role, c
   // Written beside the target and renamed over it at the end, so that a cancelled or failed
   // export leaves no half-written file.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return ExportOutcome::Failed;
+  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kUserOnly)) return ExportOutcome::Failed;
   const QString lineEnd = QStringLiteral("\r\n");
   QStringList fields;
   for (int column : s.columns) {
