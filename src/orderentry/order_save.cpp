@@ -560,6 +560,9 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
                    .arg(table, sets.join(QStringLiteral(", "))),
                values)) {
       if (q.numRowsAffected() == 1) return PostResult::Posted;
+      // An earlier UPDATE whose outcome was unknown may have been carried out only now: the
+      // server still ran it while this one waited for the row. Its stamp tells.
+      if (updateUnknown && ReadStoredStamp(db, table, r, in) == StoredStamp::Ours) return PostResult::Posted;
       return PostResult::Changed;
     }
     if (refused(q)) return PostResult::Refused;

@@ -643,6 +643,39 @@ class TstOrderSave : public QObject {
     QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
   }
 
+  // A slow server: the first UPDATE still runs when the client gives up on it, and is carried out
+  // while the second waits for the row. The save is stored once and reported as saved, not as
+  // someone else's change.
+  void slowUpdateCarriedOutLate() {
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.readTimeout = 1;
+    DbConnection c("slow");
+    QVERIFY(SetDBConnection(0, c));
+    DbQuery q(fx_.tdb->db(), "test");
+    QVERIFY(q.exec("SELECT * FROM q_process_h WHERE f_no = ?", {kWaiting}) && q.next());
+    OrderRecord r;
+    const QVariantMap opened = q.row();
+    for (auto it = opened.begin(); it != opened.end(); ++it) r.setValue(it.key(), it.value());
+    PostInput in;
+    in.comNo = "1001";
+    in.comsNo = "100";
+    in.loadedDate = r.str("f_last_date").trimmed();
+    in.loadedTime = r.str("f_last_time").trimmed();
+    r.setValue("f_etc", "늦은 저장");
+    r.setValue("f_last_date", Clock::todayText());
+    r.setValue("f_last_time", "09:40:05");
+    QVERIFY(fx_.tdb->exec("CREATE TABLE slow_once (n integer)"));
+    QVERIFY(fx_.tdb->exec("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                          "IF NOT EXISTS (SELECT 1 FROM slow_once) THEN INSERT INTO slow_once VALUES (1); "
+                          "PERFORM pg_sleep(2); END IF; RETURN NEW; END $$"));
+    QVERIFY(fx_.tdb->exec("CREATE TRIGGER slow_once BEFORE UPDATE ON q_process_h FOR EACH ROW "
+                          "EXECUTE FUNCTION slow_once()"));
+    const PostResult result = PostOrder(c, r, in);
+    DbTimeouts = saved;
+    QCOMPARE(result, PostResult::Posted);
+    QCOMPARE(row(kWaiting, "f_etc, f_last_time"), QString("늦은 저장|09:40:05"));
+  }
+
   // A database that does not answer at all: the save gives up after two attempts, each bounded by
   // the connection's time-outs, instead of holding the window for all eleven.
   void silentDatabaseStopsTheSave() {
