@@ -19,6 +19,8 @@ namespace drav::test {
 namespace {
 std::atomic<int> g_counter{0};
 constexpr int kAdminCommandTimeoutSeconds = 120;
+// The template of the schema, as the environment or `scripts/db.sh env` names it.
+QString g_template;
 
 ConnectionTarget readServer() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -27,7 +29,8 @@ ConnectionTarget readServer() {
   t.port = env.value(QStringLiteral("PGPORT"));
   t.user = env.value(QStringLiteral("PGUSER"));
   t.password = env.value(QStringLiteral("PGPASSWORD"));
-  if (t.password.isEmpty()) {
+  g_template = env.value(QStringLiteral("DRAV2_TEMPLATE_DB"));
+  if (t.password.isEmpty() || g_template.isEmpty()) {
     // Not started through scripts/test.sh: ask the script where the server is.
     QProcess p;
     const QString root = env.value(QStringLiteral("DRAV2_SOURCE_DIR"));
@@ -41,6 +44,7 @@ ConnectionTarget readServer() {
       if (m.captured(1) == QLatin1String("PGPORT")) t.port = m.captured(2);
       if (m.captured(1) == QLatin1String("PGUSER")) t.user = m.captured(2);
       if (m.captured(1) == QLatin1String("PGPASSWORD")) t.password = m.captured(2);
+      if (m.captured(1) == QLatin1String("DRAV2_TEMPLATE_DB")) g_template = m.captured(2);
     }
   }
   if (t.server.isEmpty()) t.server = QStringLiteral("127.0.0.1");
@@ -49,11 +53,10 @@ ConnectionTarget readServer() {
   return t;
 }
 
-// The template of the schema, as `scripts/db.sh env` names it (it is named by the schema's stamp).
+// The template of the schema (named by the schema's stamp).
 QString templateName() {
-  const QString t = qEnvironmentVariable("DRAV2_TEMPLATE_DB");
-  if (t.isEmpty()) qWarning("DRAV2_TEMPLATE_DB is not set: run the tests through scripts/test.sh or after eval \"$(scripts/db.sh env)\"");
-  return t;
+  TestServer();  // reads it with the server
+  return g_template;
 }
 }  // namespace
 
