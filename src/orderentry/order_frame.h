@@ -469,6 +469,18 @@ class Tframe_S2A1 : public QWidget {
   // After a stopped save: the save buttons locked when the order changed elsewhere; the edit the
   // stop puts the caret in.
   void lockSaveButtons();
+  // A new order whose save ended without an answer: looked up by its numbers when the database
+  // answers again (heldOrder_ set meanwhile).
+  struct HeldSave {
+    SaveSender sender;
+    QString savedStatus;
+  };
+  std::optional<HeldSave> heldOrder_;
+  QMetaObject::Connection heldOrderWatch_;
+  void awaitHeldOrder(SaveSender sender, const QString &savedStatus);
+  void lookUpHeldOrder();
+  // What follows a stored save: the links after it, the additional order, closing the window.
+  void finishSavedOrder(SaveSender sender, const QString &savedStatus);
   QWidget *saveFocusWidget(SaveFocus focus);
   void XiButton_OTransClick();
   void LoadTransferPartners();

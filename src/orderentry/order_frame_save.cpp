@@ -15,6 +15,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "core/db/outage.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_history_text.h"
@@ -116,6 +117,9 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     return IsOrderChanged(lookupDb(), r.toInt(QStringLiteral("f_no")), loadedStatus, loadedTime, loadedDate, false,
                           tableKind);
   };
+  // A new order holding the numbers of a save that got no answer is no opened order: nobody else
+  // can have changed it.
+  if (call.OrderNo == 0) in.orderChanged = nullptr;
   in.recalcTotals = [this] { CalcOrderTotals(0); };
 
   QWidget *bar = FlatPanel30->Panel1;
@@ -142,6 +146,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.notCostKind = pan_amt_choice->btnNotCost->property("tag").toInt();
   post.loadedDate = loadedDate;
   post.loadedTime = loadedTime;
+  post.heldNumbers = call.OrderNo == 0 && r.toInt(QStringLiteral("f_no")) > 0;
   DbConnection &numbersDb = lookupDb();
   post.numbers.todayNo = [&numbersDb](const QString &com, const QString &coms) {
     return GetTodayOrderNo(numbersDb, com, coms);
@@ -162,23 +167,68 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     return;
   }
   if (posted != PostResult::Posted) {
-    if (posted == PostResult::Unreachable)
+    if (posted == PostResult::Unreachable) {
       ShowDbConnectFailure();  // the database does not answer: nobody else changed anything
-    else
+      if (call.OrderNo == 0) {
+        // A new order that may be stored under the numbers it holds is looked up as soon as the
+        // database answers again; one without numbers was not stored. Either way "접수" may be
+        // pressed again, which stores it once.
+        if (r.toInt(QStringLiteral("f_no")) > 0) awaitHeldOrder(*s, check.savedStatus);
+        bar->setEnabled(true);
+        ShowRecord();
+        return;
+      }
+    } else {
       ShowInfo(posted == PostResult::Changed ? kOrderChangedText : kPostFailedText);
+    }
     lockSaveButtons();
     bar->setEnabled(true);
     ShowRecord();
     return;
   }
+  heldOrder_.reset();
+  finishSavedOrder(*s, check.savedStatus);
+}
+
+void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus) {
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
-  links.partnerPosted = [this, s] { PostOrderToPartnerPlatform(DRAVDB_Sub1, OpenOrderLib(), session_.order, *s); };
-  FinishOrderSave(session_, check.savedStatus, links);
+  links.partnerPosted = [this, sender] {
+    PostOrderToPartnerPlatform(DRAVDB_Sub1, OpenOrderLib(), session_.order, sender);
+  };
+  FinishOrderSave(session_, savedStatus, links);
   auto *additional = CheckBox9;
   if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
   Host->close();
+}
+
+void Tframe_S2A1::awaitHeldOrder(SaveSender sender, const QString &savedStatus) {
+  heldOrder_ = HeldSave{sender, savedStatus};
+  if (!heldOrderWatch_)
+    // Queued: never inside the statement that found the database answering.
+    heldOrderWatch_ = connect(DatabaseAnsweringSignal(), &DbAnsweringSignal::answeringAgain, this,
+                              &Tframe_S2A1::lookUpHeldOrder, Qt::QueuedConnection);
+}
+
+void Tframe_S2A1::lookUpHeldOrder() {
+  if (!heldOrder_ || !Host) return;
+  OrderRecord &r = session_.order;
+  const HeldOrder found = LookUpHeldOrder(DRAVDB_Sub1, session_.TableKind, r);
+  if (found == HeldOrder::Unknown) return;  // the next answer of the database tells
+  const HeldSave held = *heldOrder_;
+  heldOrder_.reset();
+  if (found == HeldOrder::Stored) {
+    ShowInfo(kHeldOrderStoredText);
+    finishSavedOrder(held.sender, held.savedStatus);
+    return;
+  }
+  if (found == HeldOrder::Other) {
+    // The number is another order's: the next save takes fresh numbers.
+    r.setValue(QStringLiteral("f_no"), 0);
+    r.setValue(QStringLiteral("f_today_no"), 0);
+  }
+  ShowInfo(kHeldOrderAbsentText);
 }
 
 }  // namespace drav

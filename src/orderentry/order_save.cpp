@@ -433,8 +433,20 @@ namespace {
 PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal);
 }  // namespace
 
+HeldOrder LookUpHeldOrder(DbConnection &db, int tableKind, const OrderRecord &r) {
+  if (r.toInt(QStringLiteral("f_no")) < 1) return HeldOrder::Absent;
+  const QString table = ProcessTableName(tableKind, false, db.dialect()).trimmed();
+  switch (FindStoredOrder(db, table, r)) {
+    case StoredOrder::Ours: return HeldOrder::Stored;
+    case StoredOrder::Absent: return HeldOrder::Absent;
+    case StoredOrder::Other: return HeldOrder::Other;
+    case StoredOrder::Unknown: break;
+  }
+  return HeldOrder::Unknown;
+}
+
 PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal) {
-  const bool isNew = r.toInt(QStringLiteral("f_no")) < 1;
+  const bool isNew = in.heldNumbers || r.toInt(QStringLiteral("f_no")) < 1;
   const PostResult result = PostOrderOnce(db, r, in, refusal);
   // A refused new order was not stored: the next save takes fresh numbers. (After an outcome left
   // unknown the order keeps them, as its row may be stored under them.)
@@ -448,7 +460,7 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in, QStr
 namespace {
 
 PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal) {
-  const bool isNew = r.toInt(QStringLiteral("f_no")) < 1;
+  const bool isNew = in.heldNumbers || r.toInt(QStringLiteral("f_no")) < 1;
   // The database refused the statement for a reason of its own.
   const auto refused = [refusal](const DbQuery &q) {
     if (q.failure() != DbFailure::Refused) return false;
@@ -482,7 +494,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
       }
       tableColumns = probe.fieldNames();
     }
-    if (isNew) {
+    if (isNew && r.toInt(QStringLiteral("f_no")) < 1) {
       bool ok = false;
       if (in.pastOrder) {
         // The day's highest daily number plus 2, taken by the server under the day's counter lock.

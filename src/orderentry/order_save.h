@@ -76,6 +76,10 @@ struct SaveCheck {
 inline const QString kOrderChangedText = QStringLiteral(
     "선택하신 오더의 상태가\r\r다른 사용자(또는 기사)에 의해 이미 변경됐습니다.\r\r오더를 다시 열어 진행하십시오.");
 inline const QString kPostFailedText = QStringLiteral("다른 사용자에 의해 데이터가 변경되어 저장할 수 없습니다.");
+// A new order whose save found the database not answering, looked up once it answers again.
+inline const QString kHeldOrderStoredText = QStringLiteral("DB 연결이 끊긴 동안 이 오더는 이미 저장되었습니다.");
+inline const QString kHeldOrderAbsentText =
+    QStringLiteral("DB 연결이 끊겨 이 오더는 저장되지 않았습니다.\r\r[접수]를 다시 누르십시오.");
 constexpr qint64 kMaxOrderTotal = 9990000;
 constexpr int kPostAttempts = 11;
 constexpr int kDispatchedPostAttempts = 21;
@@ -118,6 +122,9 @@ struct PostInput {
   // written only while the row still carries it.
   QString loadedDate, loadedTime;
   OrderNumberSource numbers;
+  // A new order that already holds the numbers of a save that got no answer: it is inserted under
+  // them (found stored when it was), not updated.
+  bool heldNumbers = false;
   // Posting attempts before the save gives up (a dispatched order: kDispatchedPostAttempts).
   int attempts = kPostAttempts;
 };
@@ -145,5 +152,15 @@ enum class PostResult {
 // to `refusal`; a refused new order is left without numbers (f_no 0). db: the frame's
 // connection.
 PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal = nullptr);
+
+// A new order whose save ended unreachable still holds its numbers: what the table holds under
+// them once the database answers again.
+enum class HeldOrder {
+  Unknown,  // the row could not be read
+  Absent,   // nothing under the number: the order was not stored (a new save may keep its numbers)
+  Stored,   // this order, stored after all
+  Other,    // the number is another order's: not stored (a new save takes fresh numbers)
+};
+HeldOrder LookUpHeldOrder(DbConnection &db, int tableKind, const OrderRecord &r);
 
 }  // namespace drav

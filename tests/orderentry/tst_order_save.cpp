@@ -643,6 +643,64 @@ class TstOrderSave : public QObject {
     QCOMPARE(row(kWaiting, "f_etc"), QString("남의 변경"));
   }
 
+  // A new order whose save found the database not answering keeps "접수"; once the database
+  // answers again the window looks up the numbers it holds and says whether the order was stored:
+  // a stored one is finished (history, board) and closed, an absent one waits for "접수", which
+  // stores it once. One that got no numbers was not stored and simply waits for "접수".
+  void unreachableSaveIsLookedUp_data() {
+    QTest::addColumn<int>("fault");  // 0: stored, reply lost; 1: stored row gone (never carried out); 2: silent
+    QTest::newRow("stored before the reply was lost") << 0;
+    QTest::newRow("numbers held, not stored") << 1;
+    QTest::newRow("silent before the numbers") << 2;
+  }
+  void unreachableSaveIsLookedUp() {
+    QFETCH(int, fault);
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(fx_.tdb->target());
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    FillReadyOrder(f->session().order);
+    f->session().order.setValue("f_etc", "끊긴 저장");
+    const QString count = "SELECT COUNT(*) FROM q_process_h WHERE f_etc = '끊긴 저장'";
+    if (fault == 2)
+      proxy.setSilent(true);
+    else
+      proxy.dropReply("INSERT INTO q_process_h ", 1, 4);  // stored, the reply lost, no reconnect
+    Named<QPushButton>(f, "XiButton_Save")->click();
+    DbTimeouts = saved;
+    QCOMPARE(shown(), QStringList{kDbConnectFailText});
+    QVERIFY(w);
+    QVERIFY(Named(f, "XiButton_Save")->isEnabled());
+    QCOMPARE(fx_.tdb->scalar(count).toInt(), fault == 2 ? 0 : 1);
+    // As if the INSERT had never been carried out.
+    if (fault == 1) QVERIFY(fx_.tdb->exec("DELETE FROM q_process_h WHERE f_etc = '끊긴 저장'"));
+
+    proxy.setSilent(false);
+    proxy.refuseConnects(0);
+    DbQuery answer(fx_.tdb->db(), "the database answers again");
+    QVERIFY(answer.exec("SELECT 1"));
+    if (fault == 0) {
+      QTRY_VERIFY(w.isNull());
+      QCOMPARE(shown().last(), kHeldOrderStoredText);
+      QCOMPARE(fx_.tdb->scalar(count).toInt(), 1);
+      QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history h JOIN q_process_h p ON p.f_no = h.f_order_no "
+                               "WHERE p.f_etc = '끊긴 저장'").toInt(), 1);
+      return;
+    }
+    if (fault == 1) QTRY_COMPARE(shown().last(), kHeldOrderAbsentText);
+    QTest::qWait(50);
+    QCOMPARE(shown().size(), fault == 1 ? 2 : 1);
+    QVERIFY(w);
+    Named<QPushButton>(f, "XiButton_Save")->click();
+    QTRY_VERIFY2(w.isNull(), qPrintable(shown().join(" | ")));
+    QCOMPARE(fx_.tdb->scalar(count).toInt(), 1);
+  }
+
   // A slow server: the first UPDATE still runs when the client gives up on it, and is carried out
   // while the second waits for the row. The save is stored once and reported as saved, not as
   // someone else's change.

@@ -1,5 +1,7 @@
 #include "core/db/outage.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 namespace drav {
@@ -25,10 +27,20 @@ void NoteDatabaseUnreachable(const QString &connection, const QString &error) {
   if (DbOutageObserver *o = g_observer) o->databaseUnreachable(connection, error);
 }
 
+DbAnsweringSignal *DatabaseAnsweringSignal() {
+  static DbAnsweringSignal *const signal = [] {
+    auto *s = new DbAnsweringSignal;
+    if (QCoreApplication *app = QCoreApplication::instance()) s->moveToThread(app->thread());
+    return s;
+  }();
+  return signal;
+}
+
 void NoteDatabaseAnswering() {
   // The common case costs one load: nothing to report while the database answers.
   if (!g_unreachable.load(std::memory_order_relaxed) || !g_unreachable.exchange(false)) return;
   if (DbOutageObserver *o = g_observer) o->databaseAnswering();
+  emit DatabaseAnsweringSignal()->answeringAgain();
 }
 
 }  // namespace drav

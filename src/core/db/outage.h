@@ -2,6 +2,7 @@
 // Whether the database answers. The query helper reports when a connection cannot be opened or a
 // statement gets no answer within its bound, and when a statement succeeds again; the program
 // shows the connection-failure box once per outage (the shell installs the observer).
+#include <QObject>
 #include <QString>
 
 namespace drav {
@@ -25,6 +26,15 @@ void SetDbOutageObserver(DbOutageObserver *observer);
 bool DatabaseUnreachable();
 // How many outages were reported so far (tells one outage from the next).
 int DbOutageSerial();
+
+// Emits answeringAgain when a statement succeeds after an outage, on whatever thread ran it;
+// receivers on the main thread get it queued. Lives on the thread of the application.
+class DbAnsweringSignal : public QObject {
+  Q_OBJECT
+ signals:
+  void answeringAgain();
+};
+DbAnsweringSignal *DatabaseAnsweringSignal();
 
 // Used by the query helper.
 void NoteDatabaseUnreachable(const QString &connection, const QString &error);
