@@ -1,20 +1,29 @@
 // Text messages and driver notices: the pieces of a message, what is logged and counted off the
-// company's quota (only what the library took), the notices' numbers under concurrent writers and
-// their cuts, and the order SMS text from the company's template.
+// company's quota (only what the library took, never below 0, once whatever the database does),
+// the notices' numbers under concurrent writers and their cuts, and the order SMS text from the
+// company's template.
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/connection.h"
+#include "core/db/outage.h"
+#include "core/db/profiles.h"
 #include "core/messages/sms_notices.h"
 #include "core/system/run_time_libraries.h"
 #include "core/text/cp949.h"
 #include "support/fake_library.h"
+#include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <latch>
 
 using namespace drav;
 using namespace drav::test;
@@ -34,6 +43,43 @@ SmsLogged sms(const QString &message) {
   s.orderNo = 500001;
   return s;
 }
+
+// A 170-byte message: three pieces on the quota.
+QString threePieceMessage() {
+  QString message;
+  for (int i = 0; i < 17; ++i) message += QStringLiteral("%1abcdefghi").arg(i % 10);
+  return message;
+}
+
+int quotaOf1001(TestDatabase &tdb) {
+  return tdb.scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'"))
+      .toInt();
+}
+
+bool setQuotaOf1001(TestDatabase &tdb, int quota) {
+  return tdb.exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = ? WHERE f_com_no = '1001' AND f_coms_no = '100'"),
+                  {quota});
+}
+
+// Boxes shown from several threads at once.
+class LockedPrompts : public PromptService {
+ public:
+  PromptAnswer ask(PromptKind, const QString &text, const QString &, QWidget *) override {
+    QMutexLocker hold(&mutex_);
+    shown_ << text;
+    return PromptAnswer::Ok;
+  }
+  QString openFileName(const QString &, const QString &, const QString &, QWidget *) override { return {}; }
+  QString saveFileName(const QString &, const QString &, const QString &, QWidget *) override { return {}; }
+  QStringList shown() {
+    QMutexLocker hold(&mutex_);
+    return shown_;
+  }
+
+ private:
+  QMutex mutex_;
+  QStringList shown_;
+};
 
 }  // namespace
 
@@ -153,6 +199,213 @@ class TstSmsNotices : public QObject {
     QFETCH(bool, noQuotaMessage);
     QCOMPARE(prompts->shown.size(), noQuotaMessage ? 1 : 0);
     if (noQuotaMessage) QCOMPARE(prompts->shown[0].text, QStringLiteral("사용가능한 SMS가 없습니다."));
+  }
+
+  // A three-piece message (on a quota of 10 mostly) under each fault: the pieces go out only when the quota
+  // and the log rows are stored, and both are stored once; what the library refused is given back.
+  // No fault is taken for a lack of quota, and none holds the sender past a few seconds.
+  void faults_data() {
+    QTest::addColumn<QString>("drop");  // statements whose reply is lost, "|" between them
+    QTest::addColumn<int>("refuse");    // connects refused after each lost reply
+    QTest::addColumn<QString>("slow");  // a statement that passes the read bound the first time
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("failAt");  // the piece the library refuses (0: none)
+    QTest::addColumn<int>("calls");   // pieces handed to the library
+    QTest::addColumn<int>("rows");    // log rows afterwards
+    QTest::addColumn<int>("quota");   // the quota afterwards
+    QTest::addColumn<bool>("sent");   // the result
+    QTest::addColumn<bool>("check");  // the quota checked (else it gives what it has)
+    QTest::addColumn<int>("start");   // the quota before
+    const QString take = QStringLiteral("f_sms_cnt = f_sms_cnt - ");
+    const QString log = QStringLiteral("INSERT INTO q_SMS_h");
+    QTest::newRow("no fault") << "" << 0 << "" << false << 0 << 3 << 3 << 7 << true << true << 10;
+    QTest::newRow("quota statement reply lost: runs again")
+        << take << 0 << "" << false << 0 << 3 << 3 << 7 << true << true << 10;
+    QTest::newRow("log row reply lost: runs again")
+        << log << 0 << "" << false << 0 << 3 << 3 << 7 << true << true << 10;
+    QTest::newRow("COMMIT reply lost: read back")
+        << "COMMIT" << 0 << "" << false << 0 << 3 << 3 << 7 << true << true << 10;
+    QTest::newRow("COMMIT and read-back lost: unknown, not sent")
+        << "COMMIT|f_sms_cnt = f_sms_cnt WHERE" << 0 << "" << false << 0 << 0 << 3 << 7 << false << true << 10;
+    QTest::newRow("backend killed on the quota, back after a refused connect")
+        << take << 1 << "" << false << 0 << 3 << 3 << 7 << true << true << 10;
+    QTest::newRow("backend killed on the log row, database gone")
+        << log << 20 << "" << false << 0 << 0 << 0 << 10 << false << true << 10;
+    QTest::newRow("slow log row: given up, runs again")
+        << "" << 0 << "insert" << false << 0 << 3 << 3 << 7 << true << true << 10;
+    QTest::newRow("slow COMMIT: read back once it ended")
+        << "" << 0 << "commit" << false << 0 << 3 << 3 << 7 << true << true << 10;
+    QTest::newRow("silent server") << "" << 0 << "" << true << 0 << 0 << 0 << 10 << false << true << 10;
+    QTest::newRow("library refuses the first piece")
+        << "" << 0 << "" << false << 1 << 1 << 0 << 10 << false << true << 10;
+    QTest::newRow("library refuses the third piece")
+        << "" << 0 << "" << false << 3 << 3 << 2 << 8 << false << true << 10;
+    QTest::newRow("library refuses, give-back's row reply lost")
+        << "DELETE FROM q_SMS_h" << 0 << "" << false << 1 << 1 << 0 << 10 << false << true << 10;
+    QTest::newRow("library refuses, give-back's COMMIT slow: read back")
+        << "" << 0 << "give-back commit" << false << 1 << 1 << 0 << 10 << false << true << 10;
+    QTest::newRow("unchecked, COMMIT reply lost: read back")
+        << "COMMIT" << 0 << "" << false << 0 << 3 << 3 << 7 << true << false << 10;
+    QTest::newRow("unchecked, none left, slow COMMIT: read back once it ended")
+        << "" << 0 << "commit" << false << 0 << 3 << 3 << 0 << true << false << 0;
+  }
+  void faults() {
+    QFETCH(QString, drop);
+    QFETCH(int, refuse);
+    QFETCH(QString, slow);
+    QFETCH(bool, silent);
+    QFETCH(int, failAt);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    PromptGuard prompts;
+    QFETCH(int, start);
+    QVERIFY(setQuotaOf1001(tdb, start));
+    if (!slow.isEmpty()) {
+      // Sleeps past the read bound the first time it fires (a sequence is not undone with the
+      // transaction that moved it).
+      QVERIFY(tdb.exec(QStringLiteral("CREATE SEQUENCE slow_once")));
+      QVERIFY(tdb.exec(
+          QStringLiteral("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                         " IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.4); END IF; RETURN NULL; END $$")));
+      const QString trigger =
+          slow == QLatin1String("insert")
+              ? QStringLiteral("CREATE TRIGGER slow_once AFTER INSERT ON q_SMS_h FOR EACH ROW")
+              : QStringLiteral(
+                    "CREATE CONSTRAINT TRIGGER slow_once AFTER %1 ON q_SMS_h DEFERRABLE INITIALLY DEFERRED"
+                    " FOR EACH ROW")
+                    .arg(slow == QLatin1String("commit") ? QStringLiteral("INSERT") : QStringLiteral("DELETE"));
+      QVERIFY(tdb.exec(trigger + QStringLiteral(" EXECUTE FUNCTION slow_once()")));
+    }
+    QTemporaryDir dir;
+    FakeLibrary fake(QStringLiteral(DRAV2_FAKE_MSG_SENDER), dir.path(), kDefaultMsgSenderLibrary);
+    QVERIFY(fake.ready());
+    if (failAt > 0) fake.setResult("SMS.failAt", failAt);
+    TMsgSender sender(dir.path(), kDefaultMsgSenderLibrary);
+
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb.target()));
+    QVERIFY(c.open());  // the workstation's connection is open when the fault comes
+    for (const QString &f : drop.split(QLatin1Char('|'), Qt::SkipEmptyParts)) proxy.dropReply(f, 1, refuse);
+    if (silent) proxy.setSilent(true);
+    QElapsedTimer t;
+    t.start();
+    QFETCH(bool, check);
+    SmsLogged s = sms(threePieceMessage());
+    s.checkQuota = check;
+    const bool result = SendSmsAndLog(c, sender, s);
+    const qint64 took = t.elapsed();
+    DbTimeouts = saved;
+    if (silent) {
+      QVERIFY(DatabaseUnreachable());
+      proxy.setSilent(false);
+    }
+    QVERIFY2(took < 2 * (2 + 1) * 1000 + 1500, qPrintable(QString::number(took)));
+    // A statement the client gave up on may still run on the server: the counts are read once it ended.
+    QTRY_COMPARE_WITH_TIMEOUT(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname ="
+                                                        " current_database() AND pid <> pg_backend_pid() AND state"
+                                                        " <> 'idle'"))
+                                  .toInt(),
+                              0, 5000);
+    QCOMPARE(proxy.repliesDropped(), static_cast<int>(drop.split(QLatin1Char('|'), Qt::SkipEmptyParts).size()));
+    QTEST(result, "sent");
+    QTEST(static_cast<int>(fake.log().size()), "calls");
+    QTEST(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_SMS_h WHERE f_msg = ?"), {threePieceMessage().left(160)})
+              .toInt(),
+          "rows");
+    QTEST(quotaOf1001(tdb), "quota");
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_SMS_h")).toInt(),
+             tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_SMS_h WHERE f_time = '09:30:05'")).toInt());
+    QVERIFY(prompts->shown.isEmpty());  // never "no SMS left" for a database fault
+  }
+
+  // The quota holds the whole message or nothing goes: a three-piece message on a quota of two is
+  // refused as a quota of none is. Without the check the message goes and the quota gives what it
+  // has, down to 0 and no lower; what the library refused is given back as far as it was taken.
+  void quotaForTheWholeMessage_data() {
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<int>("quota");
+    QTest::addColumn<int>("failAt");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("quotaAfter");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<bool>("noQuotaMessage");
+    QTest::newRow("checked, 3 left") << true << 3 << 0 << 3 << 0 << true << false;
+    QTest::newRow("checked, 2 left") << true << 2 << 0 << 0 << 2 << false << true;
+    QTest::newRow("unchecked, 5 left") << false << 5 << 0 << 3 << 2 << true << false;
+    QTest::newRow("unchecked, 2 left") << false << 2 << 0 << 3 << 0 << true << false;
+    QTest::newRow("unchecked, below 0 already") << false << -4 << 0 << 3 << -4 << true << false;
+    QTest::newRow("unchecked, 2 left, second piece refused") << false << 2 << 2 << 1 << 1 << false << false;
+    QTest::newRow("unchecked, 1 left, second piece refused") << false << 1 << 2 << 1 << 0 << false << false;
+  }
+  void quotaForTheWholeMessage() {
+    QFETCH(bool, check);
+    QFETCH(int, quota);
+    QFETCH(int, failAt);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    PromptGuard prompts;
+    QVERIFY(setQuotaOf1001(tdb, quota));
+    QTemporaryDir dir;
+    FakeLibrary fake(QStringLiteral(DRAV2_FAKE_MSG_SENDER), dir.path(), kDefaultMsgSenderLibrary);
+    QVERIFY(fake.ready());
+    if (failAt > 0) fake.setResult("SMS.failAt", failAt);
+    TMsgSender sender(dir.path(), kDefaultMsgSenderLibrary);
+    SmsLogged s = sms(threePieceMessage());
+    s.checkQuota = check;
+    QTEST(SendSmsAndLog(tdb.db(), sender, s), "sent");
+    QTEST(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_SMS_h")).toInt(), "rows");
+    QTEST(quotaOf1001(tdb), "quotaAfter");
+    QFETCH(bool, noQuotaMessage);
+    QCOMPARE(prompts->shown.size(), noQuotaMessage ? 1 : 0);
+    if (noQuotaMessage) QCOMPARE(prompts->shown[0].text, QStringLiteral("사용가능한 SMS가 없습니다."));
+  }
+
+  // Twelve workstations send one message each at the same moment on a quota of three: exactly
+  // three go out and are logged, the quota ends at 0, the others are told there is no SMS left.
+  void concurrentSendersShareTheQuota() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(setQuotaOf1001(tdb, 3));
+    auto prompts = std::make_unique<LockedPrompts>();
+    LockedPrompts *shown = prompts.get();
+    std::unique_ptr<PromptService> previous = InstallPrompts(std::move(prompts));
+    QTemporaryDir dir;
+    FakeLibrary fake(QStringLiteral(DRAV2_FAKE_MSG_SENDER), dir.path(), kDefaultMsgSenderLibrary);
+    QVERIFY(fake.ready());
+    constexpr int kStations = 12;
+    std::latch start(kStations);
+    std::atomic<int> sent{0};
+    std::atomic<int> notConnected{0};
+    QList<QThread *> threads;
+    for (int i = 0; i < kStations; ++i) {
+      threads << QThread::create([i, &start, &sent, &notConnected, folder = dir.path()] {
+        DbConnection conn(QStringLiteral("Station%1").arg(i));
+        const bool connected = SetDBConnection(0, conn) && conn.open();
+        if (!connected) ++notConnected;
+        TMsgSender sender(folder, kDefaultMsgSenderLibrary);
+        SmsLogged s = sms(QStringLiteral("배차 안내 %1").arg(i));
+        s.receiver = QStringLiteral("010-2000-%1").arg(1000 + i);
+        start.arrive_and_wait();
+        if (connected && SendSmsAndLog(conn, sender, s)) ++sent;
+      });
+    }
+    for (QThread *th : threads) th->start();
+    for (QThread *th : threads) {
+      QVERIFY(th->wait(30000));
+      delete th;
+    }
+    const std::unique_ptr<PromptService> ours = InstallPrompts(std::move(previous));
+    QCOMPARE(notConnected.load(), 0);
+    QCOMPARE(sent.load(), 3);
+    QCOMPARE(fake.log().size(), 3);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_SMS_h")).toInt(), 3);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(DISTINCT f_cust_hp) FROM q_SMS_h")).toInt(), 3);
+    QCOMPARE(quotaOf1001(tdb), 0);
+    QCOMPARE(shown->shown(), QStringList(kStations - 3, QStringLiteral("사용가능한 SMS가 없습니다.")));
   }
 
   void partsAndLongMessagesReportTheLibrary() {

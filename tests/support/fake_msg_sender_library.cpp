@@ -4,16 +4,22 @@
 #include "fake_run_time_control.h"
 #include "platform/run_time_abi.h"
 
+#include <mutex>
 #include <string>
 
 FAKE_CONTROL_EXPORTS
 
 FAKE_EXPORT int LGU_SMS_Sender(int kind, const char *message, const char *receiver, const char *sender) {
+  static std::mutex counting;
   static int count = 0;
-  if (fake::log().empty()) count = 0;
-  ++count;
-  fake::record("SMS|" + std::to_string(kind) + "|" + receiver + "|" + sender + "|" + message);
-  if (fake::result("SMS.failAt", 0) == count) return 0;
+  int number = 0;
+  {
+    std::lock_guard<std::mutex> hold(counting);
+    if (fake::log().empty()) count = 0;
+    number = ++count;
+    fake::record("SMS|" + std::to_string(kind) + "|" + receiver + "|" + sender + "|" + message);
+  }
+  if (fake::result("SMS.failAt", 0) == number) return 0;
   return fake::result("SMS", 1);
 }
 

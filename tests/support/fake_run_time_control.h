@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace fake {
@@ -31,7 +32,15 @@ inline const std::string *text(const std::string &key) {
   auto it = texts().find(key);
   return it == texts().end() ? nullptr : &it->second;
 }
-inline void record(const std::string &line) { log() += line + "\n"; }
+// Calls may come from several threads at once (workstations sending together).
+inline std::mutex &logLock() {
+  static std::mutex m;
+  return m;
+}
+inline void record(const std::string &line) {
+  std::lock_guard<std::mutex> hold(logLock());
+  log() += line + "\n";
+}
 
 }  // namespace fake
 

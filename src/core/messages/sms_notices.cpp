@@ -6,14 +6,16 @@
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
+#include "core/db/write_action.h"
 #include "core/system/run_time_libraries.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
 
 #include <QLocale>
-#include <QSqlDatabase>
 #include <QThread>
+
+#include <algorithm>
 
 namespace drav {
 
@@ -59,52 +61,139 @@ QStringList SmsPartPieces(const QString &message, const QString &sender) {
   return pieces;
 }
 
+namespace {
+
+const QString kSmsLabel = QStringLiteral("SendSmsAndLog");
+
+// The log rows of one message: one per piece, all alike (each holds the message's first 160
+// bytes), told from the rows of other messages by their columns, the time to the second included.
+// The date and time are taken once, before the first try, so that every try writes the same rows.
+struct SmsLogRows {
+  QVariantList values;  // the columns of kLogColumns, in order
+  QString comNo;
+  QString comsNo;
+};
+
+const QString kLogColumns =
+    QStringLiteral("f_com_no, f_coms_no, f_GRP_NO, f_date, f_time, f_cust_no, f_drv_no, f_cust_hp, f_ord_no, f_msg");
+const QString kLogMatch = QStringLiteral(
+    "f_com_no = ? AND f_coms_no = ? AND f_GRP_NO = ? AND f_date = ? AND f_time = ? AND f_cust_no = ?"
+    " AND f_drv_no = ? AND f_cust_hp = ? AND f_ord_no = ? AND f_msg = ?");
+
+// Takes the company's row (and waits for whoever holds it) without changing it.
+const QString kHoldCompany =
+    QStringLiteral("UPDATE q_company SET f_sms_cnt = f_sms_cnt WHERE f_com_no = ? AND f_coms_no = ?");
+
+bool insertLogRows(WriteTransaction &tx, const SmsLogRows &log, int count) {
+  const QString sql = QStringLiteral("INSERT INTO q_SMS_h (%1) VALUES (%2)")
+                          .arg(kLogColumns, Dialect::placeholders(static_cast<int>(log.values.size())));
+  for (int i = 0; i < count; ++i)
+    if (!tx.exec(sql, log.values)) return false;
+  return true;
+}
+
+// Reads back an action on the quota whose COMMIT got no reply: the rows of the message in the
+// log, or -1 when the database did not answer. It first waits for the company's row: the action
+// holds that row until it ends, so an action still committing on a connection the client gave up
+// on is stored or undone before its rows are counted.
+int countLogRowsAfterAction(DbConnection &db, const SmsLogRows &log) {
+  if (ExecSql(db, kSmsLabel, kHoldCompany, {log.comNo, log.comsNo}) < 0) return -1;
+  DbQuery q(db, kSmsLabel);
+  if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_SMS_h WHERE ") + kLogMatch, log.values) || !q.next())
+    return -1;
+  return q.toInt(QStringLiteral("n"));
+}
+
+}  // namespace
+
 bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms) {
-  if (sms.checkQuota && sms.comNo != QLatin1String("0000")) {
-    DbQuery q(db, QStringLiteral("GetSmsCount"));
-    const bool read = q.exec(QStringLiteral("SELECT f_sms_cnt FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?")
-                                 .arg(q.dialect().noLock()),
-                             {sms.comNo, sms.comsNo}) &&
-                      q.next();
-    if (!read || q.toInt(QStringLiteral("f_sms_cnt")) < 1) {
-      ShowInfo(QStringLiteral("사용가능한 SMS가 없습니다."));
-      return false;
-    }
-  }
-  const QString receiver = OnlyDigits(sms.receiver);
-  const QString from = OnlyDigits(sms.sender);
-  const QString logged = TruncateMbcs(sms.message, 160);
   const QStringList pieces = SmsQuotaPieces(sms.message);
   if (pieces.isEmpty()) return false;
-  for (const QString &piece : pieces) {
-    // Only a piece the library took is logged and counted off the quota.
-    if (sender.SendSms(TruncateMbcs(piece, 80), receiver, from) != 1) return false;
-    if (!db.open()) return false;
-    QSqlDatabase conn = db.database();
-    const bool inTransaction = conn.transaction();
-    DbQuery insert(db, QStringLiteral("SendSmsAndLog"));
-    bool ok =
-        insert.exec(QStringLiteral("INSERT INTO q_SMS_h (f_com_no, f_coms_no, f_GRP_NO, f_date, f_time, f_cust_no,"
-                                   " f_drv_no, f_cust_hp, f_ord_no, f_msg) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {sms.comNo, sms.comsNo, sms.grpNo, Clock::todayText(), Clock::timeText(), sms.custNo, sms.drvNo,
-                     sms.receiver.trimmed(), sms.orderNo, logged});
-    if (ok) {
-      DbQuery count(db, QStringLiteral("SendSmsAndLog"));
-      ok = count.exec(
-          QStringLiteral("UPDATE q_company SET f_sms_cnt = f_sms_cnt - 1 WHERE f_com_no = ? AND f_coms_no = ?"),
-          {sms.comNo, sms.comsNo});
+  const int n = static_cast<int>(pieces.size());
+  const bool checked = sms.checkQuota && sms.comNo != QLatin1String("0000");
+  SmsLogRows log;
+  log.comNo = sms.comNo;
+  log.comsNo = sms.comsNo;
+  log.values << sms.comNo << sms.comsNo << sms.grpNo << Clock::todayText() << Clock::timeText() << sms.custNo
+             << sms.drvNo << sms.receiver.trimmed() << sms.orderNo << TruncateMbcs(sms.message, 160);
+  const QString takeSql = QStringLiteral(
+      "UPDATE q_company SET f_sms_cnt = f_sms_cnt - ? WHERE f_com_no = ? AND f_coms_no = ? AND f_sms_cnt >= ?");
+
+  // The quota is taken and the pieces logged in one action before anything goes out; the guard
+  // on the count keeps it from going below 0 whatever other workstations send at the same time.
+  int taken = 0;  // pieces counted off the quota by the try that was stored
+  const WriteBody take = [&](WriteTransaction &tx) {
+    taken = 0;
+    if (checked) {
+      int rows = 0;
+      if (!tx.exec(takeSql, {n, sms.comNo, sms.comsNo, n}, &rows)) return false;
+      if (rows == 0) return false;  // not enough left for the whole message
+      taken = n;
+    } else {
+      // Sent without the check: the quota gives what it has, up to the pieces sent. The company's
+      // row is held from here to the end of the action, so the count read is the one changed, and
+      // so reading back waits for this action also when it takes nothing.
+      int held = 0;
+      if (!tx.exec(kHoldCompany, {sms.comNo, sms.comsNo}, &held)) return false;
+      if (held == 1) {
+        const QVariant left =
+            tx.scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = ? AND f_coms_no = ?"),
+                      {sms.comNo, sms.comsNo});
+        if (tx.failure() != DbFailure::None) return false;
+        const int part = std::clamp(left.toInt(), 0, n);
+        int rows = 0;
+        if (part > 0 && !tx.exec(takeSql, {part, sms.comNo, sms.comsNo, part}, &rows)) return false;
+        taken = rows == 1 ? part : 0;
+      }
     }
-    if (!ok) {
-      // A database error has closed the connection, which rolled the transaction back.
-      if (inTransaction && db.isOpen()) conn.rollback();
-      return false;
-    }
-    if (inTransaction && !conn.commit()) {
-      db.close();
-      return false;
-    }
+    return insertLogRows(tx, log, n);
+  };
+  const WriteReadBack takenBack = [&log, n](DbConnection &conn) {
+    const int rows = countLogRowsAfterAction(conn, log);
+    if (rows < 0) return ReadBack::Unknown;
+    return rows >= n ? ReadBack::Applied : ReadBack::NotApplied;
+  };
+  const WriteResult result = RunWriteAction(db, kSmsLabel, take, takenBack);
+  if (result.outcome == WriteOutcome::NotApplied) {
+    ShowInfo(QStringLiteral("사용가능한 SMS가 없습니다."));
+    return false;
   }
-  return true;
+  // Refused or unreachable: nothing was sent (an unreachable database has its own notice).
+  if (!result.applied()) return false;
+
+  const QString receiver = OnlyDigits(sms.receiver);
+  const QString from = OnlyDigits(sms.sender);
+  int sent = 0;
+  for (const QString &piece : pieces) {
+    if (sender.SendSms(TruncateMbcs(piece, 80), receiver, from) != 1) break;  // the rest is not sent
+    ++sent;
+  }
+  if (sent == n) return true;
+
+  // The library refused a piece: the pieces not sent are given back to the quota and their rows
+  // taken out of the log, again as one action. The rows are alike, so the message's rows are
+  // deleted and as many written back as stay (those of the pieces sent, and any alike rows of
+  // another message sent in the same second).
+  const int unsent = n - sent;
+  const int giveBack = std::max(0, taken - sent);
+  int found = -1;  // the message's rows before the action
+  const WriteBody restore = [&](WriteTransaction &tx) {
+    if (!tx.exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = f_sms_cnt + ? WHERE f_com_no = ? AND f_coms_no = ?"),
+                 {giveBack, sms.comNo, sms.comsNo}))
+      return false;
+    int rows = 0;
+    if (!tx.exec(QStringLiteral("DELETE FROM q_SMS_h WHERE ") + kLogMatch, log.values, &rows)) return false;
+    found = rows;
+    return insertLogRows(tx, log, std::max(0, rows - unsent));
+  };
+  const WriteReadBack restoredBack = [&log, &found, unsent](DbConnection &conn) {
+    const int rows = countLogRowsAfterAction(conn, log);
+    if (rows < 0) return ReadBack::Unknown;
+    if (rows == std::max(0, found - unsent)) return ReadBack::Applied;
+    return rows == found ? ReadBack::NotApplied : ReadBack::Unknown;
+  };
+  RunWriteAction(db, kSmsLabel, restore, restoredBack);
+  return false;
 }
 
 bool SendSmsAndLog(const SmsLogged &sms) {

@@ -36,11 +36,15 @@ struct SmsLogged {
   bool checkQuota = true;
 };
 
-// Sends the message in 80-byte pieces; each piece sent (the library answered 1) is logged in
-// q_SMS_h with the whole message's first 160 bytes and counted off the company's quota, the row and
-// the count in one transaction. A piece not sent is neither logged nor counted and ends the
-// message there. With checkQuota (and a company other than "0000") a quota below 1 shows
-// "사용가능한 SMS가 없습니다." and sends nothing. True when every piece was sent and logged.
+// Sends the message in 80-byte pieces on the company's quota. Before anything goes out, one
+// action counts the pieces off the quota and logs one q_SMS_h row per piece (the whole message's
+// first 160 bytes): with checkQuota (and a company other than "0000") only when the quota holds
+// every piece, in one guarded statement, else "사용가능한 SMS가 없습니다." is shown and nothing is
+// sent; without the check the quota gives what it has, up to the pieces. The quota never goes
+// below 0. The pieces go out only once that action is stored; a piece the library refuses ends the
+// message there, and the pieces not sent are given back to the quota and taken out of the log (one
+// action again). A database that does not answer sends nothing (its notice is the outage one).
+// True when every piece went out.
 bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms);
 // The same through the data module's function connection and the program's message sender.
 bool SendSmsAndLog(const SmsLogged &sms);
