@@ -2,6 +2,8 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/db/outage.h"
 #include "core/messages/sms_notices.h"
 #include "core/orders/order_changed.h"
 #include "core/ui/prompt.h"
@@ -80,12 +82,21 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   BuildCustomerSearchKeys(r);
   if (r.value(QStringLiteral("f_add_amt")).isNull()) r.setValue(QStringLiteral("f_add_amt"), 0);
   const int orderNo = r.toInt(QStringLiteral("f_no"));
-  if (orderNo > 0 &&
-      IsOrderChanged(links.db, orderNo, opened.str(QStringLiteral("f_status")), opened.str(QStringLiteral("f_last_time")),
-                     opened.str(QStringLiteral("f_last_date")), false, s.TableKind)) {
-    out.message = kDispatchedChangedText;
-    out.lockButtons = true;
-    return out;
+  if (orderNo > 0) {
+    const OrderChange change =
+        IsOrderChanged(links.db, orderNo, opened.str(QStringLiteral("f_status")), opened.str(QStringLiteral("f_last_time")),
+                       opened.str(QStringLiteral("f_last_date")), false, s.TableKind);
+    if (change == OrderChange::Changed) {
+      out.message = kDispatchedChangedText;
+      out.lockButtons = true;
+      return out;
+    }
+    // Not read: nothing is known of a change, and the buttons stay usable for another try.
+    if (change == OrderChange::Unknown) {
+      out.unreachable = DatabaseUnreachable();
+      if (!out.unreachable) out.message = ErrorMessage(7, false);
+      return out;
+    }
   }
   if (!DispatchedTotalAllowed(r.toInt64(QStringLiteral("f_tot_amt")))) {
     out.message = kDispatchedTotalText;

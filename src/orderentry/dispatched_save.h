@@ -53,7 +53,9 @@ struct DispatchedSaveOutcome {
   QString message;           // the stop's text (shown by the caller)
   bool lockButtons = false;  // "주문취소" and "확인" stay disabled (changed elsewhere, or every post failed)
   bool focusTotal = false;   // the total was refused
-  bool unreachable = false;  // the database stopped answering: whether the last attempt was stored is unknown
+  // The database stopped answering (the caller shows the connection failure): before the post
+  // nothing was written; after it, whether the last attempt was stored is unknown.
+  bool unreachable = false;
   DispatchedDriver driver = DispatchedDriver::Kept;
   bool driverNotified = false;
   SavedOrderReport report;

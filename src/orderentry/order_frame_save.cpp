@@ -126,6 +126,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   const SaveCheck check = PrepareOrderSave(lookupDb(), r, in);
   if (!check.ok) {
     bar->setEnabled(true);
+    if (check.unreachable) ShowDbConnectFailure();  // the order could not be read: no change known
     if (check.lockSaveButtons) lockSaveButtons();
     QWidget *focus = saveFocusWidget(check.focus);
     ShowRecord();

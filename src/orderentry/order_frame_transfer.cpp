@@ -11,6 +11,7 @@
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/order_window.h"
 #include "orderentry/transfer_panel.h"
+#include "shell/startup.h"
 
 
 namespace drav {
@@ -25,6 +26,7 @@ bool Tframe_S2A1::CheckOrderForHandOver() {
                           opened.str(QStringLiteral("f_last_date")).trimmed(), false, session_.TableKind);
   });
   if (check.ok) return true;
+  if (check.unreachable) ShowDbConnectFailure();  // the order could not be read: no change known
   if (check.lockSaveButtons) lockSaveButtons();
   if (QWidget *focus = saveFocusWidget(check.focus)) focus->setFocus();
   return false;

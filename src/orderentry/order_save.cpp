@@ -81,7 +81,7 @@ void BuildCustomerSearchKeys(OrderRecord &r) {
   Set(r, "f_cust_hp_2", hp.key2);
 }
 
-SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::function<bool()> &orderChanged) {
+SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::function<OrderChange()> &orderChanged) {
   SaveCheck c;
   if (r.toInt(QStringLiteral("f_cust_no")) == 0)
     return Stop(c, QStringLiteral("고객 정보가 없습니다."), SaveFocus::CustomerName);
@@ -92,9 +92,17 @@ SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::
     return Stop(c, QStringLiteral("도착지 코드정보가 없습니다."), SaveFocus::ArrivalDriverText);
   if (r.toInt64(QStringLiteral("f_tot_amt")) > kMaxOrderTotal)
     return Stop(c, QStringLiteral("오더 금액을 확인하십시오."), SaveFocus::Total);
-  if (r.toInt(QStringLiteral("f_no")) > 0 && orderChanged && orderChanged()) {
-    c.lockSaveButtons = true;
-    return Stop(c, kOrderChangedText);
+  if (r.toInt(QStringLiteral("f_no")) > 0 && orderChanged) {
+    const OrderChange change = orderChanged();
+    if (change == OrderChange::Changed) {
+      c.lockSaveButtons = true;
+      return Stop(c, kOrderChangedText);
+    }
+    // Not read: nothing is known of a change, and the save buttons stay usable for another try.
+    if (change == OrderChange::Unknown) {
+      c.unreachable = DatabaseUnreachable();
+      return Stop(c, c.unreachable ? QString() : ErrorMessage(7, false));
+    }
   }
   if (r.toInt(QStringLiteral("f_cust_group_cd")) > 0) {
     const QString pay = Code(r, "f_payment");
@@ -147,6 +155,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     const SaveCheck own = CheckOrderContents(db, r, in.orderChanged);
     if (!own.ok) {
       c.lockSaveButtons = own.lockSaveButtons;
+      c.unreachable = own.unreachable;
       return Stop(c, {}, own.focus);
     }
   }

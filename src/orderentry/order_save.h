@@ -4,6 +4,7 @@
 // logic over the order record; messages go through the prompt service, and the frame does what
 // comes back (focus, button bar, closing the window).
 #include "core/db/connection.h"
+#include "core/orders/order_changed.h"
 #include "orderentry/order_record.h"
 
 #include <QDate>
@@ -57,7 +58,7 @@ struct OrderSaveInput {
   // The order data check of the window: true when the save must stop.
   std::function<bool()> confirmOrderData;
   // Has someone else changed the opened order since it was read?
-  std::function<bool()> orderChanged;
+  std::function<OrderChange()> orderChanged;
   // The totals of the order (the frame's routine).
   std::function<void()> recalcTotals;
 };
@@ -68,6 +69,7 @@ struct SaveCheck {
   bool ok = false;
   bool barDisabled = false;      // the button bar was disabled (enable it again on a stop)
   bool lockSaveButtons = false;  // the order changed elsewhere: the save buttons stay disabled
+  bool unreachable = false;      // the database did not answer: the caller shows the connection failure
   SaveFocus focus = SaveFocus::None;
   QString savedStatus;  // the status the order is saved with
 };
@@ -86,8 +88,10 @@ constexpr int kDispatchedPostAttempts = 21;
 
 // The order's own checks of a save: a customer, the start and arrival codes, the total's bound,
 // a change made elsewhere since it was opened (orderChanged, for an order with a number) and the
-// customer group's credit limit (a question). Shows the message of a stop; nothing is written.
-SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::function<bool()> &orderChanged);
+// customer group's credit limit (a question). Shows the message of a stop; nothing is written. An
+// order that could not be read stops the save without the changed-elsewhere text: a database that
+// does not answer sets unreachable, another failure shows the standard failure text.
+SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::function<OrderChange()> &orderChanged);
 
 // Checks the order and gives it the state of the save (db: the shared look-ups' connection for
 // balances, limits and the association's row). Nothing is written to the database.

@@ -2,15 +2,18 @@
 // rows of the core against the
 // seeded test database (demo orders of companies 1001, 2001, 3001, 3002, branch 100).
 #include "core/clock.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/company/company_env.h"
 #include "core/app_context.h"
 #include "core/orders/order_changed.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_numbers.h"
+#include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QtTest>
 
@@ -206,9 +209,10 @@ class TstOrderNumbers : public QObject {
     DbConnection c("DRAVDB_Func");
     QVERIFY(SetDBConnection(0, c));
     PromptGuard prompts;
-    QCOMPARE(IsOrderChanged(c, order, status, time, date, false, tableKind), changed);
+    const OrderChange expected = changed ? OrderChange::Changed : OrderChange::AsRead;
+    QCOMPARE(IsOrderChanged(c, order, status, time, date, false, tableKind), expected);
     QVERIFY(prompts->shown.isEmpty());
-    QCOMPARE(IsOrderChanged(c, order, status, time, date, true, tableKind), changed);
+    QCOMPARE(IsOrderChanged(c, order, status, time, date, true, tableKind), expected);
     QCOMPARE(prompts->shown.size(), changed ? 1 : 0);
     if (changed)
       QCOMPARE(prompts->shown.first().text,
@@ -216,7 +220,8 @@ class TstOrderNumbers : public QObject {
   }
 
   // A writer that sets only the time (here the same clock time on another day) still moves the
-  // stamp: the database dates every change of the row. A database error counts as changed.
+  // stamp: the database dates every change of the row. A database that cannot be reached tells
+  // nothing about a change.
   void changeOnAnotherDayAtTheSameTime() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
@@ -225,17 +230,69 @@ class TstOrderNumbers : public QObject {
                      {kOrder}));
     DbConnection c("DRAVDB_Func");
     QVERIFY(SetDBConnection(0, c));
-    QVERIFY(!IsOrderChanged(c, kOrder, "00", "10:00:00", "2020-01-01", false, 0));
+    QCOMPARE(IsOrderChanged(c, kOrder, "00", "10:00:00", "2020-01-01", false, 0), OrderChange::AsRead);
     QVERIFY(tdb.exec("UPDATE q_process_h SET f_tot_amt = 12000, f_last_time = '10:00:00' WHERE f_no = ?", {kOrder}));
-    QVERIFY(IsOrderChanged(c, kOrder, "00", "10:00:00", "2020-01-01", false, 0));
+    QCOMPARE(IsOrderChanged(c, kOrder, "00", "10:00:00", "2020-01-01", false, 0), OrderChange::Changed);
     const QString stamped = tdb.scalar("SELECT f_last_date FROM q_process_h WHERE f_no = ?", {kOrder}).toString();
     QCOMPARE(stamped, tdb.scalar("SELECT to_char(current_date, 'YYYY-MM-DD')").toString());
-    QVERIFY(!IsOrderChanged(c, kOrder, "00", "10:00:00", stamped, false, 0));
+    QCOMPARE(IsOrderChanged(c, kOrder, "00", "10:00:00", stamped, false, 0), OrderChange::AsRead);
 
     PointProfileAtClosedPort(0);
     DbConnection down("DRAVDB_Func");
     SetDBConnection(0, down);
-    QVERIFY(IsOrderChanged(down, kOrder, "00", "10:00:00", stamped, false, 0));
+    QCOMPARE(IsOrderChanged(down, kOrder, "00", "10:00:00", stamped, false, 0), OrderChange::Unknown);
+  }
+
+  // The check through a connection that fails: a connection merely dropped is asked again and
+  // answers truly; a database that does not answer, or a read that fails twice, is Unknown and shows
+  // nothing (never the changed-elsewhere text).
+  void isOrderChangedOnFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("lastTime");  // what the caller read (the row holds 10:00:00)
+    QTest::addColumn<int>("found");
+    QTest::addColumn<bool>("unreachable");  // the outage was noted
+    QTest::newRow("connection dropped, as read") << "drop" << "10:00:00" << int(OrderChange::AsRead) << false;
+    QTest::newRow("connection dropped, changed") << "drop" << "09:00:00" << int(OrderChange::Changed) << false;
+    QTest::newRow("reply lost once") << "lost" << "10:00:00" << int(OrderChange::AsRead) << false;
+    QTest::newRow("reply lost twice") << "lost twice" << "09:00:00" << int(OrderChange::Unknown) << false;
+    QTest::newRow("backend killed, reconnects refused") << "killed" << "09:00:00" << int(OrderChange::Unknown) << true;
+    QTest::newRow("silent server") << "silent" << "09:00:00" << int(OrderChange::Unknown) << true;
+  }
+  void isOrderChangedOnFaults() {
+    QFETCH(QString, fault);
+    QFETCH(QString, lastTime);
+    QFETCH(int, found);
+    QFETCH(bool, unreachable);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(tdb.exec("INSERT INTO q_process_h (f_no, f_status) VALUES (?, '00')", {kOrder}));
+    QVERIFY(tdb.exec("UPDATE q_process_h SET f_last_time = '10:00:00', f_last_date = '2026-12-01' WHERE f_no = ?",
+                     {kOrder}));
+    const QString date = tdb.scalar("SELECT f_last_date FROM q_process_h WHERE f_no = ?", {kOrder}).toString();
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c("through proxy");
+    c.configure(0, proxy.target(tdb.target()));
+    QCOMPARE(IsOrderChanged(c, kOrder, "00", "10:00:00", date, false, 0), OrderChange::AsRead);  // connected
+    const QString select = "SELECT f_status, f_last_time";
+    if (fault == "drop") proxy.closeAll();
+    if (fault == "lost") proxy.dropReply(select, 1);
+    if (fault == "lost twice") proxy.dropReply(select, 2);
+    if (fault == "killed") proxy.dropReply(select, 1, 5);
+    if (fault == "silent") proxy.setSilent(true);
+    PromptGuard prompts;
+    QElapsedTimer t;
+    t.start();
+    const OrderChange result = IsOrderChanged(c, kOrder, "00", lastTime, date, true, 0);
+    const qint64 took = t.elapsed();
+    DbTimeouts = saved;
+    proxy.setSilent(false);
+    QCOMPARE(int(result), found);
+    QCOMPARE(DatabaseUnreachable(), unreachable);
+    QCOMPARE(prompts->shown.size(), result == OrderChange::Changed ? 1 : 0);
+    QVERIFY2(took < 2 * 1000 + 1500, qPrintable(QString::number(took)));  // one read bound, one connect
   }
 
   // History rows of the core: every text bound as written (quotes included, empty fields as empty

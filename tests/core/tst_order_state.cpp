@@ -1,19 +1,24 @@
 // Order state changes and direct dispatch on the database: which changes each state allows, the
 // fee and balance refusals, a change made by someone else between the read and the write, what
 // the row holds afterwards (NULL, not an empty text, in integer columns), the driver checks of a
-// direct dispatch, the SMS dispatch through the message sender and the recent-driver list.
+// direct dispatch, the SMS dispatch through the message sender and the recent-driver list, and
+// both writes through a connection that loses replies, drops, goes slow or silent.
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/db/outage.h"
+#include "core/db/profiles.h"
 #include "core/db/query.h"
 #include "core/orders/order_state.h"
 #include "core/orders/recent_drivers.h"
 #include "core/system/run_time_libraries.h"
 #include "platform/msg_sender.h"
 #include "support/fake_library.h"
+#include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,6 +90,59 @@ class PromptsWithStep : public ScriptedPrompts {
   PromptAnswer ask(PromptKind kind, const QString &text, const QString &caption, QWidget *parent) override {
     if (step) step();
     return ScriptedPrompts::ask(kind, text, caption, parent);
+  }
+};
+
+// A connection to the test database through a fault proxy, with short time-outs while it lives, and
+// the fault of a table row set up on it. Faults: "update reply lost", "history reply lost",
+// "commit reply lost", "commit and read-back replies lost" (the server ran the statement, the client
+// never heard; the connection closes), "connection dropped" (before the call), "backend killed on
+// the update/history/commit" (the reply lost and every reconnect refused), "silent", "slow once"
+// (the first UPDATE of the order outlasts the read bound) and "slow" (every one does).
+struct FaultyConnection {
+  TestDatabase &tdb;
+  TDbTimeouts saved = DbTimeouts;
+  FaultProxy proxy{TestServer()};
+  DbConnection c{QStringLiteral("through proxy")};
+  explicit FaultyConnection(TestDatabase &db) : tdb(db) {
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    c.configure(0, proxy.target(tdb.target()));
+  }
+  ~FaultyConnection() {
+    proxy.setSilent(false);
+    DbTimeouts = saved;
+  }
+  bool arm(const QString &fault) {
+    if (QueryScalar(c, QStringLiteral("test"), QStringLiteral("SELECT 1")).toInt() != 1) return false;  // connected
+    const QString update = QStringLiteral("UPDATE q_process_h ");
+    const QString history = QStringLiteral("INSERT INTO q_order_history");
+    const QString readBack = QStringLiteral("SELECT f_status, f_wait_cd, f_wait_text");
+    const int refused = 5;
+    if (fault == QLatin1String("update reply lost")) proxy.dropReply(update);
+    if (fault == QLatin1String("history reply lost")) proxy.dropReply(history);
+    if (fault == QLatin1String("commit reply lost")) proxy.dropReply(QStringLiteral("COMMIT"));
+    if (fault == QLatin1String("commit and read-back replies lost")) {
+      proxy.dropReply(QStringLiteral("COMMIT"));
+      proxy.dropReply(readBack);
+    }
+    if (fault == QLatin1String("connection dropped")) proxy.closeAll();
+    if (fault == QLatin1String("backend killed on the update")) proxy.dropReply(update, 1, refused);
+    if (fault == QLatin1String("backend killed on the history")) proxy.dropReply(history, 1, refused);
+    if (fault == QLatin1String("backend killed on the commit")) proxy.dropReply(QStringLiteral("COMMIT"), 1, refused);
+    if (fault == QLatin1String("silent")) proxy.setSilent(true);
+    if (fault.startsWith(QLatin1String("slow"))) {
+      // 1.2 s on the order's UPDATE, past the read bound of 1 s; "slow once" only on the first.
+      const QString when = fault == QLatin1String("slow once") ? QStringLiteral("nextval('slow_updates') = 1")
+                                                                  : QStringLiteral("true");
+      return tdb.exec(QStringLiteral("CREATE SEQUENCE slow_updates")) &&
+             tdb.exec(QStringLiteral("CREATE FUNCTION slow_update() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                                     " IF %1 THEN PERFORM pg_sleep(1.2); END IF; RETURN NEW; END $$")
+                          .arg(when)) &&
+             tdb.exec(QStringLiteral("CREATE TRIGGER slow_update BEFORE UPDATE ON q_process_h FOR EACH ROW"
+                                     " EXECUTE FUNCTION slow_update()"));
+    }
+    return true;
   }
 };
 
@@ -246,6 +304,51 @@ class TstOrderState : public QObject {
     QCOMPARE(orderRow(tdb).value(QStringLiteral("f_status")).toString(), QStringLiteral("01"));
   }
 
+  // 01 -> 05 under each fault: what is stored, what is reported. Success exactly when stored; a
+  // database that does not answer gives no reason; only someone else's change is called a change.
+  void stateChangeFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("stored");  // the order's status afterwards
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QString>("message");
+    const QString changed = QStringLiteral("다른 사용자에 의해 이미 데이터가 변경되었습니다.");
+    QTest::newRow("no fault") << "" << "05" << true << "";
+    QTest::newRow("update reply lost: runs again") << "update reply lost" << "05" << true << "";
+    QTest::newRow("commit reply lost: read back") << "commit reply lost" << "05" << true << "";
+    QTest::newRow("commit and read-back replies lost") << "commit and read-back replies lost" << "05" << true << "";
+    QTest::newRow("connection dropped before") << "connection dropped" << "05" << true << "";
+    QTest::newRow("backend killed on the update") << "backend killed on the update" << "01" << false << "";
+    QTest::newRow("backend killed on the commit: unknown") << "backend killed on the commit" << "05" << false << "";
+    QTest::newRow("silent server") << "silent" << "01" << false << "";
+    QTest::newRow("slow once") << "slow once" << "05" << true << "";
+    QTest::newRow("slow") << "slow" << "01" << false << "";
+    QTest::newRow("someone else's change") << "other user" << "01" << false << changed;
+  }
+  void stateChangeFaults() {
+    QFETCH(QString, fault);
+    QFETCH(QString, stored);
+    QFETCH(bool, done);
+    QFETCH(QString, message);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seedDrivers(tdb));
+    QVERIFY(seedOrder(tdb, QStringLiteral("01"), QString(), kDriver));
+    FaultyConnection fc(tdb);
+    QVERIFY(fc.arm(fault));
+    if (fault == QLatin1String("other user"))
+      prompts_->step = [&tdb] { tdb.exec(QStringLiteral("UPDATE q_process_h SET f_drv_no = 7002 WHERE f_no = 900001")); };
+    QString msg = QStringLiteral("not cleared");
+    QElapsedTimer t;
+    t.start();
+    const bool result = SetOrderState(fc.c, change(QStringLiteral("01"), QStringLiteral("05"), {}, 0, kDriver), msg);
+    const qint64 took = t.elapsed();
+    QCOMPARE(result, done);
+    QCOMPARE(msg, message);
+    QCOMPARE(orderRow(tdb).value(QStringLiteral("f_status")).toString(), stored);
+    if (done) QCOMPARE(orderRow(tdb).value(QStringLiteral("f_last_time")).toString(), QStringLiteral("09:30"));
+    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+  }
+
   void declinedQuestionIsCancel() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
@@ -377,6 +480,78 @@ class TstOrderState : public QObject {
     QVERIFY(!out.ok);
     QCOMPARE(out.message, ErrorMessage(4, false));
     QCOMPARE(orderRow(tdb).value(QStringLiteral("f_drv_no")).toInt(), kOtherDriver);
+  }
+
+  // A direct wait (or an SMS dispatch) under each fault: the row and its history row are stored
+  // together or not at all; the recent list and the SMS follow a stored dispatch only; success
+  // exactly when stored; no reason when the database does not answer.
+  void dispatchFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("sms");        // an SMS dispatch
+    QTest::addColumn<QString>("stored");  // the order's status afterwards
+    QTest::addColumn<int>("history");     // history rows of the order
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    const QString changed = ErrorMessage(4, false);
+    QTest::newRow("no fault") << "" << false << "00" << 1 << true << "";
+    QTest::newRow("no fault, SMS") << "" << true << "01" << 1 << true << "";
+    QTest::newRow("update reply lost") << "update reply lost" << false << "00" << 1 << true << "";
+    QTest::newRow("history reply lost: both again") << "history reply lost" << true << "01" << 1 << true << "";
+    QTest::newRow("commit reply lost: read back") << "commit reply lost" << true << "01" << 1 << true << "";
+    QTest::newRow("commit and read-back replies lost") << "commit and read-back replies lost" << false << "00" << 1
+                                                       << true << "";
+    QTest::newRow("connection dropped before") << "connection dropped" << false << "00" << 1 << true << "";
+    QTest::newRow("backend killed on the update") << "backend killed on the update" << true << "05" << 0 << false << "";
+    QTest::newRow("backend killed on the history: the update undone")
+        << "backend killed on the history" << false << "05" << 0 << false << "";
+    QTest::newRow("backend killed on the commit: unknown, nothing sent")
+        << "backend killed on the commit" << true << "01" << 1 << false << "";
+    QTest::newRow("silent server") << "silent" << true << "05" << 0 << false << "";
+    QTest::newRow("slow once") << "slow once" << false << "00" << 1 << true << "";
+    QTest::newRow("slow") << "slow" << true << "05" << 0 << false << "";
+    QTest::newRow("someone else's change") << "other user" << true << "01" << 0 << false << changed;
+  }
+  void dispatchFaults() {
+    QFETCH(QString, fault);
+    QFETCH(bool, sms);
+    QFETCH(QString, stored);
+    QFETCH(int, history);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seedDrivers(tdb));
+    QVERIFY(seedOrder(tdb, QStringLiteral("05")));
+    TTemporaryMsgSender sender;
+    QVERIFY(sender.fake && sender.fake->ready());
+    FaultyConnection fc(tdb);
+    QVERIFY(fc.arm(fault));
+    DirectDispatchRequest r;
+    r.drvNo = kDriver;
+    r.orderNo = kOrder;
+    r.restrictedComs = QStringLiteral("1001");  // a question before the write, answered "yes"
+    if (sms) {
+      r.smsReceiver = QStringLiteral("010-4000-3002");
+      r.smsText = QStringLiteral("배차 안내");
+      r.smsSender = QStringLiteral("02-555-1001");
+    }
+    if (fault == QLatin1String("other user"))  // dispatched elsewhere while the question is open
+      prompts_->step = [&tdb] {
+        tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '01', f_drv_no = 7002 WHERE f_no = 900001"));
+      };
+    QElapsedTimer t;
+    t.start();
+    const DirectDispatchResult out = DirectDispatch(fc.c, sender.sender, r);
+    const qint64 took = t.elapsed();
+    QCOMPARE(out.ok, ok);
+    QCOMPARE(out.message, message);
+    QCOMPARE(orderRow(tdb).value(QStringLiteral("f_status")).toString(), stored);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?"), {kOrder}).toInt(),
+             history);
+    QCOMPARE(DirectDrivers().size(), ok ? 1 : 0);
+    QCOMPARE(sender.fake->log().size(), ok && sms ? 1 : 0);
+    QCOMPARE(out.smsSent, ok && sms);
+    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
   }
 
   // The recent list keeps the first driver on top, the latest second, ten at most, no repeats.

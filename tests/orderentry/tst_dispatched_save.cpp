@@ -4,11 +4,14 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/db/outage.h"
+#include "core/db/profiles.h"
 #include "core/db/query.h"
 #include "orderentry/dispatched_save.h"
 #include "orderentry/order_open.h"
 #include "orderentry/order_session.h"
 #include "orderentry/order_record.h"
+#include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
@@ -193,6 +196,66 @@ class TstDispatchedSave : public QObject {
     QVERIFY(!stale.saved);
     QCOMPARE(stale.message, kDispatchedChangedText);
     QVERIFY(stale.lockButtons);
+    Clock::unfreeze();
+  }
+
+  // The look for a change elsewhere cannot read the order: never the changed-elsewhere text and
+  // the buttons stay usable; a database that does not answer is the caller's connection-failure
+  // notice, another failure the standard failure text; a connection merely dropped is read again.
+  void unreadOrder_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("silent server") << "silent" << false << true << "";
+    QTest::newRow("read fails twice") << "lost twice" << false << false << ErrorMessage(7, false);
+    QTest::newRow("connection dropped") << "dropped" << true << false << "";
+  }
+  void unreadOrder() {
+    QFETCH(QString, fault);
+    QFETCH(bool, saved);
+    QFETCH(bool, unreachable);
+    QFETCH(QString, message);
+    constexpr int kOrder = 500003;
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    PromptGuard prompts;
+    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    App().CurUser.f_user_ID = QStringLiteral("bgorder");
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '02', f_drv_no = 1500 WHERE f_no = ?"), {kOrder}));
+    OrderSession s;
+    OpenOrderInput in;
+    in.orderNo = kOrder;
+    in.table = QStringLiteral(" q_process_h ");
+    in.user = App().CurUser;
+    QVERIFY(OpenOrderForEdit(s, tdb.db(), tdb.db(), in));
+    s.openedOrder = OpenedSnapshot(s.order);
+    s.order.setValue(QStringLiteral("f_order_memo"), QStringLiteral("내 변경"));
+    const TDbTimeouts timeouts = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb.target()));
+    QCOMPARE(QueryScalar(c, QStringLiteral("test"), QStringLiteral("SELECT 1")).toInt(), 1);
+    if (fault == "silent") proxy.setSilent(true);
+    if (fault == "lost twice") proxy.dropReply(QStringLiteral("SELECT f_status, f_last_time, f_last_date"), 2);
+    if (fault == "dropped") proxy.closeAll();
+    PostInput post;
+    post.comNo = QStringLiteral("1001");
+    post.comsNo = QStringLiteral("100");
+    const AfterSaveLinks links{c, tdb.db(), tdb.db(), App().CurUser, {}};
+    const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
+    DbTimeouts = timeouts;
+    proxy.setSilent(false);
+    QCOMPARE(out.saved, saved);
+    QCOMPARE(out.unreachable, unreachable);
+    QCOMPARE(out.message, message);
+    QVERIFY(!out.lockButtons);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_order_memo FROM q_process_h WHERE f_no = ?"), {kOrder}).toString() ==
+                 QStringLiteral("내 변경"),
+             saved);
+    QVERIFY(prompts->shown.isEmpty());
     Clock::unfreeze();
   }
 };

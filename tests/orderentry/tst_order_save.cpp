@@ -791,6 +791,51 @@ class TstOrderSave : public QObject {
     QTRY_VERIFY(w.isNull());
   }
 
+  // The save of an opened order whose look for a change elsewhere cannot read the order: never the
+  // changed-elsewhere text, the save buttons stay usable and nothing is written; a connection merely
+  // dropped is read again and the save goes through.
+  void openedOrderUnread_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("silent server") << "silent" << QStringList{kDbConnectFailText} << false;
+    QTest::newRow("read fails twice") << "lost twice" << QStringList{ErrorMessage(7, false)} << false;
+    QTest::newRow("connection dropped") << "dropped" << QStringList{} << true;
+  }
+  void openedOrderUnread() {
+    QFETCH(QString, fault);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, stored);
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(fx_.tdb->target());
+    fx_.dm->DRAVDB_Func.configure(0, proxy.target(fx_.tdb->target()));  // the window's look-ups too
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kWaiting));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    FillReadyOrder(f->session().order);
+    f->session().order.setValue("f_etc", "내 변경");
+    if (fault == "silent") proxy.setSilent(true);
+    if (fault == "lost twice") proxy.dropReply("SELECT f_status, f_last_time, f_last_date", 2);
+    if (fault == "dropped") proxy.closeAll();
+    Named<QPushButton>(f, "XiButton_Save")->click();
+    DbTimeouts = saved;
+    proxy.setSilent(false);
+    QCOMPARE(shown(), texts);
+    QCOMPARE(row(kWaiting, "f_etc") == "내 변경", stored);
+    if (stored) {
+      QTRY_VERIFY(w.isNull());
+      return;
+    }
+    QVERIFY(w);
+    QVERIFY(Named(f, "XiButton_Save")->isEnabled());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+  }
+
   // Posting: a number already taken makes the next attempt take fresh ones; after eleven failures
   // nothing is written.
   void postingRetries() {

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/company/company_env.h"
 #include "core/db/query.h"
+#include "core/db/write_action.h"
 #include "core/app_context.h"
 
 namespace drav {
@@ -16,6 +17,16 @@ const QString kInsertHistory = QStringLiteral(
 
 // A text that is never bound as NULL: an empty field is stored as an empty string.
 QString text(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// The values of kInsertHistory for a filled record, dated now.
+QVariantList historyValues(const TOrderHistory &h) {
+  return {h.f_order_no, Clock::todayText(), Clock::timeText(), h.f_drv_no, text(h.f_status), text(h.f_com_no),
+          text(h.f_coms_no), text(h.f_user), text(h.f_user_cd), text(h.f_drv_nm), text(h.f_memo), text(h.f_etc),
+          text(h.f_cancel_cd), text(h.f_cancel_txt), text(h.f_drv_id), text(h.f_drv_hp), text(h.f_com_nm),
+          text(h.f_coms_nm), text(h.f_xcom_no), text(h.f_xcoms_no)};
+}
+
+const QString kHistoryLabel = QStringLiteral("Add Order Hostory");
 
 }  // namespace
 
@@ -31,12 +42,11 @@ TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own) {
 }
 
 bool AddOrderHistory(DbConnection &db, TOrderHistory history) {
-  const TOrderHistory &h = history;
-  return ExecSql(db, QStringLiteral("Add Order Hostory"), kInsertHistory,
-          {h.f_order_no, Clock::todayText(), Clock::timeText(), h.f_drv_no, text(h.f_status), text(h.f_com_no),
-           text(h.f_coms_no), text(h.f_user), text(h.f_user_cd), text(h.f_drv_nm), text(h.f_memo), text(h.f_etc),
-           text(h.f_cancel_cd), text(h.f_cancel_txt), text(h.f_drv_id), text(h.f_drv_hp), text(h.f_com_nm),
-           text(h.f_coms_nm), text(h.f_xcom_no), text(h.f_xcoms_no)}) >= 0;
+  return ExecSql(db, kHistoryLabel, kInsertHistory, historyValues(history)) >= 0;
+}
+
+bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history) {
+  return tx.exec(kInsertHistory, historyValues(history));
 }
 
 void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &time, const QString &orderNo,

@@ -3,9 +3,10 @@
 // outside the order window. The row's date and time are the workstation's when it is written.
 //
 // Every row of the history is written here; the order window's save writes its row through
-// AddOrderHistory too. Neither routine reports anything: a failed history write never stops the
-// change that caused it (the order window tells its operator itself). On a database error the
-// query helper has marked the connection closed, so that the next use reconnects.
+// AddOrderHistory too. The standalone forms report nothing to the operator: a failed history write
+// never stops the change that caused it (the order window tells its operator itself). On a database
+// error the query helper has marked the connection closed, so that the next use reconnects. A change
+// that must not be stored without its row writes the row inside its own write action instead.
 #include "core/db/connection.h"
 #include "core/types/records.h"
 
@@ -13,9 +14,14 @@
 
 namespace drav {
 
+class WriteTransaction;
+
 // Appends the row of a filled record (work group and user number are not written); false when
 // the database refused it.
 bool AddOrderHistory(DbConnection &db, TOrderHistory history);
+// The same row as one statement of a write action: it is stored with the action's other statements
+// or not at all. False when the statement failed (the action then stops).
+bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history);
 
 // A history record of the order, written for the own company (group, codes and names of `own`).
 TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own);

@@ -5,7 +5,9 @@
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/company/company_env.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/write_action.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/messages/sms_notices.h"
 #include "core/orders/order_history.h"
@@ -41,21 +43,69 @@ bool isOneOf(const QString &s, std::initializer_list<const char *> codes) {
 }
 
 // The SET list of an UPDATE: every value bound; a column set to nothing is written NULL (an empty
-// text is no value for an integer column).
+// text is no value for an integer column). `written` keeps each column with its value (null for
+// NULL), for reading the change back.
 struct Assignments {
   QStringList parts;
   QVariantList values;
+  QList<QPair<QString, QVariant>> written;
   Assignments &set(const char *column, const QVariant &value) {
     parts << QLatin1String(column) + QStringLiteral(" = ?");
     values << value;
+    written.append({QLatin1String(column), value});
     return *this;
   }
   Assignments &null(const char *column) {
     parts << QLatin1String(column) + QStringLiteral(" = NULL");
+    written.append({QLatin1String(column), QVariant()});
     return *this;
   }
   QString sql() const { return parts.join(QStringLiteral(", ")); }
 };
+
+// The columns that tell one state change of an order from another: the state, the drivers and the
+// change stamp. What a change wrote into them identifies it when its COMMIT went unanswered.
+const char *const kTellingColumns[] = {"f_status", "f_wait_cd", "f_wait_text", "f_drv_no", "f_per_no",
+                                       "f_drv_id", "f_per_id",  "f_drv_nm",    "f_last_time"};
+
+// A statement that failed on a connection merely dropped (a killed backend, a cut idle connection)
+// is worth one more try on a fresh connection; one that found the database not answering is not.
+bool worthAnotherLook(const DbQuery &q) { return q.failure() == DbFailure::Connection && !DatabaseUnreachable(); }
+
+// After a COMMIT whose reply was lost: does the order row carry what the change wrote? Applied when
+// every telling column holds the written value; NotApplied when it does not (the change was not
+// stored, or someone changed the row since: the guarded UPDATE, run again, tells which); Unknown
+// when the row cannot be read.
+ReadBack readBackChange(DbConnection &db, const QString &table, int orderNo, const Assignments &a) {
+  QList<QPair<QString, QVariant>> telling;
+  for (const auto &w : a.written)
+    for (const char *c : kTellingColumns)
+      if (w.first == QLatin1String(c)) telling << w;
+  QStringList columns;
+  for (const auto &t : telling) columns << t.first;
+  const QString sql = QStringLiteral("SELECT %1 FROM%2WHERE f_no = ?").arg(columns.join(QStringLiteral(", ")), table);
+  for (int look = 0; look < 2; ++look) {
+    DbQuery q(db, QStringLiteral("read back"));
+    if (!q.exec(sql, {orderNo}) || !q.next()) {
+      if (q.ok()) return ReadBack::NotApplied;  // no such row
+      if (look == 0 && worthAnotherLook(q)) continue;
+      return ReadBack::Unknown;
+    }
+    for (const auto &t : telling) {
+      const QVariant v = q.value(t.first);
+      const bool same = t.second.isNull() ? v.isNull()
+                                          : !v.isNull() && v.toString().trimmed() == t.second.toString().trimmed();
+      if (!same) return ReadBack::NotApplied;
+    }
+    return ReadBack::Applied;
+  }
+  return ReadBack::Unknown;
+}
+
+// The message of a change the database could not be asked about, or whose outcome is unknown:
+// nothing while the database does not answer (the connection-failure notice tells the operator),
+// else the standard failure text.
+QString unreadMessage() { return DatabaseUnreachable() ? QString() : ErrorMessage(7, false); }
 
 const QString kEmpty = QStringLiteral("");
 
@@ -85,17 +135,18 @@ bool stillAsRead(const OrderStateChange &c, const TOrder_Info &o) {
 
 }  // namespace
 
-void LoadOrderInfo(DbConnection &db, int orderNo, int tableKind, TOrder_Info &info) {
+bool LoadOrderInfo(DbConnection &db, int orderNo, int tableKind, TOrder_Info &info) {
   info.OrderNo = -1;
+  const QString sql =
+      QStringLiteral("SELECT f_iGrp_No, f_iCom_no, f_icoms_no, f_sgroup_no, f_k_cd, f_kcom_no, f_kcoms_no,"
+                     " f_xcom_no, f_xcoms_no, f_status, f_ban_drv_list, f_car, f_car_code, f_icom_nm,"
+                     " f_wait_cd, f_DRV_add_amt, f_drv_no, f_per_no, f_reserve, f_order_type, f_last_time"
+                     " FROM%1WHERE f_no = ?")
+          .arg(ProcessTableName(tableKind, true, db.dialect(), QStringLiteral(" q_process_h ")));
   DbQuery q(db, QStringLiteral("LoadOrderInfo"));
-  if (!q.exec(QStringLiteral("SELECT f_iGrp_No, f_iCom_no, f_icoms_no, f_sgroup_no, f_k_cd, f_kcom_no, f_kcoms_no,"
-                             " f_xcom_no, f_xcoms_no, f_status, f_ban_drv_list, f_car, f_car_code, f_icom_nm,"
-                             " f_wait_cd, f_DRV_add_amt, f_drv_no, f_per_no, f_reserve, f_order_type, f_last_time"
-                             " FROM%1WHERE f_no = ?")
-                  .arg(ProcessTableName(tableKind, true, q.dialect(), QStringLiteral(" q_process_h "))),
-              {orderNo}) ||
-      !q.next())
-    return;
+  bool found = q.exec(sql, {orderNo}) && q.next();
+  if (!found && !q.ok() && worthAnotherLook(q)) found = q.exec(sql, {orderNo}) && q.next();
+  if (!found) return q.ok();
   info.OrderNo = orderNo;
   info.TableKind = tableKind;
   info.f_iGrp_No = q.toInt(QStringLiteral("f_iGrp_No"));
@@ -121,12 +172,17 @@ void LoadOrderInfo(DbConnection &db, int orderNo, int tableKind, TOrder_Info &in
                       : 0;
   info.f_reserve = q.str(QStringLiteral("f_reserve")) == QLatin1String("01");
   info.f_last_time = q.str(QStringLiteral("f_last_time")).trimmed();
+  return true;
 }
 
 bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message) {
   message.clear();
   TOrder_Info o;
-  LoadOrderInfo(db, c.orderNo, c.tableKind, o);
+  if (!LoadOrderInfo(db, c.orderNo, c.tableKind, o)) {
+    // Not read: nothing is known of a change.
+    message = unreadMessage();
+    return false;
+  }
   if (!stillAsRead(c, o)) {
     message = ErrorMessage(4, false);
     return false;
@@ -149,12 +205,14 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
   if (to == QLatin1String("00")) {
     Currency balance, shareLimit;
     if (!CheckCompanyBalance(db, o.f_iCom_no.str(), o.f_icoms_no.str(), balance, shareLimit)) {
-      message = kBalanceShort + groupDigits(balance.toWon());
+      // A balance the database did not give is no shortage.
+      message = DatabaseUnreachable() ? QString() : kBalanceShort + groupDigits(balance.toWon());
       return false;
     }
     if (c.newWaitCd == QLatin1String("03")) {
       Currency master, limit;
       if (!CheckGroupShareLimit(db, QString::number(o.f_iGrp_No), master, limit)) {
+        if (DatabaseUnreachable()) return false;
         message = QStringLiteral("워크그룹 관리사의 결제 잔액(") + groupDigits(master.toWon()) +
                   QStringLiteral("원)이\r\r공유 제한금액 ") + groupDigits(limit.toWon()) +
                   QStringLiteral("원에 미달되어 공유대기가 불가능합니다.\r\r"
@@ -287,6 +345,10 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
   }
   a.set("f_ord_PDA", GetCarWayMark(o.f_car.str(), o.f_order_type.str())).set("f_last_time", now);
 
+  // A driver or a balance read from a database that stopped answering is missing: nothing is
+  // written (the connection-failure notice tells the operator).
+  if (DatabaseUnreachable()) return false;
+
   QString where = QStringLiteral(" WHERE f_no = ? AND f_status = ?");
   QVariantList values = a.values;
   values << c.orderNo << cur;
@@ -296,16 +358,35 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
   } else if (cur == QLatin1String("04")) {
     where += QStringLiteral(" AND f_calc_YN1 = '01'");
   }
-  DbQuery q(db, QStringLiteral("SetOrderState"));
-  const QString table = ProcessTableName(c.tableKind, false, q.dialect(), QStringLiteral(" q_process_h "));
-  if (!q.exec(QStringLiteral("UPDATE") + table + QStringLiteral("SET ") + a.sql() + where, values)) {
-    message = ErrorMessage(7, false);
-    return false;
+  const QString table = ProcessTableName(c.tableKind, false, db.dialect(), QStringLiteral(" q_process_h "));
+  const QString update = QStringLiteral("UPDATE") + table + QStringLiteral("SET ") + a.sql() + where;
+  // The UPDATE changes the row only while it is in the state read above; a lost reply is resolved
+  // by the row: it carries this change, or the guarded UPDATE runs again and tells whether the
+  // order is still as read or someone else changed it.
+  const WriteResult w = RunWriteAction(
+      db, QStringLiteral("SetOrderState"),
+      [&](WriteTransaction &tx) {
+        int rows = 0;
+        return tx.exec(update, values, &rows) && rows > 0;
+      },
+      [&](DbConnection &conn) { return readBackChange(conn, table, c.orderNo, a); });
+  switch (w.outcome) {
+    case WriteOutcome::Applied:
+      return true;
+    case WriteOutcome::NotApplied:
+      message = cur == QLatin1String("04")
+                    ? QStringLiteral("취소 후 미정산 상태이거나 다른 사용자에 의해 데이터가 변경 된 상태입니다.")
+                    : ErrorMessage(13, false);
+      return false;
+    case WriteOutcome::Refused:
+    case WriteOutcome::KeyTaken:
+      message = ErrorMessage(7, false);
+      return false;
+    case WriteOutcome::Unreachable:
+      // Stored or not is unknown: no reason is given (the connection-failure notice tells the
+      // operator when the database does not answer).
+      return false;
   }
-  if (q.numRowsAffected() > 0) return true;
-  message = cur == QLatin1String("04")
-                ? QStringLiteral("취소 후 미정산 상태이거나 다른 사용자에 의해 데이터가 변경 된 상태입니다.")
-                : ErrorMessage(13, false);
   return false;
 }
 
@@ -353,7 +434,10 @@ QString driverRefusal(DbConnection &db, const DirectDispatchRequest &r, const TD
 DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const DirectDispatchRequest &r) {
   DirectDispatchResult out;
   TOrder_Info o = r.order;
-  if (o.OrderNo == -1) LoadOrderInfo(db, r.orderNo, kCurrentOrders, o);
+  if (o.OrderNo == -1 && !LoadOrderInfo(db, r.orderNo, kCurrentOrders, o)) {
+    out.message = unreadMessage();  // not read: no reason to give
+    return out;
+  }
   if (o.OrderNo < 0) {
     out.message = ErrorMessage(6, false);
     return out;
@@ -381,6 +465,12 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
       out.message = refusal;
       ok = false;
     }
+  }
+  // Balances and a driver read from a database that stopped answering are missing: no refusal and
+  // no dispatch (the connection-failure notice tells the operator).
+  if (DatabaseUnreachable()) {
+    out.message.clear();
+    return out;
   }
   if (!ok || r.checkOnly) {
     out.ok = ok;
@@ -425,16 +515,8 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
   }
   QVariantList values = a.values;
   values << r.orderNo;
-  const int rows = ExecSql(db, QStringLiteral("DirectDispatch"),
-                           QStringLiteral("UPDATE q_process_h SET ") + a.sql() +
-                               QStringLiteral(" WHERE f_no = ? AND f_status IN ('00','05')"),
-                           values);
-  if (rows < 0) return out;
-  if (rows == 0) {
-    out.message = ErrorMessage(4, false);
-    return out;
-  }
-  out.ok = true;
+  const QString update = QStringLiteral("UPDATE q_process_h SET ") + a.sql() +
+                         QStringLiteral(" WHERE f_no = ? AND f_status IN ('00','05')");
 
   const TCom_Info own = App().ComInfoList.value(0);
   TOrderHistory h = OwnCompanyHistory(r.orderNo, own);
@@ -447,7 +529,34 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
   h.f_status = QStringLiteral("00");
   h.f_memo = QStringLiteral("직권대기 [상황실 수동조작]");
   h.f_etc = QStringLiteral("직권대기");
-  AddOrderHistory(db, h);
+
+  // The hand-over and its history row are stored together or not at all. A lost reply is resolved by
+  // the row: it carries this dispatch's stamp and driver, or the guarded UPDATE runs again.
+  const WriteResult w = RunWriteAction(
+      db, QStringLiteral("DirectDispatch"),
+      [&](WriteTransaction &tx) {
+        int rows = 0;
+        return tx.exec(update, values, &rows) && rows > 0 && AddOrderHistory(tx, h);
+      },
+      [&](DbConnection &conn) { return readBackChange(conn, QStringLiteral(" q_process_h "), r.orderNo, a); });
+  switch (w.outcome) {
+    case WriteOutcome::Applied:
+      break;
+    case WriteOutcome::NotApplied:
+      out.message = ErrorMessage(4, false);
+      return out;
+    case WriteOutcome::Refused:
+    case WriteOutcome::KeyTaken:
+      out.message = ErrorMessage(7, false);
+      return out;
+    case WriteOutcome::Unreachable:
+      // Stored or not is unknown: no reason is given (the connection-failure notice tells the
+      // operator when the database does not answer).
+      return out;
+  }
+  out.ok = true;
+
+  // Only a stored dispatch reaches the recent list and the driver's handset.
   AddDirectDriverMenu(r.drvNo, d.f_user_ID, d.f_user_nm);
   if (!receiver.isEmpty()) {
     SmsLogged s;
@@ -460,7 +569,7 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
     s.sender = r.smsSender;
     s.orderNo = r.orderNo;
     s.checkQuota = false;
-    SendSmsAndLog(db, sms, s);
+    out.smsSent = SendSmsAndLog(db, sms, s);
   }
   return out;
 }

@@ -4,6 +4,12 @@
 // dispatch (DirectDispatch). Both read the order first, refuse a stale or forbidden change with
 // the text to show, and write the row with one UPDATE whose WHERE clause repeats the state they
 // read, so that a concurrent change touches no row. Every value is bound.
+//
+// The write is one write action (core/db/write_action.h): a reply lost before or at the COMMIT is
+// resolved by reading the row back (it carries the state, drivers and stamp this change wrote, or it
+// does not and the guarded UPDATE runs again), so success is reported exactly when the change is
+// stored. A database that does not answer gives no reason at all: the message stays empty and the
+// connection-failure notice tells the operator.
 #include "core/types/records.h"
 
 #include <QString>
@@ -14,10 +20,11 @@ class DbConnection;
 class TMsgSender;
 
 // Reads the order of the table kind (0 current, 1 older, 2 archive). OrderNo stays -1 when there
-// is no such order or on a database error (the connection reconnects on its next use). The
-// dispatched driver reads 0 while the order waits ("00", "05"); the direct-wait driver only while
-// the order waits for one ("00" with waiting code "00").
-void LoadOrderInfo(DbConnection &db, int orderNo, int tableKind, TOrder_Info &info);
+// is no such order or on a database error; false tells the error (a read that failed on a dropped
+// connection is made once more on a fresh one). The dispatched driver reads 0 while the order waits
+// ("00", "05"); the direct-wait driver only while the order waits for one ("00" with waiting code
+// "00").
+bool LoadOrderInfo(DbConnection &db, int orderNo, int tableKind, TOrder_Info &info);
 
 // The waiting-escalation minutes of the board settings (f_all2GRP_min, f_Jasa2all_min,
 // f_Jasa2SG_min), passed to CalcWillChangeTime in that order.
@@ -48,8 +55,9 @@ inline const QString kDeclined = QStringLiteral("Cancel");
 // Changes the order's status (and waiting code): "05" not dispatched, "00" waiting (waiting code
 // "00" a direct wait for the driver, "04" an SMS dispatch to him, others the waiting kinds), "01"
 // dispatched to the direct-wait driver, "02" picked up, "03" completed, "04" cancelled. True when
-// the row was updated; otherwise message holds the text to show, or kDeclined. No history row, no
-// notice.
+// the row was updated; otherwise message holds the text to show, kDeclined, or nothing when the
+// database could not be asked (it did not answer, or whether the change was stored is unknown). No
+// history row, no notice.
 bool SetOrderState(DbConnection &db, const OrderStateChange &change, QString &message);
 
 struct DirectDispatchRequest {
@@ -68,18 +76,21 @@ struct DirectDispatchRequest {
 };
 
 // What DirectDispatch did: the driver as read (always), the refusal text (empty when the user
-// declined a question) and the change stamp written ("hh:mm:ss").
+// declined a question, or when the database could not be asked: it did not answer, or whether the
+// dispatch was stored is unknown) and the change stamp written ("hh:mm:ss").
 struct DirectDispatchResult {
   bool ok = false;
   TDriver_Info driver;
   QString message;
   QString stamp;
+  bool smsSent = false;  // an SMS dispatch: the message went out and was logged (ok without it: not sent)
 };
 
 // Hands a waiting or undispatched order to one driver: a direct wait ("직권대기"), or with an SMS
 // receiver an SMS dispatch ("배차SMS"), after the company balance, the driver's balance, the ban
-// list, the restricted companies and the driver's direct-order permission. On success it writes the
-// history row, adds the driver to the recent-driver list and sends the SMS through the sender.
+// list, the restricted companies and the driver's direct-order permission. The row and its history
+// row are stored together or not at all; only then is the driver added to the recent-driver list
+// and the SMS sent through the sender.
 DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const DirectDispatchRequest &request);
 
 }  // namespace drav
