@@ -112,6 +112,30 @@ class TstWriteAction : public QObject {
     QCOMPARE(rows(2), 0);
   }
 
+  // A COMMIT the server carries out after the client gave up on it (slower than the read bound):
+  // reading back right away does not find it yet, the next attempt waits on its row and meets its
+  // key, and reading back once more finds the action stored, once.
+  void slowCommitStoredAfterAll() {
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.readTimeout = 2;
+    QVERIFY(tdb_->exec(QStringLiteral("CREATE SEQUENCE wa_slow")));
+    QVERIFY(tdb_->exec(QStringLiteral(
+        "CREATE FUNCTION wa_slow_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF nextval('wa_slow') = 1 THEN PERFORM pg_sleep(3); END IF; RETURN NULL; END $$")));
+    QVERIFY(tdb_->exec(QStringLiteral(
+        "CREATE CONSTRAINT TRIGGER wa_slow_commit AFTER INSERT ON wa_rows DEFERRABLE INITIALLY DEFERRED "
+        "FOR EACH ROW EXECUTE FUNCTION wa_slow_commit()")));
+    DbConnection c(QStringLiteral("slow commit"));
+    c.configure(0, tdb_->target());
+    Action a;
+    const WriteResult r = RunWriteAction(c, QStringLiteral("test"), a.body(), a.readBack());
+    DbTimeouts = saved;
+    QCOMPARE(r.outcome, WriteOutcome::Applied);
+    QCOMPARE(a.runs, 2);
+    QCOMPARE(rows(1), 1);
+    QCOMPARE(guardRow(), QStringLiteral("done"));
+  }
+
   // A database that does not answer ends the action within two read bounds, stores nothing, and
   // the action goes through once it answers again.
   void silentDatabase() {
