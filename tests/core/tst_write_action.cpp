@@ -4,6 +4,7 @@
 #include "core/db/profiles.h"
 #include "core/db/write_action.h"
 #include "support/fault_proxy.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
@@ -116,20 +117,12 @@ class TstWriteAction : public QObject {
   // reading back right away does not find it yet, the next attempt waits on its row and meets its
   // key, and reading back once more finds the action stored, once.
   void slowCommitStoredAfterAll() {
-    const TDbTimeouts saved = DbTimeouts;
-    DbTimeouts.readTimeout = 2;
-    QVERIFY(tdb_->exec(QStringLiteral("CREATE SEQUENCE wa_slow")));
-    QVERIFY(tdb_->exec(QStringLiteral(
-        "CREATE FUNCTION wa_slow_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-        "IF nextval('wa_slow') = 1 THEN PERFORM pg_sleep(3); END IF; RETURN NULL; END $$")));
-    QVERIFY(tdb_->exec(QStringLiteral(
-        "CREATE CONSTRAINT TRIGGER wa_slow_commit AFTER INSERT ON wa_rows DEFERRABLE INITIALLY DEFERRED "
-        "FOR EACH ROW EXECUTE FUNCTION wa_slow_commit()")));
+    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    QVERIFY(SlowCommitOnce(*tdb_, QStringLiteral("wa_rows"), 3));
     DbConnection c(QStringLiteral("slow commit"));
     c.configure(0, tdb_->target());
     Action a;
     const WriteResult r = RunWriteAction(c, QStringLiteral("test"), a.body(), a.readBack());
-    DbTimeouts = saved;
     QCOMPARE(r.outcome, WriteOutcome::Applied);
     QCOMPARE(a.runs, 2);
     QCOMPARE(rows(1), 1);

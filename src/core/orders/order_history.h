@@ -7,6 +7,7 @@
 // change that caused it (the order window tells its operator itself). On a database error the
 // query helper has marked the connection closed, so that the next use reconnects.
 #include "core/db/connection.h"
+#include "core/db/write_action.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -16,6 +17,10 @@ namespace drav {
 // Appends the row of a filled record (work group and user number are not written); false when
 // the database refused it.
 bool AddOrderHistory(DbConnection &db, TOrderHistory history);
+// The same row as a statement of a write action, so that it is stored with the change it records
+// or not at all; dated `date` ("yyyy-mm-dd") at `time` ("hh:mm:ss"), taken by the caller before the
+// action's first attempt, so that every attempt writes the same row. False when the statement failed.
+bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history, const QString &date, const QString &time);
 
 // A history record of the order, written for the own company (group, codes and names of `own`).
 TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own);
