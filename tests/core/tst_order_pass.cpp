@@ -147,6 +147,7 @@ class TstOrderPass : public QObject {
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << 1 << applied << 1;
     QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << 0 << unreachable << 0;
     QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << 1 << applied << 1;
+    QTest::newRow("slow update") << int(WriteFault::SlowStatement) << 1 << 1 << applied << 1;
     QTest::newRow("slow commit") << int(WriteFault::SlowCommit) << 1 << 1 << applied << 1;
     QTest::newRow("silent server") << int(WriteFault::Silent) << 0 << 0 << unreachable << 0;
   }
@@ -268,6 +269,7 @@ class TstOrderPass : public QObject {
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << applied;
     QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << unreachable;
     QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << applied;
+    QTest::newRow("slow procedure") << int(WriteFault::SlowStatement) << 1 << applied;
     QTest::newRow("slow commit") << int(WriteFault::SlowCommit) << 1 << applied;
     QTest::newRow("silent server") << int(WriteFault::Silent) << 0 << unreachable;
   }

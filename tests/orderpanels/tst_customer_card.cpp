@@ -209,7 +209,9 @@ class TestCustomerCard : public QObject {
   // before the first try, or not at all, and the outcome told as it is. Numbers are drawn again
   // only for a number another customer holds; a silent database ends the save at once.
   void newCustomerUnderFaults_data() {
-    QTest::addColumn<int>("fault");   // a WriteFault, or -1: the number drawn is already another's
+    // A WriteFault; -1: the number drawn is already another's; -2: every INSERT slower than the
+    // read bound.
+    QTest::addColumn<int>("fault");
     QTest::addColumn<int>("stored");  // customers of that name afterwards
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("drawn");   // numbers drawn from the counter
@@ -219,6 +221,8 @@ class TestCustomerCard : public QObject {
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << applied << 1;
     QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << unreachable << 1;
     QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << applied << 1;
+    QTest::newRow("slow insert") << int(WriteFault::SlowStatement) << 1 << applied << 1;
+    QTest::newRow("every insert slow") << -2 << 0 << unreachable << 1;
     QTest::newRow("slow commit") << int(WriteFault::SlowCommit) << 1 << applied << 1;
     QTest::newRow("silent server") << int(WriteFault::Silent) << 0 << unreachable << 0;
     QTest::newRow("number held by another customer") << -1 << 1 << applied << 2;
@@ -230,14 +234,14 @@ class TestCustomerCard : public QObject {
     QFETCH(int, drawn);
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    const WriteFault f = fault < 0 ? WriteFault::None : WriteFault(fault);
+    const WriteFault f = fault == -2 ? WriteFault::SlowStatement : fault < 0 ? WriteFault::None : WriteFault(fault);
     FaultTimeouts timeouts(f);
     FaultProxy proxy(TestServer());
     DbConnection c(QStringLiteral("through proxy"));
     c.configure(0, proxy.target(tdb.target()));
     OrderRecord card = readyCard(tdb.db(), QStringLiteral("새고객상사"));
     const int before = lastCustNo(tdb);
-    if (fault < 0) {
+    if (fault == -1) {
       // Another customer is registered under the number just drawn, before the card's INSERT.
       QVERIFY(tdb.exec(QStringLiteral(
           "CREATE SEQUENCE held_once; "
@@ -247,8 +251,11 @@ class TestCustomerCard : public QObject {
           "VALUES ('2001', '100', NEW.f_last_no, '먼저온고객'); END IF; RETURN NULL; END $$; "
           "CREATE TRIGGER hold_number AFTER UPDATE ON q_number_counter FOR EACH ROW EXECUTE FUNCTION hold_number()")));
     }
-    QVERIFY(ArmWriteFault(f, proxy, tdb, QStringLiteral("INSERT INTO q_customer"), QStringLiteral("q_customer"),
-                          QStringLiteral("INSERT"), QStringLiteral("q_customer")));
+    if (fault == -2)
+      QVERIFY(SlowStatement(tdb, QStringLiteral("q_customer"), QStringLiteral("INSERT"), 3, 0));
+    else
+      QVERIFY(ArmWriteFault(f, proxy, tdb, QStringLiteral("INSERT INTO q_customer"), QStringLiteral("q_customer"),
+                            QStringLiteral("INSERT"), QStringLiteral("q_customer")));
     QElapsedTimer t;
     t.start();
     const CustomerSaveOutcome out = SaveCustomer(c, card, QStringLiteral("pw42"), true);
@@ -267,13 +274,21 @@ class TestCustomerCard : public QObject {
                    .toString(),
                QString::number(out.custNo));
     }
-    if (fault < 0) QCOMPARE(count(QStringLiteral("먼저온고객")), 1);
+    if (fault == -1) QCOMPARE(count(QStringLiteral("먼저온고객")), 1);
     if (f == WriteFault::KilledBackend)
       QCOMPARE(tdb.scalar(QStringLiteral("SELECT last_value FROM kill_once_q_customer")).toInt(), 2);
     // Before: 55 s of tries against a silent server. Now the first number's time-out ends it.
     if (f == WriteFault::Silent) {
       QVERIFY2(took < 2000 + 1500, qPrintable(QString::number(took)));
       QCOMPARE(out.tries, 1);
+    }
+    if (fault == -2) {
+      // Before: ten customers stored and the save reported failed. Now nothing is stored (each
+      // attempt's transaction dies with its connection), two read bounds end the save, and the
+      // card keeps its number.
+      QVERIFY2(took < 2 * 2000 + 1500, qPrintable(QString::number(took)));
+      QCOMPARE(out.tries, 1);
+      QCOMPARE(card.toInt(QStringLiteral("f_cust_no")), before + 1);
     }
     if (f == WriteFault::CommitReplyLostNoReconnect) {
       // Unknown: the card keeps its number, and the operator's next save, with a changed phone,
@@ -303,6 +318,7 @@ class TestCustomerCard : public QObject {
     QTest::newRow("update reply lost") << int(WriteFault::StatementReplyLost) << true << applied;
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << true << applied;
     QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << true << applied;
+    QTest::newRow("slow update") << int(WriteFault::SlowStatement) << true << applied;
     QTest::newRow("silent server") << int(WriteFault::Silent) << false << unreachable;
   }
   void customerUpdateUnderFaults() {
