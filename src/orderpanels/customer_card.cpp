@@ -1,7 +1,9 @@
 #include "orderpanels/customer_card.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/write_action.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
@@ -198,60 +200,137 @@ void PrepareCustomerForSave(OrderRecord &card, const CardSmsTicks &ticks) {
 
 namespace {
 
-// One post of the card: an insert of every column that holds a value, or an update of every
-// column by the customer number.
-bool postCard(DbConnection &db, const OrderRecord &card, bool insert, DbFailure *failure) {
-  DbQuery q(db, QStringLiteral("ADOQuery_SUBz"));
+// How a post writes the card: a new row of every column that holds a value; every column by the
+// customer number; or, over the row an earlier post of the same new card stored, every column that
+// holds a value by the number.
+enum class CardPost { Insert, Update, Overwrite };
+
+// The statement and values of one post.
+QString postStatement(const OrderRecord &card, CardPost kind, QVariantList &values) {
   QStringList columns;
-  QVariantList values;
   for (const QString &c : card.columns()) {
     if (isLookupColumn(c)) continue;
-    if (insert && card.value(c).isNull()) continue;
-    if (!insert && c.compare(QLatin1String("f_cust_no"), Qt::CaseInsensitive) == 0) continue;
+    if (kind != CardPost::Update && card.value(c).isNull()) continue;
+    if (kind != CardPost::Insert && c.compare(QLatin1String("f_cust_no"), Qt::CaseInsensitive) == 0) continue;
     columns << c;
     values << card.value(c);
   }
-  QString sql;
-  if (insert) {
-    sql = QStringLiteral("INSERT INTO q_customer (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-          Dialect::placeholders(static_cast<int>(columns.size())) + QLatin1Char(')');
-  } else {
-    QStringList sets;
-    for (const QString &c : columns) sets << c + QStringLiteral(" = ?");
-    sql = QStringLiteral("UPDATE q_customer SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE f_cust_no = ?");
-    values << card.toInt(QStringLiteral("f_cust_no"));
+  if (kind == CardPost::Insert)
+    return QStringLiteral("INSERT INTO q_customer (") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(") VALUES (") + Dialect::placeholders(static_cast<int>(columns.size())) + QLatin1Char(')');
+  QStringList sets;
+  for (const QString &c : columns) sets << c + QStringLiteral(" = ?");
+  values << card.toInt(QStringLiteral("f_cust_no"));
+  return QStringLiteral("UPDATE q_customer SET ") + sets.join(QStringLiteral(", ")) +
+         QStringLiteral(" WHERE f_cust_no = ?");
+}
+
+// What is stored under the number of a new card.
+enum class StoredCustomer {
+  Unknown,  // the row could not be read
+  Absent,   // no customer has the number
+  Ours,     // the card's own row: same company, branch, name and registration date (numbers come
+            // from a locked counter, so another customer under a fresh number differs in these)
+  Other,    // another customer holds the number
+};
+
+StoredCustomer FindStoredCustomer(DbConnection &db, const OrderRecord &card) {
+  DbQuery q(db, QStringLiteral("ADOQuery_SUBz"));
+  if (!q.exec(QStringLiteral("SELECT f_com_no, f_coms_no, f_cust_nm, f_in_date FROM q_customer WHERE f_cust_no = ?"),
+              {card.toInt(QStringLiteral("f_cust_no"))}))
+    return StoredCustomer::Unknown;
+  if (!q.next()) return q.ok() ? StoredCustomer::Absent : StoredCustomer::Unknown;
+  // A column the card leaves to the database's default is not compared.
+  for (const char *c : {"f_com_no", "f_coms_no", "f_cust_nm", "f_in_date"})
+    if (!card.value(QLatin1String(c)).isNull() &&
+        q.str(QLatin1String(c)).trimmed() != card.str(QLatin1String(c)).trimmed())
+      return StoredCustomer::Other;
+  return StoredCustomer::Ours;
+}
+
+// One post of the card as a write action. A new row whose COMMIT went unanswered is looked for
+// under its number; an update does no harm when it runs again.
+WriteResult postCard(DbConnection &db, const OrderRecord &card, CardPost kind) {
+  QVariantList values;
+  const QString sql = postStatement(card, kind, values);
+  const WriteBody body = [&](WriteTransaction &tx) {
+    int rows = 0;
+    if (!tx.exec(sql, values, &rows)) return false;
+    return kind == CardPost::Insert || rows != 0;  // an update of a customer no longer there stores nothing
+  };
+  WriteReadBack readBack;
+  if (kind == CardPost::Insert) {
+    readBack = [&card](DbConnection &rdb) {
+      switch (FindStoredCustomer(rdb, card)) {
+        case StoredCustomer::Ours: return ReadBack::Applied;
+        case StoredCustomer::Unknown: return ReadBack::Unknown;
+        default: return ReadBack::NotApplied;
+      }
+    };
   }
-  const bool ok = q.exec(sql, values);
-  if (!ok && failure) *failure = q.failure();
-  return ok;
+  return RunWriteAction(db, QStringLiteral("ADOQuery_SUBz"), body, readBack);
 }
 
 }  // namespace
 
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword) {
+  return SaveCustomer(db, card, defaultPassword, card.toInt(QStringLiteral("f_cust_no")) < 1);
+}
+
+CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
+                                 bool newCustomer) {
   CustomerSaveOutcome out;
-  const bool hadNumber = card.toInt(QStringLiteral("f_cust_no")) >= 1;
+  // A new card that already has a number keeps it from an earlier save whose outcome was unknown:
+  // its row may be stored under it.
+  const auto number = [&card] { return card.toInt(QStringLiteral("f_cust_no")); };
+  bool drawnHere = false;
   while (out.tries < kCustomerSaveTries) {
     ++out.tries;
-    if (card.toInt(QStringLiteral("f_cust_no")) < 1) {
+    if (newCustomer && number() < 1) {
       const QString n = GetNewCustNo(db);
-      if (n.isEmpty() || n.toInt() < 1) continue;
+      if (n.isEmpty() || n.toInt() < 1) {
+        // A database that does not answer ends the save; another failure is one try.
+        if (DatabaseUnreachable()) {
+          out.outcome = WriteOutcome::Unreachable;
+          break;
+        }
+        out.outcome = WriteOutcome::NotApplied;
+        continue;
+      }
       card.setValue(QStringLiteral("f_cust_no"), n.toInt());
       card.setValue(QStringLiteral("f_cust_ID"), n);
       card.setValue(QStringLiteral("f_cust_PW"), defaultPassword);
-      out.numberDrawn = true;
+      drawnHere = true;
     }
-    DbFailure failure = DbFailure::Connection;
-    if (postCard(db, card, !hadNumber, &failure)) {
+    WriteResult r = postCard(db, card, newCustomer ? CardPost::Insert : CardPost::Update);
+    bool numberHeld = false;
+    if (newCustomer && r.outcome == WriteOutcome::KeyTaken) {
+      // The number is held: by this card's own row, stored by an earlier save whose outcome was
+      // unknown (then written over with the card as it is now), or by another customer.
+      switch (FindStoredCustomer(db, card)) {
+        case StoredCustomer::Ours: r = postCard(db, card, CardPost::Overwrite); break;
+        case StoredCustomer::Unknown: r.outcome = WriteOutcome::Unreachable; break;
+        case StoredCustomer::Other: numberHeld = true; break;
+        case StoredCustomer::Absent: break;  // the other customer is gone again: the number is tried again
+      }
+    }
+    out.outcome = r.outcome;
+    out.reason = r.reason;
+    if (r.outcome == WriteOutcome::Applied) {
       out.saved = true;
-      out.custNo = card.toInt(QStringLiteral("f_cust_no"));
+      out.custNo = number();
+      out.numberDrawn = newCustomer;
       card.setModified(false);
       return out;
     }
-    if (!hadNumber) card.setValue(QStringLiteral("f_cust_no"), 0);
-    if (failure == DbFailure::Refused) break;
+    if (r.outcome != WriteOutcome::KeyTaken) break;
+    // Another customer holds the number: the next try draws a fresh one.
+    if (numberHeld) card.setValue(QStringLiteral("f_cust_no"), 0);
   }
-  if (!hadNumber) out.numberDrawn = false;
+  // A number drawn in this save goes back unless the outcome is unknown: the row may be stored
+  // under it.
+  if (newCustomer && drawnHere && out.outcome != WriteOutcome::Unreachable)
+    card.setValue(QStringLiteral("f_cust_no"), 0);
   return out;
 }
 

@@ -4,6 +4,7 @@
 // saved with a number from the customer counter. Plain logic; the panel's card shows it.
 #include "core/db/connection.h"
 #include "core/db/text_limits.h"
+#include "core/db/write_action.h"
 #include "core/settings.h"
 #include "orderentry/order_record.h"
 
@@ -88,14 +89,27 @@ void PrepareCustomerForSave(OrderRecord &card, const CardSmsTicks &ticks);
 struct CustomerSaveOutcome {
   bool saved = false;
   int custNo = 0;
-  bool numberDrawn = false;  // a new number was drawn in this save
+  bool numberDrawn = false;  // the save stored a new customer (under a number drawn for it)
   int tries = 0;
+  // How the last try ended (Applied when saved). Unreachable: the database did not answer, or the
+  // outcome could not be read back; a new card then keeps its number. Refused: the database's
+  // reason is in `reason`.
+  WriteOutcome outcome = WriteOutcome::NotApplied;
+  QString reason;
 };
 inline constexpr int kCustomerSaveTries = 10;
-// Posts the card (insert for a card without number, update otherwise), at most ten tries. A card
-// without number draws one from the counter before each try and takes it as ID, with the default
-// password; a failed try gives the number back so the next one draws a fresh one. A refusal of
-// the database (a value it will never take) ends at once.
+// Posts the card as one write action: an insert for a new customer, an update otherwise (an update
+// that finds the customer gone stores nothing). A new card without number draws one from the
+// counter before its first try and takes it as ID, with the default password; the number is kept
+// across the action's attempts, and a COMMIT that went unanswered is read back under it. The ten
+// tries are for numbers another customer holds: each such try draws a fresh number. A database
+// that does not answer ends the save at once, as does a refusal (a value the database will never
+// take). A number drawn in this save goes back when nothing was stored, and stays on the card
+// when the outcome is unknown: a new card saved again with it writes its row once, also when the
+// earlier save had stored it (that row is then written over with the card).
+CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
+                                 bool newCustomer);
+// The same for a card that is new when it has no number.
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword);
 
 // Extra phone numbers (q_tel_h) of the card's customer.

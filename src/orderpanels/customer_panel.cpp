@@ -12,6 +12,7 @@
 #include "orderentry/order_frame.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_popups.h"
+#include "shell/startup.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -595,11 +596,18 @@ void Tframe_S2A2::SaveCard() {
   ticks.arrival = card->ch_e_cust_sms->isChecked();
   PrepareCustomerForSave(cardRow, ticks);
   const QString comNo = cardRow.str(QStringLiteral("f_com_no")).trimmed();
-  const CustomerSaveOutcome out = SaveCustomer(DRAVDB_Sub1, cardRow, PanelEnv().defaultPassword(comNo));
+  const CustomerSaveOutcome out =
+      SaveCustomer(DRAVDB_Sub1, cardRow, PanelEnv().defaultPassword(comNo), cardInserting);
   if (!out.saved) {
-    // Every try failed: the operator is told, the card stays in edit.
+    // Not saved: the operator is told why, the card stays in edit (a new card keeps a number whose
+    // outcome is unknown, so that saving it again never registers the customer twice).
     card->showCard(cardRow);
-    ErrorMessage(9, true);
+    if (out.outcome == WriteOutcome::Unreachable)
+      ShowDbConnectFailure();  // the database does not answer
+    else if (out.outcome == WriteOutcome::Refused)
+      ShowError(ErrorMessage(7, false) + QStringLiteral("\r\r") + out.reason.trimmed());
+    else
+      ErrorMessage(7, true);
     return;
   }
   afterSave(out);

@@ -4,12 +4,16 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/orders/order_pass.h"
 #include "platform/mem_table.h"
+#include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace drav;
@@ -128,6 +132,70 @@ class TstOrderPass : public QObject {
     QCOMPARE(orderRow(tdb).value(QStringLiteral("f_drv_no")).toInt(), 1500);
   }
 
+  // The hand-over and its history row under each fault: stored once with its history and then
+  // signalled, or not stored and not signalled, and reported as it is; a silent server holds the
+  // operator for one time-out, not for every attempt.
+  void passToCompanyUnderFaults_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("stored");   // history rows of the hand-over (the order handed over with them)
+    QTest::addColumn<int>("rows");     // what PassOrderToCompany returned
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("sent");  // pass signals sent
+    const int applied = int(WriteOutcome::Applied), unreachable = int(WriteOutcome::Unreachable);
+    QTest::newRow("no fault") << int(WriteFault::None) << 1 << 1 << applied << 1;
+    QTest::newRow("update reply lost") << int(WriteFault::StatementReplyLost) << 1 << 1 << applied << 1;
+    QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << 1 << applied << 1;
+    QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << 0 << unreachable << 0;
+    QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << 1 << applied << 1;
+    QTest::newRow("slow update") << int(WriteFault::SlowStatement) << 1 << 1 << applied << 1;
+    QTest::newRow("slow commit") << int(WriteFault::SlowCommit) << 1 << 1 << applied << 1;
+    QTest::newRow("silent server") << int(WriteFault::Silent) << 0 << 0 << unreachable << 0;
+  }
+  void passToCompanyUnderFaults() {
+    QFETCH(int, fault);
+    QFETCH(int, stored);
+    QFETCH(int, rows);
+    QFETCH(int, outcome);
+    QFETCH(int, sent);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seedOrder(tdb, QStringLiteral("00")));
+    const WriteFault f = WriteFault(fault);
+    FaultTimeouts timeouts(f);
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb.target()));
+    QVERIFY(ArmWriteFault(f, proxy, tdb, QStringLiteral("UPDATE q_process_h"), QStringLiteral("q_process_h"),
+                     QStringLiteral("UPDATE"), QStringLiteral("q_order_history")));
+    QStringList signalled;
+    PassOrderRequest r;
+    r.orderNo = kOrder;
+    r.order.OrderNo = -1;  // read through the same connection first
+    r.grpNo = 1;
+    r.comNo = QStringLiteral("3001");
+    r.comsNo = QStringLiteral("100");
+    r.comName = QStringLiteral("다온퀵");
+    WriteResult result;
+    QElapsedTimer t;
+    t.start();
+    const int returned =
+        PassOrderToCompany(c, r, [&signalled](const QString &key) { signalled << key; }, &result);
+    const qint64 took = t.elapsed();
+    proxy.setSilent(false);
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(returned, rows);
+    QCOMPARE(signalled.size(), sent);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ? AND f_etc = ?"),
+                        {kOrder, QStringLiteral("인수의뢰")})
+                 .toInt(),
+             stored);
+    QCOMPARE(field(orderRow(tdb), "f_kcom_no"), stored ? QStringLiteral("3001") : QString());
+    // Before: 15 s against a silent server. Now one bound (the connect or the read).
+    if (f == WriteFault::Silent) QVERIFY2(took < 2000 + 1500, qPrintable(QString::number(took)));
+    if (f == WriteFault::KilledBackend)  // killed once, then done again
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT last_value FROM kill_once_q_process_h")).toInt(), 2);
+  }
+
   void passByArea() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
@@ -187,6 +255,54 @@ class TstOrderPass : public QObject {
     QCOMPARE(field(row, "f_trans_yn"), QStringLiteral("01"));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT count(*) FROM q_order_history WHERE f_order_no = ?"), {kOrder}).toInt(),
              1);
+  }
+
+  // The copy under each fault: made once or not at all, and reported as it is; the operator's
+  // second try after an outcome reported unknown is the only way to a second copy.
+  void copyUnderFaults_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("outcome");
+    const int applied = int(WriteOutcome::Applied), unreachable = int(WriteOutcome::Unreachable);
+    QTest::newRow("no fault") << int(WriteFault::None) << 1 << applied;
+    QTest::newRow("procedure reply lost") << int(WriteFault::StatementReplyLost) << 1 << applied;
+    QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << applied;
+    QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << unreachable;
+    QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << applied;
+    QTest::newRow("slow procedure") << int(WriteFault::SlowStatement) << 1 << applied;
+    QTest::newRow("slow commit") << int(WriteFault::SlowCommit) << 1 << applied;
+    QTest::newRow("silent server") << int(WriteFault::Silent) << 0 << unreachable;
+  }
+  void copyUnderFaults() {
+    QFETCH(int, fault);
+    QFETCH(int, copies);
+    QFETCH(int, outcome);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seedOrder(tdb, QStringLiteral("01"), QStringLiteral("07"), QStringLiteral("1500")));
+    const WriteFault f = WriteFault(fault);
+    FaultTimeouts timeouts(f);
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb.target()));
+    QVERIFY(ArmWriteFault(f, proxy, tdb, QStringLiteral("svr_copy_order_1"), QStringLiteral("q_process_h"),
+                     QStringLiteral("INSERT"), QStringLiteral("q_process_h")));
+    WriteResult result;
+    QElapsedTimer t;
+    t.start();
+    const bool made = CopyOrder(c, QString::number(kOrder), QStringLiteral("13"), QStringLiteral("3001"),
+                                QStringLiteral("100"), QStringLiteral("다온퀵"), QString(), QStringLiteral("30001"),
+                                QStringLiteral("00"), &result);
+    const qint64 took = t.elapsed();
+    proxy.setSilent(false);
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(made, outcome == int(WriteOutcome::Applied));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h WHERE f_icom_no = '3001' AND f_cust_no = 30001"))
+                 .toInt(),
+             copies);
+    if (f == WriteFault::Silent) QVERIFY2(took < 2 * (2 + 1) * 1000 + 1500, qPrintable(QString::number(took)));
+    if (f == WriteFault::KilledBackend)
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT last_value FROM kill_once_q_process_h")).toInt(), 2);
   }
 
   // The copy is a new order of the receiving company and customer, numbered by the counters.

@@ -4,6 +4,7 @@
 #include "core/db/profiles.h"
 #include "core/db/write_action.h"
 #include "support/fault_proxy.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
@@ -110,6 +111,22 @@ class TstWriteAction : public QObject {
     QVERIFY(!r.reason.isEmpty());
     QCOMPARE(a.runs, 1);
     QCOMPARE(rows(2), 0);
+  }
+
+  // A COMMIT the server carries out after the client gave up on it (slower than the read bound):
+  // reading back right away does not find it yet, the next attempt waits on its row and meets its
+  // key, and reading back once more finds the action stored, once.
+  void slowCommitStoredAfterAll() {
+    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    QVERIFY(SlowCommitOnce(*tdb_, QStringLiteral("wa_rows"), 3));
+    DbConnection c(QStringLiteral("slow commit"));
+    c.configure(0, tdb_->target());
+    Action a;
+    const WriteResult r = RunWriteAction(c, QStringLiteral("test"), a.body(), a.readBack());
+    QCOMPARE(r.outcome, WriteOutcome::Applied);
+    QCOMPARE(a.runs, 2);
+    QCOMPARE(rows(1), 1);
+    QCOMPARE(guardRow(), QStringLiteral("done"));
   }
 
   // A database that does not answer ends the action within two read bounds, stores nothing, and

@@ -4,6 +4,7 @@
 // (번개퀵서비스 1001/100; 한국전자 10001 02-555-0101, master of G001; 강남치과의원 10003).
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/db/outage.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window_fixture.h"
@@ -11,6 +12,7 @@
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/customer_popups.h"
+#include "support/fault_proxy.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -269,6 +271,34 @@ class TestCustomerPanel : public QObject {
     p->CardButtonClick(3);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kIdTakenText);
     QVERIFY(p->card->btn_SAVE->isEnabled());
+    w->close();
+  }
+
+  // A new customer's save whose COMMIT went unanswered and could not be read back: the operator
+  // sees the connection-failure box (not a refusal), the card stays in edit with its number, and
+  // saving it again registers the customer once, under that number.
+  void newCustomerSaveWithUnknownOutcome() {
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(fx_.tdb->target());  // the window's connections go through the proxy
+    QPointer<Tfrm_DRAV2_S2A> w;
+    Tframe_S2A2 *p = callWindow("010-7000-5678", w);
+    QVERIFY(p);
+    p->CardButtonClick(0);
+    p->card->DBEdit24->setText("불명상회");
+    p->ApplyBaseDong("역삼동", "09010001", "서울특별시 강남구 역삼동 1");
+    proxy.dropReply("^COMMIT", 1, 1);
+    p->CardButtonClick(3);
+    QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
+    QCOMPARE(fx_.prompts->prompts().shown.last().text, kDbConnectFailText);
+    QVERIFY(p->card->btn_SAVE->isEnabled());
+    const int no = p->card->DBEdit23->text().toInt();
+    QVERIFY(no >= 10000);
+    p->CardButtonClick(3);
+    QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer WHERE f_cust_nm = '불명상회'").toInt(), 1);
+    QCOMPARE(p->list.rows().size(), 1);
+    QCOMPARE(p->list.rows()[0].toInt("f_cust_no"), no);
+    QVERIFY(!p->card->btn_SAVE->isEnabled());
     w->close();
   }
 

@@ -42,6 +42,14 @@ void rollBack(DbConnection &db, const QString &label) {
   q.exec(db.dialect().rollbackTransaction());
 }
 
+// The outcome of an attempt that found nothing to change or its key taken, after an earlier
+// attempt whose COMMIT is in doubt was read back once more.
+WriteOutcome afterAll(ReadBack earlier, WriteOutcome otherwise) {
+  if (earlier == ReadBack::Applied) return WriteOutcome::Applied;
+  if (earlier == ReadBack::Unknown) return WriteOutcome::Unreachable;
+  return otherwise;
+}
+
 }  // namespace
 
 WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBody &body,
@@ -53,6 +61,12 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
     silentSteps = DatabaseUnreachable() ? silentSteps + 1 : 0;
     return silentSteps >= 2;
   };
+  // An earlier attempt's COMMIT went unanswered and was not found stored: it may still have been
+  // running on the server (a slow server carries on after the client gave up). An attempt that then
+  // finds nothing to change or its key taken has waited on that transaction's locks, so reading
+  // back once more tells whether the earlier attempt was stored after all.
+  bool commitInDoubt = false;
+  const auto storedAfterAll = [&] { return commitInDoubt && readBack ? readBack(db) : ReadBack::NotApplied; };
   for (int attempt = 0; attempt < attempts; ++attempt) {
     {
       DbQuery begin(db, label);
@@ -72,7 +86,7 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
       switch (tx.failure()) {
         case DbFailure::None:
           rollBack(db, label);
-          result.outcome = WriteOutcome::NotApplied;
+          result.outcome = afterAll(storedAfterAll(), WriteOutcome::NotApplied);
           return result;
         case DbFailure::Refused:
           rollBack(db, label);
@@ -81,8 +95,8 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
           return result;
         case DbFailure::DuplicateKey:
           rollBack(db, label);
-          result.outcome = WriteOutcome::KeyTaken;
-          result.reason = tx.reason();
+          result.outcome = afterAll(storedAfterAll(), WriteOutcome::KeyTaken);
+          if (result.outcome == WriteOutcome::KeyTaken) result.reason = tx.reason();
           return result;
         case DbFailure::Connection:
           // The transaction went with the connection: nothing of it is stored.
@@ -107,6 +121,7 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
     }
     // The COMMIT may have been carried out before its reply was lost: read back before anything
     // is reported or tried again.
+    commitInDoubt = true;
     if (!readBack) {
       if (databaseDown()) break;
       continue;

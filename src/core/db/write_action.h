@@ -8,7 +8,9 @@
 // - A COMMIT whose reply is lost (the connection cut, the server slow past the read bound) leaves
 //   the outcome unknown: the action's read-back looks at what it wrote (the stamp it set, the key
 //   it chose, the row it inserted) once the database answers, and the action counts as stored
-//   when it finds it. A retry therefore never stores an action twice.
+//   when it finds it. A retry therefore never stores an action twice. A COMMIT not found stored may
+//   still be running on a slow server: the retry then waits on its locks, and when it finds nothing
+//   to change or its key taken, the action is read back once more before that is reported.
 // - A database that does not answer ends the action after two silent steps in a row, each bounded
 //   by the connection's read bound: the operator is told it is unreachable, not held.
 // - Whatever goes outside the database (a signal to the dispatch server, a message, a notice on a

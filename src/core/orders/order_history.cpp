@@ -18,15 +18,13 @@ const QString kInsertHistory = QStringLiteral(
 // A text that is never bound as NULL: an empty field is stored as an empty string.
 QString text(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
 
-// The values of kInsertHistory for a filled record, dated now.
-QVariantList historyValues(const TOrderHistory &h) {
-  return {h.f_order_no, Clock::todayText(), Clock::timeText(), h.f_drv_no, text(h.f_status), text(h.f_com_no),
-          text(h.f_coms_no), text(h.f_user), text(h.f_user_cd), text(h.f_drv_nm), text(h.f_memo), text(h.f_etc),
-          text(h.f_cancel_cd), text(h.f_cancel_txt), text(h.f_drv_id), text(h.f_drv_hp), text(h.f_com_nm),
-          text(h.f_coms_nm), text(h.f_xcom_no), text(h.f_xcoms_no)};
+// The values of kInsertHistory for a filled record, written on `date` at `time`.
+QVariantList historyValues(const TOrderHistory &h, const QString &date, const QString &time) {
+  return QVariantList{h.f_order_no, date, time, h.f_drv_no, text(h.f_status), text(h.f_com_no), text(h.f_coms_no),
+                      text(h.f_user), text(h.f_user_cd), text(h.f_drv_nm), text(h.f_memo), text(h.f_etc),
+                      text(h.f_cancel_cd), text(h.f_cancel_txt), text(h.f_drv_id), text(h.f_drv_hp), text(h.f_com_nm),
+                      text(h.f_coms_nm), text(h.f_xcom_no), text(h.f_xcoms_no)};
 }
-
-const QString kHistoryLabel = QStringLiteral("Add Order Hostory");
 
 }  // namespace
 
@@ -42,11 +40,16 @@ TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own) {
 }
 
 bool AddOrderHistory(DbConnection &db, TOrderHistory history) {
-  return ExecSql(db, kHistoryLabel, kInsertHistory, historyValues(history)) >= 0;
+  return ExecSql(db, QStringLiteral("Add Order Hostory"), kInsertHistory,
+                 historyValues(history, Clock::todayText(), Clock::timeText())) >= 0;
+}
+
+bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history, const QString &date, const QString &time) {
+  return tx.exec(kInsertHistory, historyValues(history, date, time));
 }
 
 bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history) {
-  return tx.exec(kInsertHistory, historyValues(history));
+  return AddOrderHistory(tx, history, Clock::todayText(), Clock::timeText());
 }
 
 void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &time, const QString &orderNo,

@@ -8,6 +8,7 @@
 // error the query helper has marked the connection closed, so that the next use reconnects. A change
 // that must not be stored without its row writes the row inside its own write action instead.
 #include "core/db/connection.h"
+#include "core/db/write_action.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -19,8 +20,11 @@ class WriteTransaction;
 // Appends the row of a filled record (work group and user number are not written); false when
 // the database refused it.
 bool AddOrderHistory(DbConnection &db, TOrderHistory history);
-// The same row as one statement of a write action: it is stored with the action's other statements
-// or not at all. False when the statement failed (the action then stops).
+// The same row as a statement of a write action, so that it is stored with the change it records
+// or not at all; dated `date` ("yyyy-mm-dd") at `time` ("hh:mm:ss"), taken by the caller before the
+// action's first attempt, so that every attempt writes the same row. False when the statement failed.
+bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history, const QString &date, const QString &time);
+// The same, dated now.
 bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history);
 
 // A history record of the order, written for the own company (group, codes and names of `own`).

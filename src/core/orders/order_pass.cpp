@@ -4,7 +4,9 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm1.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/write_action.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_state.h"
 #include "core/ui/prompt.h"
@@ -58,11 +60,30 @@ TOrderHistory passHistory(const TOrder_Info &o, int orderNo) {
 
 }  // namespace
 
-int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderPassSignal &signal) {
+int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderPassSignal &signal,
+                       WriteResult *result) {
+  WriteResult none;
+  WriteResult &out = result ? *result : none;
+  out = WriteResult{WriteOutcome::NotApplied, {}};
   TOrder_Info o = r.order;
-  if (o.OrderNo == -1) LoadOrderInfo(db, r.orderNo, kCurrentOrders, o);
+  if (o.OrderNo == -1) {
+    LoadOrderInfo(db, r.orderNo, kCurrentOrders, o);
+    // Without the order its fee and history are unknown: nothing is handed over.
+    if (o.OrderNo == -1) {
+      if (DatabaseUnreachable()) out.outcome = WriteOutcome::Unreachable;
+      return 0;
+    }
+  }
   const int fee = OrderPassFee(o.f_car.str(), o.f_car_code.str());
   if (fee < 0) return 0;
+  // The stamp and the history row's date and time are taken once: every attempt writes the same,
+  // and reading back looks for that history row, which is stored with the hand-over or not at all.
+  const QString date = Clock::todayText();
+  const QString time = Clock::time().toString(QStringLiteral("hh:mm:ss"));
+  TOrderHistory h = passHistory(o, r.orderNo);
+  h.f_memo = QStringLiteral("오더 인수 의뢰(") + r.comNo + QStringLiteral("-") + r.comsNo + QStringLiteral(" / ") +
+             r.comName + QStringLiteral(")");
+  h.f_etc = QStringLiteral("인수의뢰");
   // Only an order nobody drives yet is handed over; a dispatched order keeps its driver.
   QString sql = QStringLiteral(
       "UPDATE q_process_h SET f_kGRP_NO = ?, f_kcom_no = ?, f_kcoms_no = ?, f_kcom_nm = ?, f_k_cd = '03',"
@@ -71,17 +92,34 @@ int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderP
       " f_last_time = ?, f_k_susuryo_drvwo = ?, f_k_orderFee_TransYN = '00', f_k_susuryo = 0"
       " WHERE f_no = ? AND f_status IN ('00','05')");
   if (r.vansAndTrucksOnly) sql += QStringLiteral(" AND f_car IN ('02','06')");
-  const int rows = ExecSql(db, QStringLiteral("PassOrderToCompany"), sql,
-                           {r.grpNo, r.comNo, r.comsNo, r.comName, Clock::time().toString(QStringLiteral("hh:mm:ss")),
-                            fee, r.orderNo});
-  if (rows < 1) return 0;
-  TOrderHistory h = passHistory(o, r.orderNo);
-  h.f_memo = QStringLiteral("오더 인수 의뢰(") + r.comNo + QStringLiteral("-") + r.comsNo + QStringLiteral(" / ") +
-             r.comName + QStringLiteral(")");
-  h.f_etc = QStringLiteral("인수의뢰");
-  AddOrderHistory(db, h);
+  const QVariantList values{r.grpNo, r.comNo, r.comsNo, r.comName, time, fee, r.orderNo};
+  const QString historySql = QStringLiteral(
+      "SELECT COUNT(*) AS n FROM q_order_history WHERE f_order_no = ? AND f_date = ? AND f_time = ? AND f_etc = ?"
+      " AND f_memo = ?");
+  const QVariantList historyKey{r.orderNo, date, time, h.f_etc, h.f_memo};
+  int attempts = 0;
+  const WriteBody body = [&](WriteTransaction &tx) {
+    int rows = 0;
+    if (!tx.exec(sql, values, &rows)) return false;
+    // A later attempt's UPDATE waited on the order row for an earlier attempt whose COMMIT was
+    // still running: when that one is stored, this one changes nothing (reading back finds it).
+    if (attempts++ > 0) {
+      const QVariant stored = tx.scalar(historySql, historyKey);
+      if (tx.failure() != DbFailure::None || stored.toInt() > 0) return false;
+    }
+    if (rows < 1) return false;
+    return AddOrderHistory(tx, h, date, time);
+  };
+  const WriteReadBack readBack = [&](DbConnection &rdb) {
+    DbQuery q(rdb, QStringLiteral("PassOrderToCompany"));
+    if (!q.exec(historySql, historyKey) || !q.next()) return ReadBack::Unknown;
+    return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
+  };
+  out = RunWriteAction(db, QStringLiteral("PassOrderToCompany"), body, readBack);
+  if (!out.applied()) return 0;
+  // The receiving company is alerted only once the hand-over is stored.
   if (signal) signal(r.comNo + r.comsNo);
-  return rows;
+  return 1;
 }
 
 bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, const QString &car,
@@ -144,7 +182,10 @@ bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, con
 
 bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,
                const QString &comsNo, const QString &comName, const QString &extra, const QString &custNo,
-               const QString &kind) {
+               const QString &kind, WriteResult *result) {
+  WriteResult none;
+  WriteResult &out = result ? *result : none;
+  out = WriteResult{WriteOutcome::Refused, {}};
   bool numbers = true, ok = false;
   const int order = orderNo.trimmed().toInt(&ok);
   numbers = numbers && ok;
@@ -155,10 +196,53 @@ bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, c
   if (!numbers) return false;
   const QString procedure =
       kind == QLatin1String("03") ? QStringLiteral("svr_copy_order_2") : QStringLiteral("svr_copy_order_1");
-  DbQuery q(db, QStringLiteral("set_order_trans2"));
-  return q.exec(q.dialect().procedureCall(procedure, 9),
-                {order, copyKind, comNo, comsNo, comName, extra.isNull() ? QStringLiteral("") : extra, cust,
-                 Clock::todayText(), Clock::time().toString(QStringLiteral("hh:mm:ss"))});
+  // The copy's date and time are taken once, so that every attempt asks for the same copy.
+  const QVariantList values{order, copyKind, comNo, comsNo, comName, extra.isNull() ? QStringLiteral("") : extra,
+                            cust, Clock::todayText(), Clock::time().toString(QStringLiteral("hh:mm:ss"))};
+  // The procedure numbers the copy from the order counters and answers with the number before the
+  // COMMIT. The copies of attempts whose COMMIT went unanswered are looked for under those numbers.
+  // Without a number in the answer such a copy cannot be found again: it is then reported
+  // unreachable, never made a second time.
+  QList<int> inDoubt;
+  bool unnumbered = false;
+  const auto storedSql = [&] {
+    return QStringLiteral("SELECT COUNT(*) AS n FROM q_process_h WHERE f_icom_no = ? AND f_icoms_no = ? AND f_no IN ") +
+           Dialect::inList(static_cast<int>(inDoubt.size()));
+  };
+  const auto storedValues = [&] {
+    QVariantList v{comNo, comsNo};
+    for (const int no : inDoubt) v << no;
+    return v;
+  };
+  const WriteReadBack readBack = [&](DbConnection &rdb) {
+    if (unnumbered) return ReadBack::Unknown;
+    if (inDoubt.isEmpty()) return ReadBack::NotApplied;
+    DbQuery q(rdb, QStringLiteral("set_order_trans2"));
+    if (!q.exec(storedSql(), storedValues()) || !q.next()) return ReadBack::Unknown;
+    return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
+  };
+  const WriteBody body = [&](WriteTransaction &tx) {
+    const QVariant no = tx.scalar(tx.dialect().procedureCall(procedure, 9), values);
+    if (tx.failure() != DbFailure::None) return false;
+    bool numbered = false;
+    const int copyNo = no.toString().trimmed().toInt(&numbered);
+    if (!numbered || copyNo < 1) {
+      unnumbered = true;
+      return true;
+    }
+    // Taking the order counter waited for an earlier attempt whose COMMIT was still running: when
+    // that copy is stored after all, this one is undone (nothing to change; reading back finds it).
+    // The number just taken may be one an attempt rolled back had taken: it is not looked at.
+    inDoubt.removeAll(copyNo);
+    if (!inDoubt.isEmpty()) {
+      const QVariant stored = tx.scalar(storedSql(), storedValues());
+      if (tx.failure() != DbFailure::None || stored.toInt() > 0) return false;
+    }
+    inDoubt << copyNo;
+    return true;
+  };
+  out = RunWriteAction(db, QStringLiteral("set_order_trans2"), body, readBack);
+  return out.applied();
 }
 
 bool TransferOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,

@@ -3,6 +3,7 @@
 // pass to the company covering the start area ("오더패스"), both with the pass fee the receiving
 // company pays from the association's settings; copying an order for another company and the
 // forced hand-over ("TransferOrder"). Every value is bound.
+#include "core/db/write_action.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -39,10 +40,14 @@ struct PassOrderRequest {
 
 // Hands the order to the receiving company: back to "05" with the hand-over columns filled and the
 // pass fee. Only an order not dispatched yet ("00" or "05") is handed over, as every hand-over does;
-// a dispatched order keeps its driver. On success the history row is written and the signal sent
-// for the receiving company. The number of rows updated (0 also on a negative fee or a database
-// error).
-int PassOrderToCompany(DbConnection &db, const PassOrderRequest &request, const OrderPassSignal &signal);
+// a dispatched order keeps its driver. The hand-over and its history row are one write action
+// (stored together or not at all, read back by the history row when the COMMIT went unanswered);
+// the signal for the receiving company is sent only once they are stored, and a signal that fails
+// then is the hook's to report (the hand-over stays). The number of rows updated: 1, or 0 when
+// nothing was handed over (a negative fee, an order not found or not waiting) or the outcome is not
+// known; `result`, when given, tells which (Unreachable: the database did not answer).
+int PassOrderToCompany(DbConnection &db, const PassOrderRequest &request, const OrderPassSignal &signal,
+                       WriteResult *result = nullptr);
 
 struct AreaPass {
   int grpNo = 0;
@@ -63,10 +68,13 @@ bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, con
                      const QString &carCode, AreaPass &pass, bool ask);
 
 // Creates a copy of the order for the receiving company and customer through svr_copy_order_1
-// (svr_copy_order_2 for kind "03"), numbered by the order counters. True when the procedure ran.
+// (svr_copy_order_2 for kind "03"), numbered by the order counters, as one write action: a COMMIT
+// that went unanswered is read back under the number the procedure answered with, so a copy is
+// made once or not at all. True when the copy is stored; `result`, when given, tells a copy not
+// made from one whose outcome is not known (Unreachable).
 bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,
                const QString &comsNo, const QString &comName, const QString &extra, const QString &custNo,
-               const QString &kind);
+               const QString &kind, WriteResult *result = nullptr);
 
 // Hands a waiting or undispatched order ("00", "05") to another company by its hand-over columns,
 // restricted to orders of the vehicle when one is given, and writes the hand-over history row.
