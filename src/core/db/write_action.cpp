@@ -53,6 +53,20 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
     silentSteps = DatabaseUnreachable() ? silentSteps + 1 : 0;
     return silentSteps >= 2;
   };
+  // A COMMIT got no reply and reading back did not find the action: a COMMIT the server was still
+  // carrying out (a slow server) may have finished since. When the next try then finds its guard
+  // matching nothing or its key taken, that may be this action's own earlier try: read back again
+  // before saying so.
+  bool commitUnknown = false;
+  const auto ownEarlierTry = [&](WriteOutcome outcome) {
+    if (!commitUnknown || !readBack) return outcome;
+    switch (readBack(db)) {
+      case ReadBack::Applied: return WriteOutcome::Applied;
+      case ReadBack::Unknown: return WriteOutcome::Unreachable;
+      case ReadBack::NotApplied: break;
+    }
+    return outcome;
+  };
   for (int attempt = 0; attempt < attempts; ++attempt) {
     {
       DbQuery begin(db, label);
@@ -72,7 +86,7 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
       switch (tx.failure()) {
         case DbFailure::None:
           rollBack(db, label);
-          result.outcome = WriteOutcome::NotApplied;
+          result.outcome = ownEarlierTry(WriteOutcome::NotApplied);
           return result;
         case DbFailure::Refused:
           rollBack(db, label);
@@ -81,8 +95,8 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
           return result;
         case DbFailure::DuplicateKey:
           rollBack(db, label);
-          result.outcome = WriteOutcome::KeyTaken;
-          result.reason = tx.reason();
+          result.outcome = ownEarlierTry(WriteOutcome::KeyTaken);
+          if (result.outcome == WriteOutcome::KeyTaken) result.reason = tx.reason();
           return result;
         case DbFailure::Connection:
           // The transaction went with the connection: nothing of it is stored.
@@ -121,6 +135,7 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
       result.outcome = WriteOutcome::Unreachable;
       return result;
     }
+    commitUnknown = true;
     if (databaseDown()) break;
   }
   result.outcome = WriteOutcome::Unreachable;

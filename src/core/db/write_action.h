@@ -8,7 +8,9 @@
 // - A COMMIT whose reply is lost (the connection cut, the server slow past the read bound) leaves
 //   the outcome unknown: the action's read-back looks at what it wrote (the stamp it set, the key
 //   it chose, the row it inserted) once the database answers, and the action counts as stored
-//   when it finds it. A retry therefore never stores an action twice.
+//   when it finds it. A retry therefore never stores an action twice. A slow server may still be
+//   carrying out that COMMIT when the read-back looks: a next try that finds its guard matching
+//   nothing or its key taken reads back once more, as that may be its own earlier try.
 // - A database that does not answer ends the action after two silent steps in a row, each bounded
 //   by the connection's read bound: the operator is told it is unreachable, not held.
 // - Whatever goes outside the database (a signal to the dispatch server, a message, a notice on a
