@@ -30,13 +30,19 @@ TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own) {
   return h;
 }
 
+BoundSql OrderHistoryInsert(const TOrderHistory &h, const QString &date, const QString &time) {
+  BoundSql s;
+  s.sql = kInsertHistory;
+  s.values = {h.f_order_no, text(date), text(time), h.f_drv_no, text(h.f_status), text(h.f_com_no),
+              text(h.f_coms_no), text(h.f_user), text(h.f_user_cd), text(h.f_drv_nm), text(h.f_memo), text(h.f_etc),
+              text(h.f_cancel_cd), text(h.f_cancel_txt), text(h.f_drv_id), text(h.f_drv_hp), text(h.f_com_nm),
+              text(h.f_coms_nm), text(h.f_xcom_no), text(h.f_xcoms_no)};
+  return s;
+}
+
 bool AddOrderHistory(DbConnection &db, TOrderHistory history) {
-  const TOrderHistory &h = history;
-  return ExecSql(db, QStringLiteral("Add Order Hostory"), kInsertHistory,
-          {h.f_order_no, Clock::todayText(), Clock::timeText(), h.f_drv_no, text(h.f_status), text(h.f_com_no),
-           text(h.f_coms_no), text(h.f_user), text(h.f_user_cd), text(h.f_drv_nm), text(h.f_memo), text(h.f_etc),
-           text(h.f_cancel_cd), text(h.f_cancel_txt), text(h.f_drv_id), text(h.f_drv_hp), text(h.f_com_nm),
-           text(h.f_coms_nm), text(h.f_xcom_no), text(h.f_xcoms_no)}) >= 0;
+  const BoundSql s = OrderHistoryInsert(history, Clock::todayText(), Clock::timeText());
+  return ExecSql(db, QStringLiteral("Add Order Hostory"), s.sql, s.values) >= 0;
 }
 
 void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &time, const QString &orderNo,

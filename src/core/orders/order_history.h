@@ -7,6 +7,7 @@
 // change that caused it (the order window tells its operator itself). On a database error the
 // query helper has marked the connection closed, so that the next use reconnects.
 #include "core/db/connection.h"
+#include "core/db/table_def.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -16,6 +17,10 @@ namespace drav {
 // Appends the row of a filled record (work group and user number are not written); false when
 // the database refused it.
 bool AddOrderHistory(DbConnection &db, TOrderHistory history);
+
+// The INSERT of that row dated `date` ("yyyy-mm-dd") at `time` ("hh:mm:ss"), for a caller that
+// writes it in a transaction of its own together with the change it records.
+BoundSql OrderHistoryInsert(const TOrderHistory &history, const QString &date, const QString &time);
 
 // A history record of the order, written for the own company (group, codes and names of `own`).
 TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own);
