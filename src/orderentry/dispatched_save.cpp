@@ -2,6 +2,8 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/db/outage.h"
 #include "core/messages/sms_notices.h"
 #include "core/orders/order_changed.h"
 #include "core/ui/prompt.h"
@@ -80,12 +82,25 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   BuildCustomerSearchKeys(r);
   if (r.value(QStringLiteral("f_add_amt")).isNull()) r.setValue(QStringLiteral("f_add_amt"), 0);
   const int orderNo = r.toInt(QStringLiteral("f_no"));
-  if (orderNo > 0 &&
-      IsOrderChanged(links.db, orderNo, opened.str(QStringLiteral("f_status")), opened.str(QStringLiteral("f_last_time")),
-                     opened.str(QStringLiteral("f_last_date")), false, s.TableKind)) {
-    out.message = kDispatchedChangedText;
-    out.lockButtons = true;
-    return out;
+  if (orderNo > 0) {
+    const auto readChange = [&] {
+      return ReadOrderChange(links.db, orderNo, opened.str(QStringLiteral("f_status")),
+                             opened.str(QStringLiteral("f_last_time")), opened.str(QStringLiteral("f_last_date")),
+                             s.TableKind);
+    };
+    OrderChange change = readChange();
+    // A connection merely dropped reconnects for a second look; a database that does not answer is
+    // not asked again.
+    if (change == OrderChange::Unknown && !DatabaseUnreachable()) change = readChange();
+    if (change == OrderChange::Unknown) {
+      out.unreachable = true;
+      return out;
+    }
+    if (change == OrderChange::Changed) {
+      out.message = kDispatchedChangedText;
+      out.lockButtons = true;
+      return out;
+    }
   }
   if (!DispatchedTotalAllowed(r.toInt64(QStringLiteral("f_tot_amt")))) {
     out.message = kDispatchedTotalText;
@@ -116,16 +131,22 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   QString refusal;
   const PostResult posted = PostOrder(links.db, r, in, &refusal);
   if (posted != PostResult::Posted) {
-    out.unreachable = posted == PostResult::Unreachable;
-    out.message = posted == PostResult::Changed ? kDispatchedChangedText
-                  : posted == PostResult::Refused && !refusal.isEmpty() ? refusal
-                                                                        : kPostFailedText;
+    // Every post failing is the database failing: a change by someone else ends the posts at once.
+    out.unreachable = posted == PostResult::Unreachable || posted == PostResult::Exhausted;
+    if (posted == PostResult::Changed) out.message = kDispatchedChangedText;
+    if (posted == PostResult::Refused) out.message = refusal.isEmpty() ? ErrorMessage(7, false) : refusal;
     out.lockButtons = posted != PostResult::Refused;
     return out;
   }
   out.saved = true;
   out.report = FinishOrderSave(s, r.str(QStringLiteral("f_status")), links);
-  if (cares) out.driverNotified = SendDriverChangeNotice(links.db, opened, notice);
+  if (cares && opened.toInt(QStringLiteral("f_drv_no")) >= 100) {
+    out.driverNotified = SendDriverChangeNotice(links.db, opened, notice);
+    if (!out.driverNotified) {
+      out.noticeFailed = true;
+      out.message = kChangeNoticeFailedText;
+    }
+  }
   return out;
 }
 

@@ -17,4 +17,13 @@ extern const QString kOrderChangedMessage;
 bool IsOrderChanged(DbConnection &db, int orderNo, const QString &status, const QString &lastTime,
                     const QString &lastDate, bool show, int tableKind);
 
+// The same comparison, telling a database error from a change.
+enum class OrderChange {
+  Unchanged,
+  Changed,  // the status or the stamp differs, or the row is gone
+  Unknown,  // the row could not be read
+};
+OrderChange ReadOrderChange(DbConnection &db, int orderNo, const QString &status, const QString &lastTime,
+                            const QString &lastDate, int tableKind);
+
 }  // namespace drav
