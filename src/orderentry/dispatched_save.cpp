@@ -127,16 +127,22 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   QString refusal;
   const PostResult posted = PostOrder(links.db, r, in, &refusal);
   if (posted != PostResult::Posted) {
-    out.unreachable = posted == PostResult::Unreachable;
-    out.message = posted == PostResult::Changed ? kDispatchedChangedText
-                  : posted == PostResult::Refused && !refusal.isEmpty() ? refusal
-                                                                        : kPostFailedText;
+    // Every post failing is the database failing: a change by someone else ends the posts at once.
+    out.unreachable = posted == PostResult::Unreachable || posted == PostResult::Exhausted;
+    if (posted == PostResult::Changed) out.message = kDispatchedChangedText;
+    if (posted == PostResult::Refused) out.message = refusal.isEmpty() ? ErrorMessage(7, false) : refusal;
     out.lockButtons = posted != PostResult::Refused;
     return out;
   }
   out.saved = true;
   out.report = FinishOrderSave(s, r.str(QStringLiteral("f_status")), links);
-  if (cares) out.driverNotified = SendDriverChangeNotice(links.db, opened, notice);
+  if (cares && opened.toInt(QStringLiteral("f_drv_no")) >= 100) {
+    out.driverNotified = SendDriverChangeNotice(links.db, opened, notice);
+    if (!out.driverNotified) {
+      out.noticeFailed = true;
+      out.message = kChangeNoticeFailedText;
+    }
+  }
   return out;
 }
 

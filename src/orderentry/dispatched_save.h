@@ -42,22 +42,28 @@ bool DriverCaresAboutChange(const OrderRecord &order, const OrderRecord &opened)
 QString DriverChangeNoticeText(const OrderRecord &opened, const OrderRecord &order);
 
 // Sends the notice to the driver of the order as opened (when he is 100 or more) from the logged-in
-// company by the current user. True when a notice was written.
+// company by the current user, as a write action of its own. True when a notice was written.
 bool SendDriverChangeNotice(DbConnection &db, const OrderRecord &opened, const QString &text);
+
+// Told when the order was saved but the notice of the change could not be stored.
+inline const QString kChangeNoticeFailedText = QStringLiteral("기사에게 변경 공지를 보내지 못했습니다.");
 
 inline const QString kDispatchedChangedText = QStringLiteral(
     "선택하신 오더의 상태가\r\r다른 사용자(또는 기사)에 의해 이미 변경됐습니다.\r\r오더를 다시 열어 진행하십시오.");
 
 struct DispatchedSaveOutcome {
   bool saved = false;
-  QString message;           // the stop's text (shown by the caller)
+  // The stop's text, or for a saved order what went wrong after the save (shown by the caller).
+  QString message;
   bool lockButtons = false;  // "주문취소" and "확인" stay disabled (changed elsewhere, or every post failed)
   bool focusTotal = false;   // the total was refused
-  // The database stopped answering (the caller shows the connection failure): before the post
-  // nothing was written; after it, whether the last attempt was stored is unknown.
+  // The database did not answer (shown as the connection failure, never as a change by someone
+  // else): nothing was saved when the stamp could not be read first; after a post, whether the last
+  // attempt was stored is unknown.
   bool unreachable = false;
   DispatchedDriver driver = DispatchedDriver::Kept;
   bool driverNotified = false;
+  bool noticeFailed = false;  // saved, but the driver's notice could not be stored (message says so)
   SavedOrderReport report;
 };
 
@@ -66,7 +72,9 @@ struct DispatchedSaveOutcome {
 // goes back to "미배차"), posts the row at most kDispatchedPostAttempts times while it still
 // carries the change stamp it was opened with, finishes the save (lock, virtual account, history,
 // board) and tells the driver as opened of a change that matters to him. `in` carries the
-// window's company, table kind and numbers; its stamp and attempts are set here.
+// window's company, table kind and numbers; its stamp and attempts are set here. A database that
+// does not answer, or fails every post, is reported as unreachable, not as a change elsewhere; a
+// notice that could not be stored is reported with kChangeNoticeFailedText (the order stays saved).
 DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const AfterSaveLinks &links,
                                           bool keepCancelText = false);
 

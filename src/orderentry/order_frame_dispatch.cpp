@@ -267,6 +267,8 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
     if (out.focusTotal) pan_amt_choice->DBEdit8->setFocus();
     return;
   }
+  // Saved: what failed after the save (the driver's notice) is said before the window closes.
+  if (!out.message.isEmpty()) ShowInfo(out.message, QString(), this);
   auto *additional = CheckBox9;
   if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
   Host->close();

@@ -3,6 +3,7 @@
 // driver-message frame, the cancel panel's confirmation and the delivery-failure stand-in.
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/codes/code_tables.h"
 #include "core/db/text_limits.h"
 #include "core/messages/sms_notices.h"
 #include "core/ui/prompt.h"
@@ -14,6 +15,7 @@
 #include "orderentry/order_save.h"
 #include "orderentry/order_side_panels.h"
 #include "orderentry/order_window.h"
+#include "shell/startup.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -323,8 +325,16 @@ void Tframe_S2A1::XiButton5Click() {
   post.loadedDate = session_.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
   post.loadedTime = session_.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
   post.attempts = kDispatchedPostAttempts;
-  if (PostOrder(DRAVDB_Sub1, r, post) != PostResult::Posted) {
-    ShowInfo(kPostFailedText);
+  QString refusal;
+  const PostResult posted = PostOrder(DRAVDB_Sub1, r, post, &refusal);
+  if (posted != PostResult::Posted) {
+    // A database that does not answer, or fails every post, is no change by another user.
+    if (posted == PostResult::Unreachable || posted == PostResult::Exhausted)
+      ShowDbConnectFailure();
+    else if (posted == PostResult::Refused)
+      ShowError(ErrorMessage(7, false) + QStringLiteral("\r\r") + refusal.trimmed());
+    else
+      ShowInfo(kPostFailedText);
     FlatPanel6->XiButton_OCancel->setEnabled(false);
     FlatPanel6->XiButton_SaveD->setEnabled(false);
     FlatPanel30->setEnabled(true);
@@ -333,8 +343,9 @@ void Tframe_S2A1::XiButton5Click() {
   // The lock, the account (freed now that the order has none), the history and the board.
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
   FinishOrderSave(session_, QStringLiteral("04"), links);
-  if (driver > 0)
-    AddDriverNotice(DRAVDB_Sub1, NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r)));
+  if (driver > 0 &&
+      !AddDriverNotice(DRAVDB_Sub1, NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r))))
+    ShowInfo(kCancelNoticeFailedText);  // the order stays cancelled
   Host->close();
 }
 

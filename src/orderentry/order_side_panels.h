@@ -62,6 +62,8 @@ int CancelledOrderDriver(const OrderRecord &order);
 // The notice a cancelled order's driver gets: "오더 취소 안내 >> " with the orderer, the route and the
 // company's phone and name.
 QString CancelNoticeText(const OrderRecord &order);
+// Told when the order was cancelled but that notice could not be stored.
+inline const QString kCancelNoticeFailedText = QStringLiteral("기사에게 취소 공지를 보내지 못했습니다.");
 
 // Writes a confirmed cancel into the order row: status "04" ("취소"), the cancel time ("hh:mm:ss"),
 // the cancelling user, the settlement marks cleared, the customer search keys refreshed, and the

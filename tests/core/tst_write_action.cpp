@@ -99,6 +99,56 @@ class TstWriteAction : public QObject {
                              : QStringLiteral("open"));
   }
 
+  // A COMMIT slower than the read bound: the read-back looks before the server has finished it,
+  // the next try then meets the action's own row (its key taken, or its guard no longer matching),
+  // and that is read back as stored, not reported as taken or changed.
+  void slowCommit_data() {
+    QTest::addColumn<bool>("withKey");
+    QTest::newRow("the next try finds its key taken") << true;
+    QTest::newRow("the next try finds its guard changed") << false;
+  }
+  void slowCommit() {
+    QFETCH(bool, withKey);
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    // The first COMMIT takes 1.5 s: past the read bound, but over before the next try would wait
+    // a whole bound on the row it holds.
+    QVERIFY(tdb_->exec(QStringLiteral("CREATE SEQUENCE wa_slow")));
+    QVERIFY(tdb_->exec(QStringLiteral(
+        "CREATE FUNCTION wa_slow_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF nextval('wa_slow') = 1 THEN PERFORM pg_sleep(1.5); END IF; RETURN NULL; END $$")));
+    QVERIFY(tdb_->exec(QStringLiteral(
+        "CREATE CONSTRAINT TRIGGER wa_slow_commit AFTER INSERT OR UPDATE ON wa_rows DEFERRABLE INITIALLY DEFERRED"
+        " FOR EACH ROW EXECUTE FUNCTION wa_slow_commit()")));
+    DbConnection c(QStringLiteral("slow commit"));
+    c.configure(0, tdb_->target());
+    Action a;
+    WriteBody body = a.body();
+    WriteReadBack readBack = a.readBack();
+    if (!withKey) {
+      body = [&a](WriteTransaction &tx) {
+        ++a.runs;
+        int changed = 0;
+        if (!tx.exec(QStringLiteral("UPDATE wa_rows SET v = 'done' WHERE k = 0 AND v = 'open'"), {}, &changed))
+          return false;
+        return changed == 1;
+      };
+      readBack = [](DbConnection &db) {
+        DbQuery q(db, QStringLiteral("read back"));
+        if (!q.exec(QStringLiteral("SELECT v FROM wa_rows WHERE k = 0")) || !q.next()) return ReadBack::Unknown;
+        return q.str(QStringLiteral("v")) == QLatin1String("done") ? ReadBack::Applied : ReadBack::NotApplied;
+      };
+    }
+    const WriteResult r = RunWriteAction(c, QStringLiteral("test"), body, readBack);
+    DbTimeouts = saved;
+    QCOMPARE(r.outcome, WriteOutcome::Applied);
+    QVERIFY(r.reason.isEmpty());
+    QCOMPARE(a.runs, 2);
+    QCOMPARE(rows(1), withKey ? 1 : 0);
+    QCOMPARE(guardRow(), QStringLiteral("done"));
+  }
+
   // A statement the database refuses for good ends the action at once with the server's reason.
   void refusedForGood() {
     Action a;

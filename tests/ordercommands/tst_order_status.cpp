@@ -1,10 +1,13 @@
 // The order status change of the board's state items on the database: the row each command
 // writes, the reservation released with a new daily number, the refusals and their texts, a stale
 // stamp and a change made by someone else before the save, the notice to the driver who loses the
-// order, the settlement mark of a completion, the platform publication only after a saved row, and
-// the menu handler's cancel and restore paths.
+// order, the settlement mark of a completion, the platform publication only after a saved row, the
+// row, its history and the notice stored together under lost replies, a slow, killed or silent
+// database, and the menu handler's cancel and restore paths.
 #include "core/app_context.h"
 #include "core/clock.h"
+#include "core/db/outage.h"
+#include "core/db/profiles.h"
 #include "core/db/query.h"
 #include "core/orders/partner_records.h"
 #include "core/system/run_time_libraries.h"
@@ -13,7 +16,9 @@
 #include "shell/board/board_columns.h"
 #include "support/demo_session.h"
 #include "support/fake_library.h"
+#include "support/fault_proxy.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -339,6 +344,101 @@ class TstOrderStatus : public QObject {
     }
     QCOMPARE(sent, QStringList{QStringLiteral("7001|오더 취소 공지->기사|오더 취소 안내 >> 한빛상사:김주문[역삼동<->여의도동]"
                                               " 오더가 취소됐습니다. (상황실전화:02-555-1001) from 번개퀵서비스")});
+  }
+
+  // A cancel of a dispatched order on a database that loses a reply, is slow, drops the backend or
+  // goes silent: the row, its history row and the driver's notice are stored together, once, or
+  // not at all; the operator hears what happened, never that someone else changed the order when
+  // nobody did.
+  void cancelUnderFaults_data() {
+    QTest::addColumn<QStringList>("lost");  // statements whose reply is lost, once each
+    QTest::addColumn<int>("refuseAfter");   // connects refused after the first lost reply
+    QTest::addColumn<QString>("special");   // "silent", "slow update", "slow commit", "changed"
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("told");      // the text after the two questions, if any
+
+    const QString down = kDbConnectFailText;
+    const int saved = kStatusSaved, failed = kStatusFailed;
+    QTest::newRow("no fault") << QStringList{} << 0 << "" << true << saved << "";
+    QTest::newRow("UPDATE reply lost") << QStringList{"UPDATE q_process_h"} << 0 << "" << true << saved << "";
+    QTest::newRow("notice number reply lost") << QStringList{"svr_get_vacant_no"} << 0 << "" << true << saved << "";
+    QTest::newRow("notice INSERT reply lost") << QStringList{"INSERT INTO q_vacant_h"} << 0 << "" << true << saved << "";
+    QTest::newRow("history INSERT reply lost") << QStringList{"INSERT INTO q_order_history"} << 0 << "" << true << saved
+                                               << "";
+    QTest::newRow("COMMIT reply lost: read back") << QStringList{"^COMMIT"} << 0 << "" << true << saved << "";
+    QTest::newRow("COMMIT and read-back lost: unknown")
+        << QStringList{"^COMMIT", "FROM q_order_history"} << 0 << "" << true << failed << down;
+    QTest::newRow("backend killed on the UPDATE, no reconnect")
+        << QStringList{"UPDATE q_process_h"} << 5 << "" << false << failed << down;
+    QTest::newRow("slow UPDATE") << QStringList{} << 0 << "slow update" << true << saved << "";
+    QTest::newRow("slow COMMIT") << QStringList{} << 0 << "slow commit" << true << saved << "";
+    QTest::newRow("silent database") << QStringList{} << 0 << "silent" << false << failed << down;
+    QTest::newRow("someone else's change first")
+        << QStringList{} << 0 << "changed" << false << failed << "다른 사용자에 의해 이미 데이터가 변경되었습니다.";
+  }
+
+  void cancelUnderFaults() {
+    QFETCH(QStringList, lost);
+    QFETCH(int, refuseAfter);
+    QFETCH(QString, special);
+    QFETCH(bool, stored);
+    QFETCH(int, result);
+    QFETCH(QString, told);
+    DemoSession s;
+    QVERIFY(s.ready());
+    QVERIFY(seedDrivers(s.tdb()));
+    QVERIFY(seedOrder(s.tdb(), {{"f_status", "01"}, {"f_drv_no", 7001}, {"f_drv_ID", "bgdriver"}}));
+    if (special.startsWith(QLatin1String("slow"))) {
+      // The first statement the trigger sees takes 1.5 s, past the read bound of 1 s.
+      QVERIFY(s.tdb().exec(QStringLiteral("CREATE SEQUENCE slow_once")));
+      QVERIFY(s.tdb().exec(QStringLiteral(
+          "CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+          "IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.5); END IF; RETURN NEW; END $$")));
+      QVERIFY(s.tdb().exec(special == QLatin1String("slow update")
+                               ? QStringLiteral("CREATE TRIGGER slow_once BEFORE UPDATE ON q_process_h FOR EACH ROW"
+                                                " EXECUTE FUNCTION slow_once()")
+                               : QStringLiteral("CREATE CONSTRAINT TRIGGER slow_once AFTER INSERT ON q_order_history"
+                                                " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_once()")));
+    }
+    const TDbTimeouts timeouts = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(s.tdb().target()));
+
+    auto prompts = std::make_unique<PromptsWithStep>();
+    PromptsWithStep *p = prompts.get();
+    p->defaultAnswer = PromptAnswer::Yes;
+    // Set while the operator answers the first question, after the order was read.
+    p->step = [&] {
+      for (const QString &pattern : lost) proxy.dropReply(pattern, 1, refuseAfter);
+      if (special == QLatin1String("silent")) proxy.setSilent(true);
+      if (special == QLatin1String("changed"))
+        s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_last_time = '09:30:01' WHERE f_no = ?"), {kOrder});
+    };
+    auto previous = InstallPrompts(std::move(prompts));
+    bool saved = false;
+    QElapsedTimer t;
+    t.start();
+    const int outcome = ChangeOrderStatus(engineEnv(c), change(kStatusCancel), &saved);
+    const qint64 took = t.elapsed();
+    const QStringList shown = texts(*p);
+    InstallPrompts(std::move(previous));
+    DbTimeouts = timeouts;
+    proxy.setSilent(false);
+
+    QVERIFY2(took < 8000, qPrintable(QString::number(took)));  // a few read and connect bounds at most
+    QCOMPARE(proxy.repliesDropped(), int(lost.size()));
+    QCOMPARE(outcome, result);
+    QCOMPARE(saved, result == kStatusSaved);
+    QCOMPARE(shown.size(), told.isEmpty() ? 2 : 3);
+    QCOMPARE(shown.value(1), QStringLiteral("선택하신 오더를 취소하시겠습니까?"));
+    QCOMPARE(shown.value(2), told);
+    QCOMPARE(orderRow(s.tdb()).value("f_status").toString(), stored ? QStringLiteral("04") : QStringLiteral("01"));
+    QCOMPARE(history(s.tdb()), stored ? QStringList{QStringLiteral("배차->취소 [상황실 수동조작]|오더취소|04|0")} : QStringList{});
+    QCOMPARE(notices(s.tdb()).size(), stored ? 1 : 0);
   }
 
   // The picker share is published on the platform only once its row is saved.

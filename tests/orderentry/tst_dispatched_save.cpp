@@ -1,6 +1,7 @@
 // Saving a dispatched order: the total's bounds, the driver rule (the direct driver takes over, a
 // removed driver puts the order back to "미배차", a completed order keeps its driver), which
-// changes the driver is told of, and the notice he gets.
+// changes the driver is told of, the notice he gets, and the save and its notice on a database
+// that loses replies, is slow, drops the backend or goes silent.
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
@@ -15,6 +16,7 @@
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace drav;
@@ -33,6 +35,33 @@ OrderRecord dispatched() {
       {"f_icom_nm", "번개퀵서비스"}};
   for (const auto &v : values) r.setValue(v.first, v.second);
   return r;
+}
+
+constexpr int kDispatchedOrder = 500003;
+
+// Signs in as the order taker of 1001/100 with the clock frozen, makes order 500003 a picked-up
+// order of driver 1500 and opens it.
+bool openDispatched(TestDatabase &tdb, OrderSession &s) {
+  Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+  TCom_Info own;
+  own.f_grp_no = 1;
+  own.f_com_no = QStringLiteral("1001");
+  own.f_coms_no = QStringLiteral("100");
+  App().ComInfoList = {own};
+  App().CurUser.f_user_ID = QStringLiteral("bgorder");
+  App().CurUser.ComNo = QStringLiteral("1001");
+  App().CurUser.ComsNo = QStringLiteral("100");
+  if (!tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '02', f_drv_no = 1500, f_per_no = NULL,"
+                               " f_tot_amt = 30000 WHERE f_no = ?"),
+                {kDispatchedOrder}))
+    return false;
+  OpenOrderInput in;
+  in.orderNo = kDispatchedOrder;
+  in.table = QStringLiteral(" q_process_h ");
+  in.user = App().CurUser;
+  if (!OpenOrderForEdit(s, tdb.db(), tdb.db(), in)) return false;
+  s.openedOrder = OpenedSnapshot(s.order);
+  return true;
 }
 
 }  // namespace
@@ -257,6 +286,95 @@ class TstDispatchedSave : public QObject {
              saved);
     QVERIFY(prompts->shown.isEmpty());
     Clock::unfreeze();
+  }
+
+  // A fee change (the driver is told) on a database that loses a reply, is slow, drops the backend
+  // or goes silent: the order is saved once or not at all, the notice stored once with it, and what
+  // could not be done is said as it is, never as a change by someone else.
+  void saveUnderFaults_data() {
+    QTest::addColumn<QStringList>("lost");  // statements whose reply is lost, once each
+    QTest::addColumn<int>("refuseAfter");   // connects refused after the lost reply
+    QTest::addColumn<QString>("special");   // "silent", "slow notice", "changed"
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("notices");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("unreachable");
+
+    const QString noNotice = kChangeNoticeFailedText;
+    QTest::newRow("no fault") << QStringList{} << 0 << "" << true << 1 << "" << false;
+    QTest::newRow("stamp check reply lost: looked at again")
+        << QStringList{"SELECT f_status, f_last_time, f_last_date"} << 0 << "" << true << 1 << "" << false;
+    QTest::newRow("UPDATE reply lost") << QStringList{"UPDATE q_process_h"} << 0 << "" << true << 1 << "" << false;
+    QTest::newRow("notice number reply lost") << QStringList{"svr_get_vacant_no"} << 0 << "" << true << 1 << "" << false;
+    QTest::newRow("notice INSERT reply lost") << QStringList{"INSERT INTO q_vacant_h"} << 0 << "" << true << 1 << ""
+                                              << false;
+    QTest::newRow("notice COMMIT reply lost: read back") << QStringList{"^COMMIT"} << 0 << "" << true << 1 << "" << false;
+    QTest::newRow("backend killed on the notice number")
+        << QStringList{"svr_get_vacant_no"} << 5 << "" << true << 0 << noNotice << false;
+    QTest::newRow("backend killed on the notice INSERT")
+        << QStringList{"INSERT INTO q_vacant_h"} << 5 << "" << true << 0 << noNotice << false;
+    QTest::newRow("slow notice INSERT") << QStringList{} << 0 << "slow notice" << true << 1 << "" << false;
+    QTest::newRow("silent database") << QStringList{} << 0 << "silent" << false << 0 << "" << true;
+    QTest::newRow("someone else's change first")
+        << QStringList{} << 0 << "changed" << false << 0 << kDispatchedChangedText << false;
+  }
+  void saveUnderFaults() {
+    QFETCH(QStringList, lost);
+    QFETCH(int, refuseAfter);
+    QFETCH(QString, special);
+    QFETCH(bool, saved);
+    QFETCH(int, notices);
+    QFETCH(QString, message);
+    QFETCH(bool, unreachable);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    PromptGuard prompts;
+    OrderSession s;
+    QVERIFY(openDispatched(tdb, s));
+    s.order.setValue(QStringLiteral("f_tot_amt"), 31000);
+    if (special == QLatin1String("slow notice")) {
+      // The first notice INSERT takes 1.5 s, past the read bound of 1 s.
+      QVERIFY(tdb.exec(QStringLiteral("CREATE SEQUENCE slow_once")));
+      QVERIFY(tdb.exec(QStringLiteral(
+          "CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+          "IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.5); END IF; RETURN NEW; END $$")));
+      QVERIFY(tdb.exec(QStringLiteral(
+          "CREATE TRIGGER slow_once BEFORE INSERT ON q_vacant_h FOR EACH ROW EXECUTE FUNCTION slow_once()")));
+    }
+    if (special == QLatin1String("changed"))
+      QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_last_time = '09:29:59' WHERE f_no = ?"),
+                       {kDispatchedOrder}));
+    const TDbTimeouts timeouts = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb.target()));
+    for (const QString &pattern : lost) proxy.dropReply(pattern, 1, refuseAfter);
+    if (special == QLatin1String("silent")) proxy.setSilent(true);
+    PostInput post;
+    post.comNo = QStringLiteral("1001");
+    post.comsNo = QStringLiteral("100");
+    const AfterSaveLinks links{c, tdb.db(), tdb.db(), App().CurUser, {}};
+    QElapsedTimer t;
+    t.start();
+    const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
+    const qint64 took = t.elapsed();
+    DbTimeouts = timeouts;
+    proxy.setSilent(false);
+    Clock::unfreeze();
+
+    QVERIFY2(took < 6000, qPrintable(QString::number(took)));
+    QCOMPARE(proxy.repliesDropped(), int(lost.size()));
+    QCOMPARE(out.saved, saved);
+    QCOMPARE(out.message, message);
+    QCOMPARE(out.unreachable, unreachable);
+    QCOMPARE(out.noticeFailed, saved && notices == 0);
+    QCOMPARE(out.driverNotified, notices == 1);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_tot_amt FROM q_process_h WHERE f_no = ?"), {kDispatchedOrder}).toInt(),
+             saved ? 31000 : 30000);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 1500")).toInt(), notices);
+    QVERIFY(prompts->shown.isEmpty());
   }
 };
 

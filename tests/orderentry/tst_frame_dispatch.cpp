@@ -1,11 +1,15 @@
 // The order frame's direct driver, dispatched save and hand-overs as the operator reaches them:
-// Enter in the direct-driver ID edit, "확인" of a dispatched order and its refusals, "연계" with the
+// Enter in the direct-driver ID edit, "확인" of a dispatched order, its refusals and what it says
+// when the database fails, "연계" with the
 // transfer panel (nothing handed over without a partner row), "오더패스" with the window's one
 // pass frame, and the main window's recent-driver menu.
 #include "core/app_context.h"
+#include "core/db/outage.h"
+#include "core/db/profiles.h"
 #include "core/db/query.h"
 #include "core/orders/recent_drivers.h"
 #include "core/system/run_time_libraries.h"
+#include "orderentry/dispatched_save.h"
 #include "orderentry/driver_direct_panel.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
@@ -15,6 +19,7 @@
 #include "order_window_fixture.h"
 #include "shell/main/direct_driver_menu.h"
 #include "support/fake_library.h"
+#include "support/fault_proxy.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -190,6 +195,50 @@ class TstFrameDispatch : public QObject {
     QCOMPARE(column(*fx_.tdb, order, col), value.toString());
     QCOMPARE(column(*fx_.tdb, order, "f_status"), QString("02"));
     QCOMPARE(fx_.tdb->scalar("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1012").toInt(), 1);
+  }
+
+  // "확인" on a database that fails: a notice the database could not store is said and the window
+  // closes on the saved order; a database that does not answer shows the connection failure, not a
+  // change by someone else, and the window stays with its edits.
+  void dispatchedSaveOnFailingDatabase_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("backend killed on the notice") << false << kChangeNoticeFailedText;
+    QTest::newRow("silent database") << true << kDbConnectFailText;
+  }
+  void dispatchedSaveOnFailingDatabase() {
+    QFETCH(bool, silent);
+    QFETCH(QString, shown);
+    const TDbTimeouts timeouts = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(fx_.tdb->target());  // the window's own connections go through the proxy
+    QWidget owner;
+    OrderWindowRequest request = OrderRequest(kPickedUp);
+    request.call.IsDriverCall = true;
+    request.call.DrvNo = 1012;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, request);
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 *f = w->orderFrame();
+    const QString before = column(*fx_.tdb, kPickedUp, "f_tot_amt");
+    f->session().order.setValue("f_tot_amt", 31000);
+    if (silent)
+      proxy.setSilent(true);
+    else
+      proxy.dropReply("INSERT INTO q_vacant_h", 1, 5);
+    f->FlatPanel6->XiButton_SaveD->click();
+    DbTimeouts = timeouts;
+    QCOMPARE(shownTexts(), QStringList{shown});
+    if (silent) {
+      QVERIFY(!w.isNull());
+      QVERIFY(f->FlatPanel6->XiButton_SaveD->isEnabled());
+      proxy.setSilent(false);
+      w->close();
+    }
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(column(*fx_.tdb, kPickedUp, "f_tot_amt"), silent ? before : QString("31000"));
+    QCOMPARE(fx_.tdb->scalar("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1012").toInt(), 0);
   }
 
   // A partner-locked order reports the change to the partner platform once it is stored.

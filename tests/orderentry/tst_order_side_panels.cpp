@@ -1,8 +1,10 @@
 // The order frame's side panels: the money display, the map of the order's points through the
 // window's map frame, the customer's phone list, a frequent place picked into its block, the
 // orderer's numbers for the driver-message frame, and the cancel panel's confirmation (the
-// virtual account freed only then) with the delivery-failure stand-in. Runs on the demo session
+// virtual account freed only then, the driver's notice stored once or its failure reported) with
+// the delivery-failure stand-in. Runs on the demo session
 // (번개퀵서비스 1001/100; 500001 a waiting order of 1001, customer 10001 한국전자).
+#include "core/db/profiles.h"
 #include "core/services/services.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_cancel_panel.h"
@@ -10,6 +12,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_side_panels.h"
 #include "orderentry/order_window_fixture.h"
+#include "support/fault_proxy.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -297,6 +300,44 @@ class TstOrderSidePanels : public QObject {
              QString("000"));
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open WHERE f_ord_no = ?", {kWaiting}).toInt(), 0);
     QCOMPARE(board.saved, QStringList{"500001|04"});
+  }
+
+  // The cancel tells the order's driver once also when the notice's reply is lost; a notice the
+  // database could not store is reported to the operator, the order staying cancelled.
+  void cancelNoticeUnderFaults_data() {
+    QTest::addColumn<int>("refuseAfter");  // connects refused after the lost reply
+    QTest::addColumn<int>("notices");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("notice reply lost") << 0 << 1 << QStringList{};
+    QTest::newRow("backend killed on the notice") << 5 << 0 << QStringList{kCancelNoticeFailedText};
+  }
+  void cancelNoticeUnderFaults() {
+    QFETCH(int, refuseAfter);
+    QFETCH(int, notices);
+    QFETCH(QStringList, shown);
+    QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_per_no = 1500 WHERE f_no = ?", {kWaiting}));
+    const TDbTimeouts timeouts = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(fx_.tdb->target());  // the window's own connections go through the proxy
+    QPointer<Tfrm_DRAV2_S2A> w = open(kWaiting);
+    QVERIFY(w && w->orderFrame());
+    Tframe_S2A1 &f = *w->orderFrame();
+    f.XiButton_OCancelClick();
+    f.FlatPanel8->FlatCheckBox[5]->click();
+    proxy.dropReply("INSERT INTO q_vacant_h", 1, refuseAfter);
+    f.FlatPanel8->XiButton5->click();
+    QTRY_VERIFY(w.isNull());
+    DbTimeouts = timeouts;
+    QCOMPARE(proxy.repliesDropped(), 1);
+    QCOMPARE(fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = ?", {kWaiting}).toString(), QString("04"));
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 1500 AND f_title = '오더 취소 공지->기사'")
+                 .toInt(),
+             notices);
+    QStringList texts;
+    for (const PromptRecord &p : fx_.prompts->prompts().shown) texts << p.text;
+    QCOMPARE(texts, shown);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
 #include "core/system/run_time_libraries.h"
@@ -239,19 +240,60 @@ QString OrderCancelNoticeText(const std::function<QString(const char *column)> &
          field("f_icom_nm");
 }
 
-bool AddDriverNotice(DbConnection &db, const DriverNotice &n) {
-  DbQuery number(db, QStringLiteral("AddDriverNotice"));
-  if (!number.exec(number.dialect().procedureCall(QStringLiteral("svr_get_vacant_no"), 0)) || !number.next())
-    return false;
-  const int no = number.toInt(QStringLiteral("no"));
+int TakeNoticeNumber(DbConnection &db, WriteOutcome *outcome) {
+  // One statement, a transaction of its own. Taken again after a lost reply, a number is only
+  // skipped; two tries that find the database not answering end it.
+  const auto answer = [outcome](WriteOutcome o, int no) {
+    if (outcome) *outcome = o;
+    return no;
+  };
+  int silentSteps = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    DbQuery q(db, QStringLiteral("AddDriverNotice"));
+    if (q.exec(q.dialect().procedureCall(QStringLiteral("svr_get_vacant_no"), 0))) {
+      if (q.next()) {
+        const int no = q.toInt(QStringLiteral("no"));
+        return no > 0 ? answer(WriteOutcome::Applied, no) : answer(WriteOutcome::NotApplied, 0);
+      }
+      if (q.ok()) return answer(WriteOutcome::NotApplied, 0);
+    } else if (q.failure() == DbFailure::Refused || q.failure() == DbFailure::DuplicateKey) {
+      return answer(WriteOutcome::Refused, 0);
+    }
+    silentSteps = DatabaseUnreachable() ? silentSteps + 1 : 0;
+    if (silentSteps >= 2) break;
+  }
+  return answer(WriteOutcome::Unreachable, 0);
+}
+
+BoundSql DriverNoticeInsert(const DriverNotice &n, int number) {
+  BoundSql s;
+  s.sql = QStringLiteral(
+      "INSERT INTO q_vacant_h (f_com_no, f_coms_no, f_GRP_NO, f_up_date, f_up_Time, f_user_no,"
+      " f_user_nm, f_drv_no, f_title, f_txt, f_up_cd, f_file_YN, f_file_loc, f_no)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   const QVariant driver = n.drvNo > 99 ? QVariant(n.drvNo) : QVariant(QMetaType(QMetaType::Int));
+  s.values = {n.comNo, n.comsNo, n.grpNo, Clock::todayText(), Clock::timeText(), n.userNo, n.userName, driver,
+              TruncateMbcs(n.title, 50), TruncateMbcs(n.text, 999), n.audience, QStringLiteral("00"), QString(""),
+              number};
+  return s;
+}
+
+ReadBack ReadBackDriverNotice(DbConnection &db, int number) {
   DbQuery q(db, QStringLiteral("AddDriverNotice"));
-  return q.exec(
-      QStringLiteral("INSERT INTO q_vacant_h (f_com_no, f_coms_no, f_GRP_NO, f_up_date, f_up_Time, f_user_no,"
-                     " f_user_nm, f_drv_no, f_title, f_txt, f_up_cd, f_file_YN, f_file_loc, f_no)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {n.comNo, n.comsNo, n.grpNo, Clock::todayText(), Clock::timeText(), n.userNo, n.userName, driver,
-       TruncateMbcs(n.title, 50), TruncateMbcs(n.text, 999), n.audience, QStringLiteral("00"), QString(""), no});
+  if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_vacant_h WHERE f_no = ?"), {number}) || !q.next())
+    return ReadBack::Unknown;
+  return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
+}
+
+bool AddDriverNotice(DbConnection &db, const DriverNotice &n) {
+  const int no = TakeNoticeNumber(db);
+  if (no < 1) return false;
+  const BoundSql insert = DriverNoticeInsert(n, no);
+  return RunWriteAction(
+             db, QStringLiteral("AddDriverNotice"),
+             [&insert](WriteTransaction &tx) { return tx.exec(insert.sql, insert.values); },
+             [no](DbConnection &c) { return ReadBackDriverNotice(c, no); })
+      .applied();
 }
 
 namespace {

@@ -5,6 +5,9 @@
 //
 // Receiver and sender numbers reach the library as digits only; every cut counts code page 949
 // bytes and never splits a character. Database errors never raise: the routine answers false.
+#include "core/db/table_def.h"
+#include "core/db/write_action.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -73,9 +76,19 @@ struct DriverNotice {
   QString text;   // cut to 999 bytes
   QString audience;
 };
-// Inserts one q_vacant_h row numbered from the locked counter (svr_get_vacant_no). True when the row
-// was inserted.
+// Inserts one q_vacant_h row numbered from the locked counter (svr_get_vacant_no), as one write
+// action: the number is taken before the row is written, so that a row whose COMMIT got no reply is
+// looked up by it and never written twice. True when the row was stored.
 bool AddDriverNotice(DbConnection &db, const DriverNotice &notice);
+// A new notice number from the locked counter; 0 when the database gave none (`outcome` tells why:
+// NotApplied no number, Refused, Unreachable). Taken again after a lost reply, a number is only
+// skipped.
+int TakeNoticeNumber(DbConnection &db, WriteOutcome *outcome = nullptr);
+// The INSERT of the notice under `number`, dated now, for a caller that writes it in a transaction
+// together with the change it tells of.
+BoundSql DriverNoticeInsert(const DriverNotice &notice, int number);
+// Whether the notice numbered `number` is stored (reading back a COMMIT whose reply was lost).
+ReadBack ReadBackDriverNotice(DbConnection &db, int number);
 // A notice of the signed-in user of the own company (the first of the company list) to one driver.
 DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text);
 // The notice telling a driver that an order he had is cancelled; `field` gives an order column's

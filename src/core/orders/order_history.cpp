@@ -39,6 +39,13 @@ TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own) {
   return h;
 }
 
+BoundSql OrderHistoryInsert(const TOrderHistory &h, const QString &date, const QString &time) {
+  BoundSql s;
+  s.sql = kInsertHistory;
+  s.values = historyValues(h, date, time);
+  return s;
+}
+
 bool AddOrderHistory(DbConnection &db, TOrderHistory history) {
   return ExecSql(db, QStringLiteral("Add Order Hostory"), kInsertHistory,
                  historyValues(history, Clock::todayText(), Clock::timeText())) >= 0;

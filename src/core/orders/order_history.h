@@ -9,6 +9,7 @@
 // that must not be stored without its row writes the row inside its own write action instead.
 #include "core/db/connection.h"
 #include "core/db/write_action.h"
+#include "core/db/table_def.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -26,6 +27,10 @@ bool AddOrderHistory(DbConnection &db, TOrderHistory history);
 bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history, const QString &date, const QString &time);
 // The same, dated now.
 bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history);
+
+// The INSERT of that row dated `date` ("yyyy-mm-dd") at `time` ("hh:mm:ss"), for a caller that
+// writes it in a transaction of its own together with the change it records.
+BoundSql OrderHistoryInsert(const TOrderHistory &history, const QString &date, const QString &time);
 
 // A history record of the order, written for the own company (group, codes and names of `own`).
 TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own);

@@ -6,6 +6,7 @@
 #include "core/company/balances.h"
 #include "core/company/share_agreement.h"
 #include "core/db/query.h"
+#include "core/db/write_action.h"
 #include "core/messages/sms_notices.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_lock.h"
@@ -13,6 +14,7 @@
 #include "core/orders/partner_records.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
+#include "shell/startup.h"
 
 #include <QLocale>
 #include <QSqlRecord>
@@ -48,6 +50,9 @@ const QString kReservedQuestion = QStringLiteral(
 const QString kPickerCancelRefused = QStringLiteral(
     "픽커오더를 취소할 수 없는 오더 입니다.\r\r---------------------------------------------------------\r\r"
     " 필히 취소확인을 꼭 하세요");
+
+// A text bound as written into a row: an empty field is an empty string, never NULL.
+QString nonNull(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
 
 QString groupDigits(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
@@ -179,6 +184,25 @@ QString stateName(int command) {
 
 bool isShare(int c) {
   return isOneOf(c, {kStatusShare, kStatusPickerShare, kStatusPickerShareAutoUp, kStatusInsungDelayed, kStatusInsungNow});
+}
+
+// What the operator is told of a change that was not stored.
+void reportNotSaved(const WriteResult &r) {
+  switch (r.outcome) {
+    case WriteOutcome::Applied:
+      return;
+    case WriteOutcome::NotApplied:  // the order moved on between the read and the save
+      ErrorMessage(13, true);
+      return;
+    case WriteOutcome::Refused:
+    case WriteOutcome::KeyTaken:
+      ShowError(r.reason.trimmed().isEmpty() ? ErrorMessage(7, false)
+                                             : ErrorMessage(7, false) + QStringLiteral("\r\r") + r.reason.trimmed());
+      return;
+    case WriteOutcome::Unreachable:  // the database did not answer: nobody else changed the order
+      ShowDbConnectFailure();
+      return;
+  }
 }
 
 }  // namespace
@@ -495,30 +519,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   if (!inTimeSet && o.str("f_in_time").isEmpty()) a.set("f_in_time", hhmm);
   a.set("f_last_time", hhmmss).set("f_last_date", today.toString(QStringLiteral("yyyy-MM-dd")));
 
-  // The save: only the order as it was read.
-  {
-    DbQuery q(db, QStringLiteral("ChangeOrderStatus"));
-    const QString sql = QStringLiteral("UPDATE") + ProcessTableName(c.tableKind, false, q.dialect()) +
-                        QStringLiteral("SET ") + a.sql() +
-                        QStringLiteral(" WHERE f_no = ? AND COALESCE(f_status, '') = ?"
-                                       " AND COALESCE(f_last_time, '') = ? AND COALESCE(f_last_date, '') = ?");
-    if (!q.exec(sql, a.bound() + QVariantList{c.orderNo, o.raw("f_status"), o.raw("f_last_time"), o.raw("f_last_date")}) ||
-        q.numRowsAffected() < 1) {
-      ErrorMessage(13, true);
-      return kStatusFailed;
-    }
-  }
-  if (saved) *saved = true;
-  for (const auto &step : afterSave) step();
-
+  // The history row, dated once so that the action writes the same row on every try and reading it
+  // back finds it.
   const TCom_Info own = app.ComInfoList.isEmpty() ? TCom_Info() : app.ComInfoList[0];
-  if (previousDriver > 99 &&
-      isOneOf(cmd, {kStatusCancel, kStatusNotDispatched, kStatusOwnWaiting, kStatusGroupWaiting,
-                    kStatusSmallGroupWaiting, kStatusShare, kStatusPickerShare, kStatusInsungDelayed, kStatusInsungNow})) {
-    const QString text = OrderCancelNoticeText([&o](const char *c) { return o.str(c); });
-    AddDriverNotice(db, NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text));
-  }
-
   TOrderHistory h = OwnCompanyHistory(c.orderNo, own);
   h.f_xcom_no = xcomNo;
   h.f_xcoms_no = xcomsNo;
@@ -537,7 +540,58 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
     h.f_cancel_txt = o.str("f_cancel_txt");
   }
   h.f_status = newStatus;
-  AddOrderHistory(db, h);
+  const QString historyDate = Clock::todayText(), historyTime = Clock::timeText();
+  const BoundSql history = OrderHistoryInsert(h, historyDate, historyTime);
+
+  // The notice to the driver who loses the order, under a number taken before the first try.
+  const bool tellDriver =
+      previousDriver > 99 &&
+      isOneOf(cmd, {kStatusCancel, kStatusNotDispatched, kStatusOwnWaiting, kStatusGroupWaiting,
+                    kStatusSmallGroupWaiting, kStatusShare, kStatusPickerShare, kStatusInsungDelayed, kStatusInsungNow});
+  BoundSql notice;
+  if (tellDriver) {
+    WriteResult numbered;
+    const int noticeNo = TakeNoticeNumber(db, &numbered.outcome);
+    if (noticeNo < 1) {
+      reportNotSaved(numbered);
+      return kStatusFailed;
+    }
+    const QString text = OrderCancelNoticeText([&o](const char *c) { return o.str(c); });
+    notice = DriverNoticeInsert(NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text), noticeNo);
+  }
+
+  // The save: the row, only as it was read, with its history row and the driver's notice, stored
+  // together or not at all. A COMMIT whose reply was lost is read back by the history row.
+  const QString table = ProcessTableName(c.tableKind, false, db.dialect());
+  const QString update = QStringLiteral("UPDATE") + table + QStringLiteral("SET ") + a.sql() +
+                         QStringLiteral(" WHERE f_no = ? AND COALESCE(f_status, '') = ?"
+                                        " AND COALESCE(f_last_time, '') = ? AND COALESCE(f_last_date, '') = ?");
+  const QVariantList updateValues =
+      a.bound() + QVariantList{c.orderNo, o.raw("f_status"), o.raw("f_last_time"), o.raw("f_last_date")};
+  const WriteResult written = RunWriteAction(
+      db, QStringLiteral("ChangeOrderStatus"),
+      [&](WriteTransaction &tx) {
+        int changed = 0;
+        if (!tx.exec(update, updateValues, &changed) || changed < 1) return false;
+        if (tellDriver && !tx.exec(notice.sql, notice.values)) return false;
+        return tx.exec(history.sql, history.values);
+      },
+      [&](DbConnection &conn) {
+        DbQuery q(conn, QStringLiteral("ChangeOrderStatus"));
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_order_history WHERE f_order_no = ? AND f_date = ?"
+                                   " AND f_time = ? AND f_user_cd = ? AND f_status = ?"),
+                    {c.orderNo, historyDate, historyTime, nonNull(h.f_user_cd), nonNull(h.f_status.str())}) ||
+            !q.next())
+          return ReadBack::Unknown;
+        return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
+      });
+  if (!written.applied()) {
+    reportNotSaved(written);
+    return kStatusFailed;
+  }
+  if (saved) *saved = true;
+  // What leaves the database follows the stored change.
+  for (const auto &step : afterSave) step();
   return kStatusSaved;
 }
 

@@ -3,9 +3,10 @@
 // the command is checked against its state, its last change, its fee, the holder's balance and the
 // work group's share limit, the operator is asked where a reservation or a driver's order is
 // touched, and the new state is written with every column that goes with it in one UPDATE that
-// repeats the status and change stamp it read. After the save the order is published on the
-// partner platform (picker shares), the driver who lost the order is told, and the history row is
-// written.
+// repeats the status and change stamp it read. The UPDATE, the order's history row and the notice
+// to the driver who loses the order are one write action (core/db/write_action.h): stored together
+// or not at all, a lost reply resolved by reading the history row back. Only once they are stored
+// is the order published on the partner platform (picker shares).
 #include "core/orders/order_state.h"
 
 #include <QString>
@@ -86,7 +87,10 @@ struct StatusChange {
 
 // Runs one command; kStatusSaved, kStatusRefused or kStatusFailed. Every box goes through the
 // prompt service; BoardBusy is set and left set (the caller clears it). saved: set when the row
-// was written (kStatusSaved also answers an order that had changed, which writes nothing).
+// was written (kStatusSaved also answers an order that had changed, which writes nothing). A save
+// that was not stored says why: error 13 when the order moved on since it was read, the database's
+// reason when it refused a statement, the connection-failure box when it did not answer (then
+// nothing is said about other users).
 int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &change, bool *saved = nullptr);
 
 }  // namespace drav
