@@ -39,11 +39,18 @@ SqlStatement CustomerSearchSql(const CustomerSearchRequest &r, const Dialect &di
   QString where;
   if (r.callerSearch) {
     // The caller's number exactly as delivered: the customer's phones or one of the extra phones
-    // of the same company and branch. No group condition.
-    where = QStringLiteral(" WHERE f_com_no = ? AND f_coms_no = ? AND (f_cust_tel = ? OR f_cust_hp = ? OR f_cust_no IN"
-                           " (SELECT t.f_cust_no FROM q_tel_h t") +
-            noLock + QStringLiteral(" WHERE t.f_com_no = ? AND t.f_coms_no = ? AND t.f_tel = ?))");
-    s.values << r.comNo << r.comsNo << r.callerNo << r.callerNo << r.comNo << r.comsNo << r.callerNo;
+    // of the same company and branch. No group condition. Each kind of number is looked up on its
+    // own index and the customers are then read by their numbers (each once): as one condition
+    // joined by OR, the extra phones' subquery kept the database off the phone indexes and every
+    // customer of the company was read while the operator waited.
+    where = QStringLiteral(" WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no IN (SELECT c.f_cust_no FROM q_customer c") +
+            noLock + QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ? AND c.f_cust_tel = ?") +
+            QStringLiteral(" UNION ALL SELECT c.f_cust_no FROM q_customer c") + noLock +
+            QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ? AND c.f_cust_hp = ?") +
+            QStringLiteral(" UNION ALL SELECT t.f_cust_no FROM q_tel_h t") + noLock +
+            QStringLiteral(" WHERE t.f_com_no = ? AND t.f_coms_no = ? AND t.f_tel = ?)");
+    s.values << r.comNo << r.comsNo;
+    for (int i = 0; i < 3; ++i) s.values << r.comNo << r.comsNo << r.callerNo;
   } else {
     where = QStringLiteral(" WHERE f_grp_no = ? AND f_com_no = ? AND f_coms_no = ?");
     s.values << r.grpNo << r.comNo << r.comsNo;

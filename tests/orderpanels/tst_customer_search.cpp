@@ -54,12 +54,20 @@ class TestCustomerSearch : public QObject {
     QTest::newRow("extra phone of another company") << "02-2222-3002" << QList<int>{};
     QTest::newRow("unknown") << "02-9999-0000" << QList<int>{};
     QTest::newRow("digits only are not the number as delivered") << "025550101" << QList<int>{};
+    // 02-3453-2875 is 강남치과의원's telephone, also on its own extra phones, an extra phone of
+    // 서초법무법인 and one filed under the company for 다온상사, a customer of another company.
+    QTest::newRow("phone and extra phones: each own customer once")
+        << "02-3453-2875" << QList<int>{10003, 10004};
   }
   void callerNumber() {
     QFETCH(QString, caller);
     QFETCH(QList<int>, found);
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
+    for (int custNo : {10003, 10004, 10006})
+      QVERIFY(tdb.exec("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_tel) "
+                       "VALUES (1, '1001', '100', ?, '02-3453-2875')",
+                       {custNo}));
     CustomerSearchRequest r = request(caller);
     r.callerNo = caller;
     r.callerSearch = true;

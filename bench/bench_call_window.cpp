@@ -1,0 +1,616 @@
+// What the operator waits for when the phone rings: from a caller-ID call line to the order window
+// shown with the caller's customers listed in its customer panel, next to the bare cost of the
+// panel's search, on a generated customer register (Korean names, departments of one company
+// sharing its number, extra phones, numbers ending in the same four digits):
+//   (a) libpq    the panel's caller search exactly as it runs it (its statement and bound values)
+//                with libpq on a connection kept open;
+//   (b) painted  from the call line until the window is shown and painted;
+//   (c) listed   from the call line until the panel lists the caller's customers (the first one on
+//                its card) and the window has painted them; beside it the same less the panel's
+//                100 ms timer, which starts the search on purpose after the window has shown;
+//   (d) the longest time the main thread went without handling events until then;
+// each for a call with no other order window open and with two call windows already open; also
+//   (e) the frames the window builds 300 ms after it opens: no part of the wait for the customer,
+//       but a stretch of the main thread the operator may run into;
+//   (f) one connection opened as the window and each of its frames open their own;
+// and the statements a call runs on the main thread until its customers are listed, with when.
+// Rounds are paired (each round times all of them, in alternating order) after warm-up rounds; the
+// figures are medians. Usage: bench_call_window [customers=20000] [rounds=9]
+#include "app/wiring.h"
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/db/profiles.h"
+#include "core/db/sql_trace.h"
+#include "core/orders/order_window.h"
+#include "core/settings.h"
+#include "orderentry/order_window.h"
+#include "orderentry/order_window_fixture.h"
+#include "orderpanels/customer_panel.h"
+#include "orderpanels/customer_search.h"
+#include "shell/calls/call_order.h"
+#include "support/demo_session.h"
+#include "support/event_loop_gaps.h"
+#include "support/test_db.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+using namespace drav;
+using namespace drav::test;
+
+namespace {
+
+constexpr int kCustomerBase = 100000;    // generated customers are 100001 on (the demo's are 10001 ..)
+constexpr double kDesignedWaitMs = 100;  // the customer panel's timer before the caller search
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  if (v.empty()) return 0;
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+double msOf(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The customer register: `count` customers in blocks of three departments of one company that share
+// its switchboard number, 70 % of the blocks of 번개퀵서비스 (1001/100), the rest of 다온퀵 and
+// 한빛퀵서비스; a mobile for three in four, an extra phone for every fifth, and for every fourth block
+// its switchboard number also as the extra phone of a customer ten blocks on (the building's
+// reception). Numbers are unique but end in the same four digits every 10,000 blocks. The search-key
+// columns follow the client's rules.
+bool FillCustomers(TestDatabase &db, int count) {
+  const bool customers = db.exec(QStringLiteral(R"SQL(
+WITH s AS (
+  SELECT g, b,
+    CASE WHEN b % 10 < 7 THEN '1001' WHEN b % 10 < 9 THEN '3001' ELSE '2001' END AS com,
+    CASE WHEN b % 10 = 9 THEN 2 ELSE 1 END AS grp,
+    (ARRAY['한국','대한','서울','미래','동아','세종','한빛','우리','새한','태평양','중앙','한울'])[1 + b % 12] ||
+    (ARRAY['전자','물산','상사','건설','치과의원','법무법인','디자인','무역','인쇄','약국'])[1 + (b / 12) % 10] ||
+    CASE WHEN b % 7 = 0 THEN ' ' || (ARRAY['강남점','판교지사','서초사무소','본점'])[1 + (b / 7) % 4] ELSE '' END AS nm,
+    (ARRAY['총무팀','영업부','경리과','연구기획팀','디자인실','고객지원센터','','물류팀','법무팀'])[1 + g % 3 + 3 * (b % 3)] AS part,
+    (ARRAY['김','이','박','최','정','강','조','윤','장','임'])[1 + g % 10] ||
+    (ARRAY['민준','서연','지훈','유진','하늘','도현','서윤','예준','지우','수빈','현우','다은'])[1 + (g / 10) % 12] AS name,
+    (b * 7919 + 2345678) % 8000000 AS x,
+    (g * 7919 + 1234567) % 90000000 AS y
+  FROM (SELECT g, (g - 1) / 3 AS b FROM generate_series(1, ?) g) t
+), p AS (
+  SELECT s.*, '02-' || (2000 + x / 10000) || '-' || lpad((x % 10000)::text, 4, '0') AS tel,
+    CASE WHEN g % 4 = 0 THEN '' ELSE '010-' || (1000 + y / 10000) || '-' || lpad((y % 10000)::text, 4, '0') END AS hp
+  FROM s
+)
+INSERT INTO q_customer (f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_ID, f_cust_PW, f_cust_nm, f_cust_part,
+  f_cust_name, f_cust_tel, f_cust_xtel, f_cust_hp, f_cust_mail, f_cust_fax, f_area_cd, f_address, f_addr_ext, f_zip,
+  f_etc, f_order_etc, f_spec, F_upjong, f_in_date, f_last_date, f_last_ord_date, f_s_point, f_s_point_cd, f_pic_pos,
+  f_lat, f_lon, F_payment_cd, F_jangbu_cd, F_cust_grade, F_dc_rate, f_status, f_group_code, f_group_cd,
+  f_group_level, f_cust_nm_1, f_cust_nm_2, f_cust_nm_3, f_cust_nm_4, f_cust_nm_5, f_cust_nm_6, f_cust_nm_7,
+  f_cust_nm_8, f_cust_nm_9, f_cust_part_1, f_cust_part_2, f_cust_part_3, f_cust_part_4, f_cust_name_1,
+  f_cust_tel_1, f_cust_tel_2, f_cust_hp_1, f_cust_hp_2)
+SELECT grp, com, '100', ? + g, 'c' || g, 'pw' || (g % 1000), nm, part, name, tel,
+  CASE WHEN g % 3 = 0 THEN (100 + g % 900)::text ELSE '' END, hp, 'c' || g || '@example.co.kr',
+  '02-' || (2000 + x / 10000) || '-' || lpad(((x + 1) % 10000)::text, 4, '0'),
+  (ARRAY['09010001','09010002','09020001','09030001','09040002','02010001','02010003','02020001'])[1 + g % 8],
+  (ARRAY['서울특별시 강남구 테헤란로 152 강남파이낸스센터 12층','경기도 성남시 분당구 판교역로 235 에이치스퀘어 엔동 5층',
+         '서울특별시 서초구 서초대로 396 강남빌딩 8층','서울특별시 중구 세종대로 110 서울시청 별관 3층',
+         '서울특별시 송파구 법원로 128 문정법조타워 B동 1102호','경기도 성남시 분당구 정자일로 95 네이버 그린팩토리',
+         '서울특별시 강남구 역삼로 180 마루180 2층','경기도 수원시 팔달구 인계로 178 인계빌딩 4층'])[1 + g % 8],
+  (ARRAY['정문 경비실 옆 엘리베이터로 12층','지하 주차장 B2 화물 엘리베이터 이용','1층 안내데스크에 맡겨주세요',
+         '후문 쪽 출입구, 방문증 필요'])[1 + g % 4],
+  lpad((g % 100000)::text, 5, '0'),
+  (ARRAY['오전에는 총무팀 김과장에게 연락, 오후에는 대표번호로','월말 정산, 세금계산서 발행 요청','급한 서류 많음, 퀵 기사 지정 요청 있음',
+         ''])[1 + g % 4],
+  (ARRAY['부재 시 경비실 보관','도착 전 전화 요망','파손주의 물품 많음',''])[1 + g % 4],
+  (ARRAY['거래처 소개','인터넷 검색','기존 고객 추천'])[1 + g % 3],
+  (ARRAY['전자부품','법률서비스','의료','인쇄','무역','건설'])[1 + g % 6],
+  to_char(date '2020-01-01' + (g % 2500), 'YYYY-MM-DD'), to_char(date '2026-12-13' - (g % 700), 'YYYY-MM-DD'),
+  CASE WHEN g % 9 = 0 THEN '2008-01-01' ELSE to_char(date '2026-12-13' - (g % 700), 'YYYY-MM-DD') END,
+  (ARRAY['역삼동','삼성동','서초동','명동','문정동','정자동','삼평동','인계동'])[1 + g % 8],
+  (ARRAY['09010001','09010002','09020001','09030001','09040002','02010001','02010003','02020001'])[1 + g % 8],
+  (ARRAY['역삼동','삼성동','서초동','명동','문정동','정자동','삼평동','인계동'])[1 + g % 8],
+  37.4 + (g % 1000) / 5000.0, 127.0 + (g % 997) / 5000.0, lpad((g % 4)::text, 2, '0'), '02', '02',
+  CASE WHEN g % 11 = 0 THEN 5 ELSE 0 END, CASE WHEN g % 23 = 0 THEN '01' ELSE '00' END,
+  CASE WHEN b % 50 = 0 THEN 'G' || lpad(((b / 50) % 1000)::text, 3, '0') ELSE '' END,
+  CASE WHEN b % 50 = 0 THEN 100 + (b / 50) % 1000 ELSE 0 END, CASE WHEN b % 50 = 0 THEN 1 ELSE 0 END,
+  left(substr(nm, 2), 20), left(substr(nm, 3), 20), left(substr(nm, 4), 20), left(substr(nm, 5), 20),
+  left(substr(nm, 6), 20), left(substr(nm, 7), 20), left(substr(nm, 8), 20), left(substr(nm, 9), 20),
+  left(substr(nm, 10), 20), substr(part, 2), substr(part, 3), substr(part, 4), substr(part, 5), substr(name, 2),
+  (2000 + x / 10000) || lpad((x % 10000)::text, 4, '0'), lpad((x % 10000)::text, 4, '0'),
+  CASE WHEN hp = '' THEN '' ELSE (1000 + y / 10000) || lpad((y % 10000)::text, 4, '0') END,
+  CASE WHEN hp = '' THEN '' ELSE lpad((y % 10000)::text, 4, '0') END
+FROM p)SQL"),
+                                 {count, kCustomerBase});
+  if (!customers) return false;
+  // Extra phones: one of their own for every fifth customer, and the receptions.
+  const bool own = db.exec(QStringLiteral(R"SQL(
+INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_tel, f_cid_YN, f_tel_1, f_tel_2)
+SELECT f_grp_no, f_com_no, f_coms_no, f_cust_no, f_cust_nm,
+  '031-' || (200 + z / 10000) || '-' || lpad((z % 10000)::text, 4, '0'), '00',
+  (200 + z / 10000) || lpad((z % 10000)::text, 4, '0'), lpad((z % 10000)::text, 4, '0')
+FROM (SELECT c.*, ((c.f_cust_no - ?) * 7919 + 345678) % 8000000 AS z FROM q_customer c WHERE c.f_cust_no > ?) t
+WHERE (f_cust_no - ?) % 5 = 0)SQL"),
+                           {kCustomerBase, kCustomerBase, kCustomerBase});
+  const bool receptions = db.exec(QStringLiteral(R"SQL(
+INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_cust_nm, f_tel, f_cid_YN, f_tel_1, f_tel_2)
+SELECT o.f_grp_no, o.f_com_no, o.f_coms_no, o.f_cust_no, o.f_cust_nm, c.f_cust_tel, '00', c.f_cust_tel_1, c.f_cust_tel_2
+FROM q_customer c JOIN q_customer o ON o.f_cust_no = c.f_cust_no + 30
+WHERE c.f_cust_no > ? AND (c.f_cust_no - ? - 1) % 12 = 0)SQL"),
+                                  {kCustomerBase, kCustomerBase});
+  return own && receptions && db.exec(QStringLiteral("ANALYZE q_customer")) &&
+         db.exec(QStringLiteral("ANALYZE q_tel_h"));
+}
+
+// A caller: the switchboard of a block of 번개퀵서비스 whose number is also a reception's extra phone
+// (four customers listed), without a customer group; the line names the block's first customer.
+struct Caller {
+  QString phone;
+  int custNo = 0;
+};
+
+std::vector<Caller> PickCallers(TestDatabase &db, int customers, int wanted) {
+  std::vector<Caller> callers;
+  const int blocks = customers / 3;
+  for (int k = 0; k < wanted; ++k) {
+    int b = int(qint64(blocks - 12) * k / wanted);
+    while (b < blocks - 11 && !(b % 4 == 0 && b % 10 < 7 && b % 50 != 0)) ++b;
+    if (b >= blocks - 11) break;
+    const int custNo = kCustomerBase + 3 * b + 1;
+    callers.push_back(
+        {db.scalar(QStringLiteral("SELECT f_cust_tel FROM q_customer WHERE f_cust_no = ?"), {custNo}).toString(),
+         custNo});
+  }
+  return callers;
+}
+
+// The panel's statement as libpq runs it: "?" marks numbered, numbers typed, texts as they are.
+struct Statement {
+  QByteArray sql;
+  std::vector<QByteArray> texts;
+  std::vector<Oid> types;
+  std::vector<const char *> values;
+};
+
+Statement libpqStatement(const SqlStatement &f) {
+  Statement s;
+  const QByteArray in = f.sql.toUtf8();
+  char quote = 0;
+  int n = 0;
+  for (char c : in) {
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '?') {
+      s.sql += '$' + QByteArray::number(++n);
+      continue;
+    }
+    s.sql += c;
+  }
+  for (const QVariant &v : f.values) {
+    const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+    s.texts.push_back(v.toString().toUtf8());
+    s.types.push_back(number ? 20 : 0);
+  }
+  for (const QByteArray &t : s.texts) s.values.push_back(t.constData());
+  return s;
+}
+
+// What the reading of every value added up to: kept, so that the reading is not left out.
+volatile size_t g_touched = 0;
+
+// Reads every value of the statement's result; returns the rows read (-1 on error).
+int readWithLibpq(PGconn *pg, const Statement &s) {
+  PGresult *r =
+      PQexecParams(pg, s.sql.constData(), int(s.values.size()), s.types.data(), s.values.data(), nullptr, nullptr, 0);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+    std::fprintf(stderr, "libpq: %s\n", PQresultErrorMessage(r));
+    PQclear(r);
+    return -1;
+  }
+  const int rows = PQntuples(r);
+  const int fields = PQnfields(r);
+  size_t touched = 0;
+  for (int i = 0; i < rows; ++i)
+    for (int c = 0; c < fields; ++c) touched += PQgetlength(r, i, c) + (PQgetvalue(r, i, c)[0] != 0);
+  PQclear(r);
+  g_touched = g_touched + touched;
+  return rows;
+}
+
+// The statements traced while the SQL monitor is on, with when each was asked for.
+class StatementLog : public SqlTraceSink {
+ public:
+  struct Entry {
+    double atMs;
+    QString label;
+    QString sql;
+  };
+  QElapsedTimer since;
+  std::vector<Entry> entries;
+  // Statements traced from here on, timed from now.
+  void restart() {
+    entries.clear();
+    since.start();
+  }
+  // The statements of a timed call until it listed its customers.
+  void print(const char *call, double listedMs) const {
+    std::printf("  statements on the main thread until listed, %s (ms after the call line):", call);
+    for (const Entry &e : entries)
+      if (e.atMs <= listedMs) std::printf(" %s@%.1f", qPrintable(e.label), e.atMs);
+    std::printf("\n");
+  }
+  void AppendTraceLines(const QStringList &lines) override {
+    if (lines.size() >= 4) entries.push_back({msOf(since), lines[1].mid(13), lines[3]});
+  }
+};
+
+// Calls a function when a watched object receives a given event, before the object handles it.
+class EventSpy : public QObject {
+ public:
+  EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen) : type_(type), seen_(std::move(seen)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == type_) seen_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> seen_;
+};
+
+struct CallTimes {
+  double opened = -1;    // the call line handled: the window created, laid out and shown (not painted yet)
+  double shown = -1;     // the window shown and painted
+  double fired = -1;     // the panel's timer went off
+  double rowsIn = -1;    // the list's model took the rows
+  double listed = -1;    // the search's handler done (the first customer on the card) and the window painted
+  qint64 stall = 0;      // longest main-thread stretch until listed
+  double framesMs = -1;  // the frames built by the window's 300 ms timer
+  int rows = 0;
+  bool ok() const { return listed >= 0 && framesMs >= 0; }
+};
+
+// Runs the event loop until `done` or the time-out; true when done.
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 20000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
+}
+
+class CallBench {
+ public:
+  CallBench(TestDatabase &db, FakeCallHost &host) : db_(db), host_(host) {}
+
+  // Called inside the timed call when the panel's timer goes off: the panel's search request as
+  // it stands then (what the panel's search is about to bind).
+  std::function<void(const CustomerSearchRequest &)> onSearch;
+  // Called when the call line is handed over (the clock starts).
+  std::function<void()> onCallLine;
+
+  // One call: the received call stored as the caller-ID server stores it, then its line handed to
+  // the program as the caller-ID link hands it, timed until the customers are listed and the
+  // window's deferred frames are built. The window stays open.
+  CallTimes take(const Caller &c, QPointer<Tfrm_DRAV2_S2A> &window) {
+    CallTimes t;
+    const int row =
+        db_.scalar(QStringLiteral("INSERT INTO q_in_tel_hT (f_in_date, f_in_time, f_tel_no, f_com_no, f_coms_no)"
+                                  " VALUES (?, ?, ?, '1001', '100') RETURNING f_no"),
+                   {Clock::now().toString(QStringLiteral("yyyy-MM-dd")),
+                    Clock::now().toString(QStringLiteral("HH:mm:ss")), c.phone})
+            .toInt();
+    const QString line = QStringLiteral("C%1;1001;;;;%2;;0;%3;").arg(row).arg(c.phone).arg(c.custNo);
+    // A call comes at any moment: the panel's timer is a coarse one (it goes off up to 5 % early or
+    // late, to line up with other timers), so the calls are spread over a 100 ms stretch by a
+    // precise timer (the event loop here wakes up with the coarse timers around).
+    QTimer phase;
+    phase.setTimerType(Qt::PreciseTimer);
+    phase.setSingleShot(true);
+    phase.start((calls_++ * 37) % 100);
+    waitFor([&] { return !phase.isActive(); });
+    EventLoopGaps gaps(2);
+    QElapsedTimer clock;
+    clock.start();
+    if (onCallLine) onCallLine();
+    if (!ShowCallOrder(host_, line, 1)) return t;
+    t.opened = msOf(clock);
+    window = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
+    auto *panel = window ? dynamic_cast<Tframe_S2A2 *>(window->subFrame(2)) : nullptr;
+    if (!panel) return t;
+    // The window paints when the window system exposes it (offscreen: with the next events; on a
+    // display, at the server's answer); painted now if the exposure did not paint it. Counted are
+    // the paint's work and that answer, not a wait for the screen's next frame.
+    int paints = 0;
+    EventSpy painted(panel, QEvent::Paint, [&] { ++paints; });  // the panel covers the window
+    const bool exposed =
+        waitFor([&] { return !window || (window->windowHandle() && window->windowHandle()->isExposed()); }, 5000);
+    if (!window || !exposed) return t;
+    if (paints == 0) window->repaint();
+    t.shown = msOf(clock);
+
+    Tfrm_DRAV2_S2A *w = window;
+    EventSpy fired(panel->Timer1, QEvent::Timer, [&] {
+      if (t.fired >= 0) return;
+      t.fired = msOf(clock);
+      if (onSearch) {
+        CustomerSearchRequest r;
+        const TCallData &call = w->callData();
+        r.grpNo = call.GrpNo;
+        r.comNo = call.ComNo.str();
+        r.comsNo = call.ComsNo.str();
+        r.callerNo = call.CallerNo;
+        r.text1 = panel->Edit_Search1->text();
+        r.text2 = panel->Edit_Search2->text();
+        r.callerSearch = panel->FSearchUnchanged;
+        onSearch(r);
+      }
+    });
+    const QMetaObject::Connection rowsIn =
+        QObject::connect(&panel->list, &QAbstractItemModel::modelReset, [&] { t.rowsIn = msOf(clock); });
+    // Connected after the panel's own handler, so it runs once the handler is done.
+    const QMetaObject::Connection listed = QObject::connect(panel->Timer1, &QTimer::timeout, [&] {
+      w->repaint();
+      t.listed = msOf(clock);
+      t.stall = gaps.longest();
+      t.rows = int(panel->list.rows().size());
+    });
+    const bool searched = waitFor([&] { return t.listed >= 0; });
+    QObject::disconnect(rowsIn);
+    QObject::disconnect(listed);
+    if (!searched) {
+      t.listed = -1;
+      return t;
+    }
+
+    // The order frame and the side panel, built by the window's frame timer.
+    auto *frameTimer = w->findChild<QTimer *>(QStringLiteral("Timer_Frame_Set"));
+    double framesStart = -1;
+    EventSpy frames(frameTimer, QEvent::Timer, [&] {
+      if (framesStart < 0) framesStart = msOf(clock);
+    });
+    waitFor([&] { return w->subFrameCreated(1) && w->subFrameCreated(4); });
+    if (framesStart >= 0 && w->subFrameCreated(1)) t.framesMs = msOf(clock) - framesStart;
+    return t;
+  }
+
+ private:
+  TestDatabase &db_;
+  FakeCallHost &host_;
+  int calls_ = 0;
+};
+
+void closeWindows(std::vector<QPointer<Tfrm_DRAV2_S2A>> &windows) {
+  for (auto &w : windows)
+    if (w) w->close();
+  waitFor([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return std::all_of(windows.begin(), windows.end(), [](const QPointer<Tfrm_DRAV2_S2A> &w) { return w.isNull(); });
+  });
+  windows.clear();
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int customers = std::max(300, argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20000);
+  const int rounds = std::max(7, argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 9);
+  const int warmUp = 2;
+
+  // The order taker of 번개퀵서비스 logged in on a fresh database (the clock at 2026-12-14 09:30:05),
+  // the subsystems wired as the program wires them.
+  DemoSession session;
+  if (!session.ready()) {
+    std::fprintf(stderr, "no demo session (start the test database with scripts/db.sh start)\n");
+    return 1;
+  }
+  TestDatabase &tdb = session.tdb();
+  QTemporaryDir dir;
+  const QString conf = dir.filePath(QStringLiteral("program.conf"));
+  tdb.writeProfiles(conf);
+  WireSubsystems(Settings(conf));
+
+  DbTimeouts.readTimeout = 900;  // generating the customers takes its time
+  QElapsedTimer fill;
+  fill.start();
+  if (!FillCustomers(tdb, customers)) return 1;
+  DbTimeouts = TDbTimeouts{};
+  const int own =
+      tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_customer WHERE f_com_no = '1001' AND f_coms_no = '100'"))
+          .toInt();
+  const int phones = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_tel_h")).toInt();
+  std::printf("data: %d customers (%d of 번개퀵서비스), %d extra phones (%.1f s)\n", customers, own, phones,
+              fill.elapsed() / 1000.0);
+  const std::vector<Caller> callers = PickCallers(tdb, customers, 24);
+  if (callers.size() < 8) {
+    std::fprintf(stderr, "too few customers for the callers\n");
+    return 1;
+  }
+
+  FakeCallHost host;
+  host.owner.resize(1280, 800);
+  host.owner.show();
+  CallBench bench(tdb, host);
+  size_t next = 0;
+  auto nextCaller = [&]() -> const Caller & { return callers[next++ % callers.size()]; };
+
+  // The first call after the login, with what a process does only once (fonts, styles); and the
+  // statements the window runs on the main thread until the customers are listed, from the trace.
+  StatementLog log;
+  auto traced = [&](const std::function<void()> &call) {
+    SqlTraceSink *previousSink = SetSqlTraceSink(&log);
+    App().SqlMonitorOn = true;
+    bench.onCallLine = [&] { log.restart(); };
+    call();
+    bench.onCallLine = nullptr;
+    App().SqlMonitorOn = false;
+    SetSqlTraceSink(previousSink);
+  };
+  std::optional<CustomerSearchRequest> asked;
+  bench.onSearch = [&](const CustomerSearchRequest &r) { asked = r; };
+  std::vector<QPointer<Tfrm_DRAV2_S2A>> windows(1);
+  CallTimes first;
+  traced([&] { first = bench.take(nextCaller(), windows[0]); });
+  bench.onSearch = nullptr;
+  closeWindows(windows);
+  const StatementLog firstLog = log;
+  if (!first.ok() || !asked) {
+    std::fprintf(stderr, "the first call did not list its customers\n");
+    return 1;
+  }
+  const auto ran = std::find_if(log.entries.begin(), log.entries.end(),
+                                [&](const StatementLog::Entry &e) { return e.label == QLatin1String("ADOQuery_SUB"); });
+  if (ran == log.entries.end() || ran->sql != CustomerSearchSql(*asked, session.db().dialect()).sql) {
+    std::fprintf(stderr, "the statement built here is not the one the panel ran\n");
+    return 1;
+  }
+
+  const ConnectionTarget target = tdb.target();
+  const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                  .arg(target.server, target.port, target.catalog, target.user, target.password)
+                                  .toUtf8();
+  PGconn *pg = PQconnectdb(conninfo.constData());
+  if (PQstatus(pg) != CONNECTION_OK) {
+    std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
+    return 1;
+  }
+
+  // Rounds: libpq on the statement of the round's caller, a connection opened as each of the
+  // window's frames opens its own, a call alone and a call with two call windows open; in
+  // alternating order.
+  struct Figures {
+    std::vector<double> opened, shown, timer, rowsIn, afterTimer, listed, lessTimer, work, frames;
+    qint64 stall = 0;
+    int rows = 0;
+    void add(const CallTimes &c) {
+      opened.push_back(c.opened);
+      shown.push_back(c.shown);
+      timer.push_back(c.fired - c.opened);
+      rowsIn.push_back(c.rowsIn - c.fired);
+      afterTimer.push_back(c.listed - c.fired);
+      listed.push_back(c.listed);
+      lessTimer.push_back(c.listed - kDesignedWaitMs);
+      work.push_back(c.listed - (c.fired - c.opened));
+      frames.push_back(c.framesMs);
+      stall = std::max(stall, c.stall);
+      rows = c.rows;
+    }
+  };
+  Figures alone, withTwo;
+  CallTimes lastAlone;
+  std::vector<double> libpqMs, connectMs;
+  int libpqRows = 0;
+  for (int i = 0; i < warmUp + rounds; ++i) {
+    const bool counted = i >= warmUp;
+    const Caller &caller = nextCaller();
+    const Caller &third = nextCaller();
+    const Caller &openA = nextCaller();
+    const Caller &openB = nextCaller();
+    bool failed = false;
+    auto timeLibpq = [&] {
+      // What the panel asked for on the first call, with this round's caller.
+      CustomerSearchRequest r = *asked;
+      r.callerNo = r.text1 = caller.phone;
+      const Statement s = libpqStatement(CustomerSearchSql(r, session.db().dialect()));
+      QElapsedTimer t;
+      t.start();
+      libpqRows = readWithLibpq(pg, s);
+      if (counted) libpqMs.push_back(msOf(t));
+      failed |= libpqRows < 0;
+    };
+    auto timeConnect = [&] {
+      DbConnection c(QStringLiteral("DRAVDB_Sub1"));
+      QElapsedTimer t;
+      t.start();
+      failed |= !SetDBConnection(0, c);
+      if (counted) connectMs.push_back(msOf(t));
+    };
+    auto timeAlone = [&] {
+      std::vector<QPointer<Tfrm_DRAV2_S2A>> open(1);
+      CallTimes c;
+      // The last round's call also tells which statements it ran when.
+      if (i + 1 == warmUp + rounds)
+        traced([&] { lastAlone = c = bench.take(caller, open[0]); });
+      else
+        c = bench.take(caller, open[0]);
+      closeWindows(open);
+      failed |= !c.ok();
+      if (counted && c.ok()) alone.add(c);
+    };
+    auto timeWithTwo = [&] {
+      std::vector<QPointer<Tfrm_DRAV2_S2A>> open(3);
+      const CallTimes a = bench.take(openA, open[0]);
+      const CallTimes b = bench.take(openB, open[1]);
+      const CallTimes c = a.ok() && b.ok() ? bench.take(third, open[2]) : CallTimes{};
+      closeWindows(open);
+      failed |= !c.ok();
+      if (counted && c.ok()) withTwo.add(c);
+    };
+    if (i % 2) {
+      timeLibpq();
+      timeConnect();
+      timeAlone();
+      timeWithTwo();
+    } else {
+      timeWithTwo();
+      timeAlone();
+      timeConnect();
+      timeLibpq();
+    }
+    if (failed) {
+      std::fprintf(stderr, "round %d: a call did not list its customers\n", i + 1);
+      return 1;
+    }
+  }
+  PQfinish(pg);
+
+  std::printf("caller search: %d customers listed per call (libpq %d), %zu callers\n", alone.rows, libpqRows,
+              callers.size());
+  std::printf("first call after the login: shown %.1f ms, listed %.1f ms, stall %lld ms, frames %.1f ms\n", first.shown,
+              first.listed, first.stall, first.framesMs);
+  firstLog.print("first call", first.listed);
+  log.print("a call of the last round", lastAlone.listed);
+  auto line = [](const char *what, const std::vector<double> &a, const std::vector<double> &b) {
+    std::printf("%-42s %8.1f ms %8.1f ms\n", what, median(a), median(b));
+  };
+  std::printf("%-42s %11s %11s   (medians of %d)\n", "", "alone", "2 open", rounds);
+  std::printf("%-42s %8.2f ms\n", "(a) libpq caller search", median(libpqMs));
+  line("    call line handled (window shown)", alone.opened, withTwo.opened);
+  line("(b) call line -> window painted", alone.shown, withTwo.shown);
+  auto range = [](const std::vector<double> &v) {
+    if (v.empty()) return QByteArray();
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    return QByteArray::number(*lo, 'f', 0) + '-' + QByteArray::number(*hi, 'f', 0);
+  };
+  std::printf("%-42s %8.1f ms %8.1f ms   (%s, %s)\n", "    the panel's timer (designed 100 ms)", median(alone.timer),
+              median(withTwo.timer), range(alone.timer).constData(), range(withTwo.timer).constData());
+  line("    timer -> rows in the list", alone.rowsIn, withTwo.rowsIn);
+  line("    timer -> listed, card filled, painted", alone.afterTimer, withTwo.afterTimer);
+  line("(c) call line -> customer listed", alone.listed, withTwo.listed);
+  line("    (c) less the designed 100 ms", alone.lessTimer, withTwo.lessTimer);
+  line("    (c) less the timer's own wait", alone.work, withTwo.work);
+  std::printf("%-42s %8lld ms %8lld ms   (longest of the rounds)\n", "(d) longest main-thread stall", alone.stall,
+              withTwo.stall);
+  line("(e) frames built at 300 ms", alone.frames, withTwo.frames);
+  std::printf("%-42s %8.1f ms\n", "(f) one connection opened (profile 0)", median(connectMs));
+  std::printf("listed_less_timer_ms=%.1f listed_less_timer_2open_ms=%.1f ui_block_ms=%lld search_libpq_ms=%.2f\n",
+              median(alone.lessTimer), median(withTwo.lessTimer), std::max(alone.stall, withTwo.stall),
+              median(libpqMs));
+  return 0;
+}
