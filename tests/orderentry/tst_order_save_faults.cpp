@@ -2,118 +2,14 @@
 // lost after the server carried a statement out, connections cut, the server silent for a while):
 // every order reported saved is stored exactly once, every order reported unreachable is either
 // absent or found stored by the numbers it holds, and no save of a workstation's own order is
-// ever reported as changed by someone else.
-#include "core/clock.h"
-#include "core/db/outage.h"
-#include "core/db/profiles.h"
-#include "core/db/query.h"
-#include "core/orders/order_numbers.h"
-#include "orderentry/order_save.h"
-#include "support/fault_proxy.h"
+// ever reported as changed by someone else. The full-size run is bench/bench_save_faults.
+#include "support/save_faults.h"
 #include "support/test_db.h"
 
-#include <QElapsedTimer>
-#include <QRandomGenerator>
-#include <QThread>
 #include <QtTest>
-
-#include <atomic>
-#include <vector>
 
 using namespace drav;
 using namespace drav::test;
-
-namespace {
-
-struct Outcomes {
-  QList<int> posted;                 // new orders reported saved (their numbers)
-  QList<QPair<int, QString>> held;   // new orders reported unreachable: number, text
-  int unreachableWithoutNumbers = 0;  // never stored: no numbers were taken
-  int updates = 0;                   // updates of the workstation's own orders reported saved
-  int updatesUnknown = 0;            // updates reported unreachable or exhausted
-  int changed = 0;                   // updates reported changed: must stay 0
-  int refused = 0;
-  qint64 longestMs = 0;
-};
-
-OrderRecord blankOrder(DbConnection &c) {
-  OrderRecord r;
-  DbQuery q(c, QStringLiteral("test"));
-  for (int tries = 0; tries < 20 && r.count() == 0; ++tries)
-    if (q.exec(QStringLiteral("SELECT * FROM q_process_h WHERE f_no = -1")))
-      for (const QString &n : q.fieldNames()) r.setValue(n, QVariant());
-  r.setValue(QStringLiteral("f_no"), 0);
-  r.setValue(QStringLiteral("f_icom_no"), QStringLiteral("1001"));
-  r.setValue(QStringLiteral("f_icoms_no"), QStringLiteral("100"));
-  r.setValue(QStringLiteral("f_in_date"), QStringLiteral("2026-12-15"));
-  return r;
-}
-
-// One workstation: `saves` new orders, and after every third an update of its last saved order.
-void workstation(int ws, int saves, const ConnectionTarget &target, Outcomes &out) {
-  DbConnection c(QStringLiteral("ws%1").arg(ws));
-  c.configure(0, target);
-  OrderRecord last;
-  QString lastDate, lastTime;
-  for (int k = 0; k < saves; ++k) {
-    OrderRecord r = blankOrder(c);
-    if (r.count() == 0) continue;  // the columns could not be read in twenty tries
-    const QString text = QStringLiteral("ws%1-%2").arg(ws).arg(k);
-    r.setValue(QStringLiteral("f_etc"), text);
-    r.setValue(QStringLiteral("f_last_date"), QStringLiteral("2026-12-15"));
-    r.setValue(QStringLiteral("f_last_time"), QStringLiteral("%1:%2:00").arg(ws, 2, 10, QLatin1Char('0')).arg(k % 60, 2, 10, QLatin1Char('0')));
-    PostInput in;
-    in.comNo = QStringLiteral("1001");
-    in.comsNo = QStringLiteral("100");
-    in.numbers.todayNo = [&c](const QString &com, const QString &coms) { return GetTodayOrderNo(c, com, coms); };
-    in.numbers.nextNo = [&c] { return GetNextOrderNo(c); };
-    QElapsedTimer t;
-    t.start();
-    PostResult result = PostOrder(c, r, in);
-    // Pressed again after an unknown outcome, as the window lets the operator do.
-    if (result == PostResult::Unreachable && r.toInt(QStringLiteral("f_no")) > 0) {
-      in.heldNumbers = true;
-      result = PostOrder(c, r, in);
-    }
-    out.longestMs = std::max(out.longestMs, t.elapsed());
-    const int no = r.toInt(QStringLiteral("f_no"));
-    if (result == PostResult::Posted) {
-      out.posted << no;
-      last = r;
-      lastDate = r.str(QStringLiteral("f_last_date"));
-      lastTime = r.str(QStringLiteral("f_last_time"));
-    } else if (result == PostResult::Refused) {
-      ++out.refused;
-    } else if (no > 0) {
-      out.held << qMakePair(no, text);
-    } else {
-      ++out.unreachableWithoutNumbers;
-    }
-    if (k % 3 != 2 || last.count() == 0) continue;
-    // The workstation's own last order, changed with a stamp of its own.
-    last.setValue(QStringLiteral("f_etc2"), QStringLiteral("upd%1").arg(k));
-    last.setValue(QStringLiteral("f_last_time"), QStringLiteral("%1:%2:30").arg(ws, 2, 10, QLatin1Char('0')).arg(k % 60, 2, 10, QLatin1Char('0')));
-    PostInput up;
-    up.comNo = in.comNo;
-    up.comsNo = in.comsNo;
-    up.loadedDate = lastDate;
-    up.loadedTime = lastTime;
-    t.restart();
-    const PostResult u = PostOrder(c, last, up);
-    out.longestMs = std::max(out.longestMs, t.elapsed());
-    if (u == PostResult::Posted) {
-      ++out.updates;
-      lastTime = last.str(QStringLiteral("f_last_time"));
-    } else if (u == PostResult::Changed) {
-      ++out.changed;
-    } else {
-      ++out.updatesUnknown;
-      last = OrderRecord();  // its stamp is unknown now: the next update takes the next order
-    }
-  }
-}
-
-}  // namespace
 
 class TstOrderSaveFaults : public QObject {
   Q_OBJECT
@@ -122,87 +18,20 @@ class TstOrderSaveFaults : public QObject {
   void randomFaults() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    const TDbTimeouts saved = DbTimeouts;
-    DbTimeouts.connectTimeout = 1;
-    DbTimeouts.readTimeout = 1;
-    FaultProxy proxy(TestServer());
-    const ConnectionTarget target = proxy.target(tdb.target());
     constexpr int kWorkstations = 4;
     constexpr int kSaves = 120;
-    std::vector<Outcomes> outcomes(kWorkstations);
-    std::atomic<int> running{kWorkstations};
-    QList<QThread *> threads;
-    for (int ws = 0; ws < kWorkstations; ++ws) {
-      threads << QThread::create([ws, &target, &outcomes, &running] {
-        workstation(ws, kSaves, target, outcomes[ws]);
-        --running;
-      });
-      threads.last()->start();
-    }
-    // The faults, from a fixed seed: mostly lost replies of the save's statements, sometimes every
-    // connection cut, now and then a short silence.
-    QRandomGenerator rng(20261215);
-    const QStringList statements = {QStringLiteral("INSERT INTO q_process_h"), QStringLiteral("UPDATE q_process_h"),
-                                    QStringLiteral("FROM q_process_h WHERE f_no = \\$1"),
-                                    QStringLiteral("SELECT f_last_date, f_last_time")};
-    int faults = 0;
-    while (running > 0) {
-      QThread::msleep(10 + rng.bounded(40));
-      const int pick = int(rng.bounded(100));
-      if (pick < 70) {
-        proxy.dropReply(statements[int(rng.bounded(statements.size()))], 1, rng.bounded(3) == 0 ? 1 : 0);
-      } else if (pick < 90) {
-        proxy.closeAll();
-      } else if (pick < 93) {
-        proxy.setSilent(true);
-        QThread::msleep(300);
-        proxy.setSilent(false);
-      } else {
-        continue;
-      }
-      ++faults;
-    }
-    for (QThread *t : threads) {
-      t->wait();
-      delete t;
-    }
-    proxy.setSilent(false);
-    DbTimeouts = saved;
-
-    Outcomes all;
-    for (const Outcomes &o : outcomes) {
-      all.posted << o.posted;
-      all.held << o.held;
-      all.unreachableWithoutNumbers += o.unreachableWithoutNumbers;
-      all.updates += o.updates;
-      all.updatesUnknown += o.updatesUnknown;
-      all.changed += o.changed;
-      all.refused += o.refused;
-      all.longestMs = std::max(all.longestMs, o.longestMs);
-    }
-    // Every order reported saved is stored exactly once; no text stored twice.
-    for (int no : all.posted)
-      QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h WHERE f_no = ?"), {no}).toInt(), 1);
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT f_etc FROM q_process_h WHERE f_etc LIKE 'ws%' "
-                                       "GROUP BY f_etc HAVING COUNT(*) > 1) d"))
-                 .toInt(),
-             0);
-    // An order reported unreachable is absent, or stored under its numbers (found by them).
-    int storedAfterAll = 0;
-    for (const auto &[no, text] : all.held) {
-      const QVariant stored = tdb.scalar(QStringLiteral("SELECT f_etc FROM q_process_h WHERE f_no = ?"), {no});
-      if (stored.isValid() && !stored.isNull()) {
-        QCOMPARE(stored.toString(), text);
-        ++storedAfterAll;
-      }
-    }
-    QCOMPARE(all.changed, 0);
-    QCOMPARE(all.refused, 0);
+    const SaveFaultOutcomes o = RunSaveFaults(tdb, kWorkstations, kSaves, 20261215);
+    const SaveFaultCheck c = CheckSaveFaults(tdb, o);
     qInfo("%d workstations x %d saves, %d faults: %lld saved, %lld unreachable with numbers (%d stored after all), "
-          "%d without numbers, %d updates saved, %d unknown, 0 false changes; longest save %lld ms",
-          kWorkstations, kSaves, faults, qint64(all.posted.size()), qint64(all.held.size()), storedAfterAll,
-          all.unreachableWithoutNumbers, all.updates, all.updatesUnknown, all.longestMs);
-    QVERIFY(all.posted.size() > kWorkstations * kSaves / 2);
+          "%d without numbers, %d updates saved, %d unknown; longest save %lld ms",
+          kWorkstations, kSaves, o.faults, qint64(o.posted.size()), qint64(o.held.size()), c.storedAfterAll,
+          o.unreachableWithoutNumbers, o.updates, o.updatesUnknown, o.longestMs);
+    QCOMPARE(c.missing, 0);
+    QCOMPARE(c.duplicated, 0);
+    QCOMPARE(c.wrongRow, 0);
+    QCOMPARE(o.changed, 0);
+    QCOMPARE(o.refused, 0);
+    QVERIFY(o.posted.size() > kWorkstations * kSaves / 2);
   }
 };
 

@@ -1,0 +1,40 @@
+// The order save under random faults at full size: workstations saving orders at once through a
+// proxy that loses replies after the server carried a statement out, cuts every connection and
+// goes silent now and then. Prints what the workstations were told and what the database holds:
+// orders lost or duplicated, unreachable ones stored after all, false "changed", the longest save.
+// Usage: bench_save_faults [workstations=16] [saves=600] [seed=20261215]
+#include "support/save_faults.h"
+#include "support/test_db.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+using namespace drav::test;
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const int workstations = args.size() > 1 ? args[1].toInt() : 16;
+  const int saves = args.size() > 2 ? args[2].toInt() : 600;
+  const quint32 seed = args.size() > 3 ? args[3].toUInt() : 20261215u;
+  TestDatabase tdb;
+  if (!tdb.isValid()) {
+    std::fprintf(stderr, "bench_save_faults: no test database (scripts/db.sh start && scripts/db.sh template)\n");
+    return 1;
+  }
+  QElapsedTimer t;
+  t.start();
+  const SaveFaultOutcomes o = RunSaveFaults(tdb, workstations, saves, seed);
+  const SaveFaultCheck c = CheckSaveFaults(tdb, o);
+  const int total = workstations * saves;
+  std::printf("%d workstations x %d saves (%d new orders, %d updates tried) in %.1f s, %d faults\n", workstations,
+              saves, total, o.updates + o.updatesUnknown + o.changed, t.elapsed() / 1000.0, o.faults);
+  std::printf("saved %lld; unreachable with numbers %lld (stored after all %d); without numbers %d; refused %d\n",
+              qint64(o.posted.size()), qint64(o.held.size()), c.storedAfterAll, o.unreachableWithoutNumbers, o.refused);
+  std::printf("updates saved %d, unknown %d, reported changed %d\n", o.updates, o.updatesUnknown, o.changed);
+  std::printf("lost %d, duplicated %d, held number with another order %d; longest save %lld ms\n", c.missing,
+              c.duplicated, c.wrongRow, o.longestMs);
+  return c.missing == 0 && c.duplicated == 0 && c.wrongRow == 0 && o.changed == 0 ? 0 : 2;
+}
