@@ -26,7 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include <libpq-fe.h>
+#include "bench_libpq.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,75 +38,15 @@ using namespace drav::test;
 
 namespace {
 
-constexpr char kDay[] = "2026-12-01";
+using namespace drav::bench;
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  if (v.empty()) return 0;
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+constexpr char kDay[] = "2026-12-01";
 
 qint64 residentBytes() {
   QFile f(QStringLiteral("/proc/self/statm"));
   if (!f.open(QIODevice::ReadOnly)) return 0;
   const QList<QByteArray> parts = f.readAll().split(' ');
   return parts.size() > 1 ? parts[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
-// The board's statement as libpq runs it: "?" marks numbered, numbers typed, texts as they are.
-struct Statement {
-  QByteArray sql;
-  std::vector<QByteArray> texts;
-  std::vector<Oid> types;
-  std::vector<const char *> values;
-};
-
-Statement libpqStatement(const SqlFragment &f) {
-  Statement s;
-  const QByteArray in = f.sql.toUtf8();
-  char quote = 0;
-  int n = 0;
-  for (char c : in) {
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == '?') {
-      s.sql += '$' + QByteArray::number(++n);
-      continue;
-    }
-    s.sql += c;
-  }
-  for (const QVariant &v : f.values) {
-    const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-    s.texts.push_back(v.toString().toUtf8());
-    s.types.push_back(number ? 20 : 0);
-  }
-  for (const QByteArray &t : s.texts) s.values.push_back(t.constData());
-  return s;
-}
-
-// What the reading of every value added up to: kept, so that the reading is not left out.
-volatile size_t g_touched = 0;
-
-// Reads every value of the statement's result; returns the rows read (-1 on error).
-int readWithLibpq(PGconn *pg, const Statement &s) {
-  PGresult *r = PQexecParams(pg, s.sql.constData(), int(s.values.size()), s.types.data(), s.values.data(), nullptr,
-                             nullptr, 0);
-  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-    std::fprintf(stderr, "libpq: %s\n", PQresultErrorMessage(r));
-    PQclear(r);
-    return -1;
-  }
-  const int rows = PQntuples(r);
-  const int fields = PQnfields(r);
-  size_t touched = 0;
-  for (int i = 0; i < rows; ++i)
-    for (int c = 0; c < fields; ++c) touched += PQgetlength(r, i, c) + (PQgetvalue(r, i, c)[0] != 0);
-  PQclear(r);
-  g_touched = g_touched + touched;
-  return rows;
-
 }
 
 BoardRequest dayRequest(int rowLimit) {
@@ -209,7 +149,7 @@ int main(int argc, char *argv[]) {
     asRun.buttons = panel.buttons().on;
     const BoardRefresh probe = RefreshOrderBoard(main, archive, asRun, panel.model().selectList(main.dialect()),
                                                  [](const ResultRow &, int) {});
-    return libpqStatement(probe.statements[0]);
+    return libpqStatement(probe.statements[0].sql, probe.statements[0].values);
   };
   const Statement fullStatement = statementOf(full);
   const Statement limitedStatement = statementOf(limited);

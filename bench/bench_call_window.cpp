@@ -40,7 +40,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <libpq-fe.h>
+#include "bench_libpq.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,14 +53,10 @@ using namespace drav::test;
 
 namespace {
 
+using namespace drav::bench;
+
 constexpr int kCustomerBase = 100000;    // generated customers are 100001 on (the demo's are 10001 ..)
 constexpr double kDesignedWaitMs = 100;  // the customer panel's timer before the caller search
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  if (v.empty()) return 0;
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
 
 double msOf(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
@@ -172,60 +168,6 @@ std::vector<Caller> PickCallers(TestDatabase &db, int customers, int wanted) {
   return callers;
 }
 
-// The panel's statement as libpq runs it: "?" marks numbered, numbers typed, texts as they are.
-struct Statement {
-  QByteArray sql;
-  std::vector<QByteArray> texts;
-  std::vector<Oid> types;
-  std::vector<const char *> values;
-};
-
-Statement libpqStatement(const SqlStatement &f) {
-  Statement s;
-  const QByteArray in = f.sql.toUtf8();
-  char quote = 0;
-  int n = 0;
-  for (char c : in) {
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == '?') {
-      s.sql += '$' + QByteArray::number(++n);
-      continue;
-    }
-    s.sql += c;
-  }
-  for (const QVariant &v : f.values) {
-    const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-    s.texts.push_back(v.toString().toUtf8());
-    s.types.push_back(number ? 20 : 0);
-  }
-  for (const QByteArray &t : s.texts) s.values.push_back(t.constData());
-  return s;
-}
-
-// What the reading of every value added up to: kept, so that the reading is not left out.
-volatile size_t g_touched = 0;
-
-// Reads every value of the statement's result; returns the rows read (-1 on error).
-int readWithLibpq(PGconn *pg, const Statement &s) {
-  PGresult *r =
-      PQexecParams(pg, s.sql.constData(), int(s.values.size()), s.types.data(), s.values.data(), nullptr, nullptr, 0);
-  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-    std::fprintf(stderr, "libpq: %s\n", PQresultErrorMessage(r));
-    PQclear(r);
-    return -1;
-  }
-  const int rows = PQntuples(r);
-  const int fields = PQnfields(r);
-  size_t touched = 0;
-  for (int i = 0; i < rows; ++i)
-    for (int c = 0; c < fields; ++c) touched += PQgetlength(r, i, c) + (PQgetvalue(r, i, c)[0] != 0);
-  PQclear(r);
-  g_touched = g_touched + touched;
-  return rows;
-}
 
 // The statements traced while the SQL monitor is on, with when each was asked for.
 class StatementLog : public SqlTraceSink {
@@ -527,7 +469,8 @@ int main(int argc, char *argv[]) {
       // What the panel asked for on the first call, with this round's caller.
       CustomerSearchRequest r = *asked;
       r.callerNo = r.text1 = caller.phone;
-      const Statement s = libpqStatement(CustomerSearchSql(r, session.db().dialect()));
+      const SqlStatement search = CustomerSearchSql(r, session.db().dialect());
+      const Statement s = libpqStatement(search.sql, search.values);
       QElapsedTimer t;
       t.start();
       libpqRows = readWithLibpq(pg, s);
