@@ -71,6 +71,20 @@ class TstOrderSave : public QObject {
   QString row(int no, const char *cols) {
     return fx_.tdb->scalar(QString("SELECT CONCAT_WS('|', %1) FROM q_process_h WHERE f_no = ?").arg(cols), {no}).toString();
   }
+  // The seeded waiting order as opened for a change: its row, and its stamp as the save's guard.
+  OrderRecord openWaiting(PostInput &in) {
+    OrderRecord r;
+    DbQuery q(fx_.tdb->db(), "test");
+    if (!q.exec("SELECT * FROM q_process_h WHERE f_no = ?", {kWaiting}) || !q.next()) return r;
+    const QVariantMap opened = q.row();
+    for (auto it = opened.begin(); it != opened.end(); ++it) r.setValue(it.key(), it.value());
+    in.comNo = "1001";
+    in.comsNo = "100";
+    in.loadedDate = r.str("f_last_date").trimmed();
+    in.loadedTime = r.str("f_last_time").trimmed();
+    return r;
+  }
+
   QStringList shown() {
     QStringList out;
     for (const PromptRecord &p : fx_.prompts->prompts().shown) out << p.text;
@@ -608,16 +622,9 @@ class TstOrderSave : public QObject {
     FaultProxy proxy(TestServer());
     DbConnection c("through proxy");
     c.configure(0, proxy.target(fx_.tdb->target()));
-    DbQuery q(fx_.tdb->db(), "test");
-    QVERIFY(q.exec("SELECT * FROM q_process_h WHERE f_no = ?", {kWaiting}) && q.next());
-    OrderRecord r;
-    const QVariantMap opened = q.row();
-    for (auto it = opened.begin(); it != opened.end(); ++it) r.setValue(it.key(), it.value());
     PostInput in;
-    in.comNo = "1001";
-    in.comsNo = "100";
-    in.loadedDate = r.str("f_last_date").trimmed();
-    in.loadedTime = r.str("f_last_time").trimmed();
+    OrderRecord r = openWaiting(in);
+    QVERIFY(r.count() > 0);
     r.setValue("f_etc", "내 변경");
     r.setValue("f_last_date", Clock::todayText());
     r.setValue("f_last_time", "09:30:05");
@@ -709,16 +716,9 @@ class TstOrderSave : public QObject {
     DbTimeouts.readTimeout = 1;
     DbConnection c("slow");
     QVERIFY(SetDBConnection(0, c));
-    DbQuery q(fx_.tdb->db(), "test");
-    QVERIFY(q.exec("SELECT * FROM q_process_h WHERE f_no = ?", {kWaiting}) && q.next());
-    OrderRecord r;
-    const QVariantMap opened = q.row();
-    for (auto it = opened.begin(); it != opened.end(); ++it) r.setValue(it.key(), it.value());
     PostInput in;
-    in.comNo = "1001";
-    in.comsNo = "100";
-    in.loadedDate = r.str("f_last_date").trimmed();
-    in.loadedTime = r.str("f_last_time").trimmed();
+    OrderRecord r = openWaiting(in);
+    QVERIFY(r.count() > 0);
     r.setValue("f_etc", "늦은 저장");
     r.setValue("f_last_date", Clock::todayText());
     r.setValue("f_last_time", "09:40:05");
