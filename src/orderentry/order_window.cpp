@@ -113,7 +113,7 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
 
   // Entering the orderer, start or arrival fields of the order frame points the customer panel's
   // choice at that block.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
     if (!frame1_ || !now) return;
     if (now == frame1_->Edit_Main) {
       if (customerPanel_) customerPanel_->SetTarget(1);
@@ -129,7 +129,12 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   if (owner) setWindowIcon(owner->windowIcon());
 }
 
-Tfrm_DRAV2_S2A::~Tfrm_DRAV2_S2A() { --openWindows; }
+Tfrm_DRAV2_S2A::~Tfrm_DRAV2_S2A() {
+  // The frames go after this body, and a focused edit among them moves the focus as it goes: the
+  // window no longer follows the focus by then.
+  disconnect(focusWatch_);
+  --openWindows;
+}
 
 DbConnection &Tfrm_DRAV2_S2A::funcConnection() { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Sub1; }
 

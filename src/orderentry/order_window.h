@@ -141,6 +141,7 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void keyPressEvent(QKeyEvent *event) override;
 
  private:
+  QMetaObject::Connection focusWatch_;  // the application's focus changes, followed while the window lives
   DbConnection &funcConnection();
   void Timer_CallstarTimer();
   void Timer_Frame_SetTimer();
