@@ -3,6 +3,7 @@
 // written back), the three contact blocks in the quick and the freight layout, the option and
 // amount areas and the two action bars. Widgets carry their member names as object names.
 #include "core/db/connection.h"
+#include "core/db/write_action.h"
 #include "core/types/records.h"
 #include "orderentry/order_distance.h"
 #include "orderentry/order_edits.h"
@@ -83,8 +84,11 @@ class OrderFramePanels {
   // Up in an area edit: the window's address-code popup hidden.
   virtual void HideAreaPopup(Tframe_S2A1 &frame) = 0;
   // Stores a customer card (a new one without f_cust_no) in the customer register; the number
-  // stored, 0 when the save failed.
-  virtual int SaveCustomerCard(OrderRecord &card) = 0;
+  // stored, 0 when the save failed, with how the save ended in `outcome`. `kept` carries the number
+  // a new card was saved under by an earlier press whose outcome was unknown: the new card is saved
+  // under it again (its row may already be stored), so that pressing again registers one customer.
+  // The save sets it again when its own outcome is unknown and clears it otherwise.
+  virtual int SaveCustomerCard(OrderRecord &card, int &kept, WriteOutcome &outcome) = 0;
 };
 // The order panels in use (nullptr: none).
 OrderFramePanels *FramePanels();
@@ -597,6 +601,14 @@ class Tframe_S2A1 : public QWidget {
   int painting_ = 0;
   // The pop-up of the tonnage list (its closing without a choice gives "화물" its place back).
   QWidget *tonnagePopup_ = nullptr;
+  // The number of a new customer of each block (0 orderer, 1 start, 2 arrival) whose "고객저장"
+  // ended with the outcome unknown: kept until a save under it is known, so that pressing again
+  // never registers the customer a second time.
+  int keptCustNo_[3] = {};
+  // Stores the card of a block through the order panels; the number stored, 0 when not. The
+  // operator is told when it was not: the connection-failure box when the database did not
+  // answer, else "고객 등록에 실패 했습니다.".
+  int saveBlockCustomer(int block, OrderRecord &card);
 };
 
 // The customer card of the start (1) or arrival (2) block: the block's own customer number

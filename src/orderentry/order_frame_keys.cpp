@@ -26,6 +26,7 @@
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <cmath>
@@ -586,6 +587,20 @@ OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) 
   return card;
 }
 
+int Tframe_S2A1::saveBlockCustomer(int block, OrderRecord &card) {
+  // An update keeps the customer's own number; only a new card is saved under a kept one.
+  int none = 0;
+  int &kept = card.toInt(QStringLiteral("f_cust_no")) < 1 ? keptCustNo_[block] : none;
+  WriteOutcome outcome = WriteOutcome::NotApplied;
+  const int saved = FramePanels() ? FramePanels()->SaveCustomerCard(card, kept, outcome) : 0;
+  if (saved >= 1) return saved;
+  if (outcome == WriteOutcome::Unreachable)
+    ShowDbConnectFailure();  // the database does not answer; the customer may be stored under the kept number
+  else
+    ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
+  return 0;
+}
+
 void Tframe_S2A1::FlatButton37Click() {
   if (!session_.RowOpen) return;
   OrderRecord &r = session_.order;
@@ -603,11 +618,8 @@ void Tframe_S2A1::FlatButton37Click() {
   }
   OrderRecord card = OrdererCustomerCard(r, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
   const bool isNew = card.toInt(QStringLiteral("f_cust_no")) < 1;
-  const int saved = FramePanels() ? FramePanels()->SaveCustomerCard(card) : 0;
-  if (saved < 1) {
-    ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
-    return;
-  }
+  const int saved = saveBlockCustomer(0, card);
+  if (saved < 1) return;
   if (isNew) {
     r.setValue(QStringLiteral("f_cust_no"), saved);
     r.setValue(QStringLiteral("f_cust_ID"), QString::number(saved));
@@ -634,11 +646,8 @@ void Tframe_S2A1::FlatButton41Click(int block) {
   // The orderer's own customer is kept by the orderer's save, not by a block's.
   if (own >= 1 && own == orderer) return;
   OrderRecord card = BlockCustomerCard(r, block, Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
-  const int saved = FramePanels() ? FramePanels()->SaveCustomerCard(card) : 0;
-  if (saved < 1) {
-    ShowInfo(QStringLiteral("고객 등록에 실패 했습니다."));
-    return;
-  }
+  const int saved = saveBlockCustomer(block, card);
+  if (saved < 1) return;
   if (own < 1) r.setValue(p + QStringLiteral("no"), saved);
   blockEdit(pan_ACPT3xx->isHidden() ? 1 : 0, 2, 6)->setFocus();
 }

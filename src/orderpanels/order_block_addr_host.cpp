@@ -179,10 +179,13 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
   frame.UpdatePlaceholders();
 }
 
-int SaveOrderBlockCustomer(OrderRecord &card) {
+int SaveOrderBlockCustomer(OrderRecord &card, int &kept, WriteOutcome &outcome) {
+  outcome = WriteOutcome::NotApplied;
   if (!App().DRAV2_m_DM) return 0;
   PrepareCustomerForSave(card, CardSmsTicks{});
-  if (card.toInt(QStringLiteral("f_cust_no")) >= 1) {
+  const QString password = PanelEnv().defaultPassword(card.str(QStringLiteral("f_com_no")));
+  const bool newCustomer = card.toInt(QStringLiteral("f_cust_no")) < 1;
+  if (!newCustomer) {
     // An update from a block changes the block's columns and search keys only: the customer's
     // message settings stay as the register has them.
     OrderRecord update;
@@ -192,9 +195,17 @@ int SaveOrderBlockCustomer(OrderRecord &card) {
           c.compare(QLatin1String("f_e_cust_sms"), Qt::CaseInsensitive) != 0)
         update.setValue(c, card.value(c));
     card = update;
+  } else if (kept >= 1) {
+    // An earlier press may have stored this customer under the number kept from it: the card is
+    // saved under that number again (its row written over when it is there), not under a new one.
+    card.setValue(QStringLiteral("f_cust_no"), kept);
+    card.setValue(QStringLiteral("f_cust_ID"), QString::number(kept));
+    card.setValue(QStringLiteral("f_cust_PW"), password);
   }
-  const CustomerSaveOutcome o =
-      SaveCustomer(App().DRAV2_m_DM->DRAVDB_Func, card, PanelEnv().defaultPassword(card.str(QStringLiteral("f_com_no"))));
+  const CustomerSaveOutcome o = SaveCustomer(App().DRAV2_m_DM->DRAVDB_Func, card, password, newCustomer);
+  outcome = o.outcome;
+  if (newCustomer)
+    kept = o.outcome == WriteOutcome::Unreachable ? card.toInt(QStringLiteral("f_cust_no")) : 0;
   return o.saved ? o.custNo : 0;
 }
 
@@ -209,7 +220,9 @@ class OrderPanelsOfFrame : public OrderFramePanels {
     auto *popup = frame.Host ? qobject_cast<Tframe_SelectAddrCD *>(frame.Host->SelectAddrCD) : nullptr;
     if (popup && popup->pan_ADD) popup->pan_ADD->hide();
   }
-  int SaveCustomerCard(OrderRecord &card) override { return SaveOrderBlockCustomer(card); }
+  int SaveCustomerCard(OrderRecord &card, int &kept, WriteOutcome &outcome) override {
+    return SaveOrderBlockCustomer(card, kept, outcome);
+  }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // order row, then the frame refreshes its placeholders, frequent places, fee and totals.
 #include "orderpanels/addr_code_host.h"
 
+#include "core/db/write_action.h"
 #include "orderentry/order_record.h"
 
 #include <QStringList>
@@ -53,8 +54,10 @@ Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window);
 void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &text);
 
 // A customer card made from an order block, stored in the register with its search keys (the
-// frame's SaveCustomerCard); the number stored, 0 on failure.
-int SaveOrderBlockCustomer(OrderRecord &card);
+// frame's SaveCustomerCard): a new card under the number `kept` from an earlier save whose outcome
+// was unknown, else under a number drawn for it; `kept` then holds the card's number while this
+// save's outcome is unknown, 0 otherwise. The number stored, 0 on failure (`outcome` tells how).
+int SaveOrderBlockCustomer(OrderRecord &card, int &kept, WriteOutcome &outcome);
 
 // Installs what the order panels do for the order frame (OrderFramePanels): the area search, the
 // address-code popup hidden, a block's customer card stored.

@@ -257,6 +257,75 @@ class TstOrderPass : public QObject {
              1);
   }
 
+  // The pass by area and the forced transfer under each fault: the order handed over once with its
+  // one history row, or neither, and reported as it is (neither sends a pass signal). A slow server
+  // is left to the hand-over request's table: the three share how a hand-over is written.
+  void handOverUnderFaults_data() {
+    QTest::addColumn<bool>("byArea");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("stored");  // history rows of the hand-over (the order handed over with them)
+    QTest::addColumn<int>("outcome");
+    const int applied = int(WriteOutcome::Applied), unreachable = int(WriteOutcome::Unreachable);
+    const struct {
+      const char *name;
+      WriteFault fault;
+      int stored, outcome;
+    } faults[] = {
+        {"no fault", WriteFault::None, 1, applied},
+        {"update reply lost", WriteFault::StatementReplyLost, 1, applied},
+        {"commit reply lost", WriteFault::CommitReplyLost, 1, applied},
+        {"commit reply lost, no reconnect", WriteFault::CommitReplyLostNoReconnect, 1, unreachable},
+        {"killed backend", WriteFault::KilledBackend, 1, applied},
+        {"silent server", WriteFault::Silent, 0, unreachable},
+    };
+    for (const bool byArea : {true, false})
+      for (const auto &f : faults)
+        QTest::addRow("%s: %s", byArea ? "by area" : "transfer", f.name)
+            << byArea << int(f.fault) << f.stored << f.outcome;
+  }
+  void handOverUnderFaults() {
+    QFETCH(bool, byArea);
+    QFETCH(int, fault);
+    QFETCH(int, stored);
+    QFETCH(int, outcome);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seedOrder(tdb, QStringLiteral("00")));
+    const WriteFault f = WriteFault(fault);
+    FaultTimeouts timeouts(f);
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb.target()));
+    QVERIFY(ArmWriteFault(f, proxy, tdb, QStringLiteral("UPDATE q_process_h"), QStringLiteral("q_process_h"),
+                          QStringLiteral("UPDATE"), QStringLiteral("q_order_history")));
+    WriteResult result;
+    AreaPass pass;
+    QElapsedTimer t;
+    t.start();
+    const bool handed =
+        byArea ? OrderPassByArea(c, kOrder, QStringLiteral("09010"), QStringLiteral("01"), QString(), pass, false,
+                                 &result)
+               : TransferOrder(c, QString::number(kOrder), QStringLiteral("1"), QStringLiteral("3001"),
+                               QStringLiteral("100"), QStringLiteral("다온퀵"), QStringLiteral("00"), QString(),
+                               &result);
+    const qint64 took = t.elapsed();
+    proxy.setSilent(false);
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(handed, outcome == int(WriteOutcome::Applied));
+    if (byArea) QCOMPARE(pass.message, handed ? QString() : ErrorMessage(9, false));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ? AND f_etc = ?"),
+                        {kOrder, byArea ? QStringLiteral("오더패스") : QStringLiteral("-")})
+                 .toInt(),
+             stored);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history")).toInt(), stored);
+    const QVariantMap row = orderRow(tdb);
+    QCOMPARE(field(row, "f_kcom_no"), stored ? QStringLiteral("3001") : QString());
+    QCOMPARE(field(row, "f_last_time"), stored ? QStringLiteral("09:30:05") : QStringLiteral("09:00:00"));
+    if (f == WriteFault::Silent) QVERIFY2(took < 2 * (2 + 1) * 1000 + 1500, qPrintable(QString::number(took)));
+    if (f == WriteFault::KilledBackend)  // killed once, then done again
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT last_value FROM kill_once_q_process_h")).toInt(), 2);
+  }
+
   // The copy under each fault: made once or not at all, and reported as it is; the operator's
   // second try after an outcome reported unknown is the only way to a second copy.
   void copyUnderFaults_data() {

@@ -115,8 +115,10 @@ class FakeFramePanels : public OrderFramePanels {
 
   void SearchArea(Tframe_S2A1 &, int, const QString &) override { ++searches; }
   void HideAreaPopup(Tframe_S2A1 &) override { ++hidden; }
-  int SaveCustomerCard(OrderRecord &card) override {
+  int SaveCustomerCard(OrderRecord &card, int &kept, WriteOutcome &outcome) override {
     cards << card.str(QStringLiteral("f_cust_nm"));
+    kept = 0;
+    outcome = storedAs ? WriteOutcome::Applied : WriteOutcome::NotApplied;
     return storedAs;
   }
 

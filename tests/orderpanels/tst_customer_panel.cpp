@@ -4,6 +4,7 @@
 // (번개퀵서비스 1001/100; 한국전자 10001 02-555-0101, master of G001; 강남치과의원 10003).
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/data/dm.h"
 #include "core/db/outage.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/order_frame.h"
@@ -12,6 +13,7 @@
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/customer_popups.h"
+#include "orderpanels/order_block_addr_host.h"
 #include "support/fault_proxy.h"
 
 #include <QCheckBox>
@@ -300,6 +302,42 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(p->list.rows()[0].toInt("f_cust_no"), no);
     QVERIFY(!p->card->btn_SAVE->isEnabled());
     w->close();
+  }
+
+  // The order window's "고객저장" of the orderer on a new customer whose COMMIT went unanswered and
+  // could not be read back: the connection-failure box, not "고객 등록에 실패 했습니다."; the number
+  // is kept for the orderer, so that pressing again registers the customer once and the order takes
+  // its number. Before, the second press drew a fresh number: two customers.
+  void ordererCustomerSaveWithUnknownOutcome() {
+    OrderFramePanels *before = FramePanels();
+    InstallOrderFramePanels();
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(fx_.tdb->target());
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(0));  // a new order
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    QVERIFY(f && f->session().RowOpen);
+    OrderRecord &order = f->session().order;
+    order.setValue("f_cust_no", 0);
+    order.setValue("f_cust_nm", "불명상회");
+    order.setValue("f_xxxxx", "역삼동");
+    order.setValue("f_xxxxx_cd", "09010001");
+    const int customers = fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer").toInt();
+    QVERIFY(SetDBConnection(0, App().DRAV2_m_DM->DRAVDB_Func));  // configured before the proxy
+    proxy.dropReply("^COMMIT", 1, 1);
+    f->FlatButton37Click();
+    QCOMPARE(proxy.repliesDropped(), 1);
+    QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
+    QCOMPARE(fx_.prompts->prompts().shown.last().text, kDbConnectFailText);
+    QCOMPARE(order.toInt("f_cust_no"), 0);
+    f->FlatButton37Click();
+    QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer").toInt(), customers + 1);
+    QCOMPARE(fx_.tdb->scalar("SELECT f_cust_no FROM q_customer WHERE f_cust_nm = '불명상회'").toInt(),
+             order.toInt("f_cust_no"));
+    QCOMPARE(f->session().CallData.CustNo, order.toInt("f_cust_no"));
+    w->close();
+    SetFramePanels(before);
   }
 
   // "기준동" Enter on the card searches through the window's address-code popup (host mode 0): a

@@ -59,22 +59,34 @@ bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history) {
   return AddOrderHistory(tx, history, Clock::todayText(), Clock::timeText());
 }
 
+BoundSql HandoverHistoryInsert(const QString &comKey, const QString &comNm, const QString &date,
+                                const QString &time, const QString &orderNo, const QString &status,
+                                const QString &toComNo, const QString &toComsNo, const QString &toComNm) {
+  bool numeric = false;
+  const qint64 order = orderNo.trimmed().toLongLong(&numeric);
+  BoundSql s;
+  s.sql = kInsertHistory;
+  s.values = {numeric ? QVariant(order) : QVariant(orderNo), text(date), text(time), 0, text(status),
+              text(comKey.left(4)), text(comKey.mid(4, 3)), text(App().CurUser.f_user_nm),
+              text(App().CurUser.f_user_no), QStringLiteral(""), HandoverHistoryMemo(toComNo, toComsNo, toComNm),
+              QStringLiteral("-"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+              text(comNm), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
+  return s;
+}
+
+QString HandoverHistoryMemo(const QString &toComNo, const QString &toComsNo, const QString &toComNm) {
+  return QStringLiteral("오더 직권분배(인수의뢰) (") + toComNo + toComsNo + QStringLiteral(" / ") + toComNm +
+         QStringLiteral(")");
+}
+
 void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &time, const QString &orderNo,
                         const QString &status, const QString &toComNo, const QString &toComsNo,
                         const QString &toComNm) {
-  const QString comNo = comKey.left(4);
-  const QString comsNo = comKey.mid(4, 3);
   QString comNm;
-  GetCompanyNameDb(db, comNo, comsNo, comNm);
-  bool numeric = false;
-  const qint64 order = orderNo.trimmed().toLongLong(&numeric);
-  const QString memo = QStringLiteral("오더 직권분배(인수의뢰) (") + toComNo + toComsNo + QStringLiteral(" / ") +
-                       toComNm + QStringLiteral(")");
-  ExecSql(db, QStringLiteral("Add Handover History"), kInsertHistory,
-          {numeric ? QVariant(order) : QVariant(orderNo), Clock::todayText(), text(time), 0, text(status),
-           text(comNo), text(comsNo), text(App().CurUser.f_user_nm), text(App().CurUser.f_user_no), QStringLiteral(""), memo,
-           QStringLiteral("-"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
-           text(comNm), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
+  GetCompanyNameDb(db, comKey.left(4), comKey.mid(4, 3), comNm);
+  const BoundSql s = HandoverHistoryInsert(comKey, comNm, Clock::todayText(), time, orderNo, status, toComNo,
+                                           toComsNo, toComNm);
+  ExecSql(db, QStringLiteral("Add Handover History"), s.sql, s.values);
 }
 
 }  // namespace drav

@@ -43,4 +43,12 @@ void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &
                         const QString &status, const QString &toComNo, const QString &toComsNo,
                         const QString &toComNm);
 
+// The INSERT of that row dated `date` at `time`, for a caller that writes it in the transaction of
+// the hand-over; comNm is the name of the company the row belongs to (looked up by the caller).
+BoundSql HandoverHistoryInsert(const QString &comKey, const QString &comNm, const QString &date,
+                               const QString &time, const QString &orderNo, const QString &status,
+                               const QString &toComNo, const QString &toComsNo, const QString &toComNm);
+// The memo of that row.
+QString HandoverHistoryMemo(const QString &toComNo, const QString &toComsNo, const QString &toComNm);
+
 }  // namespace drav

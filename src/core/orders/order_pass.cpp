@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/company/company_env.h"
 #include "core/data/dm1.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
@@ -58,6 +59,43 @@ TOrderHistory passHistory(const TOrder_Info &o, int orderNo) {
   return h;
 }
 
+BoundSql bound(const QString &sql, const QVariantList &values) {
+  BoundSql s;
+  s.sql = sql;
+  s.values = values;
+  return s;
+}
+
+// A hand-over as one write action: the order's UPDATE and the history row that records it, stored
+// together or not at all. Every attempt writes the same row (its date and time taken before the
+// first), and reading back an unanswered COMMIT looks for that row. The order stays in a state the
+// UPDATE's guard still matches, so a later attempt whose UPDATE waited on the order row for an
+// earlier attempt's COMMIT still running would hand it over again: it looks for the row first and
+// changes nothing when it is there.
+WriteResult RunHandover(DbConnection &db, const QString &label, const BoundSql &update, const BoundSql &history,
+                        const QVariantList &historyKey) {
+  const QString historySql = QStringLiteral(
+      "SELECT COUNT(*) AS n FROM q_order_history WHERE f_order_no = ? AND f_date = ? AND f_time = ? AND f_etc = ?"
+      " AND f_memo = ?");
+  int attempts = 0;
+  const WriteBody body = [&](WriteTransaction &tx) {
+    int rows = 0;
+    if (!tx.exec(update.sql, update.values, &rows)) return false;
+    if (attempts++ > 0) {
+      const QVariant stored = tx.scalar(historySql, historyKey);
+      if (tx.failure() != DbFailure::None || stored.toInt() > 0) return false;
+    }
+    if (rows < 1) return false;
+    return tx.exec(history.sql, history.values);
+  };
+  const WriteReadBack readBack = [&](DbConnection &rdb) {
+    DbQuery q(rdb, label);
+    if (!q.exec(historySql, historyKey) || !q.next()) return ReadBack::Unknown;
+    return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
+  };
+  return RunWriteAction(db, label, body, readBack);
+}
+
 }  // namespace
 
 int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderPassSignal &signal,
@@ -93,29 +131,8 @@ int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderP
       " WHERE f_no = ? AND f_status IN ('00','05')");
   if (r.vansAndTrucksOnly) sql += QStringLiteral(" AND f_car IN ('02','06')");
   const QVariantList values{r.grpNo, r.comNo, r.comsNo, r.comName, time, fee, r.orderNo};
-  const QString historySql = QStringLiteral(
-      "SELECT COUNT(*) AS n FROM q_order_history WHERE f_order_no = ? AND f_date = ? AND f_time = ? AND f_etc = ?"
-      " AND f_memo = ?");
-  const QVariantList historyKey{r.orderNo, date, time, h.f_etc, h.f_memo};
-  int attempts = 0;
-  const WriteBody body = [&](WriteTransaction &tx) {
-    int rows = 0;
-    if (!tx.exec(sql, values, &rows)) return false;
-    // A later attempt's UPDATE waited on the order row for an earlier attempt whose COMMIT was
-    // still running: when that one is stored, this one changes nothing (reading back finds it).
-    if (attempts++ > 0) {
-      const QVariant stored = tx.scalar(historySql, historyKey);
-      if (tx.failure() != DbFailure::None || stored.toInt() > 0) return false;
-    }
-    if (rows < 1) return false;
-    return AddOrderHistory(tx, h, date, time);
-  };
-  const WriteReadBack readBack = [&](DbConnection &rdb) {
-    DbQuery q(rdb, QStringLiteral("PassOrderToCompany"));
-    if (!q.exec(historySql, historyKey) || !q.next()) return ReadBack::Unknown;
-    return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
-  };
-  out = RunWriteAction(db, QStringLiteral("PassOrderToCompany"), body, readBack);
+  out = RunHandover(db, QStringLiteral("PassOrderToCompany"), bound(sql, values), OrderHistoryInsert(h, date, time),
+                    {r.orderNo, date, time, h.f_etc, h.f_memo});
   if (!out.applied()) return 0;
   // The receiving company is alerted only once the hand-over is stored.
   if (signal) signal(r.comNo + r.comsNo);
@@ -123,7 +140,8 @@ int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderP
 }
 
 bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, const QString &car,
-                     const QString &carCode, AreaPass &pass, bool ask) {
+                     const QString &carCode, AreaPass &pass, bool ask, WriteResult *result) {
+  if (result) *result = WriteResult{WriteOutcome::NotApplied, {}};
   if (!areaCode.isEmpty()) {
     DbQuery q(db, QStringLiteral("OrderPassByArea"));
     if (!q.exec(QStringLiteral("SELECT aa.f_no, aa.f_grp_no, aa.f_com_no, aa.f_coms_no, aa.f_addr_cd, bb.f_com_nm,"
@@ -133,6 +151,7 @@ bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, con
                     .arg(q.dialect().noLock()),
                 {areaCode})) {
       pass.message = ErrorMessage(9, false);
+      if (result) result->outcome = DatabaseUnreachable() ? WriteOutcome::Unreachable : WriteOutcome::Refused;
       return false;
     }
     if (!q.next()) {
@@ -154,29 +173,40 @@ bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, con
     pass.message = QStringLiteral("취소");
     return false;
   }
-  const int rows = ExecSql(
-      db, QStringLiteral("OrderPassByArea"),
+  // The order is read first for its history row, which names its input company and the status the
+  // pass puts it in. The row's date and time are taken once, so that every attempt writes the same row.
+  TOrder_Info o;
+  LoadOrderInfo(db, orderNo, kCurrentOrders, o);
+  if (o.OrderNo == -1 && DatabaseUnreachable()) {
+    pass.message = ErrorMessage(9, false);
+    if (result) *result = WriteResult{WriteOutcome::Unreachable, {}};
+    return false;
+  }
+  const QString date = Clock::todayText();
+  const QString time = Clock::time().toString(QStringLiteral("hh:mm:ss"));
+  TOrderHistory h = passHistory(o, orderNo);
+  h.f_status = QStringLiteral("05");
+  h.f_memo = pass.comNo + QStringLiteral("-") + pass.comsNo + QStringLiteral("(") + pass.comName +
+             QStringLiteral("-") + pass.comsName + QStringLiteral(")");
+  h.f_etc = QStringLiteral("오더패스");
+  const BoundSql update = bound(
       QStringLiteral("UPDATE q_process_h SET f_status = '05', f_wait_cd = '', f_wait_text = '미배차', f_e_time = '',"
                      " f_p_time = '', f_s_time = '', f_trans_YN = '00', f_k_cd = '03', f_kGRP_NO = ?, f_kcom_no = ?,"
                      " f_kcoms_no = ?, f_kcom_nm = ?, f_k_susuryo_drvwo = ?, f_k_orderFee_TransYN = '00',"
                      " f_k_susuryo = 0, f_last_time = ? WHERE f_no = ? AND f_status IN ('00','05')"),
-      {pass.grpNo, pass.comNo, pass.comsNo, pass.comName + QStringLiteral("-") + pass.comsName, pass.fee,
-       Clock::time().toString(QStringLiteral("hh:mm:ss")), orderNo});
-  if (rows < 0) {
-    pass.message = ErrorMessage(9, false);
-    return false;
-  }
-  if (rows == 0) {
+      {pass.grpNo, pass.comNo, pass.comsNo, pass.comName + QStringLiteral("-") + pass.comsName, pass.fee, time,
+       orderNo});
+  const WriteResult r = RunHandover(db, QStringLiteral("OrderPassByArea"), update, OrderHistoryInsert(h, date, time),
+                                    {orderNo, date, time, h.f_etc, h.f_memo});
+  if (result) *result = r;
+  if (r.outcome == WriteOutcome::NotApplied) {
     pass.message = ErrorMessage(4, false);
     return false;
   }
-  TOrder_Info o;
-  LoadOrderInfo(db, orderNo, kCurrentOrders, o);
-  TOrderHistory h = passHistory(o, orderNo);
-  h.f_memo = pass.comNo + QStringLiteral("-") + pass.comsNo + QStringLiteral("(") + pass.comName +
-             QStringLiteral("-") + pass.comsName + QStringLiteral(")");
-  h.f_etc = QStringLiteral("오더패스");
-  AddOrderHistory(db, h);
+  if (!r.applied()) {
+    pass.message = ErrorMessage(9, false);
+    return false;
+  }
   return true;
 }
 
@@ -246,10 +276,15 @@ bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, c
 }
 
 bool TransferOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,
-                   const QString &comsNo, const QString &comName, const QString &status, const QString &car) {
+                   const QString &comsNo, const QString &comName, const QString &status, const QString &car,
+                   WriteResult *result) {
+  if (result) *result = WriteResult{WriteOutcome::NotApplied, {}};
   bool ok = false;
   const int order = orderNo.trimmed().toInt(&ok);
   if (!ok) return false;
+  // The history row belongs to the receiving company; its name is read first, and the row's date
+  // and time are taken once, so that every attempt writes the same row.
+  const QString date = Clock::todayText();
   const QString time = Clock::time().toString(QStringLiteral("hh:mm:ss"));
   QString sql = QStringLiteral(
       "UPDATE q_process_h SET f_kGRP_NO = ?, f_kcom_no = ?, f_kcoms_no = ?, f_kcom_nm = ?, f_k_cd = '03',"
@@ -259,9 +294,15 @@ bool TransferOrder(DbConnection &db, const QString &orderNo, const QString &grpN
     sql += QStringLiteral(" AND f_car = ?");
     values << car.trimmed();
   }
-  if (ExecSql(db, QStringLiteral("set_order_trans2"), sql, values) < 1) return false;
-  AddHandoverHistory(db, comNo + comsNo, time, orderNo, status, comNo, comsNo, comName);
-  return true;
+  QString comNm;
+  GetCompanyNameDb(db, comNo, comsNo, comNm);
+  const BoundSql history =
+      HandoverHistoryInsert(comNo + comsNo, comNm, date, time, orderNo, status, comNo, comsNo, comName);
+  const WriteResult r =
+      RunHandover(db, QStringLiteral("set_order_trans2"), bound(sql, values), history,
+                  {order, date, time, QStringLiteral("-"), HandoverHistoryMemo(comNo, comsNo, comName)});
+  if (result) *result = r;
+  return r.applied();
 }
 
 }  // namespace drav

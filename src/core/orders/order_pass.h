@@ -63,9 +63,13 @@ struct AreaPass {
 // Passes the order to the member company that takes orders of the start area (q_addr_map, the
 // highest f_level first), or to the company in `pass` when no area code is given. `pass` receives
 // the receiving company and the fee; with order number 0 nothing more happens (true). With ask the
-// user confirms first (declined: message "취소"). Only an order in "00" or "05" is passed.
+// user confirms first (declined: message "취소"). Only an order in "00" or "05" is passed. The pass
+// and its history row are one write action, read back by the history row when the COMMIT went
+// unanswered; no pass signal is sent. Not passed: the message of code 4 when the order is not in
+// "00" or "05", of code 9 when the database refused or did not answer (`result`, when given, tells
+// which: Unreachable when the outcome is not known).
 bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, const QString &car,
-                     const QString &carCode, AreaPass &pass, bool ask);
+                     const QString &carCode, AreaPass &pass, bool ask, WriteResult *result = nullptr);
 
 // Creates a copy of the order for the receiving company and customer through svr_copy_order_1
 // (svr_copy_order_2 for kind "03"), numbered by the order counters, as one write action: a COMMIT
@@ -77,9 +81,11 @@ bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, c
                const QString &kind, WriteResult *result = nullptr);
 
 // Hands a waiting or undispatched order ("00", "05") to another company by its hand-over columns,
-// restricted to orders of the vehicle when one is given, and writes the hand-over history row.
-// True when the order was handed over.
+// restricted to orders of the vehicle when one is given, with the hand-over history row, as one
+// write action read back by that row when the COMMIT went unanswered. True when the order was
+// handed over; `result`, when given, tells an order not handed over from an outcome not known.
 bool TransferOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,
-                   const QString &comsNo, const QString &comName, const QString &status, const QString &car);
+                   const QString &comsNo, const QString &comName, const QString &status, const QString &car,
+                   WriteResult *result = nullptr);
 
 }  // namespace drav
