@@ -521,8 +521,11 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   bool inTimeSet = false;
   if (reserved) {
     a.set("f_in_time", hhmm).set("f_in_date", today.toString(QStringLiteral("yyyy-MM-dd")));
-    const int todayNo = GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt();
-    if (todayNo < 1) return reportUnread();  // a released reservation never takes daily number 0
+    int todayNo = GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt();
+    // A number lost with a dropped connection is taken anew (the lost one stays unused); a released
+    // reservation never takes daily number 0.
+    if (todayNo < 1 && !DatabaseUnreachable()) todayNo = GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt();
+    if (todayNo < 1) return reportUnread();
     a.set("f_today_no", todayNo);
     a.set("f_reserve", QStringLiteral("00"));
     inTimeSet = true;
