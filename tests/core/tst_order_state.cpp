@@ -566,7 +566,7 @@ class TstOrderState : public QObject {
     QTest::addColumn<QString>("message");
     const QString failed = ErrorMessage(7, false);
     const QString shortWait = QStringLiteral("회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : ");
-    for (const char *read : {"balance", "driver", "balance and limit", "driver company limit"}) {
+    for (const char *read : {"balance", "group share limit", "driver", "balance and limit", "driver company limit"}) {
       const QString r = QString::fromLatin1(read);
       QTest::addRow("%s: no fault", read) << r << "" << true << "";
       QTest::addRow("%s: reply lost once", read) << r << "lost" << true << "";
@@ -575,6 +575,10 @@ class TstOrderState : public QObject {
       QTest::addRow("%s: silent server", read) << r << "silent" << false << "";
     }
     QTest::newRow("balance: short") << "balance" << "short" << false << shortWait + QStringLiteral("100,000");
+    QTest::newRow("group share limit: short")
+        << "group share limit" << "short" << false
+        << "워크그룹 관리사의 결제 잔액(100,000원)이\r\r공유 제한금액 600,000원에 미달되어 공유대기가 불가능합니다.\r\r"
+           "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.";
     QTest::newRow("balance and limit: short") << "balance and limit" << "short" << false
                                               << shortWait + QStringLiteral("100,000원");
     QTest::newRow("driver company limit: short") << "driver company limit" << "short" << false
@@ -590,6 +594,9 @@ class TstOrderState : public QObject {
     QVERIFY(seedDrivers(tdb));
     QVERIFY(seedOrder(tdb, QStringLiteral("05")));
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_com_amount = 1200000 WHERE f_com_no = '1001'")));
+    if (read == QLatin1String("group share limit"))  // the master's account of 100,000 reaches it, or not
+      QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_share_limit_amt = %1 WHERE f_com_no = '1001'")
+                           .arg(fault == QLatin1String("short") ? 600000 : 50000)));
     if (fault == QLatin1String("short")) {
       if (read == QLatin1String("balance"))
         QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_com_limit = 200000 WHERE f_com_no = '1001'")));
@@ -600,6 +607,7 @@ class TstOrderState : public QObject {
     }
     const QHash<QString, QString> selects{
         {QStringLiteral("balance"), QStringLiteral("SELECT aa.f_com_amount, bb.f_com_out_limit")},
+        {QStringLiteral("group share limit"), QStringLiteral("SELECT aa.f_v_account, bb.f_share_limit_amt")},
         {QStringLiteral("driver"), QStringLiteral("SELECT aa.f_grp_no, aa.f_com_no, aa.f_coms_no, cc.f_com_nm")},
         {QStringLiteral("balance and limit"), QStringLiteral("SELECT aa.f_com_amount, bb.f_com_limit")},
         {QStringLiteral("driver company limit"), QStringLiteral("SELECT f_drv_limit FROM")}};
@@ -611,7 +619,8 @@ class TstOrderState : public QObject {
     if (fault == QLatin1String("killed")) fc.proxy.dropReply(select, 1, 5);
     // A silent server: the state change goes silent while its reservation question is open, right
     // before its reads; the dispatch is given the order read, so its reads come first.
-    const bool stateChange = read == QLatin1String("balance") || read == QLatin1String("driver");
+    const bool stateChange = read == QLatin1String("balance") || read == QLatin1String("group share limit") ||
+                             read == QLatin1String("driver");
     if (fault == QLatin1String("silent")) {
       if (stateChange) {
         QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_reserve = '01' WHERE f_no = ?"), {kOrder}));
@@ -627,11 +636,13 @@ class TstOrderState : public QObject {
     bool done = false;
     const QString stored = QStringLiteral("00");  // the order's status once done
     if (stateChange) {
-      // Own waiting reads the balance; a direct wait the balance, then the driver.
+      // Own waiting reads the balance; a share wait the balance, then the master's account; a
+      // direct wait the balance, then the driver.
       const bool direct = read == QLatin1String("driver");
-      done = SetOrderState(fc.c, change(QStringLiteral("05"), QStringLiteral("00"),
-                                        direct ? QStringLiteral("00") : QStringLiteral("02"), direct ? kDriver : 0),
-                           msg);
+      const QString wait = direct                                       ? QStringLiteral("00")
+                           : read == QLatin1String("group share limit") ? QStringLiteral("03")
+                                                                        : QStringLiteral("02");
+      done = SetOrderState(fc.c, change(QStringLiteral("05"), QStringLiteral("00"), wait, direct ? kDriver : 0), msg);
       if (done) msg.clear();
     } else {
       TTemporaryMsgSender none(false);
@@ -645,8 +656,8 @@ class TstOrderState : public QObject {
     }
     const qint64 took = t.elapsed();
     fc.proxy.setSilent(false);
-    QCOMPARE(done, ok);
     QCOMPARE(msg, message);
+    QCOMPARE(done, ok);
     const QVariantMap row = orderRow(tdb);
     QCOMPARE(row.value(QStringLiteral("f_status")).toString(), ok ? stored : QStringLiteral("05"));
     if (!ok)

@@ -453,7 +453,7 @@ class TstOrderStatus : public QObject {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("told");  // the last text shown, if any beyond the questions
     const QString down = kDbConnectFailText, failed = ErrorMessage(7, false);
-    for (const char *read : {"balance", "platform record", "share agreement", "daily number"}) {
+    for (const char *read : {"balance", "group share limit", "platform record", "share agreement", "daily number"}) {
       const QString r = QString::fromLatin1(read);
       QTest::addRow("%s: no fault", read) << r << "" << true << "";
       QTest::addRow("%s: reply lost once", read) << r << "lost" << true << "";
@@ -463,6 +463,10 @@ class TstOrderStatus : public QObject {
     }
     QTest::newRow("balance: short") << "balance" << "short" << false
                                     << "회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : 500,000";
+    QTest::newRow("group share limit: short")
+        << "group share limit" << "short" << false
+        << "워크그룹 관리사의 결제 잔액(500,000원)이\r\r공유 제한금액 600,000원에 미달되어 공유대기가 불가능합니다.\r\r"
+           "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.";
   }
   void readFaults() {
     QFETCH(QString, read);
@@ -480,12 +484,18 @@ class TstOrderStatus : public QObject {
                                         " VALUES (?, 'KM-1', 'wait', 1)"),
                          {kOrder}));
     if (fault == QLatin1String("short"))
-      QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_init_val SET f_com_limit = 600000 WHERE f_com_no = '1001'")));
+      QVERIFY(s.tdb().exec(read == QLatin1String("balance")
+                               ? QStringLiteral("UPDATE q_init_val SET f_com_limit = 600000 WHERE f_com_no = '1001'")
+                               : QStringLiteral("UPDATE q_init_val SET f_share_limit_amt = 600000 WHERE f_com_no = '1001'")));
     QVariantMap order;
     int command = kStatusOwnWaiting;
     QString select, after;  // the read's statement; the status once stored
     if (read == QLatin1String("balance")) {
       select = QStringLiteral("SELECT aa.f_com_amount, bb.f_com_out_limit");
+      after = QStringLiteral("00");
+    } else if (read == QLatin1String("group share limit")) {
+      command = kStatusPickerShare;
+      select = QStringLiteral("SELECT aa.f_v_account, bb.f_share_limit_amt");
       after = QStringLiteral("00");
     } else if (read == QLatin1String("platform record")) {
       command = kStatusCancel;
@@ -517,17 +527,21 @@ class TstOrderStatus : public QObject {
     PromptsWithStep *p = prompts.get();
     p->defaultAnswer = PromptAnswer::Yes;
     // A silent server: silent from the last question before the read on (the cancel asks twice).
-    // The balance is read before any question: a lock on its table holds it past the read bound.
+    // The balance and the share limit are read before any question: a lock on their table holds
+    // them past the read bound.
+    const bool locked = read == QLatin1String("balance") || read == QLatin1String("group share limit");
     const bool silent = fault == QLatin1String("silent");
     if (silent && read == QLatin1String("platform record"))
       p->step = [&] { p->step = [&] { proxy.setSilent(true); }; };
-    else if (silent && read != QLatin1String("balance"))
+    else if (silent && !locked)
       p->step = [&] { proxy.setSilent(true); };
     DbConnection locker(QStringLiteral("locker"));
-    if (silent && read == QLatin1String("balance")) {
+    if (silent && locked) {
       locker.configure(0, s.tdb().target());
       QVERIFY(ExecSql(locker, QStringLiteral("test"), QStringLiteral("BEGIN")) >= 0);
-      QVERIFY(ExecSql(locker, QStringLiteral("test"), QStringLiteral("LOCK TABLE q_init_val IN ACCESS EXCLUSIVE MODE")) >= 0);
+      QVERIFY(ExecSql(locker, QStringLiteral("test"),
+                      read == QLatin1String("balance") ? QStringLiteral("LOCK TABLE q_init_val IN ACCESS EXCLUSIVE MODE")
+                                                       : QStringLiteral("LOCK TABLE q_WORK_GROUP IN ACCESS EXCLUSIVE MODE")) >= 0);
     }
     const int questions = read == QLatin1String("platform record") ? 2 : order.contains("f_reserve") ? 1 : 0;
     auto previous = InstallPrompts(std::move(prompts));
@@ -545,7 +559,9 @@ class TstOrderStatus : public QObject {
     QVERIFY2(took < 5000, qPrintable(QString::number(took)));
     QCOMPARE(proxy.repliesDropped(), fault == QLatin1String("lost twice") ? 2 : fault == QLatin1String("lost") || fault == QLatin1String("killed") ? 1 : 0);
     QCOMPARE(saved, stored);
-    QCOMPARE(outcome, stored ? kStatusSaved : fault == QLatin1String("short") ? kStatusRefused : kStatusFailed);
+    QCOMPARE(outcome, stored                                                                 ? kStatusSaved
+                      : fault == QLatin1String("short") && read == QLatin1String("balance") ? kStatusRefused
+                                                                                             : kStatusFailed);
     QCOMPARE(shown.size(), questions + (told.isEmpty() ? 0 : 1));
     QCOMPARE(shown.value(questions), told);
     const QVariantMap row = orderRow(s.tdb());

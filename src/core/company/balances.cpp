@@ -109,24 +109,40 @@ bool CheckCompanyBalance(DbConnection &db, const QString &comNo, const QString &
   return got && passes;
 }
 
-bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &masterBalance, Currency &shareLimit) {
+bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &masterBalance, Currency &shareLimit,
+                          bool *read) {
   masterBalance = Currency();
   shareLimit = Currency();
+  if (read) *read = true;
   int grp = 0;
   if (!groupNumber(grpNo, grp)) return false;
-  DbQuery q(db, QStringLiteral("CheckGroupShareLimit"));
-  const QString nl = q.dialect().noLock();
-  const QString sql = QStringLiteral(
-                          "SELECT aa.f_v_account, bb.f_share_limit_amt"
-                          " FROM q_WORK_GROUP g%1"
-                          " INNER JOIN q_company aa%1 ON aa.f_com_no = g.f_com_no AND aa.f_coms_no = g.f_coms_no"
-                          " INNER JOIN q_init_val bb%1 ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
-                          " WHERE g.f_grp_no = ?")
-                          .arg(nl);
-  if (!q.exec(sql, {grp}) || !q.next()) return false;
-  masterBalance = won(q, QStringLiteral("f_v_account"));
-  shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
-  return shareLimit.toWon() == 0 || masterBalance.toWon() >= shareLimit.toWon();
+  bool reaches = false;
+  const bool got = ReadOnceMore([&](DbFailure &failure) {
+    DbQuery q(db, QStringLiteral("CheckGroupShareLimit"));
+    const QString nl = q.dialect().noLock();
+    const QString sql = QStringLiteral(
+                            "SELECT aa.f_v_account, bb.f_share_limit_amt"
+                            " FROM q_WORK_GROUP g%1"
+                            " INNER JOIN q_company aa%1 ON aa.f_com_no = g.f_com_no AND aa.f_coms_no = g.f_coms_no"
+                            " INNER JOIN q_init_val bb%1 ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
+                            " WHERE g.f_grp_no = ?")
+                            .arg(nl);
+    if (!q.exec(sql, {grp})) {
+      failure = FailureOf(q);
+      return false;
+    }
+    if (!q.next()) {
+      if (q.ok()) return true;  // no master: it does not reach
+      failure = FailureOf(q);
+      return false;
+    }
+    masterBalance = won(q, QStringLiteral("f_v_account"));
+    shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
+    reaches = shareLimit.toWon() == 0 || masterBalance.toWon() >= shareLimit.toWon();
+    return true;
+  });
+  if (read) *read = got;
+  return got && reaches;
 }
 
 void SetComInfoBalance(const QString &comNo, const QString &comsNo, const Currency &amount) {

@@ -33,8 +33,10 @@ bool CheckCompanyBalance(DbConnection &db, const QString &comNo, const QString &
                          Currency &shareLimit, bool *read = nullptr);
 
 // Does the work-group master's virtual account reach the master's share limit? A share limit of 0
-// always does. Sets both out-values (0 without a row); false without a row or on error.
-bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &masterBalance, Currency &shareLimit);
+// always does. Sets both out-values (0 without a row); false without a row or on error. `read`
+// (when given) tells an answer from a database error: false on an error is no shortfall.
+bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &masterBalance, Currency &shareLimit,
+                          bool *read = nullptr);
 
 // Sets the Balance of the company's ComInfoList entry; nothing when the company is not in the list.
 void SetComInfoBalance(const QString &comNo, const QString &comsNo, const Currency &amount);

@@ -212,8 +212,12 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
     }
     if (c.newWaitCd == QLatin1String("03")) {
       Currency master, limit;
-      if (!CheckGroupShareLimit(db, QString::number(o.f_iGrp_No), master, limit)) {
-        if (DatabaseUnreachable()) return false;
+      bool limitRead = false;
+      if (!CheckGroupShareLimit(db, QString::number(o.f_iGrp_No), master, limit, &limitRead)) {
+        if (!limitRead) {
+          message = unreadMessage();  // a master's account not read is no shortfall
+          return false;
+        }
         message = QStringLiteral("워크그룹 관리사의 결제 잔액(") + groupDigits(master.toWon()) +
                   QStringLiteral("원)이\r\r공유 제한금액 ") + groupDigits(limit.toWon()) +
                   QStringLiteral("원에 미달되어 공유대기가 불가능합니다.\r\r"

@@ -290,7 +290,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
     }
     if (isShare(cmd)) {
       Currency master, limit;
-      if (!CheckGroupShareLimit(db, QString::number(holderGrp), master, limit)) {
+      bool limitRead = false;
+      if (!CheckGroupShareLimit(db, QString::number(holderGrp), master, limit, &limitRead)) {
+        if (!limitRead) return reportUnread();
         ShowInfo(QStringLiteral("워크그룹 관리사의 결제 잔액(") + groupDigits(master.toWon()) +
                  QStringLiteral("원)이\r\r공유 제한금액 ") + groupDigits(limit.toWon()) +
                  QStringLiteral("원에 미달되어 공유대기가 불가능합니다.\r\r"
