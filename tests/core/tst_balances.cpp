@@ -2,6 +2,12 @@
 // the seeded test database (work group 1 with master 1001/100, members 2001/100, 3001/100, 3002/100).
 #include "core/company/balances.h"
 #include "core/app_context.h"
+#include "core/company/company_env.h"
+#include "core/company/share_agreement.h"
+#include "core/db/outage.h"
+#include "core/db/profiles.h"
+#include "core/db/query.h"
+#include "support/fault_proxy.h"
 #include "support/test_db.h"
 
 #include <QtTest>
@@ -125,6 +131,76 @@ class TstBalances : public QObject {
       QCOMPARE(App().ComInfoList[2].Balance, Currency::fromWon(3));
     }
     QCOMPARE(GetCompanyBalance(c, QStringLiteral("9999"), QStringLiteral("100")), Currency());
+  }
+
+  // The company reads a write decides on tell the database's answer (a row, or none) from an error:
+  // a reply lost once is read again, lost twice, cut with reconnects refused or never answered is
+  // no answer (and its value is the empty one, never taken for the company's).
+  void readsTellAnErrorFromTheAnswer_data() {
+    QTest::addColumn<QString>("com");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("unreachable");
+    QTest::newRow("a company") << "3001" << "" << true << false;
+    QTest::newRow("no such company") << "9999" << "" << true << false;
+    QTest::newRow("reply lost once") << "3001" << "lost" << true << false;
+    QTest::newRow("reply lost twice") << "3001" << "lost twice" << false << false;
+    QTest::newRow("backend killed, reconnects refused") << "3001" << "killed" << false << true;
+    QTest::newRow("silent server") << "3001" << "silent" << false << true;
+  }
+  void readsTellAnErrorFromTheAnswer() {
+    QFETCH(QString, com);
+    QFETCH(QString, fault);
+    QFETCH(bool, read);
+    QFETCH(bool, unreachable);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_drv_limit = 30000 WHERE f_com_no = '3001'")));
+    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('3001', 2, 1)")));
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb.target()));
+    const auto arm = [&](const QString &select) {
+      proxy.setSilent(false);
+      QueryScalar(c, QStringLiteral("test"), QStringLiteral("SELECT 1"));  // connected, answering
+      if (fault == QLatin1String("lost")) proxy.dropReply(select, 1);
+      if (fault == QLatin1String("lost twice")) proxy.dropReply(select, 2);
+      if (fault == QLatin1String("killed")) proxy.dropReply(select, 1, 5);
+      if (fault == QLatin1String("silent")) proxy.setSilent(true);
+    };
+    const bool exists = com == QLatin1String("3001");
+    bool got = !read;
+
+    arm(QStringLiteral("SELECT aa.f_com_amount, bb.f_com_out_limit"));
+    Currency balance, share;
+    CheckCompanyBalance(c, com, QStringLiteral("100"), balance, share, &got);
+    QCOMPARE(got, read);
+    if (!read) QCOMPARE(balance, Currency());
+    QCOMPARE(DatabaseUnreachable(), unreachable);
+
+    got = !read;
+    arm(QStringLiteral("SELECT aa.f_com_amount, bb.f_com_limit"));
+    int limit = 7;
+    const Currency amount = GetCompanyBalanceAndLimit(c, com, QStringLiteral("100"), limit, &got);
+    QCOMPARE(got, read);
+    if (read && !exists) QCOMPARE(limit, -9999);
+    if (!read) QCOMPARE(amount, Currency());
+
+    got = !read;
+    arm(QStringLiteral("SELECT f_drv_limit FROM"));
+    QCOMPARE(GetCompanyDrvLimit(c, com, QStringLiteral("100"), &got), read && exists ? 30000 : 0);
+    QCOMPARE(got, read);
+
+    got = !read;
+    arm(QStringLiteral("FROM q_company_agree"));
+    QCOMPARE(GetCompanyShareKind(c, com, &got), read && exists ? 2 : 0);
+    QCOMPARE(got, read);
+
+    proxy.setSilent(false);
+    DbTimeouts = saved;
   }
 
   void setComInfoBalance() {

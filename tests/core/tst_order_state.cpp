@@ -554,6 +554,120 @@ class TstOrderState : public QObject {
     QVERIFY2(took < 5000, qPrintable(QString::number(took)));
   }
 
+  // The reads a change or a dispatch decides on (the company's balance, the driver, the balance and
+  // limit of a direct dispatch, the driver company's limit) under faults: a read that fails on a
+  // dropped connection is made once more; one the database does not answer writes nothing and
+  // makes up no refusal (no text when the database does not answer, the failure text for another
+  // error); the refusal the database does give is still shown.
+  void readFaults_data() {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    const QString failed = ErrorMessage(7, false);
+    const QString shortWait = QStringLiteral("회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : ");
+    for (const char *read : {"balance", "group share limit", "driver", "balance and limit", "driver company limit"}) {
+      const QString r = QString::fromLatin1(read);
+      QTest::addRow("%s: no fault", read) << r << "" << true << "";
+      QTest::addRow("%s: reply lost once", read) << r << "lost" << true << "";
+      QTest::addRow("%s: reply lost twice", read) << r << "lost twice" << false << failed;
+      QTest::addRow("%s: backend killed, reconnects refused", read) << r << "killed" << false << "";
+      QTest::addRow("%s: silent server", read) << r << "silent" << false << "";
+    }
+    QTest::newRow("balance: short") << "balance" << "short" << false << shortWait + QStringLiteral("100,000");
+    QTest::newRow("group share limit: short")
+        << "group share limit" << "short" << false
+        << "워크그룹 관리사의 결제 잔액(100,000원)이\r\r공유 제한금액 600,000원에 미달되어 공유대기가 불가능합니다.\r\r"
+           "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.";
+    QTest::newRow("balance and limit: short") << "balance and limit" << "short" << false
+                                              << shortWait + QStringLiteral("100,000원");
+    QTest::newRow("driver company limit: short") << "driver company limit" << "short" << false
+                                                 << "기사 또는 소속사 충전금 부족으로 배차 할수 없습니다";
+  }
+  void readFaults() {
+    QFETCH(QString, read);
+    QFETCH(QString, fault);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seedDrivers(tdb));
+    QVERIFY(seedOrder(tdb, QStringLiteral("05")));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_com_amount = 1200000 WHERE f_com_no = '1001'")));
+    if (read == QLatin1String("group share limit"))  // the master's account of 100,000 reaches it, or not
+      QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_share_limit_amt = %1 WHERE f_com_no = '1001'")
+                           .arg(fault == QLatin1String("short") ? 600000 : 50000)));
+    if (fault == QLatin1String("short")) {
+      if (read == QLatin1String("balance"))
+        QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_com_limit = 200000 WHERE f_com_no = '1001'")));
+      if (read == QLatin1String("balance and limit"))
+        QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_com_amount = 100000 WHERE f_com_no = '1001'")));
+      if (read == QLatin1String("driver company limit"))
+        QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_drv_limit = 999999999 WHERE f_com_no = '3001'")));
+    }
+    const QHash<QString, QString> selects{
+        {QStringLiteral("balance"), QStringLiteral("SELECT aa.f_com_amount, bb.f_com_out_limit")},
+        {QStringLiteral("group share limit"), QStringLiteral("SELECT aa.f_v_account, bb.f_share_limit_amt")},
+        {QStringLiteral("driver"), QStringLiteral("SELECT aa.f_grp_no, aa.f_com_no, aa.f_coms_no, cc.f_com_nm")},
+        {QStringLiteral("balance and limit"), QStringLiteral("SELECT aa.f_com_amount, bb.f_com_limit")},
+        {QStringLiteral("driver company limit"), QStringLiteral("SELECT f_drv_limit FROM")}};
+    FaultyConnection fc(tdb);
+    QVERIFY(fc.arm(QString()));
+    const QString select = selects.value(read);
+    if (fault == QLatin1String("lost")) fc.proxy.dropReply(select, 1);
+    if (fault == QLatin1String("lost twice")) fc.proxy.dropReply(select, 2);
+    if (fault == QLatin1String("killed")) fc.proxy.dropReply(select, 1, 5);
+    // A silent server: the state change goes silent while its reservation question is open, right
+    // before its reads; the dispatch is given the order read, so its reads come first.
+    const bool stateChange = read == QLatin1String("balance") || read == QLatin1String("group share limit") ||
+                             read == QLatin1String("driver");
+    if (fault == QLatin1String("silent")) {
+      if (stateChange) {
+        QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_reserve = '01' WHERE f_no = ?"), {kOrder}));
+        prompts_->step = [&fc] { fc.proxy.setSilent(true); };
+      } else {
+        fc.proxy.setSilent(true);
+      }
+    }
+
+    QElapsedTimer t;
+    t.start();
+    QString msg = QStringLiteral("not cleared");
+    bool done = false;
+    const QString stored = QStringLiteral("00");  // the order's status once done
+    if (stateChange) {
+      // Own waiting reads the balance; a share wait the balance, then the master's account; a
+      // direct wait the balance, then the driver.
+      const bool direct = read == QLatin1String("driver");
+      const QString wait = direct                                       ? QStringLiteral("00")
+                           : read == QLatin1String("group share limit") ? QStringLiteral("03")
+                                                                        : QStringLiteral("02");
+      done = SetOrderState(fc.c, change(QStringLiteral("05"), QStringLiteral("00"), wait, direct ? kDriver : 0), msg);
+      if (done) msg.clear();
+    } else {
+      TTemporaryMsgSender none(false);
+      DirectDispatchRequest r;
+      r.drvNo = read == QLatin1String("driver company limit") ? kOtherDriver : kDriver;
+      r.orderNo = kOrder;
+      QVERIFY(LoadOrderInfo(tdb.db(), kOrder, 0, r.order));
+      const DirectDispatchResult out = DirectDispatch(fc.c, none.sender, r);
+      done = out.ok;
+      msg = out.message;
+    }
+    const qint64 took = t.elapsed();
+    fc.proxy.setSilent(false);
+    QCOMPARE(msg, message);
+    QCOMPARE(done, ok);
+    const QVariantMap row = orderRow(tdb);
+    QCOMPARE(row.value(QStringLiteral("f_status")).toString(), ok ? stored : QStringLiteral("05"));
+    if (!ok)
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?"), {kOrder}).toInt(),
+               0);
+    if (ok && read == QLatin1String("driver"))
+      QCOMPARE(row.value(QStringLiteral("f_drv_nm")).toString(), QStringLiteral("한기사"));
+    QVERIFY2(took < 4000, qPrintable(QString::number(took)));
+  }
+
   // The recent list keeps the first driver on top, the latest second, ten at most, no repeats.
   void recentDrivers() {
     int changes = 0;

@@ -441,6 +441,142 @@ class TstOrderStatus : public QObject {
     QCOMPARE(notices(s.tdb()).size(), stored ? 1 : 0);
   }
 
+  // The reads a status command decides on (the holder's balance, the order's platform record on a
+  // cancel, the company's share agreement on a picker share, the daily number of a released
+  // reservation) under faults: a read that fails on a dropped connection is made once more; one the
+  // database does not answer writes nothing, makes up no refusal and skips nothing it cannot know
+  // (the connection failure when the database does not answer, the failure text for another
+  // error); the answer the database does give is still acted on.
+  void readFaults_data() {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("told");  // the last text shown, if any beyond the questions
+    const QString down = kDbConnectFailText, failed = ErrorMessage(7, false);
+    for (const char *read : {"balance", "group share limit", "platform record", "share agreement", "daily number"}) {
+      const QString r = QString::fromLatin1(read);
+      QTest::addRow("%s: no fault", read) << r << "" << true << "";
+      QTest::addRow("%s: reply lost once", read) << r << "lost" << true << "";
+      QTest::addRow("%s: reply lost twice", read) << r << "lost twice" << false << failed;
+      QTest::addRow("%s: backend killed, reconnects refused", read) << r << "killed" << false << down;
+      QTest::addRow("%s: silent server", read) << r << "silent" << false << down;
+    }
+    QTest::newRow("balance: short") << "balance" << "short" << false
+                                    << "회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : 500,000";
+    QTest::newRow("group share limit: short")
+        << "group share limit" << "short" << false
+        << "워크그룹 관리사의 결제 잔액(500,000원)이\r\r공유 제한금액 600,000원에 미달되어 공유대기가 불가능합니다.\r\r"
+           "-----------------------------------------------\r\r그룹 관리사에 문의 바랍니다.";
+  }
+  void readFaults() {
+    QFETCH(QString, read);
+    QFETCH(QString, fault);
+    QFETCH(bool, stored);
+    QFETCH(QString, told);
+    DemoSession s;
+    QVERIFY(s.ready());
+    QVERIFY(seedDrivers(s.tdb()));
+    FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
+    QVERIFY(link.ready());
+    // The platform record and the share agreement exist: a read that fails must not pass them over.
+    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, 1)")));
+    QVERIFY(s.tdb().exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_kmc_no, f_ord_state, f_process)"
+                                        " VALUES (?, 'KM-1', 'wait', 1)"),
+                         {kOrder}));
+    if (fault == QLatin1String("short"))
+      QVERIFY(s.tdb().exec(read == QLatin1String("balance")
+                               ? QStringLiteral("UPDATE q_init_val SET f_com_limit = 600000 WHERE f_com_no = '1001'")
+                               : QStringLiteral("UPDATE q_init_val SET f_share_limit_amt = 600000 WHERE f_com_no = '1001'")));
+    QVariantMap order;
+    int command = kStatusOwnWaiting;
+    QString select, after;  // the read's statement; the status once stored
+    if (read == QLatin1String("balance")) {
+      select = QStringLiteral("SELECT aa.f_com_amount, bb.f_com_out_limit");
+      after = QStringLiteral("00");
+    } else if (read == QLatin1String("group share limit")) {
+      command = kStatusPickerShare;
+      select = QStringLiteral("SELECT aa.f_v_account, bb.f_share_limit_amt");
+      after = QStringLiteral("00");
+    } else if (read == QLatin1String("platform record")) {
+      command = kStatusCancel;
+      order = {{"f_status", "01"}, {"f_drv_no", 7001}, {"f_drv_ID", "bgdriver"}};
+      select = QStringLiteral("FROM q_kmc_order");
+      after = QStringLiteral("04");
+    } else if (read == QLatin1String("share agreement")) {
+      command = kStatusPickerShare;
+      order = {{"f_reserve", "01"}};
+      select = QStringLiteral("FROM q_company_agree");
+      after = QStringLiteral("00");
+    } else {
+      order = {{"f_reserve", "01"}};
+      select = QStringLiteral("svr_get_ORDERno_today2");
+      after = QStringLiteral("00");
+    }
+    QVERIFY(seedOrder(s.tdb(), order));
+
+    const TDbTimeouts timeouts = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(s.tdb().target()));
+    if (fault == QLatin1String("lost")) proxy.dropReply(select, 1);
+    if (fault == QLatin1String("lost twice")) proxy.dropReply(select, 2);
+    if (fault == QLatin1String("killed")) proxy.dropReply(select, 1, 5);
+    auto prompts = std::make_unique<PromptsWithStep>();
+    PromptsWithStep *p = prompts.get();
+    p->defaultAnswer = PromptAnswer::Yes;
+    // A silent server: silent from the last question before the read on (the cancel asks twice).
+    // The balance and the share limit are read before any question: a lock on their table holds
+    // them past the read bound.
+    const bool locked = read == QLatin1String("balance") || read == QLatin1String("group share limit");
+    const bool silent = fault == QLatin1String("silent");
+    if (silent && read == QLatin1String("platform record"))
+      p->step = [&] { p->step = [&] { proxy.setSilent(true); }; };
+    else if (silent && !locked)
+      p->step = [&] { proxy.setSilent(true); };
+    DbConnection locker(QStringLiteral("locker"));
+    if (silent && locked) {
+      locker.configure(0, s.tdb().target());
+      QVERIFY(ExecSql(locker, QStringLiteral("test"), QStringLiteral("BEGIN")) >= 0);
+      QVERIFY(ExecSql(locker, QStringLiteral("test"),
+                      read == QLatin1String("balance") ? QStringLiteral("LOCK TABLE q_init_val IN ACCESS EXCLUSIVE MODE")
+                                                       : QStringLiteral("LOCK TABLE q_WORK_GROUP IN ACCESS EXCLUSIVE MODE")) >= 0);
+    }
+    const int questions = read == QLatin1String("platform record") ? 2 : order.contains("f_reserve") ? 1 : 0;
+    auto previous = InstallPrompts(std::move(prompts));
+    bool saved = false;
+    QElapsedTimer t;
+    t.start();
+    const int outcome = ChangeOrderStatus(engineEnv(c), change(command), &saved);
+    const qint64 took = t.elapsed();
+    const QStringList shown = texts(*p);
+    InstallPrompts(std::move(previous));
+    DbTimeouts = timeouts;
+    proxy.setSilent(false);
+    if (locker.isOpen()) ExecSql(locker, QStringLiteral("test"), QStringLiteral("ROLLBACK"));
+
+    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+    QCOMPARE(proxy.repliesDropped(), fault == QLatin1String("lost twice") ? 2 : fault == QLatin1String("lost") || fault == QLatin1String("killed") ? 1 : 0);
+    QCOMPARE(saved, stored);
+    QCOMPARE(outcome, stored                                                                 ? kStatusSaved
+                      : fault == QLatin1String("short") && read == QLatin1String("balance") ? kStatusRefused
+                                                                                             : kStatusFailed);
+    QCOMPARE(shown.size(), questions + (told.isEmpty() ? 0 : 1));
+    QCOMPARE(shown.value(questions), told);
+    const QVariantMap row = orderRow(s.tdb());
+    QCOMPARE(row.value("f_status").toString(), stored ? after : order.value("f_status", "05").toString());
+    QCOMPARE(history(s.tdb()).size(), stored ? 1 : 0);
+    if (read == QLatin1String("daily number"))
+      QVERIFY2(stored ? row.value("f_today_no").toInt() > 0 && row.value("f_reserve").toString() == QLatin1String("00")
+                      : row.value("f_today_no").toInt() == 7,
+               qPrintable(row.value("f_today_no").toString()));
+    if (read == QLatin1String("platform record"))
+      QCOMPARE(link.log(), stored ? QStringList{QStringLiteral("OrderCancel|900001")} : QStringList{});
+    if (read == QLatin1String("share agreement"))
+      QCOMPARE(link.log(), stored ? QStringList{QStringLiteral("OrderReg|900001")} : QStringList{});
+  }
+
   // The picker share is published on the platform only once its row is saved.
   void pickerSharePublishedAfterTheSave() {
     DemoSession s;

@@ -2,6 +2,7 @@
 
 #include "core/company/company_env.h"
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
 #include "core/app_context.h"
 
 namespace drav {
@@ -39,66 +40,109 @@ Currency GetCompanyBalance(DbConnection &db, const QString &comNo, const QString
   return balance;
 }
 
-Currency GetCompanyBalanceAndLimit(DbConnection &db, const QString &comNo, const QString &comsNo, int &limit) {
-  DbQuery q(db, QStringLiteral("GetCompanyBalanceAndLimit"));
-  const QString nl = q.dialect().noLock();
-  const QString sql = QStringLiteral(
-                          "SELECT aa.f_com_amount, bb.f_com_limit, aa.f_v_account, %2"
-                          " FROM q_company aa%1 INNER JOIN q_init_val bb%1"
-                          " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
-                          " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
-                          .arg(nl, kGrpComNo);
-  if (!q.exec(sql, {comNo, comsNo})) return Currency();
-  if (!q.next()) {
-    limit = -9999;
-    return Currency::fromWon(-9999);
-  }
-  // A work-group master's limit is its virtual-account amount.
-  limit = isMaster(q, comNo) ? q.toInt(QStringLiteral("f_v_account")) : q.toInt(QStringLiteral("f_com_limit"));
-  const Currency balance = won(q, QStringLiteral("f_com_amount"));
-  SetComInfoBalance(comNo, comsNo, balance);
+Currency GetCompanyBalanceAndLimit(DbConnection &db, const QString &comNo, const QString &comsNo, int &limit,
+                                   bool *read) {
+  Currency balance;
+  const bool got = ReadOnceMore([&](DbFailure &failure) {
+    DbQuery q(db, QStringLiteral("GetCompanyBalanceAndLimit"));
+    const QString nl = q.dialect().noLock();
+    const QString sql = QStringLiteral(
+                            "SELECT aa.f_com_amount, bb.f_com_limit, aa.f_v_account, %2"
+                            " FROM q_company aa%1 INNER JOIN q_init_val bb%1"
+                            " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
+                            " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
+                            .arg(nl, kGrpComNo);
+    if (!q.exec(sql, {comNo, comsNo})) {
+      failure = FailureOf(q);
+      return false;
+    }
+    if (!q.next()) {
+      if (!q.ok()) {
+        failure = FailureOf(q);
+        return false;
+      }
+      limit = -9999;
+      balance = Currency::fromWon(-9999);
+      return true;
+    }
+    // A work-group master's limit is its virtual-account amount.
+    limit = isMaster(q, comNo) ? q.toInt(QStringLiteral("f_v_account")) : q.toInt(QStringLiteral("f_com_limit"));
+    balance = won(q, QStringLiteral("f_com_amount"));
+    SetComInfoBalance(comNo, comsNo, balance);
+    return true;
+  });
+  if (read) *read = got;
   return balance;
 }
 
 bool CheckCompanyBalance(DbConnection &db, const QString &comNo, const QString &comsNo, Currency &balance,
-                         Currency &shareLimit) {
-  balance = Currency();
-  shareLimit = Currency();
-  DbQuery q(db, QStringLiteral("CheckCompanyBalance"));
-  const QString nl = q.dialect().noLock();
-  const QString sql = QStringLiteral(
-                          "SELECT aa.f_com_amount, bb.f_com_out_limit, bb.f_share_limit_amt, bb.f_com_limit,"
-                          " aa.f_v_account, %2"
-                          " FROM q_company aa%1 INNER JOIN q_init_val bb%1"
-                          " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
-                          " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
-                          .arg(nl, kGrpComNo);
-  if (!q.exec(sql, {comNo, comsNo}) || !q.next()) return false;
-  balance = won(q, isMaster(q, comNo) ? QStringLiteral("f_v_account") : QStringLiteral("f_com_amount"));
-  const bool passes = balance.toWon() >= q.toInt64(QStringLiteral("f_com_limit"));
-  SetComInfoBalance(comNo, comsNo, balance);
-  shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
-  return passes;
+                         Currency &shareLimit, bool *read) {
+  bool passes = false;
+  const bool got = ReadOnceMore([&](DbFailure &failure) {
+    balance = Currency();
+    shareLimit = Currency();
+    DbQuery q(db, QStringLiteral("CheckCompanyBalance"));
+    const QString nl = q.dialect().noLock();
+    const QString sql = QStringLiteral(
+                            "SELECT aa.f_com_amount, bb.f_com_out_limit, bb.f_share_limit_amt, bb.f_com_limit,"
+                            " aa.f_v_account, %2"
+                            " FROM q_company aa%1 INNER JOIN q_init_val bb%1"
+                            " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
+                            " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
+                            .arg(nl, kGrpComNo);
+    if (!q.exec(sql, {comNo, comsNo})) {
+      failure = FailureOf(q);
+      return false;
+    }
+    if (!q.next()) {
+      if (q.ok()) return true;  // no such company: it does not pass
+      failure = FailureOf(q);
+      return false;
+    }
+    balance = won(q, isMaster(q, comNo) ? QStringLiteral("f_v_account") : QStringLiteral("f_com_amount"));
+    passes = balance.toWon() >= q.toInt64(QStringLiteral("f_com_limit"));
+    SetComInfoBalance(comNo, comsNo, balance);
+    shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
+    return true;
+  });
+  if (read) *read = got;
+  return got && passes;
 }
 
-bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &masterBalance, Currency &shareLimit) {
+bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &masterBalance, Currency &shareLimit,
+                          bool *read) {
   masterBalance = Currency();
   shareLimit = Currency();
+  if (read) *read = true;
   int grp = 0;
   if (!groupNumber(grpNo, grp)) return false;
-  DbQuery q(db, QStringLiteral("CheckGroupShareLimit"));
-  const QString nl = q.dialect().noLock();
-  const QString sql = QStringLiteral(
-                          "SELECT aa.f_v_account, bb.f_share_limit_amt"
-                          " FROM q_WORK_GROUP g%1"
-                          " INNER JOIN q_company aa%1 ON aa.f_com_no = g.f_com_no AND aa.f_coms_no = g.f_coms_no"
-                          " INNER JOIN q_init_val bb%1 ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
-                          " WHERE g.f_grp_no = ?")
-                          .arg(nl);
-  if (!q.exec(sql, {grp}) || !q.next()) return false;
-  masterBalance = won(q, QStringLiteral("f_v_account"));
-  shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
-  return shareLimit.toWon() == 0 || masterBalance.toWon() >= shareLimit.toWon();
+  bool reaches = false;
+  const bool got = ReadOnceMore([&](DbFailure &failure) {
+    DbQuery q(db, QStringLiteral("CheckGroupShareLimit"));
+    const QString nl = q.dialect().noLock();
+    const QString sql = QStringLiteral(
+                            "SELECT aa.f_v_account, bb.f_share_limit_amt"
+                            " FROM q_WORK_GROUP g%1"
+                            " INNER JOIN q_company aa%1 ON aa.f_com_no = g.f_com_no AND aa.f_coms_no = g.f_coms_no"
+                            " INNER JOIN q_init_val bb%1 ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
+                            " WHERE g.f_grp_no = ?")
+                            .arg(nl);
+    if (!q.exec(sql, {grp})) {
+      failure = FailureOf(q);
+      return false;
+    }
+    if (!q.next()) {
+      if (q.ok()) return true;  // no master: it does not reach
+      failure = FailureOf(q);
+      return false;
+    }
+    masterBalance = won(q, QStringLiteral("f_v_account"));
+    shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
+    reaches = shareLimit.toWon() == 0 || masterBalance.toWon() >= shareLimit.toWon();
+    return true;
+  });
+  if (read) *read = got;
+  return got && reaches;
 }
 
 void SetComInfoBalance(const QString &comNo, const QString &comsNo, const Currency &amount) {

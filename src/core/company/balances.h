@@ -20,17 +20,23 @@ Currency GetCompanyBalance(DbConnection &db, const QString &comNo, const QString
 
 // The company's f_com_amount, also stored in its ComInfoList entry, and in `limit` its f_com_limit
 // (a work-group master: its f_v_account). Without a company or settings row both are -9999; on a
-// database error the balance is 0 and `limit` is left as it was.
-Currency GetCompanyBalanceAndLimit(DbConnection &db, const QString &comNo, const QString &comsNo, int &limit);
+// database error the balance is 0 and `limit` is left as it was. `read` (when given) tells whether
+// the database answered (a read that failed on a dropped connection is made once more); a caller
+// that decides a write on the balance stops when it did not.
+Currency GetCompanyBalanceAndLimit(DbConnection &db, const QString &comNo, const QString &comsNo, int &limit,
+                                   bool *read = nullptr);
 
 // Is the company's balance at least its limit f_com_limit? Sets `balance` (also stored in its
 // ComInfoList entry) and `shareLimit` (f_share_limit_amt). Without a row or on error: false, both 0.
+// `read` (when given) tells an answer from a database error: false on an error is no shortage.
 bool CheckCompanyBalance(DbConnection &db, const QString &comNo, const QString &comsNo, Currency &balance,
-                         Currency &shareLimit);
+                         Currency &shareLimit, bool *read = nullptr);
 
 // Does the work-group master's virtual account reach the master's share limit? A share limit of 0
-// always does. Sets both out-values (0 without a row); false without a row or on error.
-bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &masterBalance, Currency &shareLimit);
+// always does. Sets both out-values (0 without a row); false without a row or on error. `read`
+// (when given) tells an answer from a database error: false on an error is no shortfall.
+bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &masterBalance, Currency &shareLimit,
+                          bool *read = nullptr);
 
 // Sets the Balance of the company's ComInfoList entry; nothing when the company is not in the list.
 void SetComInfoBalance(const QString &comNo, const QString &comsNo, const Currency &amount);

@@ -1,5 +1,6 @@
 #include "core/company/company_env.h"
 
+#include "core/db/read_once_more.h"
 #include "core/db/query.h"
 #include "core/app_context.h"
 
@@ -372,14 +373,26 @@ void GetCompanyName(const QString &comNo, const QString &comsNo, QString &label)
   label = QStringLiteral("*");
 }
 
-int GetCompanyDrvLimit(DbConnection &db, const QString &comNo, const QString &comsNo) {
-  DbQuery q(db, QStringLiteral("GetCompanyDrvLimit"));
-  if (!q.exec(QStringLiteral("SELECT f_drv_limit FROM q_init_val%1 WHERE f_com_no = ? AND f_coms_no = ?")
-                  .arg(q.dialect().noLock()),
-              {comNo, comsNo}) ||
-      !q.next())
-    return 0;
-  return q.toInt(QStringLiteral("f_drv_limit"));
+int GetCompanyDrvLimit(DbConnection &db, const QString &comNo, const QString &comsNo, bool *read) {
+  int limit = 0;
+  const bool got = ReadOnceMore([&](DbFailure &failure) {
+    DbQuery q(db, QStringLiteral("GetCompanyDrvLimit"));
+    if (!q.exec(QStringLiteral("SELECT f_drv_limit FROM q_init_val%1 WHERE f_com_no = ? AND f_coms_no = ?")
+                    .arg(q.dialect().noLock()),
+                {comNo, comsNo})) {
+      failure = FailureOf(q);
+      return false;
+    }
+    if (q.next()) {
+      limit = q.toInt(QStringLiteral("f_drv_limit"));
+      return true;
+    }
+    if (q.ok()) return true;  // no settings row: no limit
+    failure = FailureOf(q);
+    return false;
+  });
+  if (read) *read = got;
+  return limit;
 }
 
 bool IsSwgCodeTaken(DbConnection &db, const QString &grpNo, const QString &swgCode, const QString &ownKey) {

@@ -63,8 +63,9 @@ void LoadAllCompanies(DbConnection &db);
 // Label of the first AllCompanies entry with these codes; "*" when none.
 void GetCompanyName(const QString &comNo, const QString &comsNo, QString &label);
 
-// q_init_val.f_drv_limit of the company; 0 without a row or on error.
-int GetCompanyDrvLimit(DbConnection &db, const QString &comNo, const QString &comsNo);
+// q_init_val.f_drv_limit of the company; 0 without a row or on error. `read` (when given) tells an
+// answer from a database error (a read that failed on a dropped connection is made once more).
+int GetCompanyDrvLimit(DbConnection &db, const QString &comNo, const QString &comsNo, bool *read = nullptr);
 
 // Does another company of the work group (key other than ownKey) already use this work-group code?
 // False on error.

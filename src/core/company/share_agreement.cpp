@@ -1,18 +1,33 @@
 #include "core/company/share_agreement.h"
 
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
 
 namespace drav {
 
-int GetCompanyShareKind(DbConnection &db, const QString &comNo) {
+int GetCompanyShareKind(DbConnection &db, const QString &comNo, bool *read) {
+  if (read) *read = true;
   const QString com = comNo.trimmed();
   if (com.isEmpty()) return 0;
-  DbQuery q(db, QStringLiteral("GetCompanyShareKind"));
-  if (!q.exec(QStringLiteral("SELECT f_share_gb FROM q_company_agree%1 WHERE f_com_no = ? AND f_agree = 1")
-                  .arg(q.dialect().noLock()),
-              {com}))
-    return 0;
-  return q.next() ? q.toInt(QStringLiteral("f_share_gb")) : 0;
+  int kind = 0;
+  const bool got = ReadOnceMore([&](DbFailure &failure) {
+    DbQuery q(db, QStringLiteral("GetCompanyShareKind"));
+    if (!q.exec(QStringLiteral("SELECT f_share_gb FROM q_company_agree%1 WHERE f_com_no = ? AND f_agree = 1")
+                    .arg(q.dialect().noLock()),
+                {com})) {
+      failure = FailureOf(q);
+      return false;
+    }
+    if (q.next()) {
+      kind = q.toInt(QStringLiteral("f_share_gb"));
+      return true;
+    }
+    if (q.ok()) return true;  // no agreement
+    failure = FailureOf(q);
+    return false;
+  });
+  if (read) *read = got;
+  return got ? kind : 0;
 }
 
 int GetShareClass(DbConnection &db, const QString &comNo) {

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/window_registry.h"
 
@@ -11,7 +12,10 @@
 
 namespace drav {
 
-void LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info) {
+namespace {
+
+// One look at the driver; true when the database answered (a missing driver included).
+bool readDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info, DbFailure &failure) {
   info.DrvNo = 0;
   DbQuery q(db, QStringLiteral("LoadDriverInfo"));
   const QString nl = q.dialect().noLock();
@@ -26,7 +30,15 @@ void LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info) {
           " JOIN q_init_val dd%1 ON dd.f_com_no = aa.f_com_no AND dd.f_coms_no = aa.f_coms_no"
           " WHERE aa.f_drv_no = ? AND aa.f_duty_cd = '03'")
           .arg(nl);
-  if (!q.exec(sql, {drvNo}) || !q.next()) return;
+  if (!q.exec(sql, {drvNo})) {
+    failure = FailureOf(q);
+    return false;
+  }
+  if (!q.next()) {
+    if (q.ok()) return true;  // no such driver: DrvNo stays 0
+    failure = FailureOf(q);
+    return false;
+  }
   info.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
   info.f_com_no = q.str(QStringLiteral("f_com_no")).trimmed();
   info.f_coms_no = q.str(QStringLiteral("f_coms_no")).trimmed();
@@ -50,6 +62,13 @@ void LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info) {
   info.ExtNo = q.toInt(QStringLiteral("f_no"));
   info.DrvLevel = q.toInt(QStringLiteral("f_drv_level")) - 100;
   info.DrvNo = drvNo;
+  return true;
+}
+
+}  // namespace
+
+bool LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info) {
+  return ReadOnceMore([&](DbFailure &failure) { return readDriverInfo(db, drvNo, info, failure); });
 }
 
 namespace {

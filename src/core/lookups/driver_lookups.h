@@ -14,8 +14,10 @@ namespace drav {
 class DbConnection;
 
 // Fills the record from q_user, q_user_ext, the driver's q_company and its q_init_val. DrvNo stays 0
-// when there is no such driver (duty "03") or on a database error.
-void LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info);
+// when there is no such driver (duty "03") or on a database error. False when the database did not
+// answer (a read that failed on a dropped connection is made once more): a caller that writes the
+// driver into an order stops.
+bool LoadDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info);
 
 // Whether the company (7-character key) refuses the driver. False also on a database error (the
 // connection reconnects on its next use).

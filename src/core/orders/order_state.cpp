@@ -204,15 +204,20 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
   }
   if (to == QLatin1String("00")) {
     Currency balance, shareLimit;
-    if (!CheckCompanyBalance(db, o.f_iCom_no.str(), o.f_icoms_no.str(), balance, shareLimit)) {
+    bool read = false;
+    if (!CheckCompanyBalance(db, o.f_iCom_no.str(), o.f_icoms_no.str(), balance, shareLimit, &read)) {
       // A balance the database did not give is no shortage.
-      message = DatabaseUnreachable() ? QString() : kBalanceShort + groupDigits(balance.toWon());
+      message = read ? kBalanceShort + groupDigits(balance.toWon()) : unreadMessage();
       return false;
     }
     if (c.newWaitCd == QLatin1String("03")) {
       Currency master, limit;
-      if (!CheckGroupShareLimit(db, QString::number(o.f_iGrp_No), master, limit)) {
-        if (DatabaseUnreachable()) return false;
+      bool limitRead = false;
+      if (!CheckGroupShareLimit(db, QString::number(o.f_iGrp_No), master, limit, &limitRead)) {
+        if (!limitRead) {
+          message = unreadMessage();  // a master's account not read is no shortfall
+          return false;
+        }
         message = QStringLiteral("워크그룹 관리사의 결제 잔액(") + groupDigits(master.toWon()) +
                   QStringLiteral("원)이\r\r공유 제한금액 ") + groupDigits(limit.toWon()) +
                   QStringLiteral("원에 미달되어 공유대기가 불가능합니다.\r\r"
@@ -259,7 +264,10 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
     }
     const QString &wait = c.newWaitCd;
     TDriver_Info d;
-    if (wait == QLatin1String("00") || wait == QLatin1String("04")) LoadDriverInfo(db, c.drvNo, d);
+    if ((wait == QLatin1String("00") || wait == QLatin1String("04")) && !LoadDriverInfo(db, c.drvNo, d)) {
+      message = unreadMessage();  // the driver's name and company are not written empty
+      return false;
+    }
     if (wait == QLatin1String("04")) {
       a.set("f_status", QStringLiteral("01")).set("f_wait_cd", QStringLiteral("04")).set("f_wait_text", QStringLiteral("배차"));
       a.set("f_s_time", now).set("f_p_time", kEmpty).set("f_e_time", kEmpty).set("f_in_date", today);
@@ -291,7 +299,10 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
       return false;
     }
     TDriver_Info d;
-    LoadDriverInfo(db, o.f_per_no, d);
+    if (!LoadDriverInfo(db, o.f_per_no, d)) {
+      message = unreadMessage();
+      return false;
+    }
     a.set("f_status", QStringLiteral("01")).set("f_wait_cd", kEmpty).set("f_wait_text", QStringLiteral("배차"));
     if (stampWait) a.set("f_w_time", now);
     a.set("f_s_time", now).set("f_p_time", kEmpty).set("f_e_time", kEmpty).set("f_in_date", today);
@@ -316,7 +327,10 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
     }
     // Without a driver named, the settle flag is the dispatched driver's (never an empty flag).
     TDriver_Info d;
-    LoadDriverInfo(db, c.drvNo > 0 ? c.drvNo : readDrvNo, d);
+    if (!LoadDriverInfo(db, c.drvNo > 0 ? c.drvNo : readDrvNo, d)) {
+      message = unreadMessage();
+      return false;
+    }
     a.set("f_status", QStringLiteral("03")).set("f_wait_text", QStringLiteral("완료")).set("f_e_time", now);
     a.set("f_in_date", today);
     clearCompletion(a);
@@ -407,16 +421,24 @@ QString permissionRefusal(const TDriver_Info &d, const TOrder_Info &o) {
   return {};
 }
 
+// What driverRefusal answers when the company's driver limit could not be read.
+const QString kUnread = QStringLiteral("\x01unread");
+
 // The checks of the driver against the order; empty when he may take it, kDeclined when the user
-// declined the question about a restricted company.
+// declined the question about a restricted company, kUnread when the database did not answer.
 QString driverRefusal(DbConnection &db, const DirectDispatchRequest &r, const TDriver_Info &d, const TOrder_Info &o) {
   const QString drvKey = d.f_com_no.str() + d.f_coms_no.str();
   const QString orderKey = o.f_iCom_no.str() + o.f_icoms_no.str();
   if (drvKey == orderKey || App().AllComKeys.contains(drvKey)) {
     if (d.f_drv_account < r.ownMinBalance) return QStringLiteral("기사 충전금 부족으로 배차 할수 없습니다");
   } else {
-    const bool companyCovers =
-        d.DrvVAcntYN || d.ComBalance.toWon() >= GetCompanyDrvLimit(db, d.f_com_no.str(), d.f_coms_no.str());
+    bool companyCovers = d.DrvVAcntYN;
+    if (!companyCovers) {
+      bool read = false;
+      const int drvLimit = GetCompanyDrvLimit(db, d.f_com_no.str(), d.f_coms_no.str(), &read);
+      if (!read) return kUnread;
+      companyCovers = d.ComBalance.toWon() >= drvLimit;
+    }
     if (d.f_drv_account < r.otherMinBalance || !companyCovers)
       return QStringLiteral("기사 또는 소속사 충전금 부족으로 배차 할수 없습니다");
   }
@@ -443,11 +465,20 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
     return out;
   }
   TDriver_Info &d = out.driver;
-  LoadDriverInfo(db, r.drvNo, d);
+  int limit = 0;
+  bool balanceRead = false;
+  if (!LoadDriverInfo(db, r.drvNo, d)) {
+    out.message = unreadMessage();  // no refusal and no dispatch on a driver not read
+    return out;
+  }
+  const Currency balance =
+      GetCompanyBalanceAndLimit(db, o.f_iCom_no.str(), o.f_icoms_no.str(), limit, &balanceRead);
+  if (!balanceRead) {
+    out.message = unreadMessage();  // a balance not read is no shortage
+    return out;
+  }
 
   bool ok = true;
-  int limit = 0;
-  const Currency balance = GetCompanyBalanceAndLimit(db, o.f_iCom_no.str(), o.f_icoms_no.str(), limit);
   if (o.f_DRV_add_amt == 0) {
     out.message = QStringLiteral("요금이 없는 오더입니다. 요금을 입력한 후 다시 시도해 주십시요.");
     ok = false;
@@ -458,6 +489,10 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
   }
   if (ok && r.checkDriver) {
     const QString refusal = driverRefusal(db, r, d, o);
+    if (refusal == kUnread) {
+      out.message = unreadMessage();
+      return out;
+    }
     if (refusal == kDeclined) {
       out.message.clear();
       ok = false;

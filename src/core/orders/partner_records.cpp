@@ -2,6 +2,7 @@
 
 #include "core/company/share_agreement.h"
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
 
 namespace drav {
 
@@ -12,20 +13,32 @@ QString kmcTable(const Dialect &d) { return QStringLiteral(" q_kmc_order") + d.n
 
 }  // namespace
 
-int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pickedUp) {
-  kmOrderId.clear();
-  pickedUp = false;
-  DbQuery q(db, QStringLiteral("GetKmcOrderState"));
-  if (!q.exec(QStringLiteral("SELECT f_process, f_kmc_no, f_ord_state FROM") + kmcTable(q.dialect()) +
-                  QStringLiteral("WHERE f_no = ?"),
-              {orderNo}) ||
-      !q.next())
-    return kNoKmcRecord;
-  kmOrderId = q.str(QStringLiteral("f_kmc_no")).trimmed();
-  const QString state = q.str(QStringLiteral("f_ord_state")).trimmed();
-  pickedUp = state == QLatin1String("pickupStart") || state == QLatin1String("dropStart") ||
-             state == QLatin1String("pickup_completed");
-  return q.toInt(QStringLiteral("f_process"));
+int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pickedUp, bool *read) {
+  int process = kNoKmcRecord;
+  const bool got = ReadOnceMore([&](DbFailure &failure) {
+    kmOrderId.clear();
+    pickedUp = false;
+    DbQuery q(db, QStringLiteral("GetKmcOrderState"));
+    if (!q.exec(QStringLiteral("SELECT f_process, f_kmc_no, f_ord_state FROM") + kmcTable(q.dialect()) +
+                    QStringLiteral("WHERE f_no = ?"),
+                {orderNo})) {
+      failure = FailureOf(q);
+      return false;
+    }
+    if (!q.next()) {
+      if (q.ok()) return true;  // no platform record
+      failure = FailureOf(q);
+      return false;
+    }
+    kmOrderId = q.str(QStringLiteral("f_kmc_no")).trimmed();
+    const QString state = q.str(QStringLiteral("f_ord_state")).trimmed();
+    pickedUp = state == QLatin1String("pickupStart") || state == QLatin1String("dropStart") ||
+               state == QLatin1String("pickup_completed");
+    process = q.toInt(QStringLiteral("f_process"));
+    return true;
+  });
+  if (read) *read = got;
+  return got ? process : kNoKmcRecord;
 }
 
 int GetKmcProcess(DbConnection &db, int orderNo) {

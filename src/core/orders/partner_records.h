@@ -16,8 +16,9 @@ constexpr int kNoKmcRecord = 9;
 
 // f_process of the order's platform record, kNoKmcRecord without one. kmOrderId: the platform's
 // order id; pickedUp: the picker has started (f_ord_state "pickupStart", "dropStart" or
-// "pickup_completed").
-int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pickedUp);
+// "pickup_completed"). `read` (when given) tells "no record" from a database error (a read that
+// failed on a dropped connection is made once more): a caller that writes on the answer stops.
+int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pickedUp, bool *read = nullptr);
 int GetKmcProcess(DbConnection &db, int orderNo);
 
 // Registers the order for the platform (state "wait", process 0) when the company takes part in

@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/company/share_agreement.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
 #include "core/messages/sms_notices.h"
@@ -186,6 +187,16 @@ bool isShare(int c) {
   return isOneOf(c, {kStatusShare, kStatusPickerShare, kStatusPickerShareAutoUp, kStatusInsungDelayed, kStatusInsungNow});
 }
 
+// What the operator is told when a read the change depends on got no answer: nothing is written, and
+// no refusal is made up from a value the database did not give.
+int reportUnread() {
+  if (DatabaseUnreachable())
+    ShowDbConnectFailure();
+  else
+    ShowError(ErrorMessage(7, false));
+  return kStatusFailed;
+}
+
 // What the operator is told of a change that was not stored.
 void reportNotSaved(const WriteResult &r) {
   switch (r.outcome) {
@@ -270,14 +281,18 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   const int holderGrp = received ? o.num("f_kgrp_no") : o.num("f_igrp_no");
   if (c.checkBalance && (isOneOf(cmd, {kStatusOwnWaiting, kStatusGroupWaiting, kStatusSmallGroupWaiting}) || isShare(cmd))) {
     Currency balance, shareLimit;
-    if (!CheckCompanyBalance(db, holderCom, holderComs, balance, shareLimit)) {
+    bool read = false;
+    if (!CheckCompanyBalance(db, holderCom, holderComs, balance, shareLimit, &read)) {
+      if (!read) return reportUnread();
       ShowInfo(QStringLiteral("회원사 충전금 부족으로 배차(대기)할 수 없습니다.\r\r--- 현재 충전금 시재 : ") +
                groupDigits(balance.toWon()));
       return kStatusRefused;
     }
     if (isShare(cmd)) {
       Currency master, limit;
-      if (!CheckGroupShareLimit(db, QString::number(holderGrp), master, limit)) {
+      bool limitRead = false;
+      if (!CheckGroupShareLimit(db, QString::number(holderGrp), master, limit, &limitRead)) {
+        if (!limitRead) return reportUnread();
         ShowInfo(QStringLiteral("워크그룹 관리사의 결제 잔액(") + groupDigits(master.toWon()) +
                  QStringLiteral("원)이\r\r공유 제한금액 ") + groupDigits(limit.toWon()) +
                  QStringLiteral("원에 미달되어 공유대기가 불가능합니다.\r\r"
@@ -343,9 +358,11 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       if (!AskYesCancel(QStringLiteral("선택하신 오더를 취소하시겠습니까?"))) return kStatusRefused;
       QString kmId;
       bool picked = false;
-      if (GetKmcOrderState(db, c.orderNo, kmId, picked) != kNoKmcRecord &&
-          link.OrderCancel(c.orderNo) == kOpenOrderRefused)
-        ShowInfo(kPickerCancelRefused);
+      bool read = false;
+      const int kmc = GetKmcOrderState(db, c.orderNo, kmId, picked, &read);
+      // Without knowing whether the platform holds the order, the cancel would skip its withdrawal.
+      if (!read) return reportUnread();
+      if (kmc != kNoKmcRecord && link.OrderCancel(c.orderNo) == kOpenOrderRefused) ShowInfo(kPickerCancelRefused);
       newStatus = QStringLiteral("04");
       a.set("f_status", newStatus).set("f_wait_text", QStringLiteral("취소")).set("f_cNc_time", hhmm);
       a.set("f_penalty_YN", QStringLiteral("00")).set("f_cancel_cd", QStringLiteral("09"));
@@ -405,7 +422,11 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
     case kStatusInsungDelayed:
     case kStatusInsungNow: {
       const int orderNo = c.orderNo;
-      if (GetCompanyShareKind(db, o.str("f_icom_no")) != 0) {
+      bool read = false;
+      const int shareKind = GetCompanyShareKind(db, o.str("f_icom_no"), &read);
+      // Without the agreement, a picker share would be saved but never published.
+      if (!read) return reportUnread();
+      if (shareKind != 0) {
         const int grp = o.num("f_igrp_no");
         const QString com = o.str("f_icom_no"), coms = o.str("f_icoms_no");
         if (cmd == kStatusPickerShare)
@@ -502,7 +523,12 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   bool inTimeSet = false;
   if (reserved) {
     a.set("f_in_time", hhmm).set("f_in_date", today.toString(QStringLiteral("yyyy-MM-dd")));
-    a.set("f_today_no", GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt());
+    int todayNo = GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt();
+    // A number lost with a dropped connection is taken anew (the lost one stays unused); a released
+    // reservation never takes daily number 0.
+    if (todayNo < 1 && !DatabaseUnreachable()) todayNo = GetTodayOrderNo(db, o.str("f_icom_no"), o.str("f_icoms_no")).toInt();
+    if (todayNo < 1) return reportUnread();
+    a.set("f_today_no", todayNo);
     a.set("f_reserve", QStringLiteral("00"));
     inTimeSet = true;
   } else {
