@@ -37,7 +37,8 @@ QString stamp(int ws, int k, int seconds) {
 }
 
 // One workstation: new orders, and after every third an update of its last saved order.
-void workstation(int ws, int saves, const ConnectionTarget &target, SaveFaultOutcomes &out) {
+void workstation(int ws, int saves, const ConnectionTarget &target, SaveFaultOutcomes &out,
+                 std::atomic<int> &done) {
   DbConnection c(QStringLiteral("ws%1").arg(ws));
   c.configure(0, target);
   OrderRecord last;
@@ -63,6 +64,7 @@ void workstation(int ws, int saves, const ConnectionTarget &target, SaveFaultOut
       result = PostOrder(c, r, in);
     }
     out.longestMs = std::max(out.longestMs, t.elapsed());
+    ++done;
     const int no = r.toInt(QStringLiteral("f_no"));
     if (result == PostResult::Posted) {
       out.posted << no;
@@ -110,36 +112,43 @@ SaveFaultOutcomes RunSaveFaults(TestDatabase &tdb, int workstations, int saves, 
   const ConnectionTarget target = proxy.target(tdb.target());
   std::vector<SaveFaultOutcomes> outcomes(static_cast<size_t>(workstations));
   std::atomic<int> running{workstations};
+  std::atomic<int> done{0};  // saves finished so far: the faults keep pace with them
   QList<QThread *> threads;
   for (int ws = 0; ws < workstations; ++ws) {
-    threads << QThread::create([ws, saves, &target, &outcomes, &running] {
-      workstation(ws, saves, target, outcomes[static_cast<size_t>(ws)]);
+    threads << QThread::create([ws, saves, &target, &outcomes, &running, &done] {
+      workstation(ws, saves, target, outcomes[static_cast<size_t>(ws)], done);
       --running;
     });
     threads.last()->start();
   }
   // The faults: mostly lost replies of the save's statements, sometimes every connection cut, now
-  // and then a short silence.
+  // and then a short silence; one to three for every save finished, however fast the machine is.
   QRandomGenerator rng(seed);
   const QStringList statements = {QStringLiteral("INSERT INTO q_process_h"), QStringLiteral("UPDATE q_process_h"),
                                   QStringLiteral("FROM q_process_h WHERE f_no = \\$1"),
                                   QStringLiteral("SELECT f_last_date, f_last_time")};
   int faults = 0;
+  int paced = 0;
   while (running > 0) {
-    QThread::msleep(10 + rng.bounded(40));
-    const int pick = int(rng.bounded(100));
-    if (pick < 70) {
-      proxy.dropReply(statements[int(rng.bounded(statements.size()))], 1, rng.bounded(3) == 0 ? 1 : 0);
-    } else if (pick < 90) {
-      proxy.closeAll();
-    } else if (pick < 93) {
-      proxy.setSilent(true);
-      QThread::msleep(300);
-      proxy.setSilent(false);
-    } else {
-      continue;
+    QThread::msleep(5);
+    if (done <= paced) continue;
+    paced = done;
+    // One to three faults for each save finished.
+    for (int n = 1 + int(rng.bounded(3)); n > 0; --n) {
+      const int pick = int(rng.bounded(100));
+      if (pick < 70) {
+        proxy.dropReply(statements[int(rng.bounded(statements.size()))], 1, rng.bounded(3) == 0 ? 1 : 0);
+      } else if (pick < 90) {
+        proxy.closeAll();
+      } else if (pick < 93) {
+        proxy.setSilent(true);
+        QThread::msleep(300);
+        proxy.setSilent(false);
+      } else {
+        continue;
+      }
+      ++faults;
     }
-    ++faults;
   }
   for (QThread *t : threads) {
     t->wait();
