@@ -48,6 +48,8 @@ OrderTitleBar::OrderTitleBar(QWidget *parent) : QWidget(parent) {
   auto *pb = new QHBoxLayout(pnlBarcode);
   pb->setContentsMargins(0, 0, 0, 0);
   pb->addWidget(edtTheDay = make<QLineEdit>("edtTheDay", pnlBarcode));
+  // The order's day, read whole.
+  edtTheDay->setMinimumWidth(edtTheDay->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")) + 12);
   t->addWidget(pnlBarcode);
   XiButton21 = button("XiButton21", QStringLiteral("새창"), this, t);
   XiButton6 = button("XiButton6", QStringLiteral("복제"), this, t);
