@@ -52,15 +52,9 @@ Currency GetCompanyBalanceAndLimit(DbConnection &db, const QString &comNo, const
                             " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
                             " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
                             .arg(nl, kGrpComNo);
-    if (!q.exec(sql, {comNo, comsNo})) {
-      failure = FailureOf(q);
-      return false;
-    }
-    if (!q.next()) {
-      if (!q.ok()) {
-        failure = FailureOf(q);
-        return false;
-      }
+    bool row = false;
+    if (!ReadFirstRow(q, sql, {comNo, comsNo}, failure, row)) return false;
+    if (!row) {
       limit = -9999;
       balance = Currency::fromWon(-9999);
       return true;
@@ -90,15 +84,9 @@ bool CheckCompanyBalance(DbConnection &db, const QString &comNo, const QString &
                             " ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
                             " WHERE aa.f_com_no = ? AND aa.f_coms_no = ?")
                             .arg(nl, kGrpComNo);
-    if (!q.exec(sql, {comNo, comsNo})) {
-      failure = FailureOf(q);
-      return false;
-    }
-    if (!q.next()) {
-      if (q.ok()) return true;  // no such company: it does not pass
-      failure = FailureOf(q);
-      return false;
-    }
+    bool row = false;
+    if (!ReadFirstRow(q, sql, {comNo, comsNo}, failure, row)) return false;
+    if (!row) return true;  // no such company: it does not pass
     balance = won(q, isMaster(q, comNo) ? QStringLiteral("f_v_account") : QStringLiteral("f_com_amount"));
     passes = balance.toWon() >= q.toInt64(QStringLiteral("f_com_limit"));
     SetComInfoBalance(comNo, comsNo, balance);
@@ -127,15 +115,9 @@ bool CheckGroupShareLimit(DbConnection &db, const QString &grpNo, Currency &mast
                             " INNER JOIN q_init_val bb%1 ON bb.f_com_no = aa.f_com_no AND bb.f_coms_no = aa.f_coms_no"
                             " WHERE g.f_grp_no = ?")
                             .arg(nl);
-    if (!q.exec(sql, {grp})) {
-      failure = FailureOf(q);
-      return false;
-    }
-    if (!q.next()) {
-      if (q.ok()) return true;  // no master: it does not reach
-      failure = FailureOf(q);
-      return false;
-    }
+    bool row = false;
+    if (!ReadFirstRow(q, sql, {grp}, failure, row)) return false;
+    if (!row) return true;  // no master: it does not reach
     masterBalance = won(q, QStringLiteral("f_v_account"));
     shareLimit = won(q, QStringLiteral("f_share_limit_amt"));
     reaches = shareLimit.toWon() == 0 || masterBalance.toWon() >= shareLimit.toWon();

@@ -377,19 +377,14 @@ int GetCompanyDrvLimit(DbConnection &db, const QString &comNo, const QString &co
   int limit = 0;
   const bool got = ReadOnceMore([&](DbFailure &failure) {
     DbQuery q(db, QStringLiteral("GetCompanyDrvLimit"));
-    if (!q.exec(QStringLiteral("SELECT f_drv_limit FROM q_init_val%1 WHERE f_com_no = ? AND f_coms_no = ?")
-                    .arg(q.dialect().noLock()),
-                {comNo, comsNo})) {
-      failure = FailureOf(q);
+    bool row = false;
+    if (!ReadFirstRow(q,
+                      QStringLiteral("SELECT f_drv_limit FROM q_init_val%1 WHERE f_com_no = ? AND f_coms_no = ?")
+                          .arg(q.dialect().noLock()),
+                      {comNo, comsNo}, failure, row))
       return false;
-    }
-    if (q.next()) {
-      limit = q.toInt(QStringLiteral("f_drv_limit"));
-      return true;
-    }
-    if (q.ok()) return true;  // no settings row: no limit
-    failure = FailureOf(q);
-    return false;
+    if (row) limit = q.toInt(QStringLiteral("f_drv_limit"));  // no settings row: no limit
+    return true;
   });
   if (read) *read = got;
   return limit;

@@ -12,19 +12,14 @@ int GetCompanyShareKind(DbConnection &db, const QString &comNo, bool *read) {
   int kind = 0;
   const bool got = ReadOnceMore([&](DbFailure &failure) {
     DbQuery q(db, QStringLiteral("GetCompanyShareKind"));
-    if (!q.exec(QStringLiteral("SELECT f_share_gb FROM q_company_agree%1 WHERE f_com_no = ? AND f_agree = 1")
-                    .arg(q.dialect().noLock()),
-                {com})) {
-      failure = FailureOf(q);
+    bool row = false;
+    if (!ReadFirstRow(q,
+                      QStringLiteral("SELECT f_share_gb FROM q_company_agree%1 WHERE f_com_no = ? AND f_agree = 1")
+                          .arg(q.dialect().noLock()),
+                      {com}, failure, row))
       return false;
-    }
-    if (q.next()) {
-      kind = q.toInt(QStringLiteral("f_share_gb"));
-      return true;
-    }
-    if (q.ok()) return true;  // no agreement
-    failure = FailureOf(q);
-    return false;
+    if (row) kind = q.toInt(QStringLiteral("f_share_gb"));  // no agreement: 0
+    return true;
   });
   if (read) *read = got;
   return got ? kind : 0;

@@ -14,6 +14,22 @@ inline DbFailure FailureOf(const DbQuery &q) {
   return q.failure() == DbFailure::None ? DbFailure::Connection : q.failure();
 }
 
+// Runs a statement and steps to its first row: true when it was read, `row` telling whether a row
+// came; on a failure false, with `failure` set.
+inline bool ReadFirstRow(DbQuery &q, const QString &sql, const QVariantList &values, DbFailure &failure, bool &row) {
+  row = false;
+  if (!q.exec(sql, values)) {
+    failure = FailureOf(q);
+    return false;
+  }
+  row = q.next();
+  if (!row && !q.ok()) {
+    failure = FailureOf(q);
+    return false;
+  }
+  return true;
+}
+
 // Runs `read` (bool(DbFailure &failure): true when it read, a missing row included; on a failure it
 // sets `failure`) and, after a dropped connection, once more. True when a look read.
 template <typename Read>

@@ -30,15 +30,9 @@ bool readDriverInfo(DbConnection &db, int drvNo, TDriver_Info &info, DbFailure &
           " JOIN q_init_val dd%1 ON dd.f_com_no = aa.f_com_no AND dd.f_coms_no = aa.f_coms_no"
           " WHERE aa.f_drv_no = ? AND aa.f_duty_cd = '03'")
           .arg(nl);
-  if (!q.exec(sql, {drvNo})) {
-    failure = FailureOf(q);
-    return false;
-  }
-  if (!q.next()) {
-    if (q.ok()) return true;  // no such driver: DrvNo stays 0
-    failure = FailureOf(q);
-    return false;
-  }
+  bool row = false;
+  if (!ReadFirstRow(q, sql, {drvNo}, failure, row)) return false;
+  if (!row) return true;  // no such driver: DrvNo stays 0
   info.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
   info.f_com_no = q.str(QStringLiteral("f_com_no")).trimmed();
   info.f_coms_no = q.str(QStringLiteral("f_coms_no")).trimmed();

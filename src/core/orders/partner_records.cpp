@@ -19,17 +19,13 @@ int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pi
     kmOrderId.clear();
     pickedUp = false;
     DbQuery q(db, QStringLiteral("GetKmcOrderState"));
-    if (!q.exec(QStringLiteral("SELECT f_process, f_kmc_no, f_ord_state FROM") + kmcTable(q.dialect()) +
-                    QStringLiteral("WHERE f_no = ?"),
-                {orderNo})) {
-      failure = FailureOf(q);
+    bool row = false;
+    if (!ReadFirstRow(q,
+                      QStringLiteral("SELECT f_process, f_kmc_no, f_ord_state FROM") + kmcTable(q.dialect()) +
+                          QStringLiteral("WHERE f_no = ?"),
+                      {orderNo}, failure, row))
       return false;
-    }
-    if (!q.next()) {
-      if (q.ok()) return true;  // no platform record
-      failure = FailureOf(q);
-      return false;
-    }
+    if (!row) return true;  // no platform record
     kmOrderId = q.str(QStringLiteral("f_kmc_no")).trimmed();
     const QString state = q.str(QStringLiteral("f_ord_state")).trimmed();
     pickedUp = state == QLatin1String("pickupStart") || state == QLatin1String("dropStart") ||
