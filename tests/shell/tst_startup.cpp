@@ -231,11 +231,8 @@ class TstStartup : public QObject {
   void theWindowFitsTheScreen() {
     PromptGuard prompts;
     TestDatabase tdb;
-    const QString conf = dir_.filePath(QStringLiteral("fit.conf"));
-    tdb.writeProfiles(conf);
-    App().ExeDir = dir_.path() + QLatin1Char('/');
     Program program;
-    QVERIFY(StartProgram(Settings(conf), program));
+    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234"), true),
