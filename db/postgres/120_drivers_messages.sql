@@ -77,7 +77,9 @@ CREATE TABLE q_vacant_h (
   f_file_YN varchar(2) DEFAULT '00',
   f_file_loc varchar(200) DEFAULT ''
 );
-CREATE INDEX q_vacant_h_no ON q_vacant_h (f_no);
+-- Unique: a notice written again after a lost reply (its first COMMIT still running) is refused as
+-- a taken number instead of stored twice.
+CREATE UNIQUE INDEX q_vacant_h_no ON q_vacant_h (f_no);
 
 -- A new notice number: one above both the last number handed out and the highest stored, from the
 -- locked counter (kind 'VAC'), so that two notices written at the same time never share one.

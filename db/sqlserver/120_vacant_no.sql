@@ -20,3 +20,14 @@ BEGIN
   SELECT CAST(@next AS int) AS [no];
 END
 GO
+
+-- Notice numbers are unique: a notice written again after a reply that never came (its first
+-- COMMIT still running on a slow server) is then refused as a taken number instead of stored
+-- twice. Notices stored twice under one number before are kept; the index waits until none are
+-- left.
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE object_id = OBJECT_ID(N'dbo.q_vacant_h') AND name = N'UX_q_vacant_h_no')
+   AND NOT EXISTS (SELECT f_no FROM dbo.q_vacant_h GROUP BY f_no HAVING COUNT(*) > 1)
+BEGIN
+  CREATE UNIQUE INDEX UX_q_vacant_h_no ON dbo.q_vacant_h (f_no);
+END
+GO

@@ -68,11 +68,6 @@ QString DriverChangeNoticeText(const OrderRecord &opened, const OrderRecord &ord
          o("f_icom_nm");
 }
 
-bool SendDriverChangeNotice(DbConnection &db, const OrderRecord &opened, const QString &text) {
-  const int drv = opened.toInt(QStringLiteral("f_drv_no"));
-  if (drv < 100) return false;
-  return AddDriverNotice(db, NoticeToDriver(drv, QStringLiteral("오더정보변경공지->기사"), text));
-}
 
 DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const AfterSaveLinks &links,
                                           bool keepCancelText) {
@@ -116,6 +111,22 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   const bool cares = DriverCaresAboutChange(r, opened);
   const QString notice = cares ? DriverChangeNoticeText(opened, r) : QString();
   if (cares) r.setValue(QStringLiteral("f_calc_YN1"), QStringLiteral("00"));
+  // The driver as opened is told of a change that matters to him by a notice stored with the row,
+  // under a number taken before the first try.
+  const int openedDriver = opened.toInt(QStringLiteral("f_drv_no"));
+  const bool tellDriver = cares && openedDriver >= 100;
+  if (tellDriver) {
+    WriteOutcome numbered = WriteOutcome::Unreachable;
+    const int noticeNo = TakeNoticeNumber(links.db, &numbered);
+    if (noticeNo > 0) {
+      const BoundSql insert =
+          DriverNoticeInsert(NoticeToDriver(openedDriver, QStringLiteral("오더정보변경공지->기사"), notice), noticeNo);
+      in.alongside = [insert](const OrderRecord &) { return QList<BoundSql>{insert}; };
+    } else if (numbered == WriteOutcome::Unreachable) {
+      out.unreachable = true;  // nothing saved
+      return out;
+    }
+  }
   r.setValue(QStringLiteral("f_cancel_cd"), QStringLiteral(""));
   if (!keepCancelText) r.setValue(QStringLiteral("f_cancel_txt"), QStringLiteral(""));
 
@@ -136,10 +147,10 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   }
   out.saved = true;
   out.report = FinishOrderSave(s, r.str(QStringLiteral("f_status")), links);
-  if (cares && opened.toInt(QStringLiteral("f_drv_no")) >= 100) {
-    out.driverNotified = SendDriverChangeNotice(links.db, opened, notice);
+  if (tellDriver) {
+    out.driverNotified = static_cast<bool>(in.alongside);
     if (!out.driverNotified) {
-      out.noticeFailed = true;
+      out.noticeFailed = true;  // no notice number: the order is saved without it
       out.message = kChangeNoticeFailedText;
     }
   }

@@ -41,10 +41,6 @@ bool DriverCaresAboutChange(const OrderRecord &order, const OrderRecord &opened)
 // company": the customer and route as opened, the company's phone and name from the order.
 QString DriverChangeNoticeText(const OrderRecord &opened, const OrderRecord &order);
 
-// Sends the notice to the driver of the order as opened (when he is 100 or more) from the logged-in
-// company by the current user, as a write action of its own. True when a notice was written.
-bool SendDriverChangeNotice(DbConnection &db, const OrderRecord &opened, const QString &text);
-
 // Told when the order was saved but the notice of the change could not be stored.
 inline const QString kChangeNoticeFailedText = QStringLiteral("기사에게 변경 공지를 보내지 못했습니다.");
 
@@ -63,7 +59,7 @@ struct DispatchedSaveOutcome {
   bool unreachable = false;
   DispatchedDriver driver = DispatchedDriver::Kept;
   bool driverNotified = false;
-  bool noticeFailed = false;  // saved, but the driver's notice could not be stored (message says so)
+  bool noticeFailed = false;  // saved, but without the driver's notice: no number for it (message says so)
   SavedOrderReport report;
 };
 
@@ -71,10 +67,11 @@ struct DispatchedSaveOutcome {
 // a total out of bounds, applies the driver rule (a removed driver's message is shown, the order
 // goes back to "미배차"), posts the row at most kDispatchedPostAttempts times while it still
 // carries the change stamp it was opened with, finishes the save (lock, virtual account, history,
-// board) and tells the driver as opened of a change that matters to him. `in` carries the
+// board). A change that matters to the driver as opened (100 or more) stores his notice with the
+// row, in one transaction, under a number taken before the first post. `in` carries the
 // window's company, table kind and numbers; its stamp and attempts are set here. A database that
 // does not answer, or fails every post, is reported as unreachable, not as a change elsewhere; a
-// notice that could not be stored is reported with kChangeNoticeFailedText (the order stays saved).
+// notice that got no number is reported with kChangeNoticeFailedText (the order stays saved).
 DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const AfterSaveLinks &links,
                                           bool keepCancelText = false);
 

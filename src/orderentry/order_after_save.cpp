@@ -1,6 +1,5 @@
 #include "orderentry/order_after_save.h"
 
-#include "core/company/share_agreement.h"
 #include "core/db/query.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/partner_records.h"
@@ -42,19 +41,17 @@ SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, co
   return report;
 }
 
-void PostOrderToPartnerPlatform(DbConnection &db, TOpenOrder &link, const OrderRecord &order, SaveSender sender) {
-  if (sender != SaveSender::WAllNone && sender != SaveSender::WSGrp) return;
-  const QString comNo = order.str(QStringLiteral("f_icom_no")).trimmed();
-  if (GetCompanyShareKind(db, comNo) <= 0) return;
-  const int orderNo = order.toInt(QStringLiteral("f_no"));
-  if (sender == SaveSender::WAllNone) {
-    AddKmcOrder(db, order.toInt(QStringLiteral("f_iGRP_NO")), comNo, order.str(QStringLiteral("f_icoms_no")).trimmed(),
-                orderNo);
-    link.OrderReg(orderNo);
-  } else {
-    DeleteKmcOrder(db, orderNo);
-    link.OrderRegAutoUp(orderNo);
-  }
+QList<BoundSql> PartnerRecordStatements(SaveSender sender, int shareKind, int orderNo) {
+  if (shareKind <= 0) return {};
+  if (sender == SaveSender::WAllNone) return {KmcOrderInsert(orderNo)};
+  if (sender == SaveSender::WSGrp) return {KmcOrderDelete(orderNo)};
+  return {};
+}
+
+void PostOrderToPartnerPlatform(TOpenOrder &link, int orderNo, SaveSender sender, int shareKind) {
+  if (shareKind <= 0) return;
+  if (sender == SaveSender::WAllNone) link.OrderReg(orderNo);
+  if (sender == SaveSender::WSGrp) link.OrderRegAutoUp(orderNo);
 }
 
 }  // namespace drav

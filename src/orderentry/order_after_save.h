@@ -40,10 +40,13 @@ struct AfterSaveLinks {
 // Returns the report given to the board.
 SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, const AfterSaveLinks &links);
 
-// What the partner platform is told of a posted save, for an order whose company (f_icom_no) has a
-// share agreement: "픽커공유" (WAllNone) registers the order for the platform's pickers and publishes it
-// (OrderReg); the pickers' automatic up-charging (WSGrp) drops the order's platform record and
-// publishes it so (OrderRegAutoUp). Other saves, and companies without agreement: nothing.
-void PostOrderToPartnerPlatform(DbConnection &db, TOpenOrder &link, const OrderRecord &order, SaveSender sender);
+// The partner platform's part of a save, for an order whose company (f_icom_no) has a share
+// agreement (shareKind above 0, GetCompanyShareKind): "픽커공유" (WAllNone) registers the order for
+// the platform's pickers, the pickers' automatic up-charging (WSGrp) drops the order's platform
+// record. The statements are stored with the order row (PostInput::alongside); once it is
+// stored, the platform is told (OrderReg, OrderRegAutoUp). Other saves, and companies without
+// agreement: nothing.
+QList<BoundSql> PartnerRecordStatements(SaveSender sender, int shareKind, int orderNo);
+void PostOrderToPartnerPlatform(TOpenOrder &link, int orderNo, SaveSender sender, int shareKind);
 
 }  // namespace drav

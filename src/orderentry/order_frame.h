@@ -478,13 +478,14 @@ class Tframe_S2A1 : public QWidget {
   struct HeldSave {
     SaveSender sender;
     QString savedStatus;
+    int shareKind = 0;  // the company's share agreement as read for the save
   };
   std::optional<HeldSave> heldOrder_;
   QMetaObject::Connection heldOrderWatch_;
-  void awaitHeldOrder(SaveSender sender, const QString &savedStatus);
+  void awaitHeldOrder(const HeldSave &held);
   void lookUpHeldOrder();
   // What follows a stored save: the links after it, the additional order, closing the window.
-  void finishSavedOrder(SaveSender sender, const QString &savedStatus);
+  void finishSavedOrder(SaveSender sender, const QString &savedStatus, int shareKind);
   QWidget *saveFocusWidget(SaveFocus focus);
   void XiButton_OTransClick();
   void LoadTransferPartners();

@@ -2,6 +2,7 @@
 // fresh numbers, then the lock, the history, the board and closing the window.
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/company/share_agreement.h"
 #include "core/data/dm1.h"
 #include "core/db/query.h"
 #include "core/app_context.h"
@@ -156,6 +157,23 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.numbers.nextTodayNoOfDate = [&numbersDb](const QString &com, const QString &coms, const QString &date) {
     return GetPastDayOrderNo(numbersDb, com, coms, date);
   };
+  // A share the partner platform takes part in stores the order's platform record with the row.
+  int shareKind = 0;
+  if (*s == SaveSender::WAllNone || *s == SaveSender::WSGrp) {
+    bool read = false;
+    shareKind = GetCompanyShareKind(DRAVDB_Sub1, orderCom, &read);
+    if (!read) {
+      ShowDbConnectFailure();  // nothing saved
+      bar->setEnabled(true);
+      ShowRecord();
+      return;
+    }
+    const SaveSender sender = *s;
+    if (shareKind > 0)
+      post.alongside = [sender, shareKind](const OrderRecord &o) {
+        return PartnerRecordStatements(sender, shareKind, o.toInt(QStringLiteral("f_no")));
+      };
+  }
   ADOQuery_A1BeforePost();
   QString refusal;
   const PostResult posted = PostOrder(DRAVDB_Sub1, r, post, &refusal);
@@ -174,7 +192,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
         // A new order that may be stored under the numbers it holds is looked up as soon as the
         // database answers again; one without numbers was not stored. Either way "접수" may be
         // pressed again, which stores it once.
-        if (r.toInt(QStringLiteral("f_no")) > 0) awaitHeldOrder(*s, check.savedStatus);
+        if (r.toInt(QStringLiteral("f_no")) > 0) awaitHeldOrder(HeldSave{*s, check.savedStatus, shareKind});
         bar->setEnabled(true);
         ShowRecord();
         return;
@@ -188,15 +206,15 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
     return;
   }
   heldOrder_.reset();
-  finishSavedOrder(*s, check.savedStatus);
+  finishSavedOrder(*s, check.savedStatus, shareKind);
 }
 
-void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus) {
+void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus, int shareKind) {
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
-  links.partnerPosted = [this, sender] {
-    PostOrderToPartnerPlatform(DRAVDB_Sub1, OpenOrderLib(), session_.order, sender);
+  links.partnerPosted = [this, sender, shareKind] {
+    PostOrderToPartnerPlatform(OpenOrderLib(), session_.order.toInt(QStringLiteral("f_no")), sender, shareKind);
   };
   FinishOrderSave(session_, savedStatus, links);
   auto *additional = CheckBox9;
@@ -204,8 +222,8 @@ void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus
   Host->close();
 }
 
-void Tframe_S2A1::awaitHeldOrder(SaveSender sender, const QString &savedStatus) {
-  heldOrder_ = HeldSave{sender, savedStatus};
+void Tframe_S2A1::awaitHeldOrder(const HeldSave &held) {
+  heldOrder_ = held;
   if (!heldOrderWatch_)
     // Queued: never inside the statement that found the database answering.
     heldOrderWatch_ = connect(DatabaseAnsweringSignal(), &DbAnsweringSignal::answeringAgain, this,
@@ -221,7 +239,7 @@ void Tframe_S2A1::lookUpHeldOrder() {
   heldOrder_.reset();
   if (found == HeldOrder::Stored) {
     ShowInfo(kHeldOrderStoredText);
-    finishSavedOrder(held.sender, held.savedStatus);
+    finishSavedOrder(held.sender, held.savedStatus, held.shareKind);
     return;
   }
   if (found == HeldOrder::Other) {

@@ -317,6 +317,17 @@ void Tframe_S2A1::XiButton5Click() {
   OrderRecord &r = session_.order;
   if (r.toInt(QStringLiteral("f_no")) < 1) return;
   const int driver = CancelledOrderDriver(r);
+  // The driver's cancel notice is stored with the cancelled row, under a number taken first; a
+  // database that does not answer cancels nothing.
+  int noticeNo = 0;
+  if (driver > 0) {
+    WriteOutcome numbered = WriteOutcome::Unreachable;
+    noticeNo = TakeNoticeNumber(DRAVDB_Sub1, &numbered);
+    if (noticeNo < 1 && numbered == WriteOutcome::Unreachable) {
+      ShowDbConnectFailure();
+      return;
+    }
+  }
   ApplyConfirmedCancel(r, App().CurUser.f_user_nm, Clock::now().toString(QStringLiteral("hh:mm:ss")), session_.TableKind);
   PostInput post;
   post.comNo = session_.CallData.ComNo.str();
@@ -325,6 +336,12 @@ void Tframe_S2A1::XiButton5Click() {
   post.loadedDate = session_.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
   post.loadedTime = session_.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
   post.attempts = kDispatchedPostAttempts;
+  const bool noticeLeftOut = driver > 0 && noticeNo < 1;
+  if (noticeNo > 0) {
+    const BoundSql notice =
+        DriverNoticeInsert(NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r)), noticeNo);
+    post.alongside = [notice](const OrderRecord &) { return QList<BoundSql>{notice}; };
+  }
   QString refusal;
   const PostResult posted = PostOrder(DRAVDB_Sub1, r, post, &refusal);
   if (posted != PostResult::Posted) {
@@ -343,9 +360,7 @@ void Tframe_S2A1::XiButton5Click() {
   // The lock, the account (freed now that the order has none), the history and the board.
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
   FinishOrderSave(session_, QStringLiteral("04"), links);
-  if (driver > 0 &&
-      !AddDriverNotice(DRAVDB_Sub1, NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r))))
-    ShowInfo(kCancelNoticeFailedText);  // the order stays cancelled
+  if (noticeLeftOut) ShowInfo(kCancelNoticeFailedText);  // the order stays cancelled
   Host->close();
 }
 

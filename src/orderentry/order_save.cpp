@@ -5,6 +5,7 @@
 #include "core/company/balances.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/write_action.h"
 #include "core/app_context.h"
 #include "core/orders/order_numbers.h"
 #include "core/text/text_helpers.h"
@@ -436,6 +437,42 @@ StoredStamp ReadStoredStamp(DbConnection &db, const QString &table, const OrderR
   return StoredStamp::Other;
 }
 
+// What writing the order row came to.
+struct RowWrite {
+  bool ok = false;
+  int rows = 0;                        // rows the row's statement changed
+  DbFailure failure = DbFailure::None;  // of the statement that failed
+  QString reason;
+};
+
+// Writes the order row, and with statements to go along, the row and those in one transaction:
+// a row statement that changes nothing (an UPDATE whose stamp no longer matches) stores nothing
+// of them either. A failed statement, the COMMIT included, leaves the outcome to the row's
+// read-back, which then tells for all of them.
+RowWrite WriteOrderRow(DbConnection &db, const QString &sql, const QVariantList &values,
+                       const QList<BoundSql> &alongside) {
+  const QString label = QStringLiteral("Tframe_S2A1.XiButton_SaveClick");
+  WriteTransaction tx(db, label);
+  const bool grouped = !alongside.isEmpty();
+  const auto failed = [&] {
+    if (grouped) RollBackTransaction(db, label);
+    return RowWrite{false, 0, tx.failure(), tx.reason()};
+  };
+  if (grouped && !tx.exec(db.dialect().beginTransaction())) return failed();
+  RowWrite w;
+  if (!tx.exec(sql, values, &w.rows)) return failed();
+  w.ok = true;
+  if (!grouped) return w;
+  if (w.rows != 1) {
+    RollBackTransaction(db, label);
+    return w;
+  }
+  for (const BoundSql &s : alongside)
+    if (!tx.exec(s.sql, s.values)) return failed();
+  if (!tx.exec(db.dialect().commitTransaction())) return failed();
+  return w;
+}
+
 }  // namespace
 
 namespace {
@@ -471,9 +508,9 @@ namespace {
 PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal) {
   const bool isNew = in.heldNumbers || r.toInt(QStringLiteral("f_no")) < 1;
   // The database refused the statement for a reason of its own.
-  const auto refused = [refusal](const DbQuery &q) {
-    if (q.failure() != DbFailure::Refused) return false;
-    if (refusal) *refusal = q.serverReason().isEmpty() ? q.errorText() : q.serverReason();
+  const auto refused = [refusal](DbFailure failure, const QString &reason) {
+    if (failure != DbFailure::Refused) return false;
+    if (refusal) *refusal = reason;
     return true;
   };
   QStringList tableColumns;
@@ -497,7 +534,8 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
       DbQuery probe(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
       if (!probe.exec(QStringLiteral("SELECT * FROM") + ProcessTableName(in.tableKind, true, probe.dialect()) +
                       QStringLiteral("WHERE f_no = -1"))) {
-        if (refused(probe)) return PostResult::Refused;
+        if (refused(probe.failure(), probe.serverReason().isEmpty() ? probe.errorText() : probe.serverReason()))
+          return PostResult::Refused;
         if (databaseDown()) return PostResult::Unreachable;
         continue;
       }
@@ -533,8 +571,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
     r.setValue(QStringLiteral("f_actual_expenses_type"), in.realCostKind);
     r.setValue(QStringLiteral("f_extra_fares_type"), in.notCostKind);
 
-    DbQuery q(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
-    const QString table = ProcessTableName(in.tableKind, false, q.dialect()).trimmed();
+    const QString table = ProcessTableName(in.tableKind, false, db.dialect()).trimmed();
     const QStringList cols = WritableColumns(r, tableColumns);
     QVariantList values;
     for (const QString &c : cols) values << r.value(c);
@@ -549,8 +586,9 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
       // order number is the table's key, so posting them again can never store the order twice, and
       // a duplicate key on them is this order already stored.
       for (;;) {
-        if (q.exec(insert, values)) return PostResult::Posted;
-        if (refused(q)) return PostResult::Refused;
+        const RowWrite w = WriteOrderRow(db, insert, values, in.alongside ? in.alongside(r) : QList<BoundSql>());
+        if (w.ok) return PostResult::Posted;
+        if (refused(w.failure, w.reason)) return PostResult::Refused;
         if (databaseDown()) return PostResult::Unreachable;
         const StoredOrder stored = FindStoredOrder(db, table, r);
         if (databaseDown()) return PostResult::Unreachable;
@@ -576,17 +614,19 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
     QStringList sets;
     for (const QString &c : cols) sets << c + QStringLiteral(" = ?");
     values << r.value(QStringLiteral("f_no")) << in.loadedDate << in.loadedTime;
-    if (q.exec(QStringLiteral("UPDATE %1 SET %2 WHERE f_no = ? AND COALESCE(f_last_date, '') = ? AND "
-                              "COALESCE(f_last_time, '') = ?")
-                   .arg(table, sets.join(QStringLiteral(", "))),
-               values)) {
-      if (q.numRowsAffected() == 1) return PostResult::Posted;
+    const RowWrite w = WriteOrderRow(db,
+                                     QStringLiteral("UPDATE %1 SET %2 WHERE f_no = ? AND COALESCE(f_last_date, '') = ? "
+                                                    "AND COALESCE(f_last_time, '') = ?")
+                                         .arg(table, sets.join(QStringLiteral(", "))),
+                                     values, in.alongside ? in.alongside(r) : QList<BoundSql>());
+    if (w.ok) {
+      if (w.rows == 1) return PostResult::Posted;
       // An earlier UPDATE whose outcome was unknown may have been carried out only now: the
       // server still ran it while this one waited for the row. Its stamp tells.
       if (updateUnknown && ReadStoredStamp(db, table, r, in) == StoredStamp::Ours) return PostResult::Posted;
       return PostResult::Changed;
     }
-    if (refused(q)) return PostResult::Refused;
+    if (refused(w.failure, w.reason)) return PostResult::Refused;
     if (databaseDown()) return PostResult::Unreachable;
     updateUnknown = true;
   }

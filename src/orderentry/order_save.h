@@ -4,6 +4,7 @@
 // logic over the order record; messages go through the prompt service, and the frame does what
 // comes back (focus, button bar, closing the window).
 #include "core/db/connection.h"
+#include "core/db/table_def.h"
 #include "core/orders/order_changed.h"
 #include "orderentry/order_record.h"
 
@@ -131,6 +132,10 @@ struct PostInput {
   bool heldNumbers = false;
   // Posting attempts before the save gives up (a dispatched order: kDispatchedPostAttempts).
   int attempts = kPostAttempts;
+  // Statements stored with the order row in one transaction (the driver's notice, the order's
+  // record on the partner platform): both are stored or neither, so reading back the row after a
+  // lost reply tells for them too. Called with the order as posted (its number taken).
+  std::function<QList<BoundSql>(const OrderRecord &)> alongside;
 };
 
 // The order's virtual account bound to its number in the account pool (q_vBank_No), or every

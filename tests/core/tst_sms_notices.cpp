@@ -457,6 +457,35 @@ class TstSmsNotices : public QObject {
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(DISTINCT f_no) FROM q_vacant_h")).toInt(), 2 * perWriter);
   }
 
+  // A notice whose COMMIT outlasts the read bound is still running when the client reads back
+  // and tries again: the retry meets the number taken and the notice is stored once.
+  void slowNoticeCommitStoredOnce() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(tdb.exec(QStringLiteral("CREATE SEQUENCE slow_once")));
+    QVERIFY(tdb.exec(
+        QStringLiteral("CREATE FUNCTION slow_once() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                       " IF nextval('slow_once') = 1 THEN PERFORM pg_sleep(1.4); END IF; RETURN NULL; END $$")));
+    QVERIFY(tdb.exec(QStringLiteral("CREATE CONSTRAINT TRIGGER slow_once AFTER INSERT ON q_vacant_h DEFERRABLE"
+                                    " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_once()")));
+    const TDbTimeouts saved = DbTimeouts;
+    DbTimeouts.connectTimeout = 2;
+    DbTimeouts.readTimeout = 1;
+    DbConnection c(QStringLiteral("slow notice"));
+    c.configure(0, tdb.target());
+    DriverNotice n{1,    QStringLiteral("1001"), QStringLiteral("100"),  QStringLiteral("100"), QStringLiteral("이번개"),
+                   7001, QStringLiteral("공지"), QStringLiteral("내용"), kNoticeOneDriver};
+    const bool stored = AddDriverNotice(c, n);
+    DbTimeouts = saved;
+    QVERIFY(stored);
+    // Counted once the first COMMIT, left running by the client, has ended.
+    QTRY_COMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                           " AND pid <> pg_backend_pid() AND state = 'active'"))
+                     .toInt(),
+                 0);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 7001")).toInt(), 1);
+  }
+
   void noticeRowsAndCuts() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());

@@ -600,6 +600,16 @@ class TstOrderStatus : public QObject {
     QVERIFY(link.log().isEmpty());
     QCOMPARE(GetKmcProcess(db, kOrder), kNoKmcRecord);
 
+    // The platform's record goes with the change: one the database refuses stores neither.
+    QVERIFY(s.tdb().exec(QStringLiteral("CREATE FUNCTION no_kmc() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                        "RAISE EXCEPTION 'platform closed'; END $$")));
+    QVERIFY(s.tdb().exec(
+        QStringLiteral("CREATE TRIGGER no_kmc BEFORE INSERT ON q_kmc_order FOR EACH ROW EXECUTE FUNCTION no_kmc()")));
+    QCOMPARE(ChangeOrderStatus(engineEnv(db), changeAsRead(s.tdb(), kStatusPickerShare)), kStatusFailed);
+    QVERIFY(link.log().isEmpty());
+    QCOMPARE(orderRow(s.tdb()).value("f_share_none").toInt(), 0);
+    QVERIFY(s.tdb().exec(QStringLiteral("DROP TRIGGER no_kmc ON q_kmc_order")));
+
     QCOMPARE(ChangeOrderStatus(engineEnv(db), changeAsRead(s.tdb(), kStatusPickerShare)), kStatusSaved);
     QCOMPARE(link.log(), QStringList{QStringLiteral("OrderReg|900001")});
     QCOMPARE(GetKmcProcess(db, kOrder), 0);

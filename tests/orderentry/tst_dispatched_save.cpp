@@ -144,30 +144,12 @@ class TstDispatchedSave : public QObject {
     QCOMPARE(DriverCaresAboutChange(order, opened), cares);
   }
 
-  // Driver 1500 gets the notice with the customer and route as opened.
+  // The notice names the customer and route as opened.
   void notice() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
-    TCom_Info own;
-    own.f_grp_no = 1;
-    own.f_com_no = QStringLiteral("1001");
-    own.f_coms_no = QStringLiteral("100");
-    App().ComInfoList = {own};
-    App().CurUser.f_user_no = QStringLiteral("102");
-    App().CurUser.f_user_nm = QStringLiteral("송접수");
     const OrderRecord opened = dispatched();
-    const QString text = DriverChangeNoticeText(opened, opened);
-    QCOMPARE(text, QStringLiteral("오더정보변경안내 >> 한국전자:김민수[역삼동<->여의도동] 오더의 오더정보가 변경됐습니다. "
-                                  "(상황실전화:02-555-1001) from 번개퀵서비스"));
-    QVERIFY(SendDriverChangeNotice(tdb.db(), opened, text));
-    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_txt FROM q_vacant_h WHERE f_drv_no = 1500 AND f_up_cd = '02'"))
-                 .toString(),
-             text);
-    OrderRecord noDriver = dispatched();
-    noDriver.setValue(QStringLiteral("f_drv_no"), 0);
-    QVERIFY(!SendDriverChangeNotice(tdb.db(), noDriver, text));
-    Clock::unfreeze();
+    QCOMPARE(DriverChangeNoticeText(opened, opened),
+             QStringLiteral("오더정보변경안내 >> 한국전자:김민수[역삼동<->여의도동] 오더의 오더정보가 변경됐습니다. "
+                            "(상황실전화:02-555-1001) from 번개퀵서비스"));
   }
 
   // The whole save on the database: what is written and who is told.
@@ -200,6 +182,10 @@ class TstDispatchedSave : public QObject {
     QVERIFY2(out.saved, qPrintable(out.message));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {kOrder}).toString(), status);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1500")).toInt(), notices);
+    if (notices > 0)
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_txt FROM q_vacant_h WHERE f_drv_no = 1500 AND f_up_cd = '02'"))
+                   .toString(),
+               DriverChangeNoticeText(s.openedOrder, s.order));
     QCOMPARE(prompts->shown.size(), status == QLatin1String("05") ? 1 : 0);
 
     // Saved again from the same opening: the row moved on since, nothing is written.
@@ -269,7 +255,7 @@ class TstDispatchedSave : public QObject {
   void saveUnderFaults_data() {
     QTest::addColumn<QStringList>("lost");  // statements whose reply is lost, once each
     QTest::addColumn<int>("refuseAfter");   // connects refused after the lost reply
-    QTest::addColumn<QString>("special");   // "silent", "slow notice", "changed"
+    QTest::addColumn<QString>("special");   // "silent", "slow notice", "no number", "changed"
     QTest::addColumn<bool>("saved");
     QTest::addColumn<int>("notices");
     QTest::addColumn<QString>("message");
@@ -284,10 +270,14 @@ class TstDispatchedSave : public QObject {
     QTest::newRow("notice INSERT reply lost") << QStringList{"INSERT INTO q_vacant_h"} << 0 << "" << true << 1 << ""
                                               << false;
     QTest::newRow("notice COMMIT reply lost: read back") << QStringList{"^COMMIT"} << 0 << "" << true << 1 << "" << false;
+    // The notice goes with the row: a database gone before the notice is numbered, or while both
+    // are written, saves neither.
     QTest::newRow("backend killed on the notice number")
-        << QStringList{"svr_get_vacant_no"} << 5 << "" << true << 0 << noNotice << false;
+        << QStringList{"svr_get_vacant_no"} << 5 << "" << false << 0 << "" << true;
     QTest::newRow("backend killed on the notice INSERT")
-        << QStringList{"INSERT INTO q_vacant_h"} << 5 << "" << true << 0 << noNotice << false;
+        << QStringList{"INSERT INTO q_vacant_h"} << 5 << "" << false << 0 << "" << true;
+    QTest::newRow("notice number refused: saved, said") << QStringList{} << 0 << "no number" << true << 0 << noNotice
+                                                         << false;
     QTest::newRow("slow notice INSERT") << QStringList{} << 0 << "slow notice" << true << 1 << "" << false;
     QTest::newRow("silent database") << QStringList{} << 0 << "silent" << false << 0 << "" << true;
     QTest::newRow("someone else's change first")
@@ -316,6 +306,9 @@ class TstDispatchedSave : public QObject {
       QVERIFY(tdb.exec(QStringLiteral(
           "CREATE TRIGGER slow_once BEFORE INSERT ON q_vacant_h FOR EACH ROW EXECUTE FUNCTION slow_once()")));
     }
+    if (special == QLatin1String("no number"))
+      QVERIFY(tdb.exec(QStringLiteral("CREATE OR REPLACE FUNCTION svr_get_vacant_no() RETURNS TABLE (no integer)"
+                                      " LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'no numbers'; END $$")));
     if (special == QLatin1String("changed"))
       QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_last_time = '09:29:59' WHERE f_no = ?"),
                        {kDispatchedOrder}));

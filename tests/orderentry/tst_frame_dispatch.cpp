@@ -197,18 +197,25 @@ class TstFrameDispatch : public QObject {
     QCOMPARE(fx_.tdb->scalar("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1012").toInt(), 1);
   }
 
-  // "확인" on a database that fails: a notice the database could not store is said and the window
-  // closes on the saved order; a database that does not answer shows the connection failure, not a
-  // change by someone else, and the window stays with its edits.
+  // "확인" on a database that fails: the order and the driver's notice are stored together or not
+  // at all, so a backend killed while they are written, like a database that does not answer,
+  // shows the connection failure (never a change by someone else) and the window stays with its
+  // edits (its buttons usable when nothing was posted, locked when the post's outcome is unknown);
+  // a notice that got no number is said and the window closes on the saved order.
   void dispatchedSaveOnFailingDatabase_data() {
-    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("backend killed on the notice") << false << kChangeNoticeFailedText;
-    QTest::newRow("silent database") << true << kDbConnectFailText;
+    QTest::addColumn<bool>("usable");  // "확인" stays enabled
+    QTest::newRow("backend killed on the notice") << "killed" << false << kDbConnectFailText << false;
+    QTest::newRow("silent database") << "silent" << false << kDbConnectFailText << true;
+    QTest::newRow("no notice number") << "no number" << true << kChangeNoticeFailedText << false;
   }
   void dispatchedSaveOnFailingDatabase() {
-    QFETCH(bool, silent);
+    QFETCH(QString, fault);
+    QFETCH(bool, saved);
     QFETCH(QString, shown);
+    QFETCH(bool, usable);
     const TDbTimeouts timeouts = DbTimeouts;
     DbTimeouts.connectTimeout = 2;
     DbTimeouts.readTimeout = 1;
@@ -223,21 +230,22 @@ class TstFrameDispatch : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     const QString before = column(*fx_.tdb, kPickedUp, "f_tot_amt");
     f->session().order.setValue("f_tot_amt", 31000);
-    if (silent)
-      proxy.setSilent(true);
-    else
-      proxy.dropReply("INSERT INTO q_vacant_h", 1, 5);
+    if (fault == "silent") proxy.setSilent(true);
+    if (fault == "killed") proxy.dropReply("INSERT INTO q_vacant_h", 1, 5);
+    if (fault == "no number")
+      QVERIFY(fx_.tdb->exec("CREATE OR REPLACE FUNCTION svr_get_vacant_no() RETURNS TABLE (no integer)"
+                            " LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'no numbers'; END $$"));
     f->FlatPanel6->XiButton_SaveD->click();
     DbTimeouts = timeouts;
     QCOMPARE(shownTexts(), QStringList{shown});
-    if (silent) {
+    if (!saved) {
       QVERIFY(!w.isNull());
-      QVERIFY(f->FlatPanel6->XiButton_SaveD->isEnabled());
+      QCOMPARE(f->FlatPanel6->XiButton_SaveD->isEnabled(), usable);
       proxy.setSilent(false);
       w->close();
     }
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(column(*fx_.tdb, kPickedUp, "f_tot_amt"), silent ? before : QString("31000"));
+    QCOMPARE(column(*fx_.tdb, kPickedUp, "f_tot_amt"), saved ? QString("31000") : before);
     QCOMPARE(fx_.tdb->scalar("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1012").toInt(), 0);
   }
 

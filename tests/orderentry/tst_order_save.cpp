@@ -536,6 +536,31 @@ class TstOrderSave : public QObject {
              published.isEmpty() ? QStringList() : QStringList{published + "|" + QString::number(kOwnWaiting)});
   }
 
+  // The picker share's platform record is stored with the order: one the database refuses
+  // leaves the order as it was, says why, and tells the platform nothing.
+  void partnerRecordGoesWithTheSave() {
+    FakeLibrary link(QStringLiteral(DRAV2_FAKE_OPEN_ORDER), App().ExeDir, kDefaultOpenOrderLibrary);
+    QVERIFY(link.ready());
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_company_agree (f_com_no, f_share_gb, f_agree) VALUES ('1001', 1, 1)"));
+    QVERIFY(fx_.tdb->exec("CREATE FUNCTION no_kmc() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                          "RAISE EXCEPTION 'platform closed'; END $$"));
+    QVERIFY(fx_.tdb->exec("CREATE TRIGGER no_kmc BEFORE INSERT ON q_kmc_order FOR EACH ROW EXECUTE FUNCTION no_kmc()"));
+    App().ComInitVals[0].f_com_limit = -1000000000;  // the balance allows waiting
+    const QString before = row(kOwnWaiting, "f_wait_text");
+    QWidget owner;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(kOwnWaiting));
+    QVERIFY(w);
+    Tframe_S2A1 *f = w->orderFrame();
+    FillReadyOrder(f->session().order);
+    f->XiButton_SaveClick(Named<QPushButton>(f, "XiButton_WAllNone"));
+    QCOMPARE(shown().size(), 1);
+    QVERIFY2(shown().value(0).contains("platform closed"), qPrintable(shown().join('\n')));
+    QVERIFY(!w.isNull());
+    QCOMPARE(row(kOwnWaiting, "f_wait_text"), before);
+    QVERIFY(link.log().isEmpty());
+    w->close();
+  }
+
   // An opened order that nobody else touched is written over, under its own number.
   void savesAnOpenedOrder() {
     QWidget owner;

@@ -4,6 +4,7 @@
 // virtual account freed only then, the driver's notice stored once or its failure reported) with
 // the delivery-failure stand-in. Runs on the demo session
 // (번개퀵서비스 1001/100; 500001 a waiting order of 1001, customer 10001 한국전자).
+#include "core/db/outage.h"
 #include "core/db/profiles.h"
 #include "core/services/services.h"
 #include "orderentry/order_action_bars.h"
@@ -302,20 +303,22 @@ class TstOrderSidePanels : public QObject {
     QCOMPARE(board.saved, QStringList{"500001|04"});
   }
 
-  // The cancel tells the order's driver once also when the notice's reply is lost; a notice the
-  // database could not store is reported to the operator, the order staying cancelled.
+  // The cancel and the driver's notice are stored together: the driver is told once also when
+  // the notice's reply is lost; a backend killed while they are written cancels nothing and shows
+  // the connection failure, the window staying open.
   void cancelNoticeUnderFaults_data() {
     QTest::addColumn<int>("refuseAfter");  // connects refused after the lost reply
-    QTest::addColumn<int>("notices");
+    QTest::addColumn<bool>("cancelled");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("notice reply lost") << 0 << 1 << QStringList{};
-    QTest::newRow("backend killed on the notice") << 5 << 0 << QStringList{kCancelNoticeFailedText};
+    QTest::newRow("notice reply lost") << 0 << true << QStringList{};
+    QTest::newRow("backend killed on the notice") << 5 << false << QStringList{kDbConnectFailText};
   }
   void cancelNoticeUnderFaults() {
     QFETCH(int, refuseAfter);
-    QFETCH(int, notices);
+    QFETCH(bool, cancelled);
     QFETCH(QStringList, shown);
     QVERIFY(fx_.tdb->exec("UPDATE q_process_h SET f_per_no = 1500 WHERE f_no = ?", {kWaiting}));
+    const QString before = fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = ?", {kWaiting}).toString();
     const TDbTimeouts timeouts = DbTimeouts;
     DbTimeouts.connectTimeout = 2;
     DbTimeouts.readTimeout = 1;
@@ -328,13 +331,18 @@ class TstOrderSidePanels : public QObject {
     f.FlatPanel8->FlatCheckBox[5]->click();
     proxy.dropReply("INSERT INTO q_vacant_h", 1, refuseAfter);
     f.FlatPanel8->XiButton5->click();
+    if (!cancelled) {
+      QVERIFY(!w.isNull());
+      w->close();
+    }
     QTRY_VERIFY(w.isNull());
     DbTimeouts = timeouts;
     QCOMPARE(proxy.repliesDropped(), 1);
-    QCOMPARE(fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = ?", {kWaiting}).toString(), QString("04"));
+    QCOMPARE(fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = ?", {kWaiting}).toString(),
+             cancelled ? QString("04") : before);
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 1500 AND f_title = '오더 취소 공지->기사'")
                  .toInt(),
-             notices);
+             cancelled ? 1 : 0);
     QStringList texts;
     for (const PromptRecord &p : fx_.prompts->prompts().shown) texts << p.text;
     QCOMPARE(texts, shown);

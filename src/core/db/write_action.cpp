@@ -32,15 +32,13 @@ QVariant WriteTransaction::scalar(const QString &sql, const QVariantList &values
   return q.value(0);
 }
 
-namespace {
-
-// Ends the transaction without storing it. A connection that failed has already let go of it
-// (the server rolls back what a lost connection left open).
-void rollBack(DbConnection &db, const QString &label) {
+void RollBackTransaction(DbConnection &db, const QString &label) {
   if (!db.isOpen()) return;
   DbQuery q(db, label);
   q.exec(db.dialect().rollbackTransaction());
 }
+
+namespace {
 
 // The outcome of an attempt that found nothing to change or its key taken, after an earlier
 // attempt whose COMMIT is in doubt was read back once more.
@@ -85,22 +83,22 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
     if (!done) {
       switch (tx.failure()) {
         case DbFailure::None:
-          rollBack(db, label);
+          RollBackTransaction(db, label);
           result.outcome = afterAll(storedAfterAll(), WriteOutcome::NotApplied);
           return result;
         case DbFailure::Refused:
-          rollBack(db, label);
+          RollBackTransaction(db, label);
           result.outcome = WriteOutcome::Refused;
           result.reason = tx.reason();
           return result;
         case DbFailure::DuplicateKey:
-          rollBack(db, label);
+          RollBackTransaction(db, label);
           result.outcome = afterAll(storedAfterAll(), WriteOutcome::KeyTaken);
           if (result.outcome == WriteOutcome::KeyTaken) result.reason = tx.reason();
           return result;
         case DbFailure::Connection:
           // The transaction went with the connection: nothing of it is stored.
-          rollBack(db, label);
+          RollBackTransaction(db, label);
           if (databaseDown()) {
             result.outcome = WriteOutcome::Unreachable;
             return result;
@@ -114,7 +112,7 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
       return result;
     }
     if (commit.failure() == DbFailure::Refused) {  // a deferred check or a serialization refusal
-      rollBack(db, label);
+      RollBackTransaction(db, label);
       result.outcome = WriteOutcome::Refused;
       result.reason = commit.serverReason();
       return result;

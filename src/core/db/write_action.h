@@ -77,6 +77,10 @@ class WriteTransaction {
 using WriteBody = std::function<bool(WriteTransaction &)>;
 using WriteReadBack = std::function<ReadBack(DbConnection &)>;
 
+// Ends an open transaction without storing it. A connection that failed has already let go of it
+// (the server rolls back what a lost connection left open).
+void RollBackTransaction(DbConnection &db, const QString &label);
+
 // Runs the action as above, trying again after a failure that left nothing stored, at most
 // `attempts` times. The read-back may be empty for an action whose repetition does no harm.
 WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBody &body,

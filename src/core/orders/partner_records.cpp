@@ -1,6 +1,5 @@
 #include "core/orders/partner_records.h"
 
-#include "core/company/share_agreement.h"
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
 
@@ -43,22 +42,15 @@ int GetKmcProcess(DbConnection &db, int orderNo) {
   return GetKmcOrderState(db, orderNo, id, picked);
 }
 
-bool AddKmcOrder(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int orderNo) {
-  Q_UNUSED(grpNo);
-  Q_UNUSED(comsNo);
-  if (GetCompanyShareKind(db, comNo) <= 0) return false;
-  DbQuery q(db, QStringLiteral("AddKmcOrder"));
-  // One statement: a record already there is left as it is.
-  if (!q.exec(QStringLiteral("INSERT INTO q_kmc_order (f_no, f_ord_state, f_process) SELECT ?, 'wait ', 0"
-                             " WHERE NOT EXISTS (SELECT 1 FROM q_kmc_order WHERE f_no = ?)"),
-              {orderNo, orderNo}))
-    return false;
-  return q.numRowsAffected() > 0;
+BoundSql KmcOrderInsert(int orderNo) {
+  return {QStringLiteral("INSERT INTO q_kmc_order (f_no, f_ord_state, f_process) SELECT ?, 'wait ', 0"
+                         " WHERE NOT EXISTS (SELECT 1 FROM q_kmc_order WHERE f_no = ?)"),
+          {orderNo, orderNo},
+          {}};
 }
 
-int DeleteKmcOrder(DbConnection &db, int orderNo) {
-  DbQuery q(db, QStringLiteral("DeleteKmcOrder"));
-  return q.exec(QStringLiteral("DELETE FROM q_kmc_order WHERE f_no = ?"), {orderNo}) ? 1 : 255;
+BoundSql KmcOrderDelete(int orderNo) {
+  return {QStringLiteral("DELETE FROM q_kmc_order WHERE f_no = ?"), {orderNo}, {}};
 }
 
 int GetDatapassState(DbConnection &db, int orderNo) {

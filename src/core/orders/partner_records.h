@@ -2,8 +2,10 @@
 // The partner records an order may have: its record on the partner order platform (q_kmc_order:
 // the platform's order id, its state and how far the platform has processed it) and its hand-overs
 // to the partner network (q_datapass). The board's menus and the status commands read them, the
-// status commands and the order window's save write the platform's record; every value is bound,
-// and a database error reads as "no record".
+// status commands and the order window's save write the platform's record (in the transaction of
+// the order's change); every value is bound, and a database error reads as "no record".
+#include "core/db/table_def.h"
+
 #include <QString>
 
 namespace drav {
@@ -21,12 +23,12 @@ constexpr int kNoKmcRecord = 9;
 int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pickedUp, bool *read = nullptr);
 int GetKmcProcess(DbConnection &db, int orderNo);
 
-// Registers the order for the platform (state "wait", process 0) when the company takes part in
-// partner sharing (GetCompanyShareKind above 0) and the order has no record yet. True when a
-// record was added.
-bool AddKmcOrder(DbConnection &db, int grpNo, const QString &comNo, const QString &comsNo, int orderNo);
-// Deletes the order's platform record: 1 done (also when there was none), 255 on a database error.
-int DeleteKmcOrder(DbConnection &db, int orderNo);
+// The statement that registers the order for the platform (state "wait", process 0) unless it has
+// a record already; run in the transaction that stores the order's share, for a company taking
+// part in partner sharing (GetCompanyShareKind above 0).
+BoundSql KmcOrderInsert(int orderNo);
+// The statement that drops the order's platform record (none there: nothing).
+BoundSql KmcOrderDelete(int orderNo);
 
 // The state of the order's latest hand-over to the partner network (newest s_time first):
 // 1 passed with a partner order number and still "대기", "접수", "배차" or without state;

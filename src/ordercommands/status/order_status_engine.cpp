@@ -343,6 +343,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   QString historyText;
   QString xcomNo = o.str("f_xcom_no"), xcomsNo = o.str("f_xcoms_no");
   std::vector<std::function<void()>> afterSave;  // the platform learns of a share only once it is saved
+  std::vector<BoundSql> alongside;               // the platform's record, stored with the change
 
   const auto currentName = [&] {
     return status == QLatin1String("00") ? GetCodeName(17, o.str("f_wait_cd")) : GetCodeName(23, status);
@@ -427,14 +428,10 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       // Without the agreement, a picker share would be saved but never published.
       if (!read) return reportUnread();
       if (shareKind != 0) {
-        const int grp = o.num("f_igrp_no");
-        const QString com = o.str("f_icom_no"), coms = o.str("f_icoms_no");
-        if (cmd == kStatusPickerShare)
-          afterSave.push_back([&db, &link, grp, com, coms, orderNo] {
-            AddKmcOrder(db, grp, com, coms, orderNo);
-            link.OrderReg(orderNo);
-          });
-        else if (cmd == kStatusPickerShareAutoUp)
+        if (cmd == kStatusPickerShare) {
+          if (shareKind > 0) alongside.push_back(KmcOrderInsert(orderNo));
+          afterSave.push_back([&link, orderNo] { link.OrderReg(orderNo); });
+        } else if (cmd == kStatusPickerShareAutoUp)
           afterSave.push_back([&link, orderNo] { link.OrderRegAutoUp(orderNo); });
       }
       newStatus = QStringLiteral("00");
@@ -463,7 +460,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
           historyText = QStringLiteral("->공유대기(픽커) [상황실 수동조작]");
           break;
         case kStatusPickerShareAutoUp:
-          afterSave.push_back([&db, orderNo] { DeleteKmcOrder(db, orderNo); });
+          alongside.push_back(KmcOrderDelete(orderNo));
           a.set("f_share_none", 1).set("f_insung_sync", -1).set("f_kmc_auto", 1);
           historyText = QStringLiteral("->공유대기(픽커자동업) [상황실 수동조작]");
           break;
@@ -600,6 +597,8 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
         int changed = 0;
         if (!tx.exec(update, updateValues, &changed) || changed < 1) return false;
         if (tellDriver && !tx.exec(notice.sql, notice.values)) return false;
+        for (const BoundSql &statement : alongside)
+          if (!tx.exec(statement.sql, statement.values)) return false;
         return tx.exec(history.sql, history.values);
       },
       [&](DbConnection &conn) {
