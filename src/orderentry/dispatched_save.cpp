@@ -136,7 +136,13 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   in.loadedDate = opened.str(QStringLiteral("f_last_date")).trimmed();
   in.loadedTime = opened.str(QStringLiteral("f_last_time")).trimmed();
   QString refusal;
-  const PostResult posted = PostOrder(links.db, r, in, &refusal);
+  const std::optional<PostResult> post =
+      links.post ? links.post(r, in, &refusal) : std::optional(PostOrder(links.db, r, in, &refusal));
+  if (!post) {
+    out.gone = true;
+    return out;
+  }
+  const PostResult posted = *post;
   if (posted != PostResult::Posted) {
     // Every post failing is the database failing: a change by someone else ends the posts at once.
     out.unreachable = posted == PostResult::Unreachable || posted == PostResult::Exhausted;

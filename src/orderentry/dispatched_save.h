@@ -57,6 +57,7 @@ struct DispatchedSaveOutcome {
   // else): nothing was saved when the stamp could not be read first; after a post, whether the last
   // attempt was stored is unknown.
   bool unreachable = false;
+  bool gone = false;  // the window went away while the row was posted: nothing more is done
   DispatchedDriver driver = DispatchedDriver::Kept;
   bool driverNotified = false;
   bool noticeFailed = false;  // saved, but without the driver's notice: no number for it (message says so)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace drav {
 
@@ -30,6 +31,9 @@ struct AfterSaveLinks {
   TUser_Info user;          // the operator whose lock is given back
   // The partner platform's part of the save (none: nothing).
   std::function<void()> partnerPosted;
+  // How the order row is posted (none: PostOrder on db, on the caller's thread). No result: the
+  // window went away while it waited, and nothing of the session may be touched any more.
+  std::function<std::optional<PostResult>(OrderRecord &, const PostInput &, QString *refusal)> post;
 };
 
 // Runs the steps after the session's order was posted with the status `savedStatus`: marks the row

@@ -3,6 +3,7 @@
 // written back), the three contact blocks in the quick and the freight layout, the option and
 // amount areas and the two action bars. Widgets carry their member names as object names.
 #include "core/db/connection.h"
+#include "core/db/db_worker.h"
 #include "core/db/write_action.h"
 #include "core/types/records.h"
 #include "orderentry/order_distance.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -484,6 +486,11 @@ class Tframe_S2A1 : public QWidget {
   QMetaObject::Connection heldOrderWatch_;
   void awaitHeldOrder(const HeldSave &held);
   void lookUpHeldOrder();
+  // Posts the order row on the save worker while the window waits (PostOrder on connections
+  // pointed where the frame's order and look-up connections point; new numbers from the latter).
+  // False when the frame went away meanwhile: the caller then returns at once.
+  bool postOrderAway(OrderRecord &r, PostInput post, QString *refusal, PostResult &result);
+  std::unique_ptr<DbWorker> saveWorker_;
   // What follows a stored save: the links after it, the additional order, closing the window.
   void finishSavedOrder(SaveSender sender, const QString &savedStatus, int shareKind);
   QWidget *saveFocusWidget(SaveFocus focus);

@@ -251,11 +251,18 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   if (r.toInt(QStringLiteral("f_today_no")) < 1)
     r.setValue(QStringLiteral("f_today_no"), GetTodayOrderNo(numbersDb, post.comNo, post.comsNo).toInt());
 
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
+  // The row is posted on the save worker while the window waits.
+  links.post = [this](OrderRecord &order, const PostInput &in, QString *refusal) -> std::optional<PostResult> {
+    PostResult posted = PostResult::Unreachable;
+    if (!postOrderAway(order, in, refusal, posted)) return std::nullopt;
+    return posted;
+  };
   // A partner-locked order: the order link is told of the change.
   if (session_.PartnerLocked)
     links.partnerPosted = [this] { OpenOrderLib().OrderModify(session_.order.toInt(QStringLiteral("f_no"))); };
   const DispatchedSaveOutcome out = SaveDispatchedOrder(session_, post, links, keepText);
+  if (out.gone) return;
   if (!out.saved) {
     if (out.unreachable)
       ShowDbConnectFailure();  // the database does not answer: nobody else changed anything

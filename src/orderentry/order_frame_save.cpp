@@ -25,6 +25,7 @@
 #include "shell/board/board_settings.h"
 #include "shell/startup.h"
 #include "shell/shell_context.h"
+#include "ui/db_wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,14 +150,6 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.loadedDate = loadedDate;
   post.loadedTime = loadedTime;
   post.heldNumbers = call.OrderNo == 0 && r.toInt(QStringLiteral("f_no")) > 0;
-  DbConnection &numbersDb = lookupDb();
-  post.numbers.todayNo = [&numbersDb](const QString &com, const QString &coms) {
-    return GetTodayOrderNo(numbersDb, com, coms);
-  };
-  post.numbers.nextNo = [&numbersDb] { return GetNextOrderNo(numbersDb); };
-  post.numbers.nextTodayNoOfDate = [&numbersDb](const QString &com, const QString &coms, const QString &date) {
-    return GetPastDayOrderNo(numbersDb, com, coms, date);
-  };
   // A share the partner platform takes part in stores the order's platform record with the row.
   int shareKind = 0;
   if (*s == SaveSender::WAllNone || *s == SaveSender::WSGrp) {
@@ -176,7 +169,8 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   }
   ADOQuery_A1BeforePost();
   QString refusal;
-  const PostResult posted = PostOrder(DRAVDB_Sub1, r, post, &refusal);
+  PostResult posted = PostResult::Unreachable;
+  if (!postOrderAway(r, post, &refusal, posted)) return;
   if (posted == PostResult::Refused) {
     // The database refused the order (a value too long, a check): said once with its reason; the
     // edits stay and the operator may correct them and save again.
@@ -209,10 +203,40 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   finishSavedOrder(*s, check.savedStatus, shareKind);
 }
 
+bool Tframe_S2A1::postOrderAway(OrderRecord &r, PostInput post, QString *refusal, PostResult &result) {
+  if (!saveWorker_) saveWorker_ = std::make_unique<DbWorker>(QStringLiteral("OrderSave"));
+  struct Posting {
+    OrderRecord order;
+    PostResult result = PostResult::Unreachable;
+    QString refusal;
+  };
+  auto posting = std::make_shared<Posting>();
+  posting->order = r;
+  const QPointer<Tframe_S2A1> self(this);
+  const bool stayed = WaitForDbWork(
+      window(), *saveWorker_, {DbTarget::of(DRAVDB_Sub1), DbTarget::of(lookupDb())},
+      [posting, post](const QList<DbConnection *> &connections) mutable {
+        DbConnection &numbers = *connections.at(1);
+        post.numbers.todayNo = [&numbers](const QString &com, const QString &coms) {
+          return GetTodayOrderNo(numbers, com, coms);
+        };
+        post.numbers.nextNo = [&numbers] { return GetNextOrderNo(numbers); };
+        post.numbers.nextTodayNoOfDate = [&numbers](const QString &com, const QString &coms, const QString &date) {
+          return GetPastDayOrderNo(numbers, com, coms, date);
+        };
+        posting->result = PostOrder(*connections.at(0), posting->order, post, &posting->refusal);
+      });
+  if (!stayed || !self) return false;
+  r = posting->order;
+  result = posting->result;
+  if (refusal) *refusal = posting->refusal;
+  return true;
+}
+
 void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus, int shareKind) {
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
   links.partnerPosted = [this, sender, shareKind] {
     PostOrderToPartnerPlatform(OpenOrderLib(), session_.order.toInt(QStringLiteral("f_no")), sender, shareKind);
   };

@@ -343,7 +343,8 @@ void Tframe_S2A1::XiButton5Click() {
     post.alongside = [notice](const OrderRecord &) { return QList<BoundSql>{notice}; };
   }
   QString refusal;
-  const PostResult posted = PostOrder(DRAVDB_Sub1, r, post, &refusal);
+  PostResult posted = PostResult::Unreachable;
+  if (!postOrderAway(r, post, &refusal, posted)) return;
   if (posted != PostResult::Posted) {
     // A database that does not answer, or fails every post, is no change by another user.
     if (posted == PostResult::Unreachable || posted == PostResult::Exhausted)
@@ -358,7 +359,7 @@ void Tframe_S2A1::XiButton5Click() {
     return;
   }
   // The lock, the account (freed now that the order has none), the history and the board.
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}};
+  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
   FinishOrderSave(session_, QStringLiteral("04"), links);
   if (noticeLeftOut) ShowInfo(kCancelNoticeFailedText);  // the order stays cancelled
   Host->close();

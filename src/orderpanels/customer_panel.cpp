@@ -1,5 +1,6 @@
 #include "orderpanels/customer_panel.h"
 
+#include "ui/db_wait.h"
 #include "ui/desktop_keys.h"
 #include "core/app_context.h"
 #include "orderpanels/customer_card_addr_host.h"
@@ -596,8 +597,16 @@ void Tframe_S2A2::SaveCard() {
   ticks.arrival = card->ch_e_cust_sms->isChecked();
   PrepareCustomerForSave(cardRow, ticks);
   const QString comNo = cardRow.str(QStringLiteral("f_com_no")).trimmed();
-  const CustomerSaveOutcome out =
-      SaveCustomer(DRAVDB_Sub1, cardRow, PanelEnv().defaultPassword(comNo), cardInserting);
+  if (!saveWorker_) saveWorker_ = std::make_unique<DbWorker>(QStringLiteral("CustomerSave"));
+  auto row = std::make_shared<OrderRecord>(cardRow);
+  const std::optional<CustomerSaveOutcome> saved = WaitForDbResult<CustomerSaveOutcome>(
+      window(), *saveWorker_, DRAVDB_Sub1,
+      [row, password = PanelEnv().defaultPassword(comNo), inserting = cardInserting](DbConnection &db) {
+        return SaveCustomer(db, *row, password, inserting);
+      });
+  if (!saved) return;  // the window went away meanwhile
+  cardRow = *row;
+  const CustomerSaveOutcome &out = *saved;
   if (!out.saved) {
     // Not saved: the operator is told why, the card stays in edit (a new card keeps a number whose
     // outcome is unknown, so that saving it again never registers the customer twice).

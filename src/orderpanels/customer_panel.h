@@ -3,6 +3,7 @@
 // customers found, the customer card below it and the new-customer prompt. It finds the customer
 // of a call or of an order block and hands the chosen one to the order frame.
 #include "core/db/connection.h"
+#include "core/db/db_worker.h"
 #include "orderentry/order_record.h"
 #include "orderentry/order_window.h"
 #include "orderpanels/customer_card.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -131,6 +133,9 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   void focusAfter(SearchFocus f);
   void showNewCustomerPrompt();
   void afterSave(const CustomerSaveOutcome &out);
+  // The card's save runs here while the window waits (a database that does not answer holds it,
+  // not the desktop).
+  std::unique_ptr<DbWorker> saveWorker_;
   void setSearchPanelsEnabled(bool enabled);
   GroupMasterOffer offer_;
   bool searchFailed_ = false;

@@ -177,7 +177,7 @@ class TstDispatchedSave : public QObject {
     PostInput post;
     post.comNo = QStringLiteral("1001");
     post.comsNo = QStringLiteral("100");
-    const AfterSaveLinks links{tdb.db(), tdb.db(), tdb.db(), App().CurUser, {}};
+    const AfterSaveLinks links{tdb.db(), tdb.db(), tdb.db(), App().CurUser, {}, {}};
     const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
     QVERIFY2(out.saved, qPrintable(out.message));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {kOrder}).toString(), status);
@@ -234,7 +234,7 @@ class TstDispatchedSave : public QObject {
     PostInput post;
     post.comNo = QStringLiteral("1001");
     post.comsNo = QStringLiteral("100");
-    const AfterSaveLinks links{c, tdb.db(), tdb.db(), App().CurUser, {}};
+    const AfterSaveLinks links{c, tdb.db(), tdb.db(), App().CurUser, {}, {}};
     const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
     DbTimeouts = timeouts;
     proxy.setSilent(false);
@@ -323,7 +323,7 @@ class TstDispatchedSave : public QObject {
     PostInput post;
     post.comNo = QStringLiteral("1001");
     post.comsNo = QStringLiteral("100");
-    const AfterSaveLinks links{c, tdb.db(), tdb.db(), App().CurUser, {}};
+    const AfterSaveLinks links{c, tdb.db(), tdb.db(), App().CurUser, {}, {}};
     QElapsedTimer t;
     t.start();
     const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);

@@ -309,7 +309,7 @@ class TstOrderOpen : public QObject {
         fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?", {kOrder}).toInt();
 
     QStringList steps;
-    AfterSaveLinks links{c, history, c, App().CurUser, {}};
+    AfterSaveLinks links{c, history, c, App().CurUser, {}, {}};
     links.partnerPosted = [&] { steps << QString("partner, locks %1").arg(locksOf(kOrder)); };
     StepBoard board;
     board.told = [&](const QString &orderNo, const QString &status, bool isNew) {

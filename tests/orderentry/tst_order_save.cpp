@@ -22,6 +22,7 @@
 #include "shell/ini/ini_settings.h"
 #include "shell/startup.h"
 #include "support/fake_library.h"
+#include "support/event_loop_gaps.h"
 #include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QSet>
 #include <QThread>
@@ -805,7 +807,16 @@ class TstOrderSave : public QObject {
     FillReadyOrder(f->session().order);
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
     proxy.setSilent(true);
+    // While the save waits for the database the program goes on, and the window takes no keys.
+    test::EventLoopGaps gaps;
+    QLineEdit *memo = f->blockEdit(0, 0, 0);
+    int typedKeys = 0;
+    connect(memo, &QLineEdit::textEdited, memo, [&typedKeys] { ++typedKeys; });
+    QTimer::singleShot(300, memo, [memo] { QTest::keyClicks(memo, "xyz"); });
     Named<QPushButton>(f, "XiButton_Save")->click();
+    qInfo("longest hold of the event loop during the save: %lld ms", gaps.longest());
+    QVERIFY2(gaps.longest() < 500, qPrintable(QString::number(gaps.longest())));
+    QCOMPARE(typedKeys, 0);
     DbTimeouts = saved;
     QCOMPARE(shown(), QStringList{kDbConnectFailText});
     QVERIFY(w);

@@ -10,19 +10,6 @@
 
 namespace drav {
 
-BoardConnectionTarget BoardConnectionTarget::of(const DbConnection &c) {
-  return {c.profile(), c.target(), c.commandTimeout()};
-}
-
-bool BoardConnectionTarget::operator==(const BoardConnectionTarget &o) const {
-  const ConnectionTarget &a = target;
-  const ConnectionTarget &b = o.target;
-  return profile == o.profile && commandTimeout == o.commandTimeout && a.driver.Driver == b.driver.Driver &&
-         a.driver.OdbcDriver == b.driver.OdbcDriver && a.driver.OdbcOptions == b.driver.OdbcOptions &&
-         a.server == b.server && a.port == b.port && a.catalog == b.catalog && a.user == b.user &&
-         a.password == b.password;
-}
-
 BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
                                    const BoardCountRunner &counter) {
   BoardRefreshResult out;
@@ -42,23 +29,6 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
   }
   return out;
 }
-
-namespace {
-
-// Points the worker's connection at the target, made on first use; a connection already there
-// stays open while its target stays the same.
-void follow(std::unique_ptr<DbConnection> &c, BoardConnectionTarget &current, const BoardConnectionTarget &wanted,
-            const QString &name) {
-  if (!c) c = std::make_unique<DbConnection>(name);
-  if (wanted == current && c->isConfigured() == (wanted.profile >= 0)) return;
-  current = wanted;
-  c->close();
-  if (wanted.profile < 0) return;
-  c->configure(wanted.profile, wanted.target);
-  c->setCommandTimeout(wanted.commandTimeout);
-}
-
-}  // namespace
 
 BoardRefreshWorker::BoardRefreshWorker() {
   thread_.setObjectName(QStringLiteral("BoardRefresh"));
@@ -92,14 +62,14 @@ BoardRefreshWorker::~BoardRefreshWorker() {
 void BoardRefreshWorker::start(BoardRefreshJob job, QObject *receiver, Done done) {
   QMetaObject::invokeMethod(inThread_, [this, job = std::move(job), receiver = QPointer<QObject>(receiver),
                                         done = std::move(done)] {
-    follow(main_, mainTarget_, job.main, QStringLiteral("DRAVDB"));
-    follow(archive_, archiveTarget_, job.archive, QStringLiteral("DRAVDB_2"));
+    FollowTarget(main_, mainTarget_, job.main, QStringLiteral("DRAVDB"));
+    FollowTarget(archive_, archiveTarget_, job.archive, QStringLiteral("DRAVDB_2"));
     const BoardConnectionTarget countsTarget = job.main;
     const BoardCountRunner counter = [this, countsTarget](const SqlFragment &statement) {
       auto counted = std::make_shared<std::promise<std::optional<BoardTally>>>();
       std::shared_future<std::optional<BoardTally>> future = counted->get_future().share();
       QMetaObject::invokeMethod(inCountThread_, [this, countsTarget, statement, counted] {
-        follow(counts_, countsTarget_, countsTarget, QStringLiteral("DRAVDB"));
+        FollowTarget(counts_, countsTarget_, countsTarget, QStringLiteral("DRAVDB"));
         counted->set_value(ReadBoardCounts(*counts_, statement));
       }, Qt::QueuedConnection);
       return std::function<std::optional<BoardTally>()>([future] { return future.get(); });

@@ -3,7 +3,7 @@
 // (the board's database and archive), kept open from one refresh to the next, and the records
 // are built there straight from the result; the main thread only takes the finished records
 // into the model.
-#include "core/db/profiles.h"
+#include "core/db/db_worker.h"
 #include "shell/board/board_cells.h"
 #include "shell/board/board_columns.h"
 #include "shell/board/board_query.h"
@@ -21,13 +21,7 @@ namespace drav {
 class DbConnection;
 
 // Where a connection of the worker points: at the database of one of the board's connections.
-struct BoardConnectionTarget {
-  int profile = -1;  // -1: not configured
-  ConnectionTarget target;
-  int commandTimeout = 0;
-  static BoardConnectionTarget of(const DbConnection &connection);
-  bool operator==(const BoardConnectionTarget &other) const;
-};
+using BoardConnectionTarget = DbTarget;
 
 // Everything a refresh takes from the main thread.
 struct BoardRefreshJob {

@@ -1,0 +1,58 @@
+#pragma once
+// Database work away from the main thread. A worker is a thread with connections of its own,
+// each pointed where one of the caller's connections points (same profile, target and command
+// time-out), made on the worker thread on first use and kept open from one job to the next. A
+// database that does not answer then holds the worker, never a window.
+#include "core/db/profiles.h"
+
+#include <QList>
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace drav {
+
+class DbConnection;
+
+// Where a connection points: the database of another connection.
+struct DbTarget {
+  int profile = -1;  // -1: not configured
+  ConnectionTarget target;
+  int commandTimeout = 0;
+  static DbTarget of(const DbConnection &connection);
+  bool operator==(const DbTarget &other) const;
+};
+
+// Points `c` at the target, made (named `name`) on first use; a connection already there stays
+// open while its target stays the same. On the thread that uses the connection.
+void FollowTarget(std::unique_ptr<DbConnection> &c, DbTarget &current, const DbTarget &wanted, const QString &name);
+
+class DbWorker {
+ public:
+  // A job: runs on the worker thread with one connection per target, in the targets' order.
+  using Job = std::function<void(const QList<DbConnection *> &connections)>;
+
+  explicit DbWorker(const QString &name);
+  // Waits for the jobs already sent (each bounded by its connections' read bounds), then closes
+  // the connections on the worker thread.
+  ~DbWorker();
+  DbWorker(const DbWorker &) = delete;
+  DbWorker &operator=(const DbWorker &) = delete;
+
+  // Runs the job after those before it; done is called on the thread of receiver, unless the
+  // receiver is gone by then.
+  void run(const QList<DbTarget> &targets, Job job, QObject *receiver, std::function<void()> done);
+
+ private:
+  QString name_;
+  QThread thread_;
+  QObject *inThread_ = nullptr;  // lives on the worker thread: the jobs run in its events
+  // made, used and closed on the worker thread only
+  std::vector<std::unique_ptr<DbConnection>> connections_;
+  std::vector<DbTarget> targets_;
+};
+
+}  // namespace drav
