@@ -79,3 +79,23 @@ int FindCharInRange(QChar Ch, const QString &Text, int From, int To) {
 }
 
 }  // namespace drav
+
+#include <QLocale>
+
+namespace drav {
+
+qint64 KwValueOfText(const QString &Text) {
+  QString digits;
+  for (QChar c : Text)
+    if (c == u'+' || c == u'-' || (c >= u'0' && c <= u'9')) digits += c;
+  bool ok = false;
+  const int n = digits.toInt(&ok);
+  return ok ? n : 0;
+}
+
+QString KwTextOfValue(qint64 Value, bool Thousand) {
+  if (!Thousand) return QString::number(Value);
+  return QLocale(QLocale::Korean, QLocale::SouthKorea).toString(qlonglong(Value));
+}
+
+}  // namespace drav

@@ -34,3 +34,14 @@ SplitPairResult SplitPair(const QString &Text, const QString &Separator);
 int FindCharInRange(QChar Ch, const QString &Text, int From, int To);
 
 }  // namespace drav
+
+namespace drav {
+
+// The number a caption or an edit shows: its characters "+", "-" and "0" to "9", in order, read as
+// a 32-bit integer; 0 when that fails (so a value beyond the 32-bit range reads 0).
+qint64 KwValueOfText(const QString &Text);
+// A number as a caption or an edit shows it: with Thousand grouped by three with the locale's
+// separator ("1,234,567"), else plain digits.
+QString KwTextOfValue(qint64 Value, bool Thousand);
+
+}  // namespace drav
