@@ -206,8 +206,16 @@ class TstKwContainers : public QObject {
   void stringsFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding");
-    QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE\x00\xAC=\x00" "1\x00", 8) << 3;
-    QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\xAC\x00\x00=\x00" "1", 8) << 4;
+    QTest::newRow("utf-16 le") << QByteArray(
+                                      "\xFF\xFE\x00\xAC=\x00"
+                                      "1\x00",
+                                      8)
+                               << 3;
+    QTest::newRow("utf-16 be") << QByteArray(
+                                      "\xFE\xFF\xAC\x00\x00=\x00"
+                                      "1",
+                                      8)
+                               << 4;
     QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF\xEA\xB0\x80=1") << 2;
     QTest::newRow("cp949") << ToCp949(QStringLiteral("가=1")) << 1;
   }
@@ -231,7 +239,10 @@ class TstKwContainers : public QObject {
   }
 
   void stringsKnownEncodingSkipsNothing() {
-    QByteArray bytes("\xFF\xFE" "a\x00", 4);
+    QByteArray bytes(
+        "\xFF\xFE"
+        "a\x00",
+        4);
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
     TkwStrings s;
@@ -257,7 +268,13 @@ class TstKwContainers : public QObject {
 
   void tableParsesText() {
     // NAME,CODE #6 A #1 1 #2 4 #5 B #1 2 #2
-    const QString text = QStringLiteral("NAME,CODE\x06" "A\x01" "1\x02" "4\x05" "B\x01" "2\x02");
+    const QString text = QStringLiteral(
+        "NAME,CODE\x06"
+        "A\x01"
+        "1\x02"
+        "4\x05"
+        "B\x01"
+        "2\x02");
     TkwTable t;
     t.ParseText(text, 1, int(text.size()));
     QCOMPARE(t.ColCount(), 2);
@@ -271,7 +288,14 @@ class TstKwContainers : public QObject {
 
     // Without #6 the columns stay; a short row keeps empty cells, extra fields are dropped, text
     // after the last row end is ignored, an unreadable state is 0.
-    const QString rows = QStringLiteral("x\x05" "C\x02" "D\x01" "3\x01" "extra\x02" "E\x02" "tail");
+    const QString rows = QStringLiteral(
+        "x\x05"
+        "C\x02"
+        "D\x01"
+        "3\x01"
+        "extra\x02"
+        "E\x02"
+        "tail");
     t.ParseText(rows, 1, int(rows.size()));
     QCOMPARE(t.ColCount(), 2);
     QCOMPARE(t.LastRow(), 2);
@@ -290,7 +314,10 @@ class TstKwContainers : public QObject {
 
   void tableFromReplyBytes() {
     // A reply part in code page 949 inside a larger body: the range picks it out.
-    const QByteArray part = ToCp949(QStringLiteral("NewName,OldName\x06" "서울 중구 세종대로 110\x01" "태평로1가 31\x02"));
+    const QByteArray part =
+        ToCp949(QStringLiteral("NewName,OldName\x06"
+                               "서울 중구 세종대로 110\x01"
+                               "태평로1가 31\x02"));
     const QByteArray body = QByteArray("head") + part + QByteArray("tail");
     TkwTable t;
     t.ParseText(body, 5, 4 + int(part.size()));
@@ -312,7 +339,9 @@ class TstKwContainers : public QObject {
     QCOMPARE(t.RowState(249), 1);
     t.ClearRows();
     QVERIFY(!t.Modified());
-    t.ParseText(QStringLiteral("a\x01" "b\x02"), 1, 4);
+    t.ParseText(QStringLiteral("a\x01"
+                               "b\x02"),
+                1, 4);
     t.SetCell(0, QStringLiteral("code"), QStringLiteral("b"));  // same value: nothing changes
     QVERIFY(!t.Modified());
     t.SetCell(0, QStringLiteral("code"), QStringLiteral("c"));

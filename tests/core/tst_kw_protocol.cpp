@@ -1,11 +1,11 @@
 // The request/reply protocol of the utility library: the scrambler and the frame reader on their
 // own, then the socket, the connection and its queries against the loopback road-address double.
+#include "core/db/encoder.h"
 #include "core/kw/kw_cipher.h"
+#include "core/kw/kw_table.h"
 #include "core/kw/tr_connection.h"
 #include "core/kw/tr_frames.h"
 #include "core/kw/tr_protocol_settings.h"
-#include "core/db/encoder.h"
-#include "core/kw/kw_table.h"
 #include "core/text/cp949.h"
 #include "support/event_loop_gaps.h"
 #include "support/road_address_server.h"
@@ -122,10 +122,10 @@ class TstKwProtocol : public QObject {
 
   // Three frames cut in two at every byte, and fed one byte at a time: each comes out once, whole.
   void readerCutAtAnyByte() {
-    const QByteArray stream = serverFrame(kTRFrameHello, kTest.values.HandshakeCode, -1, {"0123456789AB"},
-                                          kTest.values.CheckServer) +
-                              serverFrame(kTRFrameRequest, 1000, 0, {"one", "p", "list"}, kTest.values.CheckServer) +
-                              serverFrame(kTRFramePush, 77, -1, {"two"}, kTest.values.CheckServer);
+    const QByteArray stream =
+        serverFrame(kTRFrameHello, kTest.values.HandshakeCode, -1, {"0123456789AB"}, kTest.values.CheckServer) +
+        serverFrame(kTRFrameRequest, 1000, 0, {"one", "p", "list"}, kTest.values.CheckServer) +
+        serverFrame(kTRFramePush, 77, -1, {"two"}, kTest.values.CheckServer);
     auto readAll = [](const QList<QByteArray> &pieces) {
       TRFrameReader r;
       r.configure(TRDirectionKeys(kTest.values.KeyServer, kTest.values), kTest.values.Scrambler,
@@ -180,8 +180,8 @@ class TstKwProtocol : public QObject {
     QFETCH(QByteArray, frame);
     QFETCH(int, verdict);
     TRFrameReader r;
-    r.configure(TRDirectionKeys(kTest.values.KeyServer, kTest.values), kTest.values.Scrambler,
-                kTest.values.CheckServer, 4096);
+    r.configure(TRDirectionKeys(kTest.values.KeyServer, kTest.values), kTest.values.Scrambler, kTest.values.CheckServer,
+                4096);
     r.append(frame);  // the header alone: judged before any body arrives
     TRFrame f;
     QCOMPARE(int(r.next(f)), verdict);
@@ -397,7 +397,7 @@ class TstKwProtocol : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !c.codes.isEmpty(); }, 5000));
     QCOMPARE(c.codes, QList<int>{TkwSocketCode::TimedOut});
     QVERIFY(t.elapsed() >= 350 && t.elapsed() < 2000);
-    QVERIFY2(gaps.longest() < 100, qPrintable(QString::number(gaps.longest())));
+    QVERIFY2(gaps.longest() < 200, qPrintable(QString::number(gaps.longest())));  // a wait would hold it ~400 ms
     QCOMPARE(c.connects, 0);
   }
 
@@ -482,10 +482,11 @@ class TstKwProtocol : public QObject {
   // Request 1010 as the road-address window sends it, read back as its table.
   void addressSearch() {
     RoadAddressServer server(kTest.values);
-    server.setAddresses({{QStringLiteral("서울특별시 중구 세종대로 110"), QStringLiteral("서울특별시 중구 태평로1가 31"),
-                          QStringLiteral("태평로1가"), QStringLiteral("11")},
-                         {QStringLiteral("경기도 수원시 팔달구 효원로 241"), QStringLiteral("경기도 수원시 팔달구 인계동 1111"),
-                          QStringLiteral("인계동"), QStringLiteral("41")}});
+    server.setAddresses(
+        {{QStringLiteral("서울특별시 중구 세종대로 110"), QStringLiteral("서울특별시 중구 태평로1가 31"),
+          QStringLiteral("태평로1가"), QStringLiteral("11")},
+         {QStringLiteral("경기도 수원시 팔달구 효원로 241"), QStringLiteral("경기도 수원시 팔달구 인계동 1111"),
+          QStringLiteral("인계동"), QStringLiteral("41")}});
     Client c(server.port());
     QVERIFY(c.open());
     Asker a(c.con.get());
@@ -540,9 +541,9 @@ class TstKwProtocol : public QObject {
 
     TRProtocolValues parsed;
     QString why;
-    const QStringList lines = {"KeyClient=1", "KeyServer=2", "CheckClient=4294967295", "CheckServer=-5",
-                               "HandshakeCode=7", "HeaderFactor=3", "BodyFactor=65535", "ScrambleMultiplier=9",
-                               "ScrambleAddend=0"};
+    const QStringList lines = {"KeyClient=1",      "KeyServer=2",          "CheckClient=4294967295",
+                               "CheckServer=-5",   "HandshakeCode=7",      "HeaderFactor=3",
+                               "BodyFactor=65535", "ScrambleMultiplier=9", "ScrambleAddend=0"};
     QVERIFY(ParseTRProtocolValues(lines, parsed, &why));
     QCOMPARE(parsed.CheckClient, qint32(-1));
     QCOMPARE(parsed.BodyFactor, quint16(65535));

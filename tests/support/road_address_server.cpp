@@ -175,9 +175,9 @@ class RoadAddressWorker : public QObject {
       lengths << qint32(part.size());
       body += part;
     }
-    QByteArray head = header({4242, f.type, f.trCode, f.replyCode, f.slot, f.bodyLength.value_or(qint32(body.size())),
-                              lengths[0], lengths[1], lengths[2], lengths[3], lengths[4], 0, sequence,
-                              f.checkWord.value_or(v.CheckServer)});
+    QByteArray head =
+        header({4242, f.type, f.trCode, f.replyCode, f.slot, f.bodyLength.value_or(qint32(body.size())), lengths[0],
+                lengths[1], lengths[2], lengths[3], lengths[4], 0, sequence, f.checkWord.value_or(v.CheckServer)});
     scramble(head, headerKey(v.KeyServer, v), v, false);
     scramble(body, bodyKey(v.KeyServer, v), v, false);
     return head + body;
@@ -335,7 +335,8 @@ RoadAddressServer::RoadAddressServer(const TRProtocolValues &values, quint16 por
 }
 
 RoadAddressServer::~RoadAddressServer() {
-  QMetaObject::invokeMethod(worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
   thread_->quit();
   thread_->wait();
   delete thread_;
@@ -377,7 +378,8 @@ void RoadAddressServer::setBatch(int n) {
 }
 
 void RoadAddressServer::send(const Outgoing &frame) {
-  QMetaObject::invokeMethod(worker_, [this, frame] { worker_->sendToAll(frame); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this, frame] { worker_->sendToAll(frame); }, Qt::BlockingQueuedConnection);
 }
 
 void RoadAddressServer::push(qint32 trCode, const QString &text, const QString &params) {

@@ -74,12 +74,12 @@ class RoadAddressServer {
 
   quint16 port() const { return port_; }
   void setMode(Mode mode);
-  void setLikeWeb(bool on);                 // default on
-  void setStartSequence(qint32 s);          // default 1000
-  void setHelloBody(const QByteArray &b);   // default 16 bytes
+  void setLikeWeb(bool on);                // default on
+  void setStartSequence(qint32 s);         // default 1000
+  void setHelloBody(const QByteArray &b);  // default 16 bytes
   void setAddresses(const QList<Address> &addresses);
-  void setPieceSize(int bytes);             // 0 (default): each frame in one write
-  void setBatch(int n);                     // hold replies until n requests are in, then answer last-first
+  void setPieceSize(int bytes);  // 0 (default): each frame in one write
+  void setBatch(int n);          // hold replies until n requests are in, then answer last-first
 
   // Sent to every client that has answered the hello.
   void send(const Outgoing &frame);

@@ -8,7 +8,9 @@
 namespace drav {
 
 namespace {
-[[noreturn]] void raise(const char *format, int index) { throw EkwError(QString::asprintf(format, index).toStdString()); }
+[[noreturn]] void raise(const char *format, int index) {
+  throw EkwError(QString::asprintf(format, index).toStdString());
+}
 }  // namespace
 
 TkwList::TkwList() = default;

@@ -1,5 +1,7 @@
 #include "core/kw/kw_str_utils.h"
 
+#include <QLocale>
+
 namespace drav {
 
 namespace {
@@ -57,7 +59,8 @@ int SplitQuoted(TszString &Parts, const QString &Text, QChar Delimiter, int Star
   }
   if (from <= end) {
     QString rest = Text.mid(from - 1, end - from + 1);
-    if (quoting && rest.size() > 1 && rest.front() == Quote && rest.back() == Quote) rest = rest.mid(1, rest.size() - 2);
+    if (quoting && rest.size() > 1 && rest.front() == Quote && rest.back() == Quote)
+      rest = rest.mid(1, rest.size() - 2);
     putPart(Parts, count++, rest);
   }
   finish(Parts, count, ExactLength);
@@ -78,11 +81,6 @@ int FindCharInRange(QChar Ch, const QString &Text, int From, int To) {
   return 0;
 }
 
-}  // namespace drav
-
-#include <QLocale>
-
-namespace drav {
 
 qint64 KwValueOfText(const QString &Text) {
   QString digits;

@@ -33,10 +33,6 @@ SplitPairResult SplitPair(const QString &Text, const QString &Separator);
 // The position of the first Ch between From and To (both counted, clipped to the text), or 0.
 int FindCharInRange(QChar Ch, const QString &Text, int From, int To);
 
-}  // namespace drav
-
-namespace drav {
-
 // The number a caption or an edit shows: its characters "+", "-" and "0" to "9", in order, read as
 // a 32-bit integer; 0 when that fails (so a value beyond the 32-bit range reads 0).
 qint64 KwValueOfText(const QString &Text);

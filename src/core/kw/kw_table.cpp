@@ -109,8 +109,8 @@ void TkwTable::ParseText(const QString &Text, int From, int To) {
   const int headerEnd = FindCharInRange(QChar(kwHeaderEnd), Text, From, To);
   if (headerEnd > 0) {
     TszString names;
-    const int n = SplitQuoted(names, Text.mid(From - 1, headerEnd - From), QLatin1Char(','), 1, 0, true,
-                              QLatin1Char('"'));
+    const int n =
+        SplitQuoted(names, Text.mid(From - 1, headerEnd - From), QLatin1Char(','), 1, 0, true, QLatin1Char('"'));
     SetColCount(n);
     for (int i = 0; i < n; ++i) columns_[i] = names.at(i);
     pos = headerEnd + 1;

@@ -142,8 +142,7 @@ void TkwTRConnection::SendQuery(qint32 Slot, qint32 TRCode, const QString &Text,
 
 void TkwTRConnection::DoConnect() {
   reader_.reset();
-  reader_.configure(TRDirectionKeys(values_.KeyServer, values_), values_.Scrambler, values_.CheckServer,
-                    maxBodyBytes_);
+  reader_.configure(TRDirectionKeys(values_.KeyServer, values_), values_.Scrambler, values_.CheckServer, maxBodyBytes_);
   preamble_.clear();
   helloDone_ = false;
   // The server's hello must come within the same bound as the connect.

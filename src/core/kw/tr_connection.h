@@ -34,11 +34,11 @@ struct TkwTRPos {
 
 // A reply (or a reply to no query) as receivers get it.
 struct TkwTRReply {
-  qint32 ATRCode = 0;     // request code of the frame
-  qint32 AReply = 0;      // reply code
-  QString ATRText;        // body part 1 (code page 949 on the wire)
-  QByteArray ABuffer;     // the whole body
-  TkwTRPos ATRParams;     // parts 2 to 5
+  qint32 ATRCode = 0;  // request code of the frame
+  qint32 AReply = 0;   // reply code
+  QString ATRText;     // body part 1 (code page 949 on the wire)
+  QByteArray ABuffer;  // the whole body
+  TkwTRPos ATRParams;  // parts 2 to 5
   TkwTRPos ATRList1;
   TkwTRPos ATRList2;
   TkwTRPos AList3;

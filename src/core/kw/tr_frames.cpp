@@ -8,9 +8,8 @@ namespace {
 constexpr int kFieldCount = kTRHeaderSize / 4;
 
 std::array<qint32, kFieldCount> fieldsOf(const TRHeader &h) {
-  return {h.Random,        h.FrameType,     h.TRCode,        h.ReplyCode,     h.Slot,
-          h.BodyLength,    h.PartLength[0], h.PartLength[1], h.PartLength[2], h.PartLength[3],
-          h.PartLength[4], h.Reserved,      h.Sequence,      h.CheckWord};
+  return {h.Random,        h.FrameType,     h.TRCode,        h.ReplyCode,     h.Slot,     h.BodyLength, h.PartLength[0],
+          h.PartLength[1], h.PartLength[2], h.PartLength[3], h.PartLength[4], h.Reserved, h.Sequence,   h.CheckWord};
 }
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace drav {
 
 inline constexpr int kTRHeaderSize = 56;
 inline constexpr int kTRPartCount = 5;
-inline constexpr int kTRHelloEchoBytes = 10;   // what the client echoes of the server's hello body
+inline constexpr int kTRHelloEchoBytes = 10;  // what the client echoes of the server's hello body
 inline constexpr int kTRSequenceStep = 13;
 
 enum TRFrameType : qint32 {

@@ -59,8 +59,7 @@ QString key(const Field &f) { return kTRSettingsGroup + u'/' + QLatin1String(f.n
 
 std::optional<qint64> readStored(const Settings &settings, const Field &f) {
   const QVariant raw = settings.value(key(f));
-  const QString stored =
-      raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(u',') : raw.toString();
+  const QString stored = raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(u',') : raw.toString();
   if (stored.isEmpty()) return std::nullopt;
   const std::optional<QString> text = DecodeStoredStr(stored);
   if (!text) return std::nullopt;
@@ -81,7 +80,8 @@ TRProtocolSettings LoadTRProtocolSettings(const Settings &settings) {
     put(s.values, f, *n);
   }
   if (!s.configured) s.values = TRProtocolValues();
-  s.connectTimeoutMs = qMax(100, settings.number(kTRSettingsGroup + QStringLiteral("/ConnectTimeoutMs"), s.connectTimeoutMs));
+  s.connectTimeoutMs =
+      qMax(100, settings.number(kTRSettingsGroup + QStringLiteral("/ConnectTimeoutMs"), s.connectTimeoutMs));
   s.maxBodyBytes = qMax(1024, settings.number(kTRSettingsGroup + QStringLiteral("/MaxBodyBytes"), s.maxBodyBytes));
   return s;
 }

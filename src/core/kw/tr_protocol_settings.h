@@ -30,8 +30,8 @@ struct TRProtocolValues {
 struct TRProtocolSettings {
   bool configured = false;  // all nine values present and readable
   TRProtocolValues values;
-  int connectTimeoutMs = 3000;               // TCP connect and the server's hello, together
-  qint32 maxBodyBytes = 16 * 1024 * 1024;    // a frame announcing more closes the link
+  int connectTimeoutMs = 3000;             // TCP connect and the server's hello, together
+  qint32 maxBodyBytes = 16 * 1024 * 1024;  // a frame announcing more closes the link
 };
 
 inline const QString kTRSettingsGroup = QStringLiteral("RequestReply");

@@ -35,10 +35,18 @@ void TkwLabel::PaintExtra(QPainter &p, const QRect &content) {
                       .translated(arrow_.SpaceX, arrow_.SpaceY);
   QPolygon tri;
   switch (arrow_.Direct) {
-    case dLeft: tri << QPoint(r.right(), r.top()) << QPoint(r.right(), r.bottom()) << QPoint(r.left(), r.center().y()); break;
-    case dRight: tri << QPoint(r.left(), r.top()) << QPoint(r.left(), r.bottom()) << QPoint(r.right(), r.center().y()); break;
-    case dUp: tri << QPoint(r.left(), r.bottom()) << QPoint(r.right(), r.bottom()) << QPoint(r.center().x(), r.top()); break;
-    case dDown: tri << QPoint(r.left(), r.top()) << QPoint(r.right(), r.top()) << QPoint(r.center().x(), r.bottom()); break;
+    case dLeft:
+      tri << QPoint(r.right(), r.top()) << QPoint(r.right(), r.bottom()) << QPoint(r.left(), r.center().y());
+      break;
+    case dRight:
+      tri << QPoint(r.left(), r.top()) << QPoint(r.left(), r.bottom()) << QPoint(r.right(), r.center().y());
+      break;
+    case dUp:
+      tri << QPoint(r.left(), r.bottom()) << QPoint(r.right(), r.bottom()) << QPoint(r.center().x(), r.top());
+      break;
+    case dDown:
+      tri << QPoint(r.left(), r.top()) << QPoint(r.right(), r.top()) << QPoint(r.center().x(), r.bottom());
+      break;
   }
   p.save();
   p.setPen(arrow_.ColorLine);
