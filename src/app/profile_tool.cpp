@@ -3,11 +3,16 @@
 // its settings file (DRAV2.ini). Installers and scripts/run.sh use it; the password is read from an
 // environment variable (or standard input) so that it never appears on a command line.
 //
+// With --request-reply it writes the installation's values of the request/reply protocol (keys,
+// check words, handshake code, factors, scrambler constants), read as "Name=value" lines from
+// standard input, encoded, into the configuration file.
+//
 // A value that would not come back unchanged from the stored-value encoding (a character without a
 // code in code page 949) is refused: nothing is written and the tool ends with code 2. The files
 // it writes are readable by their user alone; the encoding is no encryption.
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
+#include "core/kw/tr_protocol_settings.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/ini/ini_file.h"
 
@@ -61,8 +66,11 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption dispatchHost1({QStringLiteral("dispatch-host1")},
                                          QStringLiteral("the dispatch server's second host (with --config)"),
                                          QStringLiteral("host"));
+  const QCommandLineOption requestReply(
+      {QStringLiteral("request-reply")},
+      QStringLiteral("write the request/reply protocol's values, read as Name=value lines from stdin (with --config)"));
   p.addOptions({config, profile, driver, odbcDriver, odbcOptions, server, port, catalog, user, passwordEnv, workstation,
-                group, company, branch, dispatchHost0, dispatchHost1});
+                group, company, branch, dispatchHost0, dispatchHost1, requestReply});
   p.process(app);
   if (p.isSet(workstation)) {
     // Leaves a workstation that already names a company as it is (and says so), its file its
@@ -102,6 +110,23 @@ int main(int argc, char *argv[]) {
   if (!p.isSet(config)) {
     std::fprintf(stderr, "drav2-profile: --config is required\n");
     return 2;
+  }
+  if (p.isSet(requestReply)) {
+    // All nine values or nothing; the profiles stay as they are.
+    QStringList lines;
+    QTextStream in(stdin);
+    while (!in.atEnd()) lines << in.readLine();
+    drav::TRProtocolValues values;
+    QString why;
+    if (!drav::ParseTRProtocolValues(lines, values, &why)) {
+      std::fprintf(stderr, "drav2-profile: request/reply values: %s; nothing was written\n", qPrintable(why));
+      return 2;
+    }
+    if (!drav::SaveTRProtocolValues(p.value(config), values)) {
+      std::fprintf(stderr, "drav2-profile: %s could not be written\n", qPrintable(p.value(config)));
+      return 1;
+    }
+    return 0;
   }
   if (p.isSet(dispatchHost0) || p.isSet(dispatchHost1)) {
     // The dispatch server's hosts alone; the database profiles stay as they are.

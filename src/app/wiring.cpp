@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "core/app_context.h"
+#include "core/kw/tr_protocol_settings.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/window_registry.h"
 #include "orderentry/order_entry_env.h"
@@ -28,6 +29,8 @@ void WireSubsystems(const Settings &settings) {
   LoadGeoLibrary(settings, App().ExeDir);
   InstallGeoServices();
   LoadRunTimeLibraryNames(settings);
+  // The request/reply protocol's values of this installation, for every connection made later.
+  TRProtocolInstallation() = LoadTRProtocolSettings(settings);
   // The partner platform's price of a route, asked through the order link library.
   EntryEnv().partnerOrderPrice = [](int &price, int &expressPrice, double startLat, double startLon, double endLat,
                                     double endLon) {

@@ -2,6 +2,7 @@
 // that the stored-value encoding would not give back unchanged.
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
+#include "core/kw/tr_protocol_settings.h"
 #include "core/settings.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/ini/ini_file.h"
@@ -28,13 +29,15 @@ struct Run {
   QString errors;
 };
 
-// Runs the tool with the password in DRAV2_TEST_PASSWORD.
-Run runTool(const QStringList &arguments, const QString &password = QStringLiteral("pw")) {
+// Runs the tool with the password in DRAV2_TEST_PASSWORD and `input` on its standard input.
+Run runTool(const QStringList &arguments, const QString &password = QStringLiteral("pw"), const QByteArray &input = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DRAV2_TEST_PASSWORD"), password);
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(DRAV2_PROFILE_TOOL), arguments);
+  p.write(input);
+  p.closeWriteChannel();
   if (!p.waitForFinished(30000)) return {};
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
 }
@@ -111,6 +114,32 @@ class TstProfileTool : public QObject {
     LoadDispatchHosts(Settings(conf));
     QCOMPARE(DispatchHostName(0), QStringLiteral("disp1.local"));
     QCOMPARE(DispatchHostName(1), QStringLiteral("disp2.local"));
+    LoadConnectionProfiles(conf);
+    ConnectionTarget t;
+    QVERIFY(ProfileTarget(0, t));
+    QCOMPARE(t.catalog, QStringLiteral("배차"));
+  }
+
+  // The request/reply protocol's values from standard input, all nine or nothing; the profiles stay.
+  void writesTheRequestReplyValues() {
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("drav2.conf"));
+    QCOMPARE(runTool(profileArguments(conf)).code, 0);
+    const QStringList args = {QStringLiteral("--config"), conf, QStringLiteral("--request-reply")};
+    const QByteArray values =
+        "KeyClient=4951\nKeyServer=9320\nCheckClient=1515851316\nCheckServer=252658465\nHandshakeCode=7070\n"
+        "HeaderFactor=31\nBodyFactor=57\nScrambleMultiplier=40503\n";
+    Run run = runTool(args, QStringLiteral("pw"), values);  // the addend is missing
+    QCOMPARE(run.code, 2);
+    QVERIFY(run.errors.contains(QStringLiteral("ScrambleAddend")));
+    QVERIFY(!LoadTRProtocolSettings(Settings(conf)).configured);
+    run = runTool(args, QStringLiteral("pw"), values + "ScrambleAddend=12345\n");
+    QVERIFY2(run.code == 0, qPrintable(run.errors));
+    QCOMPARE(fileMode(conf), 0600);
+    const TRProtocolSettings s = LoadTRProtocolSettings(Settings(conf));
+    QVERIFY(s.configured);
+    QCOMPARE(s.values.CheckServer, 252658465);
+    QCOMPARE(s.values.Scrambler.Addend, quint16(12345));
     LoadConnectionProfiles(conf);
     ConnectionTarget t;
     QVERIFY(ProfileTarget(0, t));
