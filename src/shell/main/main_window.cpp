@@ -153,6 +153,7 @@ MainWindowRules MainWindowRules::fromSettings(const Settings &s) {
   if (s.value(QStringLiteral("Layout/DrvGroupDongCompanies")).isValid())
     r.drvGroupDongCompanies = splitList(s.text(QStringLiteral("Layout/DrvGroupDongCompanies")));
   r.waitingBoardKey = s.text(QStringLiteral("Layout/WaitingBoardKey"), r.waitingBoardKey);
+  r.driverCountScaleKey = s.text(QStringLiteral("Layout/DriverCountScaleKey"), r.driverCountScaleKey);
   return r;
 }
 
@@ -207,6 +208,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   connect(pan_Top->AdvComboBox_Company, &QComboBox::customContextMenuRequested, this,
           &Tfrm_DRAV2_m_main::PopupMenu1Popup);
   connect(pan_Top->Edit17, &QLineEdit::returnPressed, this, &Tfrm_DRAV2_m_main::Edit17Enter);
+  connect(pan_Top, &MainTopBar::companyEnterPressed, this, &Tfrm_DRAV2_m_main::AdvComboBox_CompanyEnter);
   root->addWidget(pan_Top);
 
   // The toolbar, and the work area below it: the order-reception panel or the MDI area.
@@ -268,10 +270,6 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   auto *split = new QSplitter(Qt::Horizontal, Panel_JobOrder);
   // "Menu" of the condition bar shows the sub-menu over the board at the window's right edge.
   FlatPanel_SubMenu = new MainSubMenu(central);
-  FlatPanel_SubMenu->setLauncher(FlatPanel_SubMenu->btnRegularDelivery, [this] {
-    if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this))) ActiveWindow = w;
-    HighlightActiveButton();
-  });
   connect(cond->FlatButton8, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton8Click);
   pan_LEFT = new DriverListPanel(split, central);
 
@@ -335,7 +333,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   split->setStretchFactor(split->indexOf(pan_LEFT), 0);
   split->setStretchFactor(split->indexOf(Panel_Main), 1);
   jobLay->addWidget(split, 1);
-  WireDriverPanels(*this, rules_.docCarListCompanies);
+  wireLaunchers();
+  WireDriverPanels(*this, rules_.docCarListCompanies, rules_.driverCountScaleKey);
 
   FlatPanel33 = new QLabel(kLoadingNotice, central);
   FlatPanel33->setObjectName(QStringLiteral("FlatPanel33"));
