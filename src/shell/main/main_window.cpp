@@ -112,15 +112,6 @@ void host(QFrame *into, QWidget *w) {
   w->setParent(into);
   into->layout()->addWidget(w);
 }
-
-// Whether a debugger traces this process (the sibling programs are not started then).
-bool debuggerAttached() {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  for (const QByteArray &line : f.readAll().split('\n'))
-    if (line.startsWith("TracerPid:")) return line.mid(10).trimmed() != "0";
-  return false;
-}
 }  // namespace
 
 QDate ArchivedDateFromText(const QString &text) {
@@ -635,7 +626,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
                               rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
   FlatPanel_SubMenu->LayoutSubMenu();
 
-  if (!debuggerAttached()) startSiblingPrograms();
+  if (!DebuggerAttached()) startSiblingPrograms();
   tmCallCnt->start();
 
   const MainWindowHooks &h = MainHooks();
