@@ -86,10 +86,12 @@ class TstCallLog : public QObject {
   void cleanup() { Clock::unfreeze(); }
 
   void rangesAndPresets() {
-    const QString span = QStringLiteral("검색 날짜의 범위가 올바르지 않습니다.\r\r** 시작-끝 날짜 구간의 최대값은 92(일)입니다.");
+    const QString span =
+        QStringLiteral("검색 날짜의 범위가 올바르지 않습니다.\r\r** 시작-끝 날짜 구간의 최대값은 92(일)입니다.");
     QCOMPARE(CheckCallLogRange(kToday.addDays(-93), kToday), span);
     QVERIFY(CheckCallLogRange(kToday.addDays(-92), kToday).isEmpty());
-    QVERIFY(CheckCallLogRange(kToday, kToday.addDays(-1)).contains(QStringLiteral("시작 날짜는 끝 날짜보다 클 수 없습니다")));
+    QVERIFY(CheckCallLogRange(kToday, kToday.addDays(-1))
+                .contains(QStringLiteral("시작 날짜는 끝 날짜보다 클 수 없습니다")));
     QVERIFY(CallLogReadsArchive(kToday.addDays(-32), kToday));
     QVERIFY(!CallLogReadsArchive(kToday.addDays(-31), kToday));
     using Range = std::pair<QDate, QDate>;
@@ -167,8 +169,10 @@ class TstCallLog : public QObject {
   // The CSV lines: the header, the numbers as they are, every text as ="…" with its quotes doubled,
   // and a field with a comma quoted whole, so that no value becomes a formula or a second column.
   void csvLines() {
-    QCOMPARE(kCallLogCsvHeader,
-             QStringLiteral("S/N,접수일자,수신시각,전화번호,회사코드,콜센타명,고객No,고객명,기사번호,기사명,내선,사번,수신자,Ch."));
+    QCOMPARE(
+        kCallLogCsvHeader,
+        QStringLiteral(
+            "S/N,접수일자,수신시각,전화번호,회사코드,콜센타명,고객No,고객명,기사번호,기사명,내선,사번,수신자,Ch."));
     CallLogRow r;
     r.f_no = 7;
     r.f_in_date = QStringLiteral("2026-12-14");

@@ -108,9 +108,9 @@ class TstSelfUpdater : public QObject {
 
     QTemporaryDir dir;
     const QString app = dir.path() + QLatin1Char('/');
-    QVERIFY(writeFile(app + "same.txt", "abcde", kListed));                  // equal stamp
-    QVERIFY(writeFile(app + "older.txt", "abcde", kListed.addSecs(-60)));    // older: fetched
-    QVERIFY(writeFile(app + "resized.txt", "abcde", kListed.addDays(3)));    // newer, other size
+    QVERIFY(writeFile(app + "same.txt", "abcde", kListed));                // equal stamp
+    QVERIFY(writeFile(app + "older.txt", "abcde", kListed.addSecs(-60)));  // older: fetched
+    QVERIFY(writeFile(app + "resized.txt", "abcde", kListed.addDays(3)));  // newer, other size
     QVERIFY(writeFile(app + "drav2", "old program", kListed.addDays(3)));
     int refused = 0;
     const QList<UpdateDownload> list =

@@ -97,8 +97,9 @@ void UpdateServerDouble::setSignature(const QString &path, const QByteArray &sig
 }
 
 QByteArray UpdateServerDouble::listing(const QString &sub) const {
-  QString page = QStringLiteral("<html><head><title>update - %1%2</title></head><body><H1>%1%2</H1><hr>\r\n\r\n"
-                                "<pre><A HREF=\"%1\">[상위 디렉터리로 이동]</A><br><br>")
+  QString page = QStringLiteral(
+                     "<html><head><title>update - %1%2</title></head><body><H1>%1%2</H1><hr>\r\n\r\n"
+                     "<pre><A HREF=\"%1\">[상위 디렉터리로 이동]</A><br><br>")
                      .arg(updatePath_, sub);
   for (const Entry &e : entries_.value(sub)) {
     const QString size = e.dir ? QStringLiteral("&lt;dir&gt;") : QString::number(e.size);

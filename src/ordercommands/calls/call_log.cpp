@@ -96,18 +96,14 @@ bool CallLogReadsArchive(const QDate &from, const QDate &today) { return from < 
 
 std::pair<QDate, QDate> CallLogPreset(int tag, const QDate &today) {
   switch (tag) {
-    case 1:
-      return {today.addDays(-1), today.addDays(-1)};
-    case 2:
-      return {today.addDays(-7), today.addDays(-1)};
+    case 1: return {today.addDays(-1), today.addDays(-1)};
+    case 2: return {today.addDays(-7), today.addDays(-1)};
     case 3: {
       const QDate first = QDate(today.year(), today.month(), 1).addMonths(-1);
       return {first, first.addDays(first.daysInMonth() - 1)};
     }
-    case 4:
-      return {QDate(today.year(), today.month(), 1), today};
-    default:
-      return {today, today};
+    case 4: return {QDate(today.year(), today.month(), 1), today};
+    default: return {today, today};
   }
 }
 
@@ -165,13 +161,15 @@ bool ReformatCallPhone(DbConnection &db, const CallLogRow &row) {
   if (row.f_tel_no.contains(QLatin1Char('-'))) return false;
   const QString dashed = FormatPhoneDash(row.f_tel_no);
   if (dashed == row.f_tel_no) return false;
-  const QString table = row.archived ? db.dialect().archiveTable(QStringLiteral("Q_in_tel_hT"))
-                                     : QStringLiteral("Q_in_tel_hT");
+  const QString table =
+      row.archived ? db.dialect().archiveTable(QStringLiteral("Q_in_tel_hT")) : QStringLiteral("Q_in_tel_hT");
   return ExecSql(db, QStringLiteral("Tfrm_DRAV2_TEL.Reformat"),
                  QStringLiteral("UPDATE %1 SET f_tel_no = ? WHERE f_no = ?").arg(table), {dashed, row.f_no}) > 0;
 }
 
-QString CallLogCsvName(const QTime &now) { return QStringLiteral("전화수신목록_") + now.toString(QStringLiteral("HHmmss")); }
+QString CallLogCsvName(const QTime &now) {
+  return QStringLiteral("전화수신목록_") + now.toString(QStringLiteral("HHmmss"));
+}
 
 QString CallLogCsvLine(const CallLogRow &r) {
   const QStringList fields = {QString::number(r.f_no),

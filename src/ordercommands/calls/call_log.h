@@ -32,12 +32,12 @@ std::pair<QDate, QDate> CallLogPreset(int tag, const QDate &today);
 // What a search is made from.
 struct CallLogRequest {
   QDate from, to;
-  QDate today;              // the clock's today, for the archive rule
-  QString search;           // the search edit's text
-  bool allCompanies = false;  // "--전체--" in view: the keys below
-  QStringList keys;           // 7-character company keys
-  QString comNo, comsNo;      // otherwise this company
-  bool systemCompany = false; // the own company is the system company "0000": all calls for "--전체--"
+  QDate today;                 // the clock's today, for the archive rule
+  QString search;              // the search edit's text
+  bool allCompanies = false;   // "--전체--" in view: the keys below
+  QStringList keys;            // 7-character company keys
+  QString comNo, comsNo;       // otherwise this company
+  bool systemCompany = false;  // the own company is the system company "0000": all calls for "--전체--"
   // Company key -> "name-branch" of all companies (f_com_nm of a row; "*" for a key not in it).
   QHash<QString, QString> companyNames;
 };

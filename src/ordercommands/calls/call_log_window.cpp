@@ -41,12 +41,12 @@ const QString kOpenFailed = QStringLiteral("엑셀을 실행하는 중 오류가
 constexpr int kNoDataError = 12;  // "엑셀로 전환할 데이터가 없습니다."
 const QString kSystemCompany = QStringLiteral("0000");
 
-const QStringList kHeaders = {QStringLiteral("S/N"),    QStringLiteral("수신일자"), QStringLiteral("수신시각"),
-                              QStringLiteral("전화번호"), QStringLiteral("COM"),     QStringLiteral("COMS"),
+const QStringList kHeaders = {QStringLiteral("S/N"),      QStringLiteral("수신일자"), QStringLiteral("수신시각"),
+                              QStringLiteral("전화번호"), QStringLiteral("COM"),      QStringLiteral("COMS"),
                               QStringLiteral("회사명"),   QStringLiteral("고객번호"), QStringLiteral("고객명"),
-                              QStringLiteral("no"),     QStringLiteral("기사번호"), QStringLiteral("기사명"),
-                              QStringLiteral("내선"),    QStringLiteral("사번"),    QStringLiteral("수신자"),
-                              QStringLiteral("CID"),    QStringLiteral("Ch.")};
+                              QStringLiteral("no"),       QStringLiteral("기사번호"), QStringLiteral("기사명"),
+                              QStringLiteral("내선"),     QStringLiteral("사번"),     QStringLiteral("수신자"),
+                              QStringLiteral("CID"),      QStringLiteral("Ch.")};
 
 // The company in view now, as the window lists it.
 CallLogRequest currentScope() {
@@ -193,11 +193,11 @@ Tfrm_DRAV2_TEL::Tfrm_DRAV2_TEL(QWidget *owner, CallHost *host) : QWidget(owner, 
     else
       Timer_Auto->stop();
   });
-  // Only the system company refreshes by itself and sees the caller-ID column and the whole width.
+  // Only the system company refreshes by itself and sees the caller-ID column. The grid scrolls
+  // sideways for everybody: its columns do not fit the window's width.
   if (!scope_.systemCompany) {
     CheckBox_Auto->hide();
     cxGrid->setColumnHidden(CallLogModel::kCid, true);
-    cxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
 
   connect(btn_Search, &QPushButton::clicked, this, &Tfrm_DRAV2_TEL::Search);
@@ -322,6 +322,9 @@ void Tfrm_DRAV2_TEL::finishSearch(std::optional<QVector<CallLogRow>> rows) {
   if (ok) {
     model->setRows(std::move(*rows));
     lbl_Total->setText(QStringLiteral("Total / %1").arg(model->rowCount()));
+    // Columns as wide as their texts (the visible rows), the company name at its usual width.
+    cxGrid->resizeColumnsToContents();
+    cxGrid->setColumnWidth(CallLogModel::kComName, 154);
   } else {
     model->setRows({});  // the previous total stays
   }

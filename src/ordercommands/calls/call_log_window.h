@@ -33,8 +33,24 @@ class CallLogModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   enum Column {
-    kSn, kInDate, kInTime, kTelNo, kComNo, kComsNo, kComName, kCustNo, kCustName, kDrvNo, kDrvId, kDrvName,
-    kExtension, kUserNo, kUserName, kCid, kChannel, kColumnCount
+    kSn,
+    kInDate,
+    kInTime,
+    kTelNo,
+    kComNo,
+    kComsNo,
+    kComName,
+    kCustNo,
+    kCustName,
+    kDrvNo,
+    kDrvId,
+    kDrvName,
+    kExtension,
+    kUserNo,
+    kUserName,
+    kCid,
+    kChannel,
+    kColumnCount
   };
   using QAbstractTableModel::QAbstractTableModel;
   int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -61,15 +77,15 @@ class Tfrm_DRAV2_TEL : public QWidget {
   QDateEdit *DateTimePicker2 = nullptr;  // to
   QPushButton *btn_DateOpt = nullptr;    // the date presets
   QFrame *pan_DATE_opt = nullptr;
-  QList<QPushButton *> btn_Preset;       // 오늘, 어제, 최근일주일, 지난달, 이번달 (Tags 0..4)
-  QFrame *pan_Buttons = nullptr;         // orange while searching, green after
-  QPushButton *btn_Search = nullptr;     // "검색"
-  QPushButton *btn_Excel = nullptr;      // "엑셀"
-  QPushButton *btn_Close = nullptr;      // "닫기"
-  QCheckBox *CheckBox_Auto = nullptr;    // "10초 자동", the system company only
+  QList<QPushButton *> btn_Preset;     // 오늘, 어제, 최근일주일, 지난달, 이번달 (Tags 0..4)
+  QFrame *pan_Buttons = nullptr;       // orange while searching, green after
+  QPushButton *btn_Search = nullptr;   // "검색"
+  QPushButton *btn_Excel = nullptr;    // "엑셀"
+  QPushButton *btn_Close = nullptr;    // "닫기"
+  QCheckBox *CheckBox_Auto = nullptr;  // "10초 자동", the system company only
   QTimer *Timer_Auto = nullptr;
-  QLabel *lbl_Total = nullptr;           // "Total / n"
-  QProgressBar *Gauge = nullptr;         // the export's progress
+  QLabel *lbl_Total = nullptr;    // "Total / n"
+  QProgressBar *Gauge = nullptr;  // the export's progress
   QTableView *cxGrid = nullptr;
   CallLogModel *model = nullptr;
 

@@ -16,10 +16,10 @@ namespace drav {
 
 // What a count request is made from.
 struct DriverCountsInput {
-  BoardScope scope;         // the company in view (allComSelected, ownRole, groupNo, comNo, comsNo, allComKeys)
-  int ownGroupNo = 0;       // the own company's work group
-  bool scaleCompany = false;    // the own company's key is DriverCountScaleKey
-  bool statusFilterAll = false; // the driver-status filter is on its first item, 전체
+  BoardScope scope;              // the company in view (allComSelected, ownRole, groupNo, comNo, comsNo, allComKeys)
+  int ownGroupNo = 0;            // the own company's work group
+  bool scaleCompany = false;     // the own company's key is DriverCountScaleKey
+  bool statusFilterAll = false;  // the driver-status filter is on its first item, 전체
 };
 
 // The input for the company selected in the main window (CurComIndex), from the company list;

@@ -52,7 +52,6 @@ void Tfrm_DRAV2_m_main::FlatButton_CallCntrSetClick() {
     frames_ << frame_CallCntrSet;  // the board does not refresh under it
   }
   QWidget *f = frame_CallCntrSet;
-  f->adjustSize();
   f->move(std::max(0, (Panel_Main->width() - f->width()) / 2), std::max(0, (Panel_Main->height() - f->height()) / 2));
   f->show();
   f->raise();

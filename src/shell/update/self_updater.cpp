@@ -22,8 +22,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 
 namespace drav {
 
@@ -233,8 +233,7 @@ UpdateOutcome SelfUpdater::UpdateProgram(const QString &runningFile, qint64 pid,
   }
   if (files.isEmpty()) return {};
   status(QStringLiteral("Build the File-list of Updated files..."));
-  const QList<UpdateDownload> downloads =
-      BuildUpdateList(appDir_, files, settings_.programFile, settings_.restartCopy);
+  const QList<UpdateDownload> downloads = BuildUpdateList(appDir_, files, settings_.programFile, settings_.restartCopy);
   qint64 total = 0;
   for (const UpdateDownload &d : downloads) total += d.size;
   status(QStringLiteral("Down loading the files of new version..."));

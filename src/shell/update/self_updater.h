@@ -37,9 +37,9 @@ struct UpdateSettings {
   QString restartCopy = QStringLiteral("_drav2");
   int skipUpdate = 0;
   QString developerFolder;
-  int timeoutMs = 15000;           // a request that receives nothing for this long fails
-  int waitOldProgramMs = 30000;    // the copy waits at most this long for the old program to end
-  int copyTries = 10;              // and tries this often, a second apart, to replace it
+  int timeoutMs = 15000;         // a request that receives nothing for this long fails
+  int waitOldProgramMs = 30000;  // the copy waits at most this long for the old program to end
+  int copyTries = 10;            // and tries this often, a second apart, to replace it
   static UpdateSettings fromSettings(const Settings &settings);
 };
 

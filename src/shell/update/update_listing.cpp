@@ -49,7 +49,8 @@ UpdateListing ParseUpdateListing(const QString &page, const QString &updatePath,
     const qsizetype colon = rest.indexOf(QLatin1Char(':'));
     const QString time = colon < 0 ? QString() : rest.mid(std::max<qsizetype>(0, colon - 7), 12).trimmed();
     const QString kind = colon < 0 ? rest : rest.mid(colon);
-    const bool dir = kind.contains(QStringLiteral("디렉터리")) || kind.contains(QStringLiteral("dir"), Qt::CaseInsensitive);
+    const bool dir =
+        kind.contains(QStringLiteral("디렉터리")) || kind.contains(QStringLiteral("dir"), Qt::CaseInsensitive);
     if (name.isEmpty()) continue;
     if (dir) {
       out.dirs << name;
@@ -102,8 +103,8 @@ QString SafeUpdatePath(const QString &appDir, const QString &relative) {
   return target;
 }
 
-QList<UpdateDownload> BuildUpdateList(const QString &appDir, const QList<ListedFile> &files,
-                                      const QString &programFile, const QString &restartCopy, int *refused) {
+QList<UpdateDownload> BuildUpdateList(const QString &appDir, const QList<ListedFile> &files, const QString &programFile,
+                                      const QString &restartCopy, int *refused) {
   QList<UpdateDownload> out;
   if (refused) *refused = 0;
   for (const ListedFile &f : files) {

@@ -48,7 +48,7 @@ struct UpdateDownload {
 // text. Names SafeUpdatePath refuses are left out and counted in *refused; detached signatures
 // ("<name>.sig") are fetched with their file, never on their own. The program file is written to
 // the restart copy's name instead.
-QList<UpdateDownload> BuildUpdateList(const QString &appDir, const QList<ListedFile> &files,
-                                      const QString &programFile, const QString &restartCopy, int *refused = nullptr);
+QList<UpdateDownload> BuildUpdateList(const QString &appDir, const QList<ListedFile> &files, const QString &programFile,
+                                      const QString &restartCopy, int *refused = nullptr);
 
 }  // namespace drav
