@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql libqt6sql6-odbc qt6-multimedia-dev qt6-translations-l10n
   unixodbc unixodbc-dev tdsodbc odbc-postgresql
   postgresql postgresql-client libpq-dev
-  libxlsxwriter-dev libfreexl-dev libminizip-dev zlib1g-dev
+  libxlsxwriter-dev libfreexl-dev libminizip-dev zlib1g-dev libssl-dev
   xvfb xauth fonts-nanum
   python3 python3-openpyxl poppler-utils
 )

@@ -3,6 +3,7 @@
 #include "accounting/settlement_stand_in.h"
 #include "core/app_context.h"
 #include "core/data/dm.h"
+#include "ui/stand_in_window.h"
 
 namespace drav {
 
@@ -30,6 +31,10 @@ void RegisterAccountingWindows() {
                            if (w) w->RefreshOnReopen(company ? *company : selectedCompany());
                          },
                          /*standIn=*/true});
+  // The daily deductions and the credit differences, windows of their own. Stand-ins until they
+  // are built.
+  RegisterStandInWindow(kDailyDeductionClass, QStringLiteral("일일차감관리"), WindowUse::Single);
+  RegisterStandInWindow(kCreditDifferenceClass, QStringLiteral("신용차액조회"), WindowUse::Single);
 }
 
 }  // namespace drav

@@ -4,7 +4,9 @@
 #include "core/app_context.h"
 #include "core/settings.h"
 #include "shell/main/main_window.h"
+#include "shell/splash_window.h"
 #include "shell/startup.h"
+#include "shell/update/self_updater.h"
 #include "ui/desktop_keys.h"
 #include "ui/widget_prompts.h"
 
@@ -34,6 +36,10 @@ int main(int argc, char *argv[]) {
   const drav::Settings settings(drav::ResolveConfigPath(QCoreApplication::arguments(), drav::App().ExeDir));
 
   drav::WireSubsystems(settings);
+  // The splash brings the program's files up to date before anything connects.
+  drav::SplashUpdateHook() = [&settings](QWidget *splash) {
+    return drav::RunSelfUpdate(settings, qobject_cast<drav::Tfrm_DRAV2_splash *>(splash));
+  };
   drav::Program program;
   program.showSplash = true;
   if (!drav::StartProgram(settings, program)) return program.updateRestart ? 0 : 1;

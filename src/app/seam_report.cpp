@@ -4,6 +4,7 @@
 #include "core/openers/driver_control.h"
 #include "core/openers/order_commands.h"
 #include "core/openers/order_panels.h"
+#include "core/openers/partners.h"
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
 #include "core/orders/order_window.h"
@@ -74,7 +75,9 @@ QList<MissingSeam> MissingSeams() {
                                kDriverMapClass,           kNoticeViewerClass,       kDirectDispatchFrameClass,
                                kDriverPointFrameClass,    kDriverMessageFrameClass, kDriverOrdersFrameClass,
                                kDriverRegisterClass,      kCustomerRegisterClass,   kStatisticsClass,
-                               kEnvSetupClass,            kDnisSetClass,            kSettlementClass};
+                               kEnvSetupClass,            kDnisSetClass,            kSettlementClass,
+                               kDailyDeductionClass,      kCreditDifferenceClass,   kStdFeeClass,
+                               kCallCentreSetClass,       kReturnPickupImportClass, kCallLogClass};
   for (const QString &name : windows) {
     if (!IsWindowRegistered(name))
       out.append({name, QStringLiteral("window"), QStringLiteral("not registered")});

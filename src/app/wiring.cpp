@@ -49,6 +49,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterPeopleWindows();
   RegisterSettingsWindows();
   RegisterAccountingWindows();
+  RegisterPartnerWindows();
   // Services the lower layers call.
   RegisterPartnerServices();
   RegisterOrderCommandServices();

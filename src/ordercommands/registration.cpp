@@ -1,6 +1,8 @@
 #include "ordercommands/registration.h"
 
 #include "core/openers/order_commands.h"
+#include "ordercommands/calls/call_log_window.h"
+#include "shell/calls/call_order.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -9,6 +11,14 @@ void RegisterOrderCommandWindows() {
   // "정기배송 오더 관리": maximised in the work area, closed by the launcher's next click. A stand-in
   // until the recurring orders are built.
   RegisterStandInWindow(kRegularDeliveryClass, QStringLiteral("정기배송 오더 관리"), WindowUse::Workspace);
+  // "전화 수신내역": one at a time, for the company selected when it opens; its owner, the main
+  // window, opens the calls again.
+  RegisterWindowFactory({kCallLogClass, QStringLiteral("전화 수신내역"), WindowUse::Single,
+                         [](QWidget *owner, const WindowArgs &) -> QObject * {
+                           auto *w = new Tfrm_DRAV2_TEL(owner, dynamic_cast<CallHost *>(owner));
+                           w->show();
+                           return w;
+                         }});
 }
 
 }  // namespace drav

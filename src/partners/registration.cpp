@@ -1,6 +1,8 @@
 #include "partners/registration.h"
 
 #include "core/app_context.h"
+#include "core/openers/partners.h"
+#include "ui/stand_in_window.h"
 #include "partners/company/company_list.h"
 #include "partners/lookups/call_lookups.h"
 
@@ -51,6 +53,11 @@ bool DbCallerLookups::FindLastOrderByDriverTel(DbConnection &db, const QString &
 
 bool WorkstationHostInfo::GetHostNameAndIp(QString &hostName, QString &address, QString &error) {
   return drav::GetHostNameAndIp(hostName, address, error);
+}
+
+void RegisterPartnerWindows() {
+  // The return-pickup list import, a window of its own. A stand-in until the imports are built.
+  RegisterStandInWindow(kReturnPickupImportClass, QStringLiteral("롯데택배 반품 Excel 가져오기"), WindowUse::Single);
 }
 
 void RegisterPartnerServices() {

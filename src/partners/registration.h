@@ -33,5 +33,7 @@ class WorkstationHostInfo : public HostInfo {
 
 // Installs the three into Services().
 void RegisterPartnerServices();
+// Registers the windows of the partner subsystem (stand-ins so far).
+void RegisterPartnerWindows();
 
 }  // namespace drav

@@ -22,6 +22,10 @@ void RegisterSettingsWindows() {
   // The settings and member-company administration, maximised in the work area; closed by the
   // launcher's next click. A stand-in until the settings window is built.
   RegisterStandInWindow(kEnvSetupClass, QStringLiteral("환경설정"), WindowUse::Workspace);
+  // The fee tables, a window of its own, and the call-centre set-up the main window hosts.
+  // Stand-ins until they are built.
+  RegisterStandInWindow(kStdFeeClass, QStringLiteral("요금관리"), WindowUse::Single);
+  RegisterStandInFrame(kCallCentreSetClass, QStringLiteral("콜센터 설정"));
 }
 
 }  // namespace drav

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -29,6 +30,15 @@ Tfrm_DRAV2_splash::Tfrm_DRAV2_splash(QWidget *parent) : QWidget(parent, Qt::Spla
   lay->addStretch(1);
   lay->addWidget(title);
   lay->addWidget(lblStatus);
+  for (QProgressBar **bar : {&ProgressAll, &ProgressFile}) {
+    *bar = new QProgressBar(this);
+    (*bar)->setTextVisible(false);
+    (*bar)->setMaximumHeight(6);
+    (*bar)->setValue(0);
+    lay->addWidget(*bar);
+  }
+  ProgressAll->setObjectName(QStringLiteral("ProgressAll"));
+  ProgressFile->setObjectName(QStringLiteral("ProgressFile"));
   lay->addStretch(1);
   resize(420, 220);
   if (QScreen *s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());

@@ -1,10 +1,11 @@
 #pragma once
-// The splash window shown while the program comes up. It runs the update step; the self-updater
-// plugs into UpdateHook when it is built, until then nothing is updated.
+// The splash window shown while the program comes up. It runs the update step: the program installs
+// the self-updater (shell/update/self_updater.h) as its UpdateHook; without one nothing is updated.
 #include <QWidget>
 #include <functional>
 
 class QLabel;
+class QProgressBar;
 
 namespace drav {
 
@@ -23,6 +24,8 @@ class Tfrm_DRAV2_splash : public QWidget {
  public:
   explicit Tfrm_DRAV2_splash(QWidget *parent = nullptr);
   QLabel *lblStatus = nullptr;
+  QProgressBar *ProgressAll = nullptr;   // the update as a whole
+  QProgressBar *ProgressFile = nullptr;  // the file being fetched
   // Runs the update step (none installed: nothing to do).
   UpdateOutcome RunUpdate();
 };

@@ -32,13 +32,7 @@ ExportFileOpener &installedOpener() {
   return opener;
 }
 
-void openFile(const QString &path) {
-  if (installedOpener()) {
-    installedOpener()(path);
-  } else {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  }
-}
+void openFile(const QString &path) { OpenExportedFile(path); }
 
 // What the view shows: model rows and columns in the view's order, hidden ones left out.
 ExportGrid shapeOf(QTableView *view) {
@@ -151,6 +145,14 @@ ExportFileOpener SetExportFileOpener(ExportFileOpener opener) {
   ExportFileOpener previous = std::move(installedOpener());
   installedOpener() = std::move(opener);
   return previous;
+}
+
+bool OpenExportedFile(const QString &path) {
+  if (installedOpener()) {
+    installedOpener()(path);
+    return true;
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool ExportAdvGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name); }

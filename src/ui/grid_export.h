@@ -23,6 +23,9 @@ namespace drav {
 using ExportFileOpener = std::function<void(const QString &path)>;
 // Installs an opener (an empty one restores the default) and returns the previous one.
 ExportFileOpener SetExportFileOpener(ExportFileOpener opener);
+// Hands a written export to the installed opener, or to the desktop; false when the desktop could
+// not open it.
+bool OpenExportedFile(const QString &path);
 
 // Workbook (.xlsx) of the grid's display texts: ExportDir + ExportFileName(name) + ".xlsx". Cells
 // that read as plain numbers are written as numbers in the grid's digit grouping, every other cell

@@ -3,6 +3,7 @@
 #include "ui/widget_build.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace drav {
@@ -31,6 +32,31 @@ void RegisterStandInWindow(const QString &className, const QString &caption, Win
                            // A workspace window is shown by the work area; the others show themselves.
                            if (use != WindowUse::Workspace) w->show();
                            return w;
+                         },
+                         {},
+                         /*standIn=*/true});
+}
+
+StandInFrame::StandInFrame(QWidget *owner, const QString &caption) : QFrame(owner) {
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  auto *root = new QVBoxLayout(this);
+  lbl_Caption = ui::label("lbl_Caption", caption, this, root);
+  QFont f = lbl_Caption->font();
+  f.setBold(true);
+  lbl_Caption->setFont(f);
+  lbl_NotReady = ui::label("lbl_NotReady", QStringLiteral("준비 중"), this, root);
+  lbl_NotReady->setAlignment(Qt::AlignCenter);
+  btn_Close = ui::button("btn_Close", QStringLiteral("닫기"), this, root);
+  connect(btn_Close, &QPushButton::clicked, this, &QWidget::hide);
+  resize(360, 160);
+  hide();
+}
+
+void RegisterStandInFrame(const QString &className, const QString &caption) {
+  RegisterWindowFactory({className, caption, WindowUse::Frame,
+                         [caption](QWidget *owner, const WindowArgs &) -> QObject * {
+                           return new StandInFrame(owner, caption);
                          },
                          {},
                          /*standIn=*/true});

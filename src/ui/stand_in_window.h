@@ -5,9 +5,11 @@
 // registering its real window under the same name.
 #include "core/ui/window_registry.h"
 
+#include <QFrame>
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace drav {
@@ -30,5 +32,20 @@ class StandInWindow : public QWidget {
 // Registers the stand-in under the class name with the window's caption and use (Workspace for
 // the windows shown in the work area, Single for windows of their own).
 void RegisterStandInWindow(const QString &className, const QString &caption, WindowUse use);
+
+// The place of a frame a window hosts (a panel placed by its owner): its caption, "준비 중" and
+// "닫기", which hides it. Not shown on creation: the owner places and shows it.
+class StandInFrame : public QFrame {
+  Q_OBJECT
+ public:
+  StandInFrame(QWidget *owner, const QString &caption);
+
+  QLabel *lbl_Caption = nullptr;
+  QLabel *lbl_NotReady = nullptr;  // "준비 중"
+  QPushButton *btn_Close = nullptr;  // "닫기"
+};
+
+// Registers the stand-in frame under the class name (WindowUse::Frame).
+void RegisterStandInFrame(const QString &className, const QString &caption);
 
 }  // namespace drav

@@ -116,6 +116,16 @@ class TstCompanyTabs : public QObject {
     QCOMPARE(CompanyQuickSearch(text, current), found);
   }
 
+  // Enter in the company selector: the first entry containing the typed text, else the first.
+  void selectorEnterSearch() {
+    const QStringList items = {"own-foo", "--전체--", "bar", "info", "food"};
+    QCOMPARE(CompanySelectorEnterIndex(items.mid(1), QStringLiteral("fo")), 2);  // "info" before "food"
+    QCOMPARE(CompanySelectorEnterIndex(items, QStringLiteral("fo")), 0);
+    QCOMPARE(CompanySelectorEnterIndex(items, QStringLiteral("zz")), 0);
+    QCOMPARE(CompanySelectorEnterIndex(items, QStringLiteral("전체")), 1);
+    QCOMPARE(CompanySelectorEnterIndex({}, QStringLiteral("fo")), -1);
+  }
+
   void membersInAndOutOfView() {
     callCentreWithMembers();
     CompanyTabs t = BuildCompanyTabs();

@@ -7,6 +7,7 @@
 #include "core/db/encoder.h"
 #include "shell/dispatch/driver_requests.h"
 #include "shell/dispatch/hosts.h"
+#include "shell/drivers/driver_counts_panel.h"
 #include "shell/drivers/driver_list_panel.h"
 #include "shell/shell_context.h"
 #include "support/event_loop_gaps.h"
@@ -342,6 +343,56 @@ class TstDriverList : public QObject {
     QVERIFY(!near.failed);
     QCOMPARE(near.rows.size(), 2);
     QCOMPARE(server.received(), QStringList{QStringLiteral("@6;1;1001100,2001100;ab;")});
+  }
+
+  // The three driver counters against the double: the request of the company in view, one reply
+  // line after blank ones, the scale for "--전체--" of the scale company; a host that does not
+  // answer leaves the counters as they were and moves the service to its other host.
+  void driverCountersFromTheServer() {
+    LineServer server;
+    pointAt(server.port());
+    Shell().DispatchIdx.fill(0);
+    server.answerAll(QStringLiteral("\r\n\r\n@12;30\r\n"));
+    TCom_Info own;
+    own.f_grp_no = 1;
+    own.f_com_no = QStringLiteral("2222");
+    own.f_coms_no = QStringLiteral("100");
+    own.ComKey = QStringLiteral("2222100");
+    own.ComRole = 0;
+    TCom_Info all;
+    all.f_com_no = QStringLiteral("-");
+    all.ComRole = -1;
+    App().ComInfoList = {own, all};
+    App().CurComIndex = 0;
+    DriverCountsPanel panel;
+    QSignalSpy loaded(&panel, &DriverCountsPanel::countsLoaded);
+    auto counters = [&panel] {
+      return QStringList{panel.FlatPanel_DrvAllCnt->text(), panel.FlatPanel_DrvNowCnt->text(),
+                         panel.FlatPanel_DrvOutCnt->text()};
+    };
+    panel.LoadDriverCounts(CurrentDriverCountsInput(QStringLiteral("2222100"), true));
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(server.received(), QStringList{QStringLiteral("@4;1;2222100;")});
+    QCOMPARE(counters(), (QStringList{"42", "12", "30"}));
+    // "--전체--" of the scale company: four times with the status filter on 전체, else twice.
+    App().CurComIndex = 1;
+    panel.LoadDriverCounts(CurrentDriverCountsInput(QStringLiteral("2222100"), true));
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(server.received().last(), QStringLiteral("@4;;*;"));
+    QCOMPARE(counters(), (QStringList{"168", "48", "120"}));
+    panel.LoadDriverCounts(CurrentDriverCountsInput(QStringLiteral("2222100"), false));
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(counters(), (QStringList{"84", "24", "60"}));
+    // A host that does not answer.
+    server.setMode(LineServer::Mode::Silent);
+    panel.readTimeoutMs = 300;
+    const int slot = HostIndexSlot(DispatchPort::Drivers);
+    const int before = Shell().DispatchIdx[slot];
+    panel.LoadDriverCounts(CurrentDriverCountsInput(QStringLiteral("2222100"), false));
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(loaded.last().at(0).toBool(), false);
+    QCOMPARE(counters(), (QStringList{"84", "24", "60"}));
+    QCOMPARE(Shell().DispatchIdx[slot], 1 - before);
   }
 };
 

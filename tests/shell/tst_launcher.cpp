@@ -6,10 +6,14 @@
 #include "app/wiring.h"
 #include "accounting/settlement_stand_in.h"
 #include "core/app_context.h"
+#include "core/openers/accounting.h"
 #include "core/openers/driver_control.h"
+#include "core/openers/partners.h"
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
 #include "core/settings.h"
+#include "shell/ini/ini_file.h"
+#include "shell/ini/ini_settings.h"
 #include "core/ui/window_registry.h"
 #include "shell/main/main_window.h"
 #include "shell/shell_context.h"
@@ -18,7 +22,13 @@
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QMdiArea>
+#include <QSettings>
+#include <QUrl>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -53,7 +63,26 @@ const QStringList kMissingAtStart = {
     "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
     "Tframe_Drv_Point", "Tframe_DrvSendMsg", "Tframe_DrvOrderInfo",
     // the registers, statistics, settings, settlement
-    "Tfrm_DRAV2_User", "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account"};
+    "Tfrm_DRAV2_User", "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
+    // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
+    "Tfrm_DRAV2_S102", "Tfrm_DRAV2_N12", "Tfrm_DRAV2_StdFee", "Tframe_CallCntrSet", "TfmDRAV2_LotteImport"};
+
+// Types text into a widget, one key event per character (Hangul too).
+void typeText(QWidget *w, const QString &text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+  }
+}
+
+// Catches the pages handed to the desktop.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl &url) { opened << url; }
+};
 
 }  // namespace
 
@@ -184,6 +213,142 @@ class TstLauncher : public QObject {
     QVERIFY(drivers.isNull());
     delete control.data();
     delete LastOpenedWindow(kDispatchBoardClass);
+    Shell().LoggedIn = false;
+  }
+
+  // The sub-menu's launchers: each opens its window once and brings it to the front on the next
+  // click; "." opens the credit differences; "콜센터 설정" places its frame over the board once;
+  // "원격요청" hands the configured web page to the desktop and nothing else.
+  void subMenuOpensItsWindowsOnce() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    {
+      QSettings conf(QDir(dir_.path()).filePath(QStringLiteral("program.conf")), QSettings::IniFormat);
+      conf.setValue(kKeyRemoteSupportUrl, QStringLiteral("https://support.example/remote"));
+    }
+    Program program;
+    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                     QStringLiteral("demo1234")),
+             LoginOutcome::LoggedIn);
+    MainSubMenu &menu = *main.FlatPanel_SubMenu;
+    menu.btnFeeManage->setEnabled(true);  // enabled for the fee-table company only
+    const QList<std::pair<QPushButton *, QString>> launchers = {
+        {menu.btnFeeManage, kStdFeeClass},
+        {menu.btnDailyDeduction, kDailyDeductionClass},
+        {menu.btnLotteExcel, kReturnPickupImportClass},
+        {menu.btnDrvGroupDong, kReturnPickupImportClass}};
+    for (const auto &[button, className] : launchers) {
+      main.pan_Condition->FlatButton8->click();
+      button->click();
+      QVERIFY2(!menu.isVisible(), qPrintable(className));
+      QPointer<QWidget> w = qobject_cast<QWidget *>(LastOpenedWindow(className));
+      QVERIFY2(w && w->isVisible(), qPrintable(className));
+      w->showMinimized();
+      button->click();
+      QCOMPARE(LastOpenedWindow(className), w.data());
+      QCOMPARE(WindowInstances(className).size(), 1);
+      QVERIFY(!w->isMinimized());
+    }
+    QTest::mouseDClick(menu.lbl_Dot, Qt::LeftButton);
+    QPointer<QWidget> credit = qobject_cast<QWidget *>(LastOpenedWindow(kCreditDifferenceClass));
+    QVERIFY(credit && credit->isVisible());
+    QTest::mouseDClick(menu.lbl_Dot, Qt::LeftButton);
+    QCOMPARE(WindowInstances(kCreditDifferenceClass).size(), 1);
+
+    // The call-centre set-up: one frame, centred over the board, shown again after "닫기".
+    menu.btnCallCntrSet->click();
+    QPointer<QWidget> frame = main.frame_CallCntrSet;
+    QVERIFY(frame && frame->isVisible());
+    QCOMPARE(frame->parentWidget(), main.Panel_Main);
+    QCOMPARE(frame->geometry().center().x() / 4, main.Panel_Main->rect().center().x() / 4);
+    frame->hide();
+    menu.btnCallCntrSet->click();
+    QCOMPARE(main.frame_CallCntrSet.data(), frame.data());
+    QVERIFY(frame->isVisible());
+    QCOMPARE(WindowInstances(kCallCentreSetClass).size(), 1);
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    menu.btnRemoteSupport->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://support.example/remote"))});
+    QVERIFY(prompts->shown.isEmpty());
+    for (const QString &name : {kStdFeeClass, kDailyDeductionClass, kReturnPickupImportClass, kCreditDifferenceClass})
+      delete LastOpenedWindow(name);
+    main.close();
+    Shell().LoggedIn = false;
+  }
+
+  // The option toggles of "추가 설정" are written to DRAV2.ini when the program ends and are there
+  // again after a new start; "퀵"/"화물" light the pressed one.
+  void optionTogglesSurviveARestart() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    for (int round = 0; round < 2; ++round) {
+      Program program;
+      QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+      Tfrm_DRAV2_m_main &main = *program.mainWindow;
+      if (round == 1) LoadIniInfo(IniFilePath());  // as the login window does when it opens
+      QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                       QStringLiteral("demo1234")),
+               LoginOutcome::LoggedIn);
+      ExtraOptionsPanel &extra = *main.pan_ADD_func;
+      main.FlatButton_AddOnOffClick();  // opens the panel
+      QVERIFY(extra.isVisible());
+      if (round == 0) {
+        QVERIFY(!extra.CheckBox_NewAddrFirst->isChecked() && !extra.CheckBox_WaitAllInsung->isChecked());
+        QCOMPARE(extra.SpeedButton_Quick->property("Colour").toString(), QString::fromLatin1(ExtraOptionsPanel::kKindPressedColour));
+        extra.CheckBox_NewAddrFirst->click();
+        extra.CheckBox_WaitAllInsung->click();
+        extra.SpeedButton_Cargo->click();
+        QVERIFY(Shell().IniOpts.NewAddressSearchFirst && Shell().IniOpts.WaitAllInsungCheck);
+        QCOMPARE(Shell().IniOpts.NewORderGubun, 1);
+      } else {
+        QVERIFY(extra.CheckBox_NewAddrFirst->isChecked() && extra.CheckBox_WaitAllInsung->isChecked());
+      }
+      QCOMPARE(extra.SpeedButton_Cargo->property("Colour").toString(), QString::fromLatin1(ExtraOptionsPanel::kKindPressedColour));
+      QCOMPARE(extra.SpeedButton_Quick->property("Colour").toString(), QString::fromLatin1(ExtraOptionsPanel::kKindOtherColour));
+      main.close();
+      Shell().LoggedIn = false;
+      IniFile ini;
+      QVERIFY(ini.load(IniFilePath()));
+      QCOMPARE(ini.readInteger(QStringLiteral("Param"), QStringLiteral("NewORderGubun"), -1), 1);
+      QVERIFY(ini.readBool(QStringLiteral("Param"), QStringLiteral("NewAddressSearchFirst"), false));
+      QVERIFY(ini.readBool(QStringLiteral("Param"), QStringLiteral("WaitAllInsungCheck"), false));
+      App().reset();
+    }
+  }
+
+  // Typing into the company selector and Enter selects the first company whose entry contains the
+  // text, the first entry when none does; the letters alone select nothing.
+  void companySelectorEnterSearch() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    Program program;
+    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QCOMPARE(LoginAs(program, QStringLiteral("2001"), QStringLiteral("100"), QStringLiteral("hbadmin"),
+                     QStringLiteral("demo1234"), true),
+             LoginOutcome::LoggedIn);
+    QComboBox *box = main.pan_Top->AdvComboBox_Company;
+    QVERIFY(box->count() >= 3);
+    const QString last = box->itemText(box->count() - 1);
+    const QString fragment = last.mid(1, 2);
+    int expected = 0;
+    while (!box->itemText(expected).contains(fragment)) ++expected;
+    box->setFocus();
+    typeText(box, fragment);
+    QCOMPARE(box->currentIndex(), 0);  // nothing chosen while typing
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->currentIndex(), expected);
+    QCOMPARE(App().CurComIndex, expected);
+    typeText(box, QStringLiteral("zz"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(App().CurComIndex, 0);
+    main.close();
     Shell().LoggedIn = false;
   }
 };

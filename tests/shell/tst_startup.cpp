@@ -259,10 +259,16 @@ class TstStartup : public QObject {
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->geometry().right(), menu->parentWidget()->width() - 2);
     QCOMPARE(menu->y(), main.pan_Condition->mapTo(menu->parentWidget(), QPoint(0, 0)).y() + main.pan_Condition->height() + 2);
-    QVERIFY(menu->btnRegularDelivery->isVisible());
-    QVERIFY(!menu->btnFeeManage->isVisible());  // no window of its own yet
-    QCOMPARE(menu->placedCount(), 1);
-    QVERIFY(menu->height() >= menu->btnRegularDelivery->geometry().bottom());
+    QStringList placed;
+    for (QPushButton *b : std::as_const(menu->subMenuButtons))
+      if (b->isVisible()) placed << b->text();
+    QCOMPARE(placed, (QStringList{"정기배송 오더 관리", "전화수신기록", "요금관리", "일일차감관리", "콜센터 설정", "원격요청"}));
+    QCOMPARE(menu->placedCount(), 6);
+    QVERIFY(!menu->btnFeeManage->isEnabled());  // another company's fee tables
+    QVERIFY(menu->height() >= menu->btnRemoteSupport->geometry().bottom());
+    QVERIFY(menu->geometry().bottom() < main.height());
+    const QStringList menuClipped = ClippedCaptions(menu);
+    QVERIFY2(menuClipped.isEmpty(), qPrintable(menuClipped.join(QStringLiteral("; "))));
     main.pan_Condition->FlatButton8->click();
     QVERIFY(!menu->isVisible());
     main.close();

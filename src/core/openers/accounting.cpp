@@ -19,4 +19,7 @@ QObject *OpenSettlement(QWidget *owner, const SettlementCompany &company) {
   return OpenWindow(kSettlementClass, owner, company);
 }
 
+QObject *OpenDailyDeductions(QWidget *owner) { return OpenWindow(kDailyDeductionClass, owner); }
+QObject *OpenCreditDifferences(QWidget *owner) { return OpenWindow(kCreditDifferenceClass, owner); }
+
 }  // namespace drav

@@ -12,6 +12,8 @@ class QWidget;
 namespace drav {
 
 inline const QString kSettlementClass = QStringLiteral("Tfrm_DRAV2_Account");  // "정산"
+inline const QString kDailyDeductionClass = QStringLiteral("Tfrm_DRAV2_S102");  // "일일차감관리"
+inline const QString kCreditDifferenceClass = QStringLiteral("Tfrm_DRAV2_N12");  // "신용차액조회"
 
 // The company the settlement window works for: the company selected in the main window (the own
 // company while "--전체--" is selected) with the own company's settings row.
@@ -28,5 +30,10 @@ SettlementCompany SettlementCompanyOf(const QVector<TCom_Info> &companies, const
 // The settlement window, maximised in the main window's work area: created for the company, or,
 // when it is open, brought to the front to take the company over (RefreshOnReopen).
 QObject *OpenSettlement(QWidget *owner, const SettlementCompany &company);
+
+// The daily deductions and the credit differences: windows of their own, one at a time (an open
+// one is brought to the front).
+QObject *OpenDailyDeductions(QWidget *owner);
+QObject *OpenCreditDifferences(QWidget *owner);
 
 }  // namespace drav

@@ -7,4 +7,6 @@ namespace drav {
 QObject *OpenRegularDelivery(QWidget *owner) { return OpenWindow(kRegularDeliveryClass, owner); }
 QObject *CreateOrderPassFrame(QWidget *owner) { return OpenWindow(kOrderPassFrameClass, owner); }
 
+QObject *OpenCallLog(QWidget *owner) { return OpenWindow(kCallLogClass, owner); }
+
 }  // namespace drav

@@ -12,10 +12,14 @@ namespace drav {
 
 inline const QString kRegularDeliveryClass = QStringLiteral("Tfrm_DRAV2_S01");  // "정기배송 오더 관리"
 inline const QString kOrderPassFrameClass = QStringLiteral("Tframe_OrderPass");
+inline const QString kCallLogClass = QStringLiteral("Tfrm_DRAV2_TEL");  // "전화 수신내역"
 
 // "정기배송 오더 관리", maximised in the main window's work area (one at a time).
 QObject *OpenRegularDelivery(QWidget *owner);
 // The order-pass frame the main window hosts, made for it.
 QObject *CreateOrderPassFrame(QWidget *owner);
+// The received-call log, one at a time, for the company selected in the main window (owner: the
+// main window, which reopens the calls).
+QObject *OpenCallLog(QWidget *owner);
 
 }  // namespace drav

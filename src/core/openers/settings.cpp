@@ -7,4 +7,9 @@ namespace drav {
 QObject *OpenEnvSetup(QWidget *owner) { return OpenWindow(kEnvSetupClass, owner); }
 QObject *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre) { return OpenWindow(kDnisSetClass, owner, centre); }
 
+QObject *OpenStdFee(QWidget *owner) { return OpenWindow(kStdFeeClass, owner); }
+QObject *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup) {
+  return OpenWindow(kCallCentreSetClass, owner, setup);
+}
+
 }  // namespace drav

@@ -13,10 +13,26 @@ namespace drav {
 
 inline const QString kEnvSetupClass = QStringLiteral("Tfrm_DRAV2_EnvSetup");  // settings, "환경설정"
 inline const QString kDnisSetClass = QStringLiteral("Tfrm_DRAV2_dnisSet");    // "주선사별 DNIS 설정"
+inline const QString kStdFeeClass = QStringLiteral("Tfrm_DRAV2_StdFee");      // the fee tables, "요금관리"
+inline const QString kCallCentreSetClass = QStringLiteral("Tframe_CallCntrSet");  // "콜센터 설정"
+
+// What the call-centre set-up frame is made for: the company whose call centre it sets up, and
+// its mode (3 from the main window).
+struct CallCentreSetup {
+  int grpNo = 0;
+  QString comNo;
+  QString comsNo;
+  int mode = 3;
+};
 
 // The settings window, maximised in the main window's work area (one at a time).
 QObject *OpenEnvSetup(QWidget *owner);
 // The dialled numbers of a call centre (a new window each time).
 QObject *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre);
+// The fee tables, a window of its own (one at a time).
+QObject *OpenStdFee(QWidget *owner);
+// The call-centre set-up frame, made for its owner, which places and shows it; it loads the
+// company's state when made.
+QObject *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup);
 
 }  // namespace drav

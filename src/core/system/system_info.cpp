@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEvent>
 #include <QRegularExpression>
 #include <QStringList>
@@ -154,6 +155,14 @@ bool WaitBoardIdle() {
     QCoreApplication::processEvents();
   }
   return true;
+}
+
+bool DebuggerAttached() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray &line : f.readAll().split('\n'))
+    if (line.startsWith("TracerPid:")) return line.mid(10).trimmed() != "0";
+  return false;
 }
 
 }  // namespace drav

@@ -35,6 +35,10 @@ QString GetExeVersion();
 void FlushKeyMessages();
 void FlushMouseMessages();
 
+// Whether a debugger traces this process (the sibling programs are not started and the program
+// does not update itself then).
+bool DebuggerAttached();
+
 // Waits for BoardBusy to clear, handling pending events between waits of 10 ms: true as soon as it
 // is clear, false after the 12th wait.
 bool WaitBoardIdle();

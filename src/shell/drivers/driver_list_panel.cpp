@@ -134,6 +134,8 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   connect(cxGrid_Drv0TableView1->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int column, int, int width) { storeColumnWidth(column, width); });
   root->addWidget(cxGrid_Drv0TableView1, 1);
+  pan_DISP_Drv = new DriverCountsPanel(this);
+  root->addWidget(pan_DISP_Drv);
   // A list left empty because the dispatch server could not be reached says so, rather than
   // looking like a day without drivers.
   lbl_DrvNoServer = new QLabel(kDriverListNoServerText, cxGrid_Drv0TableView1->viewport());

@@ -4,6 +4,7 @@
 // the list's extras. The list is requested off the main thread; the board is kept from refreshing
 // meanwhile (BoardBusy), as it keeps the list from loading during its own refresh.
 #include "shell/board/board_counters.h"
+#include "shell/drivers/driver_counts_panel.h"
 #include "shell/dispatch/line_client.h"
 #include "shell/drivers/driver_list.h"
 
@@ -47,6 +48,7 @@ class DriverListPanel : public QFrame {
   // Over the empty grid after a request that did not reach the dispatch server.
   QLabel *lbl_DrvNoServer = nullptr;
   QTimer *Timer_SearchReset = nullptr;  // "조회" back after a second
+  DriverCountsPanel *pan_DISP_Drv = nullptr;  // "전체", "출근", "퇴근" under the list
 
   DriverListModel &model() { return model_; }
   int SelectedDriverRow = -1;  // the row clicked last

@@ -41,12 +41,17 @@ void ShowOrderDriverPosition(QWidget *owner, int orderNo, int lastDriverNo, bool
   ShowDriverMap(owner, lastDriverNo, false, QString::number(orderNo));
 }
 
-void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies) {
+void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies, const QString &driverCountScaleKey) {
   DriverListPanel *list = w.pan_LEFT;
   BoardInteraction &board = w.board->interaction();
   list->docLabelCompanies = docLabelCompanies;
   list->hidePopupPanels = [&board] { board.HidePopupPanels(); };
-  w.refreshSources().loadDriverList = [list] { list->LoadDriverList(); };
+  // The automatic refresh loads the list and asks for the driver counts.
+  w.refreshSources().loadDriverList = [list, scaleKey = driverCountScaleKey] {
+    list->LoadDriverList();
+    list->pan_DISP_Drv->LoadDriverCounts(
+        CurrentDriverCountsInput(scaleKey, list->AdvComboBox_DrvLst_Now->currentIndex() == 0));
+  };
   w.refreshSources().driverListAuto = [list] { return list->CheckBox_DrvAuto->isChecked(); };
   // The operator's column widths of the settings file, once the list belongs to a logged-in user.
   QObject::connect(&w, &Tfrm_DRAV2_m_main::postLoginDone, list,

@@ -1,4 +1,5 @@
 #include "shell/login/login_window.h"
+#include "shell/update/self_updater.h"
 
 #include "core/codes/code_tables.h"
 #include "core/company/company_env.h"
@@ -16,6 +17,7 @@
 #include "core/services/services.h"
 #include "shell/main/main_window.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
@@ -215,6 +217,9 @@ void Tfrm_DRAV2_m_AUTH::FormShow() {
     (haveId ? edt_PW : edt_ID)->setFocus();
   }
   adjustSize();
+  // The copy a restart into a new version left beside the program has done its part.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  RemoveRestartCopy(settings_, App().ExeDir);
 }
 
 void Tfrm_DRAV2_m_AUTH::setButtonsEnabled(bool on) {

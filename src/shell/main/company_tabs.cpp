@@ -76,6 +76,13 @@ int CompanyQuickSearch(const QString &text, int currentIndex) {
   return -1;
 }
 
+int CompanySelectorEnterIndex(const QStringList &items, const QString &typed) {
+  if (items.isEmpty()) return -1;
+  for (int i = 0; i < items.size(); ++i)
+    if (items[i].contains(typed)) return i;
+  return 0;
+}
+
 void ToggleCompanyShown(int i, CompanyTabs &tabs) {
   if (i < 2 || i >= App().ComInfoList.size()) return;
   TCom_Info &c = App().ComInfoList[i];

@@ -48,6 +48,9 @@ QString CompanyTabMenuText(int tab, bool shown);
 // The company quick search: the first entry, other than the current one, whose company code or
 // label begins with the trimmed text; -1 when none.
 int CompanyQuickSearch(const QString &text, int currentIndex);
+// Enter in the company selector: the first item whose text contains the typed text; the first
+// item when none does (-1 for an empty list).
+int CompanySelectorEnterIndex(const QStringList &items, const QString &typed);
 
 // Puts member entry i out of view or back into view; the caller stores the hidden list.
 void ToggleCompanyShown(int i, CompanyTabs &tabs);

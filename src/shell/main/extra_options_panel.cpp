@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,10 +47,31 @@ ExtraOptionsPanel::ExtraOptionsPanel(QWidget *window, BoardPanel &board) : QFram
                        QStringLiteral("심부름퀵")});
   ComboBox2->setCurrentIndex(VehicleBoxIndex(Shell().IniOpts.DefaultCarCode));
   connect(ComboBox2, &QComboBox::activated, this, [](int index) { SaveVehicleChoice(index); });
+  CheckBox_NewAddrFirst = new QCheckBox(QStringLiteral("신주소 우선 검색"), this);
+  CheckBox_NewAddrFirst->setObjectName(QStringLiteral("CheckBox_NewAddrFirst"));
+  connect(CheckBox_NewAddrFirst, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.NewAddressSearchFirst = on; });
+  CheckBox_WaitAllInsung = new QCheckBox(QStringLiteral("공유대기 인성연동"), this);
+  CheckBox_WaitAllInsung->setObjectName(QStringLiteral("CheckBox_WaitAllInsung"));
+  connect(CheckBox_WaitAllInsung, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.WaitAllInsungCheck = on; });
+  SpeedButton_Quick = new QPushButton(QStringLiteral("퀵"), this);
+  SpeedButton_Quick->setObjectName(QStringLiteral("SpeedButton_Quick"));
+  SpeedButton_Quick->setProperty("Tag", 0);
+  SpeedButton_Cargo = new QPushButton(QStringLiteral("화물"), this);
+  SpeedButton_Cargo->setObjectName(QStringLiteral("SpeedButton_Cargo"));
+  SpeedButton_Cargo->setProperty("Tag", 1);
+  for (QPushButton *b : {SpeedButton_Quick, SpeedButton_Cargo})
+    connect(b, &QPushButton::clicked, this, [this, b] { OrderKindClick(b->property("Tag").toInt()); });
   int row = 1;
   lay->addWidget(CheckBox_MGridOrder, row++, 0, 1, 2);
   lay->addWidget(CheckBox12, row++, 0, 1, 2);
   lay->addWidget(CheckBox1, row++, 0, 1, 2);
+  lay->addWidget(CheckBox_NewAddrFirst, row++, 0, 1, 2);
+  lay->addWidget(CheckBox_WaitAllInsung, row++, 0, 1, 2);
+  auto *kinds = new QHBoxLayout;
+  kinds->addWidget(SpeedButton_Quick);
+  kinds->addWidget(SpeedButton_Cargo);
+  lay->addWidget(new QLabel(QStringLiteral("접수창"), this), row, 0);
+  lay->addLayout(kinds, row++, 1);
   lay->addWidget(new QLabel(QStringLiteral("기본 차종"), this), row, 0);
   lay->addWidget(ComboBox2, row++, 1);
   // The caller-ID lines of this operator.
@@ -66,6 +88,7 @@ ExtraOptionsPanel::ExtraOptionsPanel(QWidget *window, BoardPanel &board) : QFram
   lay->addWidget(board.FlatButton16, row++, 0, 1, 2);
   lay->addWidget(new QLabel(QStringLiteral("메모"), this), row, 0);
   lay->addWidget(Edit18, row++, 1);
+  showOrderKind();
   adjustSize();
 }
 
@@ -75,8 +98,26 @@ void ExtraOptionsPanel::Open(int y) {
   raise();
   show();
   CheckBox_MGridOrder->setChecked(Shell().IniOpts.Grid_Order_select);
+  CheckBox_NewAddrFirst->setChecked(Shell().IniOpts.NewAddressSearchFirst);
+  CheckBox_WaitAllInsung->setChecked(Shell().IniOpts.WaitAllInsungCheck);
+  showOrderKind();
   for (int i = 0; i < 3; ++i) FlatEdit_InLine[i]->setText(Shell().IniOpts.CidLines[i]);
   Edit18->setFocus();
+}
+
+void ExtraOptionsPanel::OrderKindClick(int tag) {
+  Shell().IniOpts.NewORderGubun = tag;
+  showOrderKind();
+}
+
+void ExtraOptionsPanel::showOrderKind() {
+  const bool quick = Shell().IniOpts.NewORderGubun == 0;
+  for (QPushButton *b : {SpeedButton_Quick, SpeedButton_Cargo}) {
+    const bool pressed = (b == SpeedButton_Quick) == quick;
+    const QString colour = QString::fromLatin1(pressed ? kKindPressedColour : kKindOtherColour);
+    b->setProperty("Colour", colour);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(colour));
+  }
 }
 
 void ExtraOptionsPanel::StoreCidLines() {

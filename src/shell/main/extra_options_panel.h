@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace drav {
 
@@ -26,11 +27,24 @@ class ExtraOptionsPanel : public QFrame {
   QCheckBox *CheckBox1 = nullptr;            // "간이CID 확인 후 접수"
   QComboBox *ComboBox2 = nullptr;            // default vehicle of new orders
   std::array<QLineEdit *, 3> FlatEdit_InLine{};  // the operator's caller-ID lines
+  QCheckBox *CheckBox_NewAddrFirst = nullptr;    // "신주소 우선 검색"
+  QCheckBox *CheckBox_WaitAllInsung = nullptr;   // "공유대기 인성연동"
+  // The kind of a new order's window: "퀵" (Tag 0) and "화물" (Tag 1); the pressed one is lit.
+  QPushButton *SpeedButton_Quick = nullptr;
+  QPushButton *SpeedButton_Cargo = nullptr;
 
   // Shows the panel at the window's right edge, top at y, with the options as stored.
   void Open(int y);
   // The caller-ID lines as typed ("0" is none); stored in the settings file when changed.
   void StoreCidLines();
+  // "퀵" or "화물" pressed: the kind stored (IniOpts.NewORderGubun) and the two buttons coloured.
+  void OrderKindClick(int tag);
+  // Colours of the two kind buttons: the pressed one, the other.
+  static inline constexpr char kKindPressedColour[] = "#c4ffff";
+  static inline constexpr char kKindOtherColour[] = "#b3cbff";
+
+ private:
+  void showOrderKind();
 
  signals:
   void closeClicked();  // "닫기"

@@ -112,15 +112,6 @@ void host(QFrame *into, QWidget *w) {
   w->setParent(into);
   into->layout()->addWidget(w);
 }
-
-// Whether a debugger traces this process (the sibling programs are not started then).
-bool debuggerAttached() {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  for (const QByteArray &line : f.readAll().split('\n'))
-    if (line.startsWith("TracerPid:")) return line.mid(10).trimmed() != "0";
-  return false;
-}
 }  // namespace
 
 QDate ArchivedDateFromText(const QString &text) {
@@ -153,6 +144,7 @@ MainWindowRules MainWindowRules::fromSettings(const Settings &s) {
   if (s.value(QStringLiteral("Layout/DrvGroupDongCompanies")).isValid())
     r.drvGroupDongCompanies = splitList(s.text(QStringLiteral("Layout/DrvGroupDongCompanies")));
   r.waitingBoardKey = s.text(QStringLiteral("Layout/WaitingBoardKey"), r.waitingBoardKey);
+  r.driverCountScaleKey = s.text(QStringLiteral("Layout/DriverCountScaleKey"), r.driverCountScaleKey);
   return r;
 }
 
@@ -207,6 +199,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   connect(pan_Top->AdvComboBox_Company, &QComboBox::customContextMenuRequested, this,
           &Tfrm_DRAV2_m_main::PopupMenu1Popup);
   connect(pan_Top->Edit17, &QLineEdit::returnPressed, this, &Tfrm_DRAV2_m_main::Edit17Enter);
+  connect(pan_Top, &MainTopBar::companyEnterPressed, this, &Tfrm_DRAV2_m_main::AdvComboBox_CompanyEnter);
   root->addWidget(pan_Top);
 
   // The toolbar, and the work area below it: the order-reception panel or the MDI area.
@@ -268,10 +261,6 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   auto *split = new QSplitter(Qt::Horizontal, Panel_JobOrder);
   // "Menu" of the condition bar shows the sub-menu over the board at the window's right edge.
   FlatPanel_SubMenu = new MainSubMenu(central);
-  FlatPanel_SubMenu->setLauncher(FlatPanel_SubMenu->btnRegularDelivery, [this] {
-    if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this))) ActiveWindow = w;
-    HighlightActiveButton();
-  });
   connect(cond->FlatButton8, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton8Click);
   pan_LEFT = new DriverListPanel(split, central);
 
@@ -335,7 +324,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   split->setStretchFactor(split->indexOf(pan_LEFT), 0);
   split->setStretchFactor(split->indexOf(Panel_Main), 1);
   jobLay->addWidget(split, 1);
-  WireDriverPanels(*this, rules_.docCarListCompanies);
+  wireLaunchers();
+  WireDriverPanels(*this, rules_.docCarListCompanies, rules_.driverCountScaleKey);
 
   FlatPanel33 = new QLabel(kLoadingNotice, central);
   FlatPanel33->setObjectName(QStringLiteral("FlatPanel33"));
@@ -636,7 +626,7 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
                               rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
   FlatPanel_SubMenu->LayoutSubMenu();
 
-  if (!debuggerAttached()) startSiblingPrograms();
+  if (!DebuggerAttached()) startSiblingPrograms();
   tmCallCnt->start();
 
   const MainWindowHooks &h = MainHooks();

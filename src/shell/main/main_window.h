@@ -77,6 +77,7 @@ struct MainWindowRules {
   QString feeManageKey = QStringLiteral("3867100");
   QStringList drvGroupDongCompanies = {QStringLiteral("0000"), QStringLiteral("2222"), QStringLiteral("3867")};
   QString waitingBoardKey = QStringLiteral("6141100");
+  QString driverCountScaleKey = QStringLiteral("2222100");  // its driver counts for "--전체--" are scaled
   static MainWindowRules fromSettings(const Settings &settings);
 };
 
@@ -129,6 +130,16 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   void HighlightActiveButton();
   // The window the toolbar last brought up (the main window itself for "접수").
   QPointer<QWidget> ActiveWindow;
+  // "콜센터 설정": the call-centre set-up frame of the own company, made on the first click, shown
+  // centred over the board.
+  void FlatButton_CallCntrSetClick();
+  QPointer<QWidget> frame_CallCntrSet;
+  // "원격요청": the remote-support page of the settings ([Support] RemoteUrl) through the desktop;
+  // nothing happens without one.
+  void FlatButton_RemoteClick();
+  // Enter in the company selector after typing: the first company whose entry contains the text
+  // (the first entry when none does) is selected.
+  void AdvComboBox_CompanyEnter(const QString &typed);
   const CompanyTabs &companyTabs() const { return companyTabs_; }
   QStringList ScopeAllKeys;    // the selection's keys: every member with "--전체--", else the entry
   QStringList ScopeKeysNoTmp;
@@ -244,6 +255,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   void FormCreate();
   void buildLayout();
   void buildBoard();
+  void wireLaunchers();  // the sub-menu's launchers (main_launchers.cpp)
   void wireBoardRowRefresh();  // row refresh, menus and share release
   // "그리드표시항목설정": a column chooser over the board's layout (several may be open).
   void FlatButton16Click();

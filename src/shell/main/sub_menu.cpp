@@ -1,5 +1,6 @@
 #include "shell/main/sub_menu.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,7 +28,9 @@ MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
       {QStringLiteral("기사 메시지 전송"), nullptr},   {QStringLiteral("전화수신기록"), &btnCallLog},
       {QStringLiteral("오더배차현황"), nullptr},       {QStringLiteral("카드결재관리"), nullptr},
       {QStringLiteral("공지전송"), &btnNoticeSend},    {QStringLiteral("요금관리"), &btnFeeManage},
-      {QStringLiteral("일일차감관리"), &btnDailyDeduction}, {QStringLiteral("기사그룹동코드보기"), &btnDrvGroupDong}};
+      {QStringLiteral("일일차감관리"), &btnDailyDeduction}, {QStringLiteral("기사그룹동코드보기"), &btnDrvGroupDong},
+      {QStringLiteral("롯데반품접수 EXCEL"), &btnLotteExcel}, {QStringLiteral("콜센터 설정"), &btnCallCntrSet},
+      {QStringLiteral("원격요청"), &btnRemoteSupport}};
   for (const auto &[caption, slot] : subItems) {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(QStringLiteral("sub_") + caption);
@@ -36,8 +39,23 @@ MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
   }
   setShown(btnDailyDeduction, false);
   setShown(btnDrvGroupDong, false);
+  setShown(btnLotteExcel, false);
+  lbl_Dot = new QLabel(QStringLiteral("."), title);
+  lbl_Dot->setObjectName(QStringLiteral("lbl_Dot"));
+  lbl_Dot->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+  lbl_Dot->setGeometry(title->width() - 14, 0, 12, title->height());
+  lbl_Dot->installEventFilter(this);
   resize(kSubMenuWidth, kFirstButtonTop + 4);
   hide();
+}
+
+bool MainSubMenu::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lbl_Dot && event->type() == QEvent::MouseButtonDblClick) {
+    hide();
+    emit dotDoubleClicked();
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 void MainSubMenu::setShown(QPushButton *button, bool shown) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 
 namespace drav {
@@ -23,6 +24,11 @@ class MainSubMenu : public QFrame {
   QPushButton *btnNoticeSend = nullptr;      // "공지전송"
   QPushButton *btnFeeManage = nullptr;       // "요금관리"
   QPushButton *btnDrvGroupDong = nullptr;    // "기사그룹동코드보기"
+  QPushButton *btnLotteExcel = nullptr;      // "롯데반품접수 EXCEL" (not shown)
+  QPushButton *btnCallCntrSet = nullptr;     // "콜센터 설정"
+  QPushButton *btnRemoteSupport = nullptr;   // "원격요청"
+  // The small "." in the corner of the title: a double click opens the credit differences.
+  QLabel *lbl_Dot = nullptr;
 
   // What a button opens; the panel hides itself first. A button without one is left out.
   void setLauncher(QPushButton *button, std::function<void()> open);
@@ -35,6 +41,12 @@ class MainSubMenu : public QFrame {
 
   // Shown for a button by the company's layout (the post-login rules), whether or not placed.
   void setShown(QPushButton *button, bool shown);
+
+ signals:
+  void dotDoubleClicked();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   QList<QPushButton *> hiddenByLayout_;

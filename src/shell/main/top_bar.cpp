@@ -8,10 +8,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace drav {
 
@@ -73,6 +76,7 @@ MainTopBar::MainTopBar(QWidget *parent) : QFrame(parent) {
   topLay->addWidget(AdvComboBox_Company);
   AdvComboBox_Company->setToolTip(QStringLiteral("마우스 우측 버튼 클릭 : [전체]보기상태로 변경됩니다."));
   AdvComboBox_Company->setContextMenuPolicy(Qt::CustomContextMenu);
+  AdvComboBox_Company->installEventFilter(this);
   // The company quick search: a double click on "접수" opens it.
   Edit17 = new QLineEdit(this);
   Edit17->setObjectName(QStringLiteral("Edit17"));
@@ -138,6 +142,37 @@ void MainTopBar::FlatPanel78DblClick() {
 }
 
 bool MainTopBar::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == AdvComboBox_Company && event->type() == QEvent::FocusOut) CompanyTyped.clear();
+  if (watched == AdvComboBox_Company && event->type() == QEvent::KeyPress &&
+      !AdvComboBox_Company->view()->isVisible()) {
+    // Typed text is kept for the Enter search rather than jumping from company to company with
+    // each letter.
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QPoint tipAt = AdvComboBox_Company->mapToGlobal(QPoint(0, AdvComboBox_Company->height()));
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !CompanyTyped.isEmpty()) {
+      const QString typed = CompanyTyped;
+      CompanyTyped.clear();
+      QToolTip::hideText();
+      emit companyEnterPressed(typed);
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape && !CompanyTyped.isEmpty()) {
+      CompanyTyped.clear();
+      QToolTip::hideText();
+      return true;
+    }
+    if (key->key() == Qt::Key_Backspace && !CompanyTyped.isEmpty()) {
+      CompanyTyped.chop(1);
+      QToolTip::showText(tipAt, CompanyTyped, AdvComboBox_Company);
+      return true;
+    }
+    const QString text = key->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      CompanyTyped += text;
+      QToolTip::showText(tipAt, CompanyTyped, AdvComboBox_Company);
+      return true;
+    }
+  }
   if (event->type() == QEvent::MouseButtonDblClick &&
       (watched == AdvPanel_CLOCK || watched == lbl_DAY || watched == VrClock1)) {
     emit clockDoubleClicked();

@@ -29,6 +29,8 @@ class MainTopBar : public QFrame {
   QFrame *AdvPanel_CLOCK = nullptr;
   QLabel *lbl_DAY = nullptr;
   QLabel *VrClock1 = nullptr;
+  // What the operator typed into the company box since the last Enter (shown as its tool tip).
+  QString CompanyTyped;
 
   // The alert lamps: switched on (Tag 0) or off, and whether the operator may switch them.
   void SetAlertPanel(QLabel *lamp, bool on, bool enabled);
@@ -41,6 +43,8 @@ class MainTopBar : public QFrame {
 
  signals:
   void clockDoubleClicked();
+  // Enter in the company box (its list not dropped down) after some text was typed into it.
+  void companyEnterPressed(const QString &typed);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,77 @@
+// The main window's launchers of windows of other subsystems: the sub-menu's buttons and its ".",
+// each through its subsystem's opener; the call-centre set-up frame over the board; the
+// remote-support page; and the company selector's Enter search.
+#include "core/app_context.h"
+#include "core/openers/accounting.h"
+#include "core/openers/order_commands.h"
+#include "core/openers/partners.h"
+#include "core/openers/settings.h"
+#include "core/settings.h"
+#include "shell/board/board_interaction.h"
+#include "shell/board/board_panel.h"
+#include "shell/main/main_window.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QUrl>
+
+namespace drav {
+
+void Tfrm_DRAV2_m_main::wireLaunchers() {
+  MainSubMenu *menu = FlatPanel_SubMenu;
+  menu->setLauncher(menu->btnRegularDelivery, [this] {
+    if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this))) ActiveWindow = w;
+    HighlightActiveButton();
+  });
+  menu->setLauncher(menu->btnCallLog, [this] { OpenCallLog(this); });
+  menu->setLauncher(menu->btnFeeManage, [this] {
+    OpenStdFee(this);
+    board->interaction().HidePopupPanels();
+  });
+  menu->setLauncher(menu->btnDailyDeduction, [this] { OpenDailyDeductions(this); });
+  // Both open the return-pickup import; "기사그룹동코드보기" has no window of its own.
+  menu->setLauncher(menu->btnLotteExcel, [this] { OpenReturnPickupImport(this); });
+  menu->setLauncher(menu->btnDrvGroupDong, [this] { OpenReturnPickupImport(this); });
+  menu->setLauncher(menu->btnCallCntrSet, [this] { FlatButton_CallCntrSetClick(); });
+  menu->setLauncher(menu->btnRemoteSupport, [this] { FlatButton_RemoteClick(); });
+  connect(menu, &MainSubMenu::dotDoubleClicked, this, [this] { OpenCreditDifferences(this); });
+}
+
+void Tfrm_DRAV2_m_main::FlatButton_CallCntrSetClick() {
+  board->interaction().HidePopupPanels();
+  if (!frame_CallCntrSet) {
+    const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
+    CallCentreSetup setup;
+    setup.grpNo = own.f_grp_no;
+    setup.comNo = own.f_com_no.str();
+    setup.comsNo = own.f_coms_no.str();
+    setup.mode = 3;
+    frame_CallCntrSet = qobject_cast<QWidget *>(CreateCallCentreSetFrame(Panel_Main, setup));
+    if (!frame_CallCntrSet) return;
+    frames_ << frame_CallCntrSet;  // the board does not refresh under it
+  }
+  QWidget *f = frame_CallCntrSet;
+  f->move(std::max(0, (Panel_Main->width() - f->width()) / 2), std::max(0, (Panel_Main->height() - f->height()) / 2));
+  f->show();
+  f->raise();
+}
+
+void Tfrm_DRAV2_m_main::FlatButton_RemoteClick() {
+  const QUrl url(settings_.text(kKeyRemoteSupportUrl));
+  // Only a web page; anything else (a file, a program) is not opened. Failures are ignored.
+  if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
+    QDesktopServices::openUrl(url);
+}
+
+void Tfrm_DRAV2_m_main::AdvComboBox_CompanyEnter(const QString &typed) {
+  QComboBox *box = pan_Top->AdvComboBox_Company;
+  QStringList items;
+  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  const int index = CompanySelectorEnterIndex(items, typed);
+  if (index < 0) return;
+  box->setCurrentIndex(index);
+  AdvComboBox_CompanyChange();
+}
+
+}  // namespace drav
