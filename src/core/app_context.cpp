@@ -25,6 +25,18 @@ AppContext &App() {
   return app;
 }
 
+CompanyScope AppContext::companyScope() const {
+  CompanyScope s;
+  s.companies = ComInfoList;
+  s.shownKeys = ShownKeys;
+  s.shownKeysNoTmp = ShownKeysNoTmp;
+  s.allComKeys = AllComKeys;
+  s.allComKeysNoTmp = AllComKeysNoTmp;
+  s.viewIndex = CurComIndex;
+  s.membersLoaded = CompanyListLoaded;
+  return s;
+}
+
 void OnAppReset(std::function<void()> reset) { LayerResets().push_back(std::move(reset)); }
 
 void AppContext::reset() {

@@ -7,10 +7,13 @@
 //
 // The layers above core keep their own state in a context of their own (the shell's ShellContext,
 // the order entry's OrderEntryEnv), which core cannot name; each registers its reset here with
-// OnAppReset, so that App().reset() puts the whole run back to its start.
+// OnAppReset, so that App().reset() puts the whole run back to its start. Plain functions get the
+// session as values (companyScope(), userRights()) instead of reading it.
 //
 // Everything here is used on the main thread only.
 #include "core/codes/code_tables.h"
+#include "core/session/company_scope.h"
+#include "core/session/user_rights.h"
 #include "core/system/system_info.h"
 #include "core/types/records.h"
 
@@ -96,6 +99,12 @@ struct AppContext {
   QDateTime ArchiveMaxDate;
   bool SqlMonitorOn = false;  // statements are shown in the SQL monitor
   bool BoardBusy = false;     // the order board or the recent-calls list is loading
+
+  // The session as values for plain functions: the company list, its key lists and the company
+  // chosen in the main window; the user's duty and permission flags. Made from the members above
+  // whenever asked, so they always agree with them.
+  CompanyScope companyScope() const;
+  UserRights userRights() const { return UserRights::Of(CurUser); }
 
   // Puts every member back to its start value and runs the resets the layers above registered.
   // Connection profiles, installed services and registered windows are the program's wiring, not
