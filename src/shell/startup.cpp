@@ -52,7 +52,7 @@ bool StartProgram(const Settings &settings, Program &program) {
     return false;
   }
   LoadConnectionProfiles(settings.path());
-  LoadFixedCompanyNumbers(settings);
+  LoadFixedCompanyNumbers(settings, App().FixedCompanyNumbers);
   LoadDispatchHosts(settings);
   const QStringList damaged = DamagedProfileKeys(0) + DamagedProfileKeys(1) + DamagedHostKeys();
   if (!damaged.isEmpty()) {

@@ -269,10 +269,11 @@ class TstCodeTables : public QObject {
         " ('53', '01', '제외'), ('39', '05', '  '), ('39', '10', '특송조')")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, c));
-    QVERIFY(LoadCodeArrays(c));
+    CodeTable codes;
+    QVERIFY(LoadCodeArrays(c, codes));
 
     // Indexed by the code's number: "07" and "7" share entry 7, the later row ("7") wins.
-    const QVector<TCodeEntry> &cat45 = App().CodeArrays[45];
+    const QVector<TCodeEntry> &cat45 = codes[45];
     QCOMPARE(cat45.size(), 8);
     QCOMPARE(cat45[7].Name.str(), QStringLiteral("나중이름"));
     QCOMPARE(cat45[7].Code.str(), QStringLiteral("7"));
@@ -280,27 +281,31 @@ class TstCodeTables : public QObject {
     QCOMPARE(cat45[3].Name.str(), QStringLiteral("셋"));        // trimmed
     QCOMPARE(cat45[0].Name.str(), QStringLiteral("문자코드"));  // not a number: entry 0
     QVERIFY(cat45[5].Code.isEmpty());                           // no row: empty entry
-    QCOMPARE(GetCodeName(45, QStringLiteral("7")), QStringLiteral("나중이름"));
-    QCOMPARE(GetCodeName(45, QStringLiteral("07")), QString());
-    QCOMPARE(GetCodeName(23, QStringLiteral("03")), QStringLiteral("완료"));
+    QCOMPARE(CodeName(codes, 45, QStringLiteral("7")), QStringLiteral("나중이름"));
+    QCOMPARE(CodeName(codes, 45, QStringLiteral("07")), QString());
+    QCOMPARE(CodeName(codes, 23, QStringLiteral("03")), QStringLiteral("완료"));
 
     // Driver groups: packed, nameless rows left out, found by value.
-    QCOMPARE(codesOf(App().CodeArrays[39]), (QStringList{"01", "02", "03", "10"}));
-    QCOMPARE(GetCodeName(39, QStringLiteral("10")), QStringLiteral("특송조"));
-    QCOMPARE(GetCodeName(39, QStringLiteral("05")), QString());
+    QCOMPARE(codesOf(codes[39]), (QStringList{"01", "02", "03", "10"}));
+    QCOMPARE(CodeName(codes, 39, QStringLiteral("10")), QStringLiteral("특송조"));
+    QCOMPARE(CodeName(codes, 39, QStringLiteral("05")), QString());
 
-    QCOMPARE(GetCodeName(53, QStringLiteral("01")), QString());
-    QCOMPARE(GetCodeName(static_cast<int>(App().CodeArrays.size()) + 3, QStringLiteral("01")), QString());
+    QCOMPARE(CodeName(codes, 53, QStringLiteral("01")), QString());
+    QCOMPARE(CodeName(codes, static_cast<int>(codes.size()) + 3, QStringLiteral("01")), QString());
 
     // Category 0: the truck sub-codes, packed.
-    QCOMPARE(codesOf(App().CodeArrays[0]), (QStringList{"10", "11", "12", "20", "21", "30", "50", "51"}));
-    QCOMPARE(App().CodeArrays[0][1].Category.str(), QStringLiteral("00"));
-    QCOMPARE(App().CodeArrays[0][1].Name.str(), QStringLiteral("1톤탑"));
+    QCOMPARE(codesOf(codes[0]), (QStringList{"10", "11", "12", "20", "21", "30", "50", "51"}));
+    QCOMPARE(codes[0][1].Category.str(), QStringLiteral("00"));
+    QCOMPARE(codes[0][1].Name.str(), QStringLiteral("1톤탑"));
+
+    // The windows' look-up reads the same tables from the session.
+    App().CodeArrays = codes;
+    QCOMPARE(GetCodeName(45, QStringLiteral("7")), QStringLiteral("나중이름"));
 
     // A second load starts afresh.
     QVERIFY(tdb.exec(QStringLiteral("DELETE FROM q_common WHERE f_cat_cd = '45'")));
-    QVERIFY(LoadCodeArrays(c));
-    QCOMPARE(GetCodeName(45, QStringLiteral("7")), QString());
+    QVERIFY(LoadCodeArrays(c, codes));
+    QCOMPARE(CodeName(codes, 45, QStringLiteral("7")), QString());
   }
 
   void carTypeName_data() {
@@ -330,8 +335,9 @@ class TstCodeTables : public QObject {
     TestDatabase tdb;
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, c));
-    QVERIFY(LoadCodeArrays(c));
-    QCOMPARE(GetCarTypeName(car, sub), name);
+    CodeTable codes;
+    QVERIFY(LoadCodeArrays(c, codes));
+    QCOMPARE(CarTypeName(codes, car, sub), name);
   }
 
   void loadCarSubCodes() {
@@ -341,26 +347,28 @@ class TstCodeTables : public QObject {
                                 " VALUES ('02', '10', ' 스타렉스 ', ''), ('02', '11', '카니발', '')")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     QVERIFY(SetDBConnection(0, c));
-    QVERIFY(LoadCarSubCodes(c));
+    FreightCodeGroups trucks;
+    QVector<TCarSubCode> smallCars;
+    QVERIFY(LoadCarSubCodes(c, trucks, smallCars));
 
     // Trucks grouped by the first character of the sub-code.
-    QCOMPARE(App().CarSubCodes06.size(), 4);
+    QCOMPARE(trucks.size(), 4);
     QStringList groups;
-    for (const auto &g : App().CarSubCodes06) {
+    for (const auto &g : trucks) {
       QStringList subs;
       for (const TCarSubCode &s : g) subs << s.SubCode;
       groups << subs.join(QLatin1Char(','));
     }
     QCOMPARE(groups, (QStringList{"10,11,12", "20,21", "30", "50,51"}));
-    QCOMPARE(App().CarSubCodes06[0][1].CarName, QStringLiteral("1톤"));
-    QCOMPARE(App().CarSubCodes06[0][1].CarSubName, QStringLiteral("탑"));
+    QCOMPARE(trucks[0][1].CarName, QStringLiteral("1톤"));
+    QCOMPARE(trucks[0][1].CarSubName, QStringLiteral("탑"));
 
     // Small cars: one entry per first character, holding its last row.
-    QCOMPARE(App().CarSubCodes02.size(), 2);
-    QCOMPARE(App().CarSubCodes02[0].SubCode, QStringLiteral("06"));
-    QCOMPARE(App().CarSubCodes02[0].CarName, QStringLiteral("밴"));
-    QCOMPARE(App().CarSubCodes02[1].SubCode, QStringLiteral("11"));
-    QCOMPARE(App().CarSubCodes02[1].CarName, QStringLiteral("카니발"));
+    QCOMPARE(smallCars.size(), 2);
+    QCOMPARE(smallCars[0].SubCode, QStringLiteral("06"));
+    QCOMPARE(smallCars[0].CarName, QStringLiteral("밴"));
+    QCOMPARE(smallCars[1].SubCode, QStringLiteral("11"));
+    QCOMPARE(smallCars[1].CarName, QStringLiteral("카니발"));
   }
 
   void driverGroupNameFromTheReferenceModule() {
@@ -388,8 +396,11 @@ class TstCodeTables : public QObject {
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     QVERIFY(!SetDBConnection(0, c));
     PromptGuard prompts;
-    QVERIFY(!LoadCodeArrays(c));
-    QVERIFY(!LoadCarSubCodes(c));
+    CodeTable codes;
+    FreightCodeGroups trucks;
+    QVector<TCarSubCode> smallCars;
+    QVERIFY(!LoadCodeArrays(c, codes));
+    QVERIFY(!LoadCarSubCodes(c, trucks, smallCars));
     QCOMPARE(GetAddrCodeName(c, QStringLiteral("09010001")), QString());
     QCOMPARE(GetAddrCodeSido(c, QStringLiteral("09010001")), QString());
     QVERIFY(prompts->shown.isEmpty());

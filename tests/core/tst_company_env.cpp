@@ -32,10 +32,13 @@ void setCompanyList(const QList<TCom_Info> &entries) {
 
 class TstCompanyEnv : public QObject {
   Q_OBJECT
+  // The fixed-company numbers the entries are read with (the shipped list).
+  QStringList fixed_;
+
  private slots:
   void init() {
     App().reset();
-    App().FixedCompanyNumbers = {QStringLiteral("3332"), QStringLiteral("1001"), QStringLiteral("6876")};
+    fixed_ = {QStringLiteral("3332"), QStringLiteral("1001"), QStringLiteral("6876")};
   }
 
   void rolesAndBalance_data() {
@@ -81,7 +84,7 @@ class TstCompanyEnv : public QObject {
     TCom_Info info;
     info.IsCallCenter = true;
     info.ComRole = 9;
-    LoadCompanyEnv(c, com, coms, info);
+    LoadCompanyEnv(c, com, coms, info, fixed_);
     QVERIFY(info.Loaded && info.Loaded2);
     QCOMPARE(info.ComRole, role);
     QCOMPARE(info.Balance, Currency::fromWon(balance));
@@ -100,7 +103,7 @@ class TstCompanyEnv : public QObject {
     SetDBConnection(0, c);
 
     TCom_Info info;
-    LoadCompanyEnv(c, QStringLiteral("3001"), QStringLiteral("100"), info);
+    LoadCompanyEnv(c, QStringLiteral("3001"), QStringLiteral("100"), info, fixed_);
     QCOMPARE(info.f_grp_no, 1);
     QCOMPARE(info.GrpName, QStringLiteral("서울퀵그룹"));
     QCOMPARE(info.f_sGROUP_NO, 1);
@@ -121,7 +124,7 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(info.f_MunseoSubal_cd, QStringLiteral("M1 "));
     QCOMPARE(info.FixedComMark, -1);
 
-    LoadCompanyEnv(c, QStringLiteral("1001"), QStringLiteral("100"), info);
+    LoadCompanyEnv(c, QStringLiteral("1001"), QStringLiteral("100"), info, fixed_);
     QCOMPARE(info.FixedComMark, 0);
     QVERIFY(!info.HasSWGCode);
     QCOMPARE(info.SGrpRole, 0);
@@ -158,7 +161,7 @@ class TstCompanyEnv : public QObject {
 
     TCom_Info info;
     info.SGrpName = QStringLiteral("이전");
-    LoadCompanyEnv(c, com, QStringLiteral("100"), info);
+    LoadCompanyEnv(c, com, QStringLiteral("100"), info, fixed_);
     QVERIFY(info.Loaded);
     QCOMPARE(info.SGrpRole, sGroupRole);
     QCOMPARE(info.f_sGROUP_NO, sGroupNo);
@@ -175,7 +178,7 @@ class TstCompanyEnv : public QObject {
     info.CallComNm = QStringLiteral("옛이름");
     info.CallComsNm = QStringLiteral("옛지사");
     info.TmpCallComNm = QStringLiteral("옛이름");
-    LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info);
+    LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info, fixed_);
     QCOMPARE(info.CallGrpNo, 1);
     QCOMPARE(info.CallComNo.str(), QStringLiteral("2001"));
     QCOMPARE(info.CallComsNo.str(), QStringLiteral("100"));
@@ -184,8 +187,8 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(info.FixedComMark, -1);
 
     // The transfer company's number also sets the fixed-company marker.
-    App().FixedCompanyNumbers = {QStringLiteral("2001")};
-    LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info);
+    fixed_ = {QStringLiteral("2001")};
+    LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info, fixed_);
     QCOMPARE(info.FixedComMark, 0);
 
     // Transfer switched off: the company goes, the call-handling group stays; a temporary transfer.
@@ -193,7 +196,7 @@ class TstCompanyEnv : public QObject {
                                     " f_tmp_callXfer_com_cd = '1001100' WHERE f_com_no = '3002'")));
     info.CallGrpNo = 7;
     info.CallComNm = QStringLiteral("옛이름");
-    LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info);
+    LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info, fixed_);
     QCOMPARE(info.CallGrpNo, 7);
     QVERIFY(info.CallComNo.isEmpty() && info.CallComsNo.isEmpty() && info.CallComNm.isEmpty());
     QCOMPARE(info.TmpCallComNo.str(), QStringLiteral("1001"));
@@ -201,7 +204,7 @@ class TstCompanyEnv : public QObject {
 
     // A temporary transfer code kept while the flag is off is not used.
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_tmp_callXfer_YN = '00' WHERE f_com_no = '3002'")));
-    LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info);
+    LoadCompanyEnv(c, QStringLiteral("3002"), QStringLiteral("100"), info, fixed_);
     QVERIFY(info.TmpCallComNo.isEmpty() && info.TmpCallComsNo.isEmpty());
   }
 
@@ -210,10 +213,10 @@ class TstCompanyEnv : public QObject {
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
     TCom_Info info;
-    LoadCompanyEnv(c, QStringLiteral("2001"), QStringLiteral("100"), info);
+    LoadCompanyEnv(c, QStringLiteral("2001"), QStringLiteral("100"), info, fixed_);
     QVERIFY(info.Loaded && info.IsCallCenter);
 
-    LoadCompanyEnv(c, QStringLiteral("9999"), QStringLiteral("999"), info);
+    LoadCompanyEnv(c, QStringLiteral("9999"), QStringLiteral("999"), info, fixed_);
     QVERIFY(!info.Loaded && !info.Loaded2 && !info.IsCallCenter);
     QCOMPARE(info.ComRole, 3);
     QCOMPARE(info.ComKey.str(), QStringLiteral("2001100"));
@@ -223,7 +226,7 @@ class TstCompanyEnv : public QObject {
     // A company whose work group does not exist is not read either.
     QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_company (f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm)"
                                     " VALUES (5, '5001', '100', '고아퀵', '본사')")));
-    LoadCompanyEnv(c, QStringLiteral("5001"), QStringLiteral("100"), info);
+    LoadCompanyEnv(c, QStringLiteral("5001"), QStringLiteral("100"), info, fixed_);
     QVERIFY(!info.Loaded);
     QCOMPARE(info.ComKey.str(), QStringLiteral("2001100"));
   }
@@ -240,13 +243,9 @@ class TstCompanyEnv : public QObject {
         " f_drv_group_auto_St_Time = 21, f_drv_group_auto_End_Time = 6 WHERE f_com_no = '3001'")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
-    setCompanyList({entry(QStringLiteral("1001"), QStringLiteral("100")), TCom_Info{},
-                    entry(QStringLiteral("3001"), QStringLiteral("100"))});
-
-    QVERIFY(LoadCompanyLimits(c, 2));
-    const TCom_Init_Val &v = App().ComInitVals[2];
+    TCom_Init_Val v;
+    QVERIFY(LoadCompanyLimits(c, entry(QStringLiteral("3001"), QStringLiteral("100")), v));
     QVERIFY(v.Loaded);
-    QVERIFY(!App().ComInitVals[0].Loaded);
     QCOMPARE(v.f_com_limit, 50000);
     QCOMPARE(v.f_drv_limit_owner, 5000);
     QCOMPARE(v.f_drv_limit, 10000);
@@ -280,12 +279,20 @@ class TstCompanyEnv : public QObject {
     QCOMPARE(v.f_drv_group_auto_End_Time, 6);
     QCOMPARE(v.AreaSqlList, QStringLiteral("('09')"));
 
-    // A company without a settings row: false, the entry unchanged; indexes outside the lists.
-    App().ComInfoList[0] = entry(QStringLiteral("9999"), QStringLiteral("999"));
-    App().ComInitVals[0].f_com_limit = 123;
-    QVERIFY(!LoadCompanyLimits(c, 0));
+    // A company without a settings row: false, the settings unchanged.
+    TCom_Init_Val kept;
+    kept.f_com_limit = 123;
+    QVERIFY(!LoadCompanyLimits(c, entry(QStringLiteral("9999"), QStringLiteral("999")), kept));
+    QVERIFY(!kept.Loaded);
+    QCOMPARE(kept.f_com_limit, 123);
+
+    // The session's entry by its index: that entry's settings row alone; indexes outside the lists.
+    setCompanyList({entry(QStringLiteral("1001"), QStringLiteral("100")), TCom_Info{},
+                    entry(QStringLiteral("3001"), QStringLiteral("100"))});
+    QVERIFY(LoadCompanyLimits(c, 2));
+    QVERIFY(App().ComInitVals[2].Loaded);
+    QCOMPARE(App().ComInitVals[2].f_ban_drv_list, QStringLiteral("11,12"));
     QVERIFY(!App().ComInitVals[0].Loaded);
-    QCOMPARE(App().ComInitVals[0].f_com_limit, 123);
     QVERIFY(!LoadCompanyLimits(c, 3));
     QVERIFY(!LoadCompanyLimits(c, -1));
   }
@@ -320,13 +327,13 @@ class TstCompanyEnv : public QObject {
     }
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
-    setCompanyList({entry(QStringLiteral("1001"), QStringLiteral("100"))});
-    App().ComInitVals[0].AreaStarList = QStringLiteral("old*");
+    TCom_Init_Val v;
+    v.AreaStarList = QStringLiteral("old*");
 
-    QVERIFY(LoadCompanyLimits(c, 0));
-    QCOMPARE(App().ComInitVals[0].AreaSqlList, sqlList);
-    QCOMPARE(App().ComInitVals[0].AreaStarList, starList);
-    QCOMPARE(App().ComInitVals[0].AreaCodes, plain);
+    QVERIFY(LoadCompanyLimits(c, entry(QStringLiteral("1001"), QStringLiteral("100")), v));
+    QCOMPARE(v.AreaSqlList, sqlList);
+    QCOMPARE(v.AreaStarList, starList);
+    QCOMPARE(v.AreaCodes, plain);
   }
 
   void cardRule_data() {
@@ -371,22 +378,21 @@ class TstCompanyEnv : public QObject {
     SetDBConnection(0, c);
     TCom_Info own = entry(QStringLiteral("1001"), QStringLiteral("100"));
     own.f_grp_no = 1;
-    setCompanyList({own});
-    TCom_Init_Val &v = App().ComInitVals[0];
+    TCom_Init_Val v;
     v.CardGrpNo = 42;
     v.CardComNo = QStringLiteral("old");
     v.CardComsNo = QStringLiteral("old");
     v.Reserved1 = 5;
     v.Reserved2 = 6;
 
-    QVERIFY(LoadCompanyLimits(c, 0));
-    QCOMPARE(App().ComInitVals[0].f_card_smilepay_id, id);
-    QCOMPARE(App().ComInitVals[0].CardVendorKind, kind);
-    QCOMPARE(App().ComInitVals[0].CardGrpNo, grp);
-    QCOMPARE(App().ComInitVals[0].CardComNo, cardCom);
-    QCOMPARE(App().ComInitVals[0].CardComsNo, cardComs);
-    QCOMPARE(App().ComInitVals[0].Reserved1, 0);
-    QCOMPARE(App().ComInitVals[0].Reserved2, 0);
+    QVERIFY(LoadCompanyLimits(c, own, v));
+    QCOMPARE(v.f_card_smilepay_id, id);
+    QCOMPARE(v.CardVendorKind, kind);
+    QCOMPARE(v.CardGrpNo, grp);
+    QCOMPARE(v.CardComNo, cardCom);
+    QCOMPARE(v.CardComsNo, cardComs);
+    QCOMPARE(v.Reserved1, 0);
+    QCOMPARE(v.Reserved2, 0);
   }
 
   void indexOfCompanySkipsTheAllEntry() {
@@ -419,37 +425,37 @@ class TstCompanyEnv : public QObject {
     SetDBConnection(0, c);
     TCom_Info all;
     all.Shown = false;
-    setCompanyList({entry(QStringLiteral("1001"), QStringLiteral("100")), all,
-                    entry(QStringLiteral("2001"), QStringLiteral("100")),
-                    entry(QStringLiteral("3001"), QStringLiteral("100")),
-                    entry(QStringLiteral("3002"), QStringLiteral("100"))});
-    App().ComInfoList[4].Shown = false;
+    QVector<TCom_Info> companies = {entry(QStringLiteral("1001"), QStringLiteral("100")), all,
+                                    entry(QStringLiteral("2001"), QStringLiteral("100")),
+                                    entry(QStringLiteral("3001"), QStringLiteral("100")),
+                                    entry(QStringLiteral("3002"), QStringLiteral("100"))};
+    companies[4].Shown = false;
     const QString hidden = QStringLiteral("2001100,3001100");
 
-    QVERIFY(SaveUserComList(c, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
+    QVERIFY(SaveUserComList(c, companies, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
                             QStringLiteral("01"), hidden));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
                  .toString(),
              hidden);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_user WHERE f_con_com_list <> ''")).toInt(), 1);
-    QVERIFY(App().ComInfoList[0].Shown);
-    QVERIFY(!App().ComInfoList[1].Shown);  // the "--전체--" entry is left alone
-    QVERIFY(!App().ComInfoList[2].Shown);
-    QVERIFY(!App().ComInfoList[3].Shown);
-    QVERIFY(App().ComInfoList[4].Shown);
+    QVERIFY(companies[0].Shown);
+    QVERIFY(!companies[1].Shown);  // the "--전체--" entry is left alone
+    QVERIFY(!companies[2].Shown);
+    QVERIFY(!companies[3].Shown);
+    QVERIFY(companies[4].Shown);
 
     // The user row must match all four values; the flags are applied all the same.
-    QVERIFY(!SaveUserComList(c, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
+    QVERIFY(!SaveUserComList(c, companies, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
                              QStringLiteral("00"), QString()));
-    QVERIFY(!SaveUserComList(c, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("999"),
+    QVERIFY(!SaveUserComList(c, companies, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("999"),
                              QStringLiteral("01"), QString()));
-    QVERIFY(App().ComInfoList[2].Shown && App().ComInfoList[3].Shown);
+    QVERIFY(companies[2].Shown && companies[3].Shown);
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
                  .toString(),
              hidden);
     // A key list with a quote is stored as typed.
     const QString odd = QStringLiteral("1001100','x");
-    QVERIFY(SaveUserComList(c, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
+    QVERIFY(SaveUserComList(c, companies, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
                             QStringLiteral("01"), odd));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_con_com_list FROM q_user WHERE f_com_no = '1001' AND f_user_no = '101'"))
                  .toString(),
@@ -503,38 +509,39 @@ class TstCompanyEnv : public QObject {
         " (1, '0500', '100', ' 휴업퀵 ', '본사', ' 02-1 ', '00'), (1, '3001', '050', '다온퀵', '서부', '', '01')")));
     DbConnection c(QStringLiteral("DRAVDB_Func"));
     SetDBConnection(0, c);
-    App().AllCompanies.resize(20);
+    QVector<TAllComInfo> all(20);
 
-    LoadAllCompanies(c);
+    LoadAllCompanies(c, all);
     QStringList keys;
-    for (const TAllComInfo &a : App().AllCompanies) keys << a.ComKey.str();
+    for (const TAllComInfo &a : all) keys << a.ComKey.str();
     // Active companies first, each part in code order; the inactive one last.
     QCOMPARE(keys.size(), tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_company")).toInt());
     QCOMPARE(keys.last(), QStringLiteral("0500100"));
     QVERIFY(std::is_sorted(keys.begin(), keys.end() - 1));
     QCOMPARE(keys.indexOf(QStringLiteral("3001050")) + 1, keys.indexOf(QStringLiteral("3001100")));
-    const TAllComInfo &closed = App().AllCompanies.last();
+    const TAllComInfo &closed = all.last();
     QCOMPARE(closed.f_grp_no, 1);
     QCOMPARE(closed.f_com_nm, QStringLiteral("휴업퀵"));
     QCOMPARE(closed.ComLabel, QStringLiteral("휴업퀵-본사"));
     QCOMPARE(closed.f_tel, QStringLiteral("02-1"));
 
     QString label;
-    GetCompanyName(QStringLiteral("3001"), QStringLiteral("050"), label);
+    GetCompanyName(all, QStringLiteral("3001"), QStringLiteral("050"), label);
     QCOMPARE(label, QStringLiteral("다온퀵-서부"));
-    GetCompanyName(QStringLiteral("3001"), QStringLiteral("999"), label);
+    GetCompanyName(all, QStringLiteral("3001"), QStringLiteral("999"), label);
     QCOMPARE(label, QStringLiteral("*"));
 
     // A key listed twice gives the first entry.
-    TAllComInfo twin = App().AllCompanies[1];
+    TAllComInfo twin = all[1];
     twin.ComLabel = QStringLiteral("둘째");
-    App().AllCompanies.append(twin);
-    GetCompanyName(QStringLiteral("1001"), QStringLiteral("100"), label);
+    all.append(twin);
+    GetCompanyName(all, QStringLiteral("1001"), QStringLiteral("100"), label);
     QCOMPARE(label, QStringLiteral("번개퀵서비스-본사"));
   }
 
   void fixedCompanyNumbersFromSettings() {
     QTemporaryDir dir;
+    QStringList numbers = fixed_;
     int files = 0;
     // A settings file of its own for each case (settings files are cached by name).
     auto load = [&](const QByteArray &content) {
@@ -542,16 +549,16 @@ class TstCompanyEnv : public QObject {
       QFile f(path);
       if (f.open(QIODevice::WriteOnly)) f.write(content);
       f.close();
-      LoadFixedCompanyNumbers(Settings(path));
+      LoadFixedCompanyNumbers(Settings(path), numbers);
     };
     load("[Company]\nOther=1\n");
-    QCOMPARE(App().FixedCompanyNumbers, QStringList({"3332", "1001", "6876"}));
+    QCOMPARE(numbers, QStringList({"3332", "1001", "6876"}));
     load("[Company]\nFixedCompanies=2001, 3002,\n");
-    QCOMPARE(App().FixedCompanyNumbers, QStringList({"2001", "3002"}));
+    QCOMPARE(numbers, QStringList({"2001", "3002"}));
     load("[Company]\nFixedCompanies=\"4001,4002\"\n");
-    QCOMPARE(App().FixedCompanyNumbers, QStringList({"4001", "4002"}));
+    QCOMPARE(numbers, QStringList({"4001", "4002"}));
     load("[Company]\nFixedCompanies=\n");
-    QVERIFY(App().FixedCompanyNumbers.isEmpty());
+    QVERIFY(numbers.isEmpty());
   }
 
   void databaseUnreachableGivesEmptyValues() {
@@ -562,13 +569,13 @@ class TstCompanyEnv : public QObject {
     TCom_Info info = entry(QStringLiteral("2001"), QStringLiteral("100"));
     info.Loaded = info.Loaded2 = true;
     info.ComRole = 3;
-    LoadCompanyEnv(c, QStringLiteral("2001"), QStringLiteral("100"), info);
+    LoadCompanyEnv(c, QStringLiteral("2001"), QStringLiteral("100"), info, fixed_);
     QVERIFY(!info.Loaded && !info.Loaded2);
     QCOMPARE(info.ComRole, 3);
 
-    setCompanyList({entry(QStringLiteral("1001"), QStringLiteral("100"))});
-    QVERIFY(!LoadCompanyLimits(c, 0));
-    QVERIFY(!App().ComInitVals[0].Loaded);
+    TCom_Init_Val v;
+    QVERIFY(!LoadCompanyLimits(c, entry(QStringLiteral("1001"), QStringLiteral("100")), v));
+    QVERIFY(!v.Loaded);
 
     QString com = QStringLiteral("x"), coms = com, comNm = com, comsNm = com, grpNm = com;
     GetWorkGroupInfo(c, 1, com, coms, comNm, comsNm, grpNm);
@@ -580,19 +587,20 @@ class TstCompanyEnv : public QObject {
     GetCompanyNameDb(c, QStringLiteral("1001"), QStringLiteral("100"), text);
     QCOMPARE(text, QString());
 
-    App().AllCompanies.resize(2);
-    App().AllCompanies[0].f_com_no = QStringLiteral("1001");
-    App().AllCompanies[0].f_coms_no = QStringLiteral("100");
-    App().AllCompanies[0].ComLabel = QStringLiteral("번개");
-    LoadAllCompanies(c);
-    QCOMPARE(App().AllCompanies.size(), 2);
-    GetCompanyName(QStringLiteral("1001"), QStringLiteral("100"), text);
+    QVector<TAllComInfo> all(2);
+    all[0].f_com_no = QStringLiteral("1001");
+    all[0].f_coms_no = QStringLiteral("100");
+    all[0].ComLabel = QStringLiteral("번개");
+    LoadAllCompanies(c, all);
+    QCOMPARE(all.size(), 2);
+    GetCompanyName(all, QStringLiteral("1001"), QStringLiteral("100"), text);
     QCOMPARE(text, QStringLiteral("번개"));
 
     QCOMPARE(GetCompanyDrvLimit(c, QStringLiteral("1001"), QStringLiteral("100")), 0);
     QVERIFY(!IsSwgCodeTaken(c, QStringLiteral("1"), QStringLiteral("A1"), QStringLiteral("3001100")));
     QVERIFY(!IsGroupFeePay(c, QStringLiteral("1001"), QStringLiteral("100")));
-    QVERIFY(!SaveUserComList(c, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
+    QVector<TCom_Info> companies = {entry(QStringLiteral("1001"), QStringLiteral("100"))};
+    QVERIFY(!SaveUserComList(c, companies, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("101"),
                              QStringLiteral("01"), QString()));
   }
 };

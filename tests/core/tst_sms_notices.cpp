@@ -521,7 +521,7 @@ class TstSmsNotices : public QObject {
   void orderSmsTextFromTheTemplate() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(LoadCodeArrays(tdb.db()));
+    QVERIFY(LoadCodeArrays(tdb.db(), App().CodeArrays));
     QVERIFY(tdb.exec(QStringLiteral(
         "INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_order_type, f_car, f_payment, f_DRV_add_amt, "
         "f_icom_nm,"

@@ -25,7 +25,7 @@ void loadAs(DbConnection &db, const QString &com, const QString &coms, int small
   App().SessionRndNo = 4321;
   App().ComInfoList.resize(1);
   App().ComInitVals.resize(1);
-  LoadCompanyEnv(db, com, coms, App().ComInfoList[0]);
+  LoadCompanyEnv(db, com, coms, App().ComInfoList[0], App().FixedCompanyNumbers);
   LoadComInfoList(db, App().ComInfoList[0].f_grp_no, com, coms, smallGroupNo);
 }
 }  // namespace
@@ -135,7 +135,7 @@ class TstCompanyList : public QObject {
     App().reset();
     App().CurUser.f_con_com_list = QStringLiteral("'3002100'");
     App().ComInfoList.resize(1);
-    LoadCompanyEnv(db, QStringLiteral("2001"), QStringLiteral("100"), App().ComInfoList[0]);
+    LoadCompanyEnv(db, QStringLiteral("2001"), QStringLiteral("100"), App().ComInfoList[0], App().FixedCompanyNumbers);
     LoadComInfoList(db, 1, QStringLiteral("2001"), QStringLiteral("100"), 0);
     QCOMPARE(App().ComInfoList[2].ComKey, QStringLiteral("3002100"));
     QVERIFY(!App().ComInfoList[2].Shown);

@@ -45,7 +45,7 @@ class TstLogin : public QObject {
     App().CurUser.ComsNo = coms;
     App().ComInfoList.resize(1);
     App().ComInitVals.resize(1);
-    LoadCompanyEnv(db, com, coms, App().ComInfoList[0]);
+    LoadCompanyEnv(db, com, coms, App().ComInfoList[0], App().FixedCompanyNumbers);
     App().CurUser.GrpNo = App().ComInfoList[0].f_grp_no;
     App().SessionRndNo = 777;
   }

@@ -106,6 +106,7 @@ class TestRecentCalls : public QObject {
     all.today = kToday;
     // A key is a bound value: one that tries to widen the condition matches nothing.
     all.keys = QStringList{QStringLiteral("7000100"), QStringLiteral("7001100"), QStringLiteral("x') OR ('1'='1")};
+    all.companyNames = App().AllCompanies;
     auto rows = ReadRecentCalls(c, all);
     QVERIFY(rows.has_value());
     QCOMPARE(rows->size(), 60);

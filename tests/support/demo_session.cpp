@@ -23,7 +23,7 @@ DemoSession::DemoSession(const QString &comNo, const QString &comsNo, const QStr
   App().CurUser.ComsNo = comsNo;
   App().ComInfoList.resize(1);
   App().ComInitVals.resize(1);
-  LoadCompanyEnv(dm_->DRAVDB_Func, comNo, comsNo, App().ComInfoList[0]);
+  LoadCompanyEnv(dm_->DRAVDB_Func, comNo, comsNo, App().ComInfoList[0], App().FixedCompanyNumbers);
   App().CurUser.GrpNo = App().ComInfoList[0].f_grp_no;
   App().SessionRndNo = 777;
 

@@ -31,7 +31,8 @@ LoginOutcome LoginAs(Program &program, const QString &comNo, const QString &coms
   App().CurUser.ComsNo = comsNo;
   App().ComInfoList.resize(1);
   App().ComInitVals.resize(1);
-  LoadCompanyEnv(program.dm->DRAVDB_Func, App().CurUser.ComNo, App().CurUser.ComsNo, App().ComInfoList[0]);
+  LoadCompanyEnv(program.dm->DRAVDB_Func, App().CurUser.ComNo, App().CurUser.ComsNo, App().ComInfoList[0],
+                 App().FixedCompanyNumbers);
   if (!withMembers) Services().companies = nullptr;
   LoginEnvironment env;
   env.loginDb = &main.DRAVDB;

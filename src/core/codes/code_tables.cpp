@@ -21,13 +21,13 @@ int CodeNumber(const QString &text) {
   return ok ? n : 0;
 }
 
-QVector<TCodeEntry> &Category(int category) {
-  if (App().CodeArrays.size() <= category) App().CodeArrays.resize(category + 1);
-  return App().CodeArrays[category];
+QVector<TCodeEntry> &Category(CodeTable &codes, int category) {
+  if (codes.size() <= category) codes.resize(category + 1);
+  return codes[category];
 }
 
 // Every category but the driver groups, each code at its number.
-bool LoadIndexedCategories(DbConnection &db) {
+bool LoadIndexedCategories(DbConnection &db, CodeTable &codes) {
   DbQuery q(db, QStringLiteral("LoadCodeArrays"));
   if (!q.exec(QStringLiteral("SELECT f_cat_cd, f_sub_cd, f_sub_notice FROM q_common%1"
                              " WHERE f_cat_cd NOT IN (?, ?) ORDER BY f_cat_cd, f_sub_cd")
@@ -41,7 +41,7 @@ bool LoadIndexedCategories(DbConnection &db) {
     const int n = CodeNumber(code);
     // A negative number has no entry to go to.
     if (c < 0 || n < 0) continue;
-    QVector<TCodeEntry> &entries = Category(c);
+    QVector<TCodeEntry> &entries = Category(codes, c);
     if (entries.size() <= n) entries.resize(n + 1);
     entries[n] = {cat, code, q.str(QStringLiteral("f_sub_notice")).trimmed()};
   }
@@ -49,14 +49,14 @@ bool LoadIndexedCategories(DbConnection &db) {
 }
 
 // The driver groups, packed, named ones only.
-bool LoadDriverGroups(DbConnection &db) {
+bool LoadDriverGroups(DbConnection &db, CodeTable &codes) {
   DbQuery q(db, QStringLiteral("LoadCodeArrays"));
   if (!q.exec(QStringLiteral("SELECT f_cat_cd, f_sub_cd, f_sub_notice FROM q_common%1"
                              " WHERE f_cat_cd = ? ORDER BY f_cat_cd, f_sub_cd")
                   .arg(q.dialect().noLock()),
               {QStringLiteral("39")}))
     return false;
-  QVector<TCodeEntry> &groups = Category(kCatDriverGroups);
+  QVector<TCodeEntry> &groups = Category(codes, kCatDriverGroups);
   while (q.next()) {
     const QString name = q.str(QStringLiteral("f_sub_notice")).trimmed();
     if (name.isEmpty()) continue;
@@ -66,7 +66,7 @@ bool LoadDriverGroups(DbConnection &db) {
 }
 
 // The truck sub-codes as category 0.
-void LoadTruckCategory(DbConnection &db) {
+void LoadTruckCategory(DbConnection &db, CodeTable &codes) {
   DbQuery q(db, QStringLiteral("LoadCodeArrays"));
   if (!q.exec(QStringLiteral("SELECT f_car_sub_cd, f_car_name, f_car_sub_name FROM q_car_code_info%1"
                              " WHERE f_car_cd = ? ORDER BY f_car_sub_cd")
@@ -78,7 +78,7 @@ void LoadTruckCategory(DbConnection &db) {
     trucks.append({QStringLiteral("00"), q.str(QStringLiteral("f_car_sub_cd")),
                    q.str(QStringLiteral("f_car_name")).trimmed() + q.str(QStringLiteral("f_car_sub_name")).trimmed()});
   }
-  Category(kCatTruckSubCodes) = trucks;
+  Category(codes, kCatTruckSubCodes) = trucks;
 }
 
 bool ReadCarSubCodes(DbConnection &db, const QString &carCode, QVector<TCarSubCode> &rows) {
@@ -99,40 +99,42 @@ QString FirstChar(const QString &text) { return text.left(1); }
 
 }  // namespace
 
-bool LoadCodeArrays(DbConnection &db) {
-  App().CodeArrays.clear();
-  if (!LoadIndexedCategories(db)) return false;
-  if (!LoadDriverGroups(db)) return false;
-  LoadTruckCategory(db);
+bool LoadCodeArrays(DbConnection &db, CodeTable &codes) {
+  codes.clear();
+  if (!LoadIndexedCategories(db, codes)) return false;
+  if (!LoadDriverGroups(db, codes)) return false;
+  LoadTruckCategory(db, codes);
   return true;
 }
 
-bool LoadCarSubCodes(DbConnection &db) {
-  App().CarSubCodes06.clear();
-  App().CarSubCodes02.clear();
-  QVector<TCarSubCode> trucks;
-  if (!ReadCarSubCodes(db, QStringLiteral("06"), trucks)) return false;
-  for (qsizetype i = 0; i < trucks.size(); ++i) {
-    if (i == 0 || FirstChar(trucks[i].SubCode) != FirstChar(trucks[i - 1].SubCode))
-      App().CarSubCodes06.append(QVector<TCarSubCode>());
-    App().CarSubCodes06.last().append(trucks[i]);
+bool LoadCarSubCodes(DbConnection &db, FreightCodeGroups &trucks, QVector<TCarSubCode> &smallCars) {
+  trucks.clear();
+  smallCars.clear();
+  QVector<TCarSubCode> truckRows;
+  if (!ReadCarSubCodes(db, QStringLiteral("06"), truckRows)) return false;
+  for (qsizetype i = 0; i < truckRows.size(); ++i) {
+    if (i == 0 || FirstChar(truckRows[i].SubCode) != FirstChar(truckRows[i - 1].SubCode))
+      trucks.append(QVector<TCarSubCode>());
+    trucks.last().append(truckRows[i]);
   }
-  QVector<TCarSubCode> smallCars;
-  if (!ReadCarSubCodes(db, QStringLiteral("02"), smallCars)) return false;
-  for (qsizetype i = 0; i < smallCars.size(); ++i) {
-    if (i == 0 || FirstChar(smallCars[i].SubCode) != FirstChar(smallCars[i - 1].SubCode))
-      App().CarSubCodes02.append(TCarSubCode());
-    App().CarSubCodes02.last() = {smallCars[i].SubCode, smallCars[i].CarName, QString()};
+  QVector<TCarSubCode> smallCarRows;
+  if (!ReadCarSubCodes(db, QStringLiteral("02"), smallCarRows)) return false;
+  for (qsizetype i = 0; i < smallCarRows.size(); ++i) {
+    if (i == 0 || FirstChar(smallCarRows[i].SubCode) != FirstChar(smallCarRows[i - 1].SubCode))
+      smallCars.append(TCarSubCode());
+    smallCars.last() = {smallCarRows[i].SubCode, smallCarRows[i].CarName, QString()};
   }
   return true;
 }
 
-QString GetCodeName(int category, const QString &code) {
-  if (category < 0 || category >= App().CodeArrays.size()) return {};
-  for (const TCodeEntry &e : App().CodeArrays[category])
+QString CodeName(const CodeTable &codes, int category, const QString &code) {
+  if (category < 0 || category >= codes.size()) return {};
+  for (const TCodeEntry &e : codes[category])
     if (e.Code == code) return e.Name;
   return {};
 }
+
+QString GetCodeName(int category, const QString &code) { return CodeName(App().CodeArrays, category, code); }
 
 QString GetDriverGroupName(const TDRAV2_m_DM1 &dm1, const QString &groupCode) {
   const MemTable *groups = dm1.CodeDataSet(kCatDriverGroups);
@@ -181,10 +183,14 @@ QString ProcessTableName(int kind, bool noLock, const Dialect &dialect, const QS
   return name;
 }
 
+QString CarTypeName(const CodeTable &codes, const QString &carCode, const QString &subCode) {
+  if (carCode == QLatin1String("02")) return CodeName(codes, kCatSmallCarSubCodes, subCode);
+  if (carCode == QLatin1String("06")) return CodeName(codes, kCatTruckSubCodes, subCode);
+  return CodeName(codes, kCatVehicleKinds, carCode);
+}
+
 QString GetCarTypeName(const QString &carCode, const QString &subCode) {
-  if (carCode == QLatin1String("02")) return GetCodeName(kCatSmallCarSubCodes, subCode);
-  if (carCode == QLatin1String("06")) return GetCodeName(kCatTruckSubCodes, subCode);
-  return GetCodeName(kCatVehicleKinds, carCode);
+  return CarTypeName(App().CodeArrays, carCode, subCode);
 }
 
 QString GetCarIconFile(const QString &carCode, const QString &subCode) {

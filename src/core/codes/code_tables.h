@@ -4,8 +4,11 @@
 // icons, the car-and-way mark of f_ord_PDA, the board sort key f_list_order and the names of
 // area codes.
 //
-// The tables are filled once after login (LoadCodeArrays, LoadCarSubCodes; a new login loads
-// them again) and read on the main thread only. A code that is not loaded has an empty name.
+// The tables are filled once after login into the session (LoadCodeArrays, LoadCarSubCodes into
+// App().CodeArrays and App().CarSubCodes06/02; a new login loads them again) and read on the main
+// thread only. A code that is not loaded has an empty name. The plain rules take the tables as
+// values (CodeName, CarTypeName); GetCodeName and GetCarTypeName read the session's tables, for
+// windows.
 #include "core/db/connection.h"
 #include "core/types/fixed_string.h"
 
@@ -30,6 +33,12 @@ struct TCarSubCode {
   QString CarSubName;  // f_car_sub_name, trimmed (trucks only)
 };
 
+// The code categories by number (the session's CodeArrays).
+using CodeTable = QVector<QVector<TCodeEntry>>;
+// The sub-codes of vehicle "06" by tonnage group (the session's CarSubCodes06): one group per first
+// character of the sub-code, in code order.
+using FreightCodeGroups = QVector<QVector<TCarSubCode>>;
+
 // Code categories the core itself uses.
 constexpr int kCatTruckSubCodes = 0;
 constexpr int kCatVehicleKinds = 3;
@@ -38,16 +47,18 @@ constexpr int kCatStatusNames = 23;
 constexpr int kCatSmallCarSubCodes = 34;
 constexpr int kCatDriverGroups = 39;
 
-// Reads q_common and the truck sub-codes into CodeArrays (emptied first). True when the
-// categories and the driver groups were read; an error in the truck sub-codes after that keeps
-// the result. Errors are silent and keep what was read.
-bool LoadCodeArrays(DbConnection &db);
+// Reads q_common and the truck sub-codes into `codes` (emptied first). True when the categories
+// and the driver groups were read; an error in the truck sub-codes after that keeps the result.
+// Errors are silent and keep what was read.
+bool LoadCodeArrays(DbConnection &db, CodeTable &codes);
 
-// Reads the sub-codes of vehicles "06" and "02" into CarSubCodes06 and CarSubCodes02. False on a
-// database error; the "02" codes are read only when the "06" codes were.
-bool LoadCarSubCodes(DbConnection &db);
+// Reads the sub-codes of vehicles "06" and "02" into `trucks` and `smallCars` (both emptied first).
+// False on a database error; the "02" codes are read only when the "06" codes were.
+bool LoadCarSubCodes(DbConnection &db, FreightCodeGroups &trucks, QVector<TCarSubCode> &smallCars);
 
 // Name of the first entry of the category whose code equals code exactly; empty when none.
+QString CodeName(const CodeTable &codes, int category, const QString &code);
+// The same over the session's tables.
 QString GetCodeName(int category, const QString &code);
 
 // Name (second column) of the first driver group of the reference module's category-39 list
@@ -71,6 +82,8 @@ QString ProcessTableName(int kind, bool noLock, const Dialect &dialect, const QS
 
 // Vehicle name: the sub-code's name in category 34 for "02", in category 0 for "06", else the
 // vehicle code's name in category 3.
+QString CarTypeName(const CodeTable &codes, const QString &carCode, const QString &subCode);
+// The same over the session's tables.
 QString GetCarTypeName(const QString &carCode, const QString &subCode);
 
 // File name of the vehicle's map icon.

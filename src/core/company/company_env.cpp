@@ -21,7 +21,7 @@ bool keyInList(const QString &key, const QString &keyList) { return !key.isEmpty
 
 }  // namespace
 
-void LoadFixedCompanyNumbers(const Settings &settings) {
+void LoadFixedCompanyNumbers(const Settings &settings, QStringList &fixedNumbers) {
   const QVariant v = settings.value(kKeyFixedCompanies);
   if (!v.isValid()) return;
   // An INI value with commas arrives as a list; a quoted one as a single text.
@@ -32,7 +32,7 @@ void LoadFixedCompanyNumbers(const Settings &settings) {
       if (!t.isEmpty()) numbers << t;
     }
   }
-  App().FixedCompanyNumbers = numbers;
+  fixedNumbers = numbers;
 }
 
 void GetWorkGroupInfo(DbConnection &db, int grpNo, QString &comNo, QString &comsNo, QString &comNm, QString &comsNm,
@@ -58,15 +58,15 @@ void GetWorkGroupInfo(DbConnection &db, int grpNo, QString &comNo, QString &coms
   grpNm = trimmed(q, QStringLiteral("f_grp_nm"));
 }
 
-void BuildPollRequestLines(int grpNo, const QString &comNo, const QString &comsNo) {
-  AppContext &app = App();
-  const QString user = app.CurUser.f_user_no;
-  app.BgndThreadInfo.DupLoginLine =
-      QStringLiteral("@%1;%2;%3;%4;%5;-1;").arg(grpNo).arg(comNo, comsNo, user).arg(std::abs(app.SessionRndNo));
-  app.BgndThreadInfo.AccountLine = QStringLiteral("@1;%1;%2;%3;%4;%2;%3;").arg(QString::number(grpNo), comNo, comsNo, user);
+void BuildPollRequestLines(TBgndThreadInfo &lines, int grpNo, const QString &comNo, const QString &comsNo,
+                           const QString &user, int sessionNo) {
+  lines.DupLoginLine =
+      QStringLiteral("@%1;%2;%3;%4;%5;-1;").arg(grpNo).arg(comNo, comsNo, user).arg(std::abs(sessionNo));
+  lines.AccountLine = QStringLiteral("@1;%1;%2;%3;%4;%2;%3;").arg(QString::number(grpNo), comNo, comsNo, user);
 }
 
-void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsNo, TCom_Info &info) {
+void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsNo, TCom_Info &info,
+                    const QStringList &fixedCompanies) {
   info.Loaded = false;
   info.Loaded2 = false;
   DbQuery q(db, QStringLiteral("LoadCompanyEnv"));
@@ -178,8 +178,8 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
   info.MunseoSubal = yes(q, QStringLiteral("f_MunseoSubal"));
   info.f_MunseoSubal_cd = q.str(QStringLiteral("f_MunseoSubal_cd"));
 
-  const bool fixed = App().FixedCompanyNumbers.contains(trimmed(q, QStringLiteral("f_call_com_no"))) ||
-                     App().FixedCompanyNumbers.contains(rowCom);
+  const bool fixed = fixedCompanies.contains(trimmed(q, QStringLiteral("f_call_com_no"))) ||
+                     fixedCompanies.contains(rowCom);
   info.FixedComMark = fixed ? 0 : -1;
 
   // A company outside every small group is neither master nor member of one.
@@ -191,14 +191,18 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
 }
 
 bool LoadCompanyLimits(DbConnection &db, int index) {
-  if (index < 0 || index >= App().ComInfoList.size() || index >= App().ComInitVals.size()) return false;
-  const TCom_Info &com = App().ComInfoList[index];
+  AppContext &app = App();
+  if (index < 0 || index >= app.ComInfoList.size() || index >= app.ComInitVals.size()) return false;
+  return LoadCompanyLimits(db, app.ComInfoList[index], app.ComInitVals[index]);
+}
+
+bool LoadCompanyLimits(DbConnection &db, const TCom_Info &company, TCom_Init_Val &v) {
+  const TCom_Info &com = company;
   DbQuery q(db, QStringLiteral("LoadCompanyLimits"));
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_Get_Env"), 2), {com.f_com_no.str(), com.f_coms_no.str()}) ||
       !q.next())
     return false;
 
-  TCom_Init_Val &v = App().ComInitVals[index];
   auto num = [&q](const char *field) { return q.toInt(QString::fromLatin1(field)); };
   auto flag = [&q](const char *field) { return yes(q, QString::fromLatin1(field)); };
   auto text = [&q](const char *field) { return trimmed(q, QString::fromLatin1(field)); };
@@ -298,22 +302,15 @@ bool LoadCompanyLimits(DbConnection &db, int index) {
   return true;
 }
 
-int IndexOfCompany(const QString &comNo, const QString &comsNo) {
-  for (int i = 0; i < App().ComInfoList.size(); ++i) {
-    if (i == 1) continue;
-    const TCom_Info &c = App().ComInfoList[i];
-    if (c.f_com_no == comNo && c.f_coms_no == comsNo) return i;
-  }
-  return -1;
-}
+int IndexOfCompany(const QString &comNo, const QString &comsNo) { return App().companyScope().indexOf(comNo, comsNo); }
 
-bool IsInComList(const QString &comNo, const QString &comsNo) { return App().AllComKeys.contains(comNo + comsNo); }
+bool IsInComList(const QString &comNo, const QString &comsNo) { return App().companyScope().isMember(comNo, comsNo); }
 
-bool SaveUserComList(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo,
-                     const QString &dutyCd, const QString &keyList) {
-  for (int i = 0; i < App().ComInfoList.size(); ++i) {
+bool SaveUserComList(DbConnection &db, QVector<TCom_Info> &companies, const QString &comNo, const QString &comsNo,
+                     const QString &userNo, const QString &dutyCd, const QString &keyList) {
+  for (int i = 0; i < companies.size(); ++i) {
     if (i == 1) continue;
-    App().ComInfoList[i].Shown = !keyInList(App().ComInfoList[i].ComKey.str(), keyList);
+    companies[i].Shown = !keyInList(companies[i].ComKey.str(), keyList);
   }
   const int n = ExecSql(db, QStringLiteral("SaveUserComList"),
                         QStringLiteral("UPDATE q_user SET f_con_com_list = ?"
@@ -341,7 +338,7 @@ void GetCompanyNameDb(DbConnection &db, const QString &comNo, const QString &com
   name = trimmed(q, QStringLiteral("f_company"));
 }
 
-void LoadAllCompanies(DbConnection &db) {
+void LoadAllCompanies(DbConnection &db, QVector<TAllComInfo> &allCompanies) {
   DbQuery q(db, QStringLiteral("LoadAllCompanies"));
   if (!q.exec(QStringLiteral("SELECT f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_tel FROM q_company%1"
                              " ORDER BY f_stat DESC, f_com_no, f_coms_no")
@@ -360,11 +357,11 @@ void LoadAllCompanies(DbConnection &db) {
     c.f_tel = trimmed(q, QStringLiteral("f_tel"));
     all.append(c);
   }
-  App().AllCompanies = all;
+  allCompanies = all;
 }
 
-void GetCompanyName(const QString &comNo, const QString &comsNo, QString &label) {
-  for (const TAllComInfo &c : App().AllCompanies) {
+void GetCompanyName(const QVector<TAllComInfo> &all, const QString &comNo, const QString &comsNo, QString &label) {
+  for (const TAllComInfo &c : all) {
     if (c.f_com_no == comNo && c.f_coms_no == comsNo) {
       label = c.ComLabel;
       return;

@@ -157,7 +157,7 @@ void LoadComInfoList(DbConnection &db, int grpNo, QString comNo, QString comsNo,
     for (TCom_Init_Val &v : App().ComInitVals) v.Loaded = false;
     for (int i = 0; i < App().ComInfoList.size(); ++i) App().ComInfoList[i].ListIndex = i;
 
-    BuildPollRequestLines(grpNo, comNo, comsNo);
+    BuildPollRequestLines(App().BgndThreadInfo, grpNo, comNo, comsNo, App().CurUser.f_user_no, App().SessionRndNo);
   }
 
   if (App().ComInitVals.size() == 1) {

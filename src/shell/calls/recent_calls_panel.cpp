@@ -97,6 +97,7 @@ RecentCallsScope CurrentRecentCallsScope() {
   const int index = std::clamp(App().CurComIndex, 0, static_cast<int>(App().ComInfoList.size()) - 1);
   if (index == 1) {
     s.allCompanies = true;
+    s.companyNames = App().AllCompanies;
     s.keys = App().ShownKeys;
     if (s.keys.isEmpty()) s.keys << App().ComInfoList[0].ComKey.str();
     return s;
@@ -125,7 +126,7 @@ std::optional<QVector<QStringList>> ReadRecentCalls(DbConnection &db, const Rece
   while (q.next()) {
     QStringList row = rowValues(q, kFields);
     QString label = scope.label;
-    if (scope.allCompanies) GetCompanyName(row[kRcComNo], row[kRcComsNo], label);
+    if (scope.allCompanies) GetCompanyName(scope.companyNames, row[kRcComNo], row[kRcComsNo], label);
     row[kRcComName] = label;
     rows << row;
   }

@@ -3,6 +3,7 @@
 // received calls of the companies in view, from the received-call log (Q_in_tel_hT; the older list
 // "구버젼" reads Q_in_tel_h). A click on a row opens the call again in an order window.
 #include "core/db/connection.h"
+#include "core/types/records.h"
 
 #include <QFrame>
 #include <QString>
@@ -29,6 +30,7 @@ struct RecentCallsScope {
   QString comNo, comsNo;      // otherwise this company
   QString label;              // and its label
   QString today;              // "yyyy-mm-dd"
+  QVector<TAllComInfo> companyNames;  // every company of the association (AllCompanies), for the labels
 };
 
 // The scope of the company selected in the main window (CurComIndex) for today.

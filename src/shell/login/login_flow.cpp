@@ -40,7 +40,8 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   // The member list grows ComInfoList, which moves element 0: the loader gets copies of its keys.
   const TCom_Info own = App().ComInfoList[0];
   // The background polls of every login (a plain member company's too) send these lines.
-  BuildPollRequestLines(own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str());
+  BuildPollRequestLines(App().BgndThreadInfo, own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str(),
+                        App().CurUser.f_user_no, App().SessionRndNo);
   CompanyDirectory *companies = Services().companies;
   if (own.Loaded && (own.IsCallCenter || own.ComRole == 0 || own.ComRole == 1) && companies)
     companies->LoadComInfoList(*env.funcDb, own.f_grp_no, own.f_com_no.str(), own.f_coms_no.str(), 0);
@@ -53,8 +54,8 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
     SaveIniInfo(QString(), QString(), true, false, env.iniPath);
 
   Shell().LoggedIn = true;
-  LoadCodeArrays(*env.funcDb);
-  LoadCarSubCodes(*env.funcDb);
+  LoadCodeArrays(*env.funcDb, App().CodeArrays);
+  LoadCarSubCodes(*env.funcDb, App().CarSubCodes06, App().CarSubCodes02);
 
   const TSystemInfo info = CollectSystemInfo();
   const QString systemText = BuildSystemText(env.screenWidth, env.screenHeight, info.PlatformName, info.VersionText,

@@ -166,7 +166,7 @@ void Tfrm_DRAV2_m_AUTH::FormCreate() {
   if (QFile::exists(ini)) {
     if (LoadIniInfo(ini, &damaged)) {
       TCom_Info own;
-      LoadCompanyEnv(funcDb(DRAVDB), App().CurUser.ComNo, App().CurUser.ComsNo, own);
+      LoadCompanyEnv(funcDb(DRAVDB), App().CurUser.ComNo, App().CurUser.ComsNo, own, App().FixedCompanyNumbers);
       App().ComInfoList[0] = own;
     }
   } else {

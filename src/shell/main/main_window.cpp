@@ -540,8 +540,9 @@ bool Tfrm_DRAV2_m_main::ToggleCompanyInView(int tab) {
   if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return false;
   QStringList quoted;
   for (const QString &k : companyTabs_.hiddenKeys) quoted << QLatin1Char('\'') + k + QLatin1Char('\'');
-  if (!SaveUserComList(App().DRAV2_m_DM->DRAVDB_Func, App().ComInfoList[0].f_com_no, App().ComInfoList[0].f_coms_no, App().CurUser.f_user_no,
-                       App().CurUser.f_duty_cd, quoted.join(QLatin1Char(','))))
+  const TCom_Info own = App().ComInfoList[0];
+  if (!SaveUserComList(App().DRAV2_m_DM->DRAVDB_Func, App().ComInfoList, own.f_com_no, own.f_coms_no,
+                       App().CurUser.f_user_no, App().CurUser.f_duty_cd, quoted.join(QLatin1Char(','))))
     return false;
   pan_Top->AdvComboBox_Company->setCurrentIndex(selected);
   AdvComboBox_CompanyChange();
@@ -921,7 +922,7 @@ void Tfrm_DRAV2_m_main::Timer_EnvTimer() {
       }
     }
   }
-  LoadAllCompanies(App().DRAV2_m_DM->DRAVDB_Func);
+  LoadAllCompanies(App().DRAV2_m_DM->DRAVDB_Func, App().AllCompanies);
   FlatPanel33->hide();
 }
 
