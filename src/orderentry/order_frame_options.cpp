@@ -95,7 +95,8 @@ void Tframe_S2A1::ShowCodeButtons(int row) {
   if (!session_.RowOpen) return;
   CodeButtonContext ctx;
   ctx.partnerLocked = session_.PartnerLocked;
-  ctx.documentDispatch = OwnCompanyDocumentDispatch();
+  ctx.documentDispatch = OwnCompanyDocumentDispatch(App().companyScope());
+  ctx.freight = App().CarSubCodes06;
   CodeButtonStates st;
   DeriveCodeButtons(session_.order, row, ctx, st);
   paintCodeButtons(st, row);
@@ -494,7 +495,7 @@ void Tframe_S2A1::FB201Click(QPushButton *sender) {
       {QStringLiteral("FB201"), VehicleButton::FB201}, {QStringLiteral("FB202"), VehicleButton::FB202},
       {QStringLiteral("FB203"), VehicleButton::FB203}, {QStringLiteral("FB206"), VehicleButton::FB206},
       {QStringLiteral("FB207"), VehicleButton::FB207}, {QStringLiteral("FB207A"), VehicleButton::FB207A}};
-  const VehicleOutcome o = VehicleButtonClick(session_.order, ids.value(sender->objectName(), VehicleButton::None));
+  const VehicleOutcome o = VehicleButtonClick(session_.order, ids.value(sender->objectName(), VehicleButton::None), App().CarSubCodes06);
   paintVehicleRow(o.row);
   afterOption(o);
 }
@@ -520,7 +521,7 @@ void Tframe_S2A1::FlatComboBox_carChange() {
 void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
   if (!session_.RowOpen || painting_ || !sender) return;
   const TonnageOutcome o =
-      TonnageChange(session_.order, sender->currentIndex(), sender->currentText(), fullLayoutShown());
+      TonnageChange(session_.order, App().CarSubCodes06, sender->currentIndex(), sender->currentText(), fullLayoutShown());
   ++painting_;
   for (QComboBox *name : {optionRows.FlatComboBox_CarSub1, optionRows.FlatComboBox_CarSub1C}) {
     auto *c = name;
@@ -556,7 +557,7 @@ void Tframe_S2A1::FlatComboBox_CarSub2Change(QComboBox *sender) {
     for (QComboBox *name : {optionRows.FlatComboBox_CarSub1, optionRows.FlatComboBox_CarSub1C})
       name->setCurrentIndex(0);
   --painting_;
-  afterOption(BodyChange(session_.order, tonnage->currentIndex(), sender->currentIndex()));
+  afterOption(BodyChange(session_.order, App().CarSubCodes06, tonnage->currentIndex(), sender->currentIndex()));
 }
 
 void Tframe_S2A1::FB501Change() {

@@ -2,7 +2,6 @@
 
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
-#include "core/app_context.h"
 #include "core/ui/prompt.h"
 
 #include <QLocale>
@@ -94,12 +93,12 @@ void DeriveRow2(OrderRecord &r, const CodeButtonContext &ctx, CodeButtonStates &
     v.carListVisible = true;
     v.dfltListVisible = false;
   } else if (car == QLatin1String("06")) {
-    int group = FreightGroupOf(sub);
-    if (group < 0 || group >= App().CarSubCodes06.size()) group = 0;
+    const FreightCodeGroups &freight = ctx.freight;
+    int group = FreightGroupOf(freight, sub);
+    if (group < 0 || group >= freight.size()) group = 0;
     v.tonnageIndex = group;
-    if (group < App().CarSubCodes06.size() && !App().CarSubCodes06[group].isEmpty())
-      v.fb206Caption = App().CarSubCodes06[group].first().CarName.trimmed();
-    v.bodies = FillFreightBodies(group, CharAt(sub, 1));
+    if (group < freight.size() && !freight[group].isEmpty()) v.fb206Caption = freight[group].first().CarName.trimmed();
+    v.bodies = FillFreightBodies(freight, group, CharAt(sub, 1));
     v.bodyIndex = v.bodies->index;
     v.chosen = VehicleButton::FB206;
     v.carListVisible = false;
@@ -162,7 +161,7 @@ void DeriveRow4(OrderRecord &r, CodeButtonStates &st) {
 
 }  // namespace
 
-bool OwnCompanyDocumentDispatch() { return !App().ComInfoList.isEmpty() && App().ComInfoList.first().MunseoSubal; }
+bool OwnCompanyDocumentDispatch(const CompanyScope &scope) { return scope.own() && scope.own()->MunseoSubal; }
 
 void DeriveCodeButtons(OrderRecord &r, int row, const CodeButtonContext &ctx, CodeButtonStates &st) {
   switch (row) {
@@ -181,19 +180,19 @@ CodeButtonStates DeriveAllCodeButtons(OrderRecord &r, const CodeButtonContext &c
   return st;
 }
 
-int FreightGroupOf(const QString &subCode) {
+int FreightGroupOf(const FreightCodeGroups &freight, const QString &subCode) {
   const QChar c = CharAt(subCode.trimmed(), 0);
   if (c.isNull()) return -1;
-  if (c.isDigit()) return c.digitValue() < App().CarSubCodes06.size() ? c.digitValue() : -1;
-  for (int g = 0; g < App().CarSubCodes06.size(); ++g)
-    if (!App().CarSubCodes06[g].isEmpty() && CharAt(App().CarSubCodes06[g].first().SubCode, 0) == c) return g;
+  if (c.isDigit()) return c.digitValue() < freight.size() ? c.digitValue() : -1;
+  for (int g = 0; g < freight.size(); ++g)
+    if (!freight[g].isEmpty() && CharAt(freight[g].first().SubCode, 0) == c) return g;
   return -1;
 }
 
-FreightBodies FillFreightBodies(int row, QChar bodyChar) {
+FreightBodies FillFreightBodies(const FreightCodeGroups &freight, int row, QChar bodyChar) {
   FreightBodies b;
-  if (row < 0 || row >= App().CarSubCodes06.size()) return b;
-  const QVector<TCarSubCode> &group = App().CarSubCodes06[row];
+  if (row < 0 || row >= freight.size()) return b;
+  const QVector<TCarSubCode> &group = freight[row];
   for (int i = 0; i < group.size(); ++i) {
     b.items << group[i].CarSubName;
     if (!bodyChar.isNull() && CharAt(group[i].SubCode, 1) == bodyChar) b.index = i;
@@ -201,15 +200,15 @@ FreightBodies FillFreightBodies(int row, QChar bodyChar) {
   return b;
 }
 
-FreightSelection SelectFreightCode(const QString &subCode) {
+FreightSelection SelectFreightCode(const FreightCodeGroups &freight, const QString &subCode) {
   FreightSelection s;
-  for (int g = 0; g < App().CarSubCodes06.size(); ++g) {
-    for (int e = 0; e < App().CarSubCodes06[g].size(); ++e) {
-      const QString &code = App().CarSubCodes06[g][e].SubCode;
+  for (int g = 0; g < freight.size(); ++g) {
+    for (int e = 0; e < freight[g].size(); ++e) {
+      const QString &code = freight[g][e].SubCode;
       if (code != subCode) continue;
       s.group = g;
       s.entry = e;
-      s.bodies = FillFreightBodies(g, CharAt(code, 1));
+      s.bodies = FillFreightBodies(freight, g, CharAt(code, 1));
       return s;
     }
   }
@@ -293,7 +292,7 @@ TripTypeOutcome TripTypeClick(OrderRecord &r, const TripTypeInput &in) {
   return o;
 }
 
-VehicleOutcome VehicleButtonClick(OrderRecord &r, VehicleButton sender) {
+VehicleOutcome VehicleButtonClick(OrderRecord &r, VehicleButton sender, const FreightCodeGroups &freight) {
   VehicleOutcome o;
   VehicleRowState &v = o.row;
   VehicleReset(v);
@@ -338,7 +337,7 @@ VehicleOutcome VehicleButtonClick(OrderRecord &r, VehicleButton sender) {
         Set(r, "f_car_code", k00);
         Set(r, "f_car", QStringLiteral("06"));
         v.tonnageIndex = 0;
-        FreightBodies b = FillFreightBodies(0, QLatin1Char('0'));
+        FreightBodies b = FillFreightBodies(freight, 0, QLatin1Char('0'));
         b.index = 0;
         v.bodies = b;
         v.bodyIndex = 0;
@@ -387,22 +386,23 @@ OptionOutcome CarSizeChange(OrderRecord &r, int index) {
   return o;
 }
 
-TonnageOutcome TonnageChange(OrderRecord &r, int tonnageIndex, const QString &tonnageText, bool fullLayoutShown) {
+TonnageOutcome TonnageChange(OrderRecord &r, const FreightCodeGroups &freight, int tonnageIndex,
+                             const QString &tonnageText, bool fullLayoutShown) {
   TonnageOutcome o;
   o.tonnageIndex = tonnageIndex < 0 ? 0 : tonnageIndex;
   o.fb206Caption = tonnageText.trimmed();
-  o.bodies = FillFreightBodies(o.tonnageIndex, CharAt(Code(r, "f_car_code"), 1));
-  if (o.tonnageIndex < App().CarSubCodes06.size() && o.bodies.index < App().CarSubCodes06[o.tonnageIndex].size())
-    Set(r, "f_car_code", App().CarSubCodes06[o.tonnageIndex][o.bodies.index].SubCode);
+  o.bodies = FillFreightBodies(freight, o.tonnageIndex, CharAt(Code(r, "f_car_code"), 1));
+  if (o.tonnageIndex < freight.size() && o.bodies.index < freight[o.tonnageIndex].size())
+    Set(r, "f_car_code", freight[o.tonnageIndex][o.bodies.index].SubCode);
   o.dropDown = fullLayoutShown ? DropDown::BodyList : DropDown::BodyListCar;
   return o;
 }
 
-OptionOutcome BodyChange(OrderRecord &r, int tonnageIndex, int bodyIndex) {
+OptionOutcome BodyChange(OrderRecord &r, const FreightCodeGroups &freight, int tonnageIndex, int bodyIndex) {
   OptionOutcome o;
   const int g = tonnageIndex < 0 ? 0 : tonnageIndex;
   const int e = bodyIndex < 0 ? 0 : bodyIndex;
-  if (g < App().CarSubCodes06.size() && e < App().CarSubCodes06[g].size()) Set(r, "f_car_code", App().CarSubCodes06[g][e].SubCode);
+  if (g < freight.size() && e < freight[g].size()) Set(r, "f_car_code", freight[g][e].SubCode);
   o.reprice = true;
   return o;
 }

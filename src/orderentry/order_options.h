@@ -5,12 +5,15 @@
 // as codes in the order record. DeriveCodeButtons turns those codes into the states the frame
 // paints; the option handlers below change the record and return what the frame and the window
 // must do next (redraw a row, re-price, focus, show or hide a control). Messages go through the
-// prompt service; nothing here touches a widget.
+// prompt service; nothing here touches a widget, and nothing reads the session: the freight
+// sub-codes (the session's CarSubCodes06) and the own company's flags come in as values.
 //
 // Re-pricing is always the same three steps run by the frame: rebuild the vehicle tag text,
 // compute the fee, compute the totals. An outcome with `reprice` asks for all three; one with
 // `totalsOnly` for the totals alone.
+#include "core/codes/code_tables.h"
 #include "core/db/connection.h"
+#include "core/session/company_scope.h"
 #include "orderentry/order_record.h"
 
 #include <QRgb>
@@ -90,10 +93,11 @@ struct CodeButtonStates {
 struct CodeButtonContext {
   bool partnerLocked = false;     // the order belongs to the partner platform
   bool documentDispatch = false;  // the own company runs document dispatch (f_MunseoSubal)
+  FreightCodeGroups freight;      // the freight sub-codes by tonnage group
 };
 
-// The own company's document-dispatch flag (entry 0 of ComInfoList); false without one.
-bool OwnCompanyDocumentDispatch();
+// The own company's document-dispatch flag (element 0 of the company list); false without one.
+bool OwnCompanyDocumentDispatch(const CompanyScope &scope);
 
 // Redraws one row (0..4) of `st` from the record's codes; empty codes are written back as "00"
 // (and a goods code that does not belong to the vehicle's goods list as "00").
@@ -103,10 +107,10 @@ CodeButtonStates DeriveAllCodeButtons(OrderRecord &r, const CodeButtonContext &c
 
 // Tonnage group of a freight sub-code (CarSubCodes06): a digit gives its own group, a letter the
 // group whose sub-codes begin with it; -1 when the lists hold no such group.
-int FreightGroupOf(const QString &subCode);
+int FreightGroupOf(const FreightCodeGroups &freight, const QString &subCode);
 // The body list for tonnage group `row`, selecting the last entry whose sub-code has `bodyChar` as
 // its second character (entry 0 when none). Empty for an unknown group.
-FreightBodies FillFreightBodies(int row, QChar bodyChar);
+FreightBodies FillFreightBodies(const FreightCodeGroups &freight, int row, QChar bodyChar);
 // Tonnage group and entry of a freight sub-code, with the group's bodies; group and entry 0 when
 // no entry holds the sub-code.
 struct FreightSelection {
@@ -114,7 +118,7 @@ struct FreightSelection {
   int entry = 0;
   FreightBodies bodies;
 };
-FreightSelection SelectFreightCode(const QString &subCode);
+FreightSelection SelectFreightCode(const FreightCodeGroups &freight, const QString &subCode);
 
 // Freight options f_car_option: five characters, one per list FB501..FB505. The first list writes
 // 5 and 6 for its items 1 and 2 and 7 and 8 for its items 5 and 6; the third list writes "A" for
@@ -162,7 +166,7 @@ TripTypeOutcome TripTypeClick(OrderRecord &r, const TripTypeInput &in);
 struct VehicleOutcome : OptionOutcome {
   VehicleRowState row;
 };
-VehicleOutcome VehicleButtonClick(OrderRecord &r, VehicleButton sender);
+VehicleOutcome VehicleButtonClick(OrderRecord &r, VehicleButton sender, const FreightCodeGroups &freight);
 
 // Car-size list FlatComboBox_car (item index 0..8). A truck size turns the order into freight and
 // asks for the vehicle row to be redrawn.
@@ -174,10 +178,11 @@ struct TonnageOutcome : OptionOutcome {
   QString fb206Caption;
   FreightBodies bodies;
 };
-TonnageOutcome TonnageChange(OrderRecord &r, int tonnageIndex, const QString &tonnageText, bool fullLayoutShown);
+TonnageOutcome TonnageChange(OrderRecord &r, const FreightCodeGroups &freight, int tonnageIndex,
+                             const QString &tonnageText, bool fullLayoutShown);
 
 // Body list (either layout); a tonnage index of -1 (no selection) puts both tonnage lists on 0.
-OptionOutcome BodyChange(OrderRecord &r, int tonnageIndex, int bodyIndex);
+OptionOutcome BodyChange(OrderRecord &r, const FreightCodeGroups &freight, int tonnageIndex, int bodyIndex);
 
 // Freight option lists: the item indexes of the visible layout's five lists.
 OptionOutcome FreightOptionsChange(OrderRecord &r, const std::array<int, 5> &indexes);

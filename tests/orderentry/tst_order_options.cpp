@@ -2,7 +2,6 @@
 #include "core/codes/code_tables.h"
 #include "orderentry/order_options.h"
 #include "support/scripted_prompts.h"
-#include "core/app_context.h"
 
 #include <QtTest>
 
@@ -20,12 +19,15 @@ OrderRecord Order(const QList<QPair<QString, QString>> &values) {
 }
 
 // Three tonnage groups: digits "0" and "1", and a letter group "A".
-void SeedFreightCodes() {
-  App().CarSubCodes06 = {
-      {{"00", "1톤", "카고"}, {"01", "1톤", "탑차"}, {"02", "1톤", "윙바디"}},
-      {{"10", "1.4톤", "카고"}, {"12", "1.4톤", "윙바디"}},
-      {{"A0", "특수차량", "카고"}, {"A1", "특수차량", "탑차"}},
-  };
+const FreightCodeGroups kFreight = {
+    {{"00", "1톤", "카고"}, {"01", "1톤", "탑차"}, {"02", "1톤", "윙바디"}},
+    {{"10", "1.4톤", "카고"}, {"12", "1.4톤", "윙바디"}},
+    {{"A0", "특수차량", "카고"}, {"A1", "특수차량", "탑차"}},
+};
+
+// The redraw's context with the freight codes: partner-locked, own company's document dispatch.
+CodeButtonContext Ctx(bool partnerLocked = false, bool documentDispatch = false) {
+  return {partnerLocked, documentDispatch, kFreight};
 }
 
 }  // namespace
@@ -34,8 +36,6 @@ class TstOrderOptions : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SeedFreightCodes(); }
-
   void vehicleButtons_data() {
     QTest::addColumn<QString>("car");
     QTest::addColumn<QString>("carCode");
@@ -62,7 +62,7 @@ class TstOrderOptions : public QObject {
     QFETCH(QString, carCode);
     QFETCH(VehicleButton, sender);
     OrderRecord r = Order({{"f_car", car}, {"f_car_code", carCode}, {"f_pda_order_permit", "99"}});
-    const VehicleOutcome o = VehicleButtonClick(r, sender);
+    const VehicleOutcome o = VehicleButtonClick(r, sender, kFreight);
     QFETCH(QString, newCar);
     QFETCH(QString, newCarCode);
     QFETCH(QString, permit);
@@ -112,8 +112,8 @@ class TstOrderOptions : public QObject {
     if (freight && index == 2) {
       // Redrawn as a freight order: tonnage 1톤, freight lists in place of the goods buttons.
       CodeButtonStates st;
-      DeriveCodeButtons(r, 2, {}, st);
-      DeriveCodeButtons(r, 3, {}, st);
+      DeriveCodeButtons(r, 2, Ctx(), st);
+      DeriveCodeButtons(r, 3, Ctx(), st);
       QCOMPARE(st.vehicle.chosen, VehicleButton::FB206);
       QCOMPARE(st.vehicle.tonnageIndex, 0);
       QCOMPARE(st.vehicle.fb206Caption, QStringLiteral("1톤"));
@@ -125,31 +125,31 @@ class TstOrderOptions : public QObject {
   void freightLists() {
     // A new tonnage keeps the body of the same kind; a body the group lacks falls back to entry 0.
     OrderRecord r = Order({{"f_car", "06"}, {"f_car_code", "02"}});
-    TonnageOutcome t = TonnageChange(r, 1, QStringLiteral(" 1.4톤 "), true);
+    TonnageOutcome t = TonnageChange(r, kFreight, 1, QStringLiteral(" 1.4톤 "), true);
     QCOMPARE(r.str("f_car_code"), QStringLiteral("12"));
     QCOMPARE(t.bodies.items, QStringList({"카고", "윙바디"}));
     QCOMPARE(t.bodies.index, 1);
     QCOMPARE(t.fb206Caption, QStringLiteral("1.4톤"));
-    t = TonnageChange(r, 2, QStringLiteral("특수차량"), false);
+    t = TonnageChange(r, kFreight, 2, QStringLiteral("특수차량"), false);
     QCOMPARE(r.str("f_car_code"), QStringLiteral("A0"));
     QCOMPARE(t.dropDown, DropDown::BodyListCar);
-    QVERIFY(BodyChange(r, -1, 1).reprice);
+    QVERIFY(BodyChange(r, kFreight, -1, 1).reprice);
     QCOMPARE(r.str("f_car_code"), QStringLiteral("01"));
 
     // A letter sub-code finds its own group; an unknown code leaves the lists on their first items.
     CodeButtonStates st;
     r.setValue("f_car_code", "A1");
-    DeriveCodeButtons(r, 2, {}, st);
+    DeriveCodeButtons(r, 2, Ctx(), st);
     QCOMPARE(st.vehicle.tonnageIndex, 2);
     QCOMPARE(st.vehicle.bodyIndex, 1);
     r.setValue("f_car_code", "Z9");
-    DeriveCodeButtons(r, 2, {}, st);
+    DeriveCodeButtons(r, 2, Ctx(), st);
     QCOMPARE(st.vehicle.tonnageIndex, 0);
     QCOMPARE(st.vehicle.bodyIndex, 0);
-    const FreightSelection none = SelectFreightCode(QStringLiteral("Z9"));
+    const FreightSelection none = SelectFreightCode(kFreight, QStringLiteral("Z9"));
     QCOMPARE(none.group, 0);
     QCOMPARE(none.entry, 0);
-    const FreightSelection found = SelectFreightCode(QStringLiteral("12"));
+    const FreightSelection found = SelectFreightCode(kFreight, QStringLiteral("12"));
     QCOMPARE(found.group, 1);
     QCOMPARE(found.entry, 1);
   }
@@ -233,7 +233,7 @@ class TstOrderOptions : public QObject {
     if (refused) QCOMPARE(prompts->shown.first().text, QStringLiteral("충전금이 5만원 미만으로 카드결제를 할 수 없습니다"));
     // The payment row drawn from the record agrees with the outcome.
     CodeButtonStates st;
-    DeriveCodeButtons(r, 4, {}, st);
+    DeriveCodeButtons(r, 4, Ctx(), st);
     QCOMPARE(st.paymentChosen, r.str("f_payment").toInt());
     QCOMPARE(st.confirmCashVisible, o.confirmCashVisible);
   }
@@ -312,7 +312,7 @@ class TstOrderOptions : public QObject {
     // Empty codes are written back as "00" by the redraw itself.
     OrderRecord r = Order({{"f_reserve", " "}, {"f_order_type", ""}, {"f_car", "00"}, {"f_car_code", ""},
                            {"f_box", ""}, {"f_payment", ""}, {"f_status", "05"}});
-    CodeButtonStates st = DeriveAllCodeButtons(r, {});
+    CodeButtonStates st = DeriveAllCodeButtons(r, Ctx());
     for (const char *c : {"f_reserve", "f_order_type", "f_car_code", "f_box", "f_payment"})
       QCOMPARE(r.str(QLatin1String(c)), QStringLiteral("00"));
     QVERIFY(!st.reserveTicked);
@@ -326,7 +326,7 @@ class TstOrderOptions : public QObject {
     // A subway order with a goods code of the other list shows 서류 and rewrites the code.
     r = Order({{"f_car", "04"}, {"f_box", "02"}, {"f_order_type", "02"}, {"f_reserve", "01"}, {"f_calc_type", "02"},
                {"f_status", "00"}, {"f_wait_cd", "04"}, {"f_payment", "03"}});
-    st = DeriveAllCodeButtons(r, {true, false});
+    st = DeriveAllCodeButtons(r, Ctx(true, false));
     QCOMPARE(st.goodsChosen, 0);
     QCOMPARE(r.str("f_box"), QStringLiteral("00"));
     QCOMPARE(st.goodsCaptions[1], QStringLiteral("쇼핑백"));
@@ -340,22 +340,22 @@ class TstOrderOptions : public QObject {
     QVERIFY(!st.driverDeleteEnabled);  // partner-locked
     QVERIFY(st.confirmCashVisible);
     r.setValue("f_box", "06");
-    DeriveCodeButtons(r, 3, {}, st);
+    DeriveCodeButtons(r, 3, Ctx(), st);
     QCOMPARE(st.goodsChosen, 2);  // 케잌
 
     // Document runs: the own company's document dispatch decides between 문서수발 and 대리.
     r = Order({{"f_car", "07"}, {"f_car_code", "30"}});
-    st = DeriveAllCodeButtons(r, {false, true});
+    st = DeriveAllCodeButtons(r, Ctx(false, true));
     QCOMPARE(st.vehicle.chosen, VehicleButton::FB207);
     QCOMPARE(st.vehicle.documentKindIndex, 3);
     QCOMPARE(st.vehicle.fb207AVisible, std::optional<bool>(false));
-    st = DeriveAllCodeButtons(r, {false, false});
+    st = DeriveAllCodeButtons(r, Ctx(false, false));
     QCOMPARE(st.vehicle.chosen, VehicleButton::FB207A);
     QCOMPARE(st.vehicle.fb207Visible, std::optional<bool>(false));
 
     // A car order shows its size.
     r = Order({{"f_car", "02"}, {"f_car_code", "x"}});
-    st = DeriveAllCodeButtons(r, {});
+    st = DeriveAllCodeButtons(r, Ctx());
     QCOMPARE(st.vehicle.chosen, VehicleButton::FB202);
     QCOMPARE(st.vehicle.carIndex, 0);
     QVERIFY(st.vehicle.carListVisible && !st.vehicle.dfltListVisible);
