@@ -1,5 +1,6 @@
 // The order lock on q_chk_order_open and opening an order window with OpenOrderLocked: the call
-// record derived from the order row, the warning about another holder, and the window request.
+// record derived from the order row and the session's companies as values (OrderCallRecord), the
+// warning about another holder, and the window request.
 #include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
@@ -44,20 +45,32 @@ TCom_Info company(int grp, const QString &com, const QString &coms, const QStrin
 }
 
 // Own company 1001/100 (index 0), the all-companies entry, members 3001/100 and 3002/100 in view;
-// 2001/100 is a member out of view.
-void setUpCompanies() {
+// 2001/100 is a member out of view. The call record's input with these companies and their area
+// lists.
+OrderCallInput companiesInput() {
   TCom_Info all = company(1, "", "", "--전체--");
   all.ComRole = -1;
-  App().ComInfoList = {company(1, "1001", "100", "번개퀵서비스-본사"), all, company(1, "3001", "100", "다온퀵-본사"),
-                 company(1, "3002", "100", "신속퀵-본사")};
-  App().ComInitVals.resize(App().ComInfoList.size());
-  App().ComInitVals[0].AreaSqlList = "('09', '02')";
-  App().ComInitVals[0].AreaStarList = "09*02*";
-  App().ComInitVals[2].AreaSqlList = "('09')";
-  App().ComInitVals[2].AreaStarList = "09*";
-  App().ComInitVals[3].AreaSqlList = "('02')";
-  App().ComInitVals[3].AreaStarList = "02*";
-  App().AllComKeys = {"1001100", "2001100", "3001100", "3002100"};
+  OrderCallInput in;
+  in.scope.companies = {company(1, "1001", "100", "번개퀵서비스-본사"), all, company(1, "3001", "100", "다온퀵-본사"),
+                        company(1, "3002", "100", "신속퀵-본사")};
+  in.scope.allComKeys = {"1001100", "2001100", "3001100", "3002100"};
+  in.settings.resize(in.scope.companies.size());
+  in.settings[0].AreaSqlList = "('09', '02')";
+  in.settings[0].AreaStarList = "09*02*";
+  in.settings[2].AreaSqlList = "('09')";
+  in.settings[2].AreaStarList = "09*";
+  in.settings[3].AreaSqlList = "('02')";
+  in.settings[3].AreaStarList = "02*";
+  in.callData.OrderNo = -10;  // no call
+  return in;
+}
+
+// The same companies in the session, for opening through OpenOrderLocked.
+void setUpCompanies() {
+  const OrderCallInput in = companiesInput();
+  App().ComInfoList = in.scope.companies;
+  App().ComInitVals = in.settings;
+  App().AllComKeys = in.scope.allComKeys;
 }
 
 // An order row as a board query returns it; company keys of 7 characters, "" for none.
@@ -241,16 +254,18 @@ class TstOrderLock : public QObject {
     QFETCH(int, viewKind);
     QFETCH(bool, foreign);
     QFETCH(QString, areas);
-    App().MultiOpenYN = true;
-    DbConnection none("DRAVDB_Func");
     const QSqlRecord row = orderRow(icom, kcd, kcom, xcom);
-    TCallData rec;
-    QVERIFY(OpenOrderLocked(none, rec, &row, 2, 1, false, nullptr, false, 1, App().NoCallData, nullptr));
+    OrderCallInput in = companiesInput();
+    in.order = &row;
+    in.comIndex = 2;
+    in.tableKind = 1;
+    in.source = 1;
+    const TCallData rec = OrderCallRecord(in);
 
     QCOMPARE(MakeComKey(rec.ComNo, rec.ComsNo), company);
     QCOMPARE(rec.ComIndex, index);
     QCOMPARE(rec.GrpNo, grp);
-    QCOMPARE(rec.ComLabel, App().ComInfoList[index < 0 ? 0 : index].ComLabel);
+    QCOMPARE(rec.ComLabel, in.scope.companies[index < 0 ? 0 : index].ComLabel);
     QCOMPARE(rec.PassKind, passKind);
     QCOMPARE(rec.ViewKind, viewKind);
     QCOMPARE(rec.Foreign, foreign);
@@ -292,20 +307,21 @@ class TstOrderLock : public QObject {
     QFETCH(int, per);
     QFETCH(int, driver);
     QFETCH(bool, designated);
-    App().MultiOpenYN = true;
-    DbConnection none("DRAVDB_Func");
     const QSqlRecord row = orderRow("1001100", "00", "", "", status, wait, drv, per);
-    TCallData rec;
-    QVERIFY(OpenOrderLocked(none, rec, &row, 0, 0, false, nullptr, false, 0, App().NoCallData, nullptr));
+    OrderCallInput in = companiesInput();
+    in.order = &row;
+    const TCallData rec = OrderCallRecord(in);
     QCOMPARE(rec.IsDriverCall, driver != 0);
     QCOMPARE(rec.DrvNo, driver);
     QCOMPARE(rec.DesignatedOnly, designated);
   }
 
   void recordWithoutOrderRow() {
-    DbConnection none("DRAVDB_Func");
-    TCallData rec;
-    QVERIFY(OpenOrderLocked(none, rec, nullptr, 2, 1, false, nullptr, false, 1, App().NoCallData, nullptr));
+    OrderCallInput in = companiesInput();
+    in.comIndex = 2;
+    in.tableKind = 1;
+    in.source = 1;
+    TCallData rec = OrderCallRecord(in);
     QCOMPARE(rec.OrderNo, 0);
     QCOMPARE(rec.TableKind, 1);
     QCOMPARE(MakeComKey(rec.ComNo, rec.ComsNo), QString("3001100"));
@@ -333,7 +349,10 @@ class TstOrderLock : public QObject {
     call.DrvNo = 1234;
     call.DesignatedOnly = true;
     call.AskFirst = 1;
-    QVERIFY(OpenOrderLocked(none, rec, nullptr, 0, 1, false, nullptr, false, 0, call, nullptr));
+    in = companiesInput();
+    in.tableKind = 1;
+    in.callData = call;
+    rec = OrderCallRecord(in);
     QCOMPARE(rec.CallNo, 0);
     QCOMPARE(rec.OrderNo, 0);
     QCOMPARE(rec.TableKind, 0);

@@ -1,6 +1,5 @@
 #include "core/orders/order_lock.h"
 
-#include "core/company/company_env.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/db/statement_watch.h"
@@ -38,22 +37,26 @@ int number(const QSqlRecord &r, const char *field) {
 // A driver number below 100 is no driver.
 int driverOrNone(int no) { return no < 100 ? 0 : no; }
 
-void takeCompany(TCallData &rec, int index) {
-  if (index < 0 || index >= App().ComInfoList.size()) return;
-  const TCom_Info &c = App().ComInfoList[index];
+void takeCompany(TCallData &rec, const CompanyScope &scope, int index) {
+  const TCom_Info *company = scope.entry(index);
+  if (!company) return;
+  const TCom_Info &c = *company;
   rec.GrpNo = c.f_grp_no;
   rec.ComNo = c.f_com_no.str();
   rec.ComsNo = c.f_coms_no.str();
   rec.ComLabel = c.ComLabel;
 }
 
-void takeAreaLists(TCallData &rec, int index) {
-  if (index < 0 || index >= App().ComInitVals.size()) return;
-  rec.AreaSqlList = App().ComInitVals[index].AreaSqlList;
-  rec.AreaStarList = App().ComInitVals[index].AreaStarList;
+void takeAreaLists(TCallData &rec, const QVector<TCom_Init_Val> &settings, int index) {
+  if (index < 0 || index >= settings.size()) return;
+  rec.AreaSqlList = settings[index].AreaSqlList;
+  rec.AreaStarList = settings[index].AreaStarList;
 }
 
-TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
+TCallData fromOrderRow(const QSqlRecord &row, const OrderCallInput &in) {
+  const CompanyScope &scope = in.scope;
+  const int tableKind = in.tableKind;
+  const int source = in.source;
   TCallData rec;
   rec.CallNo = 0;
   rec.OrderNo = number(row, "f_no");
@@ -77,37 +80,37 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
   const QString kcom = text(row, "f_kcom_no");
   const QString kcoms = text(row, "f_kcoms_no");
   const bool passed = text(row, "f_k_cd") != QLatin1String("00");
-  int index = IndexOfCompany(icom, icoms);
+  int index = scope.indexOf(icom, icoms);
   if (index >= 0) {
     // Taken in by one of the operator's companies.
     rec.GrpNo = number(row, "f_igrp_no");
     rec.ComNo = icom;
     rec.ComsNo = icoms;
-    rec.ComLabel = App().ComInfoList[index].ComLabel;
+    rec.ComLabel = scope.companies[index].ComLabel;
     rec.PassKind = passed ? 1 : 0;
-    rec.ViewKind = passed ? (IsInComList(kcom, kcoms) ? 3 : 1) : 0;
+    rec.ViewKind = passed ? (scope.isMember(kcom, kcoms) ? 3 : 1) : 0;
     rec.Foreign = false;
-  } else if (passed && (index = IndexOfCompany(kcom, kcoms)) >= 0) {
+  } else if (passed && (index = scope.indexOf(kcom, kcoms)) >= 0) {
     // Passed to one of the operator's companies.
     rec.GrpNo = number(row, "f_kgrp_no");
     rec.ComNo = kcom;
     rec.ComsNo = kcoms;
-    rec.ComLabel = App().ComInfoList[index].ComLabel;
+    rec.ComLabel = scope.companies[index].ComLabel;
     rec.PassKind = 2;
     rec.ViewKind = 4;
     rec.Foreign = false;
-  } else if ((index = IndexOfCompany(text(row, "f_xcom_no"), text(row, "f_xcoms_no"))) >= 0) {
+  } else if ((index = scope.indexOf(text(row, "f_xcom_no"), text(row, "f_xcoms_no"))) >= 0) {
     // Carried out by a driver of one of the operator's companies.
     rec.GrpNo = number(row, "f_xgrp_no");
     rec.ComNo = text(row, "f_xcom_no");
     rec.ComsNo = text(row, "f_xcoms_no");
-    rec.ComLabel = App().ComInfoList[index].ComLabel;
+    rec.ComLabel = scope.companies[index].ComLabel;
     rec.PassKind = passed ? 1 : 0;
     rec.ViewKind = 2;
-    rec.Foreign = !(IsInComList(icom, icoms) || (passed && IsInComList(kcom, kcoms)));
+    rec.Foreign = !(scope.isMember(icom, icoms) || (passed && scope.isMember(kcom, kcoms)));
   } else {
     index = -1;
-    takeCompany(rec, 0);
+    takeCompany(rec, scope, 0);
     rec.PassKind = 0;
     rec.ViewKind = 3;
     rec.Foreign = true;
@@ -127,21 +130,21 @@ TCallData fromOrderRow(const QSqlRecord &row, int tableKind, int source) {
   rec.CustNo = number(row, "f_cust_no");
   rec.AskFirst = 0;
   rec.Mode = 1;
-  takeAreaLists(rec, index >= 0 ? index : 0);
+  takeAreaLists(rec, in.settings, index >= 0 ? index : 0);
   rec.Source = source;
   return rec;
 }
 
-// Re-reads the company's surcharge settings when its settings row changed since they were loaded,
-// so that the window prices with the surcharges in force.
-void refreshCompanySettings(DbConnection &db, int comIndex) {
+// Re-reads the company's surcharge settings into the session when its settings row changed since
+// they were loaded, so that the window prices with the surcharges in force.
+void refreshCompanySettings(const AppContext &app, DbConnection &db, int comIndex) {
   // Entry 1 of the company list stands for all companies (the board's "--전체--"), no company of its own.
-  if (!App().DRAV2_m_DM || comIndex < 0 || comIndex == 1 || comIndex >= App().ComInfoList.size() ||
-      comIndex >= App().ComInitVals.size())
+  if (!app.DRAV2_m_DM || comIndex < 0 || comIndex == 1 || comIndex >= app.ComInfoList.size() ||
+      comIndex >= app.ComInitVals.size())
     return;
-  const TCom_Info &c = App().ComInfoList[comIndex];
-  const QDateTime date = App().DRAV2_m_DM->GetCompanyUpdateDate(c.f_com_no.str(), c.f_coms_no.str());
-  if (date != App().ComInitVals[comIndex].f_update_date) LoadSurchargeSettings(db, comIndex);
+  const TCom_Info &c = app.ComInfoList[comIndex];
+  const QDateTime date = app.DRAV2_m_DM->GetCompanyUpdateDate(c.f_com_no.str(), c.f_coms_no.str());
+  if (date != app.ComInitVals[comIndex].f_update_date) LoadSurchargeSettings(db, comIndex);
 }
 
 }  // namespace
@@ -226,43 +229,57 @@ QSqlRecord RecordFromRow(const QVariantMap &row) {
   return rec;
 }
 
-bool OpenOrderLocked(DbConnection &db, TCallData &result, const QSqlRecord *order, int comIndex, int tableKind,
-                     bool showWindow, const QSqlRecord *copySource, bool copyFlag, int source,
-                     const TCallData &callData, QWidget *owner) {
+TCallData OrderCallRecord(const OrderCallInput &in) {
   TCallData rec;
-  if (order) {
-    if (!App().MultiOpenYN) {
-      QString userNo, userId, userName;
-      if (GetOrderOpenUser(db, number(*order, "f_no"), userNo, userId, userName) &&
-          !AskYesCancel(OrderInUseText(userNo, userId, userName)))
-        return false;
-    }
-    rec = fromOrderRow(*order, tableKind, source);
-  } else if (callData.OrderNo == -10) {
+  if (in.order) return fromOrderRow(*in.order, in);
+  if (in.callData.OrderNo == -10) {
     // A new order without a call, for the company the caller works in.
     rec.CallNo = 0;
     rec.OrderNo = 0;
-    rec.TableKind = tableKind;
-    takeCompany(rec, comIndex);
-    takeAreaLists(rec, comIndex);
-    rec.ComIndex = comIndex;
+    rec.TableKind = in.tableKind;
+    takeCompany(rec, in.scope, in.comIndex);
+    takeAreaLists(rec, in.settings, in.comIndex);
+    rec.ComIndex = in.comIndex;
     rec.Mode = 1;
-    rec.Source = source;
-  } else {
-    rec = callData;
-    rec.CallNo = 0;
-    rec.OrderNo = 0;
-    rec.TableKind = 0;
-    rec.Foreign = false;
-    rec.ViewKind = 0;
-    rec.IsDriverCall = false;
-    rec.DrvNo = 0;
-    rec.DesignatedOnly = false;
-    rec.Mode = 1;
+    rec.Source = in.source;
+    return rec;
   }
+  rec = in.callData;
+  rec.CallNo = 0;
+  rec.OrderNo = 0;
+  rec.TableKind = 0;
+  rec.Foreign = false;
+  rec.ViewKind = 0;
+  rec.IsDriverCall = false;
+  rec.DrvNo = 0;
+  rec.DesignatedOnly = false;
+  rec.Mode = 1;
+  return rec;
+}
+
+bool OpenOrderLocked(DbConnection &db, TCallData &result, const QSqlRecord *order, int comIndex, int tableKind,
+                     bool showWindow, const QSqlRecord *copySource, bool copyFlag, int source,
+                     const TCallData &callData, QWidget *owner) {
+  // The session as values, read once here.
+  AppContext &app = App();
+  if (order && !app.MultiOpenYN) {
+    QString userNo, userId, userName;
+    if (GetOrderOpenUser(db, number(*order, "f_no"), userNo, userId, userName) &&
+        !AskYesCancel(OrderInUseText(userNo, userId, userName)))
+      return false;
+  }
+  OrderCallInput in;
+  in.order = order;
+  in.comIndex = comIndex;
+  in.tableKind = tableKind;
+  in.source = source;
+  in.callData = callData;
+  in.scope = app.companyScope();
+  in.settings = app.ComInitVals;
+  TCallData rec = OrderCallRecord(in);
 
   if (showWindow) {
-    refreshCompanySettings(db, comIndex);
+    refreshCompanySettings(app, db, comIndex);
     OrderWindowRequest request;
     if (copySource) {
       rec.CopyMode = true;

@@ -10,6 +10,7 @@
 // reported: a failed look-up reads as "no holder"; the query helper has already marked the
 // connection closed, so that the next use reconnects.
 #include "core/db/connection.h"
+#include "core/session/company_scope.h"
 #include "core/types/records.h"
 
 #include <QSqlRecord>
@@ -42,6 +43,22 @@ QString OrderInUseText(const QString &userNo, const QString &userId, const QStri
 // A record with one field per entry of the map (names as given), for callers that hold an order
 // row as field name -> value (DbQuery::row()).
 QSqlRecord RecordFromRow(const QVariantMap &row);
+
+// What the call record of an order window is made from: the order's row (or none), the company the
+// caller works in, the order table, the record's source, the call record of a call, and the
+// session's company list with its settings rows (area lists), as values.
+struct OrderCallInput {
+  const QSqlRecord *order = nullptr;
+  int comIndex = 0;
+  int tableKind = 0;
+  int source = 0;
+  TCallData callData;
+  CompanyScope scope;
+  QVector<TCom_Init_Val> settings;  // parallel to scope.companies
+};
+
+// The call record an order window opens with (see OpenOrderLocked for the three cases).
+TCallData OrderCallRecord(const OrderCallInput &in);
 
 // Opens an order in a new order window, or only builds the call record the window would get.
 //
