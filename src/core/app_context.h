@@ -5,8 +5,9 @@
 //
 // Code reads and writes it as App().CurUser, App().ComInfoList and so on.
 //
-// The layers above core keep their own state in a context of their own (the shell's ShellContext,
-// the order entry's OrderEntryEnv), which core cannot name; each registers its reset here with
+// The layers above core keep their own state in a context of their own (the shell's ShellContext
+// with the messenger's operators and the receipt panel's receipt, the order entry's
+// OrderEntryEnv), which core cannot name or need not hold; each registers its reset here with
 // OnAppReset, so that App().reset() puts the whole run back to its start. Plain functions get the
 // session as values (companyScope(), userRights()) instead of reading it.
 //
@@ -75,18 +76,12 @@ struct AppContext {
   TDRAV2_m_DM *DRAV2_m_DM = nullptr;
   TDRAV2_m_DM1 *DRAV2_m_DM1 = nullptr;
 
-  // ---- telephony, messenger, background checks ------------------------------------------------------
+  // ---- telephony, background checks ---------------------------------------------------------------
   TCID_Server CidServer;
   TCTI_Server CtiServer;
   // What an order window opens with when there is no call: order number -10, all else empty.
   TCallData NoCallData = StartNoCallData();
   TBgndThreadInfo BgndThreadInfo;
-  // Operators online in the messenger.
-  QVector<TChatUserList> ChatUserList;
-  // Drivers of the driver map window.
-  QVector<TDriver_Info> DrvMapDrivers;
-  // The receipt the main window's receipt panel prints.
-  TBillType BillData;
 
   // ---- workstation and program --------------------------------------------------------------------
   QString ExeDir;  // program folder, ending in a separator

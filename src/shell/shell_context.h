@@ -1,6 +1,7 @@
 #pragma once
 // The shell's part of the run's state, under the system's names: the workstation's INI options,
-// the board's layout and settings, the dispatch hosts, the alert sounds and the login flags.
+// the board's layout and settings, the dispatch hosts, the alert sounds, the login flags, the
+// messenger's operators and the receipt panel's receipt.
 // Core cannot name these types, so the shell keeps them in a context of its own, reached through
 // Shell(), whose reset is registered with the application context: App().reset()
 // puts them back to their start values with core's state.
@@ -10,6 +11,7 @@
 #include "shell/dispatch/hosts.h"
 #include "shell/ini/board_layout.h"
 #include "shell/ini/ini_settings.h"
+#include "core/types/records.h"
 
 #include <QString>
 #include <array>
@@ -30,6 +32,8 @@ struct ShellContext {
   int GeoKeyIndex = 0;               // access key in use of the address-to-coordinate service (0..3)
   QString Today;                     // "yyyy-mm-dd", refreshed by the hourly clock step
   int DbFailShownFor = 0;            // the database outage the connection-failure message was shown for
+  QVector<TChatUserList> ChatUserList;  // operators online in the messenger
+  TBillType BillData;                   // the receipt the main window's receipt panel prints
 };
 
 // The shell's context of this run.

@@ -183,7 +183,7 @@ struct TUser_Info {
   bool f_x8 = false;
 };
 
-// One driver as the driver look-up returns it (DrvMapDrivers).
+// One driver as the driver look-up returns it.
 struct TDriver_Info {
   int f_grp_no = 0;
   FixedString<4> f_com_no;
@@ -343,7 +343,7 @@ struct TBgndThreadInfo {
   int Reserved1 = 0;           // set to 10 after login; nothing reads it
 };
 
-// One delivery receipt as the main window's receipt panel prints it (BillData).
+// One delivery receipt as the main window's receipt panel prints it (the shell's BillData).
 struct TBillType {
   QString Indate;  // date of the order
   // Origin.

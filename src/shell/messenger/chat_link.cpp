@@ -3,6 +3,7 @@
 #include "core/data/dm.h"
 #include "core/app_context.h"
 #include "core/settings.h"
+#include "shell/shell_context.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/messenger/chat_protocol.h"
 #include "shell/messenger/chat_registry.h"
@@ -195,7 +196,7 @@ void ChatLink::ShutDown(int waitMs) {
 
 ChatLink *StartMessenger(QWidget *mainWindow, QAbstractButton *statusButton) {
   if (!MessengerLink) {
-    MessengerLink = new ChatLink(mainWindow, App().ChatUserList, mainWindow);
+    MessengerLink = new ChatLink(mainWindow, Shell().ChatUserList, mainWindow);
     MessengerLink->setPeerDb([]() -> DbConnection * { return App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func : nullptr; });
   }
   MessengerLink->setStatusButton(statusButton);
