@@ -24,7 +24,7 @@
 #include "core/orders/order_window.h"
 #include "core/settings.h"
 #include "orderentry/order_window.h"
-#include "orderentry/order_window_fixture.h"
+#include "support/order_window_fixture.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/customer_search.h"
 #include "shell/calls/call_order.h"

@@ -16,7 +16,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/transfer_panel.h"
-#include "order_window_fixture.h"
+#include "support/order_window_fixture.h"
 #include "shell/main/direct_driver_menu.h"
 #include "support/fake_library.h"
 #include "support/fault_proxy.h"

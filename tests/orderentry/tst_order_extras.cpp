@@ -15,7 +15,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "support/fake_geocoding.h"
-#include "order_window_fixture.h"
+#include "support/order_window_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -13,7 +13,7 @@
 #include "orderentry/order_notes.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
-#include "order_window_fixture.h"
+#include "support/order_window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -10,7 +10,7 @@
 #include "orderentry/order_open.h"
 #include "orderentry/order_session.h"
 #include "support/test_db.h"
-#include "order_window_fixture.h"
+#include "support/order_window_fixture.h"
 
 #include <QtTest>
 

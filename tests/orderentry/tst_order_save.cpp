@@ -26,7 +26,7 @@
 #include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "order_window_fixture.h"
+#include "support/order_window_fixture.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -12,7 +12,7 @@
 #include "orderentry/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_side_panels.h"
-#include "orderentry/order_window_fixture.h"
+#include "support/order_window_fixture.h"
 #include "support/fault_proxy.h"
 
 #include <QCheckBox>

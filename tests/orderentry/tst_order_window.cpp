@@ -20,7 +20,7 @@
 #include "shell/ini/ini_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "order_window_fixture.h"
+#include "support/order_window_fixture.h"
 #include "shell/shell_context.h"
 
 #include <QScreen>

@@ -8,7 +8,7 @@
 #include "core/db/outage.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_window_fixture.h"
+#include "support/order_window_fixture.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"

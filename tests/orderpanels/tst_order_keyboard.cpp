@@ -10,7 +10,7 @@
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_reservation.h"
-#include "orderentry/order_window_fixture.h"
+#include "support/order_window_fixture.h"
 #include "ui/desktop_keys.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_card_panel.h"

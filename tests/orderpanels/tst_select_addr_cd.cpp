@@ -2,7 +2,7 @@
 // confirmation without building number, the mode buttons, and what each host mode writes.
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
-#include "orderentry/order_window_fixture.h"
+#include "support/order_window_fixture.h"
 #include "orderpanels/addr_code_host.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/registration.h"

@@ -1,8 +1,9 @@
 #pragma once
-// What the order-window tests share: the demo session (a fresh test database with the data module,
-// scripted prompts, the order taker of 번개퀵서비스 logged in, the clock at 2026-12-14 09:30:05)
-// with the own company's settings the tests rely on and the order-window slot wired; a call request
-// for an order and a call host standing in for the main window.
+// What the order-window tests of the order entry and the order panels (and the call-window
+// benchmark) share: the demo session (a fresh test database with the data module, scripted
+// prompts, the order taker of 번개퀵서비스 logged in, the clock at 2026-12-14 09:30:05) with the own
+// company's settings the tests rely on and the order-window slot wired; a call request for an
+// order and a call host standing in for the main window.
 #include "core/clock.h"
 #include "core/data/dm.h"
 #include "core/app_context.h"
