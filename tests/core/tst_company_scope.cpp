@@ -1,6 +1,7 @@
 // The session's companies as a value: which companies a choice in the company selector reaches by
 // the role of the own company, the key lists made from the company list, and the look-ups.
 #include "core/app_context.h"
+#include "core/export/grid_export.h"
 #include "core/session/company_scope.h"
 #include "core/session/user_rights.h"
 
@@ -121,6 +122,20 @@ class TstCompanyScope : public QObject {
     const CompanyScope none;
     QVERIFY(!none.own() && !none.viewed() && !none.allSelected());
     QCOMPARE(none.extent().keys, QStringList());
+  }
+
+  // A plain rule over both values: the Excel export is the system company's, or the right f_x8's.
+  void exportRightFromTheValues() {
+    UserRights none;
+    UserRights excel;
+    excel.x[7] = true;
+    const CompanyScope system = CompanyScope::FromCompanies({company(kRoleSystem, 0, "0000000")});
+    const CompanyScope member = CompanyScope::FromCompanies({company(kRoleMember, 1, "3001100")});
+    QVERIFY(HasExportRight(system, none));
+    QVERIFY(!HasExportRight(member, none));
+    QVERIFY(HasExportRight(member, excel));
+    QVERIFY(!HasExportRight(CompanyScope(), none));  // no company row: only the right counts
+    QVERIFY(HasExportRight(CompanyScope(), excel));
   }
 
   // The session hands out the same values it holds; the rights come from the logged-in user.

@@ -225,10 +225,12 @@ QString ExportFileName(const QString &name) {
 
 bool ConfirmExcelExport(QWidget *parent) { return AskYesNo(kConfirmText, kConfirmCaption, parent); }
 
-bool HasExportRight() {
-  const bool association = !App().ComInfoList.isEmpty() && App().ComInfoList.first().ComRole == 0;
-  return association || App().CurUser.f_x8;
+bool HasExportRight(const CompanyScope &scope, const UserRights &rights) {
+  const bool association = scope.own() && scope.ownRole() == kRoleSystem;
+  return association || rights.mayExport();
 }
+
+bool HasExportRight() { return HasExportRight(App().companyScope(), App().userRights()); }
 
 QString ExportPath(const QString &name, const QString &extension) {
   if (!App().ExportDir.isEmpty() && !QDir().mkpath(App().ExportDir)) return {};

@@ -8,6 +8,9 @@
 //
 // The name an export is given (a window's caption, a company's name, ...) becomes one plain file
 // name inside ExportDir (ExportFileName): it can name no other folder.
+#include "core/session/company_scope.h"
+#include "core/session/user_rights.h"
+
 #include <QAbstractItemModel>
 #include <QList>
 #include <QString>
@@ -41,8 +44,10 @@ QString ExportFileName(const QString &name);
 // "주의": the warning that an export is logged; true when the user answers Yes.
 bool ConfirmExcelExport(QWidget *parent = nullptr);
 
-// The logged-in company is the association's own row (role 0), or the user holds the Excel right.
+// The own company is the association's own row (role 0), or the user holds the Excel right (f_x8).
 // Without a company row only the right counts.
+bool HasExportRight(const CompanyScope &scope, const UserRights &rights);
+// The same for the logged-in session.
 bool HasExportRight();
 
 // The file in ExportDir an export of `name` is written to: ExportDir + ExportFileName(name) +
