@@ -318,7 +318,8 @@ void Tframe_S2A1::FlatButton3Click() {
     ShowCarOptions();
     if (o.vehicleReset) {
       const QString code = session_.order.str(QStringLiteral("f_car_code"));
-      const FreightBodies bodies = FillFreightBodies(App().CarSubCodes06, 0, code.size() > 1 ? code.at(1) : QLatin1Char('0'));
+      const FreightBodies bodies =
+          FillFreightBodies(App().CarSubCodes06, 0, code.size() > 1 ? code.at(1) : QLatin1Char('0'));
       for (QComboBox *c : {optionRows.FlatComboBox_CarSub1, optionRows.FlatComboBox_CarSub1C}) c->setCurrentIndex(0);
       for (QComboBox *c : {optionRows.FlatComboBox_CarSub2, optionRows.FlatComboBox_CarSub2C}) {
         c->clear();

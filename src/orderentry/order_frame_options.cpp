@@ -495,7 +495,8 @@ void Tframe_S2A1::FB201Click(QPushButton *sender) {
       {QStringLiteral("FB201"), VehicleButton::FB201}, {QStringLiteral("FB202"), VehicleButton::FB202},
       {QStringLiteral("FB203"), VehicleButton::FB203}, {QStringLiteral("FB206"), VehicleButton::FB206},
       {QStringLiteral("FB207"), VehicleButton::FB207}, {QStringLiteral("FB207A"), VehicleButton::FB207A}};
-  const VehicleOutcome o = VehicleButtonClick(session_.order, ids.value(sender->objectName(), VehicleButton::None), App().CarSubCodes06);
+  const VehicleOutcome o =
+      VehicleButtonClick(session_.order, ids.value(sender->objectName(), VehicleButton::None), App().CarSubCodes06);
   paintVehicleRow(o.row);
   afterOption(o);
 }
@@ -520,8 +521,8 @@ void Tframe_S2A1::FlatComboBox_carChange() {
 
 void Tframe_S2A1::FlatComboBox_CarSub1Change(QComboBox *sender) {
   if (!session_.RowOpen || painting_ || !sender) return;
-  const TonnageOutcome o =
-      TonnageChange(session_.order, App().CarSubCodes06, sender->currentIndex(), sender->currentText(), fullLayoutShown());
+  const TonnageOutcome o = TonnageChange(session_.order, App().CarSubCodes06, sender->currentIndex(),
+                                         sender->currentText(), fullLayoutShown());
   ++painting_;
   for (QComboBox *name : {optionRows.FlatComboBox_CarSub1, optionRows.FlatComboBox_CarSub1C}) {
     auto *c = name;

@@ -7,11 +7,11 @@
 // puts them back to their start values with core's state.
 //
 // Code reads and writes it as Shell().IniOpts, Shell().CurBoardLayout and so on. Main thread only.
+#include "core/types/records.h"
 #include "shell/board/board_settings.h"
 #include "shell/dispatch/hosts.h"
 #include "shell/ini/board_layout.h"
 #include "shell/ini/ini_settings.h"
-#include "core/types/records.h"
 
 #include <QString>
 #include <array>

@@ -425,10 +425,9 @@ class TstCompanyEnv : public QObject {
     SetDBConnection(0, c);
     TCom_Info all;
     all.Shown = false;
-    QVector<TCom_Info> companies = {entry(QStringLiteral("1001"), QStringLiteral("100")), all,
-                                    entry(QStringLiteral("2001"), QStringLiteral("100")),
-                                    entry(QStringLiteral("3001"), QStringLiteral("100")),
-                                    entry(QStringLiteral("3002"), QStringLiteral("100"))};
+    QVector<TCom_Info> companies = {
+        entry(QStringLiteral("1001"), QStringLiteral("100")), all, entry(QStringLiteral("2001"), QStringLiteral("100")),
+        entry(QStringLiteral("3001"), QStringLiteral("100")), entry(QStringLiteral("3002"), QStringLiteral("100"))};
     companies[4].Shown = false;
     const QString hidden = QStringLiteral("2001100,3001100");
 

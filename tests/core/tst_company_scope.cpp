@@ -98,10 +98,9 @@ class TstCompanyScope : public QObject {
   // The key lists as the company list builds them: hidden members out of the shown lists, the
   // transferred members out of the NoTmp lists, the "--전체--" entry in none.
   void keyListsFromTheCompanies() {
-    CompanyScope s = CompanyScope::FromCompanies({company(kRoleCallCentre, 1, "2001100", false), allEntry(1),
-                                                  company(kRoleMember, 2, "3001100", false),
-                                                  company(kRoleTransferred, 2, "3002100"),
-                                                  company(kRoleMember, 2, "3003100")});
+    CompanyScope s = CompanyScope::FromCompanies(
+        {company(kRoleCallCentre, 1, "2001100", false), allEntry(1), company(kRoleMember, 2, "3001100", false),
+         company(kRoleTransferred, 2, "3002100"), company(kRoleMember, 2, "3003100")});
     QCOMPARE(s.allComKeys, (QStringList{"2001100", "3001100", "3002100", "3003100"}));
     QCOMPARE(s.allComKeysNoTmp, (QStringList{"2001100", "3001100", "3003100"}));
     QCOMPARE(s.shownKeys, (QStringList{"2001100", "3002100", "3003100"}));  // own company always shown

@@ -178,8 +178,8 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
   info.MunseoSubal = yes(q, QStringLiteral("f_MunseoSubal"));
   info.f_MunseoSubal_cd = q.str(QStringLiteral("f_MunseoSubal_cd"));
 
-  const bool fixed = fixedCompanies.contains(trimmed(q, QStringLiteral("f_call_com_no"))) ||
-                     fixedCompanies.contains(rowCom);
+  const bool fixed =
+      fixedCompanies.contains(trimmed(q, QStringLiteral("f_call_com_no"))) || fixedCompanies.contains(rowCom);
   info.FixedComMark = fixed ? 0 : -1;
 
   // A company outside every small group is neither master nor member of one.

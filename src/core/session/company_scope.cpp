@@ -50,9 +50,7 @@ ScopeExtent CompanyScope::extent(TransferredMembers members) const {
     return e;
   }
   switch (ownRole()) {
-    case kRoleSystem:
-      e.reach = ScopeReach::Everything;
-      return e;
+    case kRoleSystem: e.reach = ScopeReach::Everything; return e;
     case kRoleGroupMaster:
       e.reach = ScopeReach::WorkGroup;
       e.groupNo = own()->f_grp_no;

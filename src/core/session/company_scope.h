@@ -20,12 +20,12 @@ namespace drav {
 
 // Roles of TCom_Info::ComRole.
 enum CompanyRole {
-  kRoleAllEntry = -1,      // the "--전체--" entry
-  kRoleSystem = 0,         // the association's own company "0000"/"000"
-  kRoleGroupMaster = 1,    // master of a work group
-  kRoleCallCentre = 3,     // call centre taking the calls of member companies
-  kRoleMember = 4,         // member company
-  kRoleTransferred = 5,    // member whose calls are temporarily transferred to the own company
+  kRoleAllEntry = -1,    // the "--전체--" entry
+  kRoleSystem = 0,       // the association's own company "0000"/"000"
+  kRoleGroupMaster = 1,  // master of a work group
+  kRoleCallCentre = 3,   // call centre taking the calls of member companies
+  kRoleMember = 4,       // member company
+  kRoleTransferred = 5,  // member whose calls are temporarily transferred to the own company
 };
 
 // How far a choice in the company selector reaches.
