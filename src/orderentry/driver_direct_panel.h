@@ -3,7 +3,7 @@
 // (FlatButton23), "타사기사" (CheckBox14), the driver grid cxGrid2 and the count pan_drv_cnt. A
 // double-click or Enter on a row offers the driver through driverChosen; the frame checks and
 // writes him (ChooseFrameDriver). The panel's searches run on the connection the frame gives it.
-#include "orderentry/frame_drivers.h"
+#include "orderentry/logic/frame_drivers.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // order: the cancel, and with it the release of the order's virtual account, happens only when
 // the operator confirms it.
 #include "core/types/records.h"
-#include "orderentry/order_record.h"
+#include "orderentry/logic/order_record.h"
 
 #include <QFrame>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
-#include "orderentry/transfer_partners.h"
+#include "orderentry/logic/transfer_partners.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -6,7 +6,7 @@
 #include "core/db/text_limits.h"
 #include "core/db/write_action.h"
 #include "core/settings.h"
-#include "orderentry/order_record.h"
+#include "orderentry/logic/order_record.h"
 
 #include <QHash>
 #include <QString>

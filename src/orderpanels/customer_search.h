@@ -3,7 +3,7 @@
 // text bound as a value, and where the focus goes afterwards. Plain logic; the panel shows it.
 #include "core/db/connection.h"
 #include "core/db/dialect.h"
-#include "orderentry/order_record.h"
+#include "orderentry/logic/order_record.h"
 
 #include <QString>
 #include <QVariantList>
