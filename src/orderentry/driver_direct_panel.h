@@ -35,10 +35,6 @@ class FrameDriverModel : public QAbstractTableModel {
   QVector<FrameDriverRow> rows_;
 };
 
-// What Enter in the direct-driver ID edit (DBEdit6) found among the own companies' drivers.
-enum class DriverIdEntry { None, One, Many };
-inline const QString kNoDriversText = QStringLiteral("배차 가능한 기사가 전혀 없습니다.");
-DriverIdEntry ClassifyDriverIdEntry(int rows);
 
 class DriverDirectPanel : public QWidget {
   Q_OBJECT

@@ -158,5 +158,9 @@ bool ChooseFrameDriver(DbConnection &db, TMsgSender &sms, const FrameDriverChoic
   return true;
 }
 
+DriverIdEntry ClassifyDriverIdEntry(int rows) {
+  return rows == 0 ? DriverIdEntry::None : rows == 1 ? DriverIdEntry::One : DriverIdEntry::Many;
+}
+
 }  // namespace drav
 

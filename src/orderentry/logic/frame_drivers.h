@@ -64,4 +64,9 @@ struct FrameDriverChoice {
 bool ChooseFrameDriver(DbConnection &db, TMsgSender &sms, const FrameDriverChoice &choice, OrderRecord &order,
                        TDriver_Info &driver, QString &message);
 
+// What Enter in the direct-driver ID edit (DBEdit6) found among the own companies' drivers.
+enum class DriverIdEntry { None, One, Many };
+inline const QString kNoDriversText = QStringLiteral("배차 가능한 기사가 전혀 없습니다.");
+DriverIdEntry ClassifyDriverIdEntry(int rows);
+
 }  // namespace drav
