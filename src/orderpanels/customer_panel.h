@@ -6,8 +6,8 @@
 #include "core/db/db_worker.h"
 #include "orderentry/logic/order_record.h"
 #include "orderentry/order_window.h"
-#include "orderpanels/customer_card.h"
-#include "orderpanels/customer_search.h"
+#include "orderpanels/logic/customer_card.h"
+#include "orderpanels/logic/customer_search.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "core/db/connection.h"
 #include "core/db/dialect.h"
 #include "orderentry/logic/order_record.h"
-#include "orderpanels/customer_search.h"
+#include "orderpanels/logic/customer_search.h"
 
 #include <QWidget>
 

@@ -10,7 +10,7 @@
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_window.h"
 #include "core/data/dm.h"
-#include "orderpanels/customer_card.h"
+#include "orderpanels/logic/customer_card.h"
 #include "orderpanels/select_addr_cd.h"
 #include "shell/shell_context.h"
 

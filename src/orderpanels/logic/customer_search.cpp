@@ -1,4 +1,4 @@
-#include "orderpanels/customer_search.h"
+#include "orderpanels/logic/customer_search.h"
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"

@@ -1,4 +1,4 @@
-#include "orderpanels/customer_card.h"
+#include "orderpanels/logic/customer_card.h"
 
 #include "core/codes/code_tables.h"
 #include "core/db/outage.h"

@@ -4,7 +4,7 @@
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/db/connection.h"
-#include "orderpanels/customer_search.h"
+#include "orderpanels/logic/customer_search.h"
 #include "support/test_db.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "core/db/query.h"
 #include "core/db/sql_trace.h"
 #include "core/settings.h"
-#include "orderpanels/customer_card.h"
+#include "orderpanels/logic/customer_card.h"
 #include "support/fault_proxy.h"
 #include "support/server_faults.h"
 #include "support/test_db.h"
