@@ -11,7 +11,7 @@
 #include "core/orders/recent_drivers.h"
 #include "core/services/services.h"
 #include "core/ui/window_registry.h"
-#include "orderentry/order_entry_env.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "orderpanels/customer_panel.h"

@@ -4,7 +4,7 @@
 #include "core/kw/tr_protocol_settings.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/window_registry.h"
-#include "orderentry/order_entry_env.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "orderentry/registration.h"
 #include "orderpanels/registration.h"
 #include "ordercommands/board/board_command_registry.h"

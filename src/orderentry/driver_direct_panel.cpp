@@ -63,10 +63,6 @@ QVariant FrameDriverModel::headerData(int section, Qt::Orientation orientation, 
   return headers.value(section);
 }
 
-DriverIdEntry ClassifyDriverIdEntry(int rows) {
-  return rows == 0 ? DriverIdEntry::None : rows == 1 ? DriverIdEntry::One : DriverIdEntry::Many;
-}
-
 DriverDirectPanel::DriverDirectPanel(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pan_DRV_Direct"));
   auto *layout = new QVBoxLayout(this);

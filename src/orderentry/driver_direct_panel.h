@@ -3,7 +3,7 @@
 // (FlatButton23), "타사기사" (CheckBox14), the driver grid cxGrid2 and the count pan_drv_cnt. A
 // double-click or Enter on a row offers the driver through driverChosen; the frame checks and
 // writes him (ChooseFrameDriver). The panel's searches run on the connection the frame gives it.
-#include "orderentry/frame_drivers.h"
+#include "orderentry/logic/frame_drivers.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -35,10 +35,6 @@ class FrameDriverModel : public QAbstractTableModel {
   QVector<FrameDriverRow> rows_;
 };
 
-// What Enter in the direct-driver ID edit (DBEdit6) found among the own companies' drivers.
-enum class DriverIdEntry { None, One, Many };
-inline const QString kNoDriversText = QStringLiteral("배차 가능한 기사가 전혀 없습니다.");
-DriverIdEntry ClassifyDriverIdEntry(int rows);
 
 class DriverDirectPanel : public QWidget {
   Q_OBJECT

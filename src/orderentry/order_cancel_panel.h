@@ -4,7 +4,8 @@
 // order: the cancel, and with it the release of the order's virtual account, happens only when
 // the operator confirms it.
 #include "core/types/records.h"
-#include "orderentry/order_record.h"
+#include "orderentry/logic/order_cancel.h"
+#include "orderentry/logic/order_record.h"
 
 #include <QFrame>
 #include <QList>
@@ -20,18 +21,6 @@ class QPushButton;
 
 namespace drav {
 
-// The reason captions cancel_R1 .. cancel_R10 from the rows of the cancel code table in order
-// (code, text): codes "00" to "08" go to the first nine, any other code to the tenth (the last read
-// stays). Captions no row names stay as they were.
-void FillCancelReasons(const QList<QPair<QString, QString>> &rows, std::array<QString, 10> &captions);
-
-// The driver the panel shows: f_drv_no when it is 100 or more, else the directly assigned f_per_no
-// when it is, else 0 (none).
-int CancelPanelDriver(const OrderRecord &order);
-
-// lbl1 .. lbl4: company-branch, "ID (number)", name and mobile of a found driver; four empty texts
-// for none.
-QStringList CancelDriverLabels(const TDriver_Info &driver);
 
 class OrderCancelPanel : public QFrame {
   Q_OBJECT

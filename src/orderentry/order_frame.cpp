@@ -12,13 +12,13 @@
 #include "core/orders/order_lock.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
-#include "orderentry/order_buttons.h"
+#include "orderentry/logic/order_buttons.h"
 #include "orderentry/order_contact_block.h"
-#include "orderentry/order_customer.h"
-#include "orderentry/order_distance.h"
-#include "orderentry/order_entry_env.h"
-#include "orderentry/order_open.h"
-#include "orderentry/order_side_panels.h"
+#include "orderentry/logic/order_customer.h"
+#include "orderentry/logic/order_distance.h"
+#include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_open.h"
+#include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
@@ -112,42 +112,6 @@ void Tframe_S2A1::loadCustomerRates(int custNo) {
 }
 
 // ---------------------------------------------------------------- helpers
-
-QString StripCountTag(const QString &text) {
-  const int open = text.indexOf(QLatin1Char('['));
-  const int close = text.indexOf(QLatin1Char(']'));
-  if (open < 0 || close < 0) return text;
-  const int gap = close - open;
-  if (gap != 2 && gap != 3) return text;
-  // What stood before the tag stays in front of what follows it.
-  return text.left(open) + text.mid(close + 1);
-}
-
-const QStringList &SurchargeKinds() {
-  static const QStringList kinds = {QStringLiteral("-"),    QStringLiteral("급송"), QStringLiteral("할증"),
-                                    QStringLiteral("과적"), QStringLiteral("야간"), QStringLiteral("조조"),
-                                    QStringLiteral("심야"), QStringLiteral("휴일"), QStringLiteral("택배"),
-                                    QStringLiteral("야상"), QStringLiteral("우천"), QStringLiteral("강설")};
-  return kinds;
-}
-
-int SurchargeKindIndex(const OrderRecord &row) {
-  int index = SurchargeKinds().indexOf(row.str(QStringLiteral("f_addcost_txt")).trimmed());
-  const QString pos = row.str(QStringLiteral("f_s_pos_drv"));
-  const QString rapid = row.str(QStringLiteral("f_rapid_YN")).trimmed();
-  const QString night = row.str(QStringLiteral("f_night_YN")).trimmed();
-  auto has = [&](const char *mark) { return pos.contains(QString::fromUtf8(mark)); };
-  if (rapid == QLatin1String("01") || has("/급송")) index = 1;
-  else if (night == QLatin1String("01") || has("/야간")) index = 4;
-  else if (night == QLatin1String("02") || has("/할증")) index = 2;
-  else if (has("/과적")) index = 3;
-  else if (has("/조조")) index = 5;
-  else if (has("/심야")) index = 6;
-  else if (has("/휴일")) index = 7;
-  else if (has("/택배")) index = 8;
-  else if (has("/야상")) index = 9;
-  return index < 0 ? 0 : index;
-}
 
 QStringList Tframe_S2A1::BlockEditNames() {
   QStringList names;

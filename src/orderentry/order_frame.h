@@ -6,14 +6,15 @@
 #include "core/db/db_worker.h"
 #include "core/db/write_action.h"
 #include "core/types/records.h"
-#include "orderentry/order_distance.h"
+#include "orderentry/logic/order_distance.h"
 #include "orderentry/order_edits.h"
-#include "orderentry/order_extra_amounts.h"
+#include "orderentry/logic/order_extra_amounts.h"
 #include "orderentry/order_option_rows.h"
-#include "orderentry/order_options.h"
-#include "orderentry/order_record.h"
-#include "orderentry/order_save.h"
-#include "orderentry/order_session.h"
+#include "orderentry/logic/order_options.h"
+#include "orderentry/logic/order_record.h"
+#include "orderentry/logic/order_row_rules.h"
+#include "orderentry/logic/order_save.h"
+#include "orderentry/logic/order_session.h"
 
 #include <QLineEdit>
 #include <QVector>
@@ -618,25 +619,5 @@ class Tframe_S2A1 : public QWidget {
   // answer, else "고객 등록에 실패 했습니다.".
   int saveBlockCustomer(int block, OrderRecord &card);
 };
-
-// The customer card of the start (1) or arrival (2) block: the block's own customer number
-// (f_cust_no, 0 for a new one) and its columns; a new one also the register's defaults of a
-// customer taken from an order (today as f_in_date).
-OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today);
-// The customer card of the orderer, its texts cut to the register's byte lengths.
-OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today);
-
-// Empties the start block (arrival false) or the arrival block of the order.
-void ClearBlockColumns(OrderRecord &r, bool arrival);
-
-// Removes a leading call-count tag ("[n]" or "[nn]") from an order memo; what stands before the
-// tag is kept.
-QString StripCountTag(const QString &text);
-
-// Fixed texts of the surcharge kind list FC_101, in order.
-const QStringList &SurchargeKinds();
-// Index in FC_101 for an order row: the entry of f_addcost_txt, overridden by the first rule
-// that holds on f_rapid_YN, f_night_YN and the marks of f_s_pos_drv.
-int SurchargeKindIndex(const OrderRecord &row);
 
 }  // namespace drav

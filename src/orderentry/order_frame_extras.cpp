@@ -8,7 +8,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_confirm_dialog.h"
-#include "orderentry/order_entry_env.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_option_rows.h"

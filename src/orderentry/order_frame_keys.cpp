@@ -8,21 +8,21 @@
 #include "core/db/query.h"
 #include "core/db/text_limits.h"
 #include "core/text/text_helpers.h"
-#include "orderentry/driver_texts.h"
+#include "orderentry/logic/driver_texts.h"
 #include "core/data/dm.h"
 #include "core/data/dm1.h"
 #include "core/lookups/driver_lookups.h"
 #include "orderentry/order_action_bars.h"
-#include "orderentry/order_area_entry.h"
+#include "orderentry/logic/order_area_entry.h"
 #include "orderentry/order_cancel_panel.h"
-#include "orderentry/order_distance.h"
-#include "orderentry/order_entry_env.h"
+#include "orderentry/logic/order_distance.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "ui/desktop_keys.h"
-#include "orderentry/order_frequent_places.h"
-#include "orderentry/order_notes.h"
-#include "orderentry/order_reservation.h"
-#include "orderentry/order_side_panels.h"
+#include "orderentry/logic/order_frequent_places.h"
+#include "orderentry/logic/order_notes.h"
+#include "orderentry/logic/order_reservation.h"
+#include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
@@ -511,80 +511,6 @@ void Tframe_S2A1::SaveCustomerCoords(bool coordsOnly) {
   values << custNo;
   DbQuery q(DRAVDB_Sub1, QStringLiteral("S2a-SaveCustomerCoords"));
   q.exec(sql, values);
-}
-
-namespace {
-
-// What a customer stored from an order starts with: today as its first day, no order yet
-// (2008-01-01), in use, cash, ordinary grade, in the order's intake group and company.
-void SetNewCustomerDefaults(OrderRecord &card, const OrderRecord &order, const QString &today) {
-  card.setValue(QStringLiteral("f_in_date"), today);
-  card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
-  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
-  card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
-  card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
-  card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
-}
-
-}  // namespace
-
-OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today) {
-  // The block's columns, named by the start block's (f_s_...); the arrival block's are f_e_....
-  const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
-  const auto col = [&](const char *startColumn) {
-    return order.str(p + QLatin1String(startColumn).mid(4)).trimmed();
-  };
-  OrderRecord card;
-  const int own = order.toInt(p + QStringLiteral("no"));
-  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
-  card.setValue(QStringLiteral("f_s_point"), col("f_s_pos"));
-  card.setValue(QStringLiteral("f_s_point_cd"), col("f_s_dong_cd"));
-  card.setValue(QStringLiteral("f_cust_nm"), col("f_s_cust_nm"));
-  card.setValue(QStringLiteral("f_cust_name"), col("f_s_nm"));
-  card.setValue(QStringLiteral("f_cust_part"), col("f_s_part"));
-  card.setValue(QStringLiteral("f_cust_tel"), col("f_s_tel"));
-  card.setValue(QStringLiteral("f_cust_hp"), col("f_s_addr"));
-  card.setValue(QStringLiteral("f_cust_xtel"), col("f_s_xtel"));
-  card.setValue(QStringLiteral("f_address"), col("f_s_address"));
-  card.setValue(QStringLiteral("f_addr_ext"), col("f_s_addr_x"));
-  card.setValue(QStringLiteral("f_spec"), col("f_s_spec"));
-  card.setValue(QStringLiteral("f_lon"), order.toDouble(p + QStringLiteral("lon")));
-  card.setValue(QStringLiteral("f_lat"), order.toDouble(p + QStringLiteral("lat")));
-  if (own >= 1) return card;
-  card.setValue(QStringLiteral("f_pic_pos"), col("f_s_pos"));
-  card.setValue(QStringLiteral("f_jangbu_cd"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("f_int_YN"), QStringLiteral("01"));
-  SetNewCustomerDefaults(card, order, today);
-  return card;
-}
-
-OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) {
-  const auto cut = [&order](const char *c, int bytes) { return TruncateMbcs(order.str(QLatin1String(c)), bytes); };
-  OrderRecord card;
-  const int own = order.toInt(QStringLiteral("f_cust_no"));
-  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
-  card.setValue(QStringLiteral("f_s_point"), cut("f_xxxxx", 30));
-  card.setValue(QStringLiteral("f_s_point_cd"), order.str(QStringLiteral("f_xxxxx_cd")).trimmed());
-  card.setValue(QStringLiteral("f_cust_nm"), cut("f_cust_nm", 50));
-  card.setValue(QStringLiteral("f_cust_name"), cut("f_cust_name", 20));
-  card.setValue(QStringLiteral("f_cust_part"), cut("f_cust_part", 30));
-  card.setValue(QStringLiteral("f_cust_tel"), cut("f_cust_tel", 30));
-  card.setValue(QStringLiteral("f_cust_hp"), cut("f_cust_hp", 30));
-  card.setValue(QStringLiteral("f_cust_fax"), cut("f_cust_fax", 30));
-  card.setValue(QStringLiteral("f_cust_xtel"), cut("f_cust_xtel", 10));
-  card.setValue(QStringLiteral("f_address"), cut("f_address", 100));
-  card.setValue(QStringLiteral("f_addr_ext"), cut("f_addr_x", 255));
-  card.setValue(QStringLiteral("f_spec"), cut("f_spec", 100));
-  if (own >= 1) return card;
-  card.setValue(QStringLiteral("f_pic_pos"), cut("f_pic_pos", 30));
-  card.setValue(QStringLiteral("f_lon"), order.toDouble(QStringLiteral("f_lon")));
-  card.setValue(QStringLiteral("f_lat"), order.toDouble(QStringLiteral("f_lat")));
-  card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QStringLiteral("f_j_type")).trimmed());
-  card.setValue(QStringLiteral("f_int_YN"), order.str(QStringLiteral("f_int_YN")).trimmed());
-  SetNewCustomerDefaults(card, order, today);
-  return card;
 }
 
 int Tframe_S2A1::saveBlockCustomer(int block, OrderRecord &card) {

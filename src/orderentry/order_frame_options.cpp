@@ -6,13 +6,13 @@
 #include "core/pricing/surcharges.h"
 #include "core/app_context.h"
 #include "core/ui/prompt.h"
-#include "orderentry/order_entry_env.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
-#include "orderentry/order_conveniences.h"
+#include "orderentry/logic/order_conveniences.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
-#include "orderentry/order_totals.h"
+#include "orderentry/logic/order_totals.h"
 #include "orderentry/order_window.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
@@ -611,15 +611,5 @@ void Tframe_S2A1::FlatButton34Click(QPushButton *sender) {
 }
 
 // ---------------------------------------------------------------- block clearing
-
-void ClearBlockColumns(OrderRecord &r, bool arrival) {
-  const QString p = arrival ? QStringLiteral("f_e") : QStringLiteral("f_s");
-  r.setValue(p + QStringLiteral("_no"), 0);
-  for (const char *c : {"_cust_nm", "_nm", "_tel", "_addr", "_pos_drv", "_pos", "_dong_cd", "_part", "_xtel",
-                        "_address", "_addr_x", "_spec", "_etc"})
-    r.setValue(p + QLatin1String(c), QStringLiteral(""));  // stored empty, not NULL
-  r.setValue(p + QStringLiteral("_lat"), 0);
-  r.setValue(p + QStringLiteral("_lon"), 0);
-}
 
 }  // namespace drav

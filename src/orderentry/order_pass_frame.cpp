@@ -6,7 +6,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
-#include "orderentry/transfer_partners.h"
+#include "orderentry/logic/transfer_partners.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,37 +23,6 @@ std::function<OrderPassFrame *(Tfrm_DRAV2_S2A &window)> &OrderPassFrameFactory()
     return new OrderPassPanel(&window);
   };
   return factory;
-}
-
-QVector<PassTarget> LoadPassTargetRows(DbConnection &db, const QString &areaCode, const QStringList &excludedKeys) {
-  DbQuery q(db, QStringLiteral("frame_S2b1.set_list_tr2"));
-  const QString nl = q.dialect().noLock();
-  QString sql = QStringLiteral(
-                    "SELECT aa.f_no, aa.f_grp_no, aa.f_com_no, aa.f_coms_no, bb.f_com_nm, bb.f_coms_nm, bb.f_tel"
-                    " FROM q_addr_map aa%1, q_company bb%1"
-                    " WHERE aa.f_addr_cd = ? AND aa.f_com_no = bb.f_com_no AND aa.f_coms_no = bb.f_coms_no"
-                    " AND bb.f_stat = '01'")
-                    .arg(nl);
-  QVariantList values{areaCode};
-  if (!excludedKeys.isEmpty()) {
-    sql += QStringLiteral(" AND CONCAT(aa.f_com_no, aa.f_coms_no) NOT IN ") +
-           Dialect::inList(static_cast<int>(excludedKeys.size()));
-    for (const QString &k : excludedKeys) values << k;
-  }
-  sql += QStringLiteral(" ORDER BY aa.f_level DESC, aa.f_no");
-  QVector<PassTarget> rows;
-  if (!q.exec(sql, values)) return rows;
-  while (q.next()) {
-    PassTarget t;
-    t.no = q.toInt(QStringLiteral("f_no"));
-    t.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-    t.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
-    t.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
-    t.name = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") + q.str(QStringLiteral("f_coms_nm")).trimmed();
-    t.tel = q.str(QStringLiteral("f_tel")).trimmed();
-    rows << t;
-  }
-  return rows;
 }
 
 void PassTargetModel::setRows(QVector<PassTarget> rows) {

@@ -4,6 +4,8 @@
 // it is installed, OrderPassPanel stands in: the active companies registered for the start area
 // (q_addr_map), the own company and its members left out, highest rank first, and "OK" hands the
 // order to the chosen one through the frame's consignment snapshot and the ordinary save.
+#include "orderentry/logic/pass_targets.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QVector>
@@ -42,14 +44,6 @@ class OrderPassFrame {
 // Makes the order window's frame (owner: the window). The default makes the stand-in.
 std::function<OrderPassFrame *(Tfrm_DRAV2_S2A &window)> &OrderPassFrameFactory();
 
-// A company that takes passed orders of an area.
-struct PassTarget {
-  int no = 0, grpNo = 0;
-  QString comNo, comsNo, name, tel;
-};
-// The active companies registered for the area, without the companies of `excludedKeys`
-// (company + branch codes), highest rank first; empty on a database error.
-QVector<PassTarget> LoadPassTargetRows(DbConnection &db, const QString &areaCode, const QStringList &excludedKeys);
 
 class PassTargetModel : public QAbstractTableModel {
   Q_OBJECT

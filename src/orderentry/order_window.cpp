@@ -12,7 +12,7 @@
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_panels.h"
-#include "orderentry/order_open.h"
+#include "orderentry/logic/order_open.h"
 #include "shell/ini/ini_settings.h"
 #include "shell/shell_context.h"
 

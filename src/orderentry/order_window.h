@@ -6,10 +6,10 @@
 #include "core/db/connection.h"
 #include "core/orders/order_window.h"
 #include "core/types/records.h"
-#include "orderentry/order_customer.h"
-#include "orderentry/order_entry_env.h"
-#include "orderentry/order_record.h"
-#include "orderentry/order_session.h"
+#include "orderentry/logic/order_customer.h"
+#include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_record.h"
+#include "orderentry/logic/order_session.h"
 
 #include <QHash>
 #include <QPoint>

@@ -3,7 +3,7 @@
 // a region in the grid DBAdvGrid3, the region list ComboBox6, the counter Panel5, "OK" (XiButton25)
 // and the close button FlatButton16. "OK", a double-click on a row or Enter in the grid offers the
 // current partner through partnerChosen; without a partner row nothing is offered.
-#include "orderentry/transfer_partners.h"
+#include "orderentry/logic/transfer_partners.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

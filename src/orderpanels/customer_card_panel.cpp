@@ -2,7 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
-#include "orderpanels/customer_card.h"
+#include "orderpanels/logic/customer_card.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // FlatPanel285 and the extra-phone panel pan_add_tel_no): typed members under the system's names.
 // The card shows one q_customer row and writes the edits back into it; the panel runs the buttons.
 #include "core/db/text_limits.h"
-#include "orderentry/order_record.h"
+#include "orderentry/logic/order_record.h"
 
 #include <QWidget>
 

@@ -4,10 +4,10 @@
 // of a call or of an order block and hands the chosen one to the order frame.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
-#include "orderentry/order_record.h"
+#include "orderentry/logic/order_record.h"
 #include "orderentry/order_window.h"
-#include "orderpanels/customer_card.h"
-#include "orderpanels/customer_search.h"
+#include "orderpanels/logic/customer_card.h"
+#include "orderpanels/logic/customer_search.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

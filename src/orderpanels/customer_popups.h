@@ -5,8 +5,8 @@
 // the database: the list only learns whether a group has one.
 #include "core/db/connection.h"
 #include "core/db/dialect.h"
-#include "orderentry/order_record.h"
-#include "orderpanels/customer_search.h"
+#include "orderentry/logic/order_record.h"
+#include "orderpanels/logic/customer_search.h"
 
 #include <QWidget>
 

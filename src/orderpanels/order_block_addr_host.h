@@ -5,7 +5,7 @@
 #include "orderpanels/addr_code_host.h"
 
 #include "core/db/write_action.h"
-#include "orderentry/order_record.h"
+#include "orderentry/logic/order_record.h"
 
 #include <QStringList>
 

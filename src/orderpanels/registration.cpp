@@ -1,7 +1,7 @@
 #include "orderpanels/registration.h"
 
 #include "orderpanels/cust_confirm.h"
-#include "orderpanels/customer_card.h"
+#include "orderpanels/logic/customer_card.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/order_block_addr_host.h"

@@ -210,9 +210,9 @@ class TstCallLog : public QObject {
     App().ExportDir = dir_.path() + QLatin1Char('/');
     RegisterOrderCommandWindows();
     QList<TCallData> opened;
-    RegisterOrderWindow([&opened](QWidget *, const OrderWindowRequest &request) -> QObject * {
+    RegisterOrderWindow([&opened, this](QWidget *, const OrderWindowRequest &request) -> QObject * {
       opened << request.call;
-      return new QObject;
+      return new QObject(this);  // stands for the window; freed with the test
     });
     QStringList exported;
     const ExportFileOpener previous = SetExportFileOpener([&exported](const QString &path) { exported << path; });

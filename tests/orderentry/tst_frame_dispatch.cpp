@@ -9,7 +9,7 @@
 #include "core/db/query.h"
 #include "core/orders/recent_drivers.h"
 #include "core/system/run_time_libraries.h"
-#include "orderentry/dispatched_save.h"
+#include "orderentry/logic/dispatched_save.h"
 #include "orderentry/driver_direct_panel.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"

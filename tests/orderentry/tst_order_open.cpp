@@ -6,9 +6,9 @@
 #include "core/db/query.h"
 #include "core/app_context.h"
 #include "core/services/services.h"
-#include "orderentry/order_after_save.h"
-#include "orderentry/order_open.h"
-#include "orderentry/order_session.h"
+#include "orderentry/logic/order_after_save.h"
+#include "orderentry/logic/order_open.h"
+#include "orderentry/logic/order_session.h"
 #include "support/test_db.h"
 #include "support/order_window_fixture.h"
 

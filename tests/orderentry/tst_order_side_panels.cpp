@@ -9,9 +9,9 @@
 #include "core/services/services.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_cancel_panel.h"
-#include "orderentry/order_entry_env.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_side_panels.h"
+#include "orderentry/logic/order_side_panels.h"
 #include "support/order_window_fixture.h"
 #include "support/fault_proxy.h"
 

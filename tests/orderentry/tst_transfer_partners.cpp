@@ -1,7 +1,7 @@
 // The regional transfer: the region of the order's start, the partners of a region by name, the
 // commission by payment and the consignment of a chosen partner (none without one).
 #include "orderentry/transfer_panel.h"
-#include "orderentry/transfer_partners.h"
+#include "orderentry/logic/transfer_partners.h"
 #include "platform/mem_table.h"
 #include "support/test_db.h"
 

@@ -9,7 +9,7 @@
 #include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "core/services/services.h"
-#include "orderentry/order_entry_env.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "shell/calls/call_order.h"

@@ -2,7 +2,7 @@
 // Workstations saving orders at once through a proxy that injects random faults: the workload of
 // the order save's fault test and of its full-size benchmark.
 #include "core/db/profiles.h"
-#include "orderentry/order_save.h"
+#include "orderentry/logic/order_save.h"
 
 #include <QList>
 #include <QPair>

@@ -1,0 +1,110 @@
+#include "orderentry/logic/order_conveniences.h"
+
+#include "core/db/query.h"
+#include "core/lookups/driver_lookups.h"
+#include "core/text/id_numbers.h"
+#include "orderentry/logic/driver_texts.h"
+
+namespace drav {
+
+namespace {
+
+QString Code(const OrderRecord &r, const char *column) { return r.str(QLatin1String(column)).trimmed(); }
+
+const QString kNoFeeMark = QStringLiteral("무/");
+
+}  // namespace
+
+LayoutSwitchOutcome SwitchOrderLayout(OrderRecord &r, bool toFreight) {
+  LayoutSwitchOutcome out;
+  out.freight = toFreight;
+  if (!toFreight) {
+    r.setValue(QStringLiteral("f_order_gubun"), QStringLiteral("00"));
+    out.goodsVisible = Code(r, "f_car") != QLatin1String("06");
+    return out;
+  }
+  r.setValue(QStringLiteral("f_order_gubun"), QStringLiteral("01"));
+  if (Code(r, "f_car") != QLatin1String("06")) {
+    r.setValue(QStringLiteral("f_car_code"), QStringLiteral("00"));
+    r.setValue(QStringLiteral("f_car"), QStringLiteral("06"));
+    out.vehicleReset = true;
+  }
+  r.setValue(QStringLiteral("f_pda_order_permit"), QStringLiteral("06"));
+  return out;
+}
+
+CommissionStep CycleCommission(OrderRecord &r) {
+  const QString now = Code(r, "f_calc_type");
+  QString start = r.str(QStringLiteral("f_s_pos_drv"));
+  CommissionStep step;
+  if (now == QLatin1String("01")) {
+    step.calcType = QStringLiteral("02");
+    start.remove(kNoFeeMark);
+    step.caption = QStringLiteral("정산무");
+    step.marked = true;
+  } else if (now == QLatin1String("02")) {
+    step.calcType = QStringLiteral("00");
+    start.remove(kNoFeeMark);
+    step.caption = QStringLiteral("수수료무");
+  } else {
+    step.calcType = QStringLiteral("01");
+    start.prepend(kNoFeeMark);
+    step.caption = QStringLiteral("수수료무");
+    step.marked = true;
+  }
+  r.setValue(QStringLiteral("f_calc_type"), step.calcType);
+  r.setValue(QStringLiteral("f_s_pos_drv"), start);
+  return step;
+}
+
+bool ToggleAmountLimitCheck(OrderRecord &r) {
+  const bool on = Code(r, "f_amt_limit_check") != QLatin1String("01");
+  r.setValue(QStringLiteral("f_amt_limit_check"), on ? QStringLiteral("01") : QStringLiteral("00"));
+  return on;
+}
+
+QString DriverLevelText(const QString &typed) {
+  bool ok = false;
+  const int level = typed.trimmed().toInt(&ok);
+  return ok ? QString::number(level) : QStringLiteral("-100");
+}
+
+bool ApplyAutoDriverGroup(DbConnection &db, OrderRecord &r, const TCom_Init_Val &company, int hour) {
+  if (!AutoGroupHourApplies(company.f_drv_group_auto_St_Time, company.f_drv_group_auto_End_Time, hour)) return false;
+  const QString from = Code(r, "f_s_dong_cd");
+  const QString to = Code(r, "f_e_dong_cd");
+  if (from.isEmpty() || to.isEmpty()) return false;
+  const bool flags[6] = {company.DrvGroupAutoSel,      company.DrvGroupAutoSelDamas,  company.DrvGroupAutoSelVan,
+                         company.DrvGroupAutoSelTruck, company.DrvGroupAutoSelSubway, company.DrvGroupAutoSelEtc};
+  if (!flags[AutoGroupVehicleSlot(Code(r, "f_car"), Code(r, "f_car_code"))]) return false;
+  r.setValue(QStringLiteral("f_drv_group"), GetDriverGroup(db, from, to));
+  return true;
+}
+
+bool RegisterMainContact(DbConnection &db, const OrderRecord &order, int block) {
+  const int orderer = order.toInt(QStringLiteral("f_cust_no"));
+  const int own = order.toInt(block == 1 ? QStringLiteral("f_s_no") : QStringLiteral("f_e_no"));
+  if (orderer < 1 || own < 1) return false;
+  DbQuery q(db, QStringLiteral("Tframe_S2A1.FlatButton46Click"));
+  return q.exec(QStringLiteral("UPDATE q_customer SET f_c_cust_no = ? WHERE f_cust_no = ?"), {orderer, own});
+}
+
+QString BlockAddressColumn(int block) {
+  static const char *const columns[3] = {"f_address", "f_s_address", "f_e_address"};
+  return QLatin1String(columns[qBound(0, block, 2)]);
+}
+
+bool AddOrderMemoPrefix(OrderRecord &r, const QStringList &companies) {
+  const QString company = Code(r, "f_icom_no");
+  if (company.isEmpty() || !companies.contains(company)) return false;
+  const QString memo = r.str(QStringLiteral("f_order_memo"));
+  if (memo.contains(QStringLiteral("M /"))) return false;
+  r.setValue(QStringLiteral("f_order_memo"), QStringLiteral("M / ") + memo);
+  return true;
+}
+
+QString DialledNumber(const QString &number) { return QString(number).remove(QLatin1Char('-')); }
+
+QString DialledDriverNumber(const QString &labelText) { return DialledNumber(DigitsAndSign(labelText)); }
+
+}  // namespace drav

@@ -1,0 +1,258 @@
+#include "orderentry/logic/order_customer.h"
+
+#include "core/address/address_helpers.h"
+#include "core/company/balances.h"
+#include "core/db/query.h"
+#include "core/lookups/customer_lookups.h"
+#include "core/text/text_helpers.h"
+
+namespace drav {
+
+namespace {
+
+// Orderer columns filled from the customer columns of the same name.
+const char *const kSameNameColumns[] = {"f_cust_nm", "f_cust_part", "f_cust_name", "f_cust_tel", "f_cust_xtel",
+                                        "f_cust_hp", "f_pic_pos",   "f_cust_mail", "f_cust_ID",  "f_zip"};
+
+// Order column := customer column.
+const char *const kRenamedColumns[][2] = {
+    {"f_address", "f_address"},         {"f_addr_x", "f_addr_ext"},        {"f_spec", "f_spec"},
+    {"f_payment", "F_payment_cd"},      {"f_xxxxx", "f_s_point"},          {"f_xxxxx_cd", "f_s_point_cd"},
+};
+
+const char *const kGroupColumns[][2] = {
+    {"f_cust_fax", "F_cust_fax"},           {"f_cust_group_cd", "F_group_cd"},
+    {"f_cust_group_level", "F_group_level"}, {"f_cust_groups_cd", "F_groups_cd"},
+    {"f_cust_group_code", "F_group_code"},
+};
+
+QString S(const char *name) { return QString::fromLatin1(name); }
+
+// A text read as a whole number; 0 when it is not one.
+int intOf(const QString &text) {
+  bool ok = false;
+  const int v = text.trimmed().toInt(&ok);
+  return ok ? v : 0;
+}
+
+template <typename Row>
+void fillRates(const Row &row, CustomerRates &rates) {
+  rates.F_car_rate = row.toInt(QStringLiteral("F_car_rate"));
+  rates.F_IIway_rate = row.toInt(QStringLiteral("F_IIway_rate"));
+  rates.F_dc_min_amt = row.toInt64(QStringLiteral("F_dc_min_amt"));
+  rates.f_DRV_add_rate = row.toInt(QStringLiteral("f_DRV_add_rate"));
+  rates.f_const_DC = row.toInt64(QStringLiteral("f_const_DC"));
+  rates.f_const_DC_limit = row.toInt64(QStringLiteral("f_const_DC_limit"));
+  rates.f_const_add_rate = row.toInt(QStringLiteral("f_const_add_rate"));
+  rates.F_dc_amt = row.toInt64(QStringLiteral("F_dc_amt"));
+  rates.CustEtc = row.str(QStringLiteral("F_etc")).trimmed();
+}
+
+}  // namespace
+
+bool LoadCustomerRates(DbConnection &db, const OrderRecord *customer, int custNo, CustomerRates &rates,
+                       TCallData &call) {
+  if (custNo > 0) {
+    DbQuery q(db, QStringLiteral("LoadCustomerRates"));
+    const QString sql = QStringLiteral(
+                            "SELECT F_car_rate, F_IIway_rate, F_dc_min_amt, f_DRV_add_rate, f_etc, f_const_DC, "
+                            "f_const_add_rate, F_dc_amt, f_const_DC_limit FROM q_customer") +
+                        q.dialect().noLock() + QStringLiteral(" WHERE f_cust_no = ?");
+    if (!q.exec(sql, {custNo}) || !q.next()) return false;
+    fillRates(q, rates);
+    return true;
+  }
+  if (!customer) return false;
+  fillRates(*customer, rates);
+  call.CustNo = customer->toInt(QStringLiteral("f_cust_no"));
+  return true;
+}
+
+RequiredEntryGroupList LoadCompanyGroupPairs(const Settings &settings, const QString &key) {
+  RequiredEntryGroupList out;
+  for (const QString &pair : settings.list(key)) {
+    const QStringList halves = pair.split(QLatin1Char(':'));
+    if (halves.size() == 2 && !halves[0].trimmed().isEmpty()) out.append({halves[0].trimmed(), halves[1].trimmed()});
+  }
+  return out;
+}
+
+RequiredEntryGroupList LoadRequiredEntryGroups(const Settings &settings) {
+  return LoadCompanyGroupPairs(settings, kKeyRequiredEntryGroups);
+}
+
+CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const OrderRecord &customer,
+                                  const QString &caption, TCallData &call, CustomerRates &rates,
+                                  const RequiredEntryGroupList &requiredEntryGroups, const DistanceEnv &env) {
+  CustomerApplyResult out;
+  LoadCustomerRates(db, &customer, 0, rates, call);
+  const int custNo = customer.toInt(QStringLiteral("f_cust_no"));
+  call.CustNo = custNo;
+  out.customerNote = customer.str(QStringLiteral("f_etc"));
+
+  // Orderer block.
+  order.setValue(QStringLiteral("f_cust_no"), custNo);
+  for (const char *c : kSameNameColumns) order.setValue(S(c), customer.value(S(c)));
+  for (const auto &c : kRenamedColumns) order.setValue(S(c[0]), customer.value(S(c[1])));
+  order.setValue(QStringLiteral("f_j_type"), customer.str(QStringLiteral("F_jangbu_cd")).trimmed());
+  order.setValue(QStringLiteral("f_lat"), RoundCoordinate(customer.toDouble(QStringLiteral("f_lat"))));
+  order.setValue(QStringLiteral("f_lon"), RoundCoordinate(customer.toDouble(QStringLiteral("f_lon"))));
+
+  // A never saved order takes the customer's default delivery note.
+  if (order.str(QStringLiteral("f_today_no")).trimmed().isEmpty())
+    order.setValue(QStringLiteral("f_etc"), customer.value(QStringLiteral("f_order_etc")));
+
+  // A base area without its code: find the code, or drop the area.
+  const QString area = order.str(QStringLiteral("f_xxxxx")).trimmed();
+  if (order.str(QStringLiteral("f_xxxxx_cd")).trimmed().isEmpty() && !area.isEmpty()) {
+    QString dong = area;
+    QString lon;
+    QString lat;
+    QString code;
+    FindDongAddress(db, dong, order.str(QStringLiteral("f_address")).trimmed(), lon, lat, code);
+    if (code.isEmpty()) {
+      order.setValue(QStringLiteral("f_xxxxx"), QString());
+    } else {
+      order.setValue(QStringLiteral("f_xxxxx"), dong);
+      order.setValue(QStringLiteral("f_xxxxx_cd"), code);
+    }
+  }
+
+  // Discount rate (kept in f_ext_amt) and its mark in the caption.
+  const QString dcRate = customer.str(QStringLiteral("F_dc_rate"));
+  order.setValue(QStringLiteral("f_ext_amt"), customer.value(QStringLiteral("F_dc_rate")));
+  out.caption = caption;
+  const int mark = out.caption.indexOf(kDiscountCaptionMark);
+  if (mark >= 0) out.caption.truncate(mark);
+  if (intOf(dcRate) > 0) out.caption += kDiscountCaptionMark + dcRate + QLatin1Char('%');
+  order.setValue(QStringLiteral("f_discount"), customer.value(QStringLiteral("F_dc_amt")));
+
+  for (const auto &c : kGroupColumns) order.setValue(S(c[0]), customer.value(S(c[1])));
+
+  // SMS flags: F_SMS_B_YN's first character asks for the pickup SMS, its second the dispatch SMS.
+  const QString smsYn = customer.str(QStringLiteral("F_SMS_YN"));
+  const QString smsB = customer.str(QStringLiteral("F_SMS_B_YN"));
+  const bool pickupSms = smsB.mid(0, 1) == QLatin1String("1");
+  const bool dispatchSms = smsB.mid(1, 1) == QLatin1String("1");
+  const QString arrivalSms = customer.str(QStringLiteral("f_e_cust_sms"));
+  order.setValue(QStringLiteral("f_sms"), smsYn);
+  order.setValue(QStringLiteral("f_sms_b"), dispatchSms ? QStringLiteral("01") : QStringLiteral("00"));
+  order.setValue(QStringLiteral("f_sms_p"), pickupSms ? QStringLiteral("01") : QStringLiteral("00"));
+  order.setValue(QStringLiteral("f_e_cust_sms"), arrivalSms);
+
+  // Fee type: 1 to 8 are the tables A to H.
+  const QString feeType = customer.str(QStringLiteral("f_cust_fee_type"));
+  const int feeKind = intOf(feeType);
+  out.feeLabel = QStringLiteral("기본요금");
+  if (feeKind == 0) {
+    order.setValue(QStringLiteral("f_cust_fee_type"), QStringLiteral("00"));
+  } else {
+    order.setValue(QStringLiteral("f_cust_fee_type"), feeType);
+    if (feeKind >= 1 && feeKind <= 8) out.feeLabel += QLatin1Char(static_cast<char>('A' + feeKind - 1));
+  }
+
+  out.chkFinish = smsYn == QLatin1String("01");
+  out.chkDispatch = dispatchSms;
+  out.chkPickup = pickupSms;
+  out.arrivalSms = arrivalSms == QLatin1String("01");
+
+  // A fetch order ("03") fills an empty arrival block, every other trip type an empty start block.
+  if (order.str(QStringLiteral("f_order_type")) == QLatin1String("03")) {
+    if (order.str(QStringLiteral("f_e_pos_drv")).trimmed().isEmpty()) {
+      out.copy = CopyOrdererToBlock(db, order, 1, env);
+      out.blockCopied = true;
+    }
+  } else if (order.str(QStringLiteral("f_s_pos_drv")).trimmed().isEmpty()) {
+    out.copy = CopyOrdererToBlock(db, order, 0, env);
+    out.blockCopied = true;
+  }
+
+  if (call.OrderNo == 0) {
+    const QPair<QString, QString> key(order.str(QStringLiteral("f_icom_no")).trimmed(),
+                                      order.str(QStringLiteral("f_cust_group_cd")).trimmed());
+    out.requiredEntry = requiredEntryGroups.contains(key);
+  }
+
+  const QString comNo = customer.str(QStringLiteral("f_com_no"));
+  const QString comsNo = customer.str(QStringLiteral("f_coms_no"));
+  out.groupMaster = IsGroupMaster(db, comNo, comsNo, custNo, customer.str(QStringLiteral("f_group_code")));
+
+  // A caller number the customer does not know yet is offered as a further phone.
+  const QString callerNo = call.CallerNo;
+  if (!callerNo.isEmpty() && callerNo != QLatin1String("Empty") &&
+      callerNo != customer.str(QStringLiteral("f_cust_tel")) && callerNo != customer.str(QStringLiteral("f_cust_hp")) &&
+      !HasTelHistory(db, comNo, comsNo, custNo, callerNo)) {
+    out.offerCallerNumber = true;
+    out.offerText = QStringLiteral(
+                        "수신 전화번호와 현재 고객의 전화번호가 일치하지 않습니다.\r\r전화번호 [") +
+                    callerNo + QStringLiteral("]을 현재 고객의 전화번호로 추가하시겠습니까?");
+  }
+
+  out.distance = UpdateDistance(order, env);
+  out.cashConfirmButton = order.str(QStringLiteral("f_payment")) == QLatin1String("03");
+  return out;
+}
+
+QString StoreCallerNumber(DbConnection &db, const OrderRecord &customer, const QString &callerNo) {
+  const PhoneSearchKeys keys = SplitPhoneSearchKeys(callerNo);
+  const int rows = ExecSql(db, QStringLiteral("StoreCallerNumber"),
+                           QStringLiteral("INSERT INTO q_tel_h (f_com_no, f_coms_no, f_GRP_NO, f_cust_no, f_cust_nm, "
+                                          "f_tel, f_tel_1, f_tel_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {customer.str(QStringLiteral("f_com_no")), customer.str(QStringLiteral("f_coms_no")),
+                            customer.toInt(QStringLiteral("f_grp_no")), customer.toInt(QStringLiteral("f_cust_no")),
+                            customer.str(QStringLiteral("f_cust_nm")), callerNo, keys.key1, keys.key2});
+  return rows < 0 ? kTelExistsText : QString();
+}
+
+}  // namespace drav
+
+namespace drav {
+
+CustomerBlockCopy CopyCustomerToBlock(DbConnection &db, OrderRecord &order, const OrderRecord &customer, int block,
+                                      const GeocodeAddress &geocode) {
+  CustomerBlockCopy out;
+  out.arrival = block != 1;
+  const QString p = out.arrival ? QStringLiteral("f_e") : QStringLiteral("f_s");
+  auto set = [&](const char *suffix, const QVariant &v) { order.setValue(p + QLatin1String(suffix), v); };
+  auto trimmed = [&](const char *column) { return customer.str(QLatin1String(column)).trimmed(); };
+  set("_no", customer.toInt(QStringLiteral("f_cust_no")));
+  out.areaText = customer.str(QStringLiteral("f_pic_pos"));
+  set("_pos_drv", out.areaText);
+  set("_pos", customer.str(QStringLiteral("f_s_point")));
+  set("_dong_cd", customer.str(QStringLiteral("f_s_point_cd")));
+  // A place name without area code: the address tables give the code, or the name goes.
+  const QString place = order.str(p + QStringLiteral("_pos")).trimmed();
+  if (order.str(p + QStringLiteral("_dong_cd")).trimmed().isEmpty() && !place.isEmpty()) {
+    QString dong = place, lon, lat, code;
+    FindDongAddress(db, dong, trimmed("f_address"), lon, lat, code);
+    set("_pos", code.isEmpty() ? QString() : dong);
+    if (!code.isEmpty()) set("_dong_cd", code);
+  }
+  set("_cust_nm", customer.str(QStringLiteral("f_cust_nm")));
+  set("_nm", customer.str(QStringLiteral("f_cust_name")));
+  set("_tel", customer.str(QStringLiteral("f_cust_tel")));
+  set("_addr", customer.str(QStringLiteral("f_cust_hp")));
+  set("_part", trimmed("f_cust_part"));
+  set("_xtel", trimmed("f_cust_xtel"));
+  set("_address", trimmed("f_address"));
+  set("_addr_x", trimmed("f_addr_ext"));
+  set("_spec", trimmed("f_spec"));
+  set("_etc", customer.str(QStringLiteral("f_etc")));
+  const double lat = customer.toDouble(QStringLiteral("f_lat"));
+  const double lon = customer.toDouble(QStringLiteral("f_lon"));
+  set("_lat", lat);
+  set("_lon", lon);
+  if (geocode) {
+    if (const auto point = geocode(order.str(p + QStringLiteral("_address")))) {
+      if (point->first != lat || point->second != lon) {
+        order.setValue(QStringLiteral("f_distans"), 0.0);
+        out.distanceReset = true;
+      }
+      set("_lat", point->first);
+      set("_lon", point->second);
+    }
+  }
+  return out;
+}
+
+}  // namespace drav

@@ -1,0 +1,176 @@
+#include "orderentry/logic/order_history_text.h"
+
+#include "core/orders/order_history.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/db/query.h"
+#include "core/lookups/driver_lookups.h"
+#include "core/ui/prompt.h"
+
+#include <QHash>
+
+namespace drav {
+
+const QString kOrderHistoryFailedMessage = QStringLiteral("오더 히스토리 기록 실패");
+
+namespace {
+
+constexpr int kCatOrderTypes = 2;
+constexpr int kCatPayments = 5;
+
+// The twin companies are part of the order entry's settings: reset with the application context.
+QHash<QString, QString> &twins() {
+  static QHash<QString, QString> map;
+  static const bool resetRegistered = [] {
+    OnAppReset([] { map.clear(); });
+    return true;
+  }();
+  (void)resetRegistered;
+  return map;
+}
+
+QString &docTwin() {
+  static QString twin;
+  static const bool resetRegistered = [] {
+    OnAppReset([] { twin.clear(); });
+    return true;
+  }();
+  (void)resetRegistered;
+  return twin;
+}
+
+// An amount with thousands separators and no mandatory digit: zero shows as nothing.
+QString amount(qint64 won) {
+  if (won == 0) return {};
+  QString digits = QString::number(won < 0 ? -won : won);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+  return won < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+// The state an order is in: the waiting text for a waiting order (it names the kind of waiting),
+// else the name of the status.
+QString stateName(const OrderRecord &r) {
+  const QString status = r.str(QStringLiteral("f_status"));
+  if (status == QLatin1String("00")) return r.str(QStringLiteral("f_wait_text")).trimmed();
+  return GetCodeName(kCatStatusNames, status);
+}
+
+QString vehicleName(const OrderRecord &r) {
+  return GetCarTypeName(r.str(QStringLiteral("f_car")), r.str(QStringLiteral("f_car_code")));
+}
+
+bool differs(const OrderRecord &a, const OrderRecord &b, const char *column) {
+  const QString c = QLatin1String(column);
+  return a.str(c) != b.str(c);
+}
+
+bool amountDiffers(const OrderRecord &a, const OrderRecord &b, const char *column) {
+  const QString c = QLatin1String(column);
+  return a.toInt64(c) != b.toInt64(c);
+}
+
+void mirrorToTwin(DbConnection &db, const OrderRecord &loaded, const OrderRecord &saved, int tableKind) {
+  const QString twin = TwinTargetOf(saved.str(QStringLiteral("f_icom_no")).trimmed());
+  if (twin.isEmpty()) return;
+  if (!amountDiffers(loaded, saved, "f_tot_amt") && !differs(loaded, saved, "f_payment") &&
+      !amountDiffers(loaded, saved, "f_money_trans"))
+    return;
+  DbQuery q(db, QStringLiteral("WriteOrderHistory twin"));
+  // Only the twin's order of the same day: the daily number starts again every day.
+  q.exec(QStringLiteral("UPDATE%1SET f_tot_amt = ?, f_payment = ?, f_last_time = ?"
+                        " WHERE f_icom_no = ? AND f_today_no = ? AND f_in_date = ?")
+             .arg(ProcessTableName(tableKind, false, q.dialect(), QStringLiteral(" q_process_h "))),
+         {saved.toInt64(QStringLiteral("f_tot_amt")), saved.str(QStringLiteral("f_payment")), Clock::timeText(), twin,
+          saved.toInt(QStringLiteral("f_today_no")), saved.str(QStringLiteral("f_in_date"))});
+}
+
+}  // namespace
+
+void SetTwinComNo(const QString &comNo, const QString &twinComNo) {
+  if (twinComNo.trimmed().isEmpty())
+    twins().remove(comNo);
+  else
+    twins().insert(comNo, twinComNo.trimmed());
+}
+
+QString TwinComNoOf(const QString &comNo) { return twins().value(comNo); }
+
+void SetDocTwinComNo(const QString &twinComNo) { docTwin() = twinComNo.trimmed(); }
+
+QString DocTwinComNo() { return docTwin(); }
+
+QString TwinTargetOf(const QString &intakeComNo) {
+  const QString own = TwinComNoOf(intakeComNo);
+  if (!own.isEmpty()) return own;
+  if (!App().ComInfoList.isEmpty() && App().ComInfoList.first().MunseoSubal) return DocTwinComNo();
+  return {};
+}
+
+QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved) {
+  const OrderRecord &o = loaded;
+  const OrderRecord &n = saved;
+  QString text;
+  if (o.str(QStringLiteral("f_kcom_no")) + o.str(QStringLiteral("f_kcoms_no")) !=
+      n.str(QStringLiteral("f_kcom_no")) + n.str(QStringLiteral("f_kcoms_no")))
+    text += QStringLiteral("[오더이관:") + n.str(QStringLiteral("f_kcom_nm")).trimmed() + QLatin1Char(']');
+  if (amountDiffers(o, n, "f_tot_amt"))
+    text += QLatin1Char('[') + amount(o.toInt64(QStringLiteral("f_tot_amt"))) + QStringLiteral("원->") +
+            amount(n.toInt64(QStringLiteral("f_tot_amt"))) + QStringLiteral("원]");
+  if (amountDiffers(o, n, "f_money_trans"))
+    text += QStringLiteral(" 기사송금액[") + amount(o.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원->") +
+            amount(n.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원]");
+  if (differs(o, n, "f_payment"))
+    text += QStringLiteral(" [") + GetCodeName(kCatPayments, o.str(QStringLiteral("f_payment"))) + QStringLiteral("->") +
+            GetCodeName(kCatPayments, n.str(QStringLiteral("f_payment"))) + QLatin1Char(']');
+  if (differs(o, n, "f_status"))
+    text += QStringLiteral(" [") + stateName(o) + QStringLiteral("->") + stateName(n) + QLatin1Char(']');
+  if (differs(o, n, "f_order_type"))
+    text += QStringLiteral(" [") + GetCodeName(kCatOrderTypes, o.str(QStringLiteral("f_order_type"))) +
+            QStringLiteral("->") + GetCodeName(kCatOrderTypes, n.str(QStringLiteral("f_order_type"))) + QLatin1Char(']');
+  if (differs(o, n, "f_car") || differs(o, n, "f_car_code"))
+    text += QStringLiteral(" [") + vehicleName(o) + QStringLiteral("->") + vehicleName(n) + QLatin1Char(']');
+  // Block fields and notes: a trailing blank typed into the new value is no change.
+  static const char *const kBlockColumns[] = {"f_s_cust_nm", "f_s_nm", "f_s_addr", "f_s_tel",     "f_e_cust_nm", "f_e_nm",
+                                              "f_e_addr",    "f_e_tel", "f_s_pos_drv", "f_e_pos_drv", "f_etc"};
+  for (const char *column : kBlockColumns) {
+    const QString before = o.str(QLatin1String(column));
+    const QString after = n.str(QLatin1String(column)).trimmed();
+    if (before != after) text += QLatin1Char('[') + before + QStringLiteral("->") + after + QLatin1Char(']');
+  }
+  if (o.str(QStringLiteral("f_per_no")) != n.str(QStringLiteral("f_per_no")).trimmed())
+    text += QStringLiteral("[직권배차:") + n.str(QStringLiteral("f_per_id")).trimmed() + QLatin1Char(':') +
+            n.str(QStringLiteral("f_drv_nm")).trimmed() + QLatin1Char(']');
+  return text.trimmed();
+}
+
+bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRecord &loaded,
+                       const OrderRecord &saved, const OrderHistoryInput &input) {
+  mirrorToTwin(db, loaded, saved, input.tableKind);
+
+  const QString memo = input.text.trimmed().isEmpty() ? OrderChangeText(loaded, saved) : input.text;
+  // The row of the order window: the intake company, the user's number, the driver's mobile.
+  TOrderHistory h;
+  h.f_order_no = saved.toInt(QStringLiteral("f_no"));
+  h.f_drv_no = saved.toInt(QStringLiteral("f_drv_no"));
+  const bool hasDriver = h.f_drv_no > 0;
+  h.f_drv_id = hasDriver ? saved.str(QStringLiteral("f_drv_id")) : QString();
+  h.f_drv_hp = hasDriver ? GetDriverMobile(db, h.f_drv_no) : QString();
+  h.f_drv_nm = saved.str(QStringLiteral("f_drv_nm"));
+  h.f_status = saved.str(QStringLiteral("f_status"));
+  h.f_com_no = saved.str(QStringLiteral("f_icom_no"));
+  h.f_coms_no = saved.str(QStringLiteral("f_icoms_no"));
+  h.f_com_nm = saved.str(QStringLiteral("f_icom_nm"));
+  h.f_user = App().CurUser.f_user_nm;
+  h.f_user_cd = App().CurUser.f_user_no;
+  h.f_memo = memo;
+  h.f_etc = QStringLiteral("상황실 수동 조작");
+  h.f_cancel_cd = saved.str(QStringLiteral("f_cancel_cd"));
+  h.f_cancel_txt = saved.str(QStringLiteral("f_cancel_txt"));
+  const bool ok = AddOrderHistory(historyDb, h);
+  if (!ok) ShowInfo(kOrderHistoryFailedMessage);
+  return ok;
+}
+
+}  // namespace drav

@@ -1,0 +1,127 @@
+#include "orderentry/logic/order_row_rules.h"
+
+#include "core/text/text_helpers.h"
+
+namespace drav {
+
+namespace {
+
+// What a customer stored from an order starts with: today as its first day, no order yet
+// (2008-01-01), in use, cash, ordinary grade, in the order's intake group and company.
+void SetNewCustomerDefaults(OrderRecord &card, const OrderRecord &order, const QString &today) {
+  card.setValue(QStringLiteral("f_in_date"), today);
+  card.setValue(QStringLiteral("f_last_ord_Date"), QStringLiteral("2008-01-01"));
+  card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
+  card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
+  card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
+  card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
+}
+
+}  // namespace
+
+QString StripCountTag(const QString &text) {
+  const int open = text.indexOf(QLatin1Char('['));
+  const int close = text.indexOf(QLatin1Char(']'));
+  if (open < 0 || close < 0) return text;
+  const int gap = close - open;
+  if (gap != 2 && gap != 3) return text;
+  // What stood before the tag stays in front of what follows it.
+  return text.left(open) + text.mid(close + 1);
+}
+
+const QStringList &SurchargeKinds() {
+  static const QStringList kinds = {QStringLiteral("-"),    QStringLiteral("급송"), QStringLiteral("할증"),
+                                    QStringLiteral("과적"), QStringLiteral("야간"), QStringLiteral("조조"),
+                                    QStringLiteral("심야"), QStringLiteral("휴일"), QStringLiteral("택배"),
+                                    QStringLiteral("야상"), QStringLiteral("우천"), QStringLiteral("강설")};
+  return kinds;
+}
+
+int SurchargeKindIndex(const OrderRecord &row) {
+  int index = SurchargeKinds().indexOf(row.str(QStringLiteral("f_addcost_txt")).trimmed());
+  const QString pos = row.str(QStringLiteral("f_s_pos_drv"));
+  const QString rapid = row.str(QStringLiteral("f_rapid_YN")).trimmed();
+  const QString night = row.str(QStringLiteral("f_night_YN")).trimmed();
+  auto has = [&](const char *mark) { return pos.contains(QString::fromUtf8(mark)); };
+  if (rapid == QLatin1String("01") || has("/급송")) index = 1;
+  else if (night == QLatin1String("01") || has("/야간")) index = 4;
+  else if (night == QLatin1String("02") || has("/할증")) index = 2;
+  else if (has("/과적")) index = 3;
+  else if (has("/조조")) index = 5;
+  else if (has("/심야")) index = 6;
+  else if (has("/휴일")) index = 7;
+  else if (has("/택배")) index = 8;
+  else if (has("/야상")) index = 9;
+  return index < 0 ? 0 : index;
+}
+
+OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString &today) {
+  // The block's columns, named by the start block's (f_s_...); the arrival block's are f_e_....
+  const QString p = block == 1 ? QStringLiteral("f_s_") : QStringLiteral("f_e_");
+  const auto col = [&](const char *startColumn) {
+    return order.str(p + QLatin1String(startColumn).mid(4)).trimmed();
+  };
+  OrderRecord card;
+  const int own = order.toInt(p + QStringLiteral("no"));
+  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
+  card.setValue(QStringLiteral("f_s_point"), col("f_s_pos"));
+  card.setValue(QStringLiteral("f_s_point_cd"), col("f_s_dong_cd"));
+  card.setValue(QStringLiteral("f_cust_nm"), col("f_s_cust_nm"));
+  card.setValue(QStringLiteral("f_cust_name"), col("f_s_nm"));
+  card.setValue(QStringLiteral("f_cust_part"), col("f_s_part"));
+  card.setValue(QStringLiteral("f_cust_tel"), col("f_s_tel"));
+  card.setValue(QStringLiteral("f_cust_hp"), col("f_s_addr"));
+  card.setValue(QStringLiteral("f_cust_xtel"), col("f_s_xtel"));
+  card.setValue(QStringLiteral("f_address"), col("f_s_address"));
+  card.setValue(QStringLiteral("f_addr_ext"), col("f_s_addr_x"));
+  card.setValue(QStringLiteral("f_spec"), col("f_s_spec"));
+  card.setValue(QStringLiteral("f_lon"), order.toDouble(p + QStringLiteral("lon")));
+  card.setValue(QStringLiteral("f_lat"), order.toDouble(p + QStringLiteral("lat")));
+  if (own >= 1) return card;
+  card.setValue(QStringLiteral("f_pic_pos"), col("f_s_pos"));
+  card.setValue(QStringLiteral("f_jangbu_cd"), QStringLiteral("02"));
+  card.setValue(QStringLiteral("f_int_YN"), QStringLiteral("01"));
+  SetNewCustomerDefaults(card, order, today);
+  return card;
+}
+
+OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) {
+  const auto cut = [&order](const char *c, int bytes) { return TruncateMbcs(order.str(QLatin1String(c)), bytes); };
+  OrderRecord card;
+  const int own = order.toInt(QStringLiteral("f_cust_no"));
+  card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
+  card.setValue(QStringLiteral("f_s_point"), cut("f_xxxxx", 30));
+  card.setValue(QStringLiteral("f_s_point_cd"), order.str(QStringLiteral("f_xxxxx_cd")).trimmed());
+  card.setValue(QStringLiteral("f_cust_nm"), cut("f_cust_nm", 50));
+  card.setValue(QStringLiteral("f_cust_name"), cut("f_cust_name", 20));
+  card.setValue(QStringLiteral("f_cust_part"), cut("f_cust_part", 30));
+  card.setValue(QStringLiteral("f_cust_tel"), cut("f_cust_tel", 30));
+  card.setValue(QStringLiteral("f_cust_hp"), cut("f_cust_hp", 30));
+  card.setValue(QStringLiteral("f_cust_fax"), cut("f_cust_fax", 30));
+  card.setValue(QStringLiteral("f_cust_xtel"), cut("f_cust_xtel", 10));
+  card.setValue(QStringLiteral("f_address"), cut("f_address", 100));
+  card.setValue(QStringLiteral("f_addr_ext"), cut("f_addr_x", 255));
+  card.setValue(QStringLiteral("f_spec"), cut("f_spec", 100));
+  if (own >= 1) return card;
+  card.setValue(QStringLiteral("f_pic_pos"), cut("f_pic_pos", 30));
+  card.setValue(QStringLiteral("f_lon"), order.toDouble(QStringLiteral("f_lon")));
+  card.setValue(QStringLiteral("f_lat"), order.toDouble(QStringLiteral("f_lat")));
+  card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QStringLiteral("f_j_type")).trimmed());
+  card.setValue(QStringLiteral("f_int_YN"), order.str(QStringLiteral("f_int_YN")).trimmed());
+  SetNewCustomerDefaults(card, order, today);
+  return card;
+}
+
+void ClearBlockColumns(OrderRecord &r, bool arrival) {
+  const QString p = arrival ? QStringLiteral("f_e") : QStringLiteral("f_s");
+  r.setValue(p + QStringLiteral("_no"), 0);
+  for (const char *c : {"_cust_nm", "_nm", "_tel", "_addr", "_pos_drv", "_pos", "_dong_cd", "_part", "_xtel",
+                        "_address", "_addr_x", "_spec", "_etc"})
+    r.setValue(p + QLatin1String(c), QStringLiteral(""));  // stored empty, not NULL
+  r.setValue(p + QStringLiteral("_lat"), 0);
+  r.setValue(p + QStringLiteral("_lon"), 0);
+}
+
+}  // namespace drav

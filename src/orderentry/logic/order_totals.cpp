@@ -1,0 +1,173 @@
+#include "orderentry/logic/order_totals.h"
+
+#include "core/app_context.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace drav {
+
+namespace {
+
+// num / den (den > 0) to the nearest whole number, a half to the even neighbour.
+qint64 roundDiv(qint64 num, qint64 den) {
+  qint64 q = num / den;
+  const qint64 r = num % den;
+  const qint64 twice = 2 * (r < 0 ? -r : r);
+  if (twice > den || (twice == den && q % 2 != 0)) q += num < 0 ? -1 : 1;
+  return q;
+}
+
+// A column's text as a whole number, 0 when empty or not a number.
+qint64 wholeNumber(const OrderRecord &order, const QString &column) {
+  bool ok = false;
+  const qint64 v = order.str(column).trimmed().toLongLong(&ok);
+  return ok ? v : 0;
+}
+
+// A rate that is an amount above the threshold and a percentage of a otherwise.
+qint64 rateAmount(qint64 rate, qint64 threshold, qint64 a) { return rate > threshold ? rate : PercentOf(a, rate); }
+
+bool couponAllowed(const QString &car, const QString &carCode) {
+  static const QStringList codes{QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+                                 QStringLiteral("05"), QStringLiteral("07"), QStringLiteral("08")};
+  return car == QLatin1String("06") || (car == QLatin1String("02") && codes.contains(carCode));
+}
+
+// Date and time the automatic surcharge is taken at: the reservation's for a reserved order, else
+// the entry's; a blank time is now; a time that cannot be read is 05:00:01.
+QDateTime surchargeMoment(const OrderRecord &order, const QDateTime &now) {
+  const bool reserved = order.str(QStringLiteral("f_reserve")) == QLatin1String("01");
+  const QString dateText = order.str(reserved ? QStringLiteral("f_resv_date") : QStringLiteral("f_in_date")).trimmed();
+  const QString timeText = order.str(reserved ? QStringLiteral("f_resv_time") : QStringLiteral("f_in_time")).trimmed();
+  if (timeText.isEmpty()) return now;
+  QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
+  if (!date.isValid()) date = now.date();
+  // "hh:mm" as the order window keeps it; a full "hh:mm:ss" reads as well.
+  QTime time = QTime::fromString(timeText + QStringLiteral(":00"), QStringLiteral("hh:mm:ss"));
+  if (!time.isValid()) time = QTime::fromString(timeText, QStringLiteral("hh:mm:ss"));
+  if (!time.isValid()) time = QTime(5, 0, 1);
+  return QDateTime(date, time);
+}
+
+// Kinds of the combo an operator chooses by hand; the automatic surcharge leaves them alone.
+bool handChosenKind(int index) {
+  if (index < 0 || index >= kSurchargeKinds.size()) return false;
+  const QString &k = kSurchargeKinds[index];
+  return k == QStringLiteral("급송") || k == QStringLiteral("과적") || k == QStringLiteral("택배") ||
+         k == QStringLiteral("야상");
+}
+
+void applyAutomaticSurcharge(OrderRecord &order, const OrderTotalsInput &in, qint64 applied, OrderTotalsResult &res) {
+  const QDateTime at = surchargeMoment(order, in.now);
+  const SurchargeResult s =
+      in.surcharges(at.date().toString(QStringLiteral("yyyy-MM-dd")), at.time().toString(QStringLiteral("hh:mm")),
+                    order.str(QStringLiteral("f_car")), order.str(QStringLiteral("f_car_code")), applied);
+  if (in.newOrder) {
+    const bool kept = handChosenKind(in.surchargeKind);
+    res.surchargeKind = kept ? in.surchargeKind : 0;
+    static const QRegularExpression tag(QStringLiteral("\\[[^\\[\\]]*할증\\]"));
+    QString memo = order.str(QStringLiteral("f_order_memo"));
+    memo.remove(tag);
+    if (!s.kinds.isEmpty()) {
+      if (!kept) res.surchargeKind = static_cast<int>(kSurchargeKinds.indexOf(s.name));
+      memo += QStringLiteral("[") + s.kinds + QStringLiteral("할증]");
+    }
+    if (memo != order.str(QStringLiteral("f_order_memo"))) order.setValue(QStringLiteral("f_order_memo"), memo);
+  }
+  const qint64 typed = wholeNumber(order, QStringLiteral("f_extra_amt"));
+  if (typed == 0 || s.amount == 0) order.setValue(QStringLiteral("f_extra_amt"), s.amount);
+}
+
+}  // namespace
+
+qint64 PercentOf(qint64 a, qint64 p) { return roundDiv(a * p, 100); }
+
+qint64 RoundToThousands(qint64 a) { return roundDiv(a, 1000) * 1000; }
+
+OrderTotalsInput OrderTotalsInputOfCompany(int comIndex) {
+  OrderTotalsInput in;
+  if (comIndex < 0 || comIndex >= App().ComInfoList.size() || comIndex >= App().ComInitVals.size()) return in;
+  const TCom_Init_Val &v = App().ComInitVals[comIndex];
+  in.callCenterFee = v.CallCenterFeeUseYN;
+  in.rapidRate = v.f_rapid_rate;
+  in.roundThousands = App().ComInfoList[comIndex].RoundYN;
+  return in;
+}
+
+OrderTotalsResult CalcOrderTotals(OrderRecord &order, const OrderTotalsInput &in) {
+  OrderTotalsResult res;
+  res.surchargeKind = in.surchargeKind;
+  const CustomerRates &r = in.rates;
+
+  for (const char *col : {"f_ex_pay", "f_add_amt", "f_ex_pay_before", "f_drv_coupone_amt"}) {
+    const QString c = QLatin1String(col);
+    order.setValue(c, wholeNumber(order, c));
+  }
+  const QString car = order.str(QStringLiteral("f_car"));
+  if (!couponAllowed(car, order.str(QStringLiteral("f_car_code"))))
+    order.setValue(QStringLiteral("f_drv_coupone_amt"), qint64(0));
+
+  const qint64 basic = wholeNumber(order, QStringLiteral("f_amount"));
+  const qint64 applied = wholeNumber(order, QStringLiteral("f_aply_amt"));
+  const qint64 cc = basic >= 1 && applied >= 1 && in.callCenterFee ? basic - applied : 0;
+  const qint64 x1 = wholeNumber(order, QStringLiteral("f_ex_pay"));
+  const qint64 x2 = wholeNumber(order, QStringLiteral("f_ex_pay_before"));
+  const qint64 addAmt = wholeNumber(order, QStringLiteral("f_add_amt"));
+  const qint64 discount = wholeNumber(order, QStringLiteral("f_discount"));
+  const qint64 wf = wholeNumber(order, QStringLiteral("f_cust_add_amt"));
+  qint64 a = applied;
+
+  if (in.newCustAddAmt && wf >= 1)
+    res.totalHint = QStringLiteral("가중요금 : ") + QLocale(QLocale::English).toString(wf);
+
+  if (in.surcharges && (in.newOrder || order.str(QStringLiteral("f_status")) == QLatin1String("03")))
+    applyAutomaticSurcharge(order, in, applied, res);
+  a += wholeNumber(order, QStringLiteral("f_extra_amt"));
+
+  if (order.str(QStringLiteral("f_rapid_YN")) == QLatin1String("01") && in.rapidRate > 0)
+    a += rateAmount(in.rapidRate, 499, a);
+  if ((car == QLatin1String("02") || car == QLatin1String("06")) && r.F_car_rate > 0)
+    a += rateAmount(r.F_car_rate, 299, a);
+  if (order.str(QStringLiteral("f_2way_YN")) == QLatin1String("01") && r.F_IIway_rate > 0)
+    a += rateAmount(r.F_IIway_rate, 299, a);
+  if (applied >= r.F_dc_min_amt && discount > 0) a -= rateAmount(discount, 299, a);
+  a += addAmt;
+
+  qint64 w = a + rateAmount(r.f_const_add_rate, 100, a);
+  if (!in.newCustAddAmt) w += wf;
+  if (in.roundThousands) w = RoundToThousands(w);
+  order.setValue(QStringLiteral("f_cust_tot_amt"), w + x1 + x2);
+  res.weightedFee = wf != 0;
+
+  const QString payment = order.str(QStringLiteral("f_payment"));
+  if (r.f_const_DC != 0 && applied >= r.f_const_DC_limit && payment != QLatin1String("00") &&
+      payment != QLatin1String("02"))
+    a -= (r.f_const_DC >= -100 && r.f_const_DC <= 100) ? PercentOf(a, r.f_const_DC) : r.f_const_DC;
+
+  const qint64 z = r.f_DRV_add_rate;
+  qint64 v = a + (z == 0 ? 0 : rateAmount(z, 100, a));
+
+  if (in.roundThousands) {
+    if (v > 100) v = RoundToThousands(v);
+    if (a > 100) a = RoundToThousands(a);
+  }
+
+  qint64 total = a + x1 + x2 + cc;
+  if (in.newCustAddAmt) total -= wf;
+  order.setValue(QStringLiteral("f_tot_amt"), total);
+  const qint64 k = PercentOf(total - x1, wholeNumber(order, QStringLiteral("f_k_susuryo")));
+  qint64 driver = v + x1 + x2 - wholeNumber(order, QStringLiteral("f_drv_coupone_amt")) - k + cc;
+  if (in.newCustAddAmt) driver -= wf;
+  order.setValue(QStringLiteral("f_DRV_add_amt"), driver);
+
+  res.runningAmount = a;
+  res.callCenterFee = cc;
+  res.readyToSave = a + x1 + x2 + cc > 0;
+  res.showCreditLimit = !order.str(QStringLiteral("f_cust_group_code")).trimmed().isEmpty();
+  return res;
+}
+
+}  // namespace drav
