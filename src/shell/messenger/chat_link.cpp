@@ -3,8 +3,8 @@
 #include "core/data/dm.h"
 #include "core/app_context.h"
 #include "core/settings.h"
-#include "shell/dispatch/hosts.h"
-#include "shell/messenger/chat_protocol.h"
+#include "shell/logic/dispatch/hosts.h"
+#include "shell/logic/messenger/chat_protocol.h"
 #include "shell/messenger/chat_registry.h"
 #include "shell/messenger/chat_windows.h"
 
