@@ -14,7 +14,7 @@
 #include "core/db/profiles.h"
 #include "core/db/result_rows.h"
 #include "core/app_context.h"
-#include "shell/board/board_model.h"
+#include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
 #include "support/board_orders.h"
 #include "support/event_loop_gaps.h"

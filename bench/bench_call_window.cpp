@@ -27,7 +27,7 @@
 #include "support/order_window_fixture.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/logic/customer_search.h"
-#include "shell/calls/call_order.h"
+#include "shell/logic/calls/call_order.h"
 #include "support/demo_session.h"
 #include "support/event_loop_gaps.h"
 #include "support/test_db.h"

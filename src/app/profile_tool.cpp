@@ -13,8 +13,8 @@
 #include "core/db/encoder.h"
 #include "core/db/profiles.h"
 #include "core/kw/tr_protocol_settings.h"
-#include "shell/dispatch/hosts.h"
-#include "shell/ini/ini_file.h"
+#include "shell/logic/dispatch/hosts.h"
+#include "shell/logic/ini/ini_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

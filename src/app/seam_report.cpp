@@ -15,7 +15,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "orderpanels/customer_panel.h"
-#include "shell/main/main_hooks.h"
+#include "shell/logic/main/main_hooks.h"
 #include "shell/messenger/chat_windows.h"
 
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "core/openers/order_commands.h"
 #include "ordercommands/calls/call_log_window.h"
-#include "shell/calls/call_order.h"
+#include "shell/logic/calls/call_order.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {

@@ -21,8 +21,8 @@
 #include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_window.h"
-#include "shell/ini/ini_settings.h"
-#include "shell/shell_context.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -24,8 +24,8 @@
 #include "orderentry/logic/order_reservation.h"
 #include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_window.h"
-#include "shell/ini/ini_settings.h"
-#include "shell/shell_context.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 #include "shell/startup.h"
 
 #include <QApplication>

@@ -22,9 +22,9 @@
 #include "orderentry/logic/order_history_text.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/order_window.h"
-#include "shell/board/board_settings.h"
+#include "shell/logic/board/board_settings.h"
 #include "shell/startup.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 #include "ui/db_wait.h"
 
 #include <QCheckBox>

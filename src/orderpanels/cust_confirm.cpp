@@ -9,7 +9,7 @@
 #include "core/ui/window_registry.h"
 #include "orderpanels/addr_code_host.h"
 #include "orderpanels/select_addr_cd.h"
-#include "shell/main/main_hooks.h"
+#include "shell/logic/main/main_hooks.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "core/data/dm.h"
 #include "orderpanels/logic/customer_card.h"
 #include "orderpanels/select_addr_cd.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "shell/startup.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include "core/data/dm.h"
 #include "core/data/dm1.h"
@@ -8,7 +8,7 @@
 #include "core/app_context.h"
 #include "core/settings.h"
 #include "core/ui/prompt.h"
-#include "shell/dispatch/hosts.h"
+#include "shell/logic/dispatch/hosts.h"
 #include "shell/main/main_window.h"
 #include "shell/splash_window.h"
 
@@ -19,19 +19,6 @@
 namespace drav {
 
 Program::Program() = default;
-
-void ShowDbConnectFailure() {
-  const int outage = DbOutageSerial();
-  int &shownFor = Shell().DbFailShownFor;
-  if (outage != 0 && outage == shownFor && DatabaseUnreachable()) return;
-  shownFor = outage;
-  ShowError(kDbConnectFailText, kDbConnectFailCaption);
-}
-
-void DbOutageNotice::databaseUnreachable(const QString &, const QString &) {
-  if (QCoreApplication *app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, [] { ShowDbConnectFailure(); }, Qt::QueuedConnection);
-}
 
 Program::~Program() {
   if (outageNotice) SetDbOutageObserver(nullptr);

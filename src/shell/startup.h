@@ -1,6 +1,7 @@
 #pragma once
 // Program start-up: configuration, the two data modules and the main window.
 #include "core/db/outage.h"
+#include "shell/logic/db_outage_notice.h"
 
 #include <QString>
 #include <memory>
@@ -13,18 +14,6 @@ class TDRAV2_m_DM1;
 class Tfrm_DRAV2_m_main;
 
 inline const QString kAppTitle = QStringLiteral("Mirel soft.");
-
-// Shows the connection-failure box; during an outage only once, however many places report it.
-// Main thread only.
-void ShowDbConnectFailure();
-
-// Shows the connection-failure box when the database stops answering, once per outage, on the main
-// thread after the statement that found it has returned (never inside the caller's work).
-class DbOutageNotice : public DbOutageObserver {
- public:
-  void databaseUnreachable(const QString &connection, const QString &error) override;
-  void databaseAnswering() override {}
-};
 
 // What the start-up created; owned here for the whole run.
 struct Program {

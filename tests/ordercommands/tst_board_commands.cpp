@@ -3,9 +3,10 @@
 #include "core/clock.h"
 #include "core/app_context.h"
 #include "core/system/system_info.h"
-#include "ordercommands/board/board_command_registry.h"
-#include "ordercommands/board/cust_add_amt.h"
-#include "shell/board/board_columns.h"
+#include "ordercommands/logic/board/board_command_registry.h"
+#include "shell/board/board_commands.h"
+#include "ordercommands/logic/board/cust_add_amt.h"
+#include "shell/logic/board/board_columns.h"
 #include "support/scripted_prompts.h"
 
 #include <QAction>

@@ -16,12 +16,12 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "shell/board/column_chooser_window.h"
-#include "shell/calls/call_order.h"
-#include "shell/ini/ini_settings.h"
+#include "shell/logic/calls/call_order.h"
+#include "shell/logic/ini/ini_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 #include "support/order_window_fixture.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QScreen>
 #include <QBoxLayout>

@@ -17,7 +17,7 @@
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/select_addr_cd.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 #include "support/fake_geocoding.h"
 
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "core/data/dm.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_history_text.h"
-#include "shell/shell_context.h"
-#include "shell/shell_globals.h"
+#include "shell/logic/shell_context.h"
+#include "shell/logic/shell_globals.h"
 #include "support/demo_session.h"
 
 #include <QtTest>

@@ -5,10 +5,10 @@
 #include "core/orders/order_window.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
-#include "shell/ini/ini_settings.h"
+#include "shell/logic/ini/ini_settings.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QComboBox>
 #include <QHeaderView>

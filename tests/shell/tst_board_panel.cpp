@@ -4,14 +4,14 @@
 #include "core/app_context.h"
 #include "core/db/encoder.h"
 #include "shell/board/board_panel.h"
-#include "shell/board/board_settings.h"
+#include "shell/logic/board/board_settings.h"
 #include "shell/board/board_wait_panel.h"
-#include "shell/dispatch/alert_sound.h"
-#include "shell/dispatch/hosts.h"
+#include "shell/logic/dispatch/alert_sound.h"
+#include "shell/logic/dispatch/hosts.h"
 #include "support/line_server.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

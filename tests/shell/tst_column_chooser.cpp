@@ -6,14 +6,14 @@
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_panel.h"
-#include "shell/board/column_chooser.h"
+#include "shell/logic/board/column_chooser.h"
 #include "shell/board/column_chooser_window.h"
-#include "shell/ini/board_layout.h"
-#include "shell/ini/ini_file.h"
-#include "shell/ini/ini_settings.h"
+#include "shell/logic/ini/board_layout.h"
+#include "shell/logic/ini/ini_file.h"
+#include "shell/logic/ini/ini_settings.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QDateEdit>
 #include <QFile>

@@ -2,7 +2,7 @@
 // selection or putting a member out of view changes.
 #include "core/app_context.h"
 #include "shell/main/company_tab_bar.h"
-#include "shell/main/company_tabs.h"
+#include "shell/logic/main/company_tabs.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "shell/drivers/driver_info_panels.h"
-#include "shell/drivers/driver_list.h"
+#include "shell/logic/drivers/driver_list.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 #include "ui/display_sign.h"

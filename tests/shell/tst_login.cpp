@@ -4,15 +4,15 @@
 #include "core/db/query.h"
 #include "core/app_context.h"
 #include "partners/company/company_list.h"
-#include "shell/ini/ini_settings.h"
-#include "shell/login/login_flow.h"
-#include "shell/login/login_service.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/login/login_flow.h"
+#include "shell/logic/login/login_service.h"
 #include "core/services/services.h"
 #include "partners/registration.h"
-#include "shell/shell_globals.h"
+#include "shell/logic/shell_globals.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

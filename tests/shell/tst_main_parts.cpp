@@ -2,13 +2,13 @@
 // caller-ID lines of the extra options and the row limit of the condition bar.
 #include "core/db/connection.h"
 #include "core/app_context.h"
-#include "shell/board/board_counters.h"
+#include "shell/logic/board/board_counters.h"
 #include "shell/board/board_panel.h"
-#include "shell/ini/ini_settings.h"
+#include "shell/logic/ini/ini_settings.h"
 #include "shell/main/condition_bar.h"
 #include "shell/main/extra_options_panel.h"
 #include "shell/main/top_bar.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "core/text/cp949.h"
 #include "shell/messenger/chat_link.h"
-#include "shell/messenger/chat_protocol.h"
+#include "shell/logic/messenger/chat_protocol.h"
 #include "shell/messenger/chat_registry.h"
 #include "shell/messenger/chat_windows.h"
 #include "support/line_server.h"

@@ -4,8 +4,8 @@
 #include "core/db/profiles.h"
 #include "core/kw/tr_protocol_settings.h"
 #include "core/settings.h"
-#include "shell/dispatch/hosts.h"
-#include "shell/ini/ini_file.h"
+#include "shell/logic/dispatch/hosts.h"
+#include "shell/logic/ini/ini_file.h"
 
 #include <QFile>
 #include <QProcess>

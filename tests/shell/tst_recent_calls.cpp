@@ -4,7 +4,7 @@
 #include "core/db/profiles.h"
 #include "core/app_context.h"
 #include "core/orders/order_window.h"
-#include "shell/calls/call_order.h"
+#include "shell/logic/calls/call_order.h"
 #include "shell/calls/recent_calls_panel.h"
 #include "support/test_db.h"
 

@@ -3,14 +3,14 @@
 #include "core/clock.h"
 #include "core/db/encoder.h"
 #include "core/app_context.h"
-#include "shell/dispatch/blinks.h"
-#include "shell/dispatch/hosts.h"
-#include "shell/dispatch/poll_threads.h"
-#include "shell/dispatch/scheduler.h"
+#include "shell/logic/dispatch/blinks.h"
+#include "shell/logic/dispatch/hosts.h"
+#include "shell/logic/dispatch/poll_threads.h"
+#include "shell/logic/dispatch/scheduler.h"
 #include "shell/dispatch/status_line.h"
-#include "shell/shell_globals.h"
+#include "shell/logic/shell_globals.h"
 #include "support/line_server.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -3,8 +3,8 @@
 // server down or silent, and the restart through the copy of a new program file.
 #include "core/settings.h"
 #include "shell/update/self_updater.h"
-#include "shell/update/update_listing.h"
-#include "shell/update/update_signature.h"
+#include "shell/logic/update/update_listing.h"
+#include "shell/logic/update/update_signature.h"
 #include "support/scripted_prompts.h"
 #include "support/update_server.h"
 

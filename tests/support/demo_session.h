@@ -11,7 +11,7 @@
 //   DemoSession centre(QStringLiteral("2001"), QStringLiteral("100"), QStringLiteral("hbadmin"));
 #include "core/data/dm.h"
 #include "partners/registration.h"
-#include "shell/login/login_flow.h"
+#include "shell/logic/login/login_flow.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 

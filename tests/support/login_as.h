@@ -2,7 +2,7 @@
 // Logs a user in on a started program as its login window does: the workstation's company as
 // element 0 of the company list, then the login with its post-login initialisation of the main window.
 // Without withMembers no member companies are loaded; with it, whatever the installed company directory loads.
-#include "shell/login/login_flow.h"
+#include "shell/logic/login/login_flow.h"
 
 #include <QString>
 

@@ -12,12 +12,12 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
-#include "shell/calls/call_order.h"
-#include "shell/ini/ini_settings.h"
+#include "shell/logic/calls/call_order.h"
+#include "shell/logic/ini/ini_settings.h"
 #include "support/demo_session.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -13,9 +13,9 @@
 // Everything listens on 127.0.0.1 only. The database is reached with the PG* variables of the
 // environment (scripts/db.sh env); without it the lists come back empty.
 #include "core/db/encoder.h"
-#include "shell/board/board_query.h"
-#include "shell/dispatch/hosts.h"
-#include "shell/ini/ini_file.h"
+#include "shell/logic/board/board_query.h"
+#include "shell/logic/dispatch/hosts.h"
+#include "shell/logic/ini/ini_file.h"
 #include "support/cid_server.h"
 #include "support/line_server.h"
 

@@ -6,7 +6,7 @@
 #include "core/export/grid_export.h"
 #include "core/text/cp949.h"
 #include "core/ui/prompt.h"
-#include "shell/calls/call_order.h"
+#include "shell/logic/calls/call_order.h"
 #include "shell/calls/recent_calls_panel.h"
 #include "ui/grid_export.h"
 #include "ui/widget_build.h"

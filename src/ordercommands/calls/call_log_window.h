@@ -7,7 +7,7 @@
 // the archive); the window only takes the finished rows. A search asked for while one runs
 // follows it once, with the latest conditions.
 #include "core/db/connection.h"
-#include "ordercommands/calls/call_log.h"
+#include "ordercommands/logic/calls/call_log.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "shell/board/board_appearance.h"
 
-#include "shell/ini/ini_settings.h"
-#include "shell/shell_context.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 
 #include <QFontComboBox>
 #include <QHBoxLayout>

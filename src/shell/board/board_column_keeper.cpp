@@ -1,8 +1,8 @@
 #include "shell/board/board_column_keeper.h"
 
 #include "core/db/sql_trace.h"
-#include "shell/board/board_model.h"
-#include "shell/board/board_rows.h"
+#include "shell/logic/board/board_model.h"
+#include "shell/logic/board/board_rows.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -5,9 +5,9 @@
 // model too, so that the next refresh, which selects the fields in the new order, fills every
 // column with its own field.
 #include "core/db/dialect.h"
-#include "shell/board/board_columns.h"
-#include "shell/ini/board_layout.h"
-#include "shell/shell_context.h"
+#include "shell/logic/board/board_columns.h"
+#include "shell/logic/ini/board_layout.h"
+#include "shell/logic/shell_context.h"
 
 #include <QObject>
 

@@ -5,13 +5,6 @@
 
 namespace drav {
 
-namespace {
-BoardCommandSource *gSource = nullptr;
-}
-
-BoardCommandSource *BoardCommands() { return gSource; }
-void SetBoardCommands(BoardCommandSource *source) { gSource = source; }
-
 BoardMenus::BoardMenus(BoardCommandSource *source, QWidget *owner) : QObject(owner), source_(source), owner_(owner) {
   const auto make = [this, owner](const char *name, BoardMenu which) {
     auto *m = new QMenu(owner);

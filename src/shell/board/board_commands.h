@@ -5,7 +5,7 @@
 // of them here, BoardCommandSource, and src/app hands it the implementation at start. BoardMenus
 // builds the pop-up menus from the source: one item per command, enabled for the rows the operator
 // clicked when the menu opens.
-#include "shell/board/board_rows.h"
+#include "shell/logic/board/board_command_source.h"
 
 #include <QHash>
 #include <QList>
@@ -18,71 +18,6 @@ class QMenu;
 class QWidget;
 
 namespace drav {
-
-// The board's pop-up menus.
-enum class BoardMenu {
-  Main,    // PopupMenu_Main: the board's commands
-  Direct,  // PopupMenu3: commands of 50 직권배차
-  Status,  // PopupMenu4: commands of 04 진행상태
-  Pickup,  // PopupMenu5: "수거완료" for pick-up staff
-};
-
-// The rows a command works on: the selected board rows, or the focused one when none is selected.
-struct BoardCommandRows {
-  QList<BoardRecord> rows;
-  int focusedRow = -1;  // grid row of the focused record (-1 none)
-  // The focused order as last re-read when its menu opened (ADOQuery_M_Sub); empty when none.
-  QSqlRecord focusedOrder;
-};
-
-// One item of a board menu.
-struct BoardMenuItem {
-  QString id;       // the command's name in the system (its menu item's name)
-  QString caption;  // the text of the item
-  bool separatorBefore = false;
-  // Menu state rules: the item's Tag (-1 none) and its name in PopupMenu4, where the twin of a
-  // PopupMenu_Main item has a name of its own (empty: the id).
-  int tag = -1;
-  QString statusMenuName;
-};
-
-// An item's state when its menu opens, as the menu's rule decides it.
-struct BoardItemState {
-  bool visible = true;
-  bool enabled = false;
-  QString caption;  // empty: the item keeps its caption
-};
-
-// What the board does after a command ran.
-struct BoardCommandResult {
-  bool ran = false;           // the command was there and enabled
-  bool refreshRow = false;    // read the focused row again (RefreshBoardRow)
-  bool refreshBoard = false;  // run the board's refresh
-};
-
-// The commands of the board, implemented above the shell.
-class BoardCommandSource {
- public:
-  virtual ~BoardCommandSource() = default;
-  // The items of a menu, in menu order.
-  virtual QList<BoardMenuItem> menuItems(BoardMenu menu) const = 0;
-  // Whether the command runs for these rows (false for a command that is not there).
-  virtual bool enabledFor(const QString &id, const BoardCommandRows &rows) const = 0;
-  // Runs the command on the rows; owner: the window its boxes belong to.
-  virtual BoardCommandResult run(const QString &id, const BoardCommandRows &rows, QWidget *owner) = 0;
-
-  // Menu state rules: the state of the menu's items for the rows, decided once when the menu
-  // opens, by item id; an item without an entry is enabled by enabledFor and stays visible.
-  virtual QHash<QString, BoardItemState> menuStates(BoardMenu menu, const BoardCommandRows &rows) {
-    Q_UNUSED(menu);
-    Q_UNUSED(rows);
-    return {};
-  }
-};
-
-// The source the board uses (nullptr: no commands; the menus stay empty). Set once at start.
-BoardCommandSource *BoardCommands();
-void SetBoardCommands(BoardCommandSource *source);
 
 // The board's pop-up menus, built from a command source.
 class BoardMenus : public QObject {

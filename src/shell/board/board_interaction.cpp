@@ -6,10 +6,10 @@
 #include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/settings.h"
-#include "shell/board/board_model.h"
+#include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
-#include "shell/ini/ini_settings.h"
-#include "shell/shell_context.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,8 +8,8 @@
 // board's commands come from the command source (board_commands.h), their menus are BoardMenus; the
 // driver panels are reached through its signals.
 #include "shell/board/board_commands.h"
-#include "shell/board/board_row_refresh.h"
-#include "shell/board/board_rows.h"
+#include "shell/logic/board/board_row_refresh.h"
+#include "shell/logic/board/board_rows.h"
 #include "shell/board/column_search.h"
 
 #include <QList>

@@ -6,9 +6,9 @@
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_interaction.h"
-#include "shell/board/board_refresh_worker.h"
+#include "shell/logic/board/board_refresh_worker.h"
 #include "shell/board/board_wait_panel.h"
-#include "shell/dispatch/line_client.h"
+#include "shell/logic/dispatch/line_client.h"
 #include "core/app_context.h"
 
 #include <QApplication>

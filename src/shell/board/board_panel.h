@@ -2,8 +2,8 @@
 // The order board as the main window shows it: the status buttons with their counts and the
 // query button above the grid GridMx, the totals bar under it. The window builds the request
 // from its condition bar; this panel runs the refresh and shows the result.
-#include "shell/board/board_counters.h"
-#include "shell/board/board_model.h"
+#include "shell/logic/board/board_counters.h"
+#include "shell/logic/board/board_model.h"
 #include "core/services/services.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "shell/board/board_wait_panel.h"
 
-#include "shell/board/board_counters.h"
+#include "shell/logic/board/board_counters.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/app_context.h"
 #include "core/company/share_agreement.h"
 #include "core/data/dm.h"
-#include "shell/ini/ini_settings.h"
+#include "shell/logic/ini/ini_settings.h"
 #include "ui/widget_build.h"
 
 #include <QDropEvent>

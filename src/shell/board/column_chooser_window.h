@@ -3,8 +3,8 @@
 // which order and how wide. "적용" stores the choice in the board's arrays and the settings file
 // and has the board build its columns again; "초기화" loads the default layout "Sample.txt"
 // beside the program.
-#include "shell/board/column_chooser.h"
-#include "shell/shell_context.h"
+#include "shell/logic/board/column_chooser.h"
+#include "shell/logic/shell_context.h"
 
 #include <QDialog>
 

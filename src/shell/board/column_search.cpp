@@ -1,8 +1,8 @@
 #include "shell/board/column_search.h"
 
-#include "shell/board/board_columns.h"
-#include "shell/board/board_query.h"
-#include "shell/board/board_rows.h"
+#include "shell/logic/board/board_columns.h"
+#include "shell/logic/board/board_query.h"
+#include "shell/logic/board/board_rows.h"
 
 #include <QComboBox>
 #include <QEvent>

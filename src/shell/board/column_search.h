@@ -5,7 +5,7 @@
 //
 // The column comes from the column catalogue, never from the screen; the typed text enters the
 // statement only as a bound value.
-#include "shell/board/sql_fragment.h"
+#include "shell/logic/board/sql_fragment.h"
 
 #include <QFrame>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "shell/calls/cid_control.h"
 
 #include "core/app_context.h"
-#include "shell/calls/call_order.h"
+#include "shell/logic/calls/call_order.h"
 
 #include <QEvent>
 #include <QLabel>

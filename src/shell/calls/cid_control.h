@@ -4,9 +4,9 @@
 // switches the link, the link handler that turns announced call lines into order windows, writing a
 // line on the open link, and the link's end at shut-down. Main thread only.
 #include "core/types/records.h"
-#include "shell/calls/cid_discovery.h"
-#include "shell/calls/cid_link_thread.h"
-#include "shell/calls/cid_state.h"
+#include "shell/logic/calls/cid_discovery.h"
+#include "shell/logic/calls/cid_link_thread.h"
+#include "shell/logic/calls/cid_state.h"
 
 #include <QColor>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/ui/prompt.h"
-#include "shell/calls/cid_discovery.h"
+#include "shell/logic/calls/cid_discovery.h"
 #include "ui/widget_build.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 // The CTI password is shown masked and goes to the settings file only through SaveCidCtiIni,
 // which keeps it in the credential store and writes a reference in its place.
 #include "core/types/records.h"
-#include "shell/calls/cid_state.h"
-#include "shell/ini/ini_settings.h"
+#include "shell/logic/calls/cid_state.h"
+#include "shell/logic/ini/ini_settings.h"
 
 #include <QFrame>
 #include <QPointer>

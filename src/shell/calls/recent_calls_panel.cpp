@@ -6,10 +6,10 @@
 #include "core/db/query.h"
 #include "core/app_context.h"
 #include "core/system/system_info.h"
-#include "shell/calls/call_line.h"
-#include "shell/calls/call_order.h"
-#include "shell/ini/ini_settings.h"
-#include "shell/shell_context.h"
+#include "shell/logic/calls/call_line.h"
+#include "shell/logic/calls/call_order.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 // a short-lived thread, as the driver list's does: the endpoint is chosen on the main thread, the
 // thread only talks to it. A request that fails moves the service to its other host and leaves the
 // counters as they were.
-#include "shell/board/board_counters.h"
-#include "shell/dispatch/line_client.h"
+#include "shell/logic/board/board_counters.h"
+#include "shell/logic/dispatch/line_client.h"
 
 #include <QFrame>
 

@@ -4,7 +4,7 @@
 #include "core/codes/code_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/ui/prompt.h"
-#include "shell/drivers/driver_list.h"
+#include "shell/logic/drivers/driver_list.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The main window's driver panels: "접수점/운행점 정보" of a board order (pan_DrvInfo) with the
 // evaluation entry, a driver's details from the driver list (pan_DRV_Ext_info), and the driver
 // list's extras (pan_DRV_ORDER, "엑셀로 전환").
-#include "shell/drivers/driver_info.h"
+#include "shell/logic/drivers/driver_info.h"
 
 #include <QFrame>
 #include <QStringList>

@@ -5,8 +5,8 @@
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/system/system_info.h"
-#include "shell/dispatch/hosts.h"
-#include "shell/shell_context.h"
+#include "shell/logic/dispatch/hosts.h"
+#include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>

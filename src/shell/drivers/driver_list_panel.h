@@ -3,10 +3,10 @@
 // with its filters, the vehicle-kind counters, the hide/show and width buttons, and the button of
 // the list's extras. The list is requested off the main thread; the board is kept from refreshing
 // meanwhile (BoardBusy), as it keeps the list from loading during its own refresh.
-#include "shell/board/board_counters.h"
+#include "shell/logic/board/board_counters.h"
 #include "shell/drivers/driver_counts_panel.h"
-#include "shell/dispatch/line_client.h"
-#include "shell/drivers/driver_list.h"
+#include "shell/logic/dispatch/line_client.h"
+#include "shell/logic/drivers/driver_list.h"
 
 #include <QFrame>
 #include <QPointer>

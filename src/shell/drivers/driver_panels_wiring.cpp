@@ -9,7 +9,7 @@
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/drivers/driver_list_panel.h"
 #include "shell/main/main_window.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 #include "ui/grid_export.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "shell/main/board_filter_bar.h"
 
-#include "shell/board/board_query.h"
+#include "shell/logic/board/board_query.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "shell/main/condition_bar.h"
 
 #include "core/clock.h"
-#include "shell/board/board_counters.h"
-#include "shell/board/refresh_timer.h"
+#include "shell/logic/board/board_counters.h"
+#include "shell/logic/board/refresh_timer.h"
 #include "shell/main/main_window.h"
 #include "ui/widget_build.h"
 

@@ -2,8 +2,8 @@
 
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_panel.h"
-#include "shell/ini/ini_settings.h"
-#include "shell/shell_context.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // the re-read of the focused row when a board menu opens, and after a released share.
 #include "core/codes/code_tables.h"
 #include "shell/board/board_interaction.h"
-#include "shell/board/board_model.h"
+#include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
-#include "shell/board/board_row_refresh.h"
+#include "shell/logic/board/board_row_refresh.h"
 #include "shell/main/main_window.h"
 
 #include <QThread>  // board_panel.h holds QPointer<QThread>

@@ -13,10 +13,10 @@
 #include "core/settings.h"
 
 #include "shell/board/board_commands.h"
-#include "shell/dispatch/account_check.h"
-#include "shell/board/refresh_timer.h"
+#include "shell/logic/dispatch/account_check.h"
+#include "shell/logic/board/refresh_timer.h"
 #include "shell/main/board_filter_bar.h"
-#include "shell/main/company_tabs.h"
+#include "shell/logic/main/company_tabs.h"
 #include "shell/main/condition_bar.h"
 #include "shell/main/status_bar.h"
 #include "shell/main/extra_options_panel.h"
@@ -24,8 +24,8 @@
 #include "shell/main/tool_bar.h"
 #include "shell/main/top_bar.h"
 #include "shell/main/workspace.h"
-#include "shell/calls/call_order.h"
-#include "shell/dispatch/new_order_alerts.h"
+#include "shell/logic/calls/call_order.h"
+#include "shell/logic/dispatch/new_order_alerts.h"
 #include "shell/main/company_tab_bar.h"
 
 #include <QDate>

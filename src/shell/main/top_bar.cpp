@@ -1,9 +1,9 @@
 #include "shell/main/top_bar.h"
 
 #include "core/db/profiles.h"
-#include "shell/ini/ini_settings.h"
+#include "shell/logic/ini/ini_settings.h"
 #include "shell/messenger/chat_link.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 #include "core/app_context.h"
 #include "core/data/dm.h"
 #include "core/settings.h"
-#include "shell/dispatch/hosts.h"
-#include "shell/messenger/chat_protocol.h"
+#include "shell/logic/dispatch/hosts.h"
+#include "shell/logic/messenger/chat_protocol.h"
 #include "shell/messenger/chat_registry.h"
 #include "shell/messenger/chat_windows.h"
-#include "shell/shell_context.h"
+#include "shell/logic/shell_context.h"
 
 #include <QAbstractButton>
 #include <QTimer>

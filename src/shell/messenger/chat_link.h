@@ -4,7 +4,7 @@
 // and the conversation windows. The main window's link works on ChatUserList and is MessengerLink;
 // a test may run several links, each with its own list and owner.
 #include "core/types/records.h"
-#include "shell/messenger/chat_thread.h"
+#include "shell/logic/messenger/chat_thread.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "core/ui/window_registry.h"
 #include "shell/messenger/chat_link.h"
-#include "shell/messenger/chat_protocol.h"
+#include "shell/logic/messenger/chat_protocol.h"
 #include "shell/messenger/chat_windows.h"
 
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "core/app_context.h"
 #include "core/ui/window_registry.h"
 #include "shell/messenger/chat_link.h"
-#include "shell/messenger/chat_protocol.h"
+#include "shell/logic/messenger/chat_protocol.h"
 #include "shell/messenger/chat_registry.h"
 
 #include <QHBoxLayout>

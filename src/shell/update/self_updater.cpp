@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "core/system/system_info.h"
 #include "core/ui/prompt.h"
-#include "shell/update/update_signature.h"
+#include "shell/logic/update/update_signature.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

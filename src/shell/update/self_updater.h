@@ -16,7 +16,7 @@
 // ProgramFile ("drav2") and RestartCopy ("_drav2"), SkipUpdate (above 0: off), DeveloperFolder
 // (a program folder beginning with it is not updated), TimeoutMs (15000).
 #include "shell/splash_window.h"
-#include "shell/update/update_listing.h"
+#include "shell/logic/update/update_listing.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,0 +1,71 @@
+#pragma once
+// A board command: one operation the operator runs on the order board's rows, from one of the
+// board's pop-up menus or from a click on a cell. Each command is a class in a file of its own with
+// an enabled-for rule (which rows, for whom) and a run that takes what it needs as arguments and
+// returns what happened. The registry collects them and hands them to the board (BoardCommandSource).
+#include "core/types/records.h"
+#include "shell/logic/board/board_command_source.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace drav {
+
+class DbConnection;
+class PromptService;
+
+// What a command's rule and run look at.
+struct CommandSubject {
+  QList<BoardRecord> rows;  // the selected board rows (the focused one when none is selected)
+  int focusedRow = -1;      // grid row of the focused record
+  TUser_Info user;          // the logged-in user (CurUser)
+  QStringList allComKeys;   // own company and member companies (AllComKeys)
+  QSqlRecord focusedOrder;  // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
+};
+
+// What a run works with besides its rows.
+struct CommandEnv {
+  DbConnection *db = nullptr;        // the connection the command reads and writes on
+  PromptService *prompts = nullptr;  // every box the command shows
+  std::function<QDateTime()> now;    // the clock
+  QWidget *owner = nullptr;          // the window the command's boxes belong to
+};
+
+// What a run did.
+struct CommandOutcome {
+  enum Kind {
+    Done,      // the change was made
+    Declined,  // the operator said no
+    Refused,   // a check refused it; the text says why
+    Failed,    // the database or the peer failed
+  };
+  Kind kind = Done;
+  QString message;            // the text shown to the operator, if any
+  bool refreshRow = false;    // the board reads the row again
+  bool refreshBoard = false;  // the board refreshes
+};
+
+class BoardCommand {
+ public:
+  virtual ~BoardCommand() = default;
+  // Its menu item: the system's name of the item as id, and its caption.
+  virtual BoardMenuItem item() const = 0;
+  // The menus that show it, none for a command run only from a click.
+  virtual QList<BoardMenu> menus() const { return {}; }
+  // False while the command's routine is not built: it then stays out of the menus and never runs.
+  virtual bool built() const { return true; }
+  // Whether it runs for these rows and this user.
+  virtual bool enabledFor(const CommandSubject &subject) const = 0;
+  // Runs it; called only when enabledFor is true. The board is busy meanwhile (BoardBusy), so a
+  // command does not refresh the board itself: it asks for it in its outcome.
+  virtual CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) = 0;
+};
+
+}  // namespace drav

@@ -1,0 +1,268 @@
+#include "shell/logic/board/board_model.h"
+
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/db/query.h"
+#include "core/db/result_rows.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace drav {
+
+BoardModel::BoardModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void BoardModel::setLayout(const BoardColumnLayout &layout) {
+  beginResetModel();
+  layout_ = layout;
+  ++layoutSerial_;
+  records_.clear();
+  sortColumn_ = -1;
+  endResetModel();
+}
+
+void BoardModel::setPaintContext(const BoardPaintContext &context) {
+  const BoardViewer viewer = paint_.viewer;
+  paint_ = context;
+  paint_.viewer = viewer;
+  if (!records_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void BoardModel::loadRefresh(const BoardRefresh &refresh) {
+  QVector<BoardCells> records;
+  records.reserve(refresh.rows.size());
+  const BoardRowContext context(layout_, paint_.viewer, Clock::time());
+  BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
+  for (int i = 0; i < refresh.rows.size(); ++i)
+    records.push_back(BuildBoardCells(ResultRow(refresh.rows[i].values), refresh.rows[i].source, i, context, writer));
+  replaceRecords(std::move(records), false);
+}
+
+void BoardModel::replaceRecords(QVector<BoardCells> records, bool sorted) {
+  beginResetModel();
+  records_.swap(records);
+  if (sortColumn_ >= 0 && !sorted) sortRecords();
+  endResetModel();
+  // the old records go here, after the view has let go of them
+}
+
+int BoardModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(records_.size());
+}
+
+int BoardModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(layout_.columns.size());
+}
+
+QVariant BoardModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= records_.size() || index.column() >= layout_.columns.size()) return {};
+  const BoardCells &r = records_[index.row()];
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      if (column == kBoardColTick) return {};
+      return r.value(column);
+    case Qt::CheckStateRole:
+      if (column == kBoardColTick) return r.toInt(column) != 0 ? Qt::Checked : Qt::Unchecked;
+      return {};
+    case Qt::TextAlignmentRole: {
+      const char a = layout_.columns[column].align;
+      const Qt::Alignment h = a == 'R' ? Qt::AlignRight : a == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
+      return QVariant::fromValue(h | Qt::AlignVCenter);
+    }
+    case Qt::BackgroundRole: {
+      const BoardCellColours c = BoardCellColour(r, column, layout_, paint_);
+      return c.brush ? QVariant(QBrush(*c.brush)) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+      const BoardCellColours c = BoardCellColour(r, column, layout_, paint_);
+      return c.font ? QVariant(QBrush(*c.font)) : QVariant();
+    }
+    case Qt::FontRole: {
+      if (!BoardCellColour(r, column, layout_, paint_).bold) return {};
+      QFont f;
+      f.setBold(true);
+      return f;
+    }
+    default: return {};
+  }
+}
+
+QVariant BoardModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= layout_.columns.size()) return {};
+  if (role == Qt::DisplayRole) return layout_.columns[section].caption;
+  return {};
+}
+
+int BoardModel::rowOfOrder(const QString &orderNo) const {
+  const QString n = orderNo.trimmed();
+  if (n.isEmpty()) return -1;
+  for (int i = 0; i < records_.size(); ++i)
+    if (records_[i].text(0) == n) return i;
+  return -1;
+}
+
+bool BoardModel::isTicked(int row) const {
+  return row >= 0 && row < records_.size() && records_[row].toInt(kBoardColTick) != 0;
+}
+
+void BoardModel::setTicks(int first, int last, bool on) {
+  first = std::max(first, 0);
+  last = std::min(last, static_cast<int>(records_.size()) - 1);
+  if (first > last || kBoardColTick >= layout_.columns.size()) return;
+  for (int r = first; r <= last; ++r) records_[r].setNumber(kBoardColTick, BoardCells::Bool, on);
+  emit dataChanged(index(first, kBoardColTick), index(last, kBoardColTick), {Qt::CheckStateRole});
+}
+
+int BoardModel::insertOnTop(const BoardRow &row) {
+  BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
+  BoardCells r = BuildBoardCells(ResultRow(row.values), row.source, -1, BoardRowContext(layout_, paint_.viewer), writer);
+  r.setNumber(kBoardColTick, BoardCells::Bool, 0);
+  if (layout_.seqColumn >= 0) r.setNumber(layout_.seqColumn, BoardCells::Seq, 0);  // sorts first until the next refresh
+  beginInsertRows(QModelIndex(), 0, 0);
+  records_.insert(0, std::move(r));
+  endInsertRows();
+  return 0;
+}
+
+void BoardModel::refreshRow(int row, const BoardRow &values) {
+  if (row < 0 || row >= records_.size()) return;
+  BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
+  BoardCells r = BuildBoardCells(ResultRow(values.values), values.source, -1, BoardRowContext(layout_, paint_.viewer), writer);
+  // The record keeps its tick and its sequence key.
+  const BoardCells &old = records_[row];
+  r.setNumber(kBoardColTick, BoardCells::Bool, old.toInt(kBoardColTick));
+  if (layout_.seqColumn >= 0 && old.kind(layout_.seqColumn) == BoardCells::Seq)
+    r.setNumber(layout_.seqColumn, BoardCells::Seq, old.toInt(layout_.seqColumn));
+  records_[row] = std::move(r);
+  emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void BoardModel::reorderColumns(const BoardColumnLayout &layout) {
+  // Where each new column was: the fixed, support and sequence columns stay; a chosen column is
+  // found by its catalogue entry (the n-th choice of an entry chosen more than once).
+  const int count = static_cast<int>(layout.columns.size());
+  if (count != layout_.columns.size()) return setLayout(layout);
+  QVector<int> source(count, -1);
+  QVector<bool> taken(count, false);
+  for (int c = 0; c < count; ++c) {
+    const int entry = layout.columns[c].entry;
+    for (int o = 0; o < count && source[c] < 0; ++o)
+      if (!taken[o] && layout_.columns[o].entry == entry && (entry >= 0 || o == c)) {
+        taken[o] = true;
+        source[c] = o;
+      }
+  }
+  if (source.contains(-1)) return setLayout(layout);
+  layout_ = layout;
+  if (sortColumn_ >= 0) sortColumn_ = static_cast<int>(source.indexOf(sortColumn_));
+  for (BoardCells &r : records_) r = r.permuted(source);
+  emit headerDataChanged(Qt::Horizontal, 0, count - 1);
+  if (!records_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, count - 1));
+}
+
+namespace {
+
+// How a cell sorts: a text that reads as a number once its thousands separators are gone sorts
+// by value among numbers, anything else by its text.
+struct SortKey {
+  QString text;
+  double number = 0;
+  bool numeric = false;
+  explicit SortKey(const QVariant &v) : text(v.toString()) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    number = t.toDouble(&ok);
+    numeric = ok && !t.isEmpty();
+  }
+};
+
+bool sortsBefore(const SortKey &a, const SortKey &b) {
+  if (a.numeric && b.numeric) return a.number < b.number;
+  return QString::compare(a.text, b.text) < 0;
+}
+
+}  // namespace
+
+QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool descending) {
+  QVector<int> order(records.size());
+  for (int i = 0; i < order.size(); ++i) order[i] = i;
+  if (column < 0) return order;
+  std::vector<SortKey> keys;
+  keys.reserve(records.size());
+  for (const BoardCells &r : records) keys.emplace_back(r.value(column));
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return descending ? sortsBefore(keys[b], keys[a]) : sortsBefore(keys[a], keys[b]);
+  });
+  QVector<BoardCells> sorted;
+  sorted.reserve(records.size());
+  for (int i : order) sorted.push_back(std::move(records[i]));
+  records = std::move(sorted);
+  return order;
+}
+
+QVector<int> BoardModel::sortRecords() {
+  const int column = sortColumn_ >= 0 ? sortColumn_ : layout_.seqColumn;
+  return SortBoardRecords(records_, column, sortColumn_ >= 0 && sortOrder_ == Qt::DescendingOrder);
+}
+
+void BoardModel::sort(int column, Qt::SortOrder order) {
+  const bool server = column < 0 || column >= columnCount() || (column == layout_.seqColumn && order == Qt::AscendingOrder);
+  sortColumn_ = server ? -1 : column;
+  sortOrder_ = server ? Qt::AscendingOrder : order;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QVector<int> old = sortRecords();
+  QVector<int> now(old.size());
+  for (int i = 0; i < old.size(); ++i) now[old[i]] = i;
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  for (const QModelIndex &i : before) after << index(now.value(i.row(), i.row()), i.column());
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+UpsertResult UpsertBoardRow(BoardModel &model, DbConnection &db, const QString &orderNo, const QString &status,
+                            int kind, bool isNew, BoardCaptions *captions) {
+  UpsertResult out;
+  bool numeric = false;
+  const qlonglong n = orderNo.trimmed().toLongLong(&numeric);
+  if (!numeric) return out;
+  const int held = isNew ? -1 : model.rowOfOrder(orderNo);
+
+  const Dialect d = db.dialect();
+  const QString listTable = kind == kCurrentOrders ? QStringLiteral("q_process_h") : QStringLiteral("q_process_hx");
+  const SqlFragment list = BoardSelectListFor(BoardSelectListWithheld(model.layout(), model.viewer(), d), listTable);
+  DbQuery q(db, QStringLiteral("UpsertBoardRow"));
+  if (!q.exec(QStringLiteral("SELECT ") + list.sql + QStringLiteral(" FROM") + ProcessTableName(kind, true, d) +
+                  QStringLiteral("WHERE f_no = ?"),
+              list.values + QVariantList{n})) {
+    out.failed = true;
+    out.row = held;
+    return out;
+  }
+  if (!q.next()) {
+    out.row = held;  // the order is gone: the record stays as it was
+    return out;
+  }
+  BoardRow row;
+  row.source = kind;
+  const int fields = static_cast<int>(q.fieldNames().size());
+  for (int i = 0; i < fields; ++i) row.values << q.value(i);
+
+  if (held >= 0) {
+    model.refreshRow(held, row);
+    out.row = held;
+    return out;
+  }
+  out.row = model.insertOnTop(row);
+  out.added = true;
+  if (captions) {
+    const int button = status == QLatin1String("00") ? kBtnWaiting : kBtnNotDispatched;
+    (*captions)[button] = BumpCaptionCount((*captions)[button]);
+    (*captions)[kBtnAll] = BumpCaptionCount((*captions)[kBtnAll]);
+  }
+  return out;
+}
+
+}  // namespace drav

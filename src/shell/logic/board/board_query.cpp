@@ -1,0 +1,615 @@
+#include "shell/logic/board/board_query.h"
+
+#include "core/clock.h"
+#include "core/db/query.h"
+#include "core/db/result_rows.h"
+#include "core/text/text_helpers.h"
+#include "shell/logic/board/board_columns.h"
+
+#include <initializer_list>
+
+namespace drav {
+
+const QString kOrderNoMessage =
+    QStringLiteral("오더 번호가 적당하지 않습니다.\r\r** 숫자 이외의 문자는 입력할 수 없습니다.");
+const QString kCustNoMessage = QStringLiteral("고객 번호에 숫자가 아닌 문자가 들어있으면 무시됩니다.");
+
+namespace {
+
+SqlFragment frag(const QString &sql, const QVariantList &values = {}) { return {sql, values}; }
+
+// The non-empty parts joined by op, in brackets.
+SqlFragment joined(std::initializer_list<SqlFragment> parts, const QString &op) {
+  SqlFragment out;
+  for (const SqlFragment &p : parts) {
+    if (p.isEmpty()) continue;
+    if (!out.sql.isEmpty()) out.sql += op;
+    out += p;
+  }
+  if (!out.sql.isEmpty()) out.sql = QLatin1Char('(') + out.sql + QLatin1Char(')');
+  return out;
+}
+SqlFragment And(std::initializer_list<SqlFragment> parts) { return joined(parts, QStringLiteral(" AND ")); }
+SqlFragment Or(std::initializer_list<SqlFragment> parts) { return joined(parts, QStringLiteral(" OR ")); }
+
+// The company fields of an order: taking (i), handed-to (k) and running (x) company.
+enum class Who { I, K, X };
+
+QString groupCol(Who w) {
+  switch (w) {
+    case Who::I: return QStringLiteral("f_igrp_no");
+    case Who::K: return QStringLiteral("f_kgrp_no");
+    default: return QStringLiteral("f_xgrp_no");
+  }
+}
+QString prefix(Who w) { return w == Who::I ? QStringLiteral("f_i") : w == Who::K ? QStringLiteral("f_k") : QStringLiteral("f_x"); }
+
+SqlFragment groupIs(Who w, int g) { return frag(groupCol(w) + QStringLiteral(" = ?"), {g}); }
+SqlFragment groupIsNot(Who w, int g) { return frag(groupCol(w) + QStringLiteral(" <> ?"), {g}); }
+SqlFragment handed() { return frag(QStringLiteral("f_k_cd <> ?"), {QStringLiteral("00")}); }
+
+SqlFragment keyIn(Who w, const QStringList &keys, bool in = true) {
+  if (keys.isEmpty()) return frag(in ? QStringLiteral("1 = 0") : QStringLiteral("1 = 1"));
+  QVariantList values;
+  for (const QString &k : keys) values << k;
+  return frag(QStringLiteral("CONCAT(%1com_no, %1coms_no) %2 %3")
+                  .arg(prefix(w), in ? QStringLiteral("IN") : QStringLiteral("NOT IN"), Dialect::inList(keys.size())),
+              values);
+}
+SqlFragment keyNotIn(Who w, const QStringList &keys) { return keyIn(w, keys, false); }
+
+SqlFragment companyIs(Who w, const QString &com, const QString &coms) {
+  return frag(QStringLiteral("(%1com_no = ? AND %1coms_no = ?)").arg(prefix(w)), {com, coms});
+}
+SqlFragment companyIsNot(Who w, const QString &com, const QString &coms) {
+  return frag(QStringLiteral("(%1com_no <> ? OR %1coms_no <> ?)").arg(prefix(w)), {com, coms});
+}
+
+SqlFragment allCompaniesScope(const BoardScope &s) {
+  const int G = s.groupNo;
+  const QStringList &Lsh = s.shownKeys;
+  const QStringList &Lall = s.allComKeys;
+  const SqlFragment pass = companyIs(Who::K, s.passComNo, s.passComsNo);
+  const int f = s.orderFilter;
+  if (s.ownRole == 1) {
+    switch (f) {
+      case kOrdersAll:
+        return Or({groupIs(Who::I, G), And({groupIs(Who::K, G), handed()}), groupIs(Who::X, G)});
+      case kOrdersOthers: return groupIs(Who::X, G);
+      case kOrdersOwnDrivers: return And({groupIs(Who::I, G), groupIs(Who::X, G)});
+      case kOrdersOtherDrivers: return And({groupIs(Who::I, G), groupIsNot(Who::X, G)});
+      case kOrdersReceived: return And({groupIs(Who::K, G), groupIsNot(Who::I, G), handed()});
+      case kOrdersHandedOver: return And({groupIs(Who::I, G), groupIsNot(Who::K, G), handed()});
+      case kOrdersPassed: return And({groupIs(Who::I, G), groupIsNot(Who::K, G), handed(), pass});
+      default: return Or({groupIs(Who::I, G), And({handed(), groupIs(Who::K, G)})});
+    }
+  }
+  if (s.ownRole != 3) return {};
+  const bool loaded = s.memberListLoaded;
+  switch (f) {
+    case kOrdersAll:
+      return Or({keyIn(Who::I, Lsh), And({keyIn(Who::K, Lsh), handed()}), keyIn(Who::X, Lsh)});
+    case kOrdersOthers:
+      if (loaded) return And({keyNotIn(Who::I, Lall), keyIn(Who::X, Lall)});
+      return And({Or({groupIsNot(Who::I, G), keyNotIn(Who::I, Lall)}), And({groupIs(Who::X, G), keyIn(Who::X, Lall)})});
+    case kOrdersOwnDrivers:
+      if (loaded) return And({Or({keyIn(Who::I, Lall), And({handed(), keyIn(Who::K, Lall)})}), keyIn(Who::X, Lall)});
+      return And({Or({And({groupIs(Who::I, G), keyIn(Who::I, Lall)}),
+                      And({handed(), groupIs(Who::K, G), keyIn(Who::K, Lall)})}),
+                  And({groupIs(Who::X, G), keyIn(Who::X, Lall)})});
+    case kOrdersOtherDrivers:
+      if (loaded)
+        return And({Or({And({groupIs(Who::I, G), keyIn(Who::I, Lall)}), And({handed(), keyIn(Who::K, Lall)})}),
+                    keyNotIn(Who::X, Lall)});
+      return And({Or({And({groupIs(Who::I, G), keyIn(Who::I, Lall)}),
+                      And({handed(), groupIs(Who::K, G), keyIn(Who::K, Lall)})}),
+                  Or({groupIsNot(Who::X, G), keyNotIn(Who::X, Lall)})});
+    case kOrdersReceived:
+      if (loaded) return And({handed(), keyIn(Who::K, Lsh)});
+      return And({handed(), groupIs(Who::K, G), keyIn(Who::K, Lsh)});
+    case kOrdersHandedOver:
+      if (loaded) return And({handed(), keyIn(Who::I, Lsh)});
+      return And({handed(), groupIs(Who::I, G), keyIn(Who::I, Lsh)});
+    case kOrdersPassed:
+      if (loaded) return And({handed(), keyIn(Who::I, Lsh), pass});
+      return And({handed(), groupIs(Who::I, G), keyIn(Who::I, Lsh), pass});
+    default:
+      if (loaded) return Or({keyIn(Who::I, Lsh), And({handed(), keyIn(Who::K, Lsh)})});
+      return Or({And({groupIs(Who::I, G), keyIn(Who::I, Lsh)}), And({handed(), groupIs(Who::K, G), keyIn(Who::K, Lsh)})});
+  }
+}
+
+SqlFragment oneCompanyScope(const BoardScope &s) {
+  if (s.viewRole == 0) return {};
+  const int G = s.groupNo;
+  const QString &C = s.comNo;
+  const QString &B = s.comsNo;
+  const bool loaded = s.memberListLoaded;
+  const SqlFragment pass = companyIs(Who::K, s.passComNo, s.passComsNo);
+  switch (s.orderFilter) {
+    case kOrdersAll:
+      return And({Or({groupIs(Who::I, G), And({groupIs(Who::K, G), handed()}), groupIs(Who::X, G)}),
+                  Or({companyIs(Who::I, C, B), And({companyIs(Who::K, C, B), handed()}), companyIs(Who::X, C, B)})});
+    case kOrdersOthers:
+      return And({companyIsNot(Who::I, C, B), companyIs(Who::X, C, B)});
+    case kOrdersOwnDrivers:
+      return And({Or({And({groupIs(Who::I, G), companyIs(Who::I, C, B)}),
+                      And({handed(), groupIs(Who::K, G), companyIs(Who::K, C, B)})}),
+                  groupIs(Who::X, G), companyIs(Who::X, C, B)});
+    case kOrdersOtherDrivers:
+      if (loaded)
+        return And({Or({companyIs(Who::I, C, B), And({handed(), companyIs(Who::K, C, B)})}), companyIsNot(Who::X, C, B)});
+      return And({Or({And({groupIs(Who::I, G), companyIs(Who::I, C, B)}),
+                      And({handed(), groupIs(Who::K, G), companyIs(Who::K, C, B)})}),
+                  Or({groupIsNot(Who::X, G), companyIsNot(Who::X, C, B)})});
+    case kOrdersReceived:
+      if (loaded) return And({handed(), companyIs(Who::K, C, B)});
+      return And({handed(), groupIs(Who::K, G), companyIs(Who::K, C, B)});
+    case kOrdersHandedOver:
+      if (loaded) return And({handed(), companyIs(Who::I, C, B)});
+      return And({handed(), groupIs(Who::I, G), companyIs(Who::I, C, B)});
+    case kOrdersPassed:
+      if (loaded) return And({handed(), companyIs(Who::I, C, B), pass});
+      return And({handed(), groupIs(Who::I, G), companyIs(Who::I, C, B), pass});
+    default:
+      return Or({And({groupIs(Who::I, G), companyIs(Who::I, C, B)}),
+                 And({handed(), groupIs(Who::K, G), companyIs(Who::K, C, B)})});
+  }
+}
+
+SqlFragment waitingFilter(int orderFilter) {
+  switch (orderFilter) {
+    case kOrdersDirect: return frag(QStringLiteral("f_wait_cd IN (?, ?)"), {QStringLiteral("00"), QStringLiteral("04")});
+    case kOrdersOwnWait: return frag(QStringLiteral("f_wait_cd = ?"), {QStringLiteral("02")});
+    case kOrdersGroupWait: return frag(QStringLiteral("f_wait_cd = ?"), {QStringLiteral("01")});
+    case kOrdersSharedWait: return frag(QStringLiteral("f_wait_cd = ?"), {QStringLiteral("03")});
+    default: return {};
+  }
+}
+
+// The date condition on a date column.
+SqlFragment dateIn(const QString &column, const BoardDates &d) {
+  if (d.start != d.end) return frag(column + QStringLiteral(" BETWEEN ? AND ?"), {d.start, d.end});
+  return frag(column + QStringLiteral(" = ?"), {d.start});
+}
+
+SqlFragment reservedNotDispatched() {
+  return frag(QStringLiteral("(f_reserve = ? AND f_status = ?)"), {QStringLiteral("01"), QStringLiteral("05")});
+}
+
+// A non-zero whole number.
+bool isOrderNumber(const QString &v) {
+  bool ok = false;
+  const qlonglong n = v.toLongLong(&ok);
+  return ok && n != 0;
+}
+
+// What the letter of a driver id is followed by: the text from its first digit on. A text
+// without digits keeps all but its last character, as the server's SUBSTRING/PATINDEX form did.
+QString afterLetter(const QString &v) {
+  for (int i = 0; i < v.size(); ++i)
+    if (v[i].isDigit() && v[i].unicode() < 128) return v.mid(i);
+  return v.left(v.size() - 1);
+}
+
+SqlFragment idMatches(const QString &column, const QString &v, const Dialect &d) {
+  return Or({frag(column + QStringLiteral(" = ?"), {v}), frag(d.letterThenText(column), {afterLetter(v) + QLatin1Char('%')})});
+}
+
+SqlFragment beginsWith(const QString &column, const QString &v) {
+  return frag(column + QStringLiteral(" LIKE ?"), {v + QLatin1Char('%')});
+}
+SqlFragment contains(const QString &column, const QString &v) {
+  return frag(column + QStringLiteral(" LIKE ?"), {QLatin1Char('%') + v + QLatin1Char('%')});
+}
+
+}  // namespace
+
+SqlFragment BuildOrderWhere(const BoardScope &scope) {
+  SqlFragment where = scope.allComSelected ? allCompaniesScope(scope) : oneCompanyScope(scope);
+  const SqlFragment wait = waitingFilter(scope.orderFilter);
+  if (where.isEmpty()) return wait;
+  if (wait.isEmpty()) return where;
+  return And({where, wait});
+}
+
+SqlFragment BoardRangeCondition(const BoardDates &dates) {
+  return Or({dateIn(QStringLiteral("f_in_date"), dates),
+             And({frag(QStringLiteral("f_reserve = ?"), {QStringLiteral("01")}), dateIn(QStringLiteral("f_resv_date"), dates)})});
+}
+
+StatusDateClause BuildStatusDateClause(const BoardStatusButtons &b, const BoardDates &dates) {
+  StatusDateClause out;
+  if (b[kBtnAll]) {
+    out.buttonCount = 7;
+    out.clause = BoardRangeCondition(dates);
+    return out;
+  }
+  static const struct {
+    int button;
+    QStringList codes;
+  } kCodes[] = {{kBtnNotDispatched, {QStringLiteral("05"), QStringLiteral("09"), QStringLiteral("06")}},
+                {kBtnWaiting, {QStringLiteral("00")}},
+                {kBtnDispatched, {QStringLiteral("01")}},
+                {kBtnPickedUp, {QStringLiteral("02")}},
+                {kBtnCompleted, {QStringLiteral("03"), QStringLiteral("07")}},
+                {kBtnCancelled, {QStringLiteral("04")}}};
+  QVariantList codes;
+  int single = -1;
+  for (const auto &c : kCodes) {
+    if (!b[c.button]) continue;
+    for (const QString &code : c.codes) codes << code;
+    single = c.button;
+    ++out.buttonCount;
+  }
+  SqlFragment statusTest;
+  const bool singleCode = out.buttonCount == 1 && single != kBtnNotDispatched && single != kBtnCompleted;
+  if (singleCode) {
+    statusTest = frag(QStringLiteral("f_status = ?"), codes);
+  } else if (!codes.isEmpty()) {
+    statusTest = frag(QStringLiteral("f_status IN ") + Dialect::inList(codes.size()), codes);
+  }
+  const SqlFragment entryDate = dateIn(QStringLiteral("f_in_date"), dates);
+  if (!b[kBtnReserved]) {
+    out.clause = And({statusTest.isEmpty() ? frag(QStringLiteral("1 = 0")) : statusTest, entryDate,
+                      frag(QStringLiteral("NOT ")) + reservedNotDispatched()});
+    return out;
+  }
+  const SqlFragment reserved =
+      And({reservedNotDispatched(), Or({dateIn(QStringLiteral("f_resv_date"), dates), entryDate})});
+  out.clause = codes.isEmpty() ? reserved : Or({And({statusTest, entryDate}), reserved});
+  ++out.buttonCount;
+  return out;
+}
+
+SqlFragment BuildPhoneClause(const QString &column, const QString &text) {
+  const QString v = text.trimmed();
+  const QString d = OnlyDigits(v);
+  const QString f = FormatPhoneNo(d);
+  return Or({beginsWith(column, f), f != v ? beginsWith(column, v) : SqlFragment(), beginsWith(column + QStringLiteral("_1"), d),
+             beginsWith(column + QStringLiteral("_2"), d)});
+}
+
+SearchClause BuildSearchClause(int kind, const QString &text, const QDate &startDate, const QDate &today,
+                               const Dialect &dialect) {
+  SearchClause out;
+  const QString v = text.trimmed();
+  if (v.isEmpty()) return out;
+  const bool fromStart = startDate.isValid() && today.isValid() && startDate.daysTo(today) >= 2;
+  switch (kind) {
+    case kSearchName:
+      if (isOrderNumber(v)) {
+        out.clause = Or({idMatches(QStringLiteral("f_per_ID"), v, dialect), idMatches(QStringLiteral("f_drv_ID"), v, dialect)});
+      } else {
+        SqlFragment names = Or({beginsWith(QStringLiteral("f_drv_nm"), v), idMatches(QStringLiteral("f_drv_ID"), v, dialect),
+                                idMatches(QStringLiteral("f_per_ID"), v, dialect), contains(QStringLiteral("f_cust_name"), v),
+                                contains(QStringLiteral("f_cust_name_1"), v), contains(QStringLiteral("f_cust_nm"), v)});
+        // f_cust_nm_1 .. f_cust_nm_9
+        names.sql.chop(1);
+        for (int i = 1; i <= 9; ++i) names += QStringLiteral(" OR ") + contains(QStringLiteral("f_cust_nm_%1").arg(i), v);
+        names.sql += QLatin1Char(')');
+        out.clause = names;
+      }
+      break;
+    case kSearchPart: out.clause = contains(QStringLiteral("f_cust_part"), v); break;
+    case kSearchTel: out.clause = BuildPhoneClause(QStringLiteral("f_cust_tel"), v); break;
+    case kSearchHp: out.clause = BuildPhoneClause(QStringLiteral("f_cust_hp"), v); break;
+    case kSearchStart:
+    case kSearchEnd: {
+      const QString column = kind == kSearchStart ? QStringLiteral("f_s_pos_drv") : QStringLiteral("f_e_pos_drv");
+      out.clause = fromStart ? beginsWith(column, v) : contains(column, v);
+      break;
+    }
+    case kSearchCustNo:
+      if (isOrderNumber(v)) out.clause = frag(QStringLiteral("f_cust_no = ?"), {v.toLongLong()});
+      else out.message = kCustNoMessage;
+      break;
+    case kSearchGroupCode: out.clause = beginsWith(QStringLiteral("f_cust_group_code"), v); break;
+    case kSearchStartCompany: out.clause = beginsWith(QStringLiteral("f_s_cust_nm"), v); break;
+    case kSearchEndCompany: out.clause = beginsWith(QStringLiteral("f_e_cust_nm"), v); break;
+    case kSearchTodayNo:
+    case kSearchOrderNo:
+      // Numeric columns: anything but a number would fail the whole statement.
+      if (isOrderNumber(v)) {
+        out.clause = frag(kind == kSearchTodayNo ? QStringLiteral("f_today_no = ?") : QStringLiteral("f_no = ?"), {v.toLongLong()});
+      } else {
+        out.message = kOrderNoMessage;
+      }
+      break;
+    case kSearchBarcode: out.clause = frag(QStringLiteral("F_PER_DRV_REASON = ?"), {v}); break;
+    case kSearchTrackMemo: out.clause = contains(QStringLiteral("f_track_memo"), v); break;
+    case kSearchFirstDate: out.clause = beginsWith(QStringLiteral("f_rtnOrdDate"), v); break;
+    default: break;
+  }
+  return out;
+}
+
+void BoardTally::add(QByteArrayView status, QByteArrayView reserve, int count) {
+  if (status == "00") waiting += count;
+  else if (status == "01") dispatched += count;
+  else if (status == "02") pickedUp += count;
+  else if (status == "03" || status == "07") completed += count;
+  else if (status == "04") cancelled += count;
+  else if (status == "05" && reserve == "01") reserved += count;
+  else notDispatched += count;
+}
+
+void BoardTally::add(const QString &status, const QString &reserve, int count) {
+  if (status == QLatin1String("00")) waiting += count;
+  else if (status == QLatin1String("01")) dispatched += count;
+  else if (status == QLatin1String("02")) pickedUp += count;
+  else if (status == QLatin1String("03") || status == QLatin1String("07")) completed += count;
+  else if (status == QLatin1String("04")) cancelled += count;
+  else if (status == QLatin1String("05") && reserve == QLatin1String("01")) reserved += count;
+  else notDispatched += count;
+}
+
+SqlFragment BoardPaymentClause(int item) {
+  static const char *const payment[] = {nullptr, "01", "00", "02", "03", "04"};
+  if (item >= 1 && item <= 5) return frag(QStringLiteral("f_payment = ?"), {QString::fromLatin1(payment[item])});
+  if (item == 6) return frag(QStringLiteral("f_int_YN = ?"), {QStringLiteral("01")});
+  if (item == 7) return frag(QStringLiteral("f_int_YN = ?"), {QStringLiteral("00")});
+  return {};
+}
+
+SqlFragment BoardVehicleClause(int item) {
+  switch (item) {
+    case 1: return frag(QStringLiteral("f_car IN (?, ?)"), {QStringLiteral("00"), QStringLiteral("01")});
+    case 2: return frag(QStringLiteral("f_car IN (?, ?)"), {QStringLiteral("02"), QStringLiteral("06")});
+    case 3: return frag(QStringLiteral("f_car = ?"), {QStringLiteral("03")});
+    case 4: return frag(QStringLiteral("f_car = ?"), {QStringLiteral("04")});
+    case 5: return frag(QStringLiteral("f_car = ?"), {QStringLiteral("05")});
+    case 6: return frag(QStringLiteral("f_car IN (?, ?)"), {QStringLiteral("07"), QStringLiteral("08")});
+    case 7: return frag(QStringLiteral("f_ord_Pda = ?"), {QStringLiteral("정기배송")});
+    default: return {};
+  }
+}
+
+QString BoardCountRequest(const BoardScope &scope, int ownGroupNo) {
+  if (!scope.allComSelected) return QStringLiteral("@2A;%1%2;").arg(scope.comNo, scope.comsNo);
+  if (scope.ownRole == 0) return QStringLiteral("@0A;");
+  if (scope.ownRole == 1) return QStringLiteral("@1A;%1;").arg(ownGroupNo);
+  return QStringLiteral("@3A;%1;").arg(scope.shownKeys.join(QLatin1Char(',')));
+}
+
+BoardServerCounts ParseBoardCounts(const QString &reply) {
+  BoardServerCounts counts{};
+  const QString line = reply.trimmed();
+  if (line.isEmpty() || line == QLatin1String("@NODATA")) return counts;
+  const QStringList parts = line.split(QLatin1Char(';'));
+  for (int i = 0; i < parts.size() && i < 13; ++i) counts[i + 1] = parts[i].trimmed().toInt();
+  for (int i = 1; i <= 7; ++i) counts[0] += counts[i];
+  return counts;
+}
+
+QString BoardWaitShareText(const BoardServerCounts &c) {
+  int total = 0;
+  for (int i = 8; i <= 13; ++i) total += c[i];
+  auto share = [total](int v) {
+    return QString::number(total == 0 ? 0.0 : 100.0 * v / total, 'f', 2) + QStringLiteral(" %");
+  };
+  return QStringLiteral("           직권- ") + share(c[13]) + QStringLiteral(" | SMS- ") + share(c[9]) +
+         QStringLiteral(" | 자사- ") + share(c[11]) + QStringLiteral(" | 소그룹- ") + share(c[8]) +
+         QStringLiteral(" | 그룹- ") + share(c[12]) + QStringLiteral(" | 공유- ") + share(c[10]);
+}
+
+SqlFragment BoardOrdering(const BoardRequest &r) {
+  if (!r.columnOrder.trimmed().isEmpty()) return frag(r.columnOrder);
+  return frag(QStringLiteral(" ORDER BY f_in_date DESC, f_list_order,"
+                             " (CASE WHEN f_list_order = ? THEN f_wait_text END) DESC,"
+                             " (CASE WHEN f_list_order = ? THEN f_wait_text END) ASC,"
+                             " COALESCE(f_insung_sync, 0) DESC,%1 f_last_time DESC")
+                  .arg(r.changeTimeFirst ? QString() : QStringLiteral(" f_wait_cd,")),
+              {QStringLiteral("2"), QStringLiteral("1")});
+}
+
+namespace {
+
+// " WHERE f_no < 499999999 AND ..." with the non-empty conditions.
+SqlFragment whereOf(std::initializer_list<SqlFragment> parts) {
+  SqlFragment w = frag(QStringLiteral(" WHERE f_no < ?"), {499999999});
+  for (const SqlFragment &p : parts)
+    if (!p.isEmpty()) w += QStringLiteral(" AND ") + p;
+  return w;
+}
+
+// A field's text as the board compares it (a number in its text form).
+QByteArray fieldText(const ResultRow &row, int i) {
+  return row.kind(i) == FieldKind::Text ? row.text(i).toByteArray() : row.value(i).toString().toUtf8();
+}
+
+// Reads one source's rows into the sink, counting their statuses; returns the number of rows it
+// returned (-1 on a database error).
+int loadRows(DbConnection &db, const QString &label, const SqlFragment &statement, int source, int limit,
+             BoardRefresh &out, const BoardRowSink &sink, BoardTally &tally) {
+  out.statements[source] = statement;
+  return ReadResultRows(db, label, statement.sql, statement.values, [&](const ResultRow &row) {
+    if (row.kind(kBoardFieldStatus) == FieldKind::Text && row.kind(kBoardFieldReserve) == FieldKind::Text)
+      tally.add(row.text(kBoardFieldStatus), row.text(kBoardFieldReserve));
+    else
+      tally.add(QByteArrayView(fieldText(row, kBoardFieldStatus)), QByteArrayView(fieldText(row, kBoardFieldReserve)));
+    sink(row, source);
+    ++out.rowCount;
+    return limit <= 0 || out.rowCount < limit;
+  });
+}
+
+void addTally(BoardTally &to, const BoardTally &t) {
+  to.waiting += t.waiting;
+  to.dispatched += t.dispatched;
+  to.pickedUp += t.pickedUp;
+  to.completed += t.completed;
+  to.cancelled += t.cancelled;
+  to.notDispatched += t.notDispatched;
+  to.reserved += t.reserved;
+}
+
+void addCounts(DbConnection &db, const SqlFragment &statement, BoardTally &tally) {
+  if (const std::optional<BoardTally> t = ReadBoardCounts(db, statement)) addTally(tally, *t);
+}
+
+}  // namespace
+
+std::optional<BoardTally> ReadBoardCounts(DbConnection &db, const SqlFragment &statement) {
+  DbQuery q(db, QStringLiteral("ADOQuery_Cnt"));
+  if (!q.exec(statement.sql, statement.values)) return std::nullopt;
+  BoardTally tally;
+  while (q.next()) tally.add(q.str(QStringLiteral("f_status")), q.str(QStringLiteral("f_reserve")), q.toInt(QStringLiteral("cnt")));
+  return tally;
+}
+
+BoardRequestCheck CheckBoardRequest(const BoardRequest &r, const SqlFragment &selectList) {
+  BoardRequestCheck out;
+  if (selectList.isEmpty()) {
+    out.stopped = true;
+    return out;
+  }
+  const BoardSearch &searchM = r.searches[0];
+  if ((searchM.kind == kSearchTodayNo || searchM.kind == kSearchOrderNo || searchM.kind == kSearchBarcode) &&
+      !isOrderNumber(searchM.text.trimmed())) {
+    out.stopped = true;
+    out.message = kOrderNoMessage;
+    return out;
+  }
+  for (const BoardSearch &s : r.searches) {
+    // the message does not depend on the dates nor on the engine
+    const SearchClause c = BuildSearchClause(s.kind, s.text, QDate(), QDate());
+    if (!c.message.isEmpty()) out.notices << c.message;
+  }
+  return out;
+}
+
+BoardRefresh RefreshOrderBoard(DbConnection &main, DbConnection &archive, const BoardRequest &r,
+                               const SqlFragment &selectList, const BoardRowSink &rowSink,
+                               const BoardCountRunner &counter) {
+  BoardRefresh out;
+  const BoardRequestCheck check = CheckBoardRequest(r, selectList);
+  if (check.stopped) {
+    out.stopped = true;
+    out.message = check.message;
+    return out;
+  }
+  out.notices = check.notices;
+  const BoardRowSink sink = rowSink ? rowSink : BoardRowSink([&out](const ResultRow &row, int source) {
+    out.rows << BoardRow{row.values(), source};
+  });
+  BoardStatusButtons buttons = r.buttons;
+  bool anyOn = false;
+  for (int b = kBtnNotDispatched; b <= kBtnCancelled; ++b) anyOn = anyOn || buttons[b];
+  if (!anyOn && !buttons[kBtnAll]) buttons[kBtnNotDispatched] = true;
+
+  const QDate today = r.today.isValid() ? r.today : Clock::today();
+  const QString todayText = today.toString(QStringLiteral("yyyy-MM-dd"));
+  const QDate startDate = QDate::fromString(r.dates.start, QStringLiteral("yyyy-MM-dd"));
+  const SqlFragment payment = BoardPaymentClause(r.payment);
+  const SqlFragment vehicle = BoardVehicleClause(r.vehicle);
+  const StatusDateClause status = BuildStatusDateClause(buttons, r.dates);
+
+  SqlFragment search;
+  for (const BoardSearch &s : r.searches) {
+    const SearchClause c = BuildSearchClause(s.kind, s.text, startDate, today, main.dialect());
+    if (c.clause.isEmpty()) continue;
+    if (!search.sql.isEmpty()) search.sql += QStringLiteral(" AND ");
+    search += c.clause;
+  }
+  if (!search.isEmpty()) search.sql = QLatin1Char('(') + search.sql + QLatin1Char(')');
+
+  const bool simpleView = r.columnFilter.isEmpty() && search.isEmpty() && r.scope.orderFilter == kOrdersOwn &&
+                          r.payment == 0 && r.vehicle == 0;
+  const SqlFragment scope = BuildOrderWhere(r.scope);
+  const int limit = r.rowLimit > 0 ? r.rowLimit : 0;
+  const SqlFragment order = BoardOrdering(r);
+
+  const bool driverView = r.driverFilterNo != 0;
+  const SqlFragment driverFilter =
+      frag(QStringLiteral("(f_per_no = ? OR f_drv_no = ?)"), {r.driverFilterNo, r.driverFilterNo});
+  const SqlFragment entryDate = dateIn(QStringLiteral("f_in_date"), r.dates);
+  out.where = whereOf({status.clause, scope, payment, search, vehicle, r.columnFilter});
+  const SqlFragment rowWhere = driverView ? whereOf({driverFilter, entryDate}) : out.where;
+  const SqlFragment countWhere = driverView ? whereOf({BoardRangeCondition(r.dates), driverFilter, entryDate})
+                                            : whereOf({BoardRangeCondition(r.dates), scope, payment, search, vehicle, r.columnFilter});
+
+  const QString archiveMax = r.archiveMaxDate;
+  const bool reachesArchive = !archiveMax.isEmpty() && r.dates.start <= archiveMax;
+  const bool beyondArchive = archiveMax.isEmpty() || r.dates.start > archiveMax || r.dates.end > archiveMax;
+  const bool startsBeforeToday = r.dates.start < todayText;
+
+  // table: the order table as the select list names it; from: where it is read.
+  auto rowStatement = [&](DbConnection &db, const QString &table, const QString &from, int top) {
+    const Dialect d = db.dialect();
+    const SqlFragment list = BoardSelectListFor(selectList, table);
+    SqlFragment s = frag(QStringLiteral("SELECT ") + (top > 0 ? d.top(top) : QString())) + list +
+                    QStringLiteral(" FROM %1%2").arg(from, d.noLock());
+    s += rowWhere;
+    s += order;
+    if (top > 0) s.sql += d.limit(top);
+    return s;
+  };
+  auto countStatement = [&](DbConnection &db, const QString &table) {
+    const Dialect d = db.dialect();
+    SqlFragment s = frag(QStringLiteral("SELECT f_status, f_reserve, COUNT(f_no) AS cnt FROM %1%2").arg(table, d.noLock()));
+    s += countWhere;
+    s.sql += QStringLiteral(" GROUP BY f_status, f_reserve");
+    return s;
+  };
+
+  const bool todayOnly = r.dates.start == todayText && r.dates.end == todayText;
+  // While the current orders are read, their counts run on the counter's connection when the
+  // rows may not give them; they are used when the rows did not.
+  std::function<std::optional<BoardTally>()> currentCounts;
+  if (counter && !(todayOnly && simpleView && !driverView) && !startsBeforeToday &&
+      (limit > 0 || status.buttonCount != 7))
+    currentCounts = counter(countStatement(main, QStringLiteral("q_process_h")));
+
+  // Current orders. The connection stays open from one refresh to the next; a failed statement
+  // closes it and the next one reconnects.
+  BoardTally counted;
+  const int currentRead = loadRows(main, QStringLiteral("ADOQuery_MainGrid Today"),
+                                   rowStatement(main, QStringLiteral("q_process_h"), QStringLiteral("q_process_h"), limit),
+                                   0, limit, out, sink, counted);
+  out.read[0] = true;
+  out.tallied[0] = currentRead >= 0 && (limit == 0 || currentRead < limit) && status.buttonCount == 7;
+  // The tally of a complete source is its rows.
+  if (out.tallied[0]) addTally(out.tally, counted);
+
+  auto readMore = [&](DbConnection &db, const QString &from, int source, const QString &label) {
+    const int soFar = out.rowCount;
+    const int top = (limit > 0 && limit - soFar > 0) ? limit - soFar : limit;
+    BoardTally sourceTally;
+    const int read = loadRows(db, label, rowStatement(db, QStringLiteral("q_process_hx"), from, top), source, limit, out,
+                              sink, sourceTally);
+    out.read[source] = true;
+    const bool complete = read >= 0 && status.buttonCount == 7 &&
+                          (top > 0 ? read < top : source != 2);
+    out.tallied[source] = complete;
+    if (complete) addTally(out.tally, sourceTally);
+  };
+  if ((limit == 0 || out.rowCount < limit) && startsBeforeToday && beyondArchive)
+    readMore(main, QStringLiteral("q_process_hx"), 1, QStringLiteral("ADOQuery_MainGrid Today"));
+  if ((limit == 0 || out.rowCount < limit) && reachesArchive)
+    readMore(archive, archive.dialect().archiveTable(QStringLiteral("q_process_hx")), 2, QStringLiteral("ADOQuery_MainGrid Today"));
+
+  // Counts of the sources whose rows did not give them.
+  const bool countCurrent = !out.tallied[0];
+  const bool countRecent = startsBeforeToday && !out.tallied[1];
+  if (countCurrent && todayOnly && simpleView && !driverView) {
+    out.serverCounts = true;
+    if (countRecent) addCounts(main, countStatement(main, QStringLiteral("q_process_hx")), out.tally);
+  } else if (countCurrent && countRecent) {
+    SqlFragment both = frag(QStringLiteral("SELECT * FROM (")) + countStatement(main, QStringLiteral("q_process_h")) +
+                       QStringLiteral(" UNION ALL ") + countStatement(main, QStringLiteral("q_process_hx")) +
+                       QStringLiteral(") aa");
+    addCounts(main, both, out.tally);
+  } else if (countCurrent && currentCounts) {
+    if (const std::optional<BoardTally> t = currentCounts()) addTally(out.tally, *t);
+  } else if (countCurrent) {
+    addCounts(main, countStatement(main, QStringLiteral("q_process_h")), out.tally);
+  } else if (countRecent) {
+    addCounts(main, countStatement(main, QStringLiteral("q_process_hx")), out.tally);
+  }
+  if (reachesArchive && !out.tallied[2])
+    addCounts(archive, countStatement(archive, archive.dialect().archiveTable(QStringLiteral("q_process_hx"))), out.tally);
+  return out;
+}
+
+}  // namespace drav

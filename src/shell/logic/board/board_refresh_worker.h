@@ -1,0 +1,82 @@
+#pragma once
+// The board's refresh on a thread of its own. The statements run on the worker's own connections
+// (the board's database and archive), kept open from one refresh to the next, and the records
+// are built there straight from the result; the main thread only takes the finished records
+// into the model.
+#include "core/db/db_worker.h"
+#include "shell/logic/board/board_cells.h"
+#include "shell/logic/board/board_columns.h"
+#include "shell/logic/board/board_query.h"
+#include "shell/logic/board/board_rows.h"
+
+#include <QObject>
+#include <QThread>
+#include <QTime>
+
+#include <functional>
+#include <memory>
+
+namespace drav {
+
+class DbConnection;
+
+// Where a connection of the worker points: at the database of one of the board's connections.
+using BoardConnectionTarget = DbTarget;
+
+// Everything a refresh takes from the main thread.
+struct BoardRefreshJob {
+  BoardRequest request;
+  SqlFragment selectList;
+  BoardColumnLayout layout;
+  int layoutSerial = 0;     // BoardModel::layoutSerial of the layout
+  BoardViewer viewer;
+  QTime now;                // the time of day the elapsed minutes count to
+  QHash<QByteArray, QByteArray> groupNames;  // BoardDriverGroupNames, read on the main thread
+  int sortColumn = -1;      // the model's sorting: -1 the server's order
+  bool descending = false;
+  BoardConnectionTarget main;
+  BoardConnectionTarget archive;
+};
+
+struct BoardRefreshResult {
+  BoardRefresh refresh;          // the counts, flags and WHERE of the refresh; its rows are the records
+  QVector<BoardCells> records;   // in the model's sorting
+  bool sorted = false;
+  int layoutSerial = 0;
+  bool cancelRequest = false;    // a current order asks to be cancelled (status 06)
+};
+
+// Runs the refresh of a job on the connections and builds its records; counts the refresh needs
+// besides its rows go through the counter when there is one.
+BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, const BoardRefreshJob &job,
+                                   const BoardCountRunner &counter = {});
+
+class BoardRefreshWorker {
+ public:
+  using Done = std::function<void(const std::shared_ptr<BoardRefreshResult> &)>;
+  BoardRefreshWorker();
+  // Waits for a refresh still running, then closes the worker's connections.
+  ~BoardRefreshWorker();
+  BoardRefreshWorker(const BoardRefreshWorker &) = delete;
+  BoardRefreshWorker &operator=(const BoardRefreshWorker &) = delete;
+
+  // Runs the job after those before it; done is called on the thread of receiver, unless the
+  // receiver is gone by then.
+  void start(BoardRefreshJob job, QObject *receiver, Done done);
+
+ private:
+  QThread thread_;
+  QObject *inThread_ = nullptr;  // lives on the worker thread: the jobs run in its events
+  // made, used and closed on the worker thread only
+  std::unique_ptr<DbConnection> main_;
+  std::unique_ptr<DbConnection> archive_;
+  BoardConnectionTarget mainTarget_, archiveTarget_;
+  // A second thread with a connection of its own to the board's database, for the counts a
+  // refresh reads while it reads its rows.
+  QThread countThread_;
+  QObject *inCountThread_ = nullptr;
+  std::unique_ptr<DbConnection> counts_;
+  BoardConnectionTarget countsTarget_;
+};
+
+}  // namespace drav

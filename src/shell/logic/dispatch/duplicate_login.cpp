@@ -1,0 +1,55 @@
+#include "shell/logic/dispatch/duplicate_login.h"
+
+#include "core/db/query.h"
+#include "core/app_context.h"
+#include "core/ui/prompt.h"
+#include "shell/logic/dispatch/line_client.h"
+#include "shell/logic/shell_context.h"
+
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace drav {
+
+DupLoginVerdict JudgeDuplicateLogin(DbConnection &db, const QString &reply) {
+  if (reply == QLatin1String("Fail")) return DupLoginVerdict::HostFailure;
+  if (reply == QLatin1String("@Ok")) return DupLoginVerdict::StillValid;
+  const QString comNo = App().ComInfoList.isEmpty() ? App().CurUser.ComNo.str() : App().ComInfoList[0].f_com_no.str();
+  const QString comsNo = App().ComInfoList.isEmpty() ? App().CurUser.ComsNo.str() : App().ComInfoList[0].f_coms_no.str();
+  DbQuery q(db, QStringLiteral("Tfrm_DRAV2_m_main.AmiKillCheck"));
+  if (!q.exec(QStringLiteral("SELECT f_now_cd, f_rnd_no FROM q_user%1 WHERE f_com_no = ? AND f_coms_no = ? "
+                             "AND f_user_no = ?")
+                  .arg(q.dialect().noLock()),
+              {comNo, comsNo, App().CurUser.f_user_no}))
+    return DupLoginVerdict::Unchecked;
+  // No row reads as login number 0: the login is no longer this program's.
+  const bool hasRow = q.next();
+  const int rndNo = hasRow ? q.toInt(QStringLiteral("f_rnd_no")) : 0;
+  const QString state = hasRow ? q.str(QStringLiteral("f_now_cd")) : QString();
+  const bool valid = rndNo == std::abs(App().SessionRndNo) && state != QLatin1String("02") && state != QLatin1String("04");
+  return valid ? DupLoginVerdict::StillValid : DupLoginVerdict::TakenOver;
+}
+
+DupLoginVerdict HandleDupLoginReply(DbConnection &db, const QString &reply, QTimer *timerOut) {
+  const DupLoginVerdict v = JudgeDuplicateLogin(db, reply);
+  if (v == DupLoginVerdict::HostFailure) SwitchHostAfterFailure(DispatchPort::Account);
+  if (v == DupLoginVerdict::TakenOver) {
+    Shell().ForcedExit = true;
+    if (timerOut) {
+      timerOut->setInterval(kForcedExitDelayMs);
+      timerOut->start();
+    }
+  }
+  return v;
+}
+
+void RunForcedExit(QTimer *timerOut, const std::function<void()> &stopScheduler, const std::function<void()> &quit,
+                   QWidget *owner) {
+  if (timerOut) timerOut->stop();
+  if (stopScheduler) stopScheduler();
+  ShowInfo(kForcedExitText, QString(), owner);
+  if (quit) quit();
+}
+
+}  // namespace drav
