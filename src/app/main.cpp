@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "core/app_context.h"
 #include "core/settings.h"
+#include "platform/mapview/map_view.h"
 #include "shell/main/main_window.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
@@ -19,6 +20,8 @@
 #include <memory>
 
 int main(int argc, char *argv[]) {
+  // The map browser's needs come before the application object.
+  drav::PrepareMapBrowser();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("drav2"));
   QApplication::setApplicationDisplayName(drav::kAppTitle);

@@ -14,7 +14,6 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
-#include "orderpanels/customer_panel.h"
 #include "shell/logic/main/main_hooks.h"
 #include "shell/messenger/chat_windows.h"
 
@@ -61,9 +60,6 @@ QList<MissingSeam> MissingSeams() {
   need(bool(w.isCardAvailable), "WindowPanels().isCardAvailable", "slot", "card payment");
   need(bool(w.showInsungState), "WindowPanels().showInsungState", "slot", "the partner network's state of an order");
   need(bool(w.openDriverMessage), "WindowPanels().openDriverMessage", "slot", "the order window's driver-message frame");
-
-  const CustomerPanelHooks &p = PanelHooks();
-  need(bool(p.showMap), "PanelHooks().showMap", "slot", "the customer card's map");
 
   need(bool(DirectDriverMenuHooks().changed), "DirectDriverMenuHooks().changed", "slot", "the recent direct drivers' menus");
   need(bool(EntryEnv().partnerOrderPrice), "EntryEnv().partnerOrderPrice", "slot", "the partner platform's price of a route");

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "core/app_context.h"
+#include "core/geo/web_geocoders.h"
 #include "core/kw/tr_protocol_settings.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/window_registry.h"
@@ -28,6 +29,8 @@ void WireSubsystems(const Settings &settings) {
   // The geocoding library from the program's folder, and the route services over it.
   LoadGeoLibrary(settings, App().ExeDir);
   InstallGeoServices();
+  // The web geocoders of the map panel's address search.
+  InstallWebGeocoders(LoadWebGeocoderSettings(settings));
   LoadRunTimeLibraryNames(settings);
   // The request/reply protocol's values of this installation, for every connection made later.
   TRProtocolInstallation() = LoadTRProtocolSettings(settings);

@@ -4,6 +4,7 @@
 #include "orderentry/order_edits.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace drav {
@@ -17,6 +18,7 @@ const char kBlockLetter[3] = {'A', 'B', 'C'};
 const char *const kPanelNames[2][3] = {{"pan_ACPT1xx", "pan_ACPT2xx", "pan_ACPT3xx"},
                                        {"pan_ACPT1Car", "pan_ACPT2Car", "pan_ACPT3Car"}};
 const char *const kMapButtons[3] = {"FlatButton36", "FlatButton40", "FlatButton38"};
+const char *const kJusoButtons[3] = {"btnOrderJuso", "btnStartJuso", "btnEndJuso"};
 // "주요등록" and "고객저장" of the start and arrival blocks.
 const char *const kCustomerButtons[2][2] = {{"FlatButton46", "FlatButton41"}, {"FlatButton48", "FlatButton39"}};
 
@@ -67,7 +69,15 @@ OrderContactBlock OrderContactBlock::build(int block, int layout, QWidget *paren
     g->addWidget(c.clearButton = button(clearNames[layout][block - 1], QStringLiteral("지움"), c.panel), 2, 3);
   }
   if (layout == 0) {
-    g->addWidget(c.mapButton = button(kMapButtons[block], QStringLiteral("지도좌표"), c.panel), 1, 3);
+    // The map button shares its cell with the road-address search's "▼".
+    auto *cell = new QWidget(c.panel);
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    row->addWidget(c.mapButton = button(kMapButtons[block], QStringLiteral("지도좌표"), cell), 1);
+    row->addWidget(c.jusoButton = button(kJusoButtons[block], QStringLiteral("▼"), cell));
+    c.jusoButton->setFixedWidth(22);
+    g->addWidget(cell, 1, 3);
     if (block > 0) {
       const char *const *names = kCustomerButtons[block - 1];
       g->addWidget(c.favouriteButton = button(names[0], QStringLiteral("주요등록"), c.panel), 2, 0);

@@ -2,7 +2,8 @@
 // One contact block of the order-entry frame, built the same way for the full and the freight
 // layout: the block's panel with its seven block edits, its address, map description and company
 // features memos, and in the full layout the map button and,
-// for the start and arrival blocks, "주요등록" and "고객저장". The frame builds the three blocks of
+// for the start and arrival blocks, "주요등록" and "고객저장"; beside the map button, "▼" of the road-address
+// search. The frame builds the three blocks of
 // each layout and backs the edits with the order row.
 #include <array>
 
@@ -24,6 +25,7 @@ struct OrderContactBlock {
   TDBEdit *mapNote = nullptr;                 // "약도설명": DBMemo_A2, DBMemo_B2, DBMemo_C2
   TDBEdit *features = nullptr;                // "업체특징": DBMemo_A4, DBMemo_B3, DBMemo_C3
   QPushButton *mapButton = nullptr;           // "지도좌표": FlatButton36, FlatButton40, FlatButton38
+  QPushButton *jusoButton = nullptr;          // "▼" road-address search: btnOrderJuso, btnStartJuso, btnEndJuso
   QPushButton *favouriteButton = nullptr;     // "주요등록": FlatButton46, FlatButton48
   QPushButton *saveCustomerButton = nullptr;  // "고객저장": FlatButton41, FlatButton39; the orderer's FlatButton37 (FlatButton5)
   QPushButton *clearButton = nullptr;         // "지움" of start and arrival: FlB_DEL2, FlB_DEL3 (FlatButton8, FlatButton14)

@@ -225,6 +225,7 @@ void Tframe_S2A1::build() {
   // The three contact blocks of each layout; the freight layout starts hidden.
   QWidget **panels[2][3] = {{&pan_ACPT1xx, &pan_ACPT2xx, &pan_ACPT3xx}, {&pan_ACPT1Car, &pan_ACPT2Car, &pan_ACPT3Car}};
   QPushButton **mapButtons[3] = {&FlatButton36, &FlatButton40, &FlatButton38};
+  QPushButton **jusoButtons[3] = {&btnOrderJuso, &btnStartJuso, &btnEndJuso};
   QPushButton **customerButtons[2][2] = {{&FlatButton46, &FlatButton41}, {&FlatButton48, &FlatButton39}};
   for (int layout = 0; layout < 2; ++layout) {
     for (int b = 0; b < 3; ++b) {
@@ -245,6 +246,8 @@ void Tframe_S2A1::build() {
         connect(block.clearButton, &QPushButton::clicked, this, [this, b] { b == 1 ? FlB_DEL2Click() : FlB_DEL3Click(); });
       if (layout == 0) {
         *mapButtons[b] = block.mapButton;
+        *jusoButtons[b] = block.jusoButton;
+        connect(block.jusoButton, &QPushButton::clicked, this, [this, b] { btnOrderJusoClick(b); });
         if (b > 0) {
           *customerButtons[b - 1][0] = block.favouriteButton;
           *customerButtons[b - 1][1] = block.saveCustomerButton;
@@ -655,6 +658,7 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"FlatButton3", FlatButton3},
       {"FlatButton7", optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
+      {"btnOrderJuso", btnOrderJuso},
       {"FlatButton37", FlatButton37},
       {"FlatButton10", FlatButton10},
       {"XiButton3", optionRows.XiButton3},

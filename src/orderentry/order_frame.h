@@ -365,6 +365,13 @@ class Tframe_S2A1 : public QWidget {
   // start (FlatButton12) and the arrival (FlatButton17).
   QPushButton *FlatButton4 = nullptr, *FlatButton9 = nullptr, *FlatButton15 = nullptr;
   QPushButton *FlatButton31 = nullptr;  // "출발지주변기사찾기": the map centred on the start
+  // "▼" of the orderer, start and arrival blocks (order_frame_juso.cpp): the road-address search
+  // window opened beside the order window for the block; its pick arrives in WMRoadAddress (target
+  // 1 orderer, 2 start, 3 arrival): the lot-number address into the block's map notes, the legal
+  // dong into its area edit, whose area search then runs.
+  QPushButton *btnOrderJuso = nullptr, *btnStartJuso = nullptr, *btnEndJuso = nullptr;
+  void btnOrderJusoClick(int block);
+  void WMRoadAddress(int target, const QString &oldName, const QString &lawDongName);
   QPushButton *FlatButton12 = nullptr, *FlatButton17 = nullptr;
   // The orderer's mobile or phone edit entered: its number into the driver-message receiver.
   void OrdererPhoneEnter(QLineEdit *edit);

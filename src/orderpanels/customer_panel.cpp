@@ -12,6 +12,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_frame.h"
 #include "orderpanels/customer_card_panel.h"
+#include "orderpanels/display_map_frame.h"
 #include "orderpanels/customer_popups.h"
 #include "shell/startup.h"
 
@@ -52,11 +53,6 @@ const QColor kInactiveNumber(0xD2, 0xD2, 0xD2);
 const QString kMapFocusColour = QStringLiteral("background: rgb(255, 255, 160)");
 
 }  // namespace
-
-CustomerPanelHooks &PanelHooks() {
-  static CustomerPanelHooks hooks;
-  return hooks;
-}
 
 // ---------------------------------------------------------------- list model
 
@@ -675,15 +671,21 @@ void Tframe_S2A2::FlatSpeedButton3Click() {
 void Tframe_S2A2::CardRowChanged() { card->showCard(cardRow); }
 
 void Tframe_S2A2::FlatButton46Click() {
-  if (!FHost || !PanelHooks().showMap) return;
-  const int row = cxGrid4->currentIndex().isValid() ? cxGrid4->currentIndex().row() : 0;
-  const OrderRecord r = row < list.rows().size() ? list.rows()[row] : cardRow;
-  const bool point = r.toDouble(QStringLiteral("f_lat")) >= 1 && r.toDouble(QStringLiteral("f_lon")) >= 1;
-  PanelHooks().showMap(*FHost, {point ? r.str(QStringLiteral("f_lat")) : QStringLiteral("0"),
-                                point ? r.str(QStringLiteral("f_lon")) : QStringLiteral("0"),
-                                card->DBMemo5->toPlainText(), r.str(QStringLiteral("f_cust_nm")),
-                                r.str(QStringLiteral("f_cust_part")), r.str(QStringLiteral("f_cust_name")),
-                                r.str(QStringLiteral("f_addr_ext"))});
+  if (!FHost) return;
+  ShowCustomerCardMap(*FHost, *this, card->DBMemo5->toPlainText());
+}
+
+void Tframe_S2A2::ApplyMapPoint(const QString &lat, const QString &lon, const QString *address) {
+  if (!cardOpen) return;
+  cardRow.setValue(QStringLiteral("f_lat"), lat.toDouble());
+  cardRow.setValue(QStringLiteral("f_lon"), lon.toDouble());
+  if (address) {
+    cardRow.setValue(QStringLiteral("f_address"), *address);
+    card->DBMemo5->setPlainText(*address);
+  }
+  card->FlatButton46->setStyleSheet(
+      cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1 ? kMapFocusColour
+                                                                                                       : QString());
 }
 
 void Tframe_S2A2::BaseDongEnter() {

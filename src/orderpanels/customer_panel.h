@@ -42,14 +42,6 @@ class CustomerListModel : public QAbstractTableModel {
   QVector<OrderRecord> rows_;
 };
 
-// What the card needs of the window beyond the order frame and the order panels: the map ("지도"),
-// not built yet. An unset slot does nothing.
-struct CustomerPanelHooks {
-  // lat, lon ("0" unless both are 1 or more), address, name, department, user, map notes.
-  std::function<void(Tfrm_DRAV2_S2A &, const QStringList &place)> showMap;
-};
-CustomerPanelHooks &PanelHooks();
-
 class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   Q_OBJECT
 
@@ -115,6 +107,9 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   // "그룹코드", "지도", the base dong, the extra phones.
   void FlatSpeedButton3Click();
   void FlatButton46Click();
+  // The map's apply into the card row: the point, and the address when one is given; the map
+  // button shows that the card has a point.
+  void ApplyMapPoint(const QString &lat, const QString &lon, const QString *address);
   void BaseDongEnter();
   void ApplyBaseDong(const QString &place, const QString &code, const QString &address);
   void ShowExtraPhones();

@@ -4,7 +4,9 @@
 #include "orderpanels/logic/customer_card.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_panel.h"
+#include "orderpanels/display_map_frame.h"
 #include "orderpanels/order_block_addr_host.h"
+#include "orderpanels/road_address_window.h"
 
 namespace drav {
 
@@ -18,6 +20,12 @@ void RegisterOrderPanels(const Settings &settings) {
   LoadCustomerPanelEnv(settings);
   // Tframe_S2A2, the customer panel of every order window.
   InstallCustomerPanel();
+  // Tframe_Display_Map, the map panel of every order window, and its settings.
+  MapPanelEnv() = LoadMapPanelSettings(settings);
+  InstallMapFrame();
+  // TfrmJuso, the road-address search of the order frame's blocks, and its address server.
+  RoadAddressEnv() = LoadRoadAddressSettings(settings);
+  RegisterRoadAddressWindow();
 }
 
 }  // namespace drav

@@ -4,8 +4,8 @@
 
 namespace drav {
 
-// The order window's panels (the customer panel), the address-code popup's hook of the order
-// frame, the member-company check after login, and their settings.
+// The order window's panels (the customer panel, the map panel), the address-code popup's hook of
+// the order frame, the member-company check after login, and their settings.
 void RegisterOrderPanels(const Settings &settings);
 
 }  // namespace drav

@@ -513,7 +513,7 @@ class TstOrderWindow : public QObject {
       QVERIFY2(f->ruleWidget(n) == Named(f, n), qPrintable(n));
     }
     QVERIFY(f->ruleWidget("XiButton_Save"));
-    QVERIFY(!f->ruleWidget("btnOrderJuso"));
+    QVERIFY(f->ruleWidget("btnOrderJuso"));
     w->close();
     QTRY_VERIFY(w.isNull());
   }

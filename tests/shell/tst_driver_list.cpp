@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/encoder.h"
+#include "core/geo/geo_formulas.h"
 #include "shell/logic/dispatch/driver_requests.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/drivers/driver_counts_panel.h"
@@ -324,7 +325,11 @@ class TstDriverList : public QObject {
   // Nearby drivers: a position of 0 and a driver exactly on the radius are left out.
   void nearbyDrivers() {
     const double lat = 37.5, lon = 127.0;
-    const double onRadius = GreatCircleKm(lat, lon, 37.51, 127.0);
+    // 0.01 degree of latitude: 1.1132 km on the sphere of 12756 km diameter.
+    const Currency km = CalcDistanceHaversine(Currency::fromRaw(1270000), Currency::fromRaw(375000),
+                                              Currency::fromRaw(1270000), Currency::fromRaw(375100));
+    QCOMPARE(km.raw(), 11132);
+    const double onRadius = 1.1132;
     const QStringList lines = {nearbyLine(QStringLiteral("1"), 127.0, 37.505), nearbyLine(QStringLiteral("2"), 0, 0),
                                nearbyLine(QStringLiteral("3"), 127.0, 37.51)};
     const QList<QStringList> rows = NearbyDriverRows(lines, lat, lon, onRadius);
@@ -339,7 +344,8 @@ class TstDriverList : public QObject {
     pointAt(server.port());
     server.answerAll(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n@DataEnd\r\n"));
     const NearbyDrivers near =
-        FillNearbyDrivers(QStringLiteral("1"), QStringLiteral("1001100,2001100"), QStringLiteral("a;b"), lat, lon, 5);
+        FillNearbyDrivers(ServiceEndpoint(DispatchPort::Drivers), QStringLiteral("1"),
+                          QStringLiteral("1001100,2001100"), QStringLiteral("a;b"), lat, lon, 5);
     QVERIFY(!near.failed);
     QCOMPARE(near.rows.size(), 2);
     QCOMPARE(server.received(), QStringList{QStringLiteral("@6;1;1001100,2001100;ab;")});

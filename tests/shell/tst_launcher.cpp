@@ -50,13 +50,11 @@ const QStringList kMissingAtStart = {
     // the partner platform's picker, the contact book, the delivery-failure outcomes, the driver-message frame
     "FrameHooks().getKmcOrderPicker", "FrameHooks().runContactSearch", "FrameHooks().focusContactSearch",
     "FrameHooks().openDeliveryFailurePanel", "FrameHooks().driverMessageReceiver",
-    // the order window's driver panel, contact book, map, driver orders, card payment, partner network,
+    // the order window's driver panel, contact book, driver orders, card payment, partner network,
     // driver-message frame
-    "WindowPanels().driverPanel", "WindowPanels().contactPanel", "WindowPanels().mapFrame",
-    "WindowPanels().closeMap", "WindowPanels().driverOrders", "WindowPanels().loadCardVendor",
-    "WindowPanels().isCardAvailable", "WindowPanels().showInsungState", "WindowPanels().openDriverMessage",
-    // the customer card's map
-    "PanelHooks().showMap",
+    "WindowPanels().driverPanel", "WindowPanels().contactPanel", "WindowPanels().driverOrders",
+    "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable", "WindowPanels().showInsungState",
+    "WindowPanels().openDriverMessage",
     // the date presets, recurring orders, the order-pass frame
     "Tframe_Date_Opt", "Tfrm_DRAV2_S01", "Tframe_OrderPass",
     // driver control: the boards, the driver map, the notice viewer, the main window's driver frames

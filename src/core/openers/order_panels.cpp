@@ -6,5 +6,8 @@ namespace drav {
 
 QObject *OpenCustConfirm(QWidget *owner, int companyIndex) { return OpenWindow(kCustConfirmClass, owner, companyIndex); }
 QObject *CreateDatePresetFrame(QWidget *owner) { return OpenWindow(kDatePresetFrameClass, owner); }
+QObject *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request) {
+  return OpenWindow(kRoadAddressClass, owner, request);
+}
 
 }  // namespace drav

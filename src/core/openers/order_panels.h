@@ -3,7 +3,12 @@
 // below them open. The panels subsystem registers them under these class names
 // (src/orderpanels/registration.cpp); everyone else opens them through these functions. Each
 // returns the window or frame, or nullptr when none is registered.
+#include <QChar>
+#include <QPointer>
+#include <QRect>
 #include <QString>
+
+#include <functional>
 
 class QObject;
 class QWidget;
@@ -12,10 +17,27 @@ namespace drav {
 
 inline const QString kCustConfirmClass = QStringLiteral("Tfrm_DRAV2_CustConfirm");  // "회원사 정보등록"
 inline const QString kDatePresetFrameClass = QStringLiteral("Tframe_Date_Opt");
+inline const QString kRoadAddressClass = QStringLiteral("TfrmJuso");  // "도로명, 지번 통합 검색"
+
+// What the road-address window is opened with: where a pick goes and where the window stands.
+struct RoadAddressRequest {
+  // The pick is delivered to `deliver` queued, in the thread of `receiver`, and dropped when the
+  // receiver is gone: target 1 orderer, 2 start, 3 arrival, with the lot-number address and the
+  // legal dong of the chosen row.
+  QPointer<QObject> receiver;
+  std::function<void(int target, const QString &oldName, const QString &lawDongName)> deliver;
+  QChar target;  // 'A' orderer, 'B' start, 'C' arrival
+  // The order window's frame on the screen: the search window stands 5 pixels right of it, its top
+  // 485 pixels above the order window's bottom.
+  QRect beside;
+};
 
 // The member-company check for the company at `companyIndex` of the company list.
 QObject *OpenCustConfirm(QWidget *owner, int companyIndex);
 // The date-range preset frame, made for its owner.
 QObject *CreateDatePresetFrame(QWidget *owner);
+// The road-address search window: one at a time; an open one is moved and re-targeted, keeping its
+// regions and results.
+QObject *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request);
 
 }  // namespace drav

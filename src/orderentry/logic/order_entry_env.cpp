@@ -3,8 +3,12 @@
 #include "core/app_context.h"
 #include "core/data/dm.h"
 #include "core/geo/geo_formulas.h"
+#include "core/geo/web_geocoders.h"
 #include "orderentry/logic/order_history_text.h"
 #include "platform/naver_geo.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace drav {
 
@@ -76,6 +80,22 @@ void InstallGeoServices() {
   };
   s.straightKm = &CalcDistanceKm;
 }
+
+namespace {
+
+QPointer<WebGeocoders> &programGeocoders() {
+  static QPointer<WebGeocoders> geocoders;
+  return geocoders;
+}
+
+}  // namespace
+
+void InstallWebGeocoders(const WebGeocoderSettings &settings) {
+  delete programGeocoders().data();
+  programGeocoders() = new WebGeocoders(settings, QCoreApplication::instance());
+}
+
+WebGeocoders *ProgramGeocoders() { return programGeocoders().data(); }
 
 std::optional<std::pair<double, double>> FindAddressPoint(const QString &address) {
   qint64 lon = 0;

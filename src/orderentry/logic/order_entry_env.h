@@ -76,6 +76,13 @@ QString LoadGeoLibrary(const Settings &settings, const QString &programFolder);
 // Fills the distance services of EntryEnv() from the program's geocoder (NaverGeoLib()), the dong
 // points of the address table and the straight-line formula.
 void InstallGeoServices();
+// The program's web geocoders (the map panel's address search), made at start from the settings
+// and living with the application object; replaced by a later install (tests point them at their
+// double). nullptr before the first install.
+class WebGeocoders;
+struct WebGeocoderSettings;
+void InstallWebGeocoders(const WebGeocoderSettings &settings);
+WebGeocoders *ProgramGeocoders();
 // The point of an address (latitude, longitude) by the program's geocoder; nothing when it finds
 // none.
 std::optional<std::pair<double, double>> FindAddressPoint(const QString &address);

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/sql_trace.h"
+#include "core/geo/geo_formulas.h"
 #include "core/text/text_helpers.h"
 #include "shell/logic/dispatch/line_client.h"
 
@@ -75,14 +76,11 @@ std::optional<DriverOrderCounts> QueryDriverOrderCounts(const QString &drvNo) {
   return ParseDriverCountsHeader(reply.text.trimmed());
 }
 
-double GreatCircleKm(double lat1, double lon1, double lat2, double lon2) {
-  constexpr double kEarthKm = 6371.0;
-  constexpr double rad = M_PI / 180.0;
-  const double dLat = (lat2 - lat1) * rad, dLon = (lon2 - lon1) * rad;
-  const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                   std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
-  return 2 * kEarthKm * std::atan2(std::sqrt(a), std::sqrt(1 - a));
-}
+namespace {
+
+Currency degrees(double d) { return Currency::fromRaw(std::llround(d * Currency::Scale)); }
+
+}  // namespace
 
 QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm) {
   QList<QStringList> rows;
@@ -92,8 +90,9 @@ QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, 
     // Fields 9 and 10 carry the position; which is which does not change the rule "both above 2".
     const double lon = fields[9].trimmed().toDouble(), lat = fields[10].trimmed().toDouble();
     if (!(lon > 2 && lat > 2)) continue;
-    const double km = GreatCircleKm(originLat, originLon, lat, lon);
-    if (!(km < radiusKm)) continue;
+    const Currency dist = CalcDistanceHaversine(degrees(originLon), degrees(originLat), degrees(lon), degrees(lat));
+    if (!(dist < degrees(radiusKm))) continue;
+    const double km = double(dist.raw()) / Currency::Scale;
     QStringList row = fields;
     row.resize(15);
     row[7] = amountText(fields[7]);
@@ -105,12 +104,11 @@ QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, 
   return rows;
 }
 
-NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search, double originLat,
-                                double originLon, double radiusKm) {
+NearbyDrivers FillNearbyDrivers(const Endpoint &endpoint, const QString &grpNo, const QString &comKeys,
+                                const QString &search, double originLat, double originLon, double radiusKm) {
   // The key list is one argument with its commas; only ";" and line ends are taken out of it.
-  const LineReply reply =
-      RequestDispatchService(DispatchPort::Drivers, BuildRequestLine(QStringLiteral("6"), {grpNo, comKeys, search}),
-                             ReplyRead::Lines, kDriverConnectMs);
+  const LineReply reply = RunLineRequest(MakeLineRequest(
+      endpoint, BuildRequestLine(QStringLiteral("6"), {grpNo, comKeys, search}), ReplyRead::Lines, kDriverConnectMs));
   for (const QString &line : reply.lines) SqlTrace(QStringLiteral("Result "), line);
   NearbyDrivers out;
   out.failed = !reply.ok();

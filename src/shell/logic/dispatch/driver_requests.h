@@ -1,8 +1,10 @@
 #pragma once
 // What the dispatch server answers about drivers: a driver's orders and order counts (the 2537
 // service) and the drivers near a point (2536). Each request is one exchange on the calling thread
-// through RequestDispatchService; a failure switches the service to its other host and leaves the
-// caller's values as they were.
+// through RequestDispatchService (the nearby drivers: RunLineRequest, see there); a failure switches
+// the service to its other host and leaves the caller's values as they were.
+#include "shell/logic/dispatch/line_client.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,11 +38,9 @@ DriverOrders QueryDriverOrders(const QString &drvNo);
 // "@4;<driver>;": the eight values, or nothing when the request failed.
 std::optional<DriverOrderCounts> QueryDriverOrderCounts(const QString &drvNo);
 
-// Great-circle distance in km between two points in degrees.
-double GreatCircleKm(double lat1, double lon1, double lat2, double lon2);
-
 // Rows of the nearby drivers (15 columns) from the reply lines: a driver is listed when both its
-// coordinates (fields 9 and 10) are above 2 and its distance from the origin is below the radius.
+// coordinates (fields 9 and 10) are above 2 and its distance from the origin (CalcDistanceHaversine)
+// is below the radius.
 // Column k holds field k, except field 7 as an amount "#,", column 3 the distance to one decimal,
 // column 14 the vehicle code (field 3), and column 2 the vehicle's name for vehicle "02".
 QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm);
@@ -49,8 +49,11 @@ struct NearbyDrivers {
   bool failed = false;  // the host was switched; the rows read so far are in rows
   QList<QStringList> rows;
 };
-// "@6;<group>;<keys>;<search>;": the drivers near the origin.
-NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search, double originLat,
-                                double originLon, double radiusKm);
+// "@6;<group>;<keys>;<search>;" to the driver service at `endpoint`: the drivers near the origin.
+// Runs on any thread (a panel runs it on a short-lived one): the endpoint is chosen on the main
+// thread (ServiceEndpoint(DispatchPort::Drivers)), and after a failure the caller moves the service
+// to its other host there (SwitchHostAfterFailure).
+NearbyDrivers FillNearbyDrivers(const Endpoint &endpoint, const QString &grpNo, const QString &comKeys,
+                                const QString &search, double originLat, double originLon, double radiusKm);
 
 }  // namespace drav

@@ -1,0 +1,36 @@
+// The order frame's road-address buttons ("▼" of the orderer, start and arrival blocks) and the
+// receiver of the pick the road-address search window sends back.
+#include "core/openers/order_panels.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_window.h"
+
+namespace drav {
+
+void Tframe_S2A1::btnOrderJusoClick(int block) {
+  if (block < 0 || block > 2) return;
+  RoadAddressRequest r;
+  r.receiver = this;
+  r.deliver = [this](int target, const QString &oldName, const QString &lawDongName) {
+    WMRoadAddress(target, oldName, lawDongName);
+  };
+  r.target = QChar(u'A' + block);
+  r.beside = (Host ? static_cast<QWidget *>(Host) : window())->frameGeometry();
+  OpenRoadAddressSearch(this, r);
+}
+
+void Tframe_S2A1::WMRoadAddress(int target, const QString &oldName, const QString &lawDongName) {
+  if (target < 1 || target > 3 || !session_.RowOpen) return;
+  const int block = target - 1;
+  StoreEdits();
+  OrderRecord &r = session_.order;
+  // The lot-number address goes into the block's map notes (its placeholder then stays hidden).
+  r.setValue(ColumnOfEdit(mapNoteMemo(0, block)->objectName()), oldName);
+  // The legal dong is the block's new area: the old area code and point go, and the area is searched.
+  r.setValue(ColumnOfEdit(blockEdit(0, block, 6)->objectName()), lawDongName);
+  AreaEdited(block);
+  ShowRecord();
+  UpdatePlaceholders();
+  SearchArea(block);
+}
+
+}  // namespace drav

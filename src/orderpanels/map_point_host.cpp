@@ -1,0 +1,52 @@
+#include "orderpanels/map_point_host.h"
+
+#include "orderentry/order_frame.h"
+#include "orderpanels/customer_panel.h"
+
+namespace drav {
+
+namespace {
+
+const char *const kLatColumns[3] = {"f_lat", "f_s_lat", "f_e_lat"};
+const char *const kLonColumns[3] = {"f_lon", "f_s_lon", "f_e_lon"};
+const char *const kAddressColumns[3] = {"f_address", "f_s_address", "f_e_address"};
+
+}  // namespace
+
+OrderBlockMapHost::OrderBlockMapHost(Tframe_S2A1 &frame, int block) : frame_(&frame), block_(qBound(0, block, 2)) {}
+
+void OrderBlockMapHost::applyMapPoint(const MapApply &a) {
+  if (!frame_ || !frame_->session().RowOpen) return;
+  Tframe_S2A1 &f = *frame_;
+  OrderRecord &r = f.session().order;
+  f.StoreEdits();
+  const QString latCol = QLatin1String(kLatColumns[block_]), lonCol = QLatin1String(kLonColumns[block_]);
+  const double lat = MapDegrees(a.lat), lon = MapDegrees(a.lon);
+  const bool moved = r.toDouble(latCol) != lat || r.toDouble(lonCol) != lon;
+  r.setValue(latCol, lat);
+  r.setValue(lonCol, lon);
+  if (a.withAddress) r.setValue(QLatin1String(kAddressColumns[block_]), a.address);
+  if (block_ == 0) {
+    f.PaintMapButton(0, true);
+    f.ShowRecord();
+    f.UpdatePlaceholders();
+    // The orderer's customer keeps the corrected point (and address) for its next orders.
+    f.SaveCustomerCoords(!a.withAddress);
+    return;
+  }
+  // Another point is another route: measured again, and the order priced by it.
+  if (moved) r.setValue(QStringLiteral("f_distans"), 0);
+  f.UpdateDistance();
+  f.CalcOrderFee();
+  f.CalcOrderTotals(0);
+  f.ShowRecord();
+  f.UpdatePlaceholders();
+}
+
+CustomerCardMapHost::CustomerCardMapHost(Tframe_S2A2 &panel) : panel_(&panel) {}
+
+void CustomerCardMapHost::applyMapPoint(const MapApply &a) {
+  if (panel_) panel_->ApplyMapPoint(a.lat, a.lon, a.withAddress ? &a.address : nullptr);
+}
+
+}  // namespace drav

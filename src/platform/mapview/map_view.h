@@ -1,0 +1,104 @@
+#pragma once
+// The embedded browser that shows the map page (platform/map_page.h), as the map panel and the
+// driver boards use it: the page's text is put into the browser, and scripts run in it once it has
+// finished loading. Nothing waits for the page: a script asked for while the page loads is kept and
+// runs when the load finishes; when the page has not loaded within the time-out (or failed to
+// load) the scripts kept for it are dropped. A script asked for while no page is shown is dropped.
+// Errors inside a script are the page's own and are not reported.
+//
+// Two views: the browser (Qt WebEngine, when the program is built with it) and a recording view
+// without a browser, which counts the page loads and keeps every script that would have run: the
+// tests use it, and the program shows it where no browser is built in.
+#include <QFrame>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace drav {
+
+class MapView {
+ public:
+  virtual ~MapView() = default;
+  // The widget the host lays out.
+  virtual QWidget *widget() = 0;
+  // Shows an HTML text in the browser without a file or a URL (its own files resolve against
+  // MapPageBaseUrl()). The page counts as loading from here until the browser reports the end.
+  virtual void LoadHtmlToBrowser(const QString &html) = 0;
+  // A page has been asked for (loading or loaded), so a host need not load it again.
+  virtual bool PageShown() const = 0;
+  // Runs the script in the page: at once when it has loaded, after the load while it loads.
+  virtual void RunScript(const QString &script) = 0;
+};
+
+// The scripts of one view and its page's state, shared by both views.
+class MapPageScripts {
+ public:
+  // `run` runs a script in the loaded page; `owner` parents the time-out timer.
+  MapPageScripts(QObject *owner, std::function<void(const QString &)> run);
+  void setTimeoutMs(int ms) { timer_.setInterval(qMax(1, ms)); }
+  int timeoutMs() const { return timer_.interval(); }
+
+  // A load starts: the page is not ready; the time-out runs.
+  void loading();
+  // The load ended: on success the kept scripts run in order, else they are dropped.
+  void finished(bool ok);
+  void add(const QString &script);
+  bool shown() const { return state_ != State::None; }
+  bool loaded() const { return state_ == State::Loaded; }
+  int waiting() const { return int(waiting_.size()); }
+
+ private:
+  enum class State { None, Loading, Loaded };
+  State state_ = State::None;
+  QStringList waiting_;
+  QTimer timer_;
+  std::function<void(const QString &)> run_;
+};
+
+// The view without a browser: a plain panel that keeps what the browser would have been asked.
+// With loadsAtOnce (the default) a page counts as loaded as soon as it is put in; otherwise it
+// loads when finishLoad is called.
+class RecordingMapView : public QFrame, public MapView {
+  Q_OBJECT
+ public:
+  explicit RecordingMapView(QWidget *parent = nullptr, int pageTimeoutMs = 15000);
+
+  QWidget *widget() override { return this; }
+  void LoadHtmlToBrowser(const QString &html) override;
+  bool PageShown() const override { return scripts_.shown(); }
+  void RunScript(const QString &script) override { scripts_.add(script); }
+
+  bool loadsAtOnce = true;
+  void finishLoad(bool ok) { scripts_.finished(ok); }
+  int loads() const { return loads_; }
+  const QString &html() const { return html_; }
+  // The scripts that ran, in order; clearScripts forgets them.
+  const QStringList &scripts() const { return ran_; }
+  void clearScripts() { ran_.clear(); }
+  const MapPageScripts &pageScripts() const { return scripts_; }
+
+ private:
+  MapPageScripts scripts_;
+  QStringList ran_;
+  QString html_;
+  int loads_ = 0;
+};
+
+enum class MapViewKind { Browser, Recording };
+
+// The program is built with the browser.
+bool MapBrowserBuilt();
+// Which view CreateMapView makes: the browser when it is built, unless set otherwise (tests set
+// the recording view).
+void SetMapViewKind(MapViewKind kind);
+MapViewKind CurrentMapViewKind();
+// A new view as a child of `parent`.
+MapView *CreateMapView(QWidget *parent, int pageTimeoutMs);
+
+// What the browser needs before the application object exists (shared graphics contexts, and no
+// sandbox for a program run as root). Does nothing without the browser.
+void PrepareMapBrowser();
+
+}  // namespace drav

@@ -1,0 +1,24 @@
+#pragma once
+// The map view in Qt WebEngine (built with DRAV2_WEBENGINE): the page's text is set into the view
+// (LoadHtmlToBrowser), scripts run through the page once loadFinished has come.
+#include "platform/mapview/map_view.h"
+
+#include <QWebEngineView>
+
+namespace drav {
+
+class WebEngineMapView : public QWebEngineView, public MapView {
+  Q_OBJECT
+ public:
+  explicit WebEngineMapView(QWidget *parent, int pageTimeoutMs);
+
+  QWidget *widget() override { return this; }
+  void LoadHtmlToBrowser(const QString &html) override;
+  bool PageShown() const override { return scripts_.shown(); }
+  void RunScript(const QString &script) override { scripts_.add(script); }
+
+ private:
+  MapPageScripts scripts_;
+};
+
+}  // namespace drav
