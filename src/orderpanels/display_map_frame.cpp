@@ -404,7 +404,9 @@ void Tframe_Display_Map::showHits(const MapSearchHits &hits, bool move, bool lis
   if (listHits && hits_.hits.size() > 1) {
     for (const TGeo &g : hits_.hits) ListBox1->addItem(g.Title);
     ListBox1->setCurrentRow(0);
-    FlatPanel2->setGeometry(2, 428, Panel_Map->width() - 4, 150);
+    // Over the map, above the lower bar.
+    const int bar = FlatPanel1->mapTo(Panel_Map, QPoint(0, 0)).y();
+    FlatPanel2->setGeometry(2, 428, Panel_Map->width() - 4, qMax(80, bar - 428 - 2));
     FlatPanel2->show();
     FlatPanel2->raise();
   }

@@ -1,5 +1,6 @@
 #include "orderpanels/road_address_window.h"
 
+#include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
 #include "ui/kw/kw_ext_ctrls.h"
@@ -158,7 +159,7 @@ TfrmJuso::TfrmJuso(QWidget *owner) : QWidget(owner, Qt::Tool) {
   vtList->setMinimumSize(460, 300);
   g->addWidget(vtList, 3, 0, 1, 4);
 
-  kwLabel2 = kwLabel("kwLabel2", QStringLiteral("Ver ") + QCoreApplication::applicationVersion(), this);
+  kwLabel2 = kwLabel("kwLabel2", QStringLiteral("Ver ") + GetExeVersion(), this);
   kwLabel2->SetAlignment(Qt::AlignLeft);
   lblOK = kwButton("lblOK", QStringLiteral("선  택"), this, kIdle);
   g->addWidget(kwLabel2, 4, 0, 1, 2);
@@ -179,7 +180,7 @@ TfrmJuso::TfrmJuso(QWidget *owner) : QWidget(owner, Qt::Tool) {
   }
   lblApply = kwButton("lblApply", QStringLiteral("확 인"), pnlSiList, kIdle);
   rg->addWidget(lblApply, kJusoRegionCount / 3, 2);
-  pnlSiList->adjustSize();
+  pnlSiList->resize(rg->totalSizeHint());
   pnlSiList->move(-2000, 48);
   pnlSiList->hide();
   FRegionBoxes[0]->SetChecked(true);

@@ -1,12 +1,13 @@
 // The map panel of the order window, as the operator uses it, on the recording view: the start
 // block's places, route and centring on the page; a search (against the geocoder double) that
 // lists its hits and writes nothing; an apply that takes the hit picked and prices the route
-// again; the fixed point of an empty or failed search, never written; the customer card as host;
+// again (and the fee by it); the fixed point of an empty or failed search, never written; the customer card as host;
 // the nearby drivers against the driver-service double, on a thread of their own. Runs on the demo
 // session (번개퀵서비스 1001/100; 한국전자 10001).
 #include "core/geo/geo_formulas.h"
 #include "core/geo/web_geocoders.h"
 #include "core/db/encoder.h"
+#include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
@@ -65,17 +66,23 @@ class TstMapPanel : public QObject {
   HttpDouble geo_;
   OrderFramePanels *savedPanels_ = nullptr;
 
-  // A new order with the start at 37.5/127.03 (역삼동 737) and the arrival at 37.56/126.97.
+  // A new order of 한국전자 with the start at 37.5/127.03 (역삼동 737) and the arrival at
+  // 37.56/126.97, priced by its route.
   QPointer<Tfrm_DRAV2_S2A> openOrder() {
-    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(0));
+    OrderWindowRequest request = OrderRequest(0);
+    request.call.CustNo = 10001;
+    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, request);
     if (!w || !w->orderFrame()) return w;
     OrderRecord &r = w->orderFrame()->session().order;
+    FillReadyOrder(r);
+    r.setValue("f_car", "01");
     r.setValue("f_s_lat", 37.5);
     r.setValue("f_s_lon", 127.03);
     r.setValue("f_e_lat", 37.56);
     r.setValue("f_e_lon", 126.97);
     r.setValue("f_s_address", "역삼동 737");
     r.setValue("f_e_address", "명동 1");
+    w->orderFrame()->CalcOrderFee();
     w->orderFrame()->ShowRecord();
     return w;
   }
@@ -97,8 +104,12 @@ class TstMapPanel : public QObject {
     InstallWebGeocoders(g);
     geo_.answerAll(hitsJson({{"대한민국 서울특별시 강남구 역삼동 737", 37.51, 127.035},
                              {"대한민국 서울특별시 강남구 역삼동 738", 37.52, 127.04}}));
-    // The second route service measures every route as 8.4 km.
-    EntryEnv().services.routeByAddress2 = [](const QString &, const QString &, int) { return 8400; };
+    // 번개퀵서비스 prices by the route: 4.3 km from 역삼동 737, 12.4 km from elsewhere.
+    EntryEnv().distance.DistancePricingCompanies = {"1001"};
+    EntryEnv().fee.distance.DistancePricingCompanies = {"1001"};
+    EntryEnv().services.routeByAddress = [](const QString &from, const QString &, int) {
+      return from == QStringLiteral("역삼동 737") ? 4300 : 12400;
+    };
     EntryEnv().services.straightKm = &CalcDistanceKm;
   }
   void cleanup() {
@@ -106,6 +117,8 @@ class TstMapPanel : public QObject {
     WindowPanels().closeMap = nullptr;
     WindowPanels().customerPanel = nullptr;
     EntryEnv().services = {};
+    EntryEnv().distance = {};
+    EntryEnv().fee.distance = {};
     SetFramePanels(savedPanels_);
     fx_.tearDown();
   }
@@ -139,17 +152,20 @@ class TstMapPanel : public QObject {
     QVERIFY(map->FlatPanel2->isVisible());
     QCOMPARE(map->FlatEdit2->text(), QStringLiteral("서울특별시 강남구 역삼동 737"));
     QCOMPARE(o.toDouble("f_s_lat"), 37.5);  // the search wrote nothing
+    QCOMPARE(o.toDouble("f_distans"), 4.3);
+    QCOMPARE(o.toInt64("f_aply_amt"), qint64(8000));
     QVERIFY(map->FlatButton1->isEnabled());
 
     map->ListBox1Click(1);
     QCOMPARE(view->scripts().mid(7), QStringList({"MoveMap(37.520000,127.040000);", line}));
-    o.setValue("f_distans", 3.0);
     map->FlatButton1->click();  // 주소,좌표적용
     QVERIFY(!map->Panel_Map->isVisible());
     QCOMPARE(o.toDouble("f_s_lat"), 37.52);
     QCOMPARE(o.toDouble("f_s_lon"), 127.04);
     QCOMPARE(o.str("f_s_address"), QStringLiteral("서울특별시 강남구 역삼동 738"));
-    QCOMPARE(o.toDouble("f_distans"), 8.4);
+    QCOMPARE(o.toDouble("f_distans"), 12.4);
+    QCOMPARE(o.toInt64("f_aply_amt"), qint64(16000));
+    QCOMPARE(f.pan_amt_choice->DBText1->text(), QStringLiteral("12.4"));
     QVERIFY(f.FlatButton40->styleSheet().contains("255, 255, 164"));
     w->close();
   }

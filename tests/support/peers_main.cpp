@@ -6,18 +6,22 @@
 //       serves until Ctrl+C or SIGTERM (or --seconds): the driver list (@8) and the status counts of
 //       the board (@2A, @0A, @1A, @3A) read from the database, the duplicate-login check ("@Ok") and
 //       a driver's orders (none); the caller-ID server answers the search and
-//       the link's login, and a ring sent to the control port reaches every logged-in program.
+//       the link's login, and a ring sent to the control port reaches every logged-in program; the
+//       road-address server answers its searches from a few demo addresses (with the protocol's
+//       test values, which it writes into the configuration too).
 //   drav2-peers --ring 02-555-0101
 //       sends that ring through the running stand-ins.
 //
 // Everything listens on 127.0.0.1 only. The database is reached with the PG* variables of the
 // environment (scripts/db.sh env); without it the lists come back empty.
 #include "core/db/encoder.h"
+#include "core/kw/tr_protocol_settings.h"
 #include "shell/logic/board/board_query.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/ini/ini_file.h"
 #include "support/cid_server.h"
 #include "support/line_server.h"
+#include "support/road_address_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -215,11 +219,17 @@ int sendRing(quint16 port, const QString &number) {
   return 0;
 }
 
-bool writeConfig(const QString &path, const QList<QPair<QString, quint16>> &ports, quint16 discoveryPort) {
+bool writeConfig(const QString &path, const QList<QPair<QString, quint16>> &ports, quint16 discoveryPort,
+                 quint16 roadPort) {
   if (!drav::SaveDispatchHosts(path, kLoopback, kLoopback)) return false;
+  if (roadPort && !drav::SaveTRProtocolValues(path, drav::test::TestTRProtocol().values)) return false;
   QSettings s(path, QSettings::IniFormat);
   for (const auto &[key, port] : ports) s.setValue(QStringLiteral("Ports/") + key, port);
   s.setValue(QStringLiteral("CallerId/DiscoveryPorts"), QString::number(discoveryPort));
+  if (roadPort) {
+    s.setValue(QStringLiteral("RoadAddress/Host"), drav::EncodeStr(kLoopback));
+    s.setValue(QStringLiteral("RoadAddress/Port"), roadPort);
+  }
   s.sync();
   return s.status() == QSettings::NoError && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -258,6 +268,7 @@ int main(int argc, char *argv[]) {
       option("base-port", "the dispatch services listen on this port and the next ones (0: free ports)", "port", "2536");
   const auto discovery = option("discovery-port", "UDP port of the caller-ID server search (0: a free one)", "port", "2550");
   const auto control = option("control-port", "TCP port that takes the rings (0: a free one)", "port", "2549");
+  const auto road = option("road-port", "TCP port of the road-address server (0: a free one)", "port", "2048");
   const auto seconds = option("seconds", "end after this many seconds (0: at Ctrl+C or SIGTERM)", "n", "0");
   const auto ring = option("ring", "send a ring with this caller number to the running stand-ins", "number");
   p.process(app);
@@ -269,7 +280,8 @@ int main(int argc, char *argv[]) {
     portsOk = portsOk && ok && n < 65530;
     return static_cast<quint16>(portsOk ? n : 0);
   };
-  const quint16 controlPort = port(control), base = port(basePort), discoveryPort = port(discovery);
+  const quint16 controlPort = port(control), base = port(basePort), discoveryPort = port(discovery),
+                roadAt = port(road);
   if (!portsOk || (p.isSet(ring) && !controlPort)) {
     std::fprintf(stderr, "drav2-peers: ports are numbers up to 65529 (0: a free one, not for a ring)\n");
     return 2;
@@ -337,7 +349,23 @@ int main(int argc, char *argv[]) {
     return {QStringLiteral("OK %1\r\n").arg(cid.loginCount()), true};
   });
 
-  if (p.isSet(config) && !writeConfig(p.value(config), ports, searchPort)) {
+  // The road-address server with a few addresses of the demo's areas.
+  drav::test::RoadAddressServer roadAddresses(drav::test::TestTRProtocol().values, roadAt);
+  roadAddresses.setAddresses(
+      {{QStringLiteral("서울특별시 강남구 테헤란로 152"), QStringLiteral("서울특별시 강남구 역삼동 737"), QStringLiteral("역삼동"),
+        QStringLiteral("11")},
+       {QStringLiteral("서울특별시 강남구 역삼로 180"), QStringLiteral("서울특별시 강남구 역삼동 736-1"), QStringLiteral("역삼동"),
+        QStringLiteral("11")},
+       {QStringLiteral("서울특별시 강남구 테헤란로 521"), QStringLiteral("서울특별시 강남구 삼성동 159"), QStringLiteral("삼성동"),
+        QStringLiteral("11")},
+       {QStringLiteral("서울특별시 중구 명동길 74"), QStringLiteral("서울특별시 중구 명동2가 1-1"), QStringLiteral("명동"),
+        QStringLiteral("11")}});
+  if (!roadAddresses.port()) {
+    std::fprintf(stderr, "drav2-peers: the road-address server cannot listen (127.0.0.1:%u taken?)\n", unsigned(roadAt));
+    return 1;
+  }
+
+  if (p.isSet(config) && !writeConfig(p.value(config), ports, searchPort, roadAddresses.port())) {
     std::fprintf(stderr, "drav2-peers: %s could not be written\n", qPrintable(p.value(config)));
     return 1;
   }
@@ -348,11 +376,13 @@ int main(int argc, char *argv[]) {
 
   QStringList listening;
   for (const auto &[key, at] : ports) listening << QStringLiteral("%1 %2").arg(key).arg(at);
-  say(QStringLiteral("dispatch services on 127.0.0.1: %1; caller-ID search on UDP %2, link on TCP %3; rings on %4")
+  say(QStringLiteral("dispatch services on 127.0.0.1: %1; caller-ID search on UDP %2, link on TCP %3; rings on %4; "
+                    "road addresses on %5")
           .arg(listening.join(QStringLiteral(", ")))
           .arg(searchPort)
           .arg(cid.tcpPort())
-          .arg(rings.port()));
+          .arg(rings.port())
+          .arg(roadAddresses.port()));
   say(QStringLiteral("database %1; Ctrl+C ends").arg(p.value(database)));
 
   std::signal(SIGINT, onStopSignal);
