@@ -47,7 +47,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterShellWindows();
   RegisterOrderEntryWindows();
   RegisterOrderPanels(settings);
-  RegisterOrderCommandWindows();
+  RegisterOrderCommandWindows(settings);
   RegisterDriverControlWindows();
   RegisterPeopleWindows();
   RegisterSettingsWindows();

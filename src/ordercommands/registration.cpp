@@ -1,13 +1,19 @@
 #include "ordercommands/registration.h"
 
 #include "core/openers/order_commands.h"
+#include "ordercommands/board/command_views.h"
 #include "ordercommands/calls/call_log_window.h"
+#include "ordercommands/pass/fee_chart_window.h"
+#include "ordercommands/pass/order_pass_frame.h"
+#include "orderentry/order_pass_frame.h"
+#include "orderentry/order_window.h"
 #include "shell/logic/calls/call_order.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
 
-void RegisterOrderCommandWindows() {
+void RegisterOrderCommandWindows(const Settings &settings) {
+  const FeeChartSettings charts = FeeChartSettings::fromSettings(settings);
   // "정기배송 오더 관리": maximised in the work area, closed by the launcher's next click. A stand-in
   // until the recurring orders are built.
   RegisterStandInWindow(kRegularDeliveryClass, QStringLiteral("정기배송 오더 관리"), WindowUse::Workspace);
@@ -19,6 +25,29 @@ void RegisterOrderCommandWindows() {
                            w->show();
                            return w;
                          }});
+  // The order pass: the main window's frame (its board mode), and each order window's own, made on
+  // its first "오더패스".
+  RegisterWindowFactory({kOrderPassFrameClass, QStringLiteral("오더 패스"), WindowUse::Frame,
+                         [charts](QWidget *owner, const WindowArgs &) -> QObject * {
+                           return new Tframe_OrderPass(owner, charts);
+                         }});
+  OrderPassFrameFactory() = [charts](Tfrm_DRAV2_S2A &window) -> OrderPassFrame * {
+    return new Tframe_OrderPass(&window, charts);
+  };
+  // "오더패스 요금표": one at a time; opened again it shows the new pictures.
+  RegisterWindowFactory({kFeeChartClass, QStringLiteral("오더패스 요금표"), WindowUse::Single,
+                         [charts](QWidget *owner, const WindowArgs &args) -> QObject * {
+                           auto *w = new Tfrm_DRAV2_S100(owner, charts);
+                           w->show();
+                           if (const FeeChartRequest *r = args.get<FeeChartRequest>()) w->ShowPictures(*r);
+                           return w;
+                         },
+                         [](QObject *window, const WindowArgs &args) {
+                           auto *w = qobject_cast<Tfrm_DRAV2_S100 *>(window);
+                           const FeeChartRequest *r = args.get<FeeChartRequest>();
+                           if (w && r) w->ShowPictures(*r);
+                         }});
+  InstallMainWindowCommandViews();
 }
 
 }  // namespace drav

@@ -18,7 +18,8 @@ std::unique_ptr<QMessageBox> MakePromptBox(PromptKind kind, const QString &text,
     case PromptKind::Information: icon = QMessageBox::Information; break;
     case PromptKind::Warning: icon = QMessageBox::Warning; break;
     case PromptKind::Error: icon = QMessageBox::Critical; break;
-    case PromptKind::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+    case PromptKind::YesNo:
+    case PromptKind::YesNoDefaultNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
     case PromptKind::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case PromptKind::YesCancel: buttons = QMessageBox::Yes | QMessageBox::Cancel; break;
     case PromptKind::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
@@ -29,7 +30,10 @@ std::unique_ptr<QMessageBox> MakePromptBox(PromptKind kind, const QString &text,
       {QMessageBox::Yes, "예"}, {QMessageBox::No, "아니오"}, {QMessageBox::Cancel, "취소"}, {QMessageBox::Ok, "확인"}};
   for (const auto &[which, text] : captions)
     if (QAbstractButton *b = box->button(which)) b->setText(QString::fromUtf8(text));
-  box->setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+  if (kind == PromptKind::YesNoDefaultNo)
+    box->setDefaultButton(QMessageBox::No);
+  else
+    box->setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
   return box;
 }
 
@@ -46,7 +50,8 @@ PromptAnswer WidgetPromptService::ask(PromptKind kind, const QString &text, cons
     case PromptKind::Information:
     case PromptKind::Warning:
     case PromptKind::Error: return PromptAnswer::Ok;
-    case PromptKind::YesNo: return PromptAnswer::No;
+    case PromptKind::YesNo:
+    case PromptKind::YesNoDefaultNo: return PromptAnswer::No;
     default: return PromptAnswer::Cancel;
   }
 }

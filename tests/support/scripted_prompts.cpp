@@ -5,6 +5,8 @@ namespace drav::test {
 PromptAnswer ScriptedPrompts::ask(PromptKind kind, const QString &text, const QString &caption, QWidget *) {
   shown.append({kind, caption, text});
   if (!answers.isEmpty()) return answers.dequeue();
+  // The default button of this question is No: the default answer presses it.
+  if (kind == PromptKind::YesNoDefaultNo) return defaultAnswer == PromptAnswer::Ok ? PromptAnswer::No : defaultAnswer;
   if (kind == PromptKind::YesNo || kind == PromptKind::YesNoCancel || kind == PromptKind::YesCancel) {
     return defaultAnswer == PromptAnswer::Ok ? PromptAnswer::Yes : defaultAnswer;
   }

@@ -28,6 +28,7 @@ class TstDesktopKeys : public QObject {
     QTest::newRow("yes/no/cancel") << int(PromptKind::YesNoCancel) << QStringList{"아니오", "예", "취소"} << "예";
     QTest::newRow("yes/cancel") << int(PromptKind::YesCancel) << QStringList{"예", "취소"} << "예";
     QTest::newRow("ok/cancel") << int(PromptKind::OkCancel) << QStringList{"취소", "확인"} << "확인";
+    QTest::newRow("yes/no, no the default") << int(PromptKind::YesNoDefaultNo) << QStringList{"아니오", "예"} << "아니오";
   }
   void promptButtonsSpeakKorean() {
     QFETCH(int, kind);

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
+#include "core/system/run_time_libraries.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/window_registry.h"
 
@@ -148,6 +149,11 @@ bool IsDriverNotBanned(DbConnection &db, const QString &driver, int orderNo) {
 
 void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text) {
   OpenDriverMap(owner, DriverMapRequest{drvNo, onTop, text});
+}
+
+void ShowOrderDriverPosition(QWidget *owner, int orderNo, int drvNo, bool onPartnerPlatform) {
+  if (onPartnerPlatform) OpenOrderLib().PickerInfo(orderNo);
+  ShowDriverMap(owner, drvNo, false, QString::number(orderNo));
 }
 
 }  // namespace drav

@@ -53,4 +53,8 @@ struct DriverMapRequest {
 // program without the driver map does nothing.
 void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text);
 
+// "기사위치 보기": for an order on the partner platform its picker's position is asked for first
+// (the order link's PickerInfo); then the driver map shows the driver with the order number.
+void ShowOrderDriverPosition(QWidget *owner, int orderNo, int drvNo, bool onPartnerPlatform);
+
 }  // namespace drav

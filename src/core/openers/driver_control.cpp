@@ -11,6 +11,7 @@ QObject *OpenDriverMap(QWidget *owner, const DriverMapRequest &request) {
   return OpenWindow(kDriverMapClass, owner, request);
 }
 QObject *OpenNoticeViewer(QWidget *owner) { return OpenWindow(kNoticeViewerClass, owner); }
+QObject *OpenNoticeRegistration(QWidget *owner) { return OpenWindow(kNoticeRegistrationClass, owner); }
 QObject *CreateDirectDispatchFrame(QWidget *owner) { return OpenWindow(kDirectDispatchFrameClass, owner); }
 QObject *CreateDriverPointFrame(QWidget *owner) { return OpenWindow(kDriverPointFrameClass, owner); }
 QObject *CreateDriverMessageFrame(QWidget *owner) { return OpenWindow(kDriverMessageFrameClass, owner); }

@@ -20,6 +20,7 @@ inline const QString kDirectDispatchFrameClass = QStringLiteral("Tframe_PerDrvSe
 inline const QString kDriverPointFrameClass = QStringLiteral("Tframe_Drv_Point");
 inline const QString kDriverMessageFrameClass = QStringLiteral("Tframe_DrvSendMsg");
 inline const QString kDriverOrdersFrameClass = QStringLiteral("Tframe_DrvOrderInfo");
+inline const QString kNoticeRegistrationClass = QStringLiteral("Tfrm_DRAV2_m_N36");  // "공지사항 등록"
 
 // The two boards: windows of their own, one at a time (brought to the front, restored when minimised).
 QObject *OpenDispatchBoard(QWidget *owner);
@@ -28,6 +29,8 @@ QObject *OpenControlBoard(QWidget *owner);
 QObject *OpenDriverMap(QWidget *owner, const DriverMapRequest &request);
 // The notice viewer, one at a time.
 QObject *OpenNoticeViewer(QWidget *owner);
+// The notice registration "공지사항 등록", one at a time.
+QObject *OpenNoticeRegistration(QWidget *owner);
 // The frames the main window hosts, made for it: the direct and SMS dispatch panel, the driver
 // evaluation, the driver message frame and a driver's orders of the day.
 QObject *CreateDirectDispatchFrame(QWidget *owner);

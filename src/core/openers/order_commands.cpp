@@ -8,5 +8,6 @@ QObject *OpenRegularDelivery(QWidget *owner) { return OpenWindow(kRegularDeliver
 QObject *CreateOrderPassFrame(QWidget *owner) { return OpenWindow(kOrderPassFrameClass, owner); }
 
 QObject *OpenCallLog(QWidget *owner) { return OpenWindow(kCallLogClass, owner); }
+QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request) { return OpenWindow(kFeeChartClass, owner, request); }
 
 }  // namespace drav

@@ -5,6 +5,8 @@
 // returns the window or frame, or nullptr when none is registered.
 #include <QString>
 
+#include <array>
+
 class QObject;
 class QWidget;
 
@@ -13,6 +15,14 @@ namespace drav {
 inline const QString kRegularDeliveryClass = QStringLiteral("Tfrm_DRAV2_S01");  // "정기배송 오더 관리"
 inline const QString kOrderPassFrameClass = QStringLiteral("Tframe_OrderPass");
 inline const QString kCallLogClass = QStringLiteral("Tfrm_DRAV2_TEL");  // "전화 수신내역"
+inline const QString kFeeChartClass = QStringLiteral("Tfrm_DRAV2_S100");  // "오더패스 요금표"
+
+// What the fee chart window shows: up to three picture addresses of the start area's fee charts
+// (empty: none) and a title after "오더패스 요금표 - " (empty: none).
+struct FeeChartRequest {
+  std::array<QString, 3> addresses;
+  QString title;
+};
 
 // "정기배송 오더 관리", maximised in the main window's work area (one at a time).
 QObject *OpenRegularDelivery(QWidget *owner);
@@ -21,5 +31,8 @@ QObject *CreateOrderPassFrame(QWidget *owner);
 // The received-call log, one at a time, for the company selected in the main window (owner: the
 // main window, which reopens the calls).
 QObject *OpenCallLog(QWidget *owner);
+// The fee chart window "오더패스 요금표", one at a time: made and shown with the pictures, or
+// brought to the front showing the new ones.
+QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request);
 
 }  // namespace drav

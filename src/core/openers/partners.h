@@ -9,10 +9,30 @@ class QWidget;
 
 namespace drav {
 
+class DbConnection;
+
 // The return-pickup list import ("롯데택배 반품 Excel 가져오기").
 inline const QString kReturnPickupImportClass = QStringLiteral("TfmDRAV2_LotteImport");
+// The card approval list.
+inline const QString kCardApprovalListClass = QStringLiteral("Tfrm_DRAV2_N25");
+// The partner platform's view of an order's signature or photo (a new window each time).
+inline const QString kKmcSignClass = QStringLiteral("TfmKmcSign");
 
 // The return-pickup list import, a window of its own (one at a time).
 QObject *OpenReturnPickupImport(QWidget *owner);
+// The card approval list, a window of its own (one at a time).
+QObject *OpenCardApprovalList(QWidget *owner);
+
+// What the sign view shows: the address of the picture, and whether it is the signature (1) or
+// the photo (2).
+struct KmcSignRequest {
+  int orderNo = 0;
+  int kind = 0;
+  QString address;
+};
+// Shows the partner platform's signature of the order, else its photo, when the platform's record
+// holds an "https://" address for it: 1 the signature shown, 2 the photo, 0 nothing to show (or
+// no sign view in this program), -1 no platform record, -9 a database error.
+int ShowKmcSign(QWidget *owner, DbConnection &db, int orderNo);
 
 }  // namespace drav

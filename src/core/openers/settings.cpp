@@ -8,6 +8,7 @@ QObject *OpenEnvSetup(QWidget *owner) { return OpenWindow(kEnvSetupClass, owner)
 QObject *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre) { return OpenWindow(kDnisSetClass, owner, centre); }
 
 QObject *OpenStdFee(QWidget *owner) { return OpenWindow(kStdFeeClass, owner); }
+QObject *OpenDispatchInfo(QWidget *owner) { return OpenWindow(kDispatchInfoClass, owner); }
 QObject *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup) {
   return OpenWindow(kCallCentreSetClass, owner, setup);
 }

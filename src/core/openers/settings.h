@@ -15,6 +15,7 @@ inline const QString kEnvSetupClass = QStringLiteral("Tfrm_DRAV2_EnvSetup");  //
 inline const QString kDnisSetClass = QStringLiteral("Tfrm_DRAV2_dnisSet");    // "주선사별 DNIS 설정"
 inline const QString kStdFeeClass = QStringLiteral("Tfrm_DRAV2_StdFee");      // the fee tables, "요금관리"
 inline const QString kCallCentreSetClass = QStringLiteral("Tframe_CallCntrSet");  // "콜센터 설정"
+inline const QString kDispatchInfoClass = QStringLiteral("Tfrm_DRAV2_N11");  // "오더 배차 정보"
 
 // What the call-centre set-up frame is made for: the company whose call centre it sets up, and
 // its mode (3 from the main window).
@@ -31,6 +32,8 @@ QObject *OpenEnvSetup(QWidget *owner);
 QObject *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre);
 // The fee tables, a window of its own (one at a time).
 QObject *OpenStdFee(QWidget *owner);
+// The dispatch information "오더 배차 정보", a window of its own (one at a time).
+QObject *OpenDispatchInfo(QWidget *owner);
 // The call-centre set-up frame, made for its owner, which places and shows it; it loads the
 // company's state when made.
 QObject *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup);

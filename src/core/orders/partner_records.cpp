@@ -42,6 +42,19 @@ int GetKmcProcess(DbConnection &db, int orderNo) {
   return GetKmcOrderState(db, orderNo, id, picked);
 }
 
+int GetKmcSignKind(DbConnection &db, int orderNo) {
+  DbQuery q(db, QStringLiteral("GetKmcSignKind"));
+  if (!q.exec(QStringLiteral("SELECT f_process, f_kmc_no, f_sign_img, f_photo_img FROM") + kmcTable(q.dialect()) +
+                  QStringLiteral("WHERE f_no = ?"),
+              {orderNo}) ||
+      !q.next())
+    return -1;
+  if (q.toInt(QStringLiteral("f_process")) != 4) return 0;
+  if (q.str(QStringLiteral("f_sign_img")).contains(QLatin1String("https"))) return 1;
+  if (q.str(QStringLiteral("f_photo_img")).contains(QLatin1String("https"))) return 2;
+  return 0;
+}
+
 BoundSql KmcOrderInsert(int orderNo) {
   return {QStringLiteral("INSERT INTO q_kmc_order (f_no, f_ord_state, f_process) SELECT ?, 'wait ', 0"
                          " WHERE NOT EXISTS (SELECT 1 FROM q_kmc_order WHERE f_no = ?)"),

@@ -23,6 +23,11 @@ constexpr int kNoKmcRecord = 9;
 int GetKmcOrderState(DbConnection &db, int orderNo, QString &kmOrderId, bool &pickedUp, bool *read = nullptr);
 int GetKmcProcess(DbConnection &db, int orderNo);
 
+// What the platform keeps to show of a delivered order (f_process 4): 1 a signature image, 2 a
+// photo (an "https" address in f_sign_img, else in f_photo_img), 0 none (also before f_process 4);
+// -1 when the order has no platform record or it cannot be read.
+int GetKmcSignKind(DbConnection &db, int orderNo);
+
 // The statement that registers the order for the platform (state "wait", process 0) unless it has
 // a record already; run in the transaction that stores the order's share, for a company taking
 // part in partner sharing (GetCompanyShareKind above 0).

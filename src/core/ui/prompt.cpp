@@ -21,6 +21,8 @@ const char *kindName(PromptKind kind) {
       return "ok/cancel";
     case PromptKind::YesCancel:
       return "yes/cancel";
+    case PromptKind::YesNoDefaultNo:
+      return "yes/no (no)";
   }
   return "box";
 }
@@ -38,6 +40,7 @@ class LoggedPromptService : public PromptService {
       case PromptKind::Error:
         return PromptAnswer::Ok;
       case PromptKind::YesNo:
+      case PromptKind::YesNoDefaultNo:
         return PromptAnswer::No;
       case PromptKind::YesNoCancel:
       case PromptKind::OkCancel:

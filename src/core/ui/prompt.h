@@ -12,7 +12,8 @@ class QWidget;
 
 namespace drav {
 
-enum class PromptKind { Information, Warning, Error, YesNo, YesNoCancel, OkCancel, YesCancel };
+// YesNoDefaultNo: a Yes/No question whose default button (Enter) is No.
+enum class PromptKind { Information, Warning, Error, YesNo, YesNoCancel, OkCancel, YesCancel, YesNoDefaultNo };
 enum class PromptAnswer { Ok, Yes, No, Cancel };
 
 struct PromptRecord {

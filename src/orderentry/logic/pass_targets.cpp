@@ -8,7 +8,8 @@ QVector<PassTarget> LoadPassTargetRows(DbConnection &db, const QString &areaCode
   DbQuery q(db, QStringLiteral("frame_S2b1.set_list_tr2"));
   const QString nl = q.dialect().noLock();
   QString sql = QStringLiteral(
-                    "SELECT aa.f_no, aa.f_grp_no, aa.f_com_no, aa.f_coms_no, bb.f_com_nm, bb.f_coms_nm, bb.f_tel"
+                    "SELECT aa.f_no, aa.f_grp_no, aa.f_com_no, aa.f_coms_no, bb.f_com_nm, bb.f_coms_nm, bb.f_tel,"
+                    " aa.f_coms_nm AS area_name, aa.f_etc, bb.f_fee_file_YN"
                     " FROM q_addr_map aa%1, q_company bb%1"
                     " WHERE aa.f_addr_cd = ? AND aa.f_com_no = bb.f_com_no AND aa.f_coms_no = bb.f_coms_no"
                     " AND bb.f_stat = '01'")
@@ -30,6 +31,10 @@ QVector<PassTarget> LoadPassTargetRows(DbConnection &db, const QString &areaCode
     t.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
     t.name = q.str(QStringLiteral("f_com_nm")).trimmed() + QStringLiteral("-") + q.str(QStringLiteral("f_coms_nm")).trimmed();
     t.tel = q.str(QStringLiteral("f_tel")).trimmed();
+    t.displayName = q.str(QStringLiteral("area_name")).trimmed();
+    if (t.displayName.isEmpty()) t.displayName = t.name;
+    t.remark = q.str(QStringLiteral("f_etc")).trimmed();
+    t.feeFile = q.str(QStringLiteral("f_fee_file_YN")).trimmed() == QLatin1String("01");
     rows << t;
   }
   return rows;

@@ -1,6 +1,7 @@
 #include "shell/board/board_commands.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 
 namespace drav {
@@ -35,9 +36,27 @@ QMenu *BoardMenus::menu(BoardMenu which) const {
 
 void BoardMenus::build(QMenu *m, BoardMenu which) {
   if (!source_) return;
+  QHash<QString, QMenu *> submenus;
   for (const BoardMenuItem &item : source_->menuItems(which)) {
-    if (item.separatorBefore && !m->isEmpty()) m->addSeparator();
-    QAction *a = m->addAction(item.caption);
+    QMenu *into = m;
+    if (!item.submenu.isEmpty()) {
+      // The submenu is made with its first item and follows the menu's rule under its name.
+      into = submenus.value(item.submenu);
+      if (!into) {
+        if (item.separatorBefore && !m->isEmpty()) m->addSeparator();
+        into = new QMenu(item.submenuCaption, m);
+        into->setObjectName(item.submenu + QStringLiteral("_menu"));
+        QAction *sub = m->addMenu(into);
+        sub->setObjectName(item.submenu);
+        sub->setData(item.submenu);
+        sub->setProperty("designCaption", item.submenuCaption);
+        sub->setProperty("boardItem", true);
+        submenus.insert(item.submenu, into);
+      }
+    } else if (item.separatorBefore && !m->isEmpty()) {
+      m->addSeparator();
+    }
+    QAction *a = into->addAction(item.caption);
     a->setObjectName(which == BoardMenu::Status && !item.statusMenuName.isEmpty() ? item.statusMenuName : item.id);
     a->setData(item.id);
     if (item.tag >= 0) a->setProperty("Tag", item.tag);
@@ -61,14 +80,19 @@ bool BoardMenus::hasItems(BoardMenu which) const {
 void BoardMenus::enableFor(BoardMenu which, const BoardCommandRows &rows) {
   rows_ = rows;
   const QHash<QString, BoardItemState> states = source_ ? source_->menuStates(which, rows) : QHash<QString, BoardItemState>();
-  for (QAction *a : menu(which)->actions()) {
+  // The items of the menu and of the submenus the board made in it.
+  QList<QAction *> actions = menu(which)->actions();
+  for (int i = 0; i < actions.size(); ++i)
+    if (QMenu *sub = actions[i]->menu(); sub && actions[i]->property("boardItem").toBool()) actions << sub->actions();
+  for (QAction *a : std::as_const(actions)) {
     // Items added from outside (a window's submenu items) keep the state their owner gives them,
     // unless they are marked as board items to follow the menu's rule.
     if (a->isSeparator() || !a->property("boardItem").toBool()) continue;
     const QString id = a->data().toString();
     const auto state = states.constFind(id);
     if (state == states.cend()) {
-      a->setEnabled(source_ && source_->enabledFor(id, rows));
+      // A submenu without a rule is there while one of its items is.
+      a->setEnabled(a->menu() ? true : source_ && source_->enabledFor(id, rows));
       continue;
     }
     a->setVisible(state->visible);

@@ -106,6 +106,7 @@ class BoardInteraction : public QObject {
   void setOrderConnection(DbConnection *db) { orderDb_ = db; }
   // The commands of the menus and clicks (default: BoardCommands() as set at start).
   void setCommands(BoardCommandSource *source);
+  BoardCommandSource *commands() const { return commands_; }
 
   // The pop-up panels HidePopupPanels closes; the window adds its own, the board adds pan_Find.
   BoardPopupPanels popupPanels;

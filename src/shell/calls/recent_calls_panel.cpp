@@ -9,9 +9,12 @@
 #include "shell/logic/calls/call_line.h"
 #include "shell/logic/calls/call_order.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/main/panel_drag.h"
 #include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +22,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace drav {
 
@@ -162,7 +167,11 @@ RecentCallsPanel::RecentCallsPanel(DbConnection &db, CallHost &host, QWidget *pa
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(4, 4, 4, 4);
   auto *bar = new QHBoxLayout();
-  bar->addWidget(new QLabel(QStringLiteral("전화수신내역 (최근 60통화)"), this));
+  FlatPanel46 = new QLabel(QStringLiteral("전화수신내역 (최근 60통화)"), this);
+  FlatPanel46->setObjectName(QStringLiteral("FlatPanel46"));
+  FlatPanel46->setCursor(Qt::SizeVerCursor);
+  FlatPanel46->installEventFilter(this);
+  bar->addWidget(FlatPanel46);
   bar->addStretch(1);
   btnQuery = new QPushButton(QStringLiteral("조회"), this);
   btnQuery->setObjectName(QStringLiteral("btnCallLstQuery"));
@@ -201,6 +210,42 @@ RecentCallsPanel::RecentCallsPanel(DbConnection &db, CallHost &host, QWidget *pa
   connect(cxGrid5, &QTableView::clicked, this, [this](const QModelIndex &index) { OpenRow(olderModel, index.row()); });
   resize(900, 240);
   hide();
+}
+
+bool RecentCallsPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != FlatPanel46) return QFrame::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto *me = static_cast<QMouseEvent *>(event);
+      if (me->button() == Qt::LeftButton) {
+        dragY_ = qRound(me->globalPosition().y());
+        if (!splitCursor_) QGuiApplication::setOverrideCursor(Qt::SplitVCursor);
+        splitCursor_ = true;
+      }
+      // The board grid bounds the panel, as it is now.
+      setMinimumHeight(kCallPanelMinHeight);
+      if (boardGridHeight) setMaximumHeight(std::max(kCallPanelMinHeight, boardGridHeight() - 100));
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto *me = static_cast<QMouseEvent *>(event);
+      if (!(me->buttons() & Qt::LeftButton)) break;
+      const int y = qRound(me->globalPosition().y());
+      const int grid = boardGridHeight ? boardGridHeight() - 100 : maximumHeight();
+      const int h = DraggedPanelHeight(height(), dragY_, y, grid);
+      // The panel keeps its bottom edge and grows upwards.
+      const int bottom = geometry().bottom();
+      setGeometry(x(), bottom - h + 1, width(), h);
+      dragY_ = y;
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      if (splitCursor_) QGuiApplication::restoreOverrideCursor();
+      splitCursor_ = false;
+      return true;
+    default: break;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 void RecentCallsPanel::showOlderList(bool older) {

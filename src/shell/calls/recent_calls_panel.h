@@ -63,6 +63,8 @@ class RecentCallsPanel : public QFrame {
   // db: the main window's connection; host: opens the calls again.
   RecentCallsPanel(DbConnection &db, CallHost &host, QWidget *parent = nullptr);
 
+  // The title bar "전화수신내역 (최근 60통화)": dragging it up or down resizes the panel from its top.
+  QLabel *FlatPanel46 = nullptr;
   QPushButton *btnQuery = nullptr;  // "조회"
   QCheckBox *CheckBox_CallLstAuto = nullptr;  // "자동조회"
   QCheckBox *CheckBox_CallLstOld = nullptr;   // "구버젼"
@@ -79,6 +81,8 @@ class RecentCallsPanel : public QFrame {
   std::function<bool()> mainTimerActive;
   // "더 보기": the received-call log window.
   std::function<void()> openCallLog;
+  // The height of the board grid, which bounds the panel's height (its height less 100).
+  std::function<int()> boardGridHeight;
 
   // The toolbar button "전화수신내역": hides the panel when shown, otherwise shows it at the bottom of
   // its parent and loads it.
@@ -88,8 +92,13 @@ class RecentCallsPanel : public QFrame {
   // A click on a row of a list: the call opens again.
   void OpenRow(const QStandardItemModel *model, int row);
 
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  private:
   void showOlderList(bool older);
+  int dragY_ = 0;  // the cursor's screen y while the title bar is dragged
+  bool splitCursor_ = false;
 
   DbConnection &db_;
   CallHost &host_;

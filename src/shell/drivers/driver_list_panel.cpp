@@ -6,9 +6,12 @@
 #include "core/codes/code_tables.h"
 #include "core/system/system_info.h"
 #include "shell/logic/dispatch/hosts.h"
+#include "shell/board/board_drag.h"
 #include "shell/logic/shell_context.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -129,6 +132,9 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
                                       {kDrvCharge, 64}, {kDrvCompany, 96}})
     cxGrid_Drv0TableView1->setColumnWidth(column, width);
   cxGrid_Drv0TableView1->viewport()->installEventFilter(this);
+  // Board orders are dropped on drivers (direct dispatch).
+  cxGrid_Drv0TableView1->setAcceptDrops(true);
+  cxGrid_Drv0TableView1->viewport()->setAcceptDrops(true);
   connect(cxGrid_Drv0TableView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &DriverListPanel::cxGrid_Drv0TableView1ColumnHeaderClick);
   connect(cxGrid_Drv0TableView1->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -365,6 +371,13 @@ void DriverListPanel::FlatButton57Click() {
   setPanelWidth((w >= 197 && w <= 433) || w == 477 ? 196 : 477);
 }
 
+int DriverListPanel::dropRowAt(const QPoint &pos, const QMimeData *mime) const {
+  if (BoardOrderOfDrag(mime) <= 0) return -1;
+  const QModelIndex index = cxGrid_Drv0TableView1->indexAt(pos);
+  if (!index.isValid() || index.row() >= model_.rowCount()) return -1;
+  return DriverTakesBoardOrder(model_.row(index.row()), App().CurUser.f_x5) ? index.row() : -1;
+}
+
 bool DriverListPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     for (int i = 0; i < 5; ++i) {
@@ -382,6 +395,23 @@ bool DriverListPanel::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   if (event->type() == QEvent::Resize && watched == cxGrid_Drv0TableView1->viewport()) placeNoServerNote();
+  if (watched == cxGrid_Drv0TableView1->viewport() &&
+      (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+    auto *de = static_cast<QDropEvent *>(event);
+    const int row = dropRowAt(de->position().toPoint(), de->mimeData());
+    if (row < 0) {
+      de->ignore();
+      // Entering is allowed for a board order, so that the moves over the rows are seen.
+      if (event->type() == QEvent::DragEnter && BoardOrderOfDrag(de->mimeData()) > 0) de->acceptProposedAction();
+      return true;
+    }
+    de->acceptProposedAction();
+    if (event->type() == QEvent::Drop) {
+      const QStringList &r = model_.row(row);
+      emit boardOrderDropped(r.value(kDrvIdx).trimmed().toInt(), r.value(kDrvNo).trimmed(), r.value(kDrvName).trimmed());
+    }
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && watched == cxGrid_Drv0TableView1->viewport()) {
     auto *me = static_cast<QMouseEvent *>(event);
     const QModelIndex index = cxGrid_Drv0TableView1->indexAt(me->position().toPoint());

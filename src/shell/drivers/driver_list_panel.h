@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QTableView;
 class QThread;
@@ -99,12 +100,16 @@ class DriverListPanel : public QFrame {
   // A click on a cell of the grid: row, button and the cell's rectangle in the grid's viewport.
   void driverCellClicked(int row, Qt::MouseButton button, const QRect &cell);
   void extrasClicked();                // FlatButton54
+  // A board order dropped on a driver who takes it (DriverTakesBoardOrder): number, ID, name.
+  void boardOrderDropped(int drvNo, const QString &drvId, const QString &drvName);
   void visibilityToggled(bool shown);  // the recent-calls panel follows the width
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // The row under a drag's position that takes a board order; -1 when none does.
+  int dropRowAt(const QPoint &pos, const QMimeData *mime) const;
   void placeNoServerNote();
   void showKinds();
   void finish(const LineReply &reply);

@@ -4,7 +4,9 @@
 #include "core/data/dm.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/system/run_time_libraries.h"
+#include "shell/board/board_drag.h"
 #include "shell/board/board_interaction.h"
+#include "shell/drivers/driver_frames.h"
 #include "shell/board/board_panel.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/drivers/driver_list_panel.h"
@@ -35,11 +37,6 @@ DriverExtInfoPanel::Context extContext() {
 }
 
 }  // namespace
-
-void ShowOrderDriverPosition(QWidget *owner, int orderNo, int lastDriverNo, bool onPartnerPlatform) {
-  if (onPartnerPlatform) OpenOrderLib().PickerInfo(orderNo);
-  ShowDriverMap(owner, lastDriverNo, false, QString::number(orderNo));
-}
 
 void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies, const QString &driverCountScaleKey) {
   DriverListPanel *list = w.pan_LEFT;
@@ -80,6 +77,8 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
                      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                      list->SelectedDriverRow = row;
                      if (button == Qt::LeftButton || row < 0 || row >= list->model().rowCount()) return;
+                     // The driver's orders of the day in the driver-orders frame.
+                     ShowSelectedDriverOrders(w, list->model().row(row).value(kDrvIdx).trimmed());
                      DriverExtInfoPanel *info = w.pan_DRV_Ext_info;
                      info->fill(functionDb(w), list->model().row(row), extContext());
                      QWidget *viewport = list->cxGrid_Drv0TableView1->viewport();
@@ -92,6 +91,11 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
                    });
   QObject::connect(w.pan_DRV_Ext_info, &DriverExtInfoPanel::showDriverMap, &w,
                    [&w](int drvNo) { ShowDriverMap(&w, drvNo, false, QString()); });
+
+  // A board order dragged onto a driver at work: the direct dispatch of the main window.
+  new BoardDragSource(*w.board, w);
+  QObject::connect(list, &DriverListPanel::boardOrderDropped, &w,
+                   [&w](int drvNo, const QString &drvId, const QString &drvName) { w.ConfirmDispatch(drvNo, drvId, drvName); });
 
   // The list's extras and its export.
   QObject::connect(list, &DriverListPanel::extrasClicked, &w, [&w] {

@@ -16,8 +16,4 @@ class Tfrm_DRAV2_m_main;
 void WireDriverPanels(Tfrm_DRAV2_m_main &window, const QStringList &docLabelCompanies,
                       const QString &driverCountScaleKey);
 
-// "기사위치 보기": for an order on the partner platform its picker's position is asked for first;
-// then the driver map shows the driver with the order number.
-void ShowOrderDriverPosition(QWidget *owner, int orderNo, int lastDriverNo, bool onPartnerPlatform);
-
 }  // namespace drav

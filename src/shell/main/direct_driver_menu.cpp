@@ -9,6 +9,7 @@
 #include "core/ui/prompt.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
+#include "shell/logic/board/radio_dispatch.h"
 #include "shell/main/board_filter_bar.h"
 #include "shell/main/main_window.h"
 
@@ -72,16 +73,17 @@ BoardDirectDispatch DispatchOrderToDirectDriver(DbConnection &db, TMsgSender &sm
   return out;
 }
 
-void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::function<int()> focusedOrder) {
+void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::function<int()> focusedOrder,
+                             std::function<bool()> mayChange) {
   QPointer<DirectDriverMenu> guard(menu);
   DirectDriverMenuHooks().changed = [guard] {
     if (guard) guard->Rebuild();
   };
   DbConnection *conn = &db;
-  DirectDriverMenuHooks().clicked = [guard, conn, focusedOrder](int drvNo) {
+  DirectDriverMenuHooks().clicked = [guard, conn, focusedOrder, mayChange](int drvNo) {
     if (!guard) return;
     const int orderNo = focusedOrder ? focusedOrder() : 0;
-    if (orderNo <= 0) return;
+    if (orderNo <= 0 || (mayChange && !mayChange())) return;
     const BoardDirectDispatch out = DispatchOrderToDirectDriver(*conn, MsgSenderLib(), orderNo, drvNo);
     if (!out.message.isEmpty()) ShowInfo(out.message, QString(), guard->parentWidget());
     if (out.ok)
@@ -92,7 +94,14 @@ void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::func
 
 void Tfrm_DRAV2_m_main::buildDirectDriverMenu() {
   M_N_DrctDrv = new DirectDriverMenu(this);
-  InstallDirectDriverMenu(M_N_DrctDrv, DRAVDB, [this] { return FocusedBoardOrderNo(); });
+  // An order on radio dispatch is given to another driver only when the operator says so.
+  InstallDirectDriverMenu(M_N_DrctDrv, DRAVDB, [this] { return FocusedBoardOrderNo(); }, [this] {
+    if (!board) return true;
+    const QSqlRecord &o = board->interaction().ADOQuery_M_Sub.record;
+    const auto text = [&o](const char *name) { return o.value(QLatin1String(name)).toString().trimmed(); };
+    return ConfirmRadioDispatch(text("f_status"), text("f_wait_cd"), text("f_per_no").toInt(),
+                                rules_.radioDispatchDriverNo, Prompts(), this);
+  });
   if (!board) return;
   // The board's menus take the submenu "직권배차->" (M_N_101H, its state by the menu's rule) and
   // PopupMenu3 the same drivers, each time they are built.

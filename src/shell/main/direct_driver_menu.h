@@ -39,7 +39,9 @@ struct BoardDirectDispatch {
 BoardDirectDispatch DispatchOrderToDirectDriver(DbConnection &db, TMsgSender &sms, int orderNo, int drvNo);
 
 // Installs the menu's hooks: the list's changes redraw `menu`, a click dispatches the order that
-// `focusedOrder` names (0: none) and reports a dispatched order to the board.
-void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::function<int()> focusedOrder);
+// `focusedOrder` names (0: none) once `mayChange` agrees (the radio-dispatch check; none: always)
+// and reports a dispatched order to the board.
+void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::function<int()> focusedOrder,
+                             std::function<bool()> mayChange = {});
 
 }  // namespace drav

@@ -3,10 +3,12 @@
 // remote-support page; and the company selector's Enter search.
 #include "core/app_context.h"
 #include "core/openers/accounting.h"
+#include "core/openers/driver_control.h"
 #include "core/openers/order_commands.h"
 #include "core/openers/partners.h"
 #include "core/openers/settings.h"
 #include "core/settings.h"
+#include "core/ui/window_registry.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/main/main_window.h"
@@ -34,6 +36,14 @@ void Tfrm_DRAV2_m_main::wireLaunchers() {
   menu->setLauncher(menu->btnLotteExcel, [this] { OpenReturnPickupImport(this); });
   menu->setLauncher(menu->btnDrvGroupDong, [this] { OpenReturnPickupImport(this); });
   menu->setLauncher(menu->btnCallCntrSet, [this] { FlatButton_CallCntrSetClick(); });
+  // The dispatch information, the card approvals and the notice registration come with their
+  // subsystems: their buttons take a place once the windows are registered.
+  const auto whenRegistered = [menu](QPushButton *button, const QString &window, std::function<void()> open) {
+    if (IsWindowRegistered(window)) menu->setLauncher(button, std::move(open));
+  };
+  whenRegistered(menu->btnDispatchInfo, kDispatchInfoClass, [this] { OpenDispatchInfo(this); });
+  whenRegistered(menu->btnCardApproval, kCardApprovalListClass, [this] { OpenCardApprovalList(this); });
+  whenRegistered(menu->btnNoticeSend, kNoticeRegistrationClass, [this] { OpenNoticeRegistration(this); });
   menu->setLauncher(menu->btnRemoteSupport, [this] { FlatButton_RemoteClick(); });
   connect(menu, &MainSubMenu::dotDoubleClicked, this, [this] { OpenCreditDifferences(this); });
 }

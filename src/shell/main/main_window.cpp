@@ -17,6 +17,7 @@
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
 #include "core/ui/window_registry.h"
+#include "shell/logic/board/radio_dispatch.h"
 #include "ui/display_sign.h"
 #include "ui/sql_monitor.h"
 #include "shell/board/board_interaction.h"
@@ -112,6 +113,13 @@ void host(QFrame *into, QWidget *w) {
   w->setParent(into);
   into->layout()->addWidget(w);
 }
+
+// A pop-up panel over a panel: a child outside its layout, hidden until its opener places it.
+void floatOver(QFrame *over, QWidget *w) {
+  if (!over || !w) return;
+  w->setParent(over);
+  w->hide();
+}
 }  // namespace
 
 QDate ArchivedDateFromText(const QString &text) {
@@ -145,6 +153,7 @@ MainWindowRules MainWindowRules::fromSettings(const Settings &s) {
     r.drvGroupDongCompanies = splitList(s.text(QStringLiteral("Layout/DrvGroupDongCompanies")));
   r.waitingBoardKey = s.text(QStringLiteral("Layout/WaitingBoardKey"), r.waitingBoardKey);
   r.driverCountScaleKey = s.text(QStringLiteral("Layout/DriverCountScaleKey"), r.driverCountScaleKey);
+  r.radioDispatchDriverNo = RadioDispatchDriverNo(s);
   return r;
 }
 
@@ -405,21 +414,28 @@ void Tfrm_DRAV2_m_main::FormCreate() {
     if (w) frames_ << w;
     return w;
   };
-  host(Panel_Main, frame(CreateDirectDispatchFrame(this)));  // pan_DRV_Direct
+  // pan_DRV_Direct floats over the board; the commands that open it place it.
+  frame_PerDrvSearch = frame(CreateDirectDispatchFrame(this));
+  floatOver(Panel_Main, frame_PerDrvSearch);
   frame(CreateDatePresetFrame(this));
   host(pan_DrvInfo, frame(CreateDriverPointFrame(this)));    // Panel_DrvPoint
-  host(Panel_MainB, frame(CreateDriverMessageFrame(this)));  // FlatPanel_PDA_Msg
+  frame_DrvSendMsg = frame(CreateDriverMessageFrame(this));
+  host(Panel_MainB, frame_DrvSendMsg);  // FlatPanel_PDA_Msg
   if (!Panel_MainB->layout()) {
     // Nothing to host: the right-hand panel takes no room from the board.
     Panel_MainB->hide();
     board->interaction().popupPanels.Panel_MainB = nullptr;
   }
   // pan_Sign floats over the board; whoever shows signatures places it.
-  auto *sign = new Tframe_DisplaySign(Panel_Main);
-  sign->hide();
-  frames_ << sign;
-  host(Panel_Main, frame(CreateOrderPassFrame(this)));        // pan_Direct_com2
-  host(FlatPanel16, frame(CreateDriverOrdersFrame(this)));    // its grid
+  frame_DisplaySign = new Tframe_DisplaySign(Panel_Main);
+  frame_DisplaySign->hide();
+  frames_ << frame_DisplaySign;
+  // pan_Direct_com2 floats over the board; "오더패스-수동" places it.
+  frame_OrderPass = frame(CreateOrderPassFrame(this));
+  floatOver(Panel_Main, frame_OrderPass);
+  frame_DrvOrderInfo = frame(CreateDriverOrdersFrame(this));
+  host(FlatPanel16, frame_DrvOrderInfo);  // its grid
+  board->interaction().popupPanels.add({frame_PerDrvSearch, frame_DisplaySign, frame_OrderPass});
 
   pan_Condition->DateTimePicker1->setDate(Clock::today());
   pan_Condition->DateTimePicker2->setDate(Clock::today());
@@ -1108,6 +1124,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
     else
       Timer_Main->stop();
   };
+  pan_TEL->boardGridHeight = [this] { return board->GridMx->height(); };
   pan_TEL->openCallLog = [this] {  // through the sub-menu's "전화수신기록"
     FlatPanel_SubMenu->btnCallLog->click();
   };

@@ -65,6 +65,7 @@ class DriverListPanel;
 class DriverInfoPanel;
 class DriverExtInfoPanel;
 class DriverListExtras;
+class Tframe_DisplaySign;
 
 // Per-company layout rules of the shipped program, kept as settings (defaults as shipped).
 struct MainWindowRules {
@@ -78,6 +79,7 @@ struct MainWindowRules {
   QStringList drvGroupDongCompanies = {QStringLiteral("0000"), QStringLiteral("2222"), QStringLiteral("3867")};
   QString waitingBoardKey = QStringLiteral("6141100");
   QString driverCountScaleKey = QStringLiteral("2222100");  // its driver counts for "--전체--" are scaled
+  int radioDispatchDriverNo = 0;  // [Board] RadioDispatchDriverNo: the radio pseudo driver, 0 none
   static MainWindowRules fromSettings(const Settings &settings);
 };
 
@@ -224,11 +226,29 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   TelephonyReceiver *MasulUDPSvr = nullptr;  // the telephony program's call datagrams (loopback only)
   PhoneCallMenu *ppMenuTel = nullptr;        // "전화걸기" / "전화끊기" of a phone cell
 
+  // The frames of the subsystems above, as made at creation (empty when a frame is not registered);
+  // shell/drivers/driver_frames.h reaches the driver frames through their interfaces.
+  QPointer<QWidget> frame_PerDrvSearch;  // pan_DRV_Direct, floating over Panel_Main
+  QPointer<QWidget> frame_DrvSendMsg;    // FlatPanel_PDA_Msg, in Panel_MainB
+  QPointer<QWidget> frame_DrvOrderInfo;  // a driver's orders, in FlatPanel16
+  QPointer<QWidget> frame_OrderPass;     // pan_Direct_com2, floating over Panel_Main
+  Tframe_DisplaySign *frame_DisplaySign = nullptr;  // pan_Sign, floating over Panel_Main
+
+  // Drag and drop of board orders onto drivers (board_drag.cpp): the board record where the last
+  // drag started and its order; a drop on a driver of the driver list, or of another window's
+  // driver grid, gives the dragged order (and with a ticked row every ticked order) to the driver.
+  int DraggedRecordIndex = -1;
+  int DraggedOrderNo = 0;
+  void ConfirmDispatch(int drvNo, const QString &drvId, const QString &drvName);
+  // Board records that carry the tick.
+  int CheckedOrderCount() const;
+
   // The drivers recently given an order by hand ("직권배차->"): a click gives the board's focused
   // order to the driver (direct_driver_menu.cpp).
   DirectDriverMenu *M_N_DrctDrv = nullptr;
   void buildDirectDriverMenu();
   int FocusedBoardOrderNo() const;
+  const MainWindowRules &rules() const { return rules_; }
   // Click-to-call for the configured CTI kind.
   void MakeCall(const QString &number) override;
   QWidget *callWindowOwner() override { return this; }

@@ -21,7 +21,9 @@ class MainSubMenu : public QFrame {
   QPushButton *btnRegularDelivery = nullptr; // "정기배송 오더 관리"
   QPushButton *btnDailyDeduction = nullptr;  // "일일차감관리"
   QPushButton *btnCallLog = nullptr;         // "전화수신기록"
-  QPushButton *btnNoticeSend = nullptr;      // "공지전송"
+  QPushButton *btnDispatchInfo = nullptr;    // "오더배차현황" (FlatButton3)
+  QPushButton *btnCardApproval = nullptr;    // "카드결재관리" (FlatButton24)
+  QPushButton *btnNoticeSend = nullptr;      // "공지전송" (FlatButton26)
   QPushButton *btnFeeManage = nullptr;       // "요금관리"
   QPushButton *btnDrvGroupDong = nullptr;    // "기사그룹동코드보기"
   QPushButton *btnLotteExcel = nullptr;      // "롯데반품접수 EXCEL" (not shown)

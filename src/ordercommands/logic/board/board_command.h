@@ -3,6 +3,8 @@
 // board's pop-up menus or from a click on a cell. Each command is a class in a file of its own with
 // an enabled-for rule (which rows, for whom) and a run that takes what it needs as arguments and
 // returns what happened. The registry collects them and hands them to the board (BoardCommandSource).
+#include "core/codes/code_tables.h"
+#include "core/session/company_scope.h"
 #include "core/types/records.h"
 #include "shell/logic/board/board_command_source.h"
 
@@ -28,7 +30,22 @@ struct CommandSubject {
   TUser_Info user;          // the logged-in user (CurUser)
   QStringList allComKeys;   // own company and member companies (AllComKeys)
   QSqlRecord focusedOrder;  // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
+  // The session as the commands read it, made at the entry point: the companies (the own company
+  // first) with their key lists, their settings rows (parallel to scope.companies) and the code
+  // tables.
+  CompanyScope scope;
+  QVector<TCom_Init_Val> settings;
+  CodeTable codes;
+  int radioDispatchDriverNo = 0;  // [Board] RadioDispatchDriverNo, 0 none
 };
+
+// A column of the focused order as text (trimmed) or number; empty or 0 when it is not there.
+QString FocusedText(const CommandSubject &subject, const char *column);
+int FocusedInt(const CommandSubject &subject, const char *column);
+// The focused order's number: f_no of the re-read order, 0 when there is none.
+int FocusedOrderNo(const CommandSubject &subject);
+// A column of the focused order as it was read (NULL as an empty text), for a guard that repeats it.
+QVariant FocusedRaw(const CommandSubject &subject, const char *column);
 
 // What a run works with besides its rows.
 struct CommandEnv {
@@ -52,6 +69,15 @@ struct CommandOutcome {
   bool refreshBoard = false;  // the board refreshes
 };
 
+// What the commands share: the time of a change stamp ("hh:mm:ss") and the day ("yyyy-mm-dd") by
+// the command's clock, a message box, a Yes/Cancel question (true for Yes), and a history row of
+// the own company (the first of the scope) by the user.
+QString StampOf(const CommandEnv &env);
+QString DayOf(const CommandEnv &env);
+void Tell(const CommandEnv &env, const QString &text);
+bool AskYesCancel(const CommandEnv &env, const QString &text);
+TOrderHistory UserHistory(const CommandSubject &subject, int orderNo);
+
 class BoardCommand {
  public:
   virtual ~BoardCommand() = default;
@@ -66,6 +92,21 @@ class BoardCommand {
   // Runs it; called only when enabledFor is true. The board is busy meanwhile (BoardBusy), so a
   // command does not refresh the board itself: it asks for it in its outcome.
   virtual CommandOutcome run(const CommandEnv &env, const CommandSubject &subject) = 0;
+};
+
+// A command of the board's menus on the focused order (ADOQuery_M_Sub): which of its items the
+// order offers is the menus' rule's; a run needs the order the menu's opening re-read.
+class FocusedOrderCommand : public BoardCommand {
+ public:
+  explicit FocusedOrderCommand(BoardMenuItem item, QList<BoardMenu> menus = {BoardMenu::Main})
+      : item_(std::move(item)), menus_(std::move(menus)) {}
+  BoardMenuItem item() const override { return item_; }
+  QList<BoardMenu> menus() const override { return menus_; }
+  bool enabledFor(const CommandSubject &subject) const override { return FocusedOrderNo(subject) > 0; }
+
+ private:
+  BoardMenuItem item_;
+  QList<BoardMenu> menus_;
 };
 
 }  // namespace drav

@@ -25,12 +25,16 @@ class BoardCommandRegistry : public BoardCommandSource {
   // The menus' rule (PopupMenuStates) for the focused order, with its partner records read on the
   // commands' connection.
   QHash<QString, BoardItemState> menuStates(BoardMenu menu, const BoardCommandRows &rows) override;
+  // A board order dropped on a driver: ConfirmDispatch with the session's user, companies and
+  // settings; BoardBusy is set while it runs.
+  void dispatchDropped(const BoardDrop &drop, QWidget *owner) override;
 
   // The whole outcome of a run; Refused with no text when the command is not there or not enabled.
   // BoardBusy is set while the command runs.
   CommandOutcome runCommand(const QString &id, const BoardCommandRows &rows, QWidget *owner);
 
-  // The rows with the session's user (CurUser) and company keys (AllComKeys).
+  // The rows with the session's user (CurUser), company keys (AllComKeys), companies and their
+  // settings rows, code tables and the radio pseudo driver.
   static CommandSubject subjectOf(const BoardCommandRows &rows);
   // The connection, the prompt service in use (Prompts) and the program's clock (Clock::now).
   CommandEnv envFor(QWidget *owner) const;

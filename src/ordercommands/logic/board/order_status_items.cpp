@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "ordercommands/logic/board/board_command_registry.h"
 #include "shell/logic/board/board_columns.h"
+#include "shell/logic/board/radio_dispatch.h"
 #include "shell/logic/shell_context.h"
 
 namespace drav {
@@ -46,6 +47,7 @@ OrderStatusSettings OrderStatusSettings::fromSettings(const Settings &s) {
   o.relay.relayDriver = s.number(QStringLiteral("Board/PickupRelayDriver"), 0);
   o.relay.first = readBlock(s, QStringLiteral("Board/PickupStart1"));
   o.relay.second = readBlock(s, QStringLiteral("Board/PickupStart2"));
+  o.radioDispatchDriverNo = RadioDispatchDriverNo(s);
   return o;
 }
 

@@ -15,6 +15,7 @@ class Settings;
 struct OrderStatusSettings {
   BoardMenuSettings menus;
   CollectionRelay relay;
+  int radioDispatchDriverNo = 0;  // [Board] RadioDispatchDriverNo
   static OrderStatusSettings fromSettings(const Settings &settings);
 };
 // The program's settings, read at start (LoadOrderStatusSettings); empty lists until then.

@@ -192,6 +192,8 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
   return st.take();
 }
 
+const QStringList &BoardMenuOrder() { return kItems; }
+
 const BoardRecord &FocusedRecordOf(const QList<BoardRecord> &rows, const QSqlRecord &focused) {
   const int at = focused.indexOf(QStringLiteral("f_no"));
   if (at >= 0) {

@@ -59,6 +59,9 @@ QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs
 PopupInputs GatherPopupInputs(DbConnection &db, const BoardRecord &row, const QSqlRecord &focused,
                               const BoardMenuSettings &settings);
 
+// Every item of the board's menus in the order PopupMenu_Main shows them.
+const QStringList &BoardMenuOrder();
+
 // The board record of the focused order among the rows a menu was opened for: the one of the
 // re-read order's number, else the first.
 const BoardRecord &FocusedRecordOf(const QList<BoardRecord> &rows, const QSqlRecord &focused);

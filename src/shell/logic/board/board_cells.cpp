@@ -120,6 +120,30 @@ BoardCells BoardCells::permuted(const QVector<int> &source) const {
   return BoardCells(std::move(d));
 }
 
+BoardCells BoardCells::withValues(const QHash<int, QVariant> &values) const {
+  const int n = size();
+  BoardCellsWriter w(n);
+  for (int c = 0; c < n; ++c) {
+    const auto v = values.constFind(c);
+    if (v != values.cend()) {
+      switch (v->typeId()) {
+        case QMetaType::UnknownType: break;
+        case QMetaType::Bool: w.number(c, Bool, v->toBool()); break;
+        case QMetaType::Int: w.number(c, Int, v->toInt()); break;
+        default: w.text(c, v->toString().toUtf8()); break;
+      }
+      continue;
+    }
+    const Kind k = kind(c);
+    if (k == Empty) continue;
+    if (k == Text)
+      w.text(c, textAt(raw(c)));
+    else
+      w.number(c, k, raw(c));
+  }
+  return w.finish();
+}
+
 BoardRecord BoardCells::toRecord() const {
   const int n = size();
   BoardRecord r(n);

@@ -5,6 +5,7 @@
 // the view asks for them. A board record (a value per column) is made from it on request.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -45,6 +46,9 @@ class BoardCells {
   int toInt(int column) const;  // Int, Bool and Seq cells; 0 otherwise
   // A number or flag cell rewritten in place (the tick, the sequence key).
   void setNumber(int column, Kind kind, qint64 value);
+  // The same cells with some columns written anew (column -> value: a text, a whole number or
+  // nothing); every other cell keeps its kind and value.
+  BoardCells withValues(const QHash<int, QVariant> &values) const;
   // The same cells in another order: column c of the result is column source[c] of this one.
   BoardCells permuted(const QVector<int> &source) const;
 

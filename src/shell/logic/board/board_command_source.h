@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <functional>
+
 namespace drav {
 
 // The board's pop-up menus.
@@ -29,6 +31,17 @@ struct BoardCommandRows {
 
 // One item of a board menu.
 struct BoardMenuItem {
+  BoardMenuItem() = default;
+  BoardMenuItem(QString id, QString caption, bool separatorBefore = false, int tag = -1, QString statusMenuName = {},
+                QString submenu = {}, QString submenuCaption = {})
+      : id(std::move(id)),
+        caption(std::move(caption)),
+        separatorBefore(separatorBefore),
+        tag(tag),
+        statusMenuName(std::move(statusMenuName)),
+        submenu(std::move(submenu)),
+        submenuCaption(std::move(submenuCaption)) {}
+
   QString id;       // the command's name in the system (its menu item's name)
   QString caption;  // the text of the item
   bool separatorBefore = false;
@@ -36,6 +49,10 @@ struct BoardMenuItem {
   // PopupMenu_Main item has a name of its own (empty: the id).
   int tag = -1;
   QString statusMenuName;
+  // An item of a submenu: the submenu's name and caption (empty: an item of the menu itself). The
+  // submenu is made with its first item; the menu's rule gives its state under its name.
+  QString submenu;
+  QString submenuCaption;
 };
 
 // An item's state when its menu opens, as the menu's rule decides it.
@@ -50,6 +67,21 @@ struct BoardCommandResult {
   bool ran = false;           // the command was there and enabled
   bool refreshRow = false;    // read the focused row again (RefreshBoardRow)
   bool refreshBoard = false;  // run the board's refresh
+};
+
+// A board order dropped on a driver of a driver list (ConfirmDispatch): the record the drag started
+// on, the ticked records of the board, and the driver. `dispatched` is called for each order given
+// to the driver, with its record and the grid columns to write (column index -> value), while the
+// dispatch goes on.
+struct BoardDrop {
+  BoardRecord dragged;
+  QList<BoardRecord> ticked;  // in board order; the dragged record among them when it carries the tick
+  int tickedCount = 0;        // CheckedOrderCount
+  int drvNo = 0;
+  QString drvId;
+  QString drvName;
+  const BoardColumnLayout *layout = nullptr;  // the board's columns (their catalogue codes)
+  std::function<void(const BoardRecord &record, const QHash<int, QVariant> &values)> dispatched;
 };
 
 // The commands of the board, implemented above the shell.
@@ -69,6 +101,12 @@ class BoardCommandSource {
     Q_UNUSED(menu);
     Q_UNUSED(rows);
     return {};
+  }
+  // A board order dropped on a driver: asks, dispatches and reports each dispatched order. A source
+  // without dispatch does nothing.
+  virtual void dispatchDropped(const BoardDrop &drop, QWidget *owner) {
+    Q_UNUSED(drop);
+    Q_UNUSED(owner);
   }
 };
 

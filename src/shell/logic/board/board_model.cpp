@@ -138,6 +138,12 @@ void BoardModel::refreshRow(int row, const BoardRow &values) {
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void BoardModel::setValues(int row, const QHash<int, QVariant> &values) {
+  if (row < 0 || row >= records_.size() || values.isEmpty()) return;
+  records_[row] = records_[row].withValues(values);
+  emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
 void BoardModel::reorderColumns(const BoardColumnLayout &layout) {
   // Where each new column was: the fixed, support and sequence columns stay; a chosen column is
   // found by its catalogue entry (the n-th choice of an entry chosen more than once).

@@ -60,6 +60,9 @@ class BoardModel : public QAbstractTableModel {
   int insertOnTop(const BoardRow &row);
   // Rewrites a record from a query row, keeping its sequence key and tick.
   void refreshRow(int row, const BoardRow &values);
+  // Writes some columns of a record in place (column -> value), the others as they are; the next
+  // refresh reads the record from the database again.
+  void setValues(int row, const QHash<int, QVariant> &values);
   // The same columns in another order (a column moved on the grid): every record keeps its
   // values, each under its own column. A layout with other columns empties the board.
   void reorderColumns(const BoardColumnLayout &layout);

@@ -229,4 +229,12 @@ void DriverListModel::sort(int column, Qt::SortOrder order) {
   emit layoutChanged();
 }
 
+bool DriverTakesBoardOrder(const QStringList &row, bool forcedDispatchRight) {
+  if (!forcedDispatchRight || row.size() <= kDrvNow) return false;
+  bool numeric = false;
+  int drvNo = row.value(kDrvIdx).trimmed().toInt(&numeric);
+  if (!numeric) drvNo = 1;
+  return row.value(kDrvNow).trimmed() == QLatin1String("00") && drvNo >= 100;
+}
+
 }  // namespace drav

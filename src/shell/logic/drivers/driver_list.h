@@ -52,6 +52,11 @@ QString DriverGroupCode(int index);
 // Vehicle codes of the kind panels 오토, 차량, 지하철, 당일, 자전거.
 extern const std::array<QString, 5> kVehicleKindCodes;
 
+// Whether a board order dropped on the driver of a list row is his (direct dispatch by drag and
+// drop): only a driver at work (drvnow "00") with a driver number of 100 or more ("No." not a number
+// counts as 1), and only for a user with the forced-dispatch right (f_x5).
+bool DriverTakesBoardOrder(const QStringList &row, bool forcedDispatchRight);
+
 struct DriverListFilter {
   QString search;
   int stateIndex = 1;  // 출근

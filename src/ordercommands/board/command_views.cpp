@@ -1,0 +1,125 @@
+#include "ordercommands/board/command_views.h"
+
+#include "core/app_context.h"
+#include "ordercommands/board/handover_panel.h"
+#include "ordercommands/logic/board/command_views.h"
+#include "ordercommands/pass/order_pass_frame.h"
+#include "shell/board/board_interaction.h"
+#include "shell/board/board_panel.h"
+#include "shell/drivers/driver_frames.h"
+#include "shell/main/main_window.h"
+#include "ui/display_sign.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace drav {
+
+namespace {
+
+Tfrm_DRAV2_m_main *mainWindowOf(QWidget *owner) {
+  for (QWidget *w = owner; w; w = w->parentWidget())
+    if (auto *m = qobject_cast<Tfrm_DRAV2_m_main *>(w)) return m;
+  return nullptr;
+}
+
+// A panel floating over `host`, horizontally centred with its top at `top`, in front.
+void showOver(QWidget *panel, QWidget *host, int top) {
+  if (panel->parentWidget() != host) panel->setParent(host);
+  panel->move(std::max(0, (host->width() - panel->width()) / 2), std::max(0, top));
+  panel->raise();
+  panel->show();
+}
+
+class MainWindowCommandViews : public BoardCommandViews {
+ public:
+  bool ShowOrderSignatures(QWidget *owner, DbConnection &db, int orderNo) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(owner);
+    if (!main || !main->frame_DisplaySign) return false;
+    return drav::ShowOrderSignatures(*main->frame_DisplaySign, db, orderNo);
+  }
+
+  void OpenDriverMessage(QWidget *owner, int drvNo) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(owner);
+    DriverMessageFrameApi *frame = main ? DriverMessageFrameOf(*main) : nullptr;
+    if (!frame || !frame->panel()) return;
+    QWidget *panel = frame->panel();
+    // Over the board, centred on the window's width, its middle 200 pixels above the window's.
+    const int top = main->height() / 2 - 200 - panel->height() / 2;
+    showOver(panel, main->Panel_Main, main->Panel_Main->mapFrom(main, QPoint(0, top)).y());
+    frame->setDriverNo(drvNo);
+    frame->ShowDriverInfo();
+    frame->OpenPanel(true, false, false, QString(), App().CurComIndex);
+    panel->raise();
+    panel->show();
+  }
+
+  void OpenDirectDispatch(QWidget *owner, const DirectDispatchOrder &order, bool areaSearch, bool nearby) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(owner);
+    DirectDispatchFrameApi *frame = main ? DirectDispatchFrameOf(*main) : nullptr;
+    if (!frame || !frame->panel() || !main->board) return;
+    main->board->interaction().HidePopupPanels();
+    QWidget *panel = frame->panel();
+    if (nearby) showOver(panel, main->Panel_Main, 20);
+    frame->ResetPanel(true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    frame->setOrder(order);
+    frame->setAreaSearchEnabled(areaSearch);
+    if (nearby) {
+      frame->FlatButton_ArSearchClick();
+      return;
+    }
+    showOver(panel, main->Panel_Main, 20);
+    frame->focusDriverEdit();
+  }
+
+  void OpenOrderPass(const CommandEnv &env, const CommandSubject &s) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
+    auto *frame = main ? qobject_cast<Tframe_OrderPass *>(main->frame_OrderPass.data()) : nullptr;
+    if (!frame) return;
+    OrderPassInputs in;
+    in.mode = 0;
+    in.startAreaCode = FocusedText(s, "f_s_dong_cd");
+    in.arrivalAreaCode = FocusedText(s, "f_e_dong_cd");
+    in.startPlace = FocusedText(s, "f_s_pos");
+    in.arrivalPlace = FocusedText(s, "f_e_pos");
+    in.car = FocusedText(s, "f_car");
+    in.carCode = FocusedText(s, "f_car_code");
+    frame->setInputs(in);
+    QPointer<Tfrm_DRAV2_m_main> window(main);
+    const int row = s.focusedRow;
+    frame->setBoardOrder({env.db, FocusedOrderNo(s), in.car, in.carCode, [window, row] {
+                            if (window) window->RefreshBoardRow(row, true, true);
+                          }});
+    QWidget *host = main->Panel_Main;
+    showOver(frame, host, (host->height() - frame->height()) / 2 - 100);
+    frame->LoadPassTargets();
+  }
+
+  void OpenHandOver(const CommandEnv &env, const CommandSubject &s) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
+    if (!main || !main->Panel_JobOrder || !main->board) return;
+    HandOverPanel *panel = main->Panel_JobOrder->findChild<HandOverPanel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!panel) {
+      panel = new HandOverPanel(main->Panel_JobOrder);
+      main->board->interaction().popupPanels.add({panel});
+    }
+    QPointer<Tfrm_DRAV2_m_main> window(main);
+    const int row = s.focusedRow;
+    panel->setOrder(env, s, [window, row] {
+      if (window) window->RefreshBoardRow(row, true, true);
+    });
+    QWidget *host = main->Panel_JobOrder;
+    showOver(panel, host, host->height() / 2 - panel->height() + 100);
+    panel->FlatButton44Click();
+  }
+};
+
+}  // namespace
+
+void InstallMainWindowCommandViews() {
+  static MainWindowCommandViews views;
+  InstallCommandViews(&views);
+}
+
+}  // namespace drav

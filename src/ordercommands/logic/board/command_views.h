@@ -1,0 +1,40 @@
+#pragma once
+// The panels and frames the board's commands show: the signature panel, the driver-message panel,
+// the direct/SMS dispatch panel, the order-pass frame and the forced hand-over panel. They are
+// widgets of the main window, which the order commands' window library reaches; the commands' rules
+// ask for them through this interface, installed at start (InstallCommandViews). A view the program
+// does not have (a frame not built yet) does nothing, and without views no command opens anything.
+#include <QString>
+
+class QWidget;
+
+namespace drav {
+
+class DbConnection;
+struct CommandEnv;
+struct CommandSubject;
+struct DirectDispatchOrder;  // shell/logic/drivers/direct_dispatch_order.h
+
+class BoardCommandViews {
+ public:
+  virtual ~BoardCommandViews() = default;
+  // The order's handset signatures (pick-up, completion) over the board (Tframe_DisplaySign), or
+  // "저장된 싸인이 없습니다." when it has none; false then.
+  virtual bool ShowOrderSignatures(QWidget *owner, DbConnection &db, int orderNo) = 0;
+  // The driver-message panel for the driver (Tframe_DrvSendMsg), centred over the board.
+  virtual void OpenDriverMessage(QWidget *owner, int drvNo) = 0;
+  // The direct/SMS dispatch panel for the order (Tframe_PerDrvSearch): with nearby, the drivers
+  // around its start are searched at once ("주변기사 보기"); otherwise the driver edit takes the
+  // focus ("직권/SMS 배차"). areaSearch: the start point lies in Korea.
+  virtual void OpenDirectDispatch(QWidget *owner, const DirectDispatchOrder &order, bool areaSearch, bool nearby) = 0;
+  // The order-pass frame in its board mode for the focused order (its route from the re-read row).
+  virtual void OpenOrderPass(const CommandEnv &env, const CommandSubject &subject) = 0;
+  // The forced hand-over panel for the focused order, with a search of the text in its edit.
+  virtual void OpenHandOver(const CommandEnv &env, const CommandSubject &subject) = 0;
+};
+
+// The views in use (nullptr: none).
+BoardCommandViews *CommandViews();
+void InstallCommandViews(BoardCommandViews *views);
+
+}  // namespace drav

@@ -1,0 +1,23 @@
+#include "shell/drivers/driver_frames.h"
+
+#include "shell/main/main_window.h"
+
+namespace drav {
+
+DirectDispatchFrameApi *DirectDispatchFrameOf(Tfrm_DRAV2_m_main &window) {
+  return dynamic_cast<DirectDispatchFrameApi *>(window.frame_PerDrvSearch.data());
+}
+
+DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window) {
+  return dynamic_cast<DriverOrdersFrameApi *>(window.frame_DrvOrderInfo.data());
+}
+
+DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window) {
+  return dynamic_cast<DriverMessageFrameApi *>(window.frame_DrvSendMsg.data());
+}
+
+void ShowSelectedDriverOrders(Tfrm_DRAV2_m_main &window, const QString &drvNo) {
+  if (DriverOrdersFrameApi *frame = DriverOrdersFrameOf(window)) frame->LoadDriverOrders(false, drvNo, 0, 0, 0);
+}
+
+}  // namespace drav

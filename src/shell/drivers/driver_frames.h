@@ -1,0 +1,61 @@
+#pragma once
+// What the main window asks of the driver frames it hosts, which the driver-control subsystem builds
+// (Tframe_PerDrvSearch, Tframe_DrvOrderInfo, Tframe_DrvSendMsg) and registers under their class
+// names (core/openers/driver_control.h). A frame implements the interface of its kind; the main
+// window keeps the frame it made and reaches it through the interface, so that a command finds out
+// whether the frame is there (DirectDispatchFrameOf, ...) and does nothing while it is not.
+#include "shell/logic/drivers/direct_dispatch_order.h"
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace drav {
+
+class Tfrm_DRAV2_m_main;
+
+// Tframe_PerDrvSearch: the direct and SMS dispatch panel pan_DRV_Direct. The frame takes the order
+// and does the dispatch itself.
+class DirectDispatchFrameApi {
+ public:
+  virtual ~DirectDispatchFrameApi() = default;
+  virtual QWidget *panel() = 0;  // pan_DRV_Direct
+  // Back to direct mode, the vehicle filters, the SMS text and the address boxes cleared.
+  virtual void ResetPanel(bool keepLayout) = 0;
+  virtual void setOrder(const DirectDispatchOrder &order) = 0;
+  // The radius choice FlatComboBox_Km and the area search FlatButton_ArSearch.
+  virtual void setAreaSearchEnabled(bool on) = 0;
+  // FlatEdit_drv emptied and focused.
+  virtual void focusDriverEdit() = 0;
+  // The area search: the drivers near the start point.
+  virtual void FlatButton_ArSearchClick() = 0;
+};
+
+// Tframe_DrvOrderInfo: a driver's orders of the day.
+class DriverOrdersFrameApi {
+ public:
+  virtual ~DriverOrdersFrameApi() = default;
+  virtual void LoadDriverOrders(bool reload, const QString &drvNo, int flag, int orderNo, int gridRow) = 0;
+};
+
+// Tframe_DrvSendMsg: the main window's driver message panel FlatPanel_PDA_Msg.
+class DriverMessageFrameApi {
+ public:
+  virtual ~DriverMessageFrameApi() = default;
+  virtual QWidget *panel() = 0;  // FlatPanel_PDA_Msg
+  virtual void setDriverNo(int drvNo) = 0;
+  virtual void ShowDriverInfo() = 0;
+  virtual void OpenPanel(bool reset, bool singleDriver, bool sms, const QString &receiver, int companyIndex) = 0;
+};
+
+// The main window's frames through their interfaces; nullptr while the frame is not there.
+DirectDispatchFrameApi *DirectDispatchFrameOf(Tfrm_DRAV2_m_main &window);
+DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window);
+DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window);
+
+// The driver's orders in the main window's driver-orders frame (reload off, no order); nothing
+// while the frame is not there.
+void ShowSelectedDriverOrders(Tfrm_DRAV2_m_main &window, const QString &drvNo);
+
+}  // namespace drav
