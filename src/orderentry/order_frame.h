@@ -8,6 +8,7 @@
 #include "core/types/records.h"
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/order_edits.h"
+#include "orderentry/order_frame_hooks.h"
 #include "orderentry/logic/order_extra_amounts.h"
 #include "orderentry/order_option_rows.h"
 #include "orderentry/logic/order_options.h"
@@ -15,6 +16,8 @@
 #include "orderentry/logic/order_row_rules.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/logic/order_session.h"
+#include "orderentry/logic/order_side_panels.h"
+#include "orderentry/logic/order_entry_env.h"
 
 #include <QLineEdit>
 #include <QVector>
@@ -42,8 +45,8 @@ class QVBoxLayout;
 
 namespace drav {
 
-class Tfrm_DRAV2_S2A;
-class Tframe_S2A1;
+class PhoneListController;
+struct OrderMapView;
 class DriverActionBar;
 class DriverDirectPanel;
 class TransferPanel;
@@ -59,44 +62,6 @@ class OrderTitleBar;
 class SurchargeAmountPanel;
 class WeightedFeePanel;
 struct StoredNote;
-
-// What the frame calls of routines that are not built yet. The frame calls its own routines and
-// those of the layers below directly, the order panels through OrderFramePanels and the main
-// window's telephone through Services().telephone. Empty hooks do nothing (a neutral result).
-struct OrderFrameHooks {
-  // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
-  std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
-  // The contact book's search ("조회").
-  std::function<void(class Tframe_S2A1 &)> runContactSearch;
-  // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
-  std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
-  // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
-  std::function<QLineEdit *(class Tframe_S2A1 &)> driverMessageReceiver;
-  // The contact book's search edit focused (F1).
-  std::function<void(class Tframe_S2A1 &)> focusContactSearch;
-};
-OrderFrameHooks &FrameHooks();
-
-// What the frame asks of the order panels (src/orderpanels), which install theirs at start. None
-// installed: an area search finds nothing, nothing is hidden and no card is stored.
-class OrderFramePanels {
- public:
-  virtual ~OrderFramePanels() = default;
-  // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival) with its text.
-  virtual void SearchArea(Tframe_S2A1 &frame, int block, const QString &text) = 0;
-  // Up in an area edit: the window's address-code popup hidden.
-  virtual void HideAreaPopup(Tframe_S2A1 &frame) = 0;
-  // Stores a customer card (a new one without f_cust_no) in the customer register; the number
-  // stored, 0 when the save failed, with how the save ended in `outcome`. `kept` carries the number
-  // a new card was saved under by an earlier press whose outcome was unknown: the new card is saved
-  // under it again (its row may already be stored), so that pressing again registers one customer.
-  // The save sets it again when its own outcome is unknown and clears it otherwise.
-  virtual int SaveCustomerCard(OrderRecord &card, int &kept, WriteOutcome &outcome) = 0;
-};
-// The order panels in use (nullptr: none).
-OrderFramePanels *FramePanels();
-// Installs them (nullptr: none) and returns the ones before.
-OrderFramePanels *SetFramePanels(OrderFramePanels *panels);
 
 class Tframe_S2A1 : public QWidget {
   Q_OBJECT
@@ -115,7 +80,35 @@ class Tframe_S2A1 : public QWidget {
 
   OrderSession &session() const { return session_; }
 
-  Tfrm_DRAV2_S2A *Host = nullptr;
+  // ---- What the window asks of the frame (it listens to the frame's signals for the rest).
+  // The card as the company selected in the main window has it: colours, the fee block of its
+  // variant, the freight sizes, the document service and the limit check; the window's number in
+  // the counter.
+  void prepareCard(OrderWindowVariant variant, int windowCount);
+  // The order layout's optional rows of the variant (the order memo when the workstation uses it,
+  // the company's tracking line); the designed height of the layout with them.
+  int showLayoutRows(OrderWindowVariant variant);
+  // A panel of the window beside the card (the driver or the contact panel).
+  void placeSidePanel(QWidget *panel);
+  // The order area shown.
+  void showOrderArea();
+  // The first field of an order: the arrival area of a copy, else the search line while the entry
+  // area is enabled.
+  void focusFirstField(bool copy);
+  // The arrival area edit in the layout shown.
+  void focusArrivalArea();
+  // The focus entered `w`: its block becomes the active one. The customer panel's target for it (1
+  // the orderer or Edit_Main, 2 start, 3 arrival); 0 for other widgets.
+  int enteredWidget(const QWidget *w);
+  // Every pop-up panel of the frame hidden (panelsHidden follows).
+  void HidePanels();
+  // The blocks and option rows of the freight layout or of the quick one (freightLayoutChanged
+  // follows).
+  void showFreightLayout(bool freight);
+  bool freightLayout() const { return freightLayout_; }
+  // Whether the company's card service is there: card payment is offered with it.
+  void setCardAvailable(bool available) { cardAvailable_ = available; }
+
   DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
   DbConnection DRAVDB2{QStringLiteral("DRAVDB2")};
 
@@ -337,22 +330,11 @@ class Tframe_S2A1 : public QWidget {
   void ShowCreditLimitDisplay();
   // The connection of the shared look-ups (the data module's, else the frame's own).
   DbConnection &lookupDb();
-  // ---- Side panels (order_frame_side.cpp): the customer's phone list, the frequent place picked,
+  // ---- Side panels (order_frame_side.cpp): the frequent place picked,
   // the map of the order, the grouped close buttons, the cancel panel's confirmation and the
   // delivery-failure stand-in.
-  // "전화번호" (FlatButton10) of the orderer opens pan_new_tel ("새 전화번호 등록"): the number edit,
-  // the list of the customer's numbers and its count, "확인", "삭제", "취소" and "닫기".
-  QPushButton *FlatButton10 = nullptr;
-  QFrame *pan_new_tel = nullptr;
-  QLineEdit *Edit_new_tel = nullptr;
-  QListWidget *DBAdvGrid1 = nullptr;
-  QLabel *Panel6 = nullptr;
-  QPushButton *XiButton22 = nullptr, *XiButton34 = nullptr, *XiButton2 = nullptr, *FlatSpeedButton3 = nullptr;
-  void LoadCustomerPhones();
-  void FlatButton10Click();
-  void XiButton22Click();
-  void XiButton34Click();
-  void XiButton2Click();
+  // "전화번호" of the orderer and its panel.
+  PhoneListController &phoneList() const { return *phoneList_; }
   // Every "닫기" of the frame's pop-up panels: all of them hidden.
   void FlatButton20Click();
   // The places listed in pan_cust_ord_history; a double click or Enter takes one into its block.
@@ -559,9 +541,24 @@ class Tframe_S2A1 : public QWidget {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  signals:
-  void newWindowRequested();        // "새창"
-  void duplicateRequested();        // "복제"
-  void convertToNewRequested(int tag);  // "신규전환" (tag 1: overseas shipment)
+  void newWindowRequested();                 // "새창"
+  void duplicateRequested(bool additional);  // "복제"; additional: the additional order after a save
+  void convertToNewRequested(int tag);       // "신규전환" (tag 1: overseas shipment)
+  // The order saved, cancelled or given up: the window closes.
+  void closeRequested();
+  void captionChanged(const QString &caption);
+  void freightLayoutChanged(bool freight);
+  // The partner network's state of a new order (false) or of an opened one.
+  void orderStateShown(bool opened);
+  // Enter in a name field (target 1 the orderer or Edit_Main, 2 start, 3 arrival): the customer
+  // panel searches the text.
+  void customerSearchRequested(int target, const QString &text);
+  // The pop-up panels are hidden.
+  void panelsHidden();
+  // The orderer's message button: the window's driver-message frame for the number.
+  void driverMessageRequested(const QString &receiver);
+  // A map button: the window's map frame over the order's points, at `at` of the window.
+  void mapRequested(const drav::OrderMapView &view, const QPoint &at);
 
  private:
   void build();
@@ -600,6 +597,9 @@ class Tframe_S2A1 : public QWidget {
   void showConvenienceEdits();
 
   OrderSession &session_;
+  bool freightLayout_ = false;
+  bool cardAvailable_ = false;
+  std::unique_ptr<PhoneListController> phoneList_;
   QList<QPointer<QObject>> frameFilters_;
   QList<TDBEdit *> blockEdits_;
   TDBEdit *blockEdit_[2][3][7] = {};

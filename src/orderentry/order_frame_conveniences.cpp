@@ -17,7 +17,6 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/logic/order_notes.h"
-#include "orderentry/order_window.h"
 #include "ui/clipboard.h"
 
 #include <QAction>
@@ -290,7 +289,7 @@ void Tframe_S2A1::showConvenienceEdits() {
 // ---------------------------------------------------------------- layout and options
 
 void Tframe_S2A1::SetFreightLayout(bool freight) {
-  if (Host) Host->SetFreightMode(freight);
+  showFreightLayout(freight);
   FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
   FlatButton3->setProperty("tag", freight ? 1 : 0);
   if (session_.RowOpen)
@@ -303,7 +302,7 @@ void Tframe_S2A1::SetFreightLayout(bool freight) {
 void Tframe_S2A1::FlatButton3Click() {
   if (!session_.RowOpen) return;
   // The layout shown decides (an opened freight order is shown so before the switch was touched).
-  const bool toFreight = Host ? !Host->FreightLayout : FlatButton3->property("tag").toInt() != 1;
+  const bool toFreight = !freightLayout_;
   const LayoutSwitchOutcome o = SwitchOrderLayout(session_.order, toFreight);
   ++painting_;
   if (!toFreight) {
@@ -417,9 +416,8 @@ bool Tframe_S2A1::AreaEditKeyDown(int block, int key) {
 }
 
 void Tframe_S2A1::FlatButton2Click() {
-  if (!session_.RowOpen || !Host) return;
-  const QString receiver = session_.order.str(QStringLiteral("f_cust_hp")).trimmed();
-  if (WindowPanels().openDriverMessage) WindowPanels().openDriverMessage(*Host, receiver);
+  if (!session_.RowOpen) return;
+  emit driverMessageRequested(session_.order.str(QStringLiteral("f_cust_hp")).trimmed());
 }
 
 // ---------------------------------------------------------------- stored notes

@@ -14,7 +14,6 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_pass_frame.h"
-#include "orderentry/order_window.h"
 #include "orderentry/transfer_panel.h"
 #include "shell/startup.h"
 
@@ -103,7 +102,7 @@ void Tframe_S2A1::buildDispatchParts() {
   pan_Direct_com->hide();
   connect(pan_Direct_com, &TransferPanel::partnerChosen, this, &Tframe_S2A1::XiButton25Click);
   connect(pan_Direct_com, &TransferPanel::closeRequested, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
 
   connect(FlatPanel6->XiButton_SaveD, &QPushButton::clicked, this, [this] { XiButton_SaveDClick(); });
@@ -153,7 +152,7 @@ void Tframe_S2A1::DBEdit6Enter() {
     case DriverIdEntry::One: {
       const FrameDriverRow row = rows.first();
       ChooseDirectDriver(row);
-      if (Host) Host->HideFramePanels();
+      HidePanels();
       break;
     }
     case DriverIdEntry::Many:
@@ -213,7 +212,7 @@ void Tframe_S2A1::ChooseDirectDriver(const FrameDriverRow &row) {
 }
 
 void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
-  if (!session_.RowOpen || !Host) return;
+  if (!session_.RowOpen) return;
   OrderRecord &r = session_.order;
   const QString selected = selectedComNo();
   const QString orderCom = r.str(QStringLiteral("f_icom_no")).trimmed();
@@ -277,8 +276,8 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   // Saved: what failed after the save (the driver's notice) is said before the window closes.
   if (!out.message.isEmpty()) ShowInfo(out.message, QString(), this);
   auto *additional = CheckBox9;
-  if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
-  Host->close();
+  if (additional->isChecked() && additional->isEnabled()) emit duplicateRequested(true);
+  emit closeRequested();
 }
 
 }  // namespace drav

@@ -12,7 +12,6 @@
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_option_rows.h"
-#include "orderentry/order_window.h"
 #include "platform/geocoding.h"
 
 #include <QCheckBox>
@@ -80,7 +79,7 @@ void Tframe_S2A1::buildExtraPanels() {
   // The kind panels' own close buttons hide every pop-up panel of the window.
   for (QPushButton *b : {pnRealCost->closeButton, pnNotCost->closeButton})
     connect(b, &QPushButton::clicked, this, [this] {
-      if (Host) Host->HideFramePanels();
+      HidePanels();
       pnRealCost->hide();
       pnNotCost->hide();
     });

@@ -12,7 +12,6 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
-#include "orderentry/order_window.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 
@@ -174,7 +173,7 @@ void Tframe_S2A1::FlatPanel31DblClick() {
   if (!App().ComInfoList.isEmpty() && EntryEnv().weightedFeeDisabledCompanies.contains(App().ComInfoList[0].f_com_no.str()))
     return;
   if (session_.order.toInt64(QStringLiteral("f_tot_amt")) == 0) return;
-  if (Host) Host->HideFramePanels();
+  HidePanels();
   WeightedFeePanel *panel = pan_cust_add;
   const QString weighted = Grouped(session_.order.toInt64(QStringLiteral("f_cust_add_amt")));
   pan_cust_add->ComboBox3->setCurrentText(weighted.isEmpty() ? QStringLiteral("0") : weighted);
@@ -199,7 +198,7 @@ void Tframe_S2A1::custBtn0Click() {
     if (total) session_.order.setValue(QStringLiteral("f_cust_tot_amt"), *total);
     preview->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt")) + *value));
   }
-  if (Host) Host->HideFramePanels();
+  HidePanels();
   CalcOrderTotals(1);
 }
 
@@ -209,7 +208,7 @@ void Tframe_S2A1::AdvGlassButton19Click() {
   session_.order.setValue(QStringLiteral("f_cust_add_amt"), 0);
   if (!Shell().IniOpts.NewCustAddAmt)
     pan_cust_add->Edit4->setText(Grouped(session_.order.toInt64(QStringLiteral("f_tot_amt"))));
-  if (Host) Host->HideFramePanels();
+  HidePanels();
   CalcOrderTotals(1);
 }
 

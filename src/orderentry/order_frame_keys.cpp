@@ -23,7 +23,6 @@
 #include "orderentry/logic/order_notes.h"
 #include "orderentry/logic/order_reservation.h"
 #include "orderentry/logic/order_side_panels.h"
-#include "orderentry/order_window.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 #include "shell/startup.h"
@@ -247,17 +246,17 @@ void Tframe_S2A1::bindBlockKeys() {
   Timer_AllPanOff->setObjectName(QStringLiteral("Timer_AllPanOff"));
   Timer_AllPanOff->setSingleShot(true);
   connect(Timer_AllPanOff, &QTimer::timeout, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
   connect(FlatButton53, &QPushButton::clicked, this, [this] { FlatButton53Click(); });
   connect(FlatButton30, &QPushButton::clicked, this, [this] { FlatButton30Click(); });
   connect(FlatButton54, &QPushButton::clicked, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
   connect(DBAdvGrid10, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { DBAdvGrid10DblClickCell(DBAdvGrid10->row(item) + 1); });
   connect(FlatButton55, &QPushButton::clicked, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
     PopupMenu5->popup(QCursor::pos());
   });
   connect(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
@@ -312,13 +311,13 @@ void Tframe_S2A1::bindBlockKeys() {
   pan_apoint_amt->hide();
   connect(FlatButton61, &QPushButton::clicked, this, [this] { FlatButton61Click(); });
   connect(FlatButton62, &QPushButton::clicked, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
   connect(DBEdit14, &QLineEdit::textEdited, this, [this](const QString &typed) {
     if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_apoint_amt"), AmountOfText(typed));
   });
   connect(DBEdit14, &QLineEdit::returnPressed, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
 
   connect(FlatButton41, &QPushButton::clicked, this, [this] { FlatButton41Click(1); });
@@ -329,9 +328,7 @@ void Tframe_S2A1::bindBlockKeys() {
 }
 
 void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {
-  if (!Host) return;
-  Host->CreateSubFrame(2);
-  if (CustomerPanelApi *panel = Host->customerPanel()) panel->SearchFor(target, text.trimmed());
+  emit customerSearchRequested(target, text.trimmed());
 }
 
 void Tframe_S2A1::ClearDataEdit(QLineEdit *edit) {
@@ -363,7 +360,7 @@ void Tframe_S2A1::AreaEdited(int block) {
 
 void Tframe_S2A1::FocusAddressMemo(int block) {
   if (block < 0 || block > 2) return;
-  const bool car = Host ? Host->FreightLayout : !fullLayoutShown();
+  const bool car = freightLayout_;
   addressMemo_[car ? 1 : 0][block]->setFocus();
 }
 
@@ -427,7 +424,7 @@ void Tframe_S2A1::XiButton3Click() {
 
 void Tframe_S2A1::FlatButton1Click() {
   if (pan_OPT3->isVisible()) {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
     return;
   }
   for (int slot = 0; slot < 4; ++slot) {
@@ -582,7 +579,7 @@ void Tframe_S2A1::FlatButton41Click(int block) {
 
 void Tframe_S2A1::FlatButton53Click() {
   if (!session_.RowOpen) return;
-  if (Host) Host->HideFramePanels();
+  HidePanels();
   pan_cust_etc_list->move(29, 420);
   pan_cust_etc_list->raise();
   pan_cust_etc_list->show();
@@ -670,46 +667,6 @@ void Tframe_S2A1::XiButton45Click() {
   ApplyReservationMarks(session_.order);
   pan_time->hide();
   ShowRecord();
-}
-
-}  // namespace drav
-
-namespace drav {
-
-// ---------------------------------------------------------------- cancel panel
-
-void Tframe_S2A1::XiButton_OCancelClick() {
-  if (!session_.RowOpen) return;
-  QString selected;
-  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
-    selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
-  if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected,
-                      session_.order.str(QStringLiteral("f_icom_no")).trimmed())) {
-    OpenDeliveryFailurePanel();
-    return;
-  }
-  std::array<QString, 10> captions;
-  for (int i = 0; i < 10; ++i) captions[i] = FlatPanel8->cancel_R[i]->text();
-  QList<QPair<QString, QString>> rows;
-  if (MemTable *codes = App().DRAV2_m_DM1 ? App().DRAV2_m_DM1->CodeDataSet(13) : nullptr)
-    for (int r = 0; r < codes->rowCount(); ++r)
-      rows.append({codes->value(r, 0).toString(), codes->value(r, 1).toString()});
-  FillCancelReasons(rows, captions);
-  for (int i = 0; i < 10; ++i) FlatPanel8->cancel_R[i]->setText(captions[i]);
-  FlatPanel8->move(111, 283);
-  TDriver_Info driver;
-  if (const int no = CancelPanelDriver(session_.order)) LoadDriverInfo(lookupDb(), no, driver);
-  const QStringList labels = CancelDriverLabels(driver);
-  for (int i = 0; i < 4; ++i) FlatPanel8->lbl[i]->setText(labels[i]);
-  // The reason as the order holds it: its box ticked, its text in the reason edit.
-  const QString code = session_.order.str(QStringLiteral("f_cancel_cd")).trimmed();
-  for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(code == CancelReasonCode(i));
-  FlatPanel8->DBMemo1->setText(session_.order.str(QStringLiteral("f_cancel_txt")));
-  // The order's virtual account stays bound while the panel is open: only a confirmed cancel lets
-  // it go, so a panel closed without one leaves the deposit link of the order as it was.
-  FlatPanel8->adjustSize();
-  FlatPanel8->raise();
-  FlatPanel8->show();
 }
 
 }  // namespace drav

@@ -13,7 +13,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/logic/order_totals.h"
-#include "orderentry/order_window.h"
+#include "orderentry/order_window_variant.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 
@@ -304,12 +304,12 @@ void Tframe_S2A1::CopyCustomerToBlock(const QSqlRecord &customerRow, int block) 
 }
 
 void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) {
-  if (!Host || !session_.RowOpen) return;
+  if (!session_.RowOpen) return;
   const OrderRecord customer = OrderRecord::fromSqlRecord(customerRow);
   const CustomerApplyResult res =
-      ApplyCustomer(DRAVDB_Sub1, session_.order, customer, Host->windowTitle(), session_.CallData, session_.Rates,
+      ApplyCustomer(DRAVDB_Sub1, session_.order, customer, window()->windowTitle(), session_.CallData, session_.Rates,
                     EntryEnv().requiredEntryGroups, distanceEnv());
-  Host->setWindowTitle(res.caption);
+  emit captionChanged(res.caption);
   session_.CustomerNote = res.customerNote;
   pan_amt_choice->FlatPanel1->setText(res.feeLabel);
   chk_FiNiSH->setChecked(res.chkFinish);
@@ -339,13 +339,13 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
 }
 
 void Tframe_S2A1::RunOrderTotals(int focus) {
-  if (!session_.RowOpen || !Host) return;
+  if (!session_.RowOpen) return;
   const TCallData &call = session_.CallData;
   OrderTotalsInput in = OrderTotalsInputOfCompany(call.ComIndex);
   const QString intake = session_.order.str(QStringLiteral("f_icom_no")).trimmed() +
                          session_.order.str(QStringLiteral("f_icoms_no")).trimmed();
   if (OrderWindowVariantOf(intake) == OrderWindowVariant::CompactFee ||
-      Host->variantOfSelected() == OrderWindowVariant::CompactFee)
+      OrderWindowVariantOfCompany(App().CurComIndex) == OrderWindowVariant::CompactFee)
     in.roundThousands = false;
   const int comIndex = call.ComIndex;
   if (comIndex >= 0 && comIndex < App().ComInitVals.size())

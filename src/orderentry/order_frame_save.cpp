@@ -21,7 +21,6 @@
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/logic/order_history_text.h"
 #include "orderentry/logic/order_save.h"
-#include "orderentry/order_window.h"
 #include "shell/logic/board/board_settings.h"
 #include "shell/startup.h"
 #include "shell/logic/shell_context.h"
@@ -67,7 +66,7 @@ QWidget *Tframe_S2A1::saveFocusWidget(SaveFocus focus) {
 }
 
 void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
-  if (!session_.RowOpen || !Host || !sender) return;
+  if (!session_.RowOpen || !sender) return;
   const std::optional<SaveSender> s = SaveSenderOf(sender->objectName());
   if (!s) return;
   TCallData &call = session_.CallData;
@@ -242,8 +241,8 @@ void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus
   };
   FinishOrderSave(session_, savedStatus, links);
   auto *additional = CheckBox9;
-  if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
-  Host->close();
+  if (additional->isChecked() && additional->isEnabled()) emit duplicateRequested(true);
+  emit closeRequested();
 }
 
 void Tframe_S2A1::awaitHeldOrder(const HeldSave &held) {
@@ -255,7 +254,7 @@ void Tframe_S2A1::awaitHeldOrder(const HeldSave &held) {
 }
 
 void Tframe_S2A1::lookUpHeldOrder() {
-  if (!heldOrder_ || !Host) return;
+  if (!heldOrder_) return;
   OrderRecord &r = session_.order;
   const HeldOrder found = LookUpHeldOrder(DRAVDB_Sub1, session_.TableKind, r);
   if (found == HeldOrder::Unknown) return;  // the next answer of the database tells

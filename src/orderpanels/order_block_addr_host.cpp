@@ -110,10 +110,10 @@ Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window) {
 }
 
 void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
-  Tfrm_DRAV2_S2A *window = frame.Host;
+  auto *window = qobject_cast<Tfrm_DRAV2_S2A *>(frame.window());
   if (!window || block < 0 || block > 2 || !frame.session().RowOpen) return;
   OrderSession &s = frame.session();
-  window->HideFramePanels();
+  frame.HidePanels();
   const QString trimmed = typed.trimmed();
   if (trimmed.isEmpty()) {
     // Nothing to look up: on to the block's address.
@@ -217,7 +217,8 @@ class OrderPanelsOfFrame : public OrderFramePanels {
     SearchOrderBlockArea(frame, block, text);
   }
   void HideAreaPopup(Tframe_S2A1 &frame) override {
-    auto *popup = frame.Host ? qobject_cast<Tframe_SelectAddrCD *>(frame.Host->SelectAddrCD) : nullptr;
+    auto *window = qobject_cast<Tfrm_DRAV2_S2A *>(frame.window());
+    auto *popup = window ? qobject_cast<Tframe_SelectAddrCD *>(window->SelectAddrCD) : nullptr;
     if (popup && popup->pan_ADD) popup->pan_ADD->hide();
   }
   int SaveCustomerCard(OrderRecord &card, int &kept, WriteOutcome &outcome) override {

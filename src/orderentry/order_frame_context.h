@@ -1,0 +1,25 @@
+#pragma once
+// What the controllers of the order-entry frame share: the session of the order the window edits,
+// the frame's connections, and the frame itself, over which their pop-up panels float and which
+// the hooks and the order panels take. A controller hands the frame on; it never reaches into it.
+#include "core/db/connection.h"
+#include "orderentry/logic/order_session.h"
+
+class QWidget;
+
+namespace drav {
+
+class Tframe_S2A1;
+
+struct OrderFrameContext {
+  OrderSession &session;
+  DbConnection &db;   // the order row and its look-ups (DRAVDB_Sub1)
+  DbConnection &db2;  // the fee tables (DRAVDB2)
+  Tframe_S2A1 &frame;
+  QWidget *area = nullptr;  // the frame's widget: the parent of the pop-up panels
+
+  // The connection of the shared look-ups: the data module's, else the frame's own.
+  DbConnection &lookupDb() const;
+};
+
+}  // namespace drav
