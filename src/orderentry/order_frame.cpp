@@ -21,6 +21,8 @@
 #include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/phone_list_controller.h"
+#include "orderentry/order_amount_controller.h"
+#include "orderentry/logic/order_fee.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 
@@ -97,46 +99,16 @@ void Tframe_S2A1::loadCustomerRates(int custNo) {
 
 // ---------------------------------------------------------------- helpers
 
-QStringList Tframe_S2A1::BlockEditNames() {
-  QStringList names;
-  for (int b = 0; b < 3; ++b)
-    for (int r = 1; r <= 7; ++r) {
-      const QString n = QStringLiteral("DBEdit_%1%2").arg(QLatin1Char(kBlockLetter[b])).arg(r);
-      names << n << n + QLatin1Char('C');
-    }
-  return names;
-}
-
-QString Tframe_S2A1::ColumnOfEdit(const QString &editName) {
-  if (editName.startsWith(QLatin1String("DBEdit_")) && editName.size() >= 9) {
-    const int b = QByteArray("ABC").indexOf(editName.at(7).toLatin1());
-    const int r = editName.at(8).digitValue();
-    const QString rest = editName.mid(9);
-    if (b >= 0 && r >= 1 && r <= 7 && (rest.isEmpty() || rest == QLatin1String("C")))
-      return QLatin1String(kBlockRows[r - 1].cols[b]);
-  }
-  if (editName.startsWith(QLatin1String("DBMemo_")) && (editName.size() == 9 || editName.size() == 10)) {
-    const QString base = editName.size() == 10 && editName.endsWith(QLatin1Char('C')) ? editName.left(9) : editName;
-    for (const auto &m : kBlockMemos)
-      if (base == QLatin1String(m[0])) return QLatin1String(m[1]);
-  }
-  for (const auto &e : kAmountEdits)
-    if (editName == QLatin1String(e[0])) return QLatin1String(e[1]);
-  for (const auto &e : kOtherEdits)
-    if (editName == QLatin1String(e[0])) return QLatin1String(e[1]);
-  return {};
-}
-
 // ---------------------------------------------------------------- construction
 
 Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("frame_S2A1"));
+  const OrderFrameContext ctx{session_, DRAVDB_Sub1, DRAVDB2, edits_, *this, this};
+  amounts_ = std::make_unique<OrderAmountController>(ctx);
+  // The widgets are made in the order the operator's Enter and Tab walk them.
   build();
-  FillAddCostKinds();
-  connect(FC_101, &QComboBox::activated, this, [this] { FC_101Change(); });
   buildExportPanel();
-  buildWeightedFeePanel();
-  buildExtraPanels();
+  amounts_->buildPanels();
   buildDispatchParts();
   bindEdits();
   bindBlockKeys();
@@ -144,7 +116,53 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   buildConveniences();
   compactCommentRow();
   closeRows();
+  connectController(amounts_.get());
+  connect(amounts_.get(), &OrderAmountController::creditLimitShown, this, &Tframe_S2A1::showCreditLimit);
+  connect(amounts_.get(), &OrderAmountController::cargoRackChosen, this, [this] {
+    optionRows.FB201->setText(kCargoRackCaption);
+    optionRows.FB201->setProperty("tag", kCargoRackTag);
+  });
   session_.NewOrderPending = false;
+}
+
+void Tframe_S2A1::connectController(OrderFrameController *c) {
+  connect(c, &OrderFrameController::recordChanged, this, &Tframe_S2A1::ShowRecord);
+  connect(c, &OrderFrameController::panelsHideRequested, this, &Tframe_S2A1::HidePanels);
+  connect(c, &OrderFrameController::repriceRequested, amounts_.get(), &OrderAmountController::Reprice);
+  connect(c, &OrderFrameController::totalsRequested, amounts_.get(), &OrderAmountController::CalcOrderTotals);
+  connect(c, &OrderFrameController::distanceRequested, this, &Tframe_S2A1::UpdateDistance);
+  connect(c, &OrderFrameController::distanceShown, this, &Tframe_S2A1::ShowDistance);
+  connect(c, &OrderFrameController::fieldFocusRequested, this, &Tframe_S2A1::focusField);
+}
+
+void Tframe_S2A1::focusField(FrameField field) {
+  const int layout = fullLayoutShown() ? 0 : 1;
+  switch (field) {
+    case FrameField::OrdererName: blockEdit(layout, 0, 0)->setFocus(); break;
+    case FrameField::OrdererFeatures: featuresMemo(layout, 0)->setFocus(); break;
+    case FrameField::StartArea: blockEdit(layout, 1, 6)->setFocus(); break;
+    case FrameField::ArrivalArea: blockEdit(layout, 2, 6)->setFocus(); break;
+    case FrameField::ViaEdit: optionRows.thr_pos->setFocus(); break;
+    case FrameField::BasicFee:
+    case FrameField::AppliedFee:
+    case FrameField::Total: amounts_->focusField(field); break;
+    case FrameField::ReservationDate: DBEdit_ResvDate->setFocus(); break;
+    case FrameField::SaveButton:
+      (FlatPanel30->isHidden() ? FlatPanel6->XiButton_SaveD : FlatPanel30->XiButton_Save)->setFocus();
+      break;
+  }
+}
+
+void Tframe_S2A1::showCreditLimit(const CreditLimitDisplay &d) {
+  auto *lamp = FlatPanel44->VrBlinkLed1;
+  FlatPanel44->Label3->setVisible(d.shown);
+  lamp->setVisible(d.shown);
+  FlatPanel44->FlatPanel124->setVisible(!d.shown);
+  FlatPanel44->pan_ACPTR->setVisible(!d.shown);
+  if (!d.shown) return;
+  FlatPanel44->Label3->setText(d.text);
+  lamp->setProperty("blinking", d.blinking);
+  lamp->setStyleSheet(d.blinking ? QStringLiteral("color: red") : QStringLiteral("color: green"));
 }
 
 // The card's rows stand 2 pixels apart, as in the designed card: with the style's wider gaps the
@@ -255,8 +273,7 @@ void Tframe_S2A1::build() {
   FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
-  auto *fc101 = FC_101 = make<QComboBox>("FC_101", FlatPanel_comment);
-  cm->addWidget(fc101);
+  amounts_->buildSurchargeKinds(cm, FlatPanel_comment);
   auto *res = CheckBox_Reserve = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
   res->setText(QStringLiteral("예약"));
   cm->addWidget(res);
@@ -283,8 +300,7 @@ void Tframe_S2A1::build() {
   cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);
 
-  pan_amt_choice = new OrderAmountPanel(Panel1xx);
-  entry->addWidget(pan_amt_choice);
+  amounts_->buildAmountPanel(entry, Panel1xx);
 
   auto *misc = FlatPanel13 = make<QWidget>("FlatPanel13", Panel1xx);
   auto *ml = new QHBoxLayout(misc);
@@ -402,10 +418,7 @@ QList<TDBEdit *> Tframe_S2A1::blockMemos() const {
   return memos;
 }
 
-int Tframe_S2A1::shareClassOfSelected() {
-  if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return 0;
-  return GetShareClass(lookupDb(), App().ComInfoList[App().CurComIndex].f_com_no.str());
-}
+int Tframe_S2A1::shareClassOfSelected() { return ShareClassOfSelected(lookupDb()); }
 
 void Tframe_S2A1::SetMaskedView(bool masked) {
   DBEdit1->setVisible(!masked);
@@ -413,8 +426,7 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
   for (TDBEdit *m : blockMemos()) m->setMasked(masked);
   for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
     n->setMasked(masked);
-  pan_amt_choice->setAmountsMasked(masked);
-  pan_amt_choice->DBEdit8->setMasked(masked);
+  amounts_->setMasked(masked);
   pan_ACCEPTxx->update();
   for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);
   for (QPushButton *n : {FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD, FlatPanel30->XiButton_Save,
@@ -443,14 +455,7 @@ void Tframe_S2A1::ShowMasking(const TCallData &call) {
 }
 
 void Tframe_S2A1::ShowRecord() {
-  for (QLineEdit *e : dataEdits()) {
-    const QString col = ColumnOfEdit(e->objectName());
-    if (col.isEmpty()) continue;
-    const QVariant v = session_.order.value(col);
-    QString text = v.isNull() ? QString() : v.toString().trimmed();
-    if (IsAmountEdit(e->objectName()) && !e->hasFocus()) text = AmountText(v);
-    if (e->text() != text) e->setText(text);
-  }
+  edits_.show();
   auto *inTranKind = optionRows.DBLookupComboBox2;
   inTranKind->setCurrentIndex(inTranKind->findData(session_.order.str(QStringLiteral("f_intran_gubun")).trimmed()));
   auto *reason = DBComboBox1;
@@ -459,144 +464,28 @@ void Tframe_S2A1::ShowRecord() {
   showConvenienceEdits();
 }
 
-QList<QLineEdit *> Tframe_S2A1::dataEdits() const {
-  QList<QLineEdit *> edits(blockEdits_.begin(), blockEdits_.end());
-  for (TDBEdit *m : blockMemos()) edits << m;
-  edits << pan_amt_choice->amountEdits();
-  edits << pan_amt_choice->DBEdit8 << DBEdit1 << DBMemo_A3 << DBEdit_ResvDate << DBEdit_ResvTime << DBEdit_ResvAlm
-        << DBEdit_OrderMemo << DBEdit22 << DBMemo2;
-  if (DBEdit6) edits << DBEdit6;
-  return edits;
-}
-
-TDBEdit *Tframe_S2A1::twinOfBlockEdit(const QLineEdit *e) const {
-  for (int layout = 0; layout < 2; ++layout)
-    for (int b = 0; b < 3; ++b)
-      for (int r = 0; r < 7; ++r)
-        if (blockEdit_[layout][b][r] == e) return blockEdit_[1 - layout][b][r];
-  for (int layout = 0; layout < 2; ++layout)
-    for (int b = 0; b < 3; ++b) {
-      if (addressMemo_[layout][b] == e) return addressMemo_[1 - layout][b];
-      if (mapNoteMemo_[layout][b] == e) return mapNoteMemo_[1 - layout][b];
-      if (featuresMemo_[layout][b] == e) return featuresMemo_[1 - layout][b];
-    }
-  return nullptr;
-}
-
-bool Tframe_S2A1::IsAmountEdit(const QString &editName) {
-  if (editName == QLatin1String("DBEdit8")) return true;
-  for (const auto &a : kAmountEdits)
-    if (editName == QLatin1String(a[0])) return true;
-  return false;
-}
-
-QString Tframe_S2A1::AmountText(const QVariant &value) { return MoneyText(value); }
-
-qint64 Tframe_S2A1::AmountOfText(const QString &text) {
-  QString t = text;
-  t.remove(QLatin1Char(','));
-  bool ok = false;
-  const qint64 v = t.trimmed().toLongLong(&ok);
-  return ok ? v : 0;
-}
-
 void Tframe_S2A1::bindEdits() {
   // Enter in a block's area edit looks the area up (the address-code popup).
-  for (int layout = 0; layout < 2; ++layout) {
-    for (int b = 0; b < 3; ++b) {
+  for (int layout = 0; layout < 2; ++layout)
+    for (int b = 0; b < 3; ++b)
       if (TDBEdit *e = blockEdit_[layout][b][6]) connect(e, &QLineEdit::returnPressed, this, [this, b] { SearchArea(b); });
-    }
+  for (TDBEdit *e : std::as_const(blockEdits_)) edits_.bind(e);
+  for (TDBEdit *m : blockMemos()) edits_.bind(m);
+  for (int b = 0; b < 3; ++b) {
+    for (int r = 0; r < 7; ++r) edits_.setTwins(blockEdit_[0][b][r], blockEdit_[1][b][r]);
+    edits_.setTwins(addressMemo_[0][b], addressMemo_[1][b]);
+    edits_.setTwins(mapNoteMemo_[0][b], mapNoteMemo_[1][b]);
+    edits_.setTwins(featuresMemo_[0][b], featuresMemo_[1][b]);
   }
-  for (QLineEdit *e : dataEdits()) {
-    InstallFocusHighlight(e);
-    const QString col = ColumnOfEdit(e->objectName());
-    if (col.isEmpty()) continue;
-    const bool amount = IsAmountEdit(e->objectName());
-    // The edits write through to the order row as the operator types, the twin of the other
-    // layout following.
-    connect(e, &QLineEdit::textEdited, this, [this, e, col, amount](const QString &typed) {
-      if (!session_.RowOpen) return;
-      if (amount) {
-        session_.order.setValue(col, AmountOfText(typed));
-        return;
-      }
-      // No more than the column holds, counted as the database counts it.
-      const QString text = FitText(typed, session_.ColumnLimits.of(col));
-      if (text != typed) {
-        const int cursor = qMin(e->cursorPosition(), static_cast<int>(text.size()));
-        e->setText(text);
-        e->setCursorPosition(cursor);
-      }
-      session_.order.setValue(col, text);
-      if (TDBEdit *t = twinOfBlockEdit(e)) t->setText(text);
-    });
-    if (!amount) continue;
-    // Amounts are whole won: digits only (the separators of the shown amount may stay).
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
-    e->installEventFilter(this);
-    connect(e, &QLineEdit::editingFinished, this, [this, e] {
-      if (!session_.RowOpen) return;
-      if (e->objectName() == QLatin1String("DBEdit56"))
-        BasicFeeExit(RememberedBasicFee);
-      else
-        CalcOrderTotals(0);
-    });
-  }
-}
-
-bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonDblClick && watched == pan_amt_choice->FlatPanel31) {
-    FlatPanel31DblClick();
-    return true;
-  }
-  QComboBox *tonnage = optionRows.FlatComboBox_CarSub1;
-  if (watched == tonnage && event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && !tonnage->isHidden()) {
-    FlatComboBox_CarSub1Exit();
-  } else if (watched == tonnagePopup_ && tonnagePopup_ && event->type() == QEvent::Hide) {
-    // A choice hides the list itself after the pop-up has closed; still shown then, none was made.
-    QMetaObject::invokeMethod(
-        this,
-        [this, tonnage] {
-          if (!tonnage->isHidden() && !tonnage->hasFocus()) FlatComboBox_CarSub1Exit();
-        },
-        Qt::QueuedConnection);
-  }
-  if (event->type() == QEvent::KeyPress && IsAmountEdit(watched->objectName())) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      // Enter in a fee edit goes on to the save button of the visible bar.
-      static_cast<QLineEdit *>(watched)->editingFinished();
-      const bool newBar = !FlatPanel30->isHidden();
-      (newBar ? FlatPanel30->XiButton_Save : FlatPanel6->XiButton_SaveD)->setFocus();
-      return true;
-    }
-  }
-  if (event->type() == QEvent::FocusIn) {
-    if (auto *e = qobject_cast<QLineEdit *>(watched)) {
-      // The operator edits plain digits.
-      QString t = e->text();
-      t.remove(QLatin1Char(','));
-      e->setText(t);
-      if (e->objectName() == QLatin1String("DBEdit56"))
-        RememberedBasicFee = session_.order.toInt64(QStringLiteral("f_amount"));
-    }
-  }
-  return QWidget::eventFilter(watched, event);
+  for (QLineEdit *e : QList<QLineEdit *>{DBEdit1, DBMemo_A3, DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm,
+                                         DBEdit_OrderMemo, DBEdit22, DBMemo2, DBEdit6})
+    edits_.bind(e);
 }
 
 void Tframe_S2A1::applyTextLimits() {
-  const auto apply = [this](QLineEdit *e, const QString &col) {
-    const TextLimit limit = session_.ColumnLimits.of(col);
-    // A character takes at least one byte, so the length bounds a byte-counted column too; the
-    // bytes are counted as the operator types.
-    e->setMaxLength(limit.limited() ? limit.length : 32767);
-  };
-  for (QLineEdit *e : dataEdits()) {
-    const QString col = ColumnOfEdit(e->objectName());
-    if (!col.isEmpty() && !IsAmountEdit(e->objectName())) apply(e, col);
-  }
-  if (QLineEdit *reason = DBComboBox1->lineEdit()) apply(reason, QStringLiteral("f_reason"));
+  QList<QPair<QLineEdit *, QString>> more;
+  if (QLineEdit *reason = DBComboBox1->lineEdit()) more.append({reason, QStringLiteral("f_reason")});
+  edits_.applyTextLimits(more);
 }
 
 void Tframe_S2A1::StoreEdits() {

@@ -13,6 +13,7 @@
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/transfer_panel.h"
 #include "shell/startup.h"
@@ -244,8 +245,8 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   post.comsNo = call.ComsNo.str();
   post.tableKind = session_.TableKind;
   if (QWidget *count = FlatButton19) post.callCountShown = !count->isHidden();
-  post.realCostKind = pan_amt_choice->btnRealCost->property("tag").toInt();
-  post.notCostKind = pan_amt_choice->btnNotCost->property("tag").toInt();
+  post.realCostKind = amounts_->choices().realCostKind;
+  post.notCostKind = amounts_->choices().notCostKind;
   DbConnection &numbersDb = lookupDb();
   if (r.toInt(QStringLiteral("f_today_no")) < 1)
     r.setValue(QStringLiteral("f_today_no"), GetTodayOrderNo(numbersDb, post.comNo, post.comsNo).toInt());
@@ -270,7 +271,7 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
     if (out.lockButtons) lockButtons();
     bar->setEnabled(true);
     ShowRecord();
-    if (out.focusTotal) pan_amt_choice->DBEdit8->setFocus();
+    if (out.focusTotal) amounts_->focusField(FrameField::Total);
     return;
   }
   // Saved: what failed after the save (the driver's notice) is said before the window closes.

@@ -51,18 +51,12 @@ namespace drav {
 
 namespace {
 
-// Double clicks on the data edits and entering the reservation time, for the frame.
-class BlockMouseFilter : public QObject {
+// Entering the reservation time opens the time panel.
+class ResvTimeFilter : public QObject {
  public:
-  BlockMouseFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
+  ResvTimeFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
-    auto *edit = qobject_cast<QLineEdit *>(watched);
-    if (!edit) return false;
-    if (event->type() == QEvent::MouseButtonDblClick) {
-      frame_.ClearDataEdit(edit);
-      return true;
-    }
-    if (event->type() == QEvent::FocusIn && edit == frame_.DBEdit_ResvTime) frame_.DBEdit_ResvTimeEnter();
+    if (event->type() == QEvent::FocusIn && watched == frame_.DBEdit_ResvTime) frame_.DBEdit_ResvTimeEnter();
     return false;
   }
 
@@ -103,10 +97,14 @@ int Tframe_S2A1::blockOfWidget(const QWidget *w) const {
 }
 
 void Tframe_S2A1::bindBlockKeys() {
-  auto *mouse = adoptFilter(new BlockMouseFilter(*this));
+  // A double click empties a field and its column; emptying an area drops the area's code.
+  connect(&edits_, &OrderEditBinding::cleared, this, [this](QLineEdit *edit) {
+    const int block = blockOfWidget(edit);
+    if (block >= 0 && (edit == blockEdit_[0][block][6] || edit == blockEdit_[1][block][6])) AreaEdited(block);
+  });
   // Enter in a name field searches customers for its block (Edit_Main for the orderer).
   connect(Edit_Main, &QLineEdit::returnPressed, this, [this] { NameFieldEnter(1, Edit_Main->text()); });
-  Edit_Main->installEventFilter(mouse);
+  edits_.clearOnDoubleClick(Edit_Main);
   for (int layout = 0; layout < 2; ++layout) {
     for (int b = 0; b < 3; ++b) {
       TDBEdit *name = blockEdit_[layout][b][0];
@@ -121,7 +119,7 @@ void Tframe_S2A1::bindBlockKeys() {
           connect(memo, &QLineEdit::returnPressed, this, [this] { DBMemo_A4KeyPress(); });
         else
           connect(memo, &QLineEdit::returnPressed, this, [this] { FocusNextField(QApplication::focusWidget()); });
-        memo->installEventFilter(mouse);
+        edits_.clearOnDoubleClick(memo);
       }
       // Mobile and phone: written with dashes when left.
       for (int r : {2, 4}) {
@@ -130,12 +128,12 @@ void Tframe_S2A1::bindBlockKeys() {
       }
       // A typed area no longer names the area whose code and point the block holds.
       connect(blockEdit_[layout][b][6], &QLineEdit::textEdited, this, [this, b] { AreaEdited(b); });
-      for (int r = 0; r < 7; ++r) blockEdit_[layout][b][r]->installEventFilter(mouse);
+      for (int r = 0; r < 7; ++r) edits_.clearOnDoubleClick(blockEdit_[layout][b][r]);
     }
   }
   for (QLineEdit *memo : {DBMemo_A3, DBEdit_OrderMemo, DBMemo2}) {
     connect(memo, &QLineEdit::returnPressed, this, [this] { FocusNextField(QApplication::focusWidget()); });
-    memo->installEventFilter(mouse);
+    edits_.clearOnDoubleClick(memo);
   }
 
   // The reservation: the tick, the date picker, and the time panel opened by the time edit.
@@ -143,7 +141,8 @@ void Tframe_S2A1::bindBlockKeys() {
   connect(PlannerDatePicker5, &QDateEdit::dateChanged, this, [this] {
     if (!painting_) PlannerDatePicker5Change();
   });
-  DBEdit_ResvTime->installEventFilter(mouse);
+  edits_.clearOnDoubleClick(DBEdit_ResvTime);
+  DBEdit_ResvTime->installEventFilter(adoptFilter(new ResvTimeFilter(*this)));
   pan_time = new QFrame(this);
   pan_time->setObjectName(QStringLiteral("pan_time"));
   pan_time->setFrameShape(QFrame::Box);
@@ -331,17 +330,6 @@ void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {
   emit customerSearchRequested(target, text.trimmed());
 }
 
-void Tframe_S2A1::ClearDataEdit(QLineEdit *edit) {
-  edit->clear();
-  if (edit == Edit_Main || !session_.RowOpen) return;
-  const QString col = ColumnOfEdit(edit->objectName());
-  if (col.isEmpty()) return;
-  session_.order.setValue(col, QString());
-  if (TDBEdit *twin = twinOfBlockEdit(edit)) twin->clear();
-  const int block = blockOfWidget(edit);
-  if (block >= 0 && (edit == blockEdit_[0][block][6] || edit == blockEdit_[1][block][6])) AreaEdited(block);
-}
-
 void Tframe_S2A1::PhoneEditExit(QLineEdit *edit) {
   if (!session_.RowOpen) return;
   const QString col = ColumnOfEdit(edit->objectName());
@@ -349,7 +337,7 @@ void Tframe_S2A1::PhoneEditExit(QLineEdit *edit) {
   const QString number = FormatPhoneNo(OnlyDigits(session_.order.str(col)));
   session_.order.setValue(col, number);
   if (edit->text() != number) edit->setText(number);
-  if (TDBEdit *twin = twinOfBlockEdit(edit)) twin->setText(number);
+  if (QLineEdit *twin = edits_.twinOf(edit)) twin->setText(number);
 }
 
 void Tframe_S2A1::AreaEdited(int block) {

@@ -1,6 +1,7 @@
 // Loading an order into the frame (a new one from the call or a copy, an opened one with its lock)
 // and what the window asks of the frame to lay it out.
 #include "orderentry/order_frame.h"
+#include "orderentry/order_amount_controller.h"
 
 #include "core/app_context.h"
 #include "core/clock.h"
@@ -57,7 +58,7 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
     FlatPanel30->XiButton_WAll->setText(QStringLiteral("미렐공유"));
     FlatPanel30->XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
   } else {
-    pan_amt_choice->FlatPanel23->hide();
+    amounts_->hidePartnerLine();
   }
   ShowMasking(call);
   session_.TableKind = TableKind;
@@ -127,14 +128,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     }
     RefreshOrderMethod(r);
     ApplyCompanyLimits(r, init);
-    auto *real = pan_amt_choice->btnRealCost;
-    real->setText(QStringLiteral("탁송료"));
-    real->setProperty("tag", 1);
-    auto *notc = pan_amt_choice->btnNotCost;
-    notc->setEnabled(true);
-    notc->setText(QStringLiteral("상하차"));
-    notc->setProperty("tag", 1);
-    pan_amt_choice->DBEdit88->setEnabled(true);
+    amounts_->showLoadedOrder(true);
     r.setModified(false);
     session_.order = r;
     session_.RowOpen = true;
@@ -218,7 +212,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
   for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, optionRows.pan_Choice, pan_opt_ord,
-                                pan_ext_choice, FlatPanel_comment, pan_amt_choice, CheckBox9, pan_SMS_option,
+                                pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, CheckBox9, pan_SMS_option,
                                 FlatPanel44->XiButton21, FlatPanel44->XiButton6, CheckBox_Reserve})
     x->setEnabled(true);
   ShowMasking(call);
@@ -259,25 +253,14 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   chk_FiNiSH->setChecked(yn01(r, "F_SMS"));
   chk_BAECHA->setChecked(yn01(r, "F_SMS_B"));
   chk_PICK->setChecked(yn01(r, "F_SMS_P"));
-  // Surcharge kind, box count, card terminal and the driver shown.
-  FC_101->setCurrentIndex(SurchargeKindIndex(r));
+  // Box count, card terminal and the driver shown.
   const int boxes = r.toInt(QStringLiteral("f_box_count"));
   if (boxes >= 0) optionRows.FC_103->setCurrentIndex(boxes);
   CheckBox_CardDrv->setChecked(yn01(r, "f_card_drv_only"));
   Edit1
       ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
-  // Kinds of the actual expenses and the extra fares.
-  auto *real = pan_amt_choice->btnRealCost;
-  const int realKind = r.toInt(QStringLiteral("f_actual_expenses_type"));
-  const QString realNames[3] = {QStringLiteral("탁송료"), QStringLiteral("주차료"), QStringLiteral("물품료")};
-  real->setText(realKind >= 1 && realKind <= 3 ? realNames[realKind - 1] : realNames[0]);
-  real->setProperty("tag", realKind >= 1 && realKind <= 3 ? realKind : 1);
-  auto *notc = pan_amt_choice->btnNotCost;
-  const int notKind = r.toInt(QStringLiteral("f_extra_fares_type"));
-  const QString notNames[4] = {QStringLiteral("상하차"), QStringLiteral("대기료"), QStringLiteral("과적"),
-                               QStringLiteral("기타")};
-  notc->setText(notKind >= 1 && notKind <= 4 ? notNames[notKind - 1] : notNames[0]);
-  notc->setProperty("tag", notKind >= 1 && notKind <= 4 ? notKind : 1);
+  // The surcharge kind and the kinds of the actual expenses and the extra fares.
+  amounts_->showLoadedOrder(false);
   LocateOrderPoints(r, &FindAddressPoint);
   // Buttons by how the operator relates to the order.
   const int idx = call.ComIndex;
@@ -314,7 +297,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
   l5->setStyleSheet(checkOn ? QStringLiteral("background: rgb(255, 255, 128)")
                             : QStringLiteral("background: rgb(255, 98, 21)"));
-  BuildCarTagText();
+  amounts_->BuildCarTagText();
   session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
   emit orderStateShown(true);
   cb_e_cust_Sms->setChecked(yn01(r, "f_e_cust_sms"));
@@ -340,9 +323,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   emit captionChanged(window()->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
                        QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
   // The total is marked while a weighted fee applies.
-  pan_amt_choice->DBEdit8
-      ->setStyleSheet(r.toInt64(QStringLiteral("f_cust_add_amt")) != 0 ? QStringLiteral("background: rgb(255, 202, 255)")
-                                                                         : QStringLiteral("background: white"));
+  amounts_->showWeightedFeeMark();
   // The bottom bar of a driver's call or of an operator's.
   auto *newD = FlatPanel6->XiButton_NewD;
   const bool driver = call.IsDriverCall;
@@ -372,8 +353,8 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   showFreightLayout(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
   // An order without total is priced now.
   if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
-    CalcOrderFee();
-    RunOrderTotals(0);
+    amounts_->CalcOrderFee();
+    amounts_->RunOrderTotals(0);
   }
   // An order whose tracking memo lists several numbers keeps its tracking number.
   DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
@@ -438,11 +419,11 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"pan_opt_ord", pan_opt_ord},
       {"pan_ext_choice", pan_ext_choice},
       {"FlatPanel_comment", FlatPanel_comment},
-      {"pan_amt_choice", pan_amt_choice},
+      {"pan_amt_choice", amounts_->pan_amt_choice},
       {"pan_SMS_option", pan_SMS_option},
       {"CheckBox_Reserve", CheckBox_Reserve},
       {"CheckBox9", CheckBox9},
-      {"FC_101", FC_101},
+      {"FC_101", amounts_->FC_101},
       {"Edit1", Edit1},
       {"FlatButton3", FlatButton3},
       {"FlatButton7", optionRows.FlatButton7},
@@ -515,13 +496,7 @@ void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
     pal.setColor(QPalette::Window, QColor(217, 217, 217));
     pan_ACCEPTxx->setPalette(pal);
   }
-  if (variant == OrderWindowVariant::CompactFee) {
-    OrderAmountPanel *amounts = pan_amt_choice;
-    for (QWidget *n :
-         QWidgetList{amounts->FlatPanel23, amounts->FlatPanel2, amounts->DBEdit11, amounts->FlatPanel31, amounts->DBEdit8})
-      n->hide();
-    amounts->FlatPanel27->setText(QStringLiteral("합계"));
-  }
+  if (variant == OrderWindowVariant::CompactFee) amounts_->showCompactFee();
   {
     auto *sizes = optionRows.FlatComboBox_CarSub1;
     sizes->clear();
@@ -592,9 +567,9 @@ void Tframe_S2A1::HidePanels() {
   // The frame's pop-up panels. The other panels of the window's set (the customer's lists, the
   // card-history panel and the like) belong to panels not built yet.
   if (Timer_AllPanOff) Timer_AllPanOff->stop();
-  for (QWidget *x : QWidgetList{optionRows.FlatPanel5, pan_cust_add, FlatPanel285, optionRows.pan_Thr, pnRealCost,
-                                pnNotCost, pan_time, FlatPanel8, pan_cust_ord_history, pan_cust_etc_list, pan_OPT3,
-                                pan_apoint_amt})
+  amounts_->hidePanels();
+  for (QWidget *x : QWidgetList{optionRows.FlatPanel5, FlatPanel285, optionRows.pan_Thr, pan_time, FlatPanel8,
+                                pan_cust_ord_history, pan_cust_etc_list, pan_OPT3, pan_apoint_amt})
     if (x) x->hide();
   if (phoneList_) phoneList_->hidePanels();
   if (FlatPanel86) FlatPanel86->hide();

@@ -16,6 +16,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_amount_controller.h"
 #include "core/db/outage.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
@@ -58,7 +59,7 @@ QWidget *Tframe_S2A1::saveFocusWidget(SaveFocus focus) {
     case SaveFocus::CustomerName: return blockEdit(layout, 0, 0);
     case SaveFocus::StartDriverText: return blockEdit(layout, 1, 6);
     case SaveFocus::ArrivalDriverText: return blockEdit(layout, 2, 6);
-    case SaveFocus::Total: return pan_amt_choice->DBEdit8;
+    case SaveFocus::Total: return amounts_->pan_amt_choice->DBEdit8;
     case SaveFocus::ReservationDate: return DBEdit_ResvDate;
     case SaveFocus::None: break;
   }
@@ -121,7 +122,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   // A new order holding the numbers of a save that got no answer is no opened order: nobody else
   // can have changed it.
   if (call.OrderNo == 0) in.orderChanged = nullptr;
-  in.recalcTotals = [this] { CalcOrderTotals(0); };
+  in.recalcTotals = [this] { amounts_->CalcOrderTotals(0); };
 
   QWidget *bar = FlatPanel30->Panel1;
   const SaveCheck check = PrepareOrderSave(lookupDb(), r, in);
@@ -144,8 +145,8 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.pastDate = in.pastDate;
   post.pastTime = in.pastTime;
   if (QWidget *count = FlatButton19) post.callCountShown = !count->isHidden();
-  post.realCostKind = pan_amt_choice->btnRealCost->property("tag").toInt();
-  post.notCostKind = pan_amt_choice->btnNotCost->property("tag").toInt();
+  post.realCostKind = amounts_->choices().realCostKind;
+  post.notCostKind = amounts_->choices().notCostKind;
   post.loadedDate = loadedDate;
   post.loadedTime = loadedTime;
   post.heldNumbers = call.OrderNo == 0 && r.toInt(QStringLiteral("f_no")) > 0;

@@ -90,7 +90,7 @@ void Tframe_S2A1::buildSidePanels() {
 
   // "전화번호" beside the orderer's "고객저장", so the block keeps its rows.
   phoneList_ = std::make_unique<PhoneListController>(
-      OrderFrameContext{session_, DRAVDB_Sub1, DRAVDB2, *this, this});
+      OrderFrameContext{session_, DRAVDB_Sub1, DRAVDB2, edits_, *this, this});
   phoneList_->build();
   QPushButton *FlatButton10 = phoneList_->FlatButton10;
   if (auto *g = qobject_cast<QGridLayout *>(pan_ACPT1xx->layout()); g && g->indexOf(FlatButton37) >= 0) {
@@ -105,7 +105,7 @@ void Tframe_S2A1::buildSidePanels() {
     h->addWidget(FlatButton37);
     g->addWidget(pair, row, col, rows, cols);
   }
-  connect(phoneList_.get(), &PhoneListController::panelsHideRequested, this, &Tframe_S2A1::HidePanels);
+  connectController(phoneList_.get());
 
   // The frequent places: a double click or Enter takes the place; a close button of their own.
   connect(FrequentPlacesList, &QListWidget::itemDoubleClicked, this,

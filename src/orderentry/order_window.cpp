@@ -6,6 +6,7 @@
 #include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/logic/order_open.h"
 #include "shell/logic/ini/ini_settings.h"
@@ -203,7 +204,7 @@ void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
     width += frame4_->width();
   }
   frame1_->showOrderArea();
-  frame1_->ShowCreditLimitDisplay();
+  frame1_->amounts().ShowCreditLimitDisplay();
   frame1_->UpdateDistance();
   designedHeight_ = height;
   height = orderLayoutHeight(height);

@@ -21,7 +21,8 @@ using frame::make;
 
 }  // namespace
 
-PhoneListController::PhoneListController(const OrderFrameContext &ctx, QObject *parent) : QObject(parent), ctx_(ctx) {}
+PhoneListController::PhoneListController(const OrderFrameContext &ctx, QObject *parent)
+    : OrderFrameController(ctx, parent) {}
 
 void PhoneListController::build() {
   QWidget *area = ctx_.area;

@@ -2,9 +2,7 @@
 // The orderer's phone list: "전화번호" (FlatButton10) opens pan_new_tel ("새 전화번호 등록") with the
 // number edit, the list of the customer's numbers as caller identification knows them and their
 // count, "확인" (the number added), "삭제" (the chosen one deleted), "취소" and "닫기".
-#include "orderentry/order_frame_context.h"
-
-#include <QObject>
+#include "orderentry/order_frame_controller.h"
 
 class QFrame;
 class QLabel;
@@ -14,7 +12,7 @@ class QPushButton;
 
 namespace drav {
 
-class PhoneListController : public QObject {
+class PhoneListController : public OrderFrameController {
   Q_OBJECT
  public:
   explicit PhoneListController(const OrderFrameContext &ctx, QObject *parent = nullptr);
@@ -33,14 +31,7 @@ class PhoneListController : public QObject {
   void XiButton22Click();
   void XiButton34Click();
   void XiButton2Click();
-  void hidePanels();
-
- signals:
-  // "닫기": every pop-up panel of the frame hidden.
-  void panelsHideRequested();
-
- private:
-  OrderFrameContext ctx_;
+  void hidePanels() override;
 };
 
 }  // namespace drav
