@@ -12,7 +12,7 @@
 #include "core/services/services.h"
 #include "core/ui/window_registry.h"
 #include "orderentry/logic/order_entry_env.h"
-#include "orderentry/order_frame.h"
+#include "orderentry/order_frame_hooks.h"
 #include "orderentry/order_window.h"
 #include "shell/logic/main/main_hooks.h"
 #include "shell/messenger/chat_windows.h"

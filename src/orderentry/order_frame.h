@@ -8,6 +8,10 @@
 #include "core/types/records.h"
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/order_edits.h"
+#include "orderentry/order_edit_binding.h"
+#include "orderentry/order_frame_controller.h"
+#include "orderentry/order_frame_hooks.h"
+#include "orderentry/logic/order_edit_columns.h"
 #include "orderentry/logic/order_extra_amounts.h"
 #include "orderentry/order_option_rows.h"
 #include "orderentry/logic/order_options.h"
@@ -15,6 +19,8 @@
 #include "orderentry/logic/order_row_rules.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/logic/order_session.h"
+#include "orderentry/logic/order_side_panels.h"
+#include "orderentry/logic/order_entry_env.h"
 
 #include <QLineEdit>
 #include <QVector>
@@ -42,8 +48,10 @@ class QVBoxLayout;
 
 namespace drav {
 
-class Tfrm_DRAV2_S2A;
-class Tframe_S2A1;
+class OrderAmountController;
+class OrderFrameController;
+class PhoneListController;
+struct OrderMapView;
 class DriverActionBar;
 class DriverDirectPanel;
 class TransferPanel;
@@ -59,44 +67,6 @@ class OrderTitleBar;
 class SurchargeAmountPanel;
 class WeightedFeePanel;
 struct StoredNote;
-
-// What the frame calls of routines that are not built yet. The frame calls its own routines and
-// those of the layers below directly, the order panels through OrderFramePanels and the main
-// window's telephone through Services().telephone. Empty hooks do nothing (a neutral result).
-struct OrderFrameHooks {
-  // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
-  std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
-  // The contact book's search ("조회").
-  std::function<void(class Tframe_S2A1 &)> runContactSearch;
-  // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
-  std::function<void(class Tframe_S2A1 &)> openDeliveryFailurePanel;
-  // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
-  std::function<QLineEdit *(class Tframe_S2A1 &)> driverMessageReceiver;
-  // The contact book's search edit focused (F1).
-  std::function<void(class Tframe_S2A1 &)> focusContactSearch;
-};
-OrderFrameHooks &FrameHooks();
-
-// What the frame asks of the order panels (src/orderpanels), which install theirs at start. None
-// installed: an area search finds nothing, nothing is hidden and no card is stored.
-class OrderFramePanels {
- public:
-  virtual ~OrderFramePanels() = default;
-  // The address-code search of a block's area edit (0 orderer, 1 start, 2 arrival) with its text.
-  virtual void SearchArea(Tframe_S2A1 &frame, int block, const QString &text) = 0;
-  // Up in an area edit: the window's address-code popup hidden.
-  virtual void HideAreaPopup(Tframe_S2A1 &frame) = 0;
-  // Stores a customer card (a new one without f_cust_no) in the customer register; the number
-  // stored, 0 when the save failed, with how the save ended in `outcome`. `kept` carries the number
-  // a new card was saved under by an earlier press whose outcome was unknown: the new card is saved
-  // under it again (its row may already be stored), so that pressing again registers one customer.
-  // The save sets it again when its own outcome is unknown and clears it otherwise.
-  virtual int SaveCustomerCard(OrderRecord &card, int &kept, WriteOutcome &outcome) = 0;
-};
-// The order panels in use (nullptr: none).
-OrderFramePanels *FramePanels();
-// Installs them (nullptr: none) and returns the ones before.
-OrderFramePanels *SetFramePanels(OrderFramePanels *panels);
 
 class Tframe_S2A1 : public QWidget {
   Q_OBJECT
@@ -115,14 +85,41 @@ class Tframe_S2A1 : public QWidget {
 
   OrderSession &session() const { return session_; }
 
-  Tfrm_DRAV2_S2A *Host = nullptr;
+  // ---- What the window asks of the frame (it listens to the frame's signals for the rest).
+  // The card as the company selected in the main window has it: colours, the fee block of its
+  // variant, the freight sizes, the document service and the limit check; the window's number in
+  // the counter.
+  void prepareCard(OrderWindowVariant variant, int windowCount);
+  // The order layout's optional rows of the variant (the order memo when the workstation uses it,
+  // the company's tracking line); the designed height of the layout with them.
+  int showLayoutRows(OrderWindowVariant variant);
+  // A panel of the window beside the card (the driver or the contact panel).
+  void placeSidePanel(QWidget *panel);
+  // The order area shown.
+  void showOrderArea();
+  // The first field of an order: the arrival area of a copy, else the search line while the entry
+  // area is enabled.
+  void focusFirstField(bool copy);
+  // The arrival area edit in the layout shown.
+  void focusArrivalArea();
+  // The focus entered `w`: its block becomes the active one. The customer panel's target for it (1
+  // the orderer or Edit_Main, 2 start, 3 arrival); 0 for other widgets.
+  int enteredWidget(const QWidget *w);
+  // Every pop-up panel of the frame hidden (panelsHidden follows).
+  void HidePanels();
+  // The blocks and option rows of the freight layout or of the quick one (freightLayoutChanged
+  // follows).
+  void showFreightLayout(bool freight);
+  bool freightLayout() const { return freightLayout_; }
+  // Whether the company's card service is there: card payment is offered with it.
+  void setCardAvailable(bool available) { cardAvailable_ = available; }
+
   DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
   DbConnection DRAVDB2{QStringLiteral("DRAVDB2")};
 
   int ActiveBlock = 0;
 
   // The parts of the frame.
-  WeightedFeePanel *pan_cust_add = nullptr;
   ExportFilePanel *FlatPanel285 = nullptr;
 
   // Named widgets of the frame, in build order.
@@ -163,11 +160,9 @@ class Tframe_S2A1 : public QWidget {
   // number the order and the call take, or an update of the order's customer.
   QPushButton *FlatButton37 = nullptr, *FlatButton5 = nullptr;
   void FlatButton37Click();
-  QComboBox *FC_101 = nullptr;
   QCheckBox *CheckBox_Reserve = nullptr;
   QDateEdit *PlannerDatePicker5 = nullptr;
   QLineEdit *Edit1 = nullptr;
-  OrderAmountPanel *pan_amt_choice = nullptr;
   QWidget *FlatPanel13 = nullptr;
   QWidget *pan_SMS_option = nullptr;
   QCheckBox *CheckBox9 = nullptr;
@@ -211,10 +206,6 @@ class Tframe_S2A1 : public QWidget {
   QList<TDBEdit *> blockMemos() const;
   // The block (0 orderer, 1 start, 2 arrival) of a block edit or address; -1 for other widgets.
   int blockOfWidget(const QWidget *w) const;
-  // The edits the order row backs (each shows the column ColumnOfEdit names).
-  QList<QLineEdit *> dataEdits() const;
-  // The same block edit of the other layout; none for an edit that is no block edit.
-  TDBEdit *twinOfBlockEdit(const QLineEdit *e) const;
   QCheckBox *chk_FiNiSH = nullptr;
   QCheckBox *chk_BAECHA = nullptr;
   QCheckBox *chk_PICK = nullptr;
@@ -224,8 +215,6 @@ class Tframe_S2A1 : public QWidget {
   // The keyboard of the blocks (order_frame_keys.cpp). Enter in a name field (target 1 orderer or
   // Edit_Main, 2 start, 3 arrival) searches customers in the window's customer panel.
   void NameFieldEnter(int target, const QString &text);
-  // A double click: the edit and its column emptied.
-  void ClearDataEdit(QLineEdit *edit);
   // A mobile or phone edit was left: the number with its dashes.
   void PhoneEditExit(QLineEdit *edit);
   // The area text of a block was typed over: its old area code and point are dropped.
@@ -296,18 +285,6 @@ class Tframe_S2A1 : public QWidget {
   void ShowRecord();
   void StoreEdits();
 
-  // Amount edits show whole won with thousands separators; typed text is read without them.
-  static bool IsAmountEdit(const QString &editName);
-  static QString AmountText(const QVariant &value);
-  static qint64 AmountOfText(const QString &text);
-  // The basic fee as it was when the operator entered its edit.
-  qint64 RememberedBasicFee = 0;
-
-  // The column an edit shows; empty for an edit the row does not back.
-  static QString ColumnOfEdit(const QString &editName);
-  // Names of the 42 block edits (both layouts).
-  static QStringList BlockEditNames();
-
   // A customer was chosen for the order (the customer panel calls this).
   void CustomerChosen(const QSqlRecord &customer, int flag);
   // A customer chosen for the start (block 1) or arrival block (other values; 0 also moves the
@@ -323,36 +300,24 @@ class Tframe_S2A1 : public QWidget {
   void ShowAllCodeButtons();
   // The freight option lists of both layouts from f_car_option.
   void ShowCarOptions();
-  // Re-pricing: vehicle tag text, fee, totals.
-  void Reprice();
-  void CalcOrderTotals(int focus);
   // The distance display: map-button colours, distance texts, the block customer buttons.
   void ShowDistance(const DistanceDisplay &d);
   // Distances and coordinates of the order, then the display.
   void UpdateDistance();
   // Applies a customer row to the order.
   void ApplyCustomerRow(const QSqlRecord &customer, int flag);
-  // The totals of the order (CalcOrderTotals shows them) and the group's credit limit.
-  void RunOrderTotals(int focus);
-  void ShowCreditLimitDisplay();
   // The connection of the shared look-ups (the data module's, else the frame's own).
   DbConnection &lookupDb();
-  // ---- Side panels (order_frame_side.cpp): the customer's phone list, the frequent place picked,
+  // ---- Side panels (order_frame_side.cpp): the frequent place picked,
   // the map of the order, the grouped close buttons, the cancel panel's confirmation and the
   // delivery-failure stand-in.
-  // "전화번호" (FlatButton10) of the orderer opens pan_new_tel ("새 전화번호 등록"): the number edit,
-  // the list of the customer's numbers and its count, "확인", "삭제", "취소" and "닫기".
-  QPushButton *FlatButton10 = nullptr;
-  QFrame *pan_new_tel = nullptr;
-  QLineEdit *Edit_new_tel = nullptr;
-  QListWidget *DBAdvGrid1 = nullptr;
-  QLabel *Panel6 = nullptr;
-  QPushButton *XiButton22 = nullptr, *XiButton34 = nullptr, *XiButton2 = nullptr, *FlatSpeedButton3 = nullptr;
-  void LoadCustomerPhones();
-  void FlatButton10Click();
-  void XiButton22Click();
-  void XiButton34Click();
-  void XiButton2Click();
+  // "전화번호" of the orderer and its panel.
+  PhoneListController &phoneList() const { return *phoneList_; }
+  // The amounts and the pricing.
+  OrderAmountController &amounts() const { return *amounts_; }
+  // The data check before a save and the row's defaults before it is posted.
+  bool CheckOrderData();
+  void ADOQuery_A1BeforePost();
   // Every "닫기" of the frame's pop-up panels: all of them hidden.
   void FlatButton20Click();
   // The places listed in pan_cust_ord_history; a double click or Enter takes one into its block.
@@ -392,27 +357,9 @@ class Tframe_S2A1 : public QWidget {
   // none for a widget of a panel not built yet.
   QWidget *ruleWidget(const QString &name) const;
 
-  // The fee of the order from the previous order, distance pricing or the standard tables, then
-  // the displays that follow from it.
-  void CalcOrderFee();
-  // The association's reference fee of the route (FlatPanel15).
-  void ShowReferenceFee();
-  // The basic-fee edit was left: store it as the standard fee where the user may, take it as the
-  // applied fee and run the totals.
-  void BasicFeeExit(qint64 remembered);
-  // The vehicle tag of the window from f_car and f_car_code, then the order method.
-  void BuildCarTagText();
-  // The drivers' texts of the start and arrival blocks with their marks, then the totals.
-  void BuildDriverPositionTexts();
   // The save buttons of the bottom bar (the pressed button; the pass and transfer panels call it
   // with their button).
   void XiButton_SaveClick(QPushButton *sender);
-  // The weighted-fee panel pan_cust_add: opened by a double click on "합계", "적용", "가중삭제",
-  // and the preview of the list's amount when the list is left.
-  void FlatPanel31DblClick();
-  void custBtn0Click();
-  void AdvGlassButton19Click();
-  void ComboBox3Exit();
   // "과거오더": the date and time pickers of an order entered after the fact.
   void CheckBox1Click();
   // "필수": the export-file panel of the required-entry customers.
@@ -435,30 +382,10 @@ class Tframe_S2A1 : public QWidget {
   void FlatComboBox_CarSub1Exit();
   void FlatComboBox_CarSub2Change(QComboBox *sender);
   void FB501Change();
-  void FC_101Change();
   void FC_103Change();
   void FlatComboBox_inTranChange();
   void FlatButton34Click(QPushButton *sender);
 
-  // The fee area's small controls (order_frame_extras.cpp): the surcharge kinds and amount, the
-  // kinds of the two extra amounts, "추천", the data check before a save, the partner platform's
-  // price and the row's defaults before it is posted.
-  SurchargeAmountPanel *pnAmtExtra = nullptr;
-  ExpenseKindPanel *pnRealCost = nullptr;
-  ExpenseKindPanel *pnNotCost = nullptr;
-  PartnerPriceCache partnerPriceCache;
-  void FillAddCostKinds();
-  void FlatPanel4Click();
-  void btnExtraAmtOkClick();
-  void btnExtraAmtCancelClick();
-  void btnRealCostClick(QWidget *sender);
-  void btnNotCostClick(QWidget *sender);
-  void FlatPanel94Click(QPushButton *sender);
-  void FlatPanel99Click(QPushButton *sender);
-  void FlatButton70Click();
-  bool CheckOrderData();
-  void ShowPartnerPrice();
-  void ADOQuery_A1BeforePost();
 
   // Direct driver, dispatched save and hand-overs (order_frame_dispatch.cpp, order_frame_transfer.cpp):
   // the direct-driver ID DBEdit6 (f_per_ID) with "기사검색" and the driver list pan_DRV_Direct, "확인"
@@ -511,10 +438,9 @@ class Tframe_S2A1 : public QWidget {
   // "화물전환" / "퀵전환" (FlatButton3, its tag 1 in the freight layout) and the layout itself.
   void FlatButton3Click();
   void SetFreightLayout(bool freight);
-  // The commission button, the amount-limit check label and the automatic driver group.
+  // The commission button and the amount-limit check label.
   void FlatButton7Click();
   void Label5Click();
-  void AutoDriverGroup();
   // The driver score limit (f_limit_drvlevel) and the allowed radius in km (f_boundary, digits only).
   QLineEdit *DBEdit4 = nullptr, *DBEdit87 = nullptr;
   void DBEdit4Exit();
@@ -557,8 +483,6 @@ class Tframe_S2A1 : public QWidget {
   // "오더메모".
   QPushButton *FlatButton25 = nullptr;
   void FlatButton25Click();
-  // A single click on "합계" opens what its double click opens.
-  void FlatPanel31Click();
   // A double click empties the edit and the column behind it.
   void ClearOnDoubleClick(QLineEdit *edit);
 
@@ -566,9 +490,24 @@ class Tframe_S2A1 : public QWidget {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  signals:
-  void newWindowRequested();        // "새창"
-  void duplicateRequested();        // "복제"
-  void convertToNewRequested(int tag);  // "신규전환" (tag 1: overseas shipment)
+  void newWindowRequested();                 // "새창"
+  void duplicateRequested(bool additional);  // "복제"; additional: the additional order after a save
+  void convertToNewRequested(int tag);       // "신규전환" (tag 1: overseas shipment)
+  // The order saved, cancelled or given up: the window closes.
+  void closeRequested();
+  void captionChanged(const QString &caption);
+  void freightLayoutChanged(bool freight);
+  // The partner network's state of a new order (false) or of an opened one.
+  void orderStateShown(bool opened);
+  // Enter in a name field (target 1 the orderer or Edit_Main, 2 start, 3 arrival): the customer
+  // panel searches the text.
+  void customerSearchRequested(int target, const QString &text);
+  // The pop-up panels are hidden.
+  void panelsHidden();
+  // The orderer's message button: the window's driver-message frame for the number.
+  void driverMessageRequested(const QString &receiver);
+  // A map button: the window's map frame over the order's points, at `at` of the window.
+  void mapRequested(const drav::OrderMapView &view, const QPoint &at);
 
  private:
   void build();
@@ -586,8 +525,7 @@ class Tframe_S2A1 : public QWidget {
   int shareClassOfSelected();
   void buildOptionRows(QVBoxLayout *entry, QWidget *parent);
   void buildExportPanel();
-  void buildWeightedFeePanel();
-  void buildExtraPanels();
+  // The frame's data edits bound to the row (the amounts bind theirs).
   void bindEdits();
   void bindBlockKeys();
   void paintCodeButtons(const CodeButtonStates &st, int row);
@@ -607,6 +545,19 @@ class Tframe_S2A1 : public QWidget {
   void showConvenienceEdits();
 
   OrderSession &session_;
+  bool freightLayout_ = false;
+  bool cardAvailable_ = false;
+  // The data edits bound to the order row; it outlives the controllers, which bind their edits.
+  OrderEditBinding edits_{session_};
+  // The controllers go before the widgets: with them go their handlers and event filters.
+  std::unique_ptr<OrderAmountController> amounts_;
+  std::unique_ptr<PhoneListController> phoneList_;
+  // The controller's requests the frame answers (every controller's alike).
+  void connectController(OrderFrameController *c);
+  // The caret into a field of a controller.
+  void focusField(FrameField field);
+  // The credit-limit display of the title bar.
+  void showCreditLimit(const CreditLimitDisplay &d);
   QList<QPointer<QObject>> frameFilters_;
   QList<TDBEdit *> blockEdits_;
   TDBEdit *blockEdit_[2][3][7] = {};

@@ -16,8 +16,8 @@
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/logic/order_notes.h"
-#include "orderentry/order_window.h"
 #include "ui/clipboard.h"
 
 #include <QAction>
@@ -93,7 +93,6 @@ class ConvenienceFilter : public QObject {
     switch (event->type()) {
       case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton) return false;
-        if (watched == frame_.pan_amt_choice->FlatPanel31) frame_.FlatPanel31Click();
         if (watched == frame_.Label5) frame_.Label5Click();
         return false;
       case QEvent::MouseButtonDblClick:
@@ -237,8 +236,6 @@ void Tframe_S2A1::buildConveniences() {
   FlatButton25 = button("FlatButton25", QStringLiteral("오더메모"), pnOrderMemo, pnOrderMemo->layout());
   connect(FlatButton25, &QPushButton::clicked, this, [this] { FlatButton25Click(); });
 
-  // "합계" takes a single click too.
-  pan_amt_choice->FlatPanel31->installEventFilter(filter);
 
   // The clipboard menu of the memos.
   ppClipBrd = new QMenu(this);
@@ -290,7 +287,7 @@ void Tframe_S2A1::showConvenienceEdits() {
 // ---------------------------------------------------------------- layout and options
 
 void Tframe_S2A1::SetFreightLayout(bool freight) {
-  if (Host) Host->SetFreightMode(freight);
+  showFreightLayout(freight);
   FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
   FlatButton3->setProperty("tag", freight ? 1 : 0);
   if (session_.RowOpen)
@@ -303,7 +300,7 @@ void Tframe_S2A1::SetFreightLayout(bool freight) {
 void Tframe_S2A1::FlatButton3Click() {
   if (!session_.RowOpen) return;
   // The layout shown decides (an opened freight order is shown so before the switch was touched).
-  const bool toFreight = Host ? !Host->FreightLayout : FlatButton3->property("tag").toInt() != 1;
+  const bool toFreight = !freightLayout_;
   const LayoutSwitchOutcome o = SwitchOrderLayout(session_.order, toFreight);
   ++painting_;
   if (!toFreight) {
@@ -352,13 +349,6 @@ void Tframe_S2A1::Label5Click() {
   Label5->setStyleSheet(on ? QStringLiteral("background: rgb(255, 255, 128)") : QStringLiteral("background: rgb(255, 98, 21)"));
 }
 
-void Tframe_S2A1::AutoDriverGroup() {
-  if (!session_.RowOpen) return;
-  const int index = session_.CallData.ComIndex;
-  if (index < 0 || index >= App().ComInitVals.size()) return;
-  ApplyAutoDriverGroup(lookupDb(), session_.order, App().ComInitVals[index], Clock::time().hour());
-}
-
 void Tframe_S2A1::DBEdit4Exit() {
   if (!session_.RowOpen || !DBEdit4) return;
   const QString level = DriverLevelText(DBEdit4->text());
@@ -391,7 +381,7 @@ void Tframe_S2A1::DBMemo_A4KeyPress() {
   const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, session_.order, fetch ? 1 : 0, distanceEnv());
   (fetch ? session_.ArrivalAreaText : session_.StartAreaText) = c.areaText;
   ShowRecord();
-  Reprice();
+  amounts_->Reprice();
 }
 
 void Tframe_S2A1::FlatButton46Click(int block) {
@@ -417,9 +407,8 @@ bool Tframe_S2A1::AreaEditKeyDown(int block, int key) {
 }
 
 void Tframe_S2A1::FlatButton2Click() {
-  if (!session_.RowOpen || !Host) return;
-  const QString receiver = session_.order.str(QStringLiteral("f_cust_hp")).trimmed();
-  if (WindowPanels().openDriverMessage) WindowPanels().openDriverMessage(*Host, receiver);
+  if (!session_.RowOpen) return;
+  emit driverMessageRequested(session_.order.str(QStringLiteral("f_cust_hp")).trimmed());
 }
 
 // ---------------------------------------------------------------- stored notes
@@ -495,7 +484,5 @@ void Tframe_S2A1::FlatButton25Click() {
   if (!session_.RowOpen) return;
   if (AddOrderMemoPrefix(session_.order, EntryEnv().memoPrefixCompanies)) ShowRecord();
 }
-
-void Tframe_S2A1::FlatPanel31Click() { FlatPanel31DblClick(); }
 
 }  // namespace drav

@@ -13,8 +13,8 @@
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_pass_frame.h"
-#include "orderentry/order_window.h"
 #include "orderentry/transfer_panel.h"
 #include "shell/startup.h"
 
@@ -103,7 +103,7 @@ void Tframe_S2A1::buildDispatchParts() {
   pan_Direct_com->hide();
   connect(pan_Direct_com, &TransferPanel::partnerChosen, this, &Tframe_S2A1::XiButton25Click);
   connect(pan_Direct_com, &TransferPanel::closeRequested, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
 
   connect(FlatPanel6->XiButton_SaveD, &QPushButton::clicked, this, [this] { XiButton_SaveDClick(); });
@@ -153,7 +153,7 @@ void Tframe_S2A1::DBEdit6Enter() {
     case DriverIdEntry::One: {
       const FrameDriverRow row = rows.first();
       ChooseDirectDriver(row);
-      if (Host) Host->HideFramePanels();
+      HidePanels();
       break;
     }
     case DriverIdEntry::Many:
@@ -213,7 +213,7 @@ void Tframe_S2A1::ChooseDirectDriver(const FrameDriverRow &row) {
 }
 
 void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
-  if (!session_.RowOpen || !Host) return;
+  if (!session_.RowOpen) return;
   OrderRecord &r = session_.order;
   const QString selected = selectedComNo();
   const QString orderCom = r.str(QStringLiteral("f_icom_no")).trimmed();
@@ -245,8 +245,8 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   post.comsNo = call.ComsNo.str();
   post.tableKind = session_.TableKind;
   if (QWidget *count = FlatButton19) post.callCountShown = !count->isHidden();
-  post.realCostKind = pan_amt_choice->btnRealCost->property("tag").toInt();
-  post.notCostKind = pan_amt_choice->btnNotCost->property("tag").toInt();
+  post.realCostKind = amounts_->choices().realCostKind;
+  post.notCostKind = amounts_->choices().notCostKind;
   DbConnection &numbersDb = lookupDb();
   if (r.toInt(QStringLiteral("f_today_no")) < 1)
     r.setValue(QStringLiteral("f_today_no"), GetTodayOrderNo(numbersDb, post.comNo, post.comsNo).toInt());
@@ -271,14 +271,14 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
     if (out.lockButtons) lockButtons();
     bar->setEnabled(true);
     ShowRecord();
-    if (out.focusTotal) pan_amt_choice->DBEdit8->setFocus();
+    if (out.focusTotal) amounts_->focusField(FrameField::Total);
     return;
   }
   // Saved: what failed after the save (the driver's notice) is said before the window closes.
   if (!out.message.isEmpty()) ShowInfo(out.message, QString(), this);
   auto *additional = CheckBox9;
-  if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
-  Host->close();
+  if (additional->isChecked() && additional->isEnabled()) emit duplicateRequested(true);
+  emit closeRequested();
 }
 
 }  // namespace drav

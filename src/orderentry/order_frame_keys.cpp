@@ -23,7 +23,6 @@
 #include "orderentry/logic/order_notes.h"
 #include "orderentry/logic/order_reservation.h"
 #include "orderentry/logic/order_side_panels.h"
-#include "orderentry/order_window.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 #include "shell/startup.h"
@@ -52,18 +51,12 @@ namespace drav {
 
 namespace {
 
-// Double clicks on the data edits and entering the reservation time, for the frame.
-class BlockMouseFilter : public QObject {
+// Entering the reservation time opens the time panel.
+class ResvTimeFilter : public QObject {
  public:
-  BlockMouseFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
+  ResvTimeFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
-    auto *edit = qobject_cast<QLineEdit *>(watched);
-    if (!edit) return false;
-    if (event->type() == QEvent::MouseButtonDblClick) {
-      frame_.ClearDataEdit(edit);
-      return true;
-    }
-    if (event->type() == QEvent::FocusIn && edit == frame_.DBEdit_ResvTime) frame_.DBEdit_ResvTimeEnter();
+    if (event->type() == QEvent::FocusIn && watched == frame_.DBEdit_ResvTime) frame_.DBEdit_ResvTimeEnter();
     return false;
   }
 
@@ -104,10 +97,14 @@ int Tframe_S2A1::blockOfWidget(const QWidget *w) const {
 }
 
 void Tframe_S2A1::bindBlockKeys() {
-  auto *mouse = adoptFilter(new BlockMouseFilter(*this));
+  // A double click empties a field and its column; emptying an area drops the area's code.
+  connect(&edits_, &OrderEditBinding::cleared, this, [this](QLineEdit *edit) {
+    const int block = blockOfWidget(edit);
+    if (block >= 0 && (edit == blockEdit_[0][block][6] || edit == blockEdit_[1][block][6])) AreaEdited(block);
+  });
   // Enter in a name field searches customers for its block (Edit_Main for the orderer).
   connect(Edit_Main, &QLineEdit::returnPressed, this, [this] { NameFieldEnter(1, Edit_Main->text()); });
-  Edit_Main->installEventFilter(mouse);
+  edits_.clearOnDoubleClick(Edit_Main);
   for (int layout = 0; layout < 2; ++layout) {
     for (int b = 0; b < 3; ++b) {
       TDBEdit *name = blockEdit_[layout][b][0];
@@ -122,7 +119,7 @@ void Tframe_S2A1::bindBlockKeys() {
           connect(memo, &QLineEdit::returnPressed, this, [this] { DBMemo_A4KeyPress(); });
         else
           connect(memo, &QLineEdit::returnPressed, this, [this] { FocusNextField(QApplication::focusWidget()); });
-        memo->installEventFilter(mouse);
+        edits_.clearOnDoubleClick(memo);
       }
       // Mobile and phone: written with dashes when left.
       for (int r : {2, 4}) {
@@ -131,12 +128,12 @@ void Tframe_S2A1::bindBlockKeys() {
       }
       // A typed area no longer names the area whose code and point the block holds.
       connect(blockEdit_[layout][b][6], &QLineEdit::textEdited, this, [this, b] { AreaEdited(b); });
-      for (int r = 0; r < 7; ++r) blockEdit_[layout][b][r]->installEventFilter(mouse);
+      for (int r = 0; r < 7; ++r) edits_.clearOnDoubleClick(blockEdit_[layout][b][r]);
     }
   }
   for (QLineEdit *memo : {DBMemo_A3, DBEdit_OrderMemo, DBMemo2}) {
     connect(memo, &QLineEdit::returnPressed, this, [this] { FocusNextField(QApplication::focusWidget()); });
-    memo->installEventFilter(mouse);
+    edits_.clearOnDoubleClick(memo);
   }
 
   // The reservation: the tick, the date picker, and the time panel opened by the time edit.
@@ -144,7 +141,8 @@ void Tframe_S2A1::bindBlockKeys() {
   connect(PlannerDatePicker5, &QDateEdit::dateChanged, this, [this] {
     if (!painting_) PlannerDatePicker5Change();
   });
-  DBEdit_ResvTime->installEventFilter(mouse);
+  edits_.clearOnDoubleClick(DBEdit_ResvTime);
+  DBEdit_ResvTime->installEventFilter(adoptFilter(new ResvTimeFilter(*this)));
   pan_time = new QFrame(this);
   pan_time->setObjectName(QStringLiteral("pan_time"));
   pan_time->setFrameShape(QFrame::Box);
@@ -247,17 +245,17 @@ void Tframe_S2A1::bindBlockKeys() {
   Timer_AllPanOff->setObjectName(QStringLiteral("Timer_AllPanOff"));
   Timer_AllPanOff->setSingleShot(true);
   connect(Timer_AllPanOff, &QTimer::timeout, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
   connect(FlatButton53, &QPushButton::clicked, this, [this] { FlatButton53Click(); });
   connect(FlatButton30, &QPushButton::clicked, this, [this] { FlatButton30Click(); });
   connect(FlatButton54, &QPushButton::clicked, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
   connect(DBAdvGrid10, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { DBAdvGrid10DblClickCell(DBAdvGrid10->row(item) + 1); });
   connect(FlatButton55, &QPushButton::clicked, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
     PopupMenu5->popup(QCursor::pos());
   });
   connect(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
@@ -312,13 +310,13 @@ void Tframe_S2A1::bindBlockKeys() {
   pan_apoint_amt->hide();
   connect(FlatButton61, &QPushButton::clicked, this, [this] { FlatButton61Click(); });
   connect(FlatButton62, &QPushButton::clicked, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
   connect(DBEdit14, &QLineEdit::textEdited, this, [this](const QString &typed) {
     if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_apoint_amt"), AmountOfText(typed));
   });
   connect(DBEdit14, &QLineEdit::returnPressed, this, [this] {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
   });
 
   connect(FlatButton41, &QPushButton::clicked, this, [this] { FlatButton41Click(1); });
@@ -329,20 +327,7 @@ void Tframe_S2A1::bindBlockKeys() {
 }
 
 void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {
-  if (!Host) return;
-  Host->CreateSubFrame(2);
-  if (CustomerPanelApi *panel = Host->customerPanel()) panel->SearchFor(target, text.trimmed());
-}
-
-void Tframe_S2A1::ClearDataEdit(QLineEdit *edit) {
-  edit->clear();
-  if (edit == Edit_Main || !session_.RowOpen) return;
-  const QString col = ColumnOfEdit(edit->objectName());
-  if (col.isEmpty()) return;
-  session_.order.setValue(col, QString());
-  if (TDBEdit *twin = twinOfBlockEdit(edit)) twin->clear();
-  const int block = blockOfWidget(edit);
-  if (block >= 0 && (edit == blockEdit_[0][block][6] || edit == blockEdit_[1][block][6])) AreaEdited(block);
+  emit customerSearchRequested(target, text.trimmed());
 }
 
 void Tframe_S2A1::PhoneEditExit(QLineEdit *edit) {
@@ -352,7 +337,7 @@ void Tframe_S2A1::PhoneEditExit(QLineEdit *edit) {
   const QString number = FormatPhoneNo(OnlyDigits(session_.order.str(col)));
   session_.order.setValue(col, number);
   if (edit->text() != number) edit->setText(number);
-  if (TDBEdit *twin = twinOfBlockEdit(edit)) twin->setText(number);
+  if (QLineEdit *twin = edits_.twinOf(edit)) twin->setText(number);
 }
 
 void Tframe_S2A1::AreaEdited(int block) {
@@ -363,7 +348,7 @@ void Tframe_S2A1::AreaEdited(int block) {
 
 void Tframe_S2A1::FocusAddressMemo(int block) {
   if (block < 0 || block > 2) return;
-  const bool car = Host ? Host->FreightLayout : !fullLayoutShown();
+  const bool car = freightLayout_;
   addressMemo_[car ? 1 : 0][block]->setFocus();
 }
 
@@ -427,7 +412,7 @@ void Tframe_S2A1::XiButton3Click() {
 
 void Tframe_S2A1::FlatButton1Click() {
   if (pan_OPT3->isVisible()) {
-    if (Host) Host->HideFramePanels();
+    HidePanels();
     return;
   }
   for (int slot = 0; slot < 4; ++slot) {
@@ -582,7 +567,7 @@ void Tframe_S2A1::FlatButton41Click(int block) {
 
 void Tframe_S2A1::FlatButton53Click() {
   if (!session_.RowOpen) return;
-  if (Host) Host->HideFramePanels();
+  HidePanels();
   pan_cust_etc_list->move(29, 420);
   pan_cust_etc_list->raise();
   pan_cust_etc_list->show();
@@ -670,46 +655,6 @@ void Tframe_S2A1::XiButton45Click() {
   ApplyReservationMarks(session_.order);
   pan_time->hide();
   ShowRecord();
-}
-
-}  // namespace drav
-
-namespace drav {
-
-// ---------------------------------------------------------------- cancel panel
-
-void Tframe_S2A1::XiButton_OCancelClick() {
-  if (!session_.RowOpen) return;
-  QString selected;
-  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
-    selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
-  if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected,
-                      session_.order.str(QStringLiteral("f_icom_no")).trimmed())) {
-    OpenDeliveryFailurePanel();
-    return;
-  }
-  std::array<QString, 10> captions;
-  for (int i = 0; i < 10; ++i) captions[i] = FlatPanel8->cancel_R[i]->text();
-  QList<QPair<QString, QString>> rows;
-  if (MemTable *codes = App().DRAV2_m_DM1 ? App().DRAV2_m_DM1->CodeDataSet(13) : nullptr)
-    for (int r = 0; r < codes->rowCount(); ++r)
-      rows.append({codes->value(r, 0).toString(), codes->value(r, 1).toString()});
-  FillCancelReasons(rows, captions);
-  for (int i = 0; i < 10; ++i) FlatPanel8->cancel_R[i]->setText(captions[i]);
-  FlatPanel8->move(111, 283);
-  TDriver_Info driver;
-  if (const int no = CancelPanelDriver(session_.order)) LoadDriverInfo(lookupDb(), no, driver);
-  const QStringList labels = CancelDriverLabels(driver);
-  for (int i = 0; i < 4; ++i) FlatPanel8->lbl[i]->setText(labels[i]);
-  // The reason as the order holds it: its box ticked, its text in the reason edit.
-  const QString code = session_.order.str(QStringLiteral("f_cancel_cd")).trimmed();
-  for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(code == CancelReasonCode(i));
-  FlatPanel8->DBMemo1->setText(session_.order.str(QStringLiteral("f_cancel_txt")));
-  // The order's virtual account stays bound while the panel is open: only a confirmed cancel lets
-  // it go, so a panel closed without one leaves the deposit link of the order as it was.
-  FlatPanel8->adjustSize();
-  FlatPanel8->raise();
-  FlatPanel8->show();
 }
 
 }  // namespace drav

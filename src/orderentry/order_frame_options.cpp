@@ -11,13 +11,15 @@
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/logic/order_conveniences.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/logic/order_totals.h"
-#include "orderentry/order_window.h"
+#include "orderentry/order_window_variant.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -76,6 +78,23 @@ void Tframe_S2A1::buildOptionRows(QVBoxLayout *entry, QWidget *parent) {
     if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_intran_gubun"), inTranKind->currentData().toString());
   });
   connect(o.FlatComboBox_inTran, &QComboBox::activated, this, [this] { FlatComboBox_inTranChange(); });
+}
+
+bool Tframe_S2A1::eventFilter(QObject *watched, QEvent *event) {
+  QComboBox *tonnage = optionRows.FlatComboBox_CarSub1;
+  if (watched == tonnage && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && !tonnage->isHidden()) {
+    FlatComboBox_CarSub1Exit();
+  } else if (watched == tonnagePopup_ && tonnagePopup_ && event->type() == QEvent::Hide) {
+    // A choice hides the list itself after the pop-up has closed; still shown then, none was made.
+    QMetaObject::invokeMethod(
+        this,
+        [this, tonnage] {
+          if (!tonnage->isHidden() && !tonnage->hasFocus()) FlatComboBox_CarSub1Exit();
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- painting
@@ -236,12 +255,6 @@ void Tframe_S2A1::ShowCarOptions() {
 
 // ---------------------------------------------------------------- re-pricing and displays
 
-void Tframe_S2A1::Reprice() {
-  BuildCarTagText();
-  CalcOrderFee();
-  CalcOrderTotals(0);
-}
-
 void Tframe_S2A1::PaintMapButton(int block, bool point) {
   QPushButton *const buttons[3] = {FlatButton36, FlatButton40, FlatButton38};
   if (block < 0 || block > 2 || !buttons[block]) return;
@@ -254,11 +267,6 @@ void Tframe_S2A1::SearchArea(int block) {
   if (block < 0 || block > 2 || !panels) return;
   const TDBEdit *edit = blockEdit(fullLayoutShown() ? 0 : 1, block, 6);
   panels->SearchArea(*this, block, edit ? edit->text() : QString());
-}
-
-void Tframe_S2A1::CalcOrderTotals(int focus) {
-  RunOrderTotals(focus);
-  ShowRecord();
 }
 
 DistanceEnv Tframe_S2A1::distanceEnv() const {
@@ -283,8 +291,7 @@ void Tframe_S2A1::ShowDistance(const DistanceDisplay &d) {
   paint(FlatButton36, d.ordererHasPoint);
   paint(FlatButton40, d.startHasPoint);
   paint(FlatButton38, d.arrivalHasPoint);
-  if (auto *l = pan_amt_choice->DBText1) l->setText(d.distanceText);
-  if (auto *l = pan_amt_choice->lbKm) l->setText(d.straightText);
+  amounts_->showDistance(d);
   for (QPushButton *b : {FlatButton46, FlatButton41}) b->setEnabled(d.startCustomerButtons);
   for (QPushButton *b : {FlatButton48, FlatButton39}) b->setEnabled(d.arrivalCustomerButtons);
 }
@@ -298,20 +305,20 @@ void Tframe_S2A1::CopyCustomerToBlock(const QSqlRecord &customerRow, int block) 
   (copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = copy.areaText;
   ShowRecord();
   UpdatePlaceholders();
-  Reprice();
+  amounts_->Reprice();
   UpdateDistance();
   if (block == 0) (fullLayoutShown() ? blockEdit(0, 2, 6) : blockEdit(1, 2, 6))->setFocus();
 }
 
 void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) {
-  if (!Host || !session_.RowOpen) return;
+  if (!session_.RowOpen) return;
   const OrderRecord customer = OrderRecord::fromSqlRecord(customerRow);
   const CustomerApplyResult res =
-      ApplyCustomer(DRAVDB_Sub1, session_.order, customer, Host->windowTitle(), session_.CallData, session_.Rates,
+      ApplyCustomer(DRAVDB_Sub1, session_.order, customer, window()->windowTitle(), session_.CallData, session_.Rates,
                     EntryEnv().requiredEntryGroups, distanceEnv());
-  Host->setWindowTitle(res.caption);
+  emit captionChanged(res.caption);
   session_.CustomerNote = res.customerNote;
-  pan_amt_choice->FlatPanel1->setText(res.feeLabel);
+  amounts_->showFeeLabel(res.feeLabel);
   chk_FiNiSH->setChecked(res.chkFinish);
   chk_BAECHA->setChecked(res.chkDispatch);
   chk_PICK->setChecked(res.chkPickup);
@@ -336,65 +343,6 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
     const QString problem = StoreCallerNumber(DRAVDB_Sub1, customer, session_.CallData.CallerNo);
     if (!problem.isEmpty()) ShowInfo(problem);
   }
-}
-
-void Tframe_S2A1::RunOrderTotals(int focus) {
-  if (!session_.RowOpen || !Host) return;
-  const TCallData &call = session_.CallData;
-  OrderTotalsInput in = OrderTotalsInputOfCompany(call.ComIndex);
-  const QString intake = session_.order.str(QStringLiteral("f_icom_no")).trimmed() +
-                         session_.order.str(QStringLiteral("f_icoms_no")).trimmed();
-  if (OrderWindowVariantOf(intake) == OrderWindowVariant::CompactFee ||
-      Host->variantOfSelected() == OrderWindowVariant::CompactFee)
-    in.roundThousands = false;
-  const int comIndex = call.ComIndex;
-  if (comIndex >= 0 && comIndex < App().ComInitVals.size())
-    in.surcharges = [comIndex](const QString &date, const QString &time, const QString &car, const QString &carCode,
-                               qint64 appliedFee) {
-      SurchargeResult r;
-      r.amount = drav::CalcSurcharges(comIndex, date, time, car, carCode, static_cast<int>(appliedFee), r.kinds, r.name);
-      return r;
-    };
-  in.newCustAddAmt = Shell().IniOpts.NewCustAddAmt;
-  in.rates = session_.Rates;
-  in.newOrder = session_.NewOrder;
-  in.surchargeKind = FC_101->currentIndex();
-  in.now = Clock::now();
-  const OrderTotalsResult res = drav::CalcOrderTotals(session_.order, in);
-
-  auto *total = pan_amt_choice->DBEdit8;
-  total->setToolTip(res.totalHint);
-  total->setStyleSheet(res.weightedFee ? QStringLiteral("background: rgb(%1, %2, %3)")
-                                             .arg(kWeightedFeeColor.red())
-                                             .arg(kWeightedFeeColor.green())
-                                             .arg(kWeightedFeeColor.blue())
-                                       : QStringLiteral("background: white"));
-  ++painting_;
-  FC_101->setCurrentIndex(res.surchargeKind);
-  --painting_;
-  if (res.showCreditLimit) ShowCreditLimitDisplay();
-  if (focus <= 0) return;
-  if (res.readyToSave) {
-    const bool newBar = !FlatPanel30->isHidden();
-    QWidget *save = (newBar ? FlatPanel30->XiButton_Save : FlatPanel6->XiButton_SaveD);
-    if (save->isEnabled()) save->setFocus();
-  } else if (session_.order.toInt64(QStringLiteral("f_aply_amt")) == 0) {
-    auto *basic = pan_amt_choice->DBEdit56;
-    if (!basic->isReadOnly()) basic->setFocus();
-  }
-}
-
-void Tframe_S2A1::ShowCreditLimitDisplay() {
-  const CreditLimitDisplay d = ShowCreditLimit(lookupDb(), session_.order);
-  auto *lamp = FlatPanel44->VrBlinkLed1;
-  FlatPanel44->Label3->setVisible(d.shown);
-  lamp->setVisible(d.shown);
-  FlatPanel44->FlatPanel124->setVisible(!d.shown);
-  FlatPanel44->pan_ACPTR->setVisible(!d.shown);
-  if (!d.shown) return;
-  FlatPanel44->Label3->setText(d.text);
-  lamp->setProperty("blinking", d.blinking);
-  lamp->setStyleSheet(d.blinking ? QStringLiteral("color: red") : QStringLiteral("color: green"));
 }
 
 // ---------------------------------------------------------------- handlers
@@ -429,9 +377,9 @@ void Tframe_S2A1::dropDown(DropDown d) {
 void Tframe_S2A1::afterOption(const OptionOutcome &o) {
   if (o.redrawRow >= 0) ShowCodeButtons(o.redrawRow);
   if (o.reprice)
-    Reprice();
+    amounts_->Reprice();
   else if (o.totalsOnly)
-    CalcOrderTotals(0);
+    amounts_->CalcOrderTotals(0);
   else
     ShowRecord();
   focusTarget(o.focus);
@@ -570,14 +518,6 @@ void Tframe_S2A1::FB501Change() {
   for (int i = 0; i < 5; ++i) optionRows.freightOptionLists[full][i]->setCurrentIndex(idx[i]);
   --painting_;
   FreightOptionsChange(session_.order, idx);
-}
-
-void Tframe_S2A1::FC_101Change() {
-  if (!session_.RowOpen || painting_) return;
-  const SurchargeOutcome o = SurchargeKindChange(session_.order, FC_101->currentIndex());
-  if (o.rebuildDriverTexts) BuildDriverPositionTexts();
-  if (o.refreshPartnerPrice) ShowPartnerPrice();
-  ShowRecord();
 }
 
 void Tframe_S2A1::FC_103Change() {

@@ -16,12 +16,12 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_amount_controller.h"
 #include "core/db/outage.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/logic/order_history_text.h"
 #include "orderentry/logic/order_save.h"
-#include "orderentry/order_window.h"
 #include "shell/logic/board/board_settings.h"
 #include "shell/startup.h"
 #include "shell/logic/shell_context.h"
@@ -59,7 +59,7 @@ QWidget *Tframe_S2A1::saveFocusWidget(SaveFocus focus) {
     case SaveFocus::CustomerName: return blockEdit(layout, 0, 0);
     case SaveFocus::StartDriverText: return blockEdit(layout, 1, 6);
     case SaveFocus::ArrivalDriverText: return blockEdit(layout, 2, 6);
-    case SaveFocus::Total: return pan_amt_choice->DBEdit8;
+    case SaveFocus::Total: return amounts_->pan_amt_choice->DBEdit8;
     case SaveFocus::ReservationDate: return DBEdit_ResvDate;
     case SaveFocus::None: break;
   }
@@ -67,7 +67,7 @@ QWidget *Tframe_S2A1::saveFocusWidget(SaveFocus focus) {
 }
 
 void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
-  if (!session_.RowOpen || !Host || !sender) return;
+  if (!session_.RowOpen || !sender) return;
   const std::optional<SaveSender> s = SaveSenderOf(sender->objectName());
   if (!s) return;
   TCallData &call = session_.CallData;
@@ -122,7 +122,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   // A new order holding the numbers of a save that got no answer is no opened order: nobody else
   // can have changed it.
   if (call.OrderNo == 0) in.orderChanged = nullptr;
-  in.recalcTotals = [this] { CalcOrderTotals(0); };
+  in.recalcTotals = [this] { amounts_->CalcOrderTotals(0); };
 
   QWidget *bar = FlatPanel30->Panel1;
   const SaveCheck check = PrepareOrderSave(lookupDb(), r, in);
@@ -145,8 +145,8 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   post.pastDate = in.pastDate;
   post.pastTime = in.pastTime;
   if (QWidget *count = FlatButton19) post.callCountShown = !count->isHidden();
-  post.realCostKind = pan_amt_choice->btnRealCost->property("tag").toInt();
-  post.notCostKind = pan_amt_choice->btnNotCost->property("tag").toInt();
+  post.realCostKind = amounts_->choices().realCostKind;
+  post.notCostKind = amounts_->choices().notCostKind;
   post.loadedDate = loadedDate;
   post.loadedTime = loadedTime;
   post.heldNumbers = call.OrderNo == 0 && r.toInt(QStringLiteral("f_no")) > 0;
@@ -242,8 +242,8 @@ void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus
   };
   FinishOrderSave(session_, savedStatus, links);
   auto *additional = CheckBox9;
-  if (additional->isChecked() && additional->isEnabled()) Host->XiButton6Click(true);
-  Host->close();
+  if (additional->isChecked() && additional->isEnabled()) emit duplicateRequested(true);
+  emit closeRequested();
 }
 
 void Tframe_S2A1::awaitHeldOrder(const HeldSave &held) {
@@ -255,7 +255,7 @@ void Tframe_S2A1::awaitHeldOrder(const HeldSave &held) {
 }
 
 void Tframe_S2A1::lookUpHeldOrder() {
-  if (!heldOrder_ || !Host) return;
+  if (!heldOrder_) return;
   OrderRecord &r = session_.order;
   const HeldOrder found = LookUpHeldOrder(DRAVDB_Sub1, session_.TableKind, r);
   if (found == HeldOrder::Unknown) return;  // the next answer of the database tells

@@ -4,6 +4,9 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "core/data/dm1.h"
+#include "core/lookups/driver_lookups.h"
+#include "orderentry/logic/order_entry_env.h"
 #include "core/db/text_limits.h"
 #include "core/messages/sms_notices.h"
 #include "core/ui/prompt.h"
@@ -12,9 +15,9 @@
 #include "orderentry/logic/order_after_save.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/phone_list_controller.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/logic/order_side_panels.h"
-#include "orderentry/order_window.h"
 #include "shell/startup.h"
 
 #include <QCheckBox>
@@ -86,8 +89,10 @@ void Tframe_S2A1::buildSidePanels() {
   auto *filter = adoptFilter(new SidePanelFilter(*this));
 
   // "전화번호" beside the orderer's "고객저장", so the block keeps its rows.
-  FlatButton10 = button("FlatButton10", QStringLiteral("전화번호"), pan_ACPT1xx);
-  FlatButton10->setToolTip(QStringLiteral("전화번호 추가/삭제"));
+  phoneList_ = std::make_unique<PhoneListController>(
+      OrderFrameContext{session_, DRAVDB_Sub1, DRAVDB2, edits_, *this, this});
+  phoneList_->build();
+  QPushButton *FlatButton10 = phoneList_->FlatButton10;
   if (auto *g = qobject_cast<QGridLayout *>(pan_ACPT1xx->layout()); g && g->indexOf(FlatButton37) >= 0) {
     int row = 0, col = 0, rows = 1, cols = 1;
     g->getItemPosition(g->indexOf(FlatButton37), &row, &col, &rows, &cols);
@@ -100,34 +105,7 @@ void Tframe_S2A1::buildSidePanels() {
     h->addWidget(FlatButton37);
     g->addWidget(pair, row, col, rows, cols);
   }
-  pan_new_tel = popupPanel("pan_new_tel", this);
-  auto *tel = new QVBoxLayout(pan_new_tel);
-  tel->setContentsMargins(4, 4, 4, 4);
-  auto *head = new QHBoxLayout;
-  head->addWidget(new QLabel(QStringLiteral("새 전화번호 등록"), pan_new_tel), 1);
-  Panel6 = make<QLabel>("Panel6", pan_new_tel);
-  Panel6->setText(QStringLiteral("0"));
-  head->addWidget(Panel6);
-  FlatSpeedButton3 = button("FlatSpeedButton3", QStringLiteral("닫기"), pan_new_tel, head);
-  FlatSpeedButton3->setToolTip(QStringLiteral("닫기"));
-  tel->addLayout(head);
-  Edit_new_tel = make<QLineEdit>("Edit_new_tel", pan_new_tel);
-  tel->addWidget(Edit_new_tel);
-  DBAdvGrid1 = make<QListWidget>("DBAdvGrid1", pan_new_tel);
-  DBAdvGrid1->setEnabled(false);
-  tel->addWidget(DBAdvGrid1);
-  auto *buttons = new QHBoxLayout;
-  XiButton22 = button("XiButton22", QStringLiteral("확인"), pan_new_tel, buttons);
-  XiButton34 = button("XiButton34", QStringLiteral("삭제"), pan_new_tel, buttons);
-  XiButton2 = button("XiButton2", QStringLiteral("취소"), pan_new_tel, buttons);
-  tel->addLayout(buttons);
-  pan_new_tel->resize(240, 220);
-  connect(FlatButton10, &QPushButton::clicked, this, [this] { FlatButton10Click(); });
-  connect(XiButton22, &QPushButton::clicked, this, [this] { XiButton22Click(); });
-  connect(Edit_new_tel, &QLineEdit::returnPressed, this, [this] { XiButton22Click(); });
-  connect(XiButton34, &QPushButton::clicked, this, [this] { XiButton34Click(); });
-  connect(XiButton2, &QPushButton::clicked, this, [this] { XiButton2Click(); });
-  connect(FlatSpeedButton3, &QPushButton::clicked, this, [this] { FlatButton20Click(); });
+  connectController(phoneList_.get());
 
   // The frequent places: a double click or Enter takes the place; a close button of their own.
   connect(FrequentPlacesList, &QListWidget::itemDoubleClicked, this,
@@ -199,64 +177,6 @@ void Tframe_S2A1::buildSidePanels() {
   FlatPanel86->adjustSize();
 }
 
-// ---------------------------------------------------------------- phone list
-
-void Tframe_S2A1::LoadCustomerPhones() {
-  DBAdvGrid1->clear();
-  DBAdvGrid1->setEnabled(false);
-  Panel6->setText(QStringLiteral("0"));
-  if (!session_.RowOpen) return;
-  const OrderRecord &r = session_.order;
-  QStringList phones;
-  const QString comKey = r.str(QStringLiteral("f_icom_no")).trimmed() + r.str(QStringLiteral("f_icoms_no")).trimmed();
-  // A database error leaves the list empty, without a message.
-  if (!drav::LoadCustomerPhones(DRAVDB_Sub1, comKey, r.toInt(QStringLiteral("f_cust_no")), phones) || phones.isEmpty())
-    return;
-  DBAdvGrid1->addItems(phones);
-  DBAdvGrid1->setCurrentRow(0);
-  DBAdvGrid1->setEnabled(true);
-  Panel6->setText(MoneyText(phones.size()));
-}
-
-void Tframe_S2A1::FlatButton10Click() {
-  LoadCustomerPhones();
-  placeInside(pan_new_tel, this, 369, 119);
-  pan_new_tel->raise();
-  pan_new_tel->show();
-  Edit_new_tel->clear();
-  Edit_new_tel->setFocus();
-}
-
-void Tframe_S2A1::XiButton22Click() {
-  if (!session_.RowOpen) return;
-  // A number belongs to a customer: without one there is nobody for caller identification to find.
-  if (session_.order.toInt(QStringLiteral("f_cust_no")) < 1) {
-    Edit_new_tel->setFocus();
-    return;
-  }
-  QString formatted;
-  if (AddCustomerPhone(DRAVDB_Sub1, session_.order, Edit_new_tel->text(), &formatted) == PhoneAddResult::TooShort) {
-    Edit_new_tel->setFocus();
-    return;
-  }
-  // A failed insert is not reported; the list shows what is stored.
-  Edit_new_tel->setText(formatted);
-  pan_new_tel->hide();
-  LoadCustomerPhones();
-}
-
-void Tframe_S2A1::XiButton34Click() {
-  if (!session_.RowOpen || DBAdvGrid1->count() == 0 || !DBAdvGrid1->currentItem()) return;
-  const QString tel = DBAdvGrid1->currentItem()->text();
-  if (AskYesCancel(QStringLiteral("현재 선택된 전화번호를 삭제하시겠습니까?\r\r삭제후에도 고객정보는 변경되지 않습니다."))) {
-    if (!DeleteCustomerPhone(DRAVDB_Sub1, session_.order, tel))
-      ShowInfo(QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다."));
-  }
-  LoadCustomerPhones();
-}
-
-void Tframe_S2A1::XiButton2Click() { pan_new_tel->hide(); }
-
 void Tframe_S2A1::UpdatePlaceholders() {
   // A memo draws its caption while its text is blank; both layouts are drawn again.
   for (TDBEdit *memo : blockMemos())
@@ -264,7 +184,7 @@ void Tframe_S2A1::UpdatePlaceholders() {
 }
 
 void Tframe_S2A1::FlatButton20Click() {
-  if (Host) Host->HideFramePanels();
+  HidePanels();
 }
 
 // ---------------------------------------------------------------- frequent places, map, receiver
@@ -273,7 +193,7 @@ void Tframe_S2A1::FrequentPlacePicked(int row) {
   if (!session_.RowOpen || row < 0 || row >= FrequentPlaceRows.size()) return;
   const OrderRecord place = FrequentPlaceRows[row];
   const bool start = FrequentPlacesBlock == 1;
-  if (Host) Host->HideFramePanels();
+  HidePanels();
   // The copy re-prices the order (vehicle tag, fee, totals) and redraws the distance.
   CopyCustomerToBlock(place.toSqlRecord(), start ? 1 : 2);
   ShowCodeButtons(1);
@@ -281,15 +201,14 @@ void Tframe_S2A1::FrequentPlacePicked(int row) {
 }
 
 void Tframe_S2A1::FlatButton36Click(int tag) {
-  if (!session_.RowOpen || !Host) return;
-  MapFrameApi *map = Host->mapFrame();
-  if (!map) return;
+  if (!session_.RowOpen) return;
+  // Beside the orderer's block, in the window's coordinates.
   QPoint at(30, Panel1xx->y() + 3);
   if (tag <= 2 && pan_ACPT1xx->parentWidget())
-    at = pan_ACPT1xx->parentWidget()->mapTo(Host, QPoint(pan_ACPT1xx->width() + 2, pan_ACPT1xx->y() + 3));
+    at = pan_ACPT1xx->parentWidget()->mapTo(window(), QPoint(pan_ACPT1xx->width() + 2, pan_ACPT1xx->y() + 3));
   else if (Panel1xx->parentWidget())
-    at = QPoint(30, Panel1xx->parentWidget()->mapTo(Host, QPoint(0, Panel1xx->y() + 3)).y());
-  map->ShowOrderMap(OrderMapViewOf(session_.order, tag), at);
+    at = QPoint(30, Panel1xx->parentWidget()->mapTo(window(), QPoint(0, Panel1xx->y() + 3)).y());
+  emit mapRequested(OrderMapViewOf(session_.order, tag), at);
 }
 
 void Tframe_S2A1::OrdererPhoneEnter(QLineEdit *edit) {
@@ -304,6 +223,42 @@ void Tframe_S2A1::OrdererPhoneEnter(QLineEdit *edit) {
 
 // ---------------------------------------------------------------- cancel panel
 
+void Tframe_S2A1::XiButton_OCancelClick() {
+  if (!session_.RowOpen) return;
+  QString selected;
+  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
+    selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
+  if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected,
+                      session_.order.str(QStringLiteral("f_icom_no")).trimmed())) {
+    OpenDeliveryFailurePanel();
+    return;
+  }
+  std::array<QString, 10> captions;
+  for (int i = 0; i < 10; ++i) captions[i] = FlatPanel8->cancel_R[i]->text();
+  QList<QPair<QString, QString>> rows;
+  if (MemTable *codes = App().DRAV2_m_DM1 ? App().DRAV2_m_DM1->CodeDataSet(13) : nullptr)
+    for (int r = 0; r < codes->rowCount(); ++r)
+      rows.append({codes->value(r, 0).toString(), codes->value(r, 1).toString()});
+  FillCancelReasons(rows, captions);
+  for (int i = 0; i < 10; ++i) FlatPanel8->cancel_R[i]->setText(captions[i]);
+  FlatPanel8->move(111, 283);
+  TDriver_Info driver;
+  if (const int no = CancelPanelDriver(session_.order)) LoadDriverInfo(lookupDb(), no, driver);
+  const QStringList labels = CancelDriverLabels(driver);
+  for (int i = 0; i < 4; ++i) FlatPanel8->lbl[i]->setText(labels[i]);
+  // The reason as the order holds it: its box ticked, its text in the reason edit.
+  const QString code = session_.order.str(QStringLiteral("f_cancel_cd")).trimmed();
+  for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(code == CancelReasonCode(i));
+  FlatPanel8->DBMemo1->setText(session_.order.str(QStringLiteral("f_cancel_txt")));
+  // The order's virtual account stays bound while the panel is open: only a confirmed cancel lets
+  // it go, so a panel closed without one leaves the deposit link of the order as it was.
+  FlatPanel8->adjustSize();
+  FlatPanel8->raise();
+  FlatPanel8->show();
+}
+
+// ---------------------------------------------------------------- cancel panel
+
 void Tframe_S2A1::FlatCheckBox2MouseUp(int tag) {
   if (tag < 0 || tag > 9) return;
   for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(i == tag);
@@ -313,7 +268,7 @@ void Tframe_S2A1::FlatCheckBox2MouseUp(int tag) {
 void Tframe_S2A1::XiButton7Click() { FlatPanel8->hide(); }
 
 void Tframe_S2A1::XiButton5Click() {
-  if (!session_.RowOpen || !Host) return;
+  if (!session_.RowOpen) return;
   OrderRecord &r = session_.order;
   if (r.toInt(QStringLiteral("f_no")) < 1) return;
   const int driver = CancelledOrderDriver(r);
@@ -362,7 +317,7 @@ void Tframe_S2A1::XiButton5Click() {
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
   FinishOrderSave(session_, QStringLiteral("04"), links);
   if (noticeLeftOut) ShowInfo(kCancelNoticeFailedText);  // the order stays cancelled
-  Host->close();
+  emit closeRequested();
 }
 
 void Tframe_S2A1::OpenDeliveryFailurePanel() {

@@ -9,7 +9,6 @@
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_pass_frame.h"
-#include "orderentry/order_window.h"
 #include "orderentry/transfer_panel.h"
 #include "shell/startup.h"
 
@@ -34,7 +33,7 @@ bool Tframe_S2A1::CheckOrderForHandOver() {
 
 void Tframe_S2A1::XiButton_OTransClick() {
   if (!session_.RowOpen) return;
-  if (Host) Host->HideFramePanels();
+  HidePanels();
   if (!CheckOrderForHandOver()) return;
   BuildCustomerSearchKeys(session_.order);
   pan_Direct_com->setConnection(&DRAVDB_Sub1);
@@ -58,16 +57,21 @@ void Tframe_S2A1::XiButton25Click(const TransferPartner &partner) {
 }
 
 void Tframe_S2A1::XiButton_OPassClick() {
-  if (!session_.RowOpen || !Host) return;
-  Host->HideFramePanels();
+  if (!session_.RowOpen) return;
+  HidePanels();
   if (!CheckOrderForHandOver()) return;
   BuildCustomerSearchKeys(session_.order);
   if (!OrderPass) {
     if (!OrderPassFrameFactory()) return;
-    OrderPass = OrderPassFrameFactory()(*Host);
+    OrderPass = OrderPassFrameFactory()(pan_ACCEPTxx);
     if (!OrderPass) return;
-    OrderPass->panel()->setParent(pan_ACCEPTxx);
-    OrderPass->setHost(Host);
+    OrderPass->setConnection(&DRAVDB_Sub1);
+    // The chosen company goes into the consignment snapshot, which the save as "오더패스" writes.
+    OrderPass->setPassChosen([this](const std::optional<ConsignFields> &consign) {
+      session_.ConsignSnapshot = consign;
+      HidePanels();
+      XiButton_SaveClick(FlatPanel30->XiButton_OPass);
+    });
   }
   QWidget *panel = OrderPass->panel();
   panel->move(149, 420);

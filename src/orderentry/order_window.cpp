@@ -6,12 +6,8 @@
 #include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
-#include "orderentry/order_action_bars.h"
-#include "orderentry/order_amount_panel.h"
-#include "orderentry/order_cancel_panel.h"
-#include "orderentry/order_extra_panels.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_frame_panels.h"
 #include "orderentry/logic/order_open.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
@@ -39,22 +35,7 @@ int openWindows = 0;
 // Where the last order window was shown (OrderWinLeft, OrderWinTop).
 QPoint lastPlace;
 
-QString comKeyAt(int index) {
-  if (index < 0 || index >= App().ComInfoList.size()) return {};
-  return App().ComInfoList[index].f_com_no.str() + App().ComInfoList[index].f_coms_no.str();
-}
-
 }  // namespace
-
-OrderWindowVariant OrderWindowVariantOf(const QString &comKey) {
-  const QHash<QString, OrderWindowVariant> &variants = EntryEnv().windowVariants;
-  if (const auto it = variants.find(comKey); it != variants.end()) return *it;
-  return variants.value(comKey.left(4), OrderWindowVariant::Standard);
-}
-
-void SetOrderWindowVariant(const QString &comKey, OrderWindowVariant variant) {
-  EntryEnv().windowVariants[comKey] = variant;
-}
 
 int OrderWinCount() { return openWindows; }
 
@@ -115,14 +96,8 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   // choice at that block.
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
     if (!frame1_ || !now) return;
-    if (now == frame1_->Edit_Main) {
-      if (customerPanel_) customerPanel_->SetTarget(1);
-      return;
-    }
-    const int block = frame1_->blockOfWidget(now);
-    if (block < 0) return;
-    frame1_->ActiveBlock = block;
-    if (customerPanel_) customerPanel_->SetTarget(block + 1);
+    const int target = frame1_->enteredWidget(now);
+    if (target > 0 && customerPanel_) customerPanel_->SetTarget(target);
   });
   if (WindowPanels().mapFrame) mapFrame_ = WindowPanels().mapFrame(*this);
   if (WindowPanels().driverOrders) drvOrders_ = WindowPanels().driverOrders(*this);
@@ -144,8 +119,8 @@ void Tfrm_DRAV2_S2A::setRequest(const OrderWindowRequest &request) {
   if (request.copyRow) session_.copySource = OrderRecord::fromSqlRecord(*request.copyRow);
 }
 
-OrderWindowVariant Tfrm_DRAV2_S2A::variantOfCall() const { return OrderWindowVariantOf(comKeyAt(callData().ComIndex)); }
-OrderWindowVariant Tfrm_DRAV2_S2A::variantOfSelected() const { return OrderWindowVariantOf(comKeyAt(App().CurComIndex)); }
+OrderWindowVariant Tfrm_DRAV2_S2A::variantOfCall() const { return OrderWindowVariantOfCompany(callData().ComIndex); }
+OrderWindowVariant Tfrm_DRAV2_S2A::variantOfSelected() const { return OrderWindowVariantOfCompany(App().CurComIndex); }
 
 void Tfrm_DRAV2_S2A::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
@@ -222,15 +197,14 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
 void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
   if (!frame1_) return;
   if (frame2_) frame2_->hide();
-  int height = showLayoutRows(variantOfSelected());
+  int height = frame1_->showLayoutRows(variantOfSelected());
   int width = 572;
   if (frame4_) {
     frame4_->show();
     width += frame4_->width();
   }
-  frame1_->pan_M2->show();
-  frame1_->show();
-  frame1_->ShowCreditLimitDisplay();
+  frame1_->showOrderArea();
+  frame1_->amounts().ShowCreditLimitDisplay();
   frame1_->UpdateDistance();
   designedHeight_ = height;
   height = orderLayoutHeight(height);
@@ -238,38 +212,12 @@ void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
   frame1_->setGeometry(0, 0, width, height);
 }
 
-// The order layout's optional rows: the order memo when the workstation uses it and the company's
-// tracking line; the designed height that goes with them.
-int Tfrm_DRAV2_S2A::showLayoutRows(OrderWindowVariant v) {
-  int height = 711;
-  if (Shell().IniOpts.UseOrderMemo) {
-    height += 31;
-    frame1_->pnOrderMemo->show();
-  }
-  if (v == OrderWindowVariant::TrackNumber) {
-    height += 25;
-    frame1_->pnTrackNum->show();
-  } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
-    height += 31;
-    frame1_->pnTrackMemo->show();
-    const bool full = v == OrderWindowVariant::TrackMemoFull;
-    for (QWidget *n : QWidgetList{frame1_->edtGoodsCount, frame1_->DBComboBox1, frame1_->btnRecommend})
-      n->setVisible(full);
-    frame1_->DBMemo2->setFixedWidth(full ? 228 : 500);
-  } else if (v == OrderWindowVariant::CompactFee) {
-    frame1_->btnRecommend->show();
-  }
-  return height;
-}
-
 void Tfrm_DRAV2_S2A::orderLayout() {
   CreateSubFrame(1);
-  QWidget *pan_M2 = frame1_->pan_M2;
-  int height = showLayoutRows(variantOfCall());
+  int height = frame1_->showLayoutRows(variantOfCall());
   frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
   frame1_->ShowAllCodeButtons();
-  pan_M2->show();
-  frame1_->show();
+  frame1_->showOrderArea();
 
   int width = 572;
   if (callData().IsDriverCall) {
@@ -280,12 +228,7 @@ void Tfrm_DRAV2_S2A::orderLayout() {
     CreateSubFrame(4);
     frame4_->show();
     width += frame4_->width();
-    if (callData().CopyMode) {
-      QWidget *full = frame1_->pan_ACPT1xx;
-      (full && !full->isHidden() ? frame1_->blockEdit(0, 2, 6) : frame1_->blockEdit(1, 2, 6))->setFocus();
-    } else if (frame1_->Panel1xx->isEnabled()) {
-      frame1_->Edit_Main->setFocus();
-    }
+    frame1_->focusFirstField(callData().CopyMode);
   }
   designedHeight_ = height;
   height = orderLayoutHeight(height);
@@ -343,49 +286,11 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
     case 1: {
       frame1_ = new Tframe_S2A1(session_, this);
       frame1_->installEventFilter(this);
-      frame1_->Host = this;
       SetDBConnection(0, frame1_->DRAVDB_Sub1);
       SetDBConnection(1, frame1_->DRAVDB2);
-      frame1_->pan_counter->setText(QString::number(OrderWinCount()));
-      frame1_->ClearActiveBlock();
-      frame1_->pan_M2->hide();
-      frame1_->SetPlaceholders();
+      frame1_->prepareCard(variantOfSelected(), OrderWinCount());
       session_.openedOrder = OrderRecord();
-      // Card of the company: colours, fee block, freight sizes, document service.
-      frame1_->FlatPanel6->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
-      frame1_->FlatPanel30->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
-      frame1_->pan_ACCEPTxx->setAutoFillBackground(true);
-      {
-        QPalette pal = frame1_->pan_ACCEPTxx->palette();
-        pal.setColor(QPalette::Window, QColor(217, 217, 217));
-        frame1_->pan_ACCEPTxx->setPalette(pal);
-      }
-      if (variantOfSelected() == OrderWindowVariant::CompactFee) {
-        OrderAmountPanel *amounts = frame1_->pan_amt_choice;
-        for (QWidget *n :
-             QWidgetList{amounts->FlatPanel23, amounts->FlatPanel2, amounts->DBEdit11, amounts->FlatPanel31, amounts->DBEdit8})
-          n->hide();
-        frame1_->pan_amt_choice->FlatPanel27->setText(QStringLiteral("합계"));
-      }
-      {
-        auto *sizes = frame1_->optionRows.FlatComboBox_CarSub1;
-        sizes->clear();
-        for (const auto &group : App().CarSubCodes06)
-          if (!group.isEmpty()) sizes->addItem(group.first().CarName);
-      }
-      {
-        const bool docs = !App().ComInfoList.isEmpty() && App().ComInfoList[0].MunseoSubal;
-        frame1_->optionRows.FB207->setVisible(docs);
-        frame1_->optionRows.FlatComboBox_inTran->setVisible(docs);
-        frame1_->optionRows.FB207A->setVisible(!docs);
-        frame1_->optionRows.DBLookupComboBox11->setVisible(!docs);
-        frame1_->optionRows.FlatComboBox_car->setVisible(!docs);
-      }
-      frame1_->Label5
-          ->setVisible(!App().ComInitVals.isEmpty() && App().ComInitVals[0].f_grid_amt_limit > 0);
-      connect(frame1_, &Tframe_S2A1::newWindowRequested, this, &Tfrm_DRAV2_S2A::XiButton21Click);
-      connect(frame1_, &Tframe_S2A1::duplicateRequested, this, [this] { XiButton6Click(false); });
-      connect(frame1_, &Tframe_S2A1::convertToNewRequested, this, &Tfrm_DRAV2_S2A::XiButton_NewClick);
+      connectFrame();
       frame1_->hide();
       created_[0] = true;
       emit orderFrameCreated();
@@ -397,11 +302,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
     case 3:
     case 4: {
       QWidget *panel = makePanel(kind);
-      if (frame1_) {
-        QWidget *pan_M2 = frame1_->pan_M2;
-        panel->setParent(pan_M2);
-        pan_M2->layout()->addWidget(panel);
-      }
+      if (frame1_) frame1_->placeSidePanel(panel);
       panel->setFixedHeight(sideHeight);
       if (!panel->property("standIn").toBool() && panel->width() < 50) panel->setFixedWidth(420);
       (kind == 3 ? frame3_ : frame4_) = panel;
@@ -449,33 +350,36 @@ void Tfrm_DRAV2_S2A::MarkCallTaken() {
 
 void Tfrm_DRAV2_S2A::HideFramePanels() {
   unsetCursor();
-  // The frame's pop-up panels: postal kinds, via entry, weighted fee and export file. The other
-  // panels of the set (the customer's lists, the new-phone and card-history panels, the driver's
-  // direct dispatch and the like) belong to panels not built yet.
-  if (!frame1_) return;
-  Tframe_S2A1 &f = *frame1_;
-  if (f.Timer_AllPanOff) f.Timer_AllPanOff->stop();
-  for (QWidget *x : QWidgetList{f.optionRows.FlatPanel5, f.pan_cust_add, f.FlatPanel285, f.optionRows.pan_Thr,
-                                f.pnRealCost, f.pnNotCost, f.pan_time, f.FlatPanel8, f.pan_cust_ord_history,
-                                f.pan_cust_etc_list, f.pan_OPT3, f.pan_apoint_amt, f.pan_new_tel, f.FlatPanel86})
-    if (x) x->hide();
-  for (QWidget *x : f.dispatchPanels())
-    if (x) x->hide();
+  if (frame1_) frame1_->HidePanels();
 }
 
 void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {
   FreightLayout = freight;
-  if (!frame1_) return;
-  Tframe_S2A1 &f = *frame1_;
-  const std::pair<QWidget *, QWidget *> pairs[4] = {{f.pan_ACPT1xx, f.pan_ACPT1Car},
-                                                    {f.pan_ACPT2xx, f.pan_ACPT2Car},
-                                                    {f.pan_ACPT3xx, f.pan_ACPT3Car},
-                                                    {f.optionRows.pan_Choice, f.optionRows.pan_ChoiceCar}};
-  for (const auto &[quick, car] : pairs) {
-    quick->setVisible(!freight);
-    car->setVisible(freight);
-  }
-  frame1_->FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
+  if (frame1_) frame1_->showFreightLayout(freight);
+}
+
+void Tfrm_DRAV2_S2A::connectFrame() {
+  Tframe_S2A1 *f = frame1_;
+  f->setCardAvailable(IsCardAvailable());
+  connect(f, &Tframe_S2A1::newWindowRequested, this, &Tfrm_DRAV2_S2A::XiButton21Click);
+  connect(f, &Tframe_S2A1::duplicateRequested, this, &Tfrm_DRAV2_S2A::XiButton6Click);
+  connect(f, &Tframe_S2A1::convertToNewRequested, this, &Tfrm_DRAV2_S2A::XiButton_NewClick);
+  connect(f, &Tframe_S2A1::closeRequested, this, &QWidget::close);
+  connect(f, &Tframe_S2A1::captionChanged, this, &QWidget::setWindowTitle);
+  connect(f, &Tframe_S2A1::freightLayoutChanged, this, [this](bool freight) { FreightLayout = freight; });
+  connect(f, &Tframe_S2A1::orderStateShown, this, &Tfrm_DRAV2_S2A::ShowInsungState);
+  connect(f, &Tframe_S2A1::panelsHidden, this, [this] { unsetCursor(); });
+  // Enter in a name field: the customer panel, made on first use, searches.
+  connect(f, &Tframe_S2A1::customerSearchRequested, this, [this](int target, const QString &text) {
+    CreateSubFrame(2);
+    if (customerPanel_) customerPanel_->SearchFor(target, text);
+  });
+  connect(f, &Tframe_S2A1::driverMessageRequested, this, [this](const QString &receiver) {
+    if (WindowPanels().openDriverMessage) WindowPanels().openDriverMessage(*this, receiver);
+  });
+  connect(f, &Tframe_S2A1::mapRequested, this, [this](const OrderMapView &view, const QPoint &at) {
+    if (mapFrame_) mapFrame_->ShowOrderMap(view, at);
+  });
 }
 
 bool Tfrm_DRAV2_S2A::IsCardAvailable() {
@@ -522,8 +426,7 @@ void Tfrm_DRAV2_S2A::XiButton_NewClick(int tag) {
   callData().TableKind = 0;
   callData().DrvNo = 0;
   frame1_->LoadOrder(0, 0);
-  QWidget *full = frame1_->pan_ACPT1xx;
-  (full && !full->isHidden() ? frame1_->blockEdit(0, 2, 6) : frame1_->blockEdit(1, 2, 6))->setFocus();
+  frame1_->focusArrivalArea();
 }
 
 void Tfrm_DRAV2_S2A::keyPressEvent(QKeyEvent *event) {

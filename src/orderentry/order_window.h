@@ -10,6 +10,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_record.h"
 #include "orderentry/logic/order_session.h"
+#include "orderentry/order_window_variant.h"
 
 #include <QHash>
 #include <QPoint>
@@ -27,11 +28,6 @@ namespace drav {
 
 class MapFrameApi;
 class Tframe_S2A1;
-
-// The variant of a company (key: company code + branch code), set for the company and branch or for
-// the company ([OrderEntry] WindowVariants); Standard when not set.
-OrderWindowVariant OrderWindowVariantOf(const QString &comKey);
-void SetOrderWindowVariant(const QString &comKey, OrderWindowVariant variant);
 
 class Tfrm_DRAV2_S2A;
 
@@ -148,7 +144,8 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void customerCallLayout();
   void orderLayout();
   int orderLayoutHeight(int designed) const;
-  int showLayoutRows(OrderWindowVariant v);
+  // The window follows the frame's signals: its requests of windows, caption, layout and panels.
+  void connectFrame();
   bool eventFilter(QObject *watched, QEvent *event) override;
   int designedHeight_ = 0;  // the order layout's designed height for its variant
   void copyCurrentOrder();

@@ -1,6 +1,7 @@
 #include "orderpanels/order_block_addr_host.h"
 
 #include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_amount_panel.h"
 #include "core/app_context.h"
 #include "orderentry/logic/order_area_entry.h"
@@ -77,8 +78,8 @@ void OrderBlockAddrHost::followUp() {
   frame_.UpdatePlaceholders();
   if (block_ == 0) return;
   frame_.ShowFrequentPlaces(block_);
-  frame_.CalcOrderFee();
-  if (block_ == 2) frame_.CalcOrderTotals(0);
+  frame_.amounts().CalcOrderFee();
+  if (block_ == 2) frame_.amounts().CalcOrderTotals(0);
   frame_.ShowRecord();
 }
 
@@ -92,7 +93,7 @@ void OrderBlockAddrHost::moveFocus() {
                : frame_.FlatPanel6 ? frame_.FlatPanel6->XiButton_SaveD
                                    : nullptr;
     else
-      target = frame_.pan_amt_choice ? frame_.pan_amt_choice->DBEdit56 : nullptr;
+      target = frame_.amounts().pan_amt_choice->DBEdit56;
     if (target) target->setFocus();
     return;
   }
@@ -110,10 +111,10 @@ Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window) {
 }
 
 void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
-  Tfrm_DRAV2_S2A *window = frame.Host;
+  auto *window = qobject_cast<Tfrm_DRAV2_S2A *>(frame.window());
   if (!window || block < 0 || block > 2 || !frame.session().RowOpen) return;
   OrderSession &s = frame.session();
-  window->HideFramePanels();
+  frame.HidePanels();
   const QString trimmed = typed.trimmed();
   if (trimmed.isEmpty()) {
     // Nothing to look up: on to the block's address.
@@ -153,7 +154,7 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
   if (one) {
     if (block > 0) {
       frame.ShowFrequentPlaces(block);
-      frame.pan_cust_add->ComboBox3->setCurrentText(QStringLiteral("0"));
+      frame.amounts().resetWeightedFee();
       QString selected;
       if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
         selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
@@ -161,16 +162,16 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
                           s.order.str(QStringLiteral("f_icom_no")).trimmed()))
         frame.UpdateDistance();
     }
-    frame.CalcOrderFee();
-    frame.CalcOrderTotals(0);
+    frame.amounts().CalcOrderFee();
+    frame.amounts().CalcOrderTotals(0);
   }
   frame.ShowRecord();
   if (block < 2) {
     frame.FocusAddressMemo(block);
   } else if (!one) {
-    frame.pan_amt_choice->DBEdit15->setFocus();
+    frame.amounts().focusField(FrameField::AppliedFee);
   } else if (s.order.toInt64(QStringLiteral("f_aply_amt")) < 1) {
-    frame.pan_amt_choice->DBEdit56->setFocus();
+    frame.amounts().focusField(FrameField::BasicFee);
   } else {
     // An order not yet dispatched is saved with "접수", a dispatched one confirmed with "확인".
     const bool newBar = frame.FlatPanel30 && !frame.FlatPanel30->isHidden();
@@ -217,7 +218,8 @@ class OrderPanelsOfFrame : public OrderFramePanels {
     SearchOrderBlockArea(frame, block, text);
   }
   void HideAreaPopup(Tframe_S2A1 &frame) override {
-    auto *popup = frame.Host ? qobject_cast<Tframe_SelectAddrCD *>(frame.Host->SelectAddrCD) : nullptr;
+    auto *window = qobject_cast<Tfrm_DRAV2_S2A *>(frame.window());
+    auto *popup = window ? qobject_cast<Tframe_SelectAddrCD *>(window->SelectAddrCD) : nullptr;
     if (popup && popup->pan_ADD) popup->pan_ADD->hide();
   }
   int SaveCustomerCard(OrderRecord &card, int &kept, WriteOutcome &outcome) override {

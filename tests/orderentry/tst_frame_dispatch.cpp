@@ -14,7 +14,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_pass_frame.h"
+#include "orderentry/order_pass_panel.h"
 #include "orderentry/transfer_panel.h"
 #include "support/order_window_fixture.h"
 #include "shell/main/direct_driver_menu.h"

@@ -12,6 +12,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_extra_amounts.h"
 #include "orderentry/order_extra_panels.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "support/fake_geocoding.h"
@@ -369,8 +370,8 @@ class TstOrderExtras : public QObject {
     for (const char *c : {"f_s_lat", "f_e_lat"}) r.setValue(c, 37.5);
     for (const char *c : {"f_s_lon", "f_e_lon"}) r.setValue(c, 127.0);
     const int before = asked;
-    f->ShowPartnerPrice();
-    f->ShowPartnerPrice();
+    f->amounts().ShowPartnerPrice();
+    f->amounts().ShowPartnerPrice();
     QCOMPARE(asked, before + 1);
     QCOMPARE(Named<QLineEdit>(f, "edKmPrice")->text(), QStringLiteral("23,000"));
   }
@@ -409,7 +410,7 @@ class TstOrderExtras : public QObject {
     r.setValue("f_payment", "04");
     r.setValue("f_credit_amt", 15000);
     f->cb_e_cust_Sms->setChecked(true);
-    f->FC_101->setCurrentIndex(SurchargeKinds().indexOf("우천"));
+    f->amounts().FC_101->setCurrentIndex(SurchargeKinds().indexOf("우천"));
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
@@ -430,21 +431,21 @@ class TstOrderExtras : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     OrderRecord &r = f->session().order;
     r.setValue("f_extra_amt", 3000);
-    f->FlatPanel4Click();
-    QVERIFY(f->pnAmtExtra->isVisible());
-    QCOMPARE(f->pnAmtExtra->edExtraAmt->text(), QStringLiteral("3,000"));
-    f->pnAmtExtra->edExtraAmt->setText("12,000");
-    f->pnAmtExtra->btnExtraAmtOk->click();
-    QVERIFY(!f->pnAmtExtra->isVisible());
+    f->amounts().FlatPanel4Click();
+    QVERIFY(f->amounts().pnAmtExtra->isVisible());
+    QCOMPARE(f->amounts().pnAmtExtra->edExtraAmt->text(), QStringLiteral("3,000"));
+    f->amounts().pnAmtExtra->edExtraAmt->setText("12,000");
+    f->amounts().pnAmtExtra->btnExtraAmtOk->click();
+    QVERIFY(!f->amounts().pnAmtExtra->isVisible());
     QCOMPARE(r.toInt64("f_extra_amt"), qint64(12000));
-    f->FlatPanel4Click();
-    f->pnAmtExtra->edExtraAmt->setText("만원");
-    f->pnAmtExtra->btnExtraAmtOk->click();
+    f->amounts().FlatPanel4Click();
+    f->amounts().pnAmtExtra->edExtraAmt->setText("만원");
+    f->amounts().pnAmtExtra->btnExtraAmtOk->click();
     QCOMPARE(shown(), QStringList{NotAWholeNumberText("만원")});
     QCOMPARE(r.toInt64("f_extra_amt"), qint64(12000));
-    f->FlatPanel4Click();
-    f->pnAmtExtra->btnExtraAmtCancel->click();
-    QVERIFY(!f->pnAmtExtra->isVisible());
+    f->amounts().FlatPanel4Click();
+    f->amounts().pnAmtExtra->btnExtraAmtCancel->click();
+    QVERIFY(!f->amounts().pnAmtExtra->isVisible());
   }
 
   // A kind choice sets the button's caption and tag, which the save stores.
@@ -457,20 +458,20 @@ class TstOrderExtras : public QObject {
     FillReadyOrder(f->session().order);
     QPushButton *real = Named<QPushButton>(f, "btnRealCost");
     real->click();
-    QVERIFY(f->pnRealCost->isVisible());
+    QVERIFY(f->amounts().pnRealCost->isVisible());
     Named<QPushButton>(f, "btnNotCost")->click();
-    QVERIFY(!f->pnRealCost->isVisible());
-    QVERIFY(f->pnNotCost->isVisible());
-    Named<QPushButton>(f->pnNotCost, "pnNotCost3")->click();
-    QVERIFY(!f->pnNotCost->isVisible());
+    QVERIFY(!f->amounts().pnRealCost->isVisible());
+    QVERIFY(f->amounts().pnNotCost->isVisible());
+    Named<QPushButton>(f->amounts().pnNotCost, "pnNotCost3")->click();
+    QVERIFY(!f->amounts().pnNotCost->isVisible());
     QCOMPARE(Named<QPushButton>(f, "btnNotCost")->text(), QStringLiteral("과적"));
     Named<QPushButton>(f, "FlatSpeedButton1")->click();  // the small search button opens the same choice
-    QVERIFY(f->pnNotCost->isVisible());
-    f->pnNotCost->closeButton->click();
-    QVERIFY(!f->pnNotCost->isVisible());
+    QVERIFY(f->amounts().pnNotCost->isVisible());
+    f->amounts().pnNotCost->closeButton->click();
+    QVERIFY(!f->amounts().pnNotCost->isVisible());
     real->click();
-    QCOMPARE(f->pnRealCost->choices[2]->text(), QStringLiteral("물품대금"));
-    f->pnRealCost->choices[2]->click();
+    QCOMPARE(f->amounts().pnRealCost->choices[2]->text(), QStringLiteral("물품대금"));
+    f->amounts().pnRealCost->choices[2]->click();
     QCOMPARE(real->text(), QStringLiteral("물품료"));
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));

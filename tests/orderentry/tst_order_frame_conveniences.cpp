@@ -11,6 +11,7 @@
 #include "orderentry/logic/order_conveniences.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/logic/order_notes.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "support/order_window_fixture.h"
@@ -298,8 +299,8 @@ class TstOrderFrameConveniences : public QObject {
     QCOMPARE(r.str("f_order_memo"), QString("M / 급송"));
 
     r.setValue("f_tot_amt", 12000);
-    QTest::mouseClick(f->pan_amt_choice->FlatPanel31, Qt::LeftButton);
-    QVERIFY(f->pan_cust_add->isVisible());
+    QTest::mouseClick(f->amounts().pan_amt_choice->FlatPanel31, Qt::LeftButton);
+    QVERIFY(f->amounts().pan_cust_add->isVisible());
   }
 
   // Enter in the orderer's features memo (either layout) copies the orderer into the start block,

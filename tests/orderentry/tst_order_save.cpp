@@ -13,6 +13,7 @@
 #include "core/orders/order_window.h"
 #include "core/system/run_time_libraries.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/order_window.h"
@@ -156,7 +157,7 @@ class TstOrderSave : public QObject {
     QCOMPARE(f->session().order.str("f_s_dong_cd"), QString("09010001"));
     f->session().order.setValue("f_e_pos_drv", "명동");
     f->session().order.setValue("f_e_dong_cd", "09030001");
-    f->Reprice();
+    f->amounts().Reprice();
     QCOMPARE(f->session().order.toInt("f_aply_amt"), 12000);
     QCOMPARE(Named<QLineEdit>(f, "DBEdit8")->text(), QString("12,000"));
     Named<QPushButton>(f, "XiButton_Save")->click();

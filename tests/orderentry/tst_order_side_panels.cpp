@@ -11,6 +11,7 @@
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/phone_list_controller.h"
 #include "orderentry/logic/order_side_panels.h"
 #include "support/order_window_fixture.h"
 #include "support/fault_proxy.h"
@@ -186,6 +187,7 @@ class TstOrderSidePanels : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
+    PhoneListController &phones = f.phoneList();
     OrderRecord &o = f.session().order;
     o.setValue("f_iGRP_NO", 1);
     o.setValue("f_icom_no", "1001");
@@ -194,36 +196,36 @@ class TstOrderSidePanels : public QObject {
     o.setValue("f_cust_nm", "한국전자");
     const QString count = "SELECT COUNT(*) FROM q_tel_h WHERE f_cust_no = 10001";
     const int before = fx_.tdb->scalar(count).toInt();
-    f.FlatButton10->click();
-    QVERIFY(f.pan_new_tel->isVisible());
-    QCOMPARE(f.Panel6->text(), QString::number(before));
-    f.Edit_new_tel->setText(" 123456 ");
-    QTest::keyClick(f.Edit_new_tel, Qt::Key_Return);
-    QVERIFY(f.pan_new_tel->isVisible());
+    phones.FlatButton10->click();
+    QVERIFY(phones.pan_new_tel->isVisible());
+    QCOMPARE(phones.Panel6->text(), QString::number(before));
+    phones.Edit_new_tel->setText(" 123456 ");
+    QTest::keyClick(phones.Edit_new_tel, Qt::Key_Return);
+    QVERIFY(phones.pan_new_tel->isVisible());
     QCOMPARE(focusName(w), QString("Edit_new_tel"));
     QCOMPARE(fx_.tdb->scalar(count).toInt(), before);
-    f.Edit_new_tel->setText("0212345678");
-    f.XiButton22->click();
-    QVERIFY(!f.pan_new_tel->isVisible());
+    phones.Edit_new_tel->setText("0212345678");
+    phones.XiButton22->click();
+    QVERIFY(!phones.pan_new_tel->isVisible());
     QCOMPARE(fx_.tdb->scalar("SELECT f_cid_YN || '|' || f_cust_nm FROM q_tel_h WHERE f_cust_no = 10001 AND"
                              " f_tel = '02-1234-5678'").toString(),
              QString("00|한국전자"));
-    f.FlatButton10->click();
-    QCOMPARE(f.Panel6->text(), QString::number(before + 1));
-    for (int i = 0; i < f.DBAdvGrid1->count(); ++i)
-      if (f.DBAdvGrid1->item(i)->text() == "02-1234-5678") f.DBAdvGrid1->setCurrentRow(i);
+    phones.FlatButton10->click();
+    QCOMPARE(phones.Panel6->text(), QString::number(before + 1));
+    for (int i = 0; i < phones.DBAdvGrid1->count(); ++i)
+      if (phones.DBAdvGrid1->item(i)->text() == "02-1234-5678") phones.DBAdvGrid1->setCurrentRow(i);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    f.XiButton34->click();
+    phones.XiButton34->click();
     QCOMPARE(fx_.tdb->scalar(count).toInt(), before + 1);
     QVERIFY(fx_.tdb->exec("DELETE FROM q_tel_h WHERE f_tel = '02-1234-5678'"));  // another user
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    f.XiButton34->click();
+    phones.XiButton34->click();
     QCOMPARE(fx_.prompts->prompts().shown.last().text, QString("다른 사용자에 의해 데이터가 이미 변경되었습니다."));
-    QCOMPARE(f.Panel6->text(), QString::number(before));
+    QCOMPARE(phones.Panel6->text(), QString::number(before));
     // Without a customer nothing is stored.
     o.setValue("f_cust_no", 0);
-    f.Edit_new_tel->setText("0299998888");
-    f.XiButton22->click();
+    phones.Edit_new_tel->setText("0299998888");
+    phones.XiButton22->click();
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_tel_h WHERE f_tel = '02-9999-8888'").toInt(), 0);
     close(w);
   }

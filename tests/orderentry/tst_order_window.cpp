@@ -13,6 +13,7 @@
 #include "orderentry/logic/order_buttons.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_window.h"
 #include "shell/board/column_chooser_window.h"
@@ -529,7 +530,7 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, r);
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
-    for (const QString &n : Tframe_S2A1::BlockEditNames()) QCOMPARE(Named<TDBEdit>(f, n)->shownText(), QString("***"));
+    for (const QString &n : BlockEditNames()) QCOMPARE(Named<TDBEdit>(f, n)->shownText(), QString("***"));
     QCOMPARE(Named<TDBEdit>(f, "DBEdit_ResvDate")->shownText(), QString("***"));
     for (const char *n : {"DBMemo_A1", "DBMemo_A2", "DBMemo_A4C", "DBMemo_B3", "DBMemo_C2C"})
       QCOMPARE(Named<TDBEdit>(f, n)->shownText(), QString("***"));
@@ -784,7 +785,7 @@ class TstOrderWindow : public QObject {
     auto *m = Named<TDBEdit>(f, memo);
     auto *twin = Named<TDBEdit>(f, memo + "C");
     QVERIFY(m && twin);
-    QCOMPARE(Tframe_S2A1::ColumnOfEdit(twin->objectName()), column);
+    QCOMPARE(ColumnOfEdit(twin->objectName()), column);
     QCOMPARE(m->maxLength(), limit);
     o.setValue(column, "");
     f->UpdatePlaceholders();
@@ -885,7 +886,7 @@ class TstOrderWindow : public QObject {
                           "DBMemo_B1C", "DBMemo_C3C"})
       QVERIFY2(Named<TDBEdit>(f, n)->shownText() == QString("***"), n);
     for (const char *n : {"DBMemo_A2", "DBMemo_A4"}) QVERIFY2(Named<TDBEdit>(f, n)->shownText() != QString("***"), n);
-    for (const QString &n : Tframe_S2A1::BlockEditNames()) QVERIFY2(!Named<TDBEdit>(f, n)->masked(), qPrintable(n));
+    for (const QString &n : BlockEditNames()) QVERIFY2(!Named<TDBEdit>(f, n)->masked(), qPrintable(n));
     QCOMPARE(Named<TDBEdit>(f, "DBEdit_A1")->shownText(), f->session().order.str("f_cust_nm").trimmed());
     QCOMPARE(Named<QLineEdit>(f, "DBEdit56")->echoMode(), QLineEdit::Normal);
     QVERIFY(!Named(f, "XiButton_Save")->isHidden());
@@ -938,7 +939,7 @@ class TstOrderWindow : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     QCOMPARE(f->FlatPanel30->XiButton_WAllNone->isVisibleTo(w), agreement);
     QCOMPARE(f->FlatPanel30->XiButton_WSGrp->isVisibleTo(w), agreement);
-    QCOMPARE(f->pan_amt_choice->FlatPanel23->isVisibleTo(w), agreement);
+    QCOMPARE(f->amounts().pan_amt_choice->FlatPanel23->isVisibleTo(w), agreement);
     if (agreement) QCOMPARE(f->FlatPanel30->XiButton_WAllNone->text(), QString("픽커공유"));
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -982,7 +983,7 @@ class TstOrderWindow : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     f->session().order.setValue("f_amount", 12000);
     f->session().order.setValue("f_aply_amt", 12000);
-    f->CalcOrderTotals(0);
+    f->amounts().CalcOrderTotals(0);
     Clock::unfreeze();
     v = TCom_Init_Val();
     v.f_ban_drv_list = "7001";
@@ -1006,7 +1007,7 @@ class TstOrderWindow : public QObject {
     QTest::mouseDClick(Named(f, "FlatPanel31"), Qt::LeftButton);
     QVERIFY(!Named(f, "pan_cust_add")->isVisibleTo(f));  // nothing for a total of 0
     f->session().order.setValue("f_aply_amt", 12000);
-    f->CalcOrderTotals(0);
+    f->amounts().CalcOrderTotals(0);
     QTest::mouseDClick(Named(f, "FlatPanel31"), Qt::LeftButton);
     QVERIFY(Named(f, "pan_cust_add")->isVisibleTo(f));
     auto *list = Named<QComboBox>(f, "ComboBox3");

@@ -1,11 +1,7 @@
-#include "orderentry/order_pass_frame.h"
+#include "orderentry/order_pass_panel.h"
 
 #include "core/app_context.h"
-#include "core/db/query.h"
 #include "core/orders/order_pass.h"
-#include "orderentry/order_action_bars.h"
-#include "orderentry/order_frame.h"
-#include "orderentry/order_window.h"
 #include "orderentry/logic/transfer_partners.h"
 
 #include <QHBoxLayout>
@@ -18,9 +14,10 @@
 
 namespace drav {
 
-std::function<OrderPassFrame *(Tfrm_DRAV2_S2A &window)> &OrderPassFrameFactory() {
-  static std::function<OrderPassFrame *(Tfrm_DRAV2_S2A &)> factory = [](Tfrm_DRAV2_S2A &window) -> OrderPassFrame * {
-    return new OrderPassPanel(&window);
+// The factory's default stands beside the stand-in it makes.
+std::function<OrderPassFrame *(QWidget *owner)> &OrderPassFrameFactory() {
+  static std::function<OrderPassFrame *(QWidget *)> factory = [](QWidget *owner) -> OrderPassFrame * {
+    return new OrderPassPanel(owner);
   };
   return factory;
 }
@@ -97,9 +94,7 @@ OrderPassPanel::OrderPassPanel(QWidget *owner) : QWidget(owner) {
 
 void OrderPassPanel::LoadPassTargets() {
   Label13->setText(inputs_.startPlace + QStringLiteral(" -> ") + inputs_.arrivalPlace);
-  Tframe_S2A1 *frame = host_ ? host_->orderFrame() : nullptr;
-  model_.setRows(frame ? LoadPassTargetRows(frame->DRAVDB_Sub1, inputs_.startAreaCode, App().AllComKeys)
-                       : QVector<PassTarget>());
+  model_.setRows(db_ ? LoadPassTargetRows(*db_, inputs_.startAreaCode, App().AllComKeys) : QVector<PassTarget>());
   const bool any = model_.rowCount() > 0;
   DBAdvGrid2->setEnabled(any);
   XiButton36->setEnabled(any);
@@ -109,14 +104,9 @@ void OrderPassPanel::LoadPassTargets() {
 
 void OrderPassPanel::XiButton36Click() {
   const int row = DBAdvGrid2->currentIndex().row();
-  if (row < 0 || row >= model_.rowCount() || !host_) return;
-  Tframe_S2A1 *frame = host_->orderFrame();
-  if (!frame) return;
+  if (row < 0 || row >= model_.rowCount() || !chosen_) return;
   const PassTarget &t = model_.rows()[row];
-  frame->session().ConsignSnapshot =
-      OrderPassConsign(t.grpNo, t.comNo, t.comsNo, t.name, OrderPassFee(inputs_.car, inputs_.carCode));
-  host_->HideFramePanels();
-  frame->XiButton_SaveClick(frame->FlatPanel30->XiButton_OPass);
+  chosen_(OrderPassConsign(t.grpNo, t.comNo, t.comsNo, t.name, OrderPassFee(inputs_.car, inputs_.carCode)));
 }
 
 }  // namespace drav

@@ -1,0 +1,23 @@
+#include "orderentry/order_frame_context.h"
+
+#include "core/app_context.h"
+#include "core/company/share_agreement.h"
+#include "core/data/dm.h"
+
+namespace drav {
+
+DbConnection &OrderFrameContext::lookupDb() const {
+  return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : db;
+}
+
+QString SelectedComNo() {
+  if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return {};
+  return App().ComInfoList[App().CurComIndex].f_com_no.str();
+}
+
+int ShareClassOfSelected(DbConnection &lookupDb) {
+  if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return 0;
+  return GetShareClass(lookupDb, App().ComInfoList[App().CurComIndex].f_com_no.str());
+}
+
+}  // namespace drav

@@ -1,0 +1,596 @@
+// Loading an order into the frame (a new one from the call or a copy, an opened one with its lock)
+// and what the window asks of the frame to lay it out.
+#include "orderentry/order_frame.h"
+#include "orderentry/order_amount_controller.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/company/company_env.h"
+#include "core/company/share_agreement.h"
+#include "core/db/query.h"
+#include "core/orders/order_lock.h"
+#include "orderentry/logic/order_buttons.h"
+#include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_open.h"
+#include "orderentry/logic/order_side_panels.h"
+#include "orderentry/order_action_bars.h"
+#include "orderentry/order_amount_panel.h"
+#include "orderentry/order_title_bar.h"
+#include "orderentry/order_frame_panels.h"
+#include "orderentry/order_extra_panels.h"
+#include "orderentry/order_cancel_panel.h"
+#include "orderentry/phone_list_controller.h"
+#include "core/data/dm.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QLineEdit>
+#include <QLayout>
+
+namespace drav {
+
+namespace {
+
+bool yn01(const OrderRecord &r, const char *col) { return r.str(QLatin1String(col)).trimmed() == QLatin1String("01"); }
+
+DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : fallback; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- LoadOrder
+
+bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
+  TCallData &call = session_.CallData;
+
+  // Whatever the order: the bars enabled, the sharing captions, and the lock of the order open so
+  // far given back.
+  session_.PartnerLocked = false;
+  for (QWidget *n : QWidgetList{FlatPanel30->Panel1, FlatPanel6->Panel2, FlatButton36, FlatButton40, FlatButton38})
+    n->setEnabled(true);
+  if (shareClassOfSelected() > 0) {
+    FlatPanel30->XiButton_WAll->setText(QStringLiteral("미렐공유"));
+    FlatPanel30->XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
+  } else {
+    amounts_->hidePartnerLine();
+  }
+  ShowMasking(call);
+  session_.TableKind = TableKind;
+  if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
+    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
+                    App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
+    session_.LockReleased = true;
+  }
+  session_.RowOpen = false;
+
+  DbQuery probe(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
+  const QString table = ProcessTableName(TableKind, true, probe.dialect());
+  bool result;
+  if (OrderNo >= 1) {
+    result = openExistingOrder(OrderNo, table, TableKind);
+    if (!result) return false;
+  } else {
+    startNewOrder(table);
+    result = session_.RowOpen;
+  }
+  finishLoad(OrderNo);
+  return result;
+}
+
+void Tframe_S2A1::startNewOrder(const QString &table) {
+  TCallData &call = session_.CallData;
+  session_.NewOrderPending = true;
+  const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
+  const bool hasCom = call.ComIndex >= 0 && call.ComIndex < App().ComInfoList.size();
+  const TCom_Info com = hasCom ? App().ComInfoList[call.ComIndex] : TCom_Info();
+  const TCom_Init_Val init =
+      call.ComIndex >= 0 && call.ComIndex < App().ComInitVals.size() ? App().ComInitVals[call.ComIndex] : TCom_Init_Val();
+
+  // "신규전환" turns into "해외발송" for a company that sends documents abroad.
+  auto *btnNew = FlatPanel30->XiButton_New;
+  const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
+  btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
+  btnNew->setProperty("tag", overseas ? 1 : 0);
+  btnNew->setVisible(overseas);
+  // Caption and the accepter shown.
+  emit captionChanged(QStringLiteral("[신규접수]"));
+  FlatPanel44->pan_ACPTR->setText(App().CurUser.f_user_nm);
+
+  // The empty row of the order table gives the columns; the new order starts from the call, or as
+  // a copy of the order the window was given.
+  DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
+  if (q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = -1"))) {
+    session_.ColumnLimits = ColumnTextLimits::fromRecord(q.record(), q.dialect());
+    NewOrderContext ctx;
+    ctx.call = call;
+    ctx.com = com;
+    ctx.own = own;
+    ctx.init = init;
+    ctx.defaultCarCode = Shell().IniOpts.DefaultCarCode;
+    ctx.newOrderKind = Shell().IniOpts.NewORderGubun;
+    ctx.now = Clock::now();
+    session_.NewOrder = true;
+    OrderRecord r;
+    if (call.CopyMode && session_.copySource) {
+      r = CopiedOrderRecord(q.fieldNames(), *session_.copySource, ctx);
+      if (call.CopyFlag) CheckBox9->setChecked(true);
+      if (r.toInt(QStringLiteral("f_cust_no")) > 0) loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
+    } else {
+      r = NewOrderRecord(q.fieldNames(), ctx);
+      showDefaultCar(r.str(QStringLiteral("f_car")));
+      session_.clearTexts();
+    }
+    RefreshOrderMethod(r);
+    ApplyCompanyLimits(r, init);
+    amounts_->showLoadedOrder(true);
+    r.setModified(false);
+    session_.order = r;
+    session_.RowOpen = true;
+  }
+
+  // A new order has no barcode or consignment; the date pickers show today and the save buttons
+  // follow the company's sharing permissions.
+  FlatPanel44->pnlBarcode->hide();
+  FlatPanel44->DateTimePicker1->setDate(Clock::today());
+  auto *d2 = FlatPanel44->DateTimePicker2;
+  d2->setTime(Clock::time());
+  d2->hide();
+  session_.ConsignSnapshot.reset();
+  const bool shareClass = shareClassOfSelected() > 0;
+  FlatPanel30->XiButton_Save->setEnabled(true);
+  FlatPanel30->XiButton_WJasa->setEnabled(com.JasaYN);
+  FlatPanel30->XiButton_WAll->setEnabled(init.SharePermitYN);
+  FlatPanel30->XiButton_WAllNone->setEnabled(init.SharePermitYN && shareClass);
+  auto *wsgrp = FlatPanel30->XiButton_WSGrp;
+  wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
+  FlatPanel30->XiButton_OPass->setEnabled(true);
+  FlatPanel30->XiButton_OTrans->setEnabled(true);
+  auto *l5 = Label5;
+  l5->setText(QStringLiteral("Check Off"));
+  l5->setStyleSheet(QStringLiteral("background: rgb(255, 98, 21)"));
+  emit orderStateShown(false);
+}
+
+// The vehicle buttons and lists of a fresh order's default vehicle.
+void Tframe_S2A1::showDefaultCar(const QString &car) {
+  auto *fb201 = optionRows.FB201;
+  auto *fb203 = optionRows.FB203;
+  if (car == QLatin1String("00")) {
+    fb201->setProperty("tag", 0);
+    fb201->setText(QStringLiteral("오토바이"));
+  } else if (car == QLatin1String("01")) {
+    fb201->setProperty("tag", 1);
+    fb201->setText(QStringLiteral("짐받이"));
+  } else if (car == QLatin1String("02")) {
+    auto *cc = optionRows.FlatComboBox_car;
+    cc->setCurrentIndex(0);
+    cc->show();
+    optionRows.FlatComboBox_CarSub2->hide();
+    optionRows.FlatComboBox_Dflt->hide();
+  } else if (car == QLatin1String("03")) {
+    fb203->setProperty("tag", 3);
+    fb203->setText(QStringLiteral("지하철퀵"));
+  } else if (car == QLatin1String("04")) {
+    fb203->setText(QStringLiteral("지하철택배"));
+    fb203->setProperty("tag", 4);
+  } else if (car == QLatin1String("06")) {
+    for (QComboBox *n : {optionRows.FlatComboBox_CarSub1, optionRows.FlatComboBox_CarSub1C,
+                         optionRows.FlatComboBox_CarSub2, optionRows.FlatComboBox_CarSub2C})
+      n->setCurrentIndex(0);
+    optionRows.FB206->hide();
+    optionRows.FlatComboBox_CarSub2->show();
+    optionRows.FlatComboBox_Dflt->hide();
+    optionRows.FlatComboBox_car->hide();
+    optionRows.FlatComboBox_CarSub1->show();
+  } else if (car == QLatin1String("07")) {
+    optionRows.DBLookupComboBox2->show();
+  }
+}
+
+bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
+  TCallData &call = session_.CallData;
+  // The driver's phone, caption, the archive (read only) and the "신규전환" button.
+  auto *drvPanel = FlatPanel6->pan_DRV_name_disp;
+  FlatPanel6->lbDrv_Tel->hide();
+  FlatPanel6->btnCall_DrvTel->hide();
+  emit captionChanged(QStringLiteral("[오더정보]"));
+  const bool archive = TableKind == 2;
+  FlatPanel30->Panel1->setEnabled(!archive);
+  FlatPanel6->Panel2->setEnabled(!archive);
+  if (archive)
+    for (QPushButton *n : {FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(false);
+  const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
+  auto *btnNew = FlatPanel30->XiButton_New;
+  const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
+  btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
+  btnNew->setProperty("tag", overseas ? 1 : 0);
+  btnNew->setVisible(overseas);
+  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, optionRows.pan_Choice, pan_opt_ord,
+                                pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, CheckBox9, pan_SMS_option,
+                                FlatPanel44->XiButton21, FlatPanel44->XiButton6, CheckBox_Reserve})
+    x->setEnabled(true);
+  ShowMasking(call);
+  // The row, its lock and what the session keeps of the order as opened.
+  OpenOrderInput open;
+  open.orderNo = OrderNo;
+  open.table = table;
+  open.user = App().CurUser;
+  open.keepOpenStartAddressCompanies = EntryEnv().keepOpenStartAddressCompanies;
+  if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
+  OrderRecord &r = session_.order;
+  const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
+  if (drvTel.size() > 10) {
+    auto *l = FlatPanel6->lbDrv_Tel;
+    l->setText(QStringLiteral("외부기사 : ") + r.str(QStringLiteral("f_drv_telnum")));
+    l->show();
+    FlatPanel6->btnCall_DrvTel->show();
+  }
+  drvPanel->setEnabled(true);
+  const QString status = r.str(QStringLiteral("f_status")).trimmed();
+  // The intake date (fixed for an existing order) and the barcode.
+  auto *d1 = FlatPanel44->DateTimePicker1;
+  d1->setDate(QDate::fromString(r.str(QStringLiteral("f_in_date")).trimmed(), QStringLiteral("yyyy-MM-dd")));
+  d1->setEnabled(false);
+  FlatPanel44->DateTimePicker2->hide();
+  FlatPanel44->CheckBox1->setEnabled(false);
+  FlatPanel44->pnlBarcode->show();
+  FlatPanel44->edtTheDay->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
+  // Reservation edits only for a reserved order.
+  const bool reserved = yn01(r, "f_reserve");
+  for (QWidget *n : QWidgetList{DBEdit_ResvDate, PlannerDatePicker5, DBEdit_ResvTime, DBEdit_ResvAlm})
+    n->setEnabled(reserved);
+  CheckBox_Reserve->setChecked(reserved);
+  // Accepter and the customer's rates.
+  FlatPanel44->pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
+  loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
+  // Message ticks of finish, dispatch and pickup.
+  chk_FiNiSH->setChecked(yn01(r, "F_SMS"));
+  chk_BAECHA->setChecked(yn01(r, "F_SMS_B"));
+  chk_PICK->setChecked(yn01(r, "F_SMS_P"));
+  // Box count, card terminal and the driver shown.
+  const int boxes = r.toInt(QStringLiteral("f_box_count"));
+  if (boxes >= 0) optionRows.FC_103->setCurrentIndex(boxes);
+  CheckBox_CardDrv->setChecked(yn01(r, "f_card_drv_only"));
+  Edit1
+      ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
+  // The surcharge kind and the kinds of the actual expenses and the extra fares.
+  amounts_->showLoadedOrder(false);
+  LocateOrderPoints(r, &FindAddressPoint);
+  // Buttons by how the operator relates to the order.
+  const int idx = call.ComIndex;
+  const TCom_Info com = idx >= 0 && idx < App().ComInfoList.size() ? App().ComInfoList[idx] : TCom_Info();
+  const TCom_Init_Val init = idx >= 0 && idx < App().ComInitVals.size() ? App().ComInitVals[idx] : TCom_Init_Val();
+  OrderButtonInput in;
+  in.viewKind = call.ViewKind;
+  in.passKind = call.PassKind;
+  in.driverAttached = call.IsDriverCall;
+  in.editable = session_.Editable;
+  in.sharePermitted = init.SharePermitYN;
+  in.shareClass = shareClassOfSelected() > 0;
+  in.jasaPermitted = com.JasaYN;
+  in.foreign = call.Foreign;
+  in.wsGrpVisible = !FlatPanel30->XiButton_WSGrp->isHidden();
+  in.kmcAuto = r.toInt(QStringLiteral("f_kmc_auto"));
+  in.status = status;
+  in.icomNm = r.str(QStringLiteral("f_icom_nm"));
+  in.icomNo = r.str(QStringLiteral("f_icom_no")).trimmed();
+  in.icomsNo = r.str(QStringLiteral("f_icoms_no")).trimmed();
+  in.kcomNm = r.str(QStringLiteral("f_kcom_nm"));
+  in.kcomNo = r.str(QStringLiteral("f_kcom_no")).trimmed();
+  in.kcomsNo = r.str(QStringLiteral("f_kcoms_no")).trimmed();
+  if ((call.ViewKind == 1 || call.ViewKind == 4) && call.PassKind == 1)
+    GetCompanyTel(funcDb(DRAVDB_Sub1), in.kcomNo, in.kcomsNo, in.receivingTel);
+  if ((call.ViewKind == 1 || call.ViewKind == 4) && call.PassKind == 2)
+    GetCompanyTel(funcDb(DRAVDB_Sub1), in.icomNo, in.icomsNo, in.takingTel);
+  const OrderButtonStates st = OrderButtonTable(in);
+  applyEnabled(st.enabled);
+  if (st.alertSet) setAlert(st.alertVisible, st.alertText);
+  // The credit-limit check mark.
+  auto *l5 = Label5;
+  const bool checkOn = yn01(r, "f_amt_limit_check");
+  l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
+  l5->setStyleSheet(checkOn ? QStringLiteral("background: rgb(255, 255, 128)")
+                            : QStringLiteral("background: rgb(255, 98, 21)"));
+  amounts_->BuildCarTagText();
+  session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
+  emit orderStateShown(true);
+  cb_e_cust_Sms->setChecked(yn01(r, "f_e_cust_sms"));
+  return true;
+}
+
+void Tframe_S2A1::finishLoad(int OrderNo) {
+  if (!session_.RowOpen) return;
+  TCallData &call = session_.CallData;
+  OrderRecord &r = session_.order;
+  applyTextLimits();
+  FillAccepter(r, App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0], App().CurUser);
+  // Taking the driver off is not for a finished order; a cancelled one says so.
+  const QString status = r.str(QStringLiteral("f_status")).trimmed();
+  FlatPanel6->FlatButton24->setEnabled(status != QLatin1String("03"));
+  if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
+  // The snapshot of an opened order for the history and the changed-elsewhere check.
+  if (OrderNo > 0) {
+    session_.openedOrder = OpenedSnapshot(r);
+  }
+  session_.postedRow = r;
+  // Caption: company and caller.
+  emit captionChanged(window()->windowTitle() + QLatin1Char(' ') + r.str(QStringLiteral("f_icom_nm")).trimmed() +
+                       QStringLiteral(" / ") + r.str(QStringLiteral("f_custom_callno")));
+  // The total is marked while a weighted fee applies.
+  amounts_->showWeightedFeeMark();
+  // The bottom bar of a driver's call or of an operator's.
+  auto *newD = FlatPanel6->XiButton_NewD;
+  const bool driver = call.IsDriverCall;
+  if (driver) {
+    const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
+    const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
+    newD->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
+    newD->setProperty("tag", overseas ? 1 : 0);
+    FlatPanel6->show();
+    FlatPanel30->hide();
+    const bool kmc = r.toInt(QStringLiteral("f_kmc_auto")) == 1;
+    if (call.OrderNo < 1) {
+      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24,
+                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
+        n->setEnabled(false);
+      newD->setEnabled(newD->property("tag").toInt() == 1);
+    } else {
+      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24, FlatPanel6->XiButton_NewD,
+                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
+        n->setEnabled(!kmc || n == FlatPanel6->pan_DRV_name_disp);
+    }
+  } else {
+    call.DrvNo = 0;
+    FlatPanel30->show();
+    FlatPanel6->hide();
+  }
+  showFreightLayout(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
+  // An order without total is priced now.
+  if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
+    amounts_->CalcOrderFee();
+    amounts_->RunOrderTotals(0);
+  }
+  // An order whose tracking memo lists several numbers keeps its tracking number.
+  DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
+  // Card payment only where the company's card service is available.
+  const bool card = cardAvailable_;
+  XiButton8->setEnabled(card);
+  CheckBox_CardDrv->setEnabled(card);
+  // An order the partner platform holds is locked but for its options.
+  if (OrderNo > 0) {
+    QString phone;
+    const int state = FrameHooks().getKmcOrderPicker
+                          ? FrameHooks().getKmcOrderPicker(r.toInt(QStringLiteral("f_no")), session_.KmOrderId, phone)
+                          : 9;
+    if (state != 9) {
+      setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
+      if (phone.trimmed().size() > 10) {
+        auto *l = FlatPanel6->lbDrv_Tel;
+        l->setText(QStringLiteral("픽커기사 : ") + phone);
+        l->show();
+        FlatPanel6->btnCall_DrvTel->show();
+      }
+      session_.PartnerLocked = true;
+      for (const QString &n : PartnerLockList(1))
+        if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
+      FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
+      FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
+      optionRows.pan_Choice->setEnabled(true);
+    }
+    if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
+      session_.PartnerLocked = true;
+      setAlert(true, QStringLiteral("진행 중인 오더입니다."));
+      for (const QString &n : PartnerLockList(2))
+        if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
+      optionRows.pan_Choice->setEnabled(true);
+    }
+  }
+  ShowRecord();
+}
+
+}  // namespace drav
+
+namespace drav {
+
+// ---------------------------------------------------------------- the rule tables' widgets
+
+void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
+  for (auto it = states.begin(); it != states.end(); ++it)
+    if (QWidget *x = ruleWidget(it.key())) x->setEnabled(it.value());
+}
+
+QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
+  // The rule tables name widgets of the contact panel, the customer panel and the remaining
+  // amount edits too; they are not built yet and stay out of this list.
+  const OrderActionBar &bar = *FlatPanel30;
+  const DriverActionBar &drv = *FlatPanel6;
+  const std::pair<const char *, QWidget *> widgets[] = {
+      {"Panel1xx", Panel1xx},
+      {"pan_ACPT1xx", pan_ACPT1xx},
+      {"pan_ACPT2xx", pan_ACPT2xx},
+      {"pan_ACPT3xx", pan_ACPT3xx},
+      {"pan_Choice", optionRows.pan_Choice},
+      {"pan_opt_ord", pan_opt_ord},
+      {"pan_ext_choice", pan_ext_choice},
+      {"FlatPanel_comment", FlatPanel_comment},
+      {"pan_amt_choice", amounts_->pan_amt_choice},
+      {"pan_SMS_option", pan_SMS_option},
+      {"CheckBox_Reserve", CheckBox_Reserve},
+      {"CheckBox9", CheckBox9},
+      {"FC_101", amounts_->FC_101},
+      {"Edit1", Edit1},
+      {"FlatButton3", FlatButton3},
+      {"FlatButton7", optionRows.FlatButton7},
+      {"FlatButton36", FlatButton36},
+      {"btnOrderJuso", btnOrderJuso},
+      {"FlatButton37", FlatButton37},
+      {"FlatButton10", phoneList_->FlatButton10},
+      {"XiButton3", optionRows.XiButton3},
+      {"XiButton1", optionRows.XiButton1},
+      {"FB103", optionRows.tripButtons[0][2]},
+      {"FB203", optionRows.FB203},
+      {"FB206", optionRows.FB206},
+      {"FB207", optionRows.FB207},
+      {"FB207A", optionRows.FB207A},
+      {"DBEdit_A1", blockEdit_[0][0][0]},
+      {"DBEdit_A2", blockEdit_[0][0][1]},
+      {"DBEdit_A3", blockEdit_[0][0][2]},
+      {"DBEdit_A4", blockEdit_[0][0][3]},
+      {"DBEdit_A5", blockEdit_[0][0][4]},
+      {"DBEdit_A6", blockEdit_[0][0][5]},
+      {"DBEdit_A7", blockEdit_[0][0][6]},
+      {"DBMemo_A1", addressMemo_[0][0]},
+      {"DBMemo_A2", mapNoteMemo_[0][0]},
+      {"DBMemo_A4", featuresMemo_[0][0]},
+      {"XiButton21", FlatPanel44->XiButton21},
+      {"XiButton6", FlatPanel44->XiButton6},
+      {"XiButton_Save", bar.XiButton_Save},
+      {"XiButton_WJasa", bar.XiButton_WJasa},
+      {"XiButton_WAll", bar.XiButton_WAll},
+      {"XiButton_WAllNone", bar.XiButton_WAllNone},
+      {"XiButton_WSGrp", bar.XiButton_WSGrp},
+      {"XiButton_OPass", bar.XiButton_OPass},
+      {"XiButton_OTrans", bar.XiButton_OTrans},
+      {"XiButton_New", bar.XiButton_New},
+      {"XiButton_NewD", drv.XiButton_NewD},
+      {"XiButton_OCancel", drv.XiButton_OCancel},
+      {"XiButton_SaveD", drv.XiButton_SaveD},
+      {"FlatButton24", drv.FlatButton24},
+      {"pan_DRV_name_disp", drv.pan_DRV_name_disp},
+      {"DBEdit6", DBEdit6},
+      {"btn_DRV", btn_DRV},
+      {"DBEdit4", DBEdit4},
+      {"DBEdit87", DBEdit87},
+      {"FlatButton32", FlatButton32},
+      {"FlatButton77", FlatButton77},
+  };
+  for (const auto &[n, x] : widgets)
+    if (name == QLatin1String(n)) return x;
+  return nullptr;
+}
+
+void Tframe_S2A1::setAlert(bool visible, const QString &text) {
+  auto *a = pan_Deny_Alert;
+  a->setText(text);
+  a->setVisible(visible);
+}
+
+// ---------------------------------------------------------------- the window's operations
+
+void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
+  pan_counter->setText(QString::number(windowCount));
+  ClearActiveBlock();
+  pan_M2->hide();
+  SetPlaceholders();
+  // Card of the company: colours, fee block, freight sizes, document service.
+  FlatPanel6->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+  FlatPanel30->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+  pan_ACCEPTxx->setAutoFillBackground(true);
+  {
+    QPalette pal = pan_ACCEPTxx->palette();
+    pal.setColor(QPalette::Window, QColor(217, 217, 217));
+    pan_ACCEPTxx->setPalette(pal);
+  }
+  if (variant == OrderWindowVariant::CompactFee) amounts_->showCompactFee();
+  {
+    auto *sizes = optionRows.FlatComboBox_CarSub1;
+    sizes->clear();
+    for (const auto &group : App().CarSubCodes06)
+      if (!group.isEmpty()) sizes->addItem(group.first().CarName);
+  }
+  {
+    const bool docs = !App().ComInfoList.isEmpty() && App().ComInfoList[0].MunseoSubal;
+    optionRows.FB207->setVisible(docs);
+    optionRows.FlatComboBox_inTran->setVisible(docs);
+    optionRows.FB207A->setVisible(!docs);
+    optionRows.DBLookupComboBox11->setVisible(!docs);
+    optionRows.FlatComboBox_car->setVisible(!docs);
+  }
+  Label5->setVisible(!App().ComInitVals.isEmpty() && App().ComInitVals[0].f_grid_amt_limit > 0);
+}
+
+int Tframe_S2A1::showLayoutRows(OrderWindowVariant v) {
+  int height = 711;
+  if (Shell().IniOpts.UseOrderMemo) {
+    height += 31;
+    pnOrderMemo->show();
+  }
+  if (v == OrderWindowVariant::TrackNumber) {
+    height += 25;
+    pnTrackNum->show();
+  } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
+    height += 31;
+    pnTrackMemo->show();
+    const bool full = v == OrderWindowVariant::TrackMemoFull;
+    for (QWidget *n : QWidgetList{edtGoodsCount, DBComboBox1, btnRecommend}) n->setVisible(full);
+    DBMemo2->setFixedWidth(full ? 228 : 500);
+  } else if (v == OrderWindowVariant::CompactFee) {
+    btnRecommend->show();
+  }
+  return height;
+}
+
+void Tframe_S2A1::placeSidePanel(QWidget *panel) {
+  panel->setParent(pan_M2);
+  pan_M2->layout()->addWidget(panel);
+}
+
+void Tframe_S2A1::showOrderArea() {
+  pan_M2->show();
+  show();
+}
+
+void Tframe_S2A1::focusFirstField(bool copy) {
+  if (copy)
+    focusArrivalArea();
+  else if (Panel1xx->isEnabled())
+    Edit_Main->setFocus();
+}
+
+void Tframe_S2A1::focusArrivalArea() { blockEdit(fullLayoutShown() ? 0 : 1, 2, 6)->setFocus(); }
+
+int Tframe_S2A1::enteredWidget(const QWidget *w) {
+  if (!w) return 0;
+  if (w == Edit_Main) return 1;
+  const int block = blockOfWidget(w);
+  if (block < 0) return 0;
+  ActiveBlock = block;
+  return block + 1;
+}
+
+void Tframe_S2A1::HidePanels() {
+  // The frame's pop-up panels. The other panels of the window's set (the customer's lists, the
+  // card-history panel and the like) belong to panels not built yet.
+  if (Timer_AllPanOff) Timer_AllPanOff->stop();
+  amounts_->hidePanels();
+  for (QWidget *x : QWidgetList{optionRows.FlatPanel5, FlatPanel285, optionRows.pan_Thr, pan_time, FlatPanel8,
+                                pan_cust_ord_history, pan_cust_etc_list, pan_OPT3, pan_apoint_amt})
+    if (x) x->hide();
+  if (phoneList_) phoneList_->hidePanels();
+  if (FlatPanel86) FlatPanel86->hide();
+  for (QWidget *x : dispatchPanels())
+    if (x) x->hide();
+  emit panelsHidden();
+}
+
+void Tframe_S2A1::showFreightLayout(bool freight) {
+  freightLayout_ = freight;
+  const std::pair<QWidget *, QWidget *> pairs[4] = {{pan_ACPT1xx, pan_ACPT1Car},
+                                                    {pan_ACPT2xx, pan_ACPT2Car},
+                                                    {pan_ACPT3xx, pan_ACPT3Car},
+                                                    {optionRows.pan_Choice, optionRows.pan_ChoiceCar}};
+  for (const auto &[quick, car] : pairs) {
+    quick->setVisible(!freight);
+    car->setVisible(freight);
+  }
+  FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
+  emit freightLayoutChanged(freight);
+}
+
+}  // namespace drav
