@@ -2,7 +2,6 @@
 // receiver of the pick the road-address search window sends back.
 #include "core/openers/order_panels.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_window.h"
 
 namespace drav {
 
@@ -14,7 +13,7 @@ void Tframe_S2A1::btnOrderJusoClick(int block) {
     WMRoadAddress(target, oldName, lawDongName);
   };
   r.target = QChar(u'A' + block);
-  r.beside = (Host ? static_cast<QWidget *>(Host) : window())->frameGeometry();
+  r.beside = window()->frameGeometry();  // the order window the frame stands in
   OpenRoadAddressSearch(this, r);
 }
 
