@@ -22,6 +22,7 @@
 #include "orderentry/order_title_bar.h"
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/logic/order_fee.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
@@ -105,6 +106,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   setObjectName(QStringLiteral("frame_S2A1"));
   const OrderFrameContext ctx{session_, DRAVDB_Sub1, DRAVDB2, edits_, *this, this};
   amounts_ = std::make_unique<OrderAmountController>(ctx);
+  options_ = std::make_unique<OrderOptionsController>(ctx);
   // The widgets are made in the order the operator's Enter and Tab walk them.
   build();
   buildExportPanel();
@@ -117,11 +119,20 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   compactCommentRow();
   closeRows();
   connectController(amounts_.get());
+  connectController(options_.get());
   connect(amounts_.get(), &OrderAmountController::creditLimitShown, this, &Tframe_S2A1::showCreditLimit);
-  connect(amounts_.get(), &OrderAmountController::cargoRackChosen, this, [this] {
-    optionRows.FB201->setText(kCargoRackCaption);
-    optionRows.FB201->setProperty("tag", kCargoRackTag);
+  connect(amounts_.get(), &OrderAmountController::cargoRackChosen, options_.get(), &OrderOptionsController::showCargoRack);
+  connect(options_.get(), &OrderOptionsController::roundTripChanged, amounts_.get(), &OrderAmountController::setRoundTrip);
+  connect(options_.get(), &OrderOptionsController::driverTextsRequested, amounts_.get(),
+          &OrderAmountController::BuildDriverPositionTexts);
+  connect(options_.get(), &OrderOptionsController::freightLayoutSwitched, this, [this](bool freight) {
+    showFreightLayout(freight);
+    UpdatePlaceholders();
   });
+  connect(options_.get(), &OrderOptionsController::blockClearRequested, this, &Tframe_S2A1::clearBlock);
+  connect(options_.get(), &OrderOptionsController::driverDeleteClicked, DBEdit6, &QLineEdit::clear);
+  connect(options_.get(), &OrderOptionsController::driverTakenOff, Edit1, &QLineEdit::clear);
+  connect(options_.get(), &OrderOptionsController::startMapRequested, this, [this] { FlatButton36Click(1); });
   session_.NewOrderPending = false;
 }
 
@@ -142,11 +153,11 @@ void Tframe_S2A1::focusField(FrameField field) {
     case FrameField::OrdererFeatures: featuresMemo(layout, 0)->setFocus(); break;
     case FrameField::StartArea: blockEdit(layout, 1, 6)->setFocus(); break;
     case FrameField::ArrivalArea: blockEdit(layout, 2, 6)->setFocus(); break;
-    case FrameField::ViaEdit: optionRows.thr_pos->setFocus(); break;
+    case FrameField::ViaEdit:
+    case FrameField::ReservationDate: options_->focusField(field); break;
     case FrameField::BasicFee:
     case FrameField::AppliedFee:
     case FrameField::Total: amounts_->focusField(field); break;
-    case FrameField::ReservationDate: DBEdit_ResvDate->setFocus(); break;
     case FrameField::SaveButton:
       (FlatPanel30->isHidden() ? FlatPanel6->XiButton_SaveD : FlatPanel30->XiButton_Save)->setFocus();
       break;
@@ -259,7 +270,7 @@ void Tframe_S2A1::build() {
       block.panel->setVisible(layout == 0);
     }
   }
-  buildOptionRows(entry, Panel1xx);
+  options_->buildRows(entry, Panel1xx);
   entry->addWidget(pan_opt_ord = make<QWidget>("pan_opt_ord", Panel1xx));
   entry->addWidget(pan_ext_choice = make<QWidget>("pan_ext_choice", Panel1xx));
   // Their rows are not built yet: they take no room in the entry area meanwhile.
@@ -277,69 +288,13 @@ void Tframe_S2A1::build() {
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
   amounts_->buildSurchargeKinds(cm, FlatPanel_comment);
-  auto *res = CheckBox_Reserve = make<QCheckBox>("CheckBox_Reserve", FlatPanel_comment);
-  res->setText(QStringLiteral("예약"));
-  cm->addWidget(res);
-  const std::pair<TDBEdit *Tframe_S2A1::*, const char *> reservation[] = {
-      {&Tframe_S2A1::DBEdit_ResvDate, "DBEdit_ResvDate"},
-      {&Tframe_S2A1::DBEdit_ResvTime, "DBEdit_ResvTime"},
-      {&Tframe_S2A1::DBEdit_ResvAlm, "DBEdit_ResvAlm"}};
-  // Each edit as wide as the text it holds: the date, the time and the alarm minutes.
-  const char *const widest[] = {"0000-00-00", "00:00", "000"};
-  int slot = 0;
-  for (const auto &[member, name] : reservation) {
-    auto *e = this->*member = new TDBEdit(FlatPanel_comment);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1String(widest[slot++])) + 12);  // text and frame
-    cm->addWidget(e);
-  }
-  // The date picker beside the date edit only opens its calendar; the edit shows the date.
-  auto *planner = PlannerDatePicker5 = make<QDateEdit>("PlannerDatePicker5", FlatPanel_comment);
-  planner->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  planner->setCalendarPopup(true);
-  planner->setDate(Clock::today());
-  planner->setFixedWidth(planner->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-  cm->addWidget(planner);
+  options_->buildReservation(cm, FlatPanel_comment);
   cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);
 
   amounts_->buildAmountPanel(entry, Panel1xx);
 
-  auto *misc = FlatPanel13 = make<QWidget>("FlatPanel13", Panel1xx);
-  auto *ml = new QHBoxLayout(misc);
-  ml->setContentsMargins(0, 0, 0, 0);
-  pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
-  auto *sl = new QHBoxLayout(pan_SMS_option);
-  sl->setContentsMargins(0, 0, 0, 0);
-  const struct {
-    QCheckBox *Tframe_S2A1::*member;
-    const char *name, *caption;
-  } sms[] = {{&Tframe_S2A1::chk_FiNiSH, "chk_FiNiSH", "완료"},
-             {&Tframe_S2A1::chk_BAECHA, "chk_BAECHA", "배차"},
-             {&Tframe_S2A1::chk_PICK, "chk_PICK", "픽업"}};
-  for (const auto &s : sms) {
-    auto *c = this->*s.member = make<QCheckBox>(s.name, pan_SMS_option);
-    c->setText(QString::fromUtf8(s.caption));
-    sl->addWidget(c);
-  }
-  ml->addWidget(pan_SMS_option);
-  auto *cb9 = CheckBox9 = make<QCheckBox>("CheckBox9", misc);
-  cb9->setText(QStringLiteral("추가오더"));
-  ml->addWidget(cb9);
-  auto *cardDrv = CheckBox_CardDrv = make<QCheckBox>("CheckBox_CardDrv", misc);
-  cardDrv->setText(QStringLiteral("카드단말기"));
-  ml->addWidget(cardDrv);
-  auto *e_sms = cb_e_cust_Sms = make<QCheckBox>("cb_e_cust_Sms", misc);
-  e_sms->setText(QStringLiteral("SMS"));
-  ml->addWidget(e_sms);
-  XiButton8 = button("XiButton8", QStringLiteral("카드결제"), misc, ml);
-  auto *today = new TDBEdit(misc);
-  today->setObjectName(QStringLiteral("DBEdit1"));
-  DBEdit1 = today;
-  ml->addWidget(today);
-  FlatButton3 = button("FlatButton3", QStringLiteral("화물전환"), misc, ml);
-  Label5 = label("Label5", QStringLiteral("Check Off"), misc, ml);
-  entry->addWidget(misc);
+  options_->buildPostRow(entry, Panel1xx);
 
   // Order-memo and tracking lines (shown by the window's layout).
   pnOrderMemo = make<QWidget>("pnOrderMemo", Panel1xx);
@@ -424,11 +379,9 @@ QList<TDBEdit *> Tframe_S2A1::blockMemos() const {
 int Tframe_S2A1::shareClassOfSelected() { return ShareClassOfSelected(lookupDb()); }
 
 void Tframe_S2A1::SetMaskedView(bool masked) {
-  DBEdit1->setVisible(!masked);
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
   for (TDBEdit *m : blockMemos()) m->setMasked(masked);
-  for (TDBEdit *n : {DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm})
-    n->setMasked(masked);
+  options_->setMasked(masked);
   amounts_->setMasked(masked);
   pan_ACCEPTxx->update();
   for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);
@@ -459,12 +412,10 @@ void Tframe_S2A1::ShowMasking(const TCallData &call) {
 
 void Tframe_S2A1::ShowRecord() {
   edits_.show();
-  auto *inTranKind = optionRows.DBLookupComboBox2;
-  inTranKind->setCurrentIndex(inTranKind->findData(session_.order.str(QStringLiteral("f_intran_gubun")).trimmed()));
+  options_->showRecord();
   auto *reason = DBComboBox1;
   const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
-  showConvenienceEdits();
 }
 
 void Tframe_S2A1::bindEdits() {
@@ -480,8 +431,7 @@ void Tframe_S2A1::bindEdits() {
     edits_.setTwins(mapNoteMemo_[0][b], mapNoteMemo_[1][b]);
     edits_.setTwins(featuresMemo_[0][b], featuresMemo_[1][b]);
   }
-  for (QLineEdit *e : QList<QLineEdit *>{DBEdit1, DBMemo_A3, DBEdit_ResvDate, DBEdit_ResvTime, DBEdit_ResvAlm,
-                                         DBEdit_OrderMemo, DBEdit22, DBMemo2, DBEdit6})
+  for (QLineEdit *e : QList<QLineEdit *>{DBMemo_A3, DBEdit_OrderMemo, DBEdit22, DBMemo2, DBEdit6})
     edits_.bind(e);
 }
 

@@ -49,6 +49,7 @@ class QVBoxLayout;
 namespace drav {
 
 class OrderAmountController;
+class OrderOptionsController;
 class OrderFrameController;
 class PhoneListController;
 struct OrderMapView;
@@ -160,17 +161,7 @@ class Tframe_S2A1 : public QWidget {
   // number the order and the call take, or an update of the order's customer.
   QPushButton *FlatButton37 = nullptr, *FlatButton5 = nullptr;
   void FlatButton37Click();
-  QCheckBox *CheckBox_Reserve = nullptr;
-  QDateEdit *PlannerDatePicker5 = nullptr;
   QLineEdit *Edit1 = nullptr;
-  QWidget *FlatPanel13 = nullptr;
-  QWidget *pan_SMS_option = nullptr;
-  QCheckBox *CheckBox9 = nullptr;
-  QCheckBox *CheckBox_CardDrv = nullptr;
-  QCheckBox *cb_e_cust_Sms = nullptr;
-  QPushButton *XiButton8 = nullptr;
-  QPushButton *FlatButton3 = nullptr;
-  QLabel *Label5 = nullptr;
   QWidget *pnOrderMemo = nullptr;
   QLineEdit *DBEdit_OrderMemo = nullptr;
   QWidget *pnTrackNum = nullptr;
@@ -182,14 +173,10 @@ class Tframe_S2A1 : public QWidget {
   QPushButton *btnRecommend = nullptr;
   OrderActionBar *FlatPanel30 = nullptr;
   DriverActionBar *FlatPanel6 = nullptr;
-  TDBEdit *DBEdit1 = nullptr;
   QWidget *pan_ACPT1xx = nullptr, *pan_ACPT2xx = nullptr, *pan_ACPT3xx = nullptr;
   QWidget *pan_ACPT1Car = nullptr, *pan_ACPT2Car = nullptr, *pan_ACPT3Car = nullptr;
   QPushButton *FlatButton36 = nullptr, *FlatButton40 = nullptr, *FlatButton38 = nullptr;
   QPushButton *FlatButton46 = nullptr, *FlatButton41 = nullptr, *FlatButton48 = nullptr, *FlatButton39 = nullptr;
-  TDBEdit *DBEdit_ResvDate = nullptr, *DBEdit_ResvTime = nullptr, *DBEdit_ResvAlm = nullptr;
-  // The option rows under the contact blocks.
-  OrderOptionRows optionRows;
   QWidget *pan_opt_ord = nullptr, *pan_ext_choice = nullptr;
   // The call-count button of the customer panel; none while that panel is not built.
   QPushButton *FlatButton19 = nullptr;
@@ -206,9 +193,6 @@ class Tframe_S2A1 : public QWidget {
   QList<TDBEdit *> blockMemos() const;
   // The block (0 orderer, 1 start, 2 arrival) of a block edit or address; -1 for other widgets.
   int blockOfWidget(const QWidget *w) const;
-  QCheckBox *chk_FiNiSH = nullptr;
-  QCheckBox *chk_BAECHA = nullptr;
-  QCheckBox *chk_PICK = nullptr;
 
   void ClearActiveBlock() { ActiveBlock = 0; }
 
@@ -224,22 +208,10 @@ class Tframe_S2A1 : public QWidget {
   void FlB_DEL3Click();
   // The block's address in the layout shown.
   void FocusAddressMemo(int block);
-  // The reservation: "예약", the date picker, the time edit's panel and its "OK".
-  QFrame *pan_time = nullptr;
-  QComboBox *ComboBox4 = nullptr, *ComboBox5 = nullptr;
-  QPushButton *XiButton45 = nullptr;
-  void CheckBox_ReserveClick();
-  void PlannerDatePicker5Change();
-  void DBEdit_ResvTimeEnter();
-  void XiButton45Click();
   // "주문취소": the cancel panel with the reasons and the order's driver (or, for the companies of
   // DeliveryFailureCompanies, the delivery-failure panel).
   OrderCancelPanel *FlatPanel8 = nullptr;
   void XiButton_OCancelClick();
-  // The forced-dispatch driver: "자동검색" takes the driver group of the start and arrival areas
-  // ("00" none), "기사삭제" takes the driver off.
-  void XiButton1Click();
-  void XiButton3Click();
   // The stored delivery notes: the list pan_cust_etc_list ("기사 전달내용 목록", FlatButton53) with
   // its scope FlatButton30 ("전체" tag 0, "고객" tag 1), and the store menu PopupMenu5 (FlatButton55):
   // "고객용추가" (MenuItem2) and "전체용추가" (N16). An empty list closes itself after 1.5 s.
@@ -294,12 +266,6 @@ class Tframe_S2A1 : public QWidget {
   // "닫기": releases the lock of an opened order and closes the window.
   void XiButton_CloseClick();
 
-  // The option buttons painted from the order's codes: one row (0..4), or all five and then the
-  // distance display.
-  void ShowCodeButtons(int row);
-  void ShowAllCodeButtons();
-  // The freight option lists of both layouts from f_car_option.
-  void ShowCarOptions();
   // The distance display: map-button colours, distance texts, the block customer buttons.
   void ShowDistance(const DistanceDisplay &d);
   // Distances and coordinates of the order, then the display.
@@ -315,6 +281,8 @@ class Tframe_S2A1 : public QWidget {
   PhoneListController &phoneList() const { return *phoneList_; }
   // The amounts and the pricing.
   OrderAmountController &amounts() const { return *amounts_; }
+  // The reservation and the option rows.
+  OrderOptionsController &options() const { return *options_; }
   // The data check before a save and the row's defaults before it is posted.
   bool CheckOrderData();
   void ADOQuery_A1BeforePost();
@@ -329,7 +297,6 @@ class Tframe_S2A1 : public QWidget {
   // The freight layout's twins: "지도좌표" FlatButton4, FlatButton9, FlatButton15 and "고객저장" of the
   // start (FlatButton12) and the arrival (FlatButton17).
   QPushButton *FlatButton4 = nullptr, *FlatButton9 = nullptr, *FlatButton15 = nullptr;
-  QPushButton *FlatButton31 = nullptr;  // "출발지주변기사찾기": the map centred on the start
   // "▼" of the orderer, start and arrival blocks (order_frame_juso.cpp): the road-address search
   // window opened beside the order window for the block; its pick arrives in WMRoadAddress (target
   // 1 orderer, 2 start, 3 arrival): the lot-number address into the block's map notes, the legal
@@ -366,25 +333,8 @@ class Tframe_S2A1 : public QWidget {
   void FlatPanel283Click();
   // A goods-kind panel of the export-file panel: chosen (code 0) or not (code 1).
   void FlatPanel287Click(QPushButton *sender);
-  // "왕복" beside the via button: the drivers' texts again.
-  void CheckBox6Click();
   // "기사번호 지움": takes the driver off a dispatched order (saved by the dispatched-order save).
   void FlatButton24Click();
-
-  // Option handlers; the sender is the clicked button or the changed list.
-  void FB101Click(QPushButton *sender);
-  void FB201Click(QPushButton *sender);
-  void FB301Click(QPushButton *sender);
-  void FB401Click(QPushButton *sender);
-  void FlatComboBox_carChange();
-  void FlatComboBox_CarSub1Change(QComboBox *sender);
-  // The tonnage list was left without a choice: "화물" takes its place again.
-  void FlatComboBox_CarSub1Exit();
-  void FlatComboBox_CarSub2Change(QComboBox *sender);
-  void FB501Change();
-  void FC_103Change();
-  void FlatComboBox_inTranChange();
-  void FlatButton34Click(QPushButton *sender);
 
 
   // Direct driver, dispatched save and hand-overs (order_frame_dispatch.cpp, order_frame_transfer.cpp):
@@ -433,20 +383,6 @@ class Tframe_S2A1 : public QWidget {
   void LoadTransferPartners();
   void XiButton25Click(const TransferPartner &partner);
   void XiButton_OPassClick();
-  // ---- Layout switch, commission, driver fields, block buttons and conveniences
-  // (order_frame_conveniences.cpp).
-  // "화물전환" / "퀵전환" (FlatButton3, its tag 1 in the freight layout) and the layout itself.
-  void FlatButton3Click();
-  void SetFreightLayout(bool freight);
-  // The commission button and the amount-limit check label.
-  void FlatButton7Click();
-  void Label5Click();
-  // The driver score limit (f_limit_drvlevel) and the allowed radius in km (f_boundary, digits only).
-  QLineEdit *DBEdit4 = nullptr, *DBEdit87 = nullptr;
-  void DBEdit4Exit();
-  // The reservation alarm: a double click sets "0", leaving it renews the reservation marks.
-  void DBEdit_ResvAlmDblClick();
-  void DBEdit_ResvAlmExit();
   // Enter in the orderer's features memo: the orderer copied into the start block, or into the
   // arrival block for a fetch ("03").
   void DBMemo_A4KeyPress();
@@ -483,11 +419,6 @@ class Tframe_S2A1 : public QWidget {
   // "오더메모".
   QPushButton *FlatButton25 = nullptr;
   void FlatButton25Click();
-  // A double click empties the edit and the column behind it.
-  void ClearOnDoubleClick(QLineEdit *edit);
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
  signals:
   void newWindowRequested();                 // "새창"
@@ -516,33 +447,23 @@ class Tframe_S2A1 : public QWidget {
   void applyTextLimits();
   void setAlert(bool visible, const QString &text);
   void startNewOrder(const QString &table);
-  void showDefaultCar(const QString &car);
   bool openExistingOrder(int OrderNo, const QString &table, int TableKind);
   // The customer's rates into the session, when a customer is taken or an order is opened.
   void loadCustomerRates(int custNo);
   void finishLoad(int OrderNo);
   // The partner-share class of the company selected in the main window (0: no agreement).
   int shareClassOfSelected();
-  void buildOptionRows(QVBoxLayout *entry, QWidget *parent);
   void buildExportPanel();
   // The frame's data edits bound to the row (the amounts bind theirs).
   void bindEdits();
   void bindBlockKeys();
-  void paintCodeButtons(const CodeButtonStates &st, int row);
-  void paintVehicleRow(const VehicleRowState &v);
-  void setChosen(QWidget *button, bool chosen);
-  void afterOption(const OptionOutcome &o);
-  void focusTarget(FocusTarget t);
-  void dropDown(DropDown d);
   void clearBlock(int block);
-  DistanceEnv distanceEnv() const;
   // The side panels' widgets (order_frame_side.cpp).
   void buildSidePanels();
   void compactCommentRow();
   void closeRows();
   // Builds and wires the widgets of order_frame_conveniences.cpp; their values from the row.
   void buildConveniences();
-  void showConvenienceEdits();
 
   OrderSession &session_;
   bool freightLayout_ = false;
@@ -551,6 +472,7 @@ class Tframe_S2A1 : public QWidget {
   OrderEditBinding edits_{session_};
   // The controllers go before the widgets: with them go their handlers and event filters.
   std::unique_ptr<OrderAmountController> amounts_;
+  std::unique_ptr<OrderOptionsController> options_;
   std::unique_ptr<PhoneListController> phoneList_;
   // The controller's requests the frame answers (every controller's alike).
   void connectController(OrderFrameController *c);
@@ -564,10 +486,6 @@ class Tframe_S2A1 : public QWidget {
   TDBEdit *addressMemo_[2][3] = {};
   TDBEdit *mapNoteMemo_[2][3] = {};
   TDBEdit *featuresMemo_[2][3] = {};
-  // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
-  int painting_ = 0;
-  // The pop-up of the tonnage list (its closing without a choice gives "화물" its place back).
-  QWidget *tonnagePopup_ = nullptr;
   // The number of a new customer of each block (0 orderer, 1 start, 2 arrival) whose "고객저장"
   // ended with the outcome unknown: kept until a save under it is known, so that pressing again
   // never registers the customer a second time.

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/company/share_agreement.h"
 #include "core/data/dm.h"
+#include "orderentry/logic/order_entry_env.h"
 
 namespace drav {
 
@@ -13,6 +14,15 @@ DbConnection &OrderFrameContext::lookupDb() const {
 QString SelectedComNo() {
   if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return {};
   return App().ComInfoList[App().CurComIndex].f_com_no.str();
+}
+
+DistanceEnv FrameDistanceEnv() {
+  DistanceEnv env;
+  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
+    env.selectedComNo = App().ComInfoList[App().CurComIndex].ComKey.str().left(4);
+  env.settings = EntryEnv().distance;
+  env.services = EntryEnv().services;
+  return env;
 }
 
 int ShareClassOfSelected(DbConnection &lookupDb) {

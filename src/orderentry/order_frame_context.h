@@ -3,6 +3,7 @@
 // the frame's connections, and the frame itself, over which their pop-up panels float and which
 // the hooks and the order panels take. A controller hands the frame on; it never reaches into it.
 #include "core/db/connection.h"
+#include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_session.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ struct OrderFrameContext {
 
 // The company selected in the main window (its f_com_no; empty when none is).
 QString SelectedComNo();
+// Where the distances of the order are measured: the selected company and the entry settings.
+DistanceEnv FrameDistanceEnv();
 // The partner-share class of the company selected in the main window (0: no agreement).
 int ShareClassOfSelected(DbConnection &lookupDb);
 

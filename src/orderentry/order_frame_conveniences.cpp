@@ -16,6 +16,8 @@
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_frame_context.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/logic/order_notes.h"
 #include "ui/clipboard.h"
@@ -91,17 +93,9 @@ class ConvenienceFilter : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override {
     auto *edit = qobject_cast<QLineEdit *>(watched);
     switch (event->type()) {
-      case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton) return false;
-        if (watched == frame_.Label5) frame_.Label5Click();
-        return false;
       case QEvent::MouseButtonDblClick:
-        if (edit == frame_.DBEdit_ResvAlm) {
-          frame_.DBEdit_ResvAlmDblClick();
-          return true;
-        }
-        if (edit == frame_.optionRows.thr_pos || (frame_.pan_DRV_Direct && edit == frame_.pan_DRV_Direct->FlatEdit_drv)) {
-          frame_.ClearOnDoubleClick(edit);
+        if (frame_.pan_DRV_Direct && edit == frame_.pan_DRV_Direct->FlatEdit_drv) {
+          edit->clear();
           return true;
         }
         return false;
@@ -116,18 +110,8 @@ class ConvenienceFilter : public QObject {
         }
         return false;
       }
-      case QEvent::FocusOut:
-        if (edit == frame_.DBEdit4) frame_.DBEdit4Exit();
-        if (edit == frame_.DBEdit_ResvAlm) frame_.DBEdit_ResvAlmExit();
-        return false;
       case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (edit == frame_.DBEdit87) {
-          // The radius takes digits; the editing keys still work.
-          const QString text = key->text();
-          return !text.isEmpty() && text.at(0).isPrint() && !(text.size() == 1 && text.at(0).isDigit() &&
-                                                              text.at(0).unicode() < 128);
-        }
         for (int layout = 0; layout < 2; ++layout)
           for (int block : {1, 2})
             if (edit && edit == frame_.blockEdit(layout, block, 6)) return frame_.AreaEditKeyDown(block, key->key());
@@ -154,40 +138,9 @@ void PasteIntoEdit(QLineEdit *edit, const QString &text, bool dataEdit) {
 // ---------------------------------------------------------------- construction
 
 void Tframe_S2A1::buildConveniences() {
+  options_->buildDriverLimits();
   auto *filter = adoptFilter(new ConvenienceFilter(*this));
 
-  // The layout switch and the check label.
-  connect(FlatButton3, &QPushButton::clicked, this, [this] { FlatButton3Click(); });
-  Label5->installEventFilter(filter);
-  connect(optionRows.FlatButton7, &QPushButton::clicked, this, [this] { FlatButton7Click(); });
-
-  // The driver score limit and the allowed radius, beside the driver buttons of the option row.
-  QWidget *drivers = optionRows.FlatPanel12;
-  auto *row = drivers->layout();
-  row->addWidget(new QLabel(QStringLiteral("점수제한"), drivers));
-  DBEdit4 = frame::make<QLineEdit>("DBEdit4", drivers);
-  DBEdit4->setMaximumWidth(48);
-  row->addWidget(DBEdit4);
-  row->addWidget(new QLabel(QStringLiteral("허용반경"), drivers));
-  DBEdit87 = frame::make<QLineEdit>("DBEdit87", drivers);
-  DBEdit87->setMaximumWidth(40);
-  row->addWidget(DBEdit87);
-  // The drivers around the start: the order's map centred on the start block.
-  FlatButton31 = frame::make<QPushButton>("FlatButton31", drivers);
-  FlatButton31->setText(QStringLiteral("출발지주변기사찾기"));
-  row->addWidget(FlatButton31);
-  connect(FlatButton31, &QPushButton::clicked, this, [this] { FlatButton36Click(1); });
-  for (QLineEdit *e : {DBEdit4, DBEdit87}) {
-    InstallFocusHighlight(e);
-    e->installEventFilter(filter);
-  }
-  connect(DBEdit87, &QLineEdit::textEdited, this, [this](const QString &typed) {
-    if (!session_.RowOpen) return;
-    const QString digits = typed.trimmed();
-    session_.order.setValue(QStringLiteral("f_boundary"), digits.isEmpty() ? QVariant() : QVariant(digits.toInt()));
-  });
-  DBEdit_ResvAlm->installEventFilter(filter);
-  optionRows.thr_pos->installEventFilter(filter);
   if (pan_DRV_Direct) pan_DRV_Direct->FlatEdit_drv->installEventFilter(filter);
 
   // The area edits' keys and the caret of the start and arrival memos.
@@ -273,104 +226,7 @@ void Tframe_S2A1::buildConveniences() {
   });
 }
 
-void Tframe_S2A1::showConvenienceEdits() {
-  if (!DBEdit4) return;
-  const auto show = [this](QLineEdit *e, const char *column) {
-    const QVariant v = session_.order.value(QLatin1String(column));
-    const QString text = v.isNull() ? QString() : v.toString().trimmed();
-    if (e->text() != text) e->setText(text);
-  };
-  show(DBEdit4, "f_limit_drvlevel");
-  show(DBEdit87, "f_boundary");
-}
-
 // ---------------------------------------------------------------- layout and options
-
-void Tframe_S2A1::SetFreightLayout(bool freight) {
-  showFreightLayout(freight);
-  FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
-  FlatButton3->setProperty("tag", freight ? 1 : 0);
-  if (session_.RowOpen)
-    session_.order.setValue(QStringLiteral("f_order_gubun"), freight ? QStringLiteral("01") : QStringLiteral("00"));
-  if (freight)
-    for (QPushButton *b : {optionRows.FB201, optionRows.FB203, optionRows.FB206, optionRows.FB207}) setChosen(b, false);
-  UpdatePlaceholders();
-}
-
-void Tframe_S2A1::FlatButton3Click() {
-  if (!session_.RowOpen) return;
-  // The layout shown decides (an opened freight order is shown so before the switch was touched).
-  const bool toFreight = !freightLayout_;
-  const LayoutSwitchOutcome o = SwitchOrderLayout(session_.order, toFreight);
-  ++painting_;
-  if (!toFreight) {
-    for (int i = 0; i < 5; ++i) {
-      optionRows.goodsButtons[i]->setVisible(o.goodsVisible);
-      optionRows.freightOptionLists[0][i]->setVisible(!o.goodsVisible);
-    }
-    if (!o.goodsVisible) ShowCarOptions();
-    SetFreightLayout(false);
-  } else {
-    SetFreightLayout(true);
-    ShowCarOptions();
-    if (o.vehicleReset) {
-      const QString code = session_.order.str(QStringLiteral("f_car_code"));
-      const FreightBodies bodies =
-          FillFreightBodies(App().CarSubCodes06, 0, code.size() > 1 ? code.at(1) : QLatin1Char('0'));
-      for (QComboBox *c : {optionRows.FlatComboBox_CarSub1, optionRows.FlatComboBox_CarSub1C}) c->setCurrentIndex(0);
-      for (QComboBox *c : {optionRows.FlatComboBox_CarSub2, optionRows.FlatComboBox_CarSub2C}) {
-        c->clear();
-        c->addItems(bodies.items);
-        c->setCurrentIndex(0);
-      }
-    }
-    for (QWidget *x : {static_cast<QWidget *>(optionRows.FB206), static_cast<QWidget *>(optionRows.FlatComboBox_Dflt),
-                       static_cast<QWidget *>(optionRows.FlatComboBox_car)})
-      x->hide();
-    optionRows.FlatComboBox_CarSub2->show();
-    optionRows.FlatComboBox_CarSub1->show();
-  }
-  --painting_;
-}
-
-void Tframe_S2A1::FlatButton7Click() {
-  if (!session_.RowOpen) return;
-  const CommissionStep step = CycleCommission(session_.order);
-  auto *b = optionRows.FlatButton7;
-  b->setText(step.caption);
-  b->setProperty("chosen", step.marked);
-  b->setStyleSheet(step.marked ? Rgb(kCommissionMarkColour) : QString());
-}
-
-void Tframe_S2A1::Label5Click() {
-  if (!session_.RowOpen) return;
-  const bool on = ToggleAmountLimitCheck(session_.order);
-  Label5->setText(on ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
-  Label5->setStyleSheet(on ? QStringLiteral("background: rgb(255, 255, 128)") : QStringLiteral("background: rgb(255, 98, 21)"));
-}
-
-void Tframe_S2A1::DBEdit4Exit() {
-  if (!session_.RowOpen || !DBEdit4) return;
-  const QString level = DriverLevelText(DBEdit4->text());
-  session_.order.setValue(QStringLiteral("f_limit_drvlevel"), level.toInt());
-  DBEdit4->setText(level);
-}
-
-void Tframe_S2A1::DBEdit_ResvAlmDblClick() {
-  if (!session_.RowOpen) return;
-  session_.order.setValue(QStringLiteral("f_reserve_alarm"), QStringLiteral("0"));
-  ShowRecord();
-}
-
-void Tframe_S2A1::DBEdit_ResvAlmExit() {
-  if (!session_.RowOpen) return;
-  ApplyReservationMarks(session_.order);
-  ShowRecord();
-}
-
-void Tframe_S2A1::ClearOnDoubleClick(QLineEdit *edit) {
-  if (edit) edit->clear();
-}
 
 // ---------------------------------------------------------------- blocks
 
@@ -378,7 +234,7 @@ void Tframe_S2A1::DBMemo_A4KeyPress() {
   if (!session_.RowOpen) return;
   FocusNextField(QApplication::focusWidget());
   const bool fetch = session_.order.str(QStringLiteral("f_order_type")).trimmed() == QLatin1String("03");
-  const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, session_.order, fetch ? 1 : 0, distanceEnv());
+  const BlockCopyResult c = CopyOrdererToBlock(DRAVDB_Sub1, session_.order, fetch ? 1 : 0, FrameDistanceEnv());
   (fetch ? session_.ArrivalAreaText : session_.StartAreaText) = c.areaText;
   ShowRecord();
   amounts_->Reprice();

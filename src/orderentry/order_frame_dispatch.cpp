@@ -13,6 +13,7 @@
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/transfer_panel.h"
@@ -88,8 +89,6 @@ void Tframe_S2A1::buildDispatchParts() {
   Edit1->setReadOnly(true);
   adoptFilter(new DriverIdKeys(*this, DBEdit6));
   connect(btn_DRV, &QPushButton::clicked, this, &Tframe_S2A1::btn_DRVClick);
-  // "기사삭제" takes the direct driver off: his ID goes from the edit too.
-  connect(optionRows.XiButton3, &QPushButton::clicked, DBEdit6, &QLineEdit::clear);
 
   pan_DRV_Direct = new DriverDirectPanel(this);
   pan_DRV_Direct->setAutoFillBackground(true);
@@ -167,7 +166,7 @@ void Tframe_S2A1::DBEdit6Enter() {
 }
 
 void Tframe_S2A1::DBEdit6DblClick() {
-  XiButton3Click();
+  options_->XiButton3Click();
   DBEdit6->clear();
 }
 
@@ -230,10 +229,11 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   };
   // The notice ticks and the card terminal, as the other saves set them.
   const auto yn = [](bool on) { return on ? QStringLiteral("01") : QStringLiteral("00"); };
-  r.setValue(QStringLiteral("F_SMS"), yn(chk_FiNiSH->isChecked()));
-  r.setValue(QStringLiteral("F_SMS_B"), yn(chk_BAECHA->isChecked()));
-  r.setValue(QStringLiteral("F_SMS_P"), yn(chk_PICK->isChecked()));
-  r.setValue(QStringLiteral("f_card_drv_only"), yn(CheckBox_CardDrv->isChecked()));
+  const OptionChoices options = options_->choices();
+  r.setValue(QStringLiteral("F_SMS"), yn(options.finishSms));
+  r.setValue(QStringLiteral("F_SMS_B"), yn(options.dispatchSms));
+  r.setValue(QStringLiteral("F_SMS_P"), yn(options.pickupSms));
+  r.setValue(QStringLiteral("f_card_drv_only"), yn(options.cardTerminal));
   RefreshOrderMethod(r);
   // The delivery-failure outcome keeps its text in the order's cancel text.
   const bool keepText =
@@ -276,8 +276,7 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   }
   // Saved: what failed after the save (the driver's notice) is said before the window closes.
   if (!out.message.isEmpty()) ShowInfo(out.message, QString(), this);
-  auto *additional = CheckBox9;
-  if (additional->isChecked() && additional->isEnabled()) emit duplicateRequested(true);
+  if (options_->choices().additionalOrder) emit duplicateRequested(true);
   emit closeRequested();
 }
 

@@ -9,6 +9,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame_context.h"
 #include "orderentry/order_option_rows.h"
@@ -33,7 +34,7 @@ bool Tframe_S2A1::CheckOrderData() {
 void Tframe_S2A1::ADOQuery_A1BeforePost() {
   if (!session_.RowOpen) return;
   ApplyBeforePostDefaults(session_.order,
-                          {cb_e_cust_Sms->isChecked(), amounts_->choices().surchargeText, optionRows.FC_103->currentIndex()});
+                          {options_->choices().arrivalSms, amounts_->choices().surchargeText, options_->choices().boxCountIndex});
 }
 
 }  // namespace drav

@@ -33,30 +33,8 @@ void Tframe_S2A1::buildExportPanel() {
   FlatPanel285 = new ExportFilePanel(this);
   connect(FlatPanel44->FlatPanel283, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatPanel283Click);
-  connect(optionRows.CheckBox6, &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox6Click);
   connect(FlatPanel6->FlatButton24, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatButton24Click);
-  // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
-  auto *thr = optionRows.thr_pos;
-  connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
-    QWidget *side = optionRows.XiButton_TS;
-    const bool start = side->styleSheet().contains(QStringLiteral("0, 255, 0"));
-    (start ? session_.ViaStartText : session_.ViaEndText) = thr->text().trimmed();
-    amounts_->BuildDriverPositionTexts();
-    optionRows.pan_Thr->hide();
-  });
-  auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), thr, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(esc, &QShortcut::activated, this, [this] { optionRows.pan_Thr->hide(); });
-  // The side buttons: the chosen side green, its stored via text in the edit.
-  for (QPushButton *b : {optionRows.XiButton_TS, optionRows.XiButton_TE}) {
-    connect(b, &QPushButton::clicked, this, [this, b, thr] {
-      const bool start = b == optionRows.XiButton_TS;
-      optionRows.XiButton_TS->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
-      optionRows.XiButton_TE->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
-      thr->setText(start ? session_.ViaStartText : session_.ViaEndText);
-      thr->setFocus();
-    });
-  }
 }
 
 void Tframe_S2A1::CheckBox1Click() {
@@ -72,11 +50,6 @@ void Tframe_S2A1::CheckBox1Click() {
 void Tframe_S2A1::FlatPanel283Click() { FlatPanel285->open(); }
 
 void Tframe_S2A1::FlatPanel287Click(QPushButton *sender) { FlatPanel285->FlatPanel287Click(sender); }
-
-void Tframe_S2A1::CheckBox6Click() {
-  amounts_->BuildDriverPositionTexts();
-  ShowRecord();
-}
 
 void Tframe_S2A1::FlatButton24Click() {
   if (!session_.RowOpen) return;

@@ -18,6 +18,7 @@
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "ui/desktop_keys.h"
 #include "orderentry/logic/order_frequent_places.h"
 #include "orderentry/logic/order_notes.h"
@@ -50,19 +51,6 @@
 namespace drav {
 
 namespace {
-
-// Entering the reservation time opens the time panel.
-class ResvTimeFilter : public QObject {
- public:
-  ResvTimeFilter(Tframe_S2A1 &frame) : QObject(&frame), frame_(frame) {}
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::FocusIn && watched == frame_.DBEdit_ResvTime) frame_.DBEdit_ResvTimeEnter();
-    return false;
-  }
-
- private:
-  Tframe_S2A1 &frame_;
-};
 
 // A right click on a quick phrase edits it.
 class PhraseMouseFilter : public QObject {
@@ -136,36 +124,7 @@ void Tframe_S2A1::bindBlockKeys() {
     edits_.clearOnDoubleClick(memo);
   }
 
-  // The reservation: the tick, the date picker, and the time panel opened by the time edit.
-  connect(CheckBox_Reserve, &QCheckBox::clicked, this, [this] { CheckBox_ReserveClick(); });
-  connect(PlannerDatePicker5, &QDateEdit::dateChanged, this, [this] {
-    if (!painting_) PlannerDatePicker5Change();
-  });
-  edits_.clearOnDoubleClick(DBEdit_ResvTime);
-  DBEdit_ResvTime->installEventFilter(adoptFilter(new ResvTimeFilter(*this)));
-  pan_time = new QFrame(this);
-  pan_time->setObjectName(QStringLiteral("pan_time"));
-  pan_time->setFrameShape(QFrame::Box);
-  pan_time->setAutoFillBackground(true);
-  auto *row = new QHBoxLayout(pan_time);
-  row->setContentsMargins(4, 4, 4, 4);
-  ComboBox4 = new QComboBox(pan_time);
-  ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
-  for (int h = 0; h < 24; ++h) ComboBox4->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
-  ComboBox4->setCurrentIndex(12);
-  ComboBox5 = new QComboBox(pan_time);
-  ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
-  for (int m = 0; m < 60; m += 10) ComboBox5->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-  XiButton45 = new QPushButton(QStringLiteral("OK"), pan_time);
-  XiButton45->setObjectName(QStringLiteral("XiButton45"));
-  row->addWidget(ComboBox4);
-  row->addWidget(new QLabel(QStringLiteral("시"), pan_time));
-  row->addWidget(ComboBox5);
-  row->addWidget(new QLabel(QStringLiteral("분"), pan_time));
-  row->addWidget(XiButton45);
-  pan_time->adjustSize();
-  pan_time->hide();
-  connect(XiButton45, &QPushButton::clicked, this, [this] { XiButton45Click(); });
+  options_->buildPanels();
 
   pan_cust_ord_history = new QFrame(this);
   pan_cust_ord_history->setObjectName(QStringLiteral("pan_cust_ord_history"));
@@ -193,8 +152,6 @@ void Tframe_S2A1::bindBlockKeys() {
   connect(Edit6, &QLineEdit::returnPressed, this, [this] { ShowFrequentPlaces(FrequentPlacesBlock); });
   connect(CheckBox8, &QCheckBox::clicked, this, [this] { ShowFrequentPlaces(FrequentPlacesBlock); });
 
-  connect(optionRows.XiButton1, &QPushButton::clicked, this, [this] { XiButton1Click(); });
-  connect(optionRows.XiButton3, &QPushButton::clicked, this, [this] { XiButton3Click(); });
 
   // The stored notes: the list and store buttons beside the reservation, the list panel and the menu.
   FlatButton53 = new QPushButton(QStringLiteral("목록"), FlatPanel_comment);
@@ -389,23 +346,6 @@ void Tframe_S2A1::ShowFrequentPlaces(int block) {
   pan_cust_ord_history->move(pan_cust_ord_history->x(), 150);
   pan_cust_ord_history->raise();
   pan_cust_ord_history->show();
-}
-
-void Tframe_S2A1::XiButton1Click() {
-  if (!session_.RowOpen) return;
-  session_.order.setValue(QStringLiteral("f_drv_group"),
-                          GetDriverGroup(lookupDb(), session_.order.str(QStringLiteral("f_s_dong_cd")).trimmed(),
-                                         session_.order.str(QStringLiteral("f_e_dong_cd")).trimmed()));
-}
-
-void Tframe_S2A1::XiButton3Click() {
-  if (!session_.RowOpen) return;
-  OrderRecord &r = session_.order;
-  // The numbers are stored empty (NULL), the ID as an empty text.
-  for (const char *c : {"f_per_no", "f_e_per_set", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
-  r.setValue(QStringLiteral("f_per_ID"), QStringLiteral(""));
-  r.setValue(QStringLiteral("f_e_per_no_charge"), 0);
-  Edit1->clear();
 }
 
 // ---------------------------------------------------------------- quick phrases
@@ -618,43 +558,5 @@ void Tframe_S2A1::N16Click() {
 }
 
 // ---------------------------------------------------------------- reservation
-
-void Tframe_S2A1::CheckBox_ReserveClick() {
-  if (!session_.RowOpen) return;
-  SetReserved(session_.order, CheckBox_Reserve->isChecked());
-  ShowCodeButtons(0);
-  ApplyReservationMarks(session_.order);
-  ShowRecord();
-}
-
-void Tframe_S2A1::PlannerDatePicker5Change() {
-  if (!session_.RowOpen || session_.order.str(QStringLiteral("f_reserve")).trimmed() != QLatin1String("01")) return;
-  session_.order.setValue(QStringLiteral("f_resv_date"), PlannerDatePicker5->date().toString(QStringLiteral("yyyy-MM-dd")));
-  ShowRecord();
-  // The time edit opens the time panel when it takes the focus.
-  if (DBEdit_ResvTime->hasFocus()) DBEdit_ResvTimeEnter();
-  else DBEdit_ResvTime->setFocus();
-}
-
-void Tframe_S2A1::DBEdit_ResvTimeEnter() {
-  if (!session_.RowOpen) return;
-  pan_time->move(145, 435);
-  pan_time->show();
-  pan_time->raise();
-  if (const auto items = ReservationTimeItems(session_.order.str(QStringLiteral("f_resv_time")))) {
-    ComboBox4->setCurrentIndex(items->first);
-    ComboBox5->setCurrentIndex(items->second);
-  }
-  ComboBox4->setFocus();
-}
-
-void Tframe_S2A1::XiButton45Click() {
-  if (!session_.RowOpen) return;
-  const int companyDefault = App().ComInitVals.isEmpty() ? 0 : App().ComInitVals[0].F_resv_order_auto;
-  ConfirmReservationTime(session_.order, ComboBox4->currentText(), ComboBox5->currentText(), companyDefault);
-  ApplyReservationMarks(session_.order);
-  pan_time->hide();
-  ShowRecord();
-}
 
 }  // namespace drav

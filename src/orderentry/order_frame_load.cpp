@@ -2,6 +2,7 @@
 // and what the window asks of the frame to lay it out.
 #include "orderentry/order_frame.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_options_controller.h"
 
 #include "core/app_context.h"
 #include "core/clock.h"
@@ -119,11 +120,11 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     OrderRecord r;
     if (call.CopyMode && session_.copySource) {
       r = CopiedOrderRecord(q.fieldNames(), *session_.copySource, ctx);
-      if (call.CopyFlag) CheckBox9->setChecked(true);
+      options_->showNewOrder(QString(), true);
       if (r.toInt(QStringLiteral("f_cust_no")) > 0) loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
     } else {
       r = NewOrderRecord(q.fieldNames(), ctx);
-      showDefaultCar(r.str(QStringLiteral("f_car")));
+      options_->showNewOrder(r.str(QStringLiteral("f_car")), false);
       session_.clearTexts();
     }
     RefreshOrderMethod(r);
@@ -151,46 +152,8 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
   FlatPanel30->XiButton_OPass->setEnabled(true);
   FlatPanel30->XiButton_OTrans->setEnabled(true);
-  auto *l5 = Label5;
-  l5->setText(QStringLiteral("Check Off"));
-  l5->setStyleSheet(QStringLiteral("background: rgb(255, 98, 21)"));
+  options_->showLimitCheck(false);
   emit orderStateShown(false);
-}
-
-// The vehicle buttons and lists of a fresh order's default vehicle.
-void Tframe_S2A1::showDefaultCar(const QString &car) {
-  auto *fb201 = optionRows.FB201;
-  auto *fb203 = optionRows.FB203;
-  if (car == QLatin1String("00")) {
-    fb201->setProperty("tag", 0);
-    fb201->setText(QStringLiteral("오토바이"));
-  } else if (car == QLatin1String("01")) {
-    fb201->setProperty("tag", 1);
-    fb201->setText(QStringLiteral("짐받이"));
-  } else if (car == QLatin1String("02")) {
-    auto *cc = optionRows.FlatComboBox_car;
-    cc->setCurrentIndex(0);
-    cc->show();
-    optionRows.FlatComboBox_CarSub2->hide();
-    optionRows.FlatComboBox_Dflt->hide();
-  } else if (car == QLatin1String("03")) {
-    fb203->setProperty("tag", 3);
-    fb203->setText(QStringLiteral("지하철퀵"));
-  } else if (car == QLatin1String("04")) {
-    fb203->setText(QStringLiteral("지하철택배"));
-    fb203->setProperty("tag", 4);
-  } else if (car == QLatin1String("06")) {
-    for (QComboBox *n : {optionRows.FlatComboBox_CarSub1, optionRows.FlatComboBox_CarSub1C,
-                         optionRows.FlatComboBox_CarSub2, optionRows.FlatComboBox_CarSub2C})
-      n->setCurrentIndex(0);
-    optionRows.FB206->hide();
-    optionRows.FlatComboBox_CarSub2->show();
-    optionRows.FlatComboBox_Dflt->hide();
-    optionRows.FlatComboBox_car->hide();
-    optionRows.FlatComboBox_CarSub1->show();
-  } else if (car == QLatin1String("07")) {
-    optionRows.DBLookupComboBox2->show();
-  }
 }
 
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
@@ -211,9 +174,10 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
-  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, optionRows.pan_Choice, pan_opt_ord,
-                                pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, CheckBox9, pan_SMS_option,
-                                FlatPanel44->XiButton21, FlatPanel44->XiButton6, CheckBox_Reserve})
+  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, options_->optionRows.pan_Choice, pan_opt_ord,
+                                pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, options_->postRow.CheckBox9,
+                                options_->postRow.pan_SMS_option, FlatPanel44->XiButton21, FlatPanel44->XiButton6,
+                                options_->reservation.CheckBox_Reserve})
     x->setEnabled(true);
   ShowMasking(call);
   // The row, its lock and what the session keeps of the order as opened.
@@ -241,22 +205,12 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   FlatPanel44->CheckBox1->setEnabled(false);
   FlatPanel44->pnlBarcode->show();
   FlatPanel44->edtTheDay->setText(d1->date().toString(QStringLiteral("yyyy-MM-dd")));
-  // Reservation edits only for a reserved order.
-  const bool reserved = yn01(r, "f_reserve");
-  for (QWidget *n : QWidgetList{DBEdit_ResvDate, PlannerDatePicker5, DBEdit_ResvTime, DBEdit_ResvAlm})
-    n->setEnabled(reserved);
-  CheckBox_Reserve->setChecked(reserved);
   // Accepter and the customer's rates.
   FlatPanel44->pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
   loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
-  // Message ticks of finish, dispatch and pickup.
-  chk_FiNiSH->setChecked(yn01(r, "F_SMS"));
-  chk_BAECHA->setChecked(yn01(r, "F_SMS_B"));
-  chk_PICK->setChecked(yn01(r, "F_SMS_P"));
-  // Box count, card terminal and the driver shown.
-  const int boxes = r.toInt(QStringLiteral("f_box_count"));
-  if (boxes >= 0) optionRows.FC_103->setCurrentIndex(boxes);
-  CheckBox_CardDrv->setChecked(yn01(r, "f_card_drv_only"));
+  // The reservation, message ticks, box count, card terminal and arrival message of the row.
+  options_->showOpenedOrder();
+  // The driver shown.
   Edit1
       ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
   // The surcharge kind and the kinds of the actual expenses and the extra fares.
@@ -292,15 +246,10 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   applyEnabled(st.enabled);
   if (st.alertSet) setAlert(st.alertVisible, st.alertText);
   // The credit-limit check mark.
-  auto *l5 = Label5;
-  const bool checkOn = yn01(r, "f_amt_limit_check");
-  l5->setText(checkOn ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
-  l5->setStyleSheet(checkOn ? QStringLiteral("background: rgb(255, 255, 128)")
-                            : QStringLiteral("background: rgb(255, 98, 21)"));
+  options_->showLimitCheck(yn01(r, "f_amt_limit_check"));
   amounts_->BuildCarTagText();
   session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
   emit orderStateShown(true);
-  cb_e_cust_Sms->setChecked(yn01(r, "f_e_cust_sms"));
   return true;
 }
 
@@ -360,8 +309,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
   const bool card = cardAvailable_;
-  XiButton8->setEnabled(card);
-  CheckBox_CardDrv->setEnabled(card);
+  options_->setCardAvailable(card);
   // An order the partner platform holds is locked but for its options.
   if (OrderNo > 0) {
     QString phone;
@@ -381,14 +329,14 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
         if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
       FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
       FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
-      optionRows.pan_Choice->setEnabled(true);
+      options_->unlockChoices();
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
       session_.PartnerLocked = true;
       setAlert(true, QStringLiteral("진행 중인 오더입니다."));
       for (const QString &n : PartnerLockList(2))
         if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
-      optionRows.pan_Choice->setEnabled(true);
+      options_->unlockChoices();
     }
   }
   ShowRecord();
@@ -415,29 +363,29 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"pan_ACPT1xx", pan_ACPT1xx},
       {"pan_ACPT2xx", pan_ACPT2xx},
       {"pan_ACPT3xx", pan_ACPT3xx},
-      {"pan_Choice", optionRows.pan_Choice},
+      {"pan_Choice", options_->optionRows.pan_Choice},
       {"pan_opt_ord", pan_opt_ord},
       {"pan_ext_choice", pan_ext_choice},
       {"FlatPanel_comment", FlatPanel_comment},
       {"pan_amt_choice", amounts_->pan_amt_choice},
-      {"pan_SMS_option", pan_SMS_option},
-      {"CheckBox_Reserve", CheckBox_Reserve},
-      {"CheckBox9", CheckBox9},
+      {"pan_SMS_option", options_->postRow.pan_SMS_option},
+      {"CheckBox_Reserve", options_->reservation.CheckBox_Reserve},
+      {"CheckBox9", options_->postRow.CheckBox9},
       {"FC_101", amounts_->FC_101},
       {"Edit1", Edit1},
-      {"FlatButton3", FlatButton3},
-      {"FlatButton7", optionRows.FlatButton7},
+      {"FlatButton3", options_->postRow.FlatButton3},
+      {"FlatButton7", options_->optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
       {"btnOrderJuso", btnOrderJuso},
       {"FlatButton37", FlatButton37},
       {"FlatButton10", phoneList_->FlatButton10},
-      {"XiButton3", optionRows.XiButton3},
-      {"XiButton1", optionRows.XiButton1},
-      {"FB103", optionRows.tripButtons[0][2]},
-      {"FB203", optionRows.FB203},
-      {"FB206", optionRows.FB206},
-      {"FB207", optionRows.FB207},
-      {"FB207A", optionRows.FB207A},
+      {"XiButton3", options_->optionRows.XiButton3},
+      {"XiButton1", options_->optionRows.XiButton1},
+      {"FB103", options_->optionRows.tripButtons[0][2]},
+      {"FB203", options_->optionRows.FB203},
+      {"FB206", options_->optionRows.FB206},
+      {"FB207", options_->optionRows.FB207},
+      {"FB207A", options_->optionRows.FB207A},
       {"DBEdit_A1", blockEdit_[0][0][0]},
       {"DBEdit_A2", blockEdit_[0][0][1]},
       {"DBEdit_A3", blockEdit_[0][0][2]},
@@ -465,8 +413,8 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"pan_DRV_name_disp", drv.pan_DRV_name_disp},
       {"DBEdit6", DBEdit6},
       {"btn_DRV", btn_DRV},
-      {"DBEdit4", DBEdit4},
-      {"DBEdit87", DBEdit87},
+      {"DBEdit4", options_->optionRows.DBEdit4},
+      {"DBEdit87", options_->optionRows.DBEdit87},
       {"FlatButton32", FlatButton32},
       {"FlatButton77", FlatButton77},
   };
@@ -498,21 +446,7 @@ void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
     pan_ACCEPTxx->setPalette(pal);
   }
   if (variant == OrderWindowVariant::CompactFee) amounts_->showCompactFee();
-  {
-    auto *sizes = optionRows.FlatComboBox_CarSub1;
-    sizes->clear();
-    for (const auto &group : App().CarSubCodes06)
-      if (!group.isEmpty()) sizes->addItem(group.first().CarName);
-  }
-  {
-    const bool docs = !App().ComInfoList.isEmpty() && App().ComInfoList[0].MunseoSubal;
-    optionRows.FB207->setVisible(docs);
-    optionRows.FlatComboBox_inTran->setVisible(docs);
-    optionRows.FB207A->setVisible(!docs);
-    optionRows.DBLookupComboBox11->setVisible(!docs);
-    optionRows.FlatComboBox_car->setVisible(!docs);
-  }
-  Label5->setVisible(!App().ComInitVals.isEmpty() && App().ComInitVals[0].f_grid_amt_limit > 0);
+  options_->prepareCard();
 }
 
 int Tframe_S2A1::showLayoutRows(OrderWindowVariant v) {
@@ -569,7 +503,8 @@ void Tframe_S2A1::HidePanels() {
   // card-history panel and the like) belong to panels not built yet.
   if (Timer_AllPanOff) Timer_AllPanOff->stop();
   amounts_->hidePanels();
-  for (QWidget *x : QWidgetList{optionRows.FlatPanel5, FlatPanel285, optionRows.pan_Thr, pan_time, FlatPanel8,
+  options_->hidePanels();
+  for (QWidget *x : QWidgetList{FlatPanel285, FlatPanel8,
                                 pan_cust_ord_history, pan_cust_etc_list, pan_OPT3, pan_apoint_amt})
     if (x) x->hide();
   if (phoneList_) phoneList_->hidePanels();
@@ -581,15 +516,13 @@ void Tframe_S2A1::HidePanels() {
 
 void Tframe_S2A1::showFreightLayout(bool freight) {
   freightLayout_ = freight;
-  const std::pair<QWidget *, QWidget *> pairs[4] = {{pan_ACPT1xx, pan_ACPT1Car},
-                                                    {pan_ACPT2xx, pan_ACPT2Car},
-                                                    {pan_ACPT3xx, pan_ACPT3Car},
-                                                    {optionRows.pan_Choice, optionRows.pan_ChoiceCar}};
+  const std::pair<QWidget *, QWidget *> pairs[3] = {
+      {pan_ACPT1xx, pan_ACPT1Car}, {pan_ACPT2xx, pan_ACPT2Car}, {pan_ACPT3xx, pan_ACPT3Car}};
   for (const auto &[quick, car] : pairs) {
     quick->setVisible(!freight);
     car->setVisible(freight);
   }
-  FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
+  options_->showFreightLayout(freight);
   emit freightLayoutChanged(freight);
 }
 

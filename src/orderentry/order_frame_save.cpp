@@ -16,6 +16,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "core/db/outage.h"
 #include "orderentry/order_title_bar.h"
@@ -60,7 +61,7 @@ QWidget *Tframe_S2A1::saveFocusWidget(SaveFocus focus) {
     case SaveFocus::StartDriverText: return blockEdit(layout, 1, 6);
     case SaveFocus::ArrivalDriverText: return blockEdit(layout, 2, 6);
     case SaveFocus::Total: return amounts_->pan_amt_choice->DBEdit8;
-    case SaveFocus::ReservationDate: return DBEdit_ResvDate;
+    case SaveFocus::ReservationDate: return options_->reservation.DBEdit_ResvDate;
     case SaveFocus::None: break;
   }
   return nullptr;
@@ -84,10 +85,11 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
                               reason->currentText().trimmed().isEmpty();
   in.regionalPricing = Listed(EntryEnv().distance.RegionalPricingCompanies, selected, orderCom);
   in.loadedReserved = session_.openedOrder.str(QStringLiteral("f_reserve")).trimmed() == QLatin1String("01");
-  in.finishSms = chk_FiNiSH->isChecked();
-  in.dispatchSms = chk_BAECHA->isChecked();
-  in.pickupSms = chk_PICK->isChecked();
-  in.cardTerminal = CheckBox_CardDrv->isChecked();
+  const OptionChoices options = options_->choices();
+  in.finishSms = options.finishSms;
+  in.dispatchSms = options.dispatchSms;
+  in.pickupSms = options.pickupSms;
+  in.cardTerminal = options.cardTerminal;
   in.pastOrder = FlatPanel44->CheckBox1->isChecked();
   in.pastDate = FlatPanel44->DateTimePicker1->date();
   in.pastTime = FlatPanel44->DateTimePicker2->time();
@@ -241,8 +243,7 @@ void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus
     PostOrderToPartnerPlatform(OpenOrderLib(), session_.order.toInt(QStringLiteral("f_no")), sender, shareKind);
   };
   FinishOrderSave(session_, savedStatus, links);
-  auto *additional = CheckBox9;
-  if (additional->isChecked() && additional->isEnabled()) emit duplicateRequested(true);
+  if (options_->choices().additionalOrder) emit duplicateRequested(true);
   emit closeRequested();
 }
 

@@ -15,6 +15,7 @@
 #include "orderentry/logic/order_after_save.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/logic/order_side_panels.h"
@@ -196,7 +197,7 @@ void Tframe_S2A1::FrequentPlacePicked(int row) {
   HidePanels();
   // The copy re-prices the order (vehicle tag, fee, totals) and redraws the distance.
   CopyCustomerToBlock(place.toSqlRecord(), start ? 1 : 2);
-  ShowCodeButtons(1);
+  options_->ShowCodeButtons(1);
   if (start) blockEdit(fullLayoutShown() ? 0 : 1, 2, 6)->setFocus();
 }
 

@@ -27,6 +27,11 @@ struct OrderOptionRows {
   QWidget *FlatPanel12 = nullptr;
   QPushButton *XiButton3 = nullptr;  // "기사삭제"
   QPushButton *XiButton1 = nullptr;  // "자동검색": the driver group of the route
+  // Beside the driver buttons, made with the frame's later parts: the driver score limit
+  // (f_limit_drvlevel), the allowed radius in km (f_boundary, digits only) and
+  // "출발지주변기사찾기" (the map centred on the start).
+  QLineEdit *DBEdit4 = nullptr, *DBEdit87 = nullptr;
+  QPushButton *FlatButton31 = nullptr;
   QLabel *pan_SMS_ord = nullptr;
   // Index 0 the full layout, 1 the freight layout (names ending in "C").
   QPushButton *tripButtons[2][5] = {};  // FB101 .. FB105

@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/logic/order_open.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
@@ -216,7 +217,7 @@ void Tfrm_DRAV2_S2A::orderLayout() {
   CreateSubFrame(1);
   int height = frame1_->showLayoutRows(variantOfCall());
   frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
-  frame1_->ShowAllCodeButtons();
+  frame1_->options().ShowAllCodeButtons();
   frame1_->showOrderArea();
 
   int width = 572;

@@ -11,6 +11,7 @@
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/display_map_frame.h"
 #include "orderpanels/customer_popups.h"
@@ -461,7 +462,7 @@ void Tframe_S2A2::ApplyToOrder(std::function<void()> done) {
       f->LoadOrder(0, 0);
     }
     f->CustomerChosen(customer.toSqlRecord(), 0);
-    f->ShowAllCodeButtons();
+    f->options().ShowAllCodeButtons();
     hide();
     FHost->ShowOrderLayoutForCustomer();
     if (done) done();

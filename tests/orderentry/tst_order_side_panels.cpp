@@ -11,6 +11,7 @@
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/logic/order_side_panels.h"
 #include "support/order_window_fixture.h"
@@ -144,7 +145,7 @@ class TstOrderSidePanels : public QObject {
     f.FlatButton9->click();  // the freight layout's start
     QCOMPARE(map->shown.size(), 2);
     QCOMPARE(map->shown[1].mode, 1);
-    f.FlatButton31->click();  // the drivers around the start
+    f.options().optionRows.FlatButton31->click();  // the drivers around the start
     QCOMPARE(map->shown.size(), 3);
     QCOMPARE(map->shown[2].mode, 1);
     close(w);

@@ -15,6 +15,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/order_window.h"
 #include "shell/board/column_chooser_window.h"
 #include "shell/logic/calls/call_order.h"
@@ -231,7 +232,7 @@ class TstOrderWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
-    if (freight) f.FlatButton3Click();
+    if (freight) f.options().FlatButton3Click();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QStringList overlaps;
@@ -858,7 +859,7 @@ class TstOrderWindow : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     auto *freight = Named<QPushButton>(f, "FB206");
     auto *tonnage = Named<QComboBox>(f, "FlatComboBox_CarSub1");
-    f->FB201Click(freight);
+    f->options().FB201Click(freight);
     QVERIFY(tonnage->isVisibleTo(w));
     QVERIFY(!freight->isVisibleTo(w));
     if (tonnage->count() == 0) tonnage->addItems({"1톤", "1.4톤"});  // no car codes loaded here

@@ -9,6 +9,7 @@
 #include "orderentry/logic/order_area_entry.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderentry/logic/order_reservation.h"
 #include "support/order_window_fixture.h"
 #include "ui/desktop_keys.h"
@@ -498,13 +499,13 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_e_per_set", 1);
     o.setValue("f_e_per_no_charge", 2000);
     f.Edit1->setText("정기사");
-    f.optionRows.XiButton1->setEnabled(true);
-    f.optionRows.XiButton1->click();
+    f.options().optionRows.XiButton1->setEnabled(true);
+    f.options().optionRows.XiButton1->click();
     QCOMPARE(o.str("f_drv_group"), QString("04"));
     o.setValue("f_e_dong_cd", "02010001");
-    f.XiButton1Click();
+    f.options().XiButton1Click();
     QCOMPARE(o.str("f_drv_group"), QString("00"));
-    f.XiButton3Click();
+    f.options().XiButton3Click();
     QVERIFY(o.value("f_per_no").isNull());
     QCOMPARE(o.str("f_per_ID"), QString());
     QCOMPARE(o.toInt("f_e_per_no_charge"), 0);
@@ -821,34 +822,34 @@ class TstOrderKeyboard : public QObject {
     OrderRecord &o = f.session().order;
     App().ComInitVals[0].F_resv_order_auto = 0;
     o.setValue("f_etc", "문 앞");
-    QVERIFY(!f.DBEdit_ResvTime->isEnabled());
-    f.CheckBox_Reserve->click();
+    QVERIFY(!f.options().reservation.DBEdit_ResvTime->isEnabled());
+    f.options().reservation.CheckBox_Reserve->click();
     QCOMPARE(o.str("f_reserve"), QString("01"));
-    QVERIFY(f.DBEdit_ResvTime->isEnabled());
-    QVERIFY(f.DBEdit_ResvDate->styleSheet().contains("128, 255, 255"));
-    f.PlannerDatePicker5->setDate(QDate(2026, 12, 15));
+    QVERIFY(f.options().reservation.DBEdit_ResvTime->isEnabled());
+    QVERIFY(f.options().reservation.DBEdit_ResvDate->styleSheet().contains("128, 255, 255"));
+    f.options().reservation.PlannerDatePicker5->setDate(QDate(2026, 12, 15));
     QCOMPARE(o.str("f_resv_date"), QString("2026-12-15"));
     // The reservation row gives each of its edits room (an overfull row lays them over each other).
     f.FlatPanel_comment->layout()->activate();
-    QVERIFY(f.DBEdit_ResvDate->geometry().right() < f.DBEdit_ResvTime->x());
-    QVERIFY(f.DBEdit_ResvDate->width() > f.DBEdit_ResvDate->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")));
-    QVERIFY(f.pan_time->isVisible());
-    QVERIFY(f.ComboBox4->hasFocus());
+    QVERIFY(f.options().reservation.DBEdit_ResvDate->geometry().right() < f.options().reservation.DBEdit_ResvTime->x());
+    QVERIFY(f.options().reservation.DBEdit_ResvDate->width() > f.options().reservation.DBEdit_ResvDate->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")));
+    QVERIFY(f.options().reservation.pan_time->isVisible());
+    QVERIFY(f.options().reservation.ComboBox4->hasFocus());
     o.setValue("f_resv_time", "09:35");
-    f.DBEdit_ResvTimeEnter();
-    QCOMPARE(f.ComboBox4->currentText(), QString("09"));
-    QCOMPARE(f.ComboBox5->currentText(), QString("30"));
-    f.XiButton45->click();
+    f.options().DBEdit_ResvTimeEnter();
+    QCOMPARE(f.options().reservation.ComboBox4->currentText(), QString("09"));
+    QCOMPARE(f.options().reservation.ComboBox5->currentText(), QString("30"));
+    f.options().reservation.XiButton45->click();
     QCOMPARE(o.str("f_resv_time"), QString("09:30"));
     QCOMPARE(o.str("f_reserve_alarm"), QString("60"));
-    QVERIFY(!f.pan_time->isVisible());
+    QVERIFY(!f.options().reservation.pan_time->isVisible());
     QCOMPARE(o.str("f_etc"), QString("(예약:12-15 09:30)문 앞"));
-    f.CheckBox_Reserve->click();
+    f.options().reservation.CheckBox_Reserve->click();
     QCOMPARE(o.str("f_reserve"), QString("00"));
     QCOMPARE(o.str("f_resv_date") + o.str("f_resv_time"), QString());
     QCOMPARE(o.str("f_reserve_alarm"), QString("60"));
     QVERIFY(!o.str("f_etc").contains("(예약:"));
-    QVERIFY(!f.DBEdit_ResvTime->isEnabled());
+    QVERIFY(!f.options().reservation.DBEdit_ResvTime->isEnabled());
     // A company default is taken when the lead time is not set.
     App().ComInitVals[0].F_resv_order_auto = 30;
     OrderRecord r;

@@ -1,0 +1,929 @@
+#include "orderentry/order_options_controller.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/lookups/driver_lookups.h"
+#include "orderentry/frame_widgets.h"
+#include "orderentry/logic/driver_texts.h"
+#include "orderentry/logic/order_conveniences.h"
+#include "orderentry/logic/order_customer.h"
+#include "orderentry/logic/order_distance.h"
+#include "orderentry/logic/order_fee.h"
+#include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_reservation.h"
+#include "orderentry/logic/order_row_rules.h"
+#include "orderentry/order_edit_binding.h"
+#include "orderentry/order_edits.h"
+#include "orderentry/order_frame_hooks.h"
+#include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+
+namespace drav {
+
+namespace {
+
+using frame::button;
+using frame::label;
+using frame::make;
+
+QString Rgb(const QColor &c) {
+  return QStringLiteral("background: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// Colour of a button standing for an area's choice.
+const QString kChosenStyle = Rgb(QColor(kChosenButtonColour));
+
+bool yn01(const OrderRecord &r, const char *col) { return r.str(QLatin1String(col)).trimmed() == QLatin1String("01"); }
+
+}  // namespace
+
+OrderOptionsController::OrderOptionsController(const OrderFrameContext &ctx, QObject *parent)
+    : OrderFrameController(ctx, parent) {}
+
+// ---------------------------------------------------------------- construction
+
+void OrderOptionsController::buildRows(QVBoxLayout *entry, QWidget *parent) {
+  optionRows.build(entry, parent, ctx_.area);
+  const OrderOptionRows &o = optionRows;
+  for (int layout = 0; layout < 2; ++layout)
+    for (int i = 0; i < 5; ++i) {
+      QPushButton *trip = o.tripButtons[layout][i];
+      connect(trip, &QPushButton::clicked, this, [this, trip] { FB101Click(trip); });
+      QPushButton *pay = o.paymentButtons[layout][i];
+      connect(pay, &QPushButton::clicked, this, [this, pay] { FB401Click(pay); });
+      connect(o.freightOptionLists[layout][i], &QComboBox::currentIndexChanged, this, [this] { FB501Change(); });
+    }
+  for (QPushButton *b : {o.FB201, o.FB202, o.FB203, o.FB206, o.FB207, o.FB207A})
+    connect(b, &QPushButton::clicked, this, [this, b] { FB201Click(b); });
+  for (QPushButton *b : o.goodsButtons) connect(b, &QPushButton::clicked, this, [this, b] { FB301Click(b); });
+  for (QPushButton *b : o.postalKindButtons)
+    connect(b, &QPushButton::clicked, this, [this, b] { FlatButton34Click(b); });
+  connect(o.FlatComboBox_car, &QComboBox::activated, this, [this] { FlatComboBox_carChange(); });
+  for (QComboBox *c : {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C})
+    connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub1Change(c); });
+  // The tonnage list stands in the place of "화물" while it is dropped down: left without a choice
+  // (its pop-up closed, or the focus gone elsewhere) it gives the place back.
+  QComboBox *tonnage = o.FlatComboBox_CarSub1;
+  tonnagePopup_ = tonnage->view()->window();
+  tonnagePopup_->installEventFilter(this);
+  tonnage->installEventFilter(this);
+  for (QComboBox *c : {o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C})
+    connect(c, &QComboBox::activated, this, [this, c] { FlatComboBox_CarSub2Change(c); });
+  connect(o.FC_103, &QComboBox::activated, this, [this] { FC_103Change(); });
+  QComboBox *inTranKind = o.DBLookupComboBox2;
+  connect(inTranKind, &QComboBox::activated, this, [this, inTranKind] {
+    if (session().RowOpen)
+      session().order.setValue(QStringLiteral("f_intran_gubun"), inTranKind->currentData().toString());
+  });
+  connect(o.FlatComboBox_inTran, &QComboBox::activated, this, [this] { FlatComboBox_inTranChange(); });
+  connect(o.CheckBox6, &QCheckBox::toggled, this, &OrderOptionsController::roundTripChanged);
+}
+
+void OrderOptionsController::buildReservation(QBoxLayout *row, QWidget *parent) {
+  OrderReservationRow &r = reservation;
+  r.CheckBox_Reserve = make<QCheckBox>("CheckBox_Reserve", parent);
+  r.CheckBox_Reserve->setText(QStringLiteral("예약"));
+  row->addWidget(r.CheckBox_Reserve);
+  TDBEdit **edits[] = {&r.DBEdit_ResvDate, &r.DBEdit_ResvTime, &r.DBEdit_ResvAlm};
+  const char *const names[] = {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"};
+  // Each edit as wide as the text it holds: the date, the time and the alarm minutes.
+  const char *const widest[] = {"0000-00-00", "00:00", "000"};
+  for (int i = 0; i < 3; ++i) {
+    auto *e = *edits[i] = new TDBEdit(parent);
+    e->setObjectName(QLatin1String(names[i]));
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1String(widest[i])) + 12);  // text and frame
+    row->addWidget(e);
+    ctx_.edits.bind(e);
+  }
+  // The date picker beside the date edit only opens its calendar; the edit shows the date.
+  auto *planner = r.PlannerDatePicker5 = make<QDateEdit>("PlannerDatePicker5", parent);
+  planner->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  planner->setCalendarPopup(true);
+  planner->setDate(Clock::today());
+  planner->setFixedWidth(planner->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+  row->addWidget(planner);
+}
+
+void OrderOptionsController::buildPostRow(QBoxLayout *entry, QWidget *parent) {
+  OrderPostRow &p = postRow;
+  auto *misc = p.FlatPanel13 = make<QWidget>("FlatPanel13", parent);
+  auto *ml = new QHBoxLayout(misc);
+  ml->setContentsMargins(0, 0, 0, 0);
+  p.pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
+  auto *sl = new QHBoxLayout(p.pan_SMS_option);
+  sl->setContentsMargins(0, 0, 0, 0);
+  const std::pair<QCheckBox **, const char *> sms[] = {
+      {&p.chk_FiNiSH, "chk_FiNiSH"}, {&p.chk_BAECHA, "chk_BAECHA"}, {&p.chk_PICK, "chk_PICK"}};
+  const char *const captions[] = {"완료", "배차", "픽업"};
+  for (int i = 0; i < 3; ++i) {
+    auto *c = *sms[i].first = make<QCheckBox>(sms[i].second, p.pan_SMS_option);
+    c->setText(QString::fromUtf8(captions[i]));
+    sl->addWidget(c);
+  }
+  ml->addWidget(p.pan_SMS_option);
+  p.CheckBox9 = make<QCheckBox>("CheckBox9", misc);
+  p.CheckBox9->setText(QStringLiteral("추가오더"));
+  ml->addWidget(p.CheckBox9);
+  p.CheckBox_CardDrv = make<QCheckBox>("CheckBox_CardDrv", misc);
+  p.CheckBox_CardDrv->setText(QStringLiteral("카드단말기"));
+  ml->addWidget(p.CheckBox_CardDrv);
+  p.cb_e_cust_Sms = make<QCheckBox>("cb_e_cust_Sms", misc);
+  p.cb_e_cust_Sms->setText(QStringLiteral("SMS"));
+  ml->addWidget(p.cb_e_cust_Sms);
+  p.XiButton8 = button("XiButton8", QStringLiteral("카드결제"), misc, ml);
+  p.DBEdit1 = new TDBEdit(misc);
+  p.DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+  ml->addWidget(p.DBEdit1);
+  ctx_.edits.bind(p.DBEdit1);
+  p.FlatButton3 = button("FlatButton3", QStringLiteral("화물전환"), misc, ml);
+  p.Label5 = label("Label5", QStringLiteral("Check Off"), misc, ml);
+  entry->addWidget(misc);
+}
+
+void OrderOptionsController::buildPanels() {
+  OrderReservationRow &r = reservation;
+  // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
+  auto *thr = optionRows.thr_pos;
+  connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
+    QWidget *side = optionRows.XiButton_TS;
+    const bool start = side->styleSheet().contains(QStringLiteral("0, 255, 0"));
+    (start ? session().ViaStartText : session().ViaEndText) = thr->text().trimmed();
+    emit driverTextsRequested();
+    optionRows.pan_Thr->hide();
+  });
+  auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), thr, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(esc, &QShortcut::activated, this, [this] { optionRows.pan_Thr->hide(); });
+  // The side buttons: the chosen side green, its stored via text in the edit.
+  for (QPushButton *b : {optionRows.XiButton_TS, optionRows.XiButton_TE}) {
+    connect(b, &QPushButton::clicked, this, [this, b, thr] {
+      const bool start = b == optionRows.XiButton_TS;
+      optionRows.XiButton_TS->setStyleSheet(start ? QStringLiteral("background: rgb(0, 255, 0)") : QString());
+      optionRows.XiButton_TE->setStyleSheet(start ? QString() : QStringLiteral("background: rgb(0, 255, 0)"));
+      thr->setText(start ? session().ViaStartText : session().ViaEndText);
+      thr->setFocus();
+    });
+  }
+  // "왕복" beside the via button: the drivers' texts again.
+  connect(optionRows.CheckBox6, &QCheckBox::clicked, this, [this] {
+    emit driverTextsRequested();
+    emit recordChanged();
+  });
+
+  // The reservation: the tick, the date picker, and the time panel opened by the time edit.
+  connect(r.CheckBox_Reserve, &QCheckBox::clicked, this, [this] { CheckBox_ReserveClick(); });
+  connect(r.PlannerDatePicker5, &QDateEdit::dateChanged, this, [this] {
+    if (!painting_) PlannerDatePicker5Change();
+  });
+  ctx_.edits.clearOnDoubleClick(r.DBEdit_ResvTime);
+  r.DBEdit_ResvTime->installEventFilter(this);
+  r.pan_time = new QFrame(ctx_.area);
+  r.pan_time->setObjectName(QStringLiteral("pan_time"));
+  r.pan_time->setFrameShape(QFrame::Box);
+  r.pan_time->setAutoFillBackground(true);
+  auto *row = new QHBoxLayout(r.pan_time);
+  row->setContentsMargins(4, 4, 4, 4);
+  r.ComboBox4 = new QComboBox(r.pan_time);
+  r.ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+  for (int h = 0; h < 24; ++h) r.ComboBox4->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
+  r.ComboBox4->setCurrentIndex(12);
+  r.ComboBox5 = new QComboBox(r.pan_time);
+  r.ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+  for (int m = 0; m < 60; m += 10) r.ComboBox5->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+  r.XiButton45 = new QPushButton(QStringLiteral("OK"), r.pan_time);
+  r.XiButton45->setObjectName(QStringLiteral("XiButton45"));
+  row->addWidget(r.ComboBox4);
+  row->addWidget(new QLabel(QStringLiteral("시"), r.pan_time));
+  row->addWidget(r.ComboBox5);
+  row->addWidget(new QLabel(QStringLiteral("분"), r.pan_time));
+  row->addWidget(r.XiButton45);
+  r.pan_time->adjustSize();
+  r.pan_time->hide();
+  connect(r.XiButton45, &QPushButton::clicked, this, [this] { XiButton45Click(); });
+
+  // The driver buttons: "기사삭제" takes the direct driver's ID with him.
+  connect(optionRows.XiButton3, &QPushButton::clicked, this, &OrderOptionsController::driverDeleteClicked);
+  connect(optionRows.XiButton1, &QPushButton::clicked, this, [this] { XiButton1Click(); });
+  connect(optionRows.XiButton3, &QPushButton::clicked, this, [this] { XiButton3Click(); });
+}
+
+void OrderOptionsController::buildDriverLimits() {
+  // The layout switch and the check label.
+  connect(postRow.FlatButton3, &QPushButton::clicked, this, [this] { FlatButton3Click(); });
+  postRow.Label5->installEventFilter(this);
+  connect(optionRows.FlatButton7, &QPushButton::clicked, this, [this] { FlatButton7Click(); });
+
+  // The driver score limit and the allowed radius, beside the driver buttons of the option row.
+  QWidget *drivers = optionRows.FlatPanel12;
+  auto *row = drivers->layout();
+  row->addWidget(new QLabel(QStringLiteral("점수제한"), drivers));
+  optionRows.DBEdit4 = make<QLineEdit>("DBEdit4", drivers);
+  optionRows.DBEdit4->setMaximumWidth(48);
+  row->addWidget(optionRows.DBEdit4);
+  row->addWidget(new QLabel(QStringLiteral("허용반경"), drivers));
+  optionRows.DBEdit87 = make<QLineEdit>("DBEdit87", drivers);
+  optionRows.DBEdit87->setMaximumWidth(40);
+  row->addWidget(optionRows.DBEdit87);
+  // The drivers around the start: the order's map centred on the start block.
+  optionRows.FlatButton31 = make<QPushButton>("FlatButton31", drivers);
+  optionRows.FlatButton31->setText(QStringLiteral("출발지주변기사찾기"));
+  row->addWidget(optionRows.FlatButton31);
+  connect(optionRows.FlatButton31, &QPushButton::clicked, this, &OrderOptionsController::startMapRequested);
+  for (QLineEdit *e : {optionRows.DBEdit4, optionRows.DBEdit87}) {
+    InstallFocusHighlight(e);
+    e->installEventFilter(this);
+  }
+  connect(optionRows.DBEdit87, &QLineEdit::textEdited, this, [this](const QString &typed) {
+    if (!session().RowOpen) return;
+    const QString digits = typed.trimmed();
+    session().order.setValue(QStringLiteral("f_boundary"), digits.isEmpty() ? QVariant() : QVariant(digits.toInt()));
+  });
+  reservation.DBEdit_ResvAlm->installEventFilter(this);
+  optionRows.thr_pos->installEventFilter(this);
+}
+
+bool OrderOptionsController::eventFilter(QObject *watched, QEvent *event) {
+  QComboBox *tonnage = optionRows.FlatComboBox_CarSub1;
+  auto *edit = qobject_cast<QLineEdit *>(watched);
+  switch (event->type()) {
+    case QEvent::FocusOut:
+      if (watched == tonnage && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
+          !tonnage->isHidden())
+        FlatComboBox_CarSub1Exit();
+      if (edit && edit == optionRows.DBEdit4) DBEdit4Exit();
+      if (edit && edit == reservation.DBEdit_ResvAlm) DBEdit_ResvAlmExit();
+      return false;
+    case QEvent::Hide:
+      if (watched == tonnagePopup_) {
+        // A choice hides the list itself after the pop-up has closed; still shown then, none was made.
+        QMetaObject::invokeMethod(
+            this,
+            [this, tonnage] {
+              if (!tonnage->isHidden() && !tonnage->hasFocus()) FlatComboBox_CarSub1Exit();
+            },
+            Qt::QueuedConnection);
+      }
+      return false;
+    case QEvent::FocusIn:
+      if (edit && edit == reservation.DBEdit_ResvTime) DBEdit_ResvTimeEnter();
+      return false;
+    case QEvent::MouseButtonRelease:
+      if (watched == postRow.Label5 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) Label5Click();
+      return false;
+    case QEvent::MouseButtonDblClick:
+      if (edit && edit == reservation.DBEdit_ResvAlm) {
+        DBEdit_ResvAlmDblClick();
+        return true;
+      }
+      if (edit && edit == optionRows.thr_pos) {
+        edit->clear();
+        return true;
+      }
+      return false;
+    case QEvent::KeyPress:
+      if (edit && edit == optionRows.DBEdit87) {
+        // The radius takes digits; the editing keys still work.
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        return !text.isEmpty() && text.at(0).isPrint() &&
+               !(text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128);
+      }
+      return false;
+    default: return false;
+  }
+}
+
+// ---------------------------------------------------------------- painting
+
+bool OrderOptionsController::fullLayout() const { return !optionRows.pan_Choice->isHidden(); }
+
+void OrderOptionsController::setChosen(QWidget *button, bool chosen) {
+  if (!button) return;
+  button->setStyleSheet(chosen ? kChosenStyle : QString());
+  button->setProperty("chosen", chosen);
+}
+
+void OrderOptionsController::ShowCodeButtons(int row) {
+  if (!session().RowOpen) return;
+  CodeButtonContext ctx;
+  ctx.partnerLocked = session().PartnerLocked;
+  ctx.documentDispatch = OwnCompanyDocumentDispatch(App().companyScope());
+  ctx.freight = App().CarSubCodes06;
+  CodeButtonStates st;
+  DeriveCodeButtons(session().order, row, ctx, st);
+  paintCodeButtons(st, row);
+}
+
+void OrderOptionsController::ShowAllCodeButtons() {
+  for (int r = 0; r <= 4; ++r) ShowCodeButtons(r);
+  emit distanceRequested();
+}
+
+void OrderOptionsController::paintCodeButtons(const CodeButtonStates &st, int row) {
+  ++painting_;
+  switch (row) {
+    case 0: {
+      OrderReservationRow &r = reservation;
+      r.CheckBox_Reserve->setChecked(st.reserveTicked);
+      r.DBEdit_ResvDate->setStyleSheet(st.reserveTicked ? Rgb(QColor(kReservedDateColour))
+                                                        : QStringLiteral("background: white"));
+      for (QWidget *name : QWidgetList{r.DBEdit_ResvDate, r.DBEdit_ResvTime, r.DBEdit_ResvAlm, r.PlannerDatePicker5})
+        name->setEnabled(st.reserveTicked);
+      {
+        // The picker shows the reservation date, else today.
+        const QDate d = QDate::fromString(session().order.str(QStringLiteral("f_resv_date")).trimmed(),
+                                          QStringLiteral("yyyy-MM-dd"));
+        r.PlannerDatePicker5->setDate(d.isValid() ? d : Clock::today());
+      }
+      postRow.CheckBox_CardDrv->setChecked(st.cardTerminalOnly);
+      optionRows.pan_SMS_ord->setVisible(st.smsPanelVisible);
+      optionRows.FlatPanel12->setEnabled(st.statusPanelEnabled);
+      optionRows.XiButton3->setEnabled(st.driverDeleteEnabled);
+      auto *fb7 = optionRows.FlatButton7;
+      setChosen(fb7, st.noFeeChosen);
+      if (st.noFeeChosen) fb7->setStyleSheet(Rgb(kCommissionMarkColour));
+      fb7->setText(st.noFeeCaption);
+      break;
+    }
+    case 1:
+      for (int i = 0; i < 5; ++i) {
+        setChosen(optionRows.tripButtons[0][i], st.tripChosen == i);
+        setChosen(optionRows.tripButtons[1][i], st.tripChosen == i);
+      }
+      if (st.roundTripBoxVisible) optionRows.CheckBox6->setVisible(*st.roundTripBoxVisible);
+      break;
+    case 2: paintVehicleRow(st.vehicle); break;
+    case 3: {
+      for (int i = 0; i < 5; ++i) {
+        auto *b = optionRows.goodsButtons[i];
+        if (!st.goodsCaptions[i].isEmpty()) {
+          b->setText(st.goodsCaptions[i]);
+          b->setProperty("tag", st.goodsTags[i]);
+        }
+        setChosen(b, st.goodsChosen == i);
+        b->setVisible(st.goodsVisible);
+      }
+      for (int i = 1; i <= 5; ++i) optionRows.freightOptionLists[0][i - 1]->setVisible(!st.goodsVisible);
+      if (!st.goodsVisible) ShowCarOptions();
+      break;
+    }
+    case 4:
+      for (int i = 0; i < 5; ++i) {
+        setChosen(optionRows.paymentButtons[0][i], st.paymentChosen == i);
+        setChosen(optionRows.paymentButtons[1][i], st.paymentChosen == i);
+      }
+      optionRows.btnConfirmCash->setVisible(st.confirmCashVisible);
+      break;
+    default: break;
+  }
+  --painting_;
+}
+
+void OrderOptionsController::paintVehicleRow(const VehicleRowState &v) {
+  ++painting_;
+  OrderOptionRows &o = optionRows;
+  const std::pair<QPushButton *, VehicleButton> buttons[] = {
+      {o.FB201, VehicleButton::FB201}, {o.FB202, VehicleButton::FB202}, {o.FB203, VehicleButton::FB203},
+      {o.FB206, VehicleButton::FB206}, {o.FB207, VehicleButton::FB207}, {o.FB207A, VehicleButton::FB207A}};
+  for (const auto &[button, id] : buttons) setChosen(button, v.chosen == id);
+  if (!v.fb201Caption.isEmpty()) o.FB201->setText(v.fb201Caption);
+  if (v.fb201Tag >= 0) o.FB201->setProperty("tag", v.fb201Tag);
+  if (!v.fb203Caption.isEmpty()) o.FB203->setText(v.fb203Caption);
+  if (v.fb203Tag >= 0) o.FB203->setProperty("tag", v.fb203Tag);
+  o.FB206->setText(v.fb206Caption);
+  o.FB206->setVisible(v.fb206Visible);
+  if (v.fb207Visible) o.FB207->setVisible(*v.fb207Visible);
+  if (v.fb207AVisible) o.FB207A->setVisible(*v.fb207AVisible);
+  o.FlatComboBox_Dflt->setVisible(v.dfltListVisible);
+  o.FlatComboBox_car->setVisible(v.carListVisible);
+  o.FlatComboBox_CarSub1->setVisible(v.tonnageListVisible);
+  o.FlatComboBox_CarSub2->setVisible(v.bodyListVisible);
+  o.DBLookupComboBox2->setVisible(v.inTranLookupVisible);
+  if (v.documentKindsVisible) o.FlatComboBox_inTran->show();
+  for (int i = 1; i <= 5; ++i) {
+    o.goodsButtons[i - 1]->setVisible(!v.freightOptionsVisible);
+    o.freightOptionLists[0][i - 1]->setVisible(v.freightOptionsVisible);
+  }
+  if (v.freightOptionsVisible) ShowCarOptions();
+  if (v.carIndex >= 0) o.FlatComboBox_car->setCurrentIndex(v.carIndex);
+  if (v.bodies)
+    for (QComboBox *c : {o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C}) {
+      c->clear();
+      c->addItems(v.bodies->items);
+    }
+  if (v.tonnageIndex >= 0)
+    for (QComboBox *c : {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C})
+      c->setCurrentIndex(v.tonnageIndex < c->count() ? v.tonnageIndex : 0);
+  if (v.bodyIndex >= 0)
+    for (QComboBox *c : {o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C}) c->setCurrentIndex(v.bodyIndex);
+  if (v.documentKindIndex >= 0) o.FlatComboBox_inTran->setCurrentIndex(v.documentKindIndex);
+  --painting_;
+}
+
+void OrderOptionsController::ShowCarOptions() {
+  ++painting_;
+  const std::array<int, 5> idx = DecodeCarOption(session().order.str(QStringLiteral("f_car_option")));
+  for (int i = 0; i < 5; ++i)
+    for (bool twin : {false, true}) {
+      auto *c = optionRows.freightOptionLists[twin][i];
+      c->setCurrentIndex(idx[i] >= 0 && idx[i] < c->count() ? idx[i] : 0);
+    }
+  --painting_;
+}
+
+// ---------------------------------------------------------------- option handlers
+
+void OrderOptionsController::dropDown(DropDown d) {
+  QComboBox *c = nullptr;
+  switch (d) {
+    case DropDown::CarList: c = optionRows.FlatComboBox_car; break;
+    case DropDown::TonnageList:
+      c = fullLayout() ? optionRows.FlatComboBox_CarSub1 : optionRows.FlatComboBox_CarSub1C;
+      break;
+    case DropDown::BodyList: c = optionRows.FlatComboBox_CarSub2; break;
+    case DropDown::BodyListCar: c = optionRows.FlatComboBox_CarSub2C; break;
+    case DropDown::CountList: c = optionRows.FC_103; break;
+    case DropDown::None: return;
+  }
+  if (c && c->isVisible() && EntryEnv().dropDownLists) c->showPopup();
+}
+
+void OrderOptionsController::afterOption(const OptionOutcome &o) {
+  if (o.redrawRow >= 0) ShowCodeButtons(o.redrawRow);
+  if (o.reprice)
+    emit repriceRequested();
+  else if (o.totalsOnly)
+    emit totalsRequested(0);
+  else
+    emit recordChanged();
+  switch (o.focus) {
+    case FocusTarget::ArrivalArea: emit fieldFocusRequested(FrameField::ArrivalArea); break;
+    case FocusTarget::StartArea: emit fieldFocusRequested(FrameField::StartArea); break;
+    case FocusTarget::ViaEdit: optionRows.thr_pos->setFocus(); break;
+    case FocusTarget::None: break;
+  }
+  dropDown(o.dropDown);
+}
+
+void OrderOptionsController::FB101Click(QPushButton *sender) {
+  OrderSession &s = session();
+  if (!s.RowOpen || !sender) return;
+  TripTypeInput in;
+  in.tag = sender->property("tag").toInt();
+  in.carLayout = sender->objectName().endsWith(QLatin1Char('C'));
+  in.autoClear = Shell().IniOpts.AmIVeteran;
+  in.viaSideStart = optionRows.XiButton_TS->styleSheet().contains(QStringLiteral("0, 255, 0"));
+  in.startVia = s.ViaStartText;
+  in.arrivalVia = s.ViaEndText;
+  const TripTypeOutcome o = TripTypeClick(s.order, in);
+  auto *cb6 = optionRows.CheckBox6;
+  cb6->setVisible(o.roundTripBoxVisible);
+  if (o.untickRoundTrip) cb6->setChecked(false);
+  if (o.clearViaTexts) {
+    s.ViaStartText.clear();
+    s.ViaEndText.clear();
+  }
+  const DistanceEnv env = FrameDistanceEnv();
+  if (o.copyOrdererToBlock >= 0) {
+    const BlockCopyResult c = CopyOrdererToBlock(ctx_.db, s.order, o.copyOrdererToBlock, env);
+    (c.arrival ? s.ArrivalAreaText : s.StartAreaText) = c.areaText;
+    emit distanceShown(c.distance);
+  }
+  if (o.clearStartBlock) emit blockClearRequested(1);
+  if (o.clearArrivalBlock) emit blockClearRequested(2);
+  if (o.swapBlocks) {
+    const BlockSwapResult sw = SwapBlocks(s.order, env);
+    s.StartAreaText = sw.startAreaText;
+    s.ArrivalAreaText = sw.arrivalAreaText;
+    emit distanceShown(sw.distance);
+  }
+  if (o.showViaPanel) {
+    auto *thr = optionRows.thr_pos;
+    thr->clear();
+    if (!o.viaText.isEmpty()) thr->setText(o.viaText);
+    auto *panel = optionRows.pan_Thr;
+    panel->move(60, 300);
+    panel->show();
+    panel->raise();
+  }
+  if (o.runContactSearch && FrameHooks().runContactSearch) FrameHooks().runContactSearch(ctx_.frame);
+  afterOption(o);
+}
+
+void OrderOptionsController::FB201Click(QPushButton *sender) {
+  if (!session().RowOpen || !sender) return;
+  static const QHash<QString, VehicleButton> ids = {
+      {QStringLiteral("FB201"), VehicleButton::FB201}, {QStringLiteral("FB202"), VehicleButton::FB202},
+      {QStringLiteral("FB203"), VehicleButton::FB203}, {QStringLiteral("FB206"), VehicleButton::FB206},
+      {QStringLiteral("FB207"), VehicleButton::FB207}, {QStringLiteral("FB207A"), VehicleButton::FB207A}};
+  const VehicleOutcome o =
+      VehicleButtonClick(session().order, ids.value(sender->objectName(), VehicleButton::None), App().CarSubCodes06);
+  paintVehicleRow(o.row);
+  afterOption(o);
+}
+
+void OrderOptionsController::FB301Click(QPushButton *sender) {
+  if (!session().RowOpen || !sender) return;
+  afterOption(GoodsClick(session().order, sender->property("tag").toInt()));
+}
+
+void OrderOptionsController::FB401Click(QPushButton *sender) {
+  if (!session().RowOpen || !sender) return;
+  const PaymentOutcome o =
+      PaymentClick(session().order, sender->property("tag").toInt(), postRow.XiButton8->isEnabled());
+  optionRows.btnConfirmCash->setVisible(o.confirmCashVisible);
+  afterOption(o);
+}
+
+void OrderOptionsController::FlatComboBox_carChange() {
+  if (!session().RowOpen || painting_) return;
+  afterOption(CarSizeChange(session().order, optionRows.FlatComboBox_car->currentIndex()));
+}
+
+void OrderOptionsController::FlatComboBox_CarSub1Change(QComboBox *sender) {
+  if (!session().RowOpen || painting_ || !sender) return;
+  OrderOptionRows &o = optionRows;
+  const TonnageOutcome out = TonnageChange(session().order, App().CarSubCodes06, sender->currentIndex(),
+                                           sender->currentText(), fullLayout());
+  ++painting_;
+  for (QComboBox *c : {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C})
+    c->setCurrentIndex(out.tonnageIndex < c->count() ? out.tonnageIndex : 0);
+  for (QComboBox *c : {o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C}) {
+    c->clear();
+    c->addItems(out.bodies.items);
+    c->setCurrentIndex(out.bodies.index);
+  }
+  --painting_;
+  o.FB206->setText(out.fb206Caption);
+  setChosen(o.FB206, true);
+  o.FB206->show();
+  o.FlatComboBox_CarSub1->hide();
+  afterOption(out);
+}
+
+void OrderOptionsController::FlatComboBox_CarSub1Exit() {
+  optionRows.FB206->show();
+  optionRows.FlatComboBox_CarSub1->hide();
+}
+
+void OrderOptionsController::FlatComboBox_CarSub2Change(QComboBox *sender) {
+  if (!session().RowOpen || painting_ || !sender) return;
+  OrderOptionRows &o = optionRows;
+  ++painting_;
+  for (QComboBox *c : {o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C}) c->setCurrentIndex(sender->currentIndex());
+  auto *tonnage = o.FlatComboBox_CarSub1;
+  if (tonnage->currentIndex() < 0)
+    for (QComboBox *c : {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C}) c->setCurrentIndex(0);
+  --painting_;
+  afterOption(BodyChange(session().order, App().CarSubCodes06, tonnage->currentIndex(), sender->currentIndex()));
+}
+
+void OrderOptionsController::FB501Change() {
+  if (!session().RowOpen || painting_) return;
+  const bool full = fullLayout();
+  std::array<int, 5> idx{};
+  for (int i = 0; i < 5; ++i) idx[i] = optionRows.freightOptionLists[!full][i]->currentIndex();
+  ++painting_;
+  for (int i = 0; i < 5; ++i) optionRows.freightOptionLists[full][i]->setCurrentIndex(idx[i]);
+  --painting_;
+  FreightOptionsChange(session().order, idx);
+}
+
+void OrderOptionsController::FC_103Change() {
+  if (!session().RowOpen || painting_) return;
+  auto *c = optionRows.FC_103;
+  UpdateGoodsCountTag(session().order, c->currentIndex() < 0 ? QString() : c->currentText());
+  emit recordChanged();
+}
+
+void OrderOptionsController::FlatComboBox_inTranChange() {
+  if (!session().RowOpen || painting_) return;
+  auto *c = optionRows.FlatComboBox_inTran;
+  const DocumentKindOutcome o = DocumentKindChange(session().order, c->currentIndex(), c->currentText());
+  if (o.clearCarTagText) session().CarTagText1.clear();
+  auto *postal = optionRows.FlatPanel5;
+  if (o.showPostalPanel) {
+    postal->move(45, 368);
+    postal->show();
+    postal->raise();
+  } else {
+    postal->hide();
+  }
+  afterOption(o);
+}
+
+void OrderOptionsController::FlatButton34Click(QPushButton *sender) {
+  if (!session().RowOpen || !sender) return;
+  PostalKindClick(session().order, sender->text());
+  optionRows.FlatPanel5->hide();
+  emit recordChanged();
+}
+
+// ---------------------------------------------------------------- layout, commission, drivers
+
+void OrderOptionsController::setFreightLayout(bool freight) {
+  emit freightLayoutSwitched(freight);
+  postRow.FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
+  postRow.FlatButton3->setProperty("tag", freight ? 1 : 0);
+  if (session().RowOpen)
+    session().order.setValue(QStringLiteral("f_order_gubun"), freight ? QStringLiteral("01") : QStringLiteral("00"));
+  if (freight)
+    for (QPushButton *b : {optionRows.FB201, optionRows.FB203, optionRows.FB206, optionRows.FB207}) setChosen(b, false);
+}
+
+void OrderOptionsController::FlatButton3Click() {
+  if (!session().RowOpen) return;
+  // The layout shown decides (an opened freight order is shown so before the switch was touched).
+  const bool toFreight = fullLayout();
+  const LayoutSwitchOutcome o = SwitchOrderLayout(session().order, toFreight);
+  OrderOptionRows &r = optionRows;
+  ++painting_;
+  if (!toFreight) {
+    for (int i = 0; i < 5; ++i) {
+      r.goodsButtons[i]->setVisible(o.goodsVisible);
+      r.freightOptionLists[0][i]->setVisible(!o.goodsVisible);
+    }
+    if (!o.goodsVisible) ShowCarOptions();
+    setFreightLayout(false);
+  } else {
+    setFreightLayout(true);
+    ShowCarOptions();
+    if (o.vehicleReset) {
+      const QString code = session().order.str(QStringLiteral("f_car_code"));
+      const FreightBodies bodies =
+          FillFreightBodies(App().CarSubCodes06, 0, code.size() > 1 ? code.at(1) : QLatin1Char('0'));
+      for (QComboBox *c : {r.FlatComboBox_CarSub1, r.FlatComboBox_CarSub1C}) c->setCurrentIndex(0);
+      for (QComboBox *c : {r.FlatComboBox_CarSub2, r.FlatComboBox_CarSub2C}) {
+        c->clear();
+        c->addItems(bodies.items);
+        c->setCurrentIndex(0);
+      }
+    }
+    for (QWidget *x :
+         {static_cast<QWidget *>(r.FB206), static_cast<QWidget *>(r.FlatComboBox_Dflt), static_cast<QWidget *>(r.FlatComboBox_car)})
+      x->hide();
+    r.FlatComboBox_CarSub2->show();
+    r.FlatComboBox_CarSub1->show();
+  }
+  --painting_;
+}
+
+void OrderOptionsController::FlatButton7Click() {
+  if (!session().RowOpen) return;
+  const CommissionStep step = CycleCommission(session().order);
+  auto *b = optionRows.FlatButton7;
+  b->setText(step.caption);
+  b->setProperty("chosen", step.marked);
+  b->setStyleSheet(step.marked ? Rgb(kCommissionMarkColour) : QString());
+}
+
+void OrderOptionsController::Label5Click() {
+  if (!session().RowOpen) return;
+  showLimitCheck(ToggleAmountLimitCheck(session().order));
+}
+
+void OrderOptionsController::DBEdit4Exit() {
+  if (!session().RowOpen) return;
+  const QString level = DriverLevelText(optionRows.DBEdit4->text());
+  session().order.setValue(QStringLiteral("f_limit_drvlevel"), level.toInt());
+  optionRows.DBEdit4->setText(level);
+}
+
+void OrderOptionsController::XiButton1Click() {
+  OrderSession &s = session();
+  if (!s.RowOpen) return;
+  s.order.setValue(QStringLiteral("f_drv_group"),
+                   GetDriverGroup(ctx_.lookupDb(), s.order.str(QStringLiteral("f_s_dong_cd")).trimmed(),
+                                  s.order.str(QStringLiteral("f_e_dong_cd")).trimmed()));
+}
+
+void OrderOptionsController::XiButton3Click() {
+  if (!session().RowOpen) return;
+  OrderRecord &r = session().order;
+  // The numbers are stored empty (NULL), the ID as an empty text.
+  for (const char *c : {"f_per_no", "f_e_per_set", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
+  r.setValue(QStringLiteral("f_per_ID"), QStringLiteral(""));
+  r.setValue(QStringLiteral("f_e_per_no_charge"), 0);
+  emit driverTakenOff();
+}
+
+// ---------------------------------------------------------------- reservation
+
+void OrderOptionsController::CheckBox_ReserveClick() {
+  if (!session().RowOpen) return;
+  SetReserved(session().order, reservation.CheckBox_Reserve->isChecked());
+  ShowCodeButtons(0);
+  ApplyReservationMarks(session().order);
+  emit recordChanged();
+}
+
+void OrderOptionsController::PlannerDatePicker5Change() {
+  OrderSession &s = session();
+  if (!s.RowOpen || s.order.str(QStringLiteral("f_reserve")).trimmed() != QLatin1String("01")) return;
+  s.order.setValue(QStringLiteral("f_resv_date"),
+                   reservation.PlannerDatePicker5->date().toString(QStringLiteral("yyyy-MM-dd")));
+  emit recordChanged();
+  // The time edit opens the time panel when it takes the focus.
+  if (reservation.DBEdit_ResvTime->hasFocus())
+    DBEdit_ResvTimeEnter();
+  else
+    reservation.DBEdit_ResvTime->setFocus();
+}
+
+void OrderOptionsController::DBEdit_ResvTimeEnter() {
+  if (!session().RowOpen) return;
+  OrderReservationRow &r = reservation;
+  r.pan_time->move(145, 435);
+  r.pan_time->show();
+  r.pan_time->raise();
+  if (const auto items = ReservationTimeItems(session().order.str(QStringLiteral("f_resv_time")))) {
+    r.ComboBox4->setCurrentIndex(items->first);
+    r.ComboBox5->setCurrentIndex(items->second);
+  }
+  r.ComboBox4->setFocus();
+}
+
+void OrderOptionsController::XiButton45Click() {
+  if (!session().RowOpen) return;
+  const int companyDefault = App().ComInitVals.isEmpty() ? 0 : App().ComInitVals[0].F_resv_order_auto;
+  ConfirmReservationTime(session().order, reservation.ComboBox4->currentText(), reservation.ComboBox5->currentText(),
+                         companyDefault);
+  ApplyReservationMarks(session().order);
+  reservation.pan_time->hide();
+  emit recordChanged();
+}
+
+void OrderOptionsController::DBEdit_ResvAlmDblClick() {
+  if (!session().RowOpen) return;
+  session().order.setValue(QStringLiteral("f_reserve_alarm"), QStringLiteral("0"));
+  emit recordChanged();
+}
+
+void OrderOptionsController::DBEdit_ResvAlmExit() {
+  if (!session().RowOpen) return;
+  ApplyReservationMarks(session().order);
+  emit recordChanged();
+}
+
+// ---------------------------------------------------------------- what the frame shows here
+
+void OrderOptionsController::showRecord() {
+  const OrderRecord &r = session().order;
+  auto *inTranKind = optionRows.DBLookupComboBox2;
+  inTranKind->setCurrentIndex(inTranKind->findData(r.str(QStringLiteral("f_intran_gubun")).trimmed()));
+  if (!optionRows.DBEdit4) return;
+  const auto show = [&r](QLineEdit *e, const char *column) {
+    const QVariant v = r.value(QLatin1String(column));
+    const QString text = v.isNull() ? QString() : v.toString().trimmed();
+    if (e->text() != text) e->setText(text);
+  };
+  show(optionRows.DBEdit4, "f_limit_drvlevel");
+  show(optionRows.DBEdit87, "f_boundary");
+}
+
+void OrderOptionsController::showFreightLayout(bool freight) {
+  optionRows.pan_Choice->setVisible(!freight);
+  optionRows.pan_ChoiceCar->setVisible(freight);
+  postRow.FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
+}
+
+void OrderOptionsController::prepareCard() {
+  auto *sizes = optionRows.FlatComboBox_CarSub1;
+  sizes->clear();
+  for (const auto &group : App().CarSubCodes06)
+    if (!group.isEmpty()) sizes->addItem(group.first().CarName);
+  const bool docs = !App().ComInfoList.isEmpty() && App().ComInfoList[0].MunseoSubal;
+  optionRows.FB207->setVisible(docs);
+  optionRows.FlatComboBox_inTran->setVisible(docs);
+  optionRows.FB207A->setVisible(!docs);
+  optionRows.DBLookupComboBox11->setVisible(!docs);
+  optionRows.FlatComboBox_car->setVisible(!docs);
+  postRow.Label5->setVisible(!App().ComInitVals.isEmpty() && App().ComInitVals[0].f_grid_amt_limit > 0);
+}
+
+void OrderOptionsController::showNewOrder(const QString &car, bool copied) {
+  if (copied) {
+    // A copy of an order with the additional-order flag keeps "추가오더" ticked.
+    if (session().CallData.CopyFlag) postRow.CheckBox9->setChecked(true);
+    return;
+  }
+  // The vehicle buttons and lists of a fresh order's default vehicle.
+  OrderOptionRows &o = optionRows;
+  if (car == QLatin1String("00")) {
+    o.FB201->setProperty("tag", 0);
+    o.FB201->setText(QStringLiteral("오토바이"));
+  } else if (car == QLatin1String("01")) {
+    o.FB201->setProperty("tag", 1);
+    o.FB201->setText(QStringLiteral("짐받이"));
+  } else if (car == QLatin1String("02")) {
+    o.FlatComboBox_car->setCurrentIndex(0);
+    o.FlatComboBox_car->show();
+    o.FlatComboBox_CarSub2->hide();
+    o.FlatComboBox_Dflt->hide();
+  } else if (car == QLatin1String("03")) {
+    o.FB203->setProperty("tag", 3);
+    o.FB203->setText(QStringLiteral("지하철퀵"));
+  } else if (car == QLatin1String("04")) {
+    o.FB203->setText(QStringLiteral("지하철택배"));
+    o.FB203->setProperty("tag", 4);
+  } else if (car == QLatin1String("06")) {
+    for (QComboBox *n : {o.FlatComboBox_CarSub1, o.FlatComboBox_CarSub1C, o.FlatComboBox_CarSub2, o.FlatComboBox_CarSub2C})
+      n->setCurrentIndex(0);
+    o.FB206->hide();
+    o.FlatComboBox_CarSub2->show();
+    o.FlatComboBox_Dflt->hide();
+    o.FlatComboBox_car->hide();
+    o.FlatComboBox_CarSub1->show();
+  } else if (car == QLatin1String("07")) {
+    o.DBLookupComboBox2->show();
+  }
+}
+
+void OrderOptionsController::showOpenedOrder() {
+  const OrderRecord &r = session().order;
+  OrderReservationRow &res = reservation;
+  // Reservation edits only for a reserved order.
+  const bool reserved = yn01(r, "f_reserve");
+  for (QWidget *n : QWidgetList{res.DBEdit_ResvDate, res.PlannerDatePicker5, res.DBEdit_ResvTime, res.DBEdit_ResvAlm})
+    n->setEnabled(reserved);
+  res.CheckBox_Reserve->setChecked(reserved);
+  // Message ticks of finish, dispatch and pickup.
+  postRow.chk_FiNiSH->setChecked(yn01(r, "F_SMS"));
+  postRow.chk_BAECHA->setChecked(yn01(r, "F_SMS_B"));
+  postRow.chk_PICK->setChecked(yn01(r, "F_SMS_P"));
+  // Box count and card terminal.
+  const int boxes = r.toInt(QStringLiteral("f_box_count"));
+  if (boxes >= 0) optionRows.FC_103->setCurrentIndex(boxes);
+  postRow.CheckBox_CardDrv->setChecked(yn01(r, "f_card_drv_only"));
+  postRow.cb_e_cust_Sms->setChecked(yn01(r, "f_e_cust_sms"));
+}
+
+void OrderOptionsController::showLimitCheck(bool on) {
+  postRow.Label5->setText(on ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
+  postRow.Label5->setStyleSheet(on ? QStringLiteral("background: rgb(255, 255, 128)")
+                                   : QStringLiteral("background: rgb(255, 98, 21)"));
+}
+
+void OrderOptionsController::setCardAvailable(bool available) {
+  postRow.XiButton8->setEnabled(available);
+  postRow.CheckBox_CardDrv->setEnabled(available);
+}
+
+void OrderOptionsController::showCustomer(const CustomerApplyResult &res) {
+  postRow.chk_FiNiSH->setChecked(res.chkFinish);
+  postRow.chk_BAECHA->setChecked(res.chkDispatch);
+  postRow.chk_PICK->setChecked(res.chkPickup);
+  postRow.cb_e_cust_Sms->setChecked(res.arrivalSms);
+  optionRows.btnConfirmCash->setVisible(res.cashConfirmButton);
+}
+
+void OrderOptionsController::showCargoRack() {
+  optionRows.FB201->setText(kCargoRackCaption);
+  optionRows.FB201->setProperty("tag", kCargoRackTag);
+}
+
+void OrderOptionsController::unlockChoices() { optionRows.pan_Choice->setEnabled(true); }
+
+void OrderOptionsController::setMasked(bool masked) {
+  postRow.DBEdit1->setVisible(!masked);
+  for (TDBEdit *n : {reservation.DBEdit_ResvDate, reservation.DBEdit_ResvTime, reservation.DBEdit_ResvAlm})
+    n->setMasked(masked);
+}
+
+void OrderOptionsController::focusField(FrameField field) {
+  if (field == FrameField::ViaEdit) optionRows.thr_pos->setFocus();
+  if (field == FrameField::ReservationDate) reservation.DBEdit_ResvDate->setFocus();
+}
+
+OptionChoices OrderOptionsController::choices() const {
+  OptionChoices c;
+  c.finishSms = postRow.chk_FiNiSH->isChecked();
+  c.dispatchSms = postRow.chk_BAECHA->isChecked();
+  c.pickupSms = postRow.chk_PICK->isChecked();
+  c.cardTerminal = postRow.CheckBox_CardDrv->isChecked();
+  c.arrivalSms = postRow.cb_e_cust_Sms->isChecked();
+  c.additionalOrder = postRow.CheckBox9->isChecked() && postRow.CheckBox9->isEnabled();
+  c.boxCountIndex = optionRows.FC_103->currentIndex();
+  return c;
+}
+
+void OrderOptionsController::hidePanels() {
+  for (QWidget *x : QWidgetList{optionRows.FlatPanel5, optionRows.pan_Thr, reservation.pan_time})
+    if (x) x->hide();
+}
+
+}  // namespace drav
