@@ -247,7 +247,7 @@ class TstMapPanel : public QObject {
                      driverLine("23", 1, 37.70, 127.03) + "\r\n" + driverLine("24", 6, 0, 0) + "\r\n@DataEnd\r\n");
     QPointer<Tfrm_DRAV2_S2A> w = openOrder();
     QVERIFY(w);
-    w->orderFrame()->FlatButton31->click();  // "출발지주변기사찾기"
+    w->orderFrame()->options().optionRows.FlatButton31->click();  // "출발지주변기사찾기"
     Tframe_Display_Map *map = MapFrameOf(*w);
     QSignalSpy done(map, &Tframe_Display_Map::searchDone);
     QVERIFY(done.wait(5000));  // the point shown: 37.51/127.035
