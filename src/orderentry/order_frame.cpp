@@ -23,6 +23,7 @@
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/logic/order_fee.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
@@ -107,6 +108,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   const OrderFrameContext ctx{session_, DRAVDB_Sub1, DRAVDB2, edits_, *this, this};
   amounts_ = std::make_unique<OrderAmountController>(ctx);
   options_ = std::make_unique<OrderOptionsController>(ctx);
+  reservation_ = std::make_unique<OrderReservationController>(ctx);
   // The widgets are made in the order the operator's Enter and Tab walk them.
   build();
   buildExportPanel();
@@ -120,6 +122,13 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   closeRows();
   connectController(amounts_.get());
   connectController(options_.get());
+  connectController(reservation_.get());
+  connect(options_.get(), &OrderOptionsController::reservationStatesShown, reservation_.get(),
+          &OrderReservationController::showCodeStates);
+  connect(reservation_.get(), &OrderReservationController::codeButtonsRequested, options_.get(),
+          &OrderOptionsController::ShowCodeButtons);
+  connect(reservation_.get(), &OrderReservationController::layoutSwitchClicked, options_.get(),
+          &OrderOptionsController::FlatButton3Click);
   connect(amounts_.get(), &OrderAmountController::creditLimitShown, this, &Tframe_S2A1::showCreditLimit);
   connect(amounts_.get(), &OrderAmountController::cargoRackChosen, options_.get(), &OrderOptionsController::showCargoRack);
   connect(options_.get(), &OrderOptionsController::roundTripChanged, amounts_.get(), &OrderAmountController::setRoundTrip);
@@ -153,8 +162,8 @@ void Tframe_S2A1::focusField(FrameField field) {
     case FrameField::OrdererFeatures: featuresMemo(layout, 0)->setFocus(); break;
     case FrameField::StartArea: blockEdit(layout, 1, 6)->setFocus(); break;
     case FrameField::ArrivalArea: blockEdit(layout, 2, 6)->setFocus(); break;
-    case FrameField::ViaEdit:
-    case FrameField::ReservationDate: options_->focusField(field); break;
+    case FrameField::ViaEdit: options_->focusViaEdit(); break;
+    case FrameField::ReservationDate: reservation_->focusField(field); break;
     case FrameField::BasicFee:
     case FrameField::AppliedFee:
     case FrameField::Total: amounts_->focusField(field); break;
@@ -288,13 +297,13 @@ void Tframe_S2A1::build() {
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
   amounts_->buildSurchargeKinds(cm, FlatPanel_comment);
-  options_->buildReservation(cm, FlatPanel_comment);
+  reservation_->buildReservation(cm, FlatPanel_comment);
   cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
   entry->addWidget(FlatPanel_comment);
 
   amounts_->buildAmountPanel(entry, Panel1xx);
 
-  options_->buildPostRow(entry, Panel1xx);
+  reservation_->buildPostRow(entry, Panel1xx);
 
   // Order-memo and tracking lines (shown by the window's layout).
   pnOrderMemo = make<QWidget>("pnOrderMemo", Panel1xx);
@@ -381,7 +390,7 @@ int Tframe_S2A1::shareClassOfSelected() { return ShareClassOfSelected(lookupDb()
 void Tframe_S2A1::SetMaskedView(bool masked) {
   for (TDBEdit *e : blockEdits_) e->setMasked(masked);
   for (TDBEdit *m : blockMemos()) m->setMasked(masked);
-  options_->setMasked(masked);
+  reservation_->setMasked(masked);
   amounts_->setMasked(masked);
   pan_ACCEPTxx->update();
   for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);

@@ -50,6 +50,7 @@ namespace drav {
 
 class OrderAmountController;
 class OrderOptionsController;
+class OrderReservationController;
 class OrderFrameController;
 class PhoneListController;
 struct OrderMapView;
@@ -281,8 +282,10 @@ class Tframe_S2A1 : public QWidget {
   PhoneListController &phoneList() const { return *phoneList_; }
   // The amounts and the pricing.
   OrderAmountController &amounts() const { return *amounts_; }
-  // The reservation and the option rows.
+  // The option rows.
   OrderOptionsController &options() const { return *options_; }
+  // The reservation and the notices and payment row.
+  OrderReservationController &reservation() const { return *reservation_; }
   // The data check before a save and the row's defaults before it is posted.
   bool CheckOrderData();
   void ADOQuery_A1BeforePost();
@@ -473,6 +476,7 @@ class Tframe_S2A1 : public QWidget {
   // The controllers go before the widgets: with them go their handlers and event filters.
   std::unique_ptr<OrderAmountController> amounts_;
   std::unique_ptr<OrderOptionsController> options_;
+  std::unique_ptr<OrderReservationController> reservation_;
   std::unique_ptr<PhoneListController> phoneList_;
   // The controller's requests the frame answers (every controller's alike).
   void connectController(OrderFrameController *c);

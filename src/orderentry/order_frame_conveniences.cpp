@@ -18,6 +18,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_context.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/logic/order_notes.h"
 #include "ui/clipboard.h"
@@ -42,8 +43,6 @@ namespace drav {
 namespace {
 
 using frame::button;
-
-QString Rgb(const QColor &c) { return QStringLiteral("background: rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 
 // Small buttons standing inside the right end of an edit (dial, restore, message), so that the
 // blocks keep their rows.
@@ -138,6 +137,7 @@ void PasteIntoEdit(QLineEdit *edit, const QString &text, bool dataEdit) {
 // ---------------------------------------------------------------- construction
 
 void Tframe_S2A1::buildConveniences() {
+  reservation_->bindClicks();
   options_->buildDriverLimits();
   auto *filter = adoptFilter(new ConvenienceFilter(*this));
 

@@ -14,6 +14,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/transfer_panel.h"
@@ -229,7 +230,7 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   };
   // The notice ticks and the card terminal, as the other saves set them.
   const auto yn = [](bool on) { return on ? QStringLiteral("01") : QStringLiteral("00"); };
-  const OptionChoices options = options_->choices();
+  const NoticeChoices options = reservation_->choices();
   r.setValue(QStringLiteral("F_SMS"), yn(options.finishSms));
   r.setValue(QStringLiteral("F_SMS_B"), yn(options.dispatchSms));
   r.setValue(QStringLiteral("F_SMS_P"), yn(options.pickupSms));
@@ -276,7 +277,7 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
   }
   // Saved: what failed after the save (the driver's notice) is said before the window closes.
   if (!out.message.isEmpty()) ShowInfo(out.message, QString(), this);
-  if (options_->choices().additionalOrder) emit duplicateRequested(true);
+  if (reservation_->choices().additionalOrder) emit duplicateRequested(true);
   emit closeRequested();
 }
 

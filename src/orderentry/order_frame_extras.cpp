@@ -10,6 +10,7 @@
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame_context.h"
 #include "orderentry/order_option_rows.h"
@@ -34,7 +35,7 @@ bool Tframe_S2A1::CheckOrderData() {
 void Tframe_S2A1::ADOQuery_A1BeforePost() {
   if (!session_.RowOpen) return;
   ApplyBeforePostDefaults(session_.order,
-                          {options_->choices().arrivalSms, amounts_->choices().surchargeText, options_->choices().boxCountIndex});
+                          {reservation_->choices().arrivalSms, amounts_->choices().surchargeText, options_->boxCountIndex()});
 }
 
 }  // namespace drav

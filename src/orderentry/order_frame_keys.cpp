@@ -19,6 +19,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 #include "ui/desktop_keys.h"
 #include "orderentry/logic/order_frequent_places.h"
 #include "orderentry/logic/order_notes.h"
@@ -124,6 +125,7 @@ void Tframe_S2A1::bindBlockKeys() {
     edits_.clearOnDoubleClick(memo);
   }
 
+  reservation_->buildTimePanel();
   options_->buildPanels();
 
   pan_cust_ord_history = new QFrame(this);

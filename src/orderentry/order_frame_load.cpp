@@ -3,6 +3,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 
 #include "core/app_context.h"
 #include "core/clock.h"
@@ -120,11 +121,11 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
     OrderRecord r;
     if (call.CopyMode && session_.copySource) {
       r = CopiedOrderRecord(q.fieldNames(), *session_.copySource, ctx);
-      options_->showNewOrder(QString(), true);
+      reservation_->showNewOrder(true);
       if (r.toInt(QStringLiteral("f_cust_no")) > 0) loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
     } else {
       r = NewOrderRecord(q.fieldNames(), ctx);
-      options_->showNewOrder(r.str(QStringLiteral("f_car")), false);
+      options_->showDefaultCar(r.str(QStringLiteral("f_car")));
       session_.clearTexts();
     }
     RefreshOrderMethod(r);
@@ -152,7 +153,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
   FlatPanel30->XiButton_OPass->setEnabled(true);
   FlatPanel30->XiButton_OTrans->setEnabled(true);
-  options_->showLimitCheck(false);
+  reservation_->showLimitCheck(false);
   emit orderStateShown(false);
 }
 
@@ -175,9 +176,9 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   btnNew->setProperty("tag", overseas ? 1 : 0);
   btnNew->setVisible(overseas);
   for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, options_->optionRows.pan_Choice, pan_opt_ord,
-                                pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, options_->postRow.CheckBox9,
-                                options_->postRow.pan_SMS_option, FlatPanel44->XiButton21, FlatPanel44->XiButton6,
-                                options_->reservation.CheckBox_Reserve})
+                                pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, reservation_->postRow.CheckBox9,
+                                reservation_->postRow.pan_SMS_option, FlatPanel44->XiButton21, FlatPanel44->XiButton6,
+                                reservation_->reservation.CheckBox_Reserve})
     x->setEnabled(true);
   ShowMasking(call);
   // The row, its lock and what the session keeps of the order as opened.
@@ -209,6 +210,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   FlatPanel44->pan_ACPTR->setText(r.str(QStringLiteral("f_accepter")).trimmed());
   loadCustomerRates(r.toInt(QStringLiteral("f_cust_no")));
   // The reservation, message ticks, box count, card terminal and arrival message of the row.
+  reservation_->showOpenedOrder();
   options_->showOpenedOrder();
   // The driver shown.
   Edit1
@@ -246,7 +248,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   applyEnabled(st.enabled);
   if (st.alertSet) setAlert(st.alertVisible, st.alertText);
   // The credit-limit check mark.
-  options_->showLimitCheck(yn01(r, "f_amt_limit_check"));
+  reservation_->showLimitCheck(yn01(r, "f_amt_limit_check"));
   amounts_->BuildCarTagText();
   session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
   emit orderStateShown(true);
@@ -309,6 +311,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
   const bool card = cardAvailable_;
+  reservation_->setCardAvailable(card);
   options_->setCardAvailable(card);
   // An order the partner platform holds is locked but for its options.
   if (OrderNo > 0) {
@@ -368,12 +371,12 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"pan_ext_choice", pan_ext_choice},
       {"FlatPanel_comment", FlatPanel_comment},
       {"pan_amt_choice", amounts_->pan_amt_choice},
-      {"pan_SMS_option", options_->postRow.pan_SMS_option},
-      {"CheckBox_Reserve", options_->reservation.CheckBox_Reserve},
-      {"CheckBox9", options_->postRow.CheckBox9},
+      {"pan_SMS_option", reservation_->postRow.pan_SMS_option},
+      {"CheckBox_Reserve", reservation_->reservation.CheckBox_Reserve},
+      {"CheckBox9", reservation_->postRow.CheckBox9},
       {"FC_101", amounts_->FC_101},
       {"Edit1", Edit1},
-      {"FlatButton3", options_->postRow.FlatButton3},
+      {"FlatButton3", reservation_->postRow.FlatButton3},
       {"FlatButton7", options_->optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
       {"btnOrderJuso", btnOrderJuso},
@@ -447,6 +450,7 @@ void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
   }
   if (variant == OrderWindowVariant::CompactFee) amounts_->showCompactFee();
   options_->prepareCard();
+  reservation_->prepareCard();
 }
 
 int Tframe_S2A1::showLayoutRows(OrderWindowVariant v) {
@@ -523,6 +527,7 @@ void Tframe_S2A1::showFreightLayout(bool freight) {
     car->setVisible(freight);
   }
   options_->showFreightLayout(freight);
+  reservation_->showLayoutSwitch(freight);
   emit freightLayoutChanged(freight);
 }
 

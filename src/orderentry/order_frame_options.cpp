@@ -13,6 +13,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_frame_context.h"
 #include "orderentry/order_title_bar.h"
 #include "orderentry/logic/order_totals.h"
@@ -111,7 +112,7 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
   emit captionChanged(res.caption);
   session_.CustomerNote = res.customerNote;
   amounts_->showFeeLabel(res.feeLabel);
-  options_->showCustomer(res);
+  reservation_->showCustomer(res);
   if (res.blockCopied) (res.copy.arrival ? session_.ArrivalAreaText : session_.StartAreaText) = res.copy.areaText;
   auto *required = FlatPanel44->FlatPanel283;
   required->setVisible(res.requiredEntry);
@@ -125,6 +126,7 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
                                                     .arg(kGroupMasterColor.blue())
                                               : QString();
   for (TDBEdit *name : {blockEdit(0, 0, 1), blockEdit(1, 0, 1)}) name->setStyleSheet(personStyle);
+  options_->showCashConfirmation(res.cashConfirmButton);
   ShowDistance(res.distance);
   ShowRecord();
   if (res.offerCallerNumber && AskYesNo(res.offerText)) {

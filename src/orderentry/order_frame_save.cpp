@@ -16,7 +16,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_options_controller.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "core/db/outage.h"
 #include "orderentry/order_title_bar.h"
@@ -61,7 +61,7 @@ QWidget *Tframe_S2A1::saveFocusWidget(SaveFocus focus) {
     case SaveFocus::StartDriverText: return blockEdit(layout, 1, 6);
     case SaveFocus::ArrivalDriverText: return blockEdit(layout, 2, 6);
     case SaveFocus::Total: return amounts_->pan_amt_choice->DBEdit8;
-    case SaveFocus::ReservationDate: return options_->reservation.DBEdit_ResvDate;
+    case SaveFocus::ReservationDate: return reservation_->reservation.DBEdit_ResvDate;
     case SaveFocus::None: break;
   }
   return nullptr;
@@ -85,7 +85,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
                               reason->currentText().trimmed().isEmpty();
   in.regionalPricing = Listed(EntryEnv().distance.RegionalPricingCompanies, selected, orderCom);
   in.loadedReserved = session_.openedOrder.str(QStringLiteral("f_reserve")).trimmed() == QLatin1String("01");
-  const OptionChoices options = options_->choices();
+  const NoticeChoices options = reservation_->choices();
   in.finishSms = options.finishSms;
   in.dispatchSms = options.dispatchSms;
   in.pickupSms = options.pickupSms;
@@ -243,7 +243,7 @@ void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus
     PostOrderToPartnerPlatform(OpenOrderLib(), session_.order.toInt(QStringLiteral("f_no")), sender, shareKind);
   };
   FinishOrderSave(session_, savedStatus, links);
-  if (options_->choices().additionalOrder) emit duplicateRequested(true);
+  if (reservation_->choices().additionalOrder) emit duplicateRequested(true);
   emit closeRequested();
 }
 

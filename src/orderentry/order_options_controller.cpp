@@ -10,7 +10,6 @@
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_fee.h"
 #include "orderentry/logic/order_entry_env.h"
-#include "orderentry/logic/order_reservation.h"
 #include "orderentry/logic/order_row_rules.h"
 #include "orderentry/order_edit_binding.h"
 #include "orderentry/order_edits.h"
@@ -48,8 +47,6 @@ QString Rgb(const QColor &c) {
 
 // Colour of a button standing for an area's choice.
 const QString kChosenStyle = Rgb(QColor(kChosenButtonColour));
-
-bool yn01(const OrderRecord &r, const char *col) { return r.str(QLatin1String(col)).trimmed() == QLatin1String("01"); }
 
 }  // namespace
 
@@ -95,69 +92,7 @@ void OrderOptionsController::buildRows(QVBoxLayout *entry, QWidget *parent) {
   connect(o.CheckBox6, &QCheckBox::toggled, this, &OrderOptionsController::roundTripChanged);
 }
 
-void OrderOptionsController::buildReservation(QBoxLayout *row, QWidget *parent) {
-  OrderReservationRow &r = reservation;
-  r.CheckBox_Reserve = make<QCheckBox>("CheckBox_Reserve", parent);
-  r.CheckBox_Reserve->setText(QStringLiteral("예약"));
-  row->addWidget(r.CheckBox_Reserve);
-  TDBEdit **edits[] = {&r.DBEdit_ResvDate, &r.DBEdit_ResvTime, &r.DBEdit_ResvAlm};
-  const char *const names[] = {"DBEdit_ResvDate", "DBEdit_ResvTime", "DBEdit_ResvAlm"};
-  // Each edit as wide as the text it holds: the date, the time and the alarm minutes.
-  const char *const widest[] = {"0000-00-00", "00:00", "000"};
-  for (int i = 0; i < 3; ++i) {
-    auto *e = *edits[i] = new TDBEdit(parent);
-    e->setObjectName(QLatin1String(names[i]));
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1String(widest[i])) + 12);  // text and frame
-    row->addWidget(e);
-    ctx_.edits.bind(e);
-  }
-  // The date picker beside the date edit only opens its calendar; the edit shows the date.
-  auto *planner = r.PlannerDatePicker5 = make<QDateEdit>("PlannerDatePicker5", parent);
-  planner->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  planner->setCalendarPopup(true);
-  planner->setDate(Clock::today());
-  planner->setFixedWidth(planner->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-  row->addWidget(planner);
-}
-
-void OrderOptionsController::buildPostRow(QBoxLayout *entry, QWidget *parent) {
-  OrderPostRow &p = postRow;
-  auto *misc = p.FlatPanel13 = make<QWidget>("FlatPanel13", parent);
-  auto *ml = new QHBoxLayout(misc);
-  ml->setContentsMargins(0, 0, 0, 0);
-  p.pan_SMS_option = make<QWidget>("pan_SMS_option", misc);
-  auto *sl = new QHBoxLayout(p.pan_SMS_option);
-  sl->setContentsMargins(0, 0, 0, 0);
-  const std::pair<QCheckBox **, const char *> sms[] = {
-      {&p.chk_FiNiSH, "chk_FiNiSH"}, {&p.chk_BAECHA, "chk_BAECHA"}, {&p.chk_PICK, "chk_PICK"}};
-  const char *const captions[] = {"완료", "배차", "픽업"};
-  for (int i = 0; i < 3; ++i) {
-    auto *c = *sms[i].first = make<QCheckBox>(sms[i].second, p.pan_SMS_option);
-    c->setText(QString::fromUtf8(captions[i]));
-    sl->addWidget(c);
-  }
-  ml->addWidget(p.pan_SMS_option);
-  p.CheckBox9 = make<QCheckBox>("CheckBox9", misc);
-  p.CheckBox9->setText(QStringLiteral("추가오더"));
-  ml->addWidget(p.CheckBox9);
-  p.CheckBox_CardDrv = make<QCheckBox>("CheckBox_CardDrv", misc);
-  p.CheckBox_CardDrv->setText(QStringLiteral("카드단말기"));
-  ml->addWidget(p.CheckBox_CardDrv);
-  p.cb_e_cust_Sms = make<QCheckBox>("cb_e_cust_Sms", misc);
-  p.cb_e_cust_Sms->setText(QStringLiteral("SMS"));
-  ml->addWidget(p.cb_e_cust_Sms);
-  p.XiButton8 = button("XiButton8", QStringLiteral("카드결제"), misc, ml);
-  p.DBEdit1 = new TDBEdit(misc);
-  p.DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-  ml->addWidget(p.DBEdit1);
-  ctx_.edits.bind(p.DBEdit1);
-  p.FlatButton3 = button("FlatButton3", QStringLiteral("화물전환"), misc, ml);
-  p.Label5 = label("Label5", QStringLiteral("Check Off"), misc, ml);
-  entry->addWidget(misc);
-}
-
 void OrderOptionsController::buildPanels() {
-  OrderReservationRow &r = reservation;
   // The via panel: Enter keeps the place on the side the side button shows, Escape closes it.
   auto *thr = optionRows.thr_pos;
   connect(thr, &QLineEdit::returnPressed, this, [this, thr] {
@@ -185,37 +120,6 @@ void OrderOptionsController::buildPanels() {
     emit recordChanged();
   });
 
-  // The reservation: the tick, the date picker, and the time panel opened by the time edit.
-  connect(r.CheckBox_Reserve, &QCheckBox::clicked, this, [this] { CheckBox_ReserveClick(); });
-  connect(r.PlannerDatePicker5, &QDateEdit::dateChanged, this, [this] {
-    if (!painting_) PlannerDatePicker5Change();
-  });
-  ctx_.edits.clearOnDoubleClick(r.DBEdit_ResvTime);
-  r.DBEdit_ResvTime->installEventFilter(this);
-  r.pan_time = new QFrame(ctx_.area);
-  r.pan_time->setObjectName(QStringLiteral("pan_time"));
-  r.pan_time->setFrameShape(QFrame::Box);
-  r.pan_time->setAutoFillBackground(true);
-  auto *row = new QHBoxLayout(r.pan_time);
-  row->setContentsMargins(4, 4, 4, 4);
-  r.ComboBox4 = new QComboBox(r.pan_time);
-  r.ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
-  for (int h = 0; h < 24; ++h) r.ComboBox4->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
-  r.ComboBox4->setCurrentIndex(12);
-  r.ComboBox5 = new QComboBox(r.pan_time);
-  r.ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
-  for (int m = 0; m < 60; m += 10) r.ComboBox5->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-  r.XiButton45 = new QPushButton(QStringLiteral("OK"), r.pan_time);
-  r.XiButton45->setObjectName(QStringLiteral("XiButton45"));
-  row->addWidget(r.ComboBox4);
-  row->addWidget(new QLabel(QStringLiteral("시"), r.pan_time));
-  row->addWidget(r.ComboBox5);
-  row->addWidget(new QLabel(QStringLiteral("분"), r.pan_time));
-  row->addWidget(r.XiButton45);
-  r.pan_time->adjustSize();
-  r.pan_time->hide();
-  connect(r.XiButton45, &QPushButton::clicked, this, [this] { XiButton45Click(); });
-
   // The driver buttons: "기사삭제" takes the direct driver's ID with him.
   connect(optionRows.XiButton3, &QPushButton::clicked, this, &OrderOptionsController::driverDeleteClicked);
   connect(optionRows.XiButton1, &QPushButton::clicked, this, [this] { XiButton1Click(); });
@@ -223,9 +127,6 @@ void OrderOptionsController::buildPanels() {
 }
 
 void OrderOptionsController::buildDriverLimits() {
-  // The layout switch and the check label.
-  connect(postRow.FlatButton3, &QPushButton::clicked, this, [this] { FlatButton3Click(); });
-  postRow.Label5->installEventFilter(this);
   connect(optionRows.FlatButton7, &QPushButton::clicked, this, [this] { FlatButton7Click(); });
 
   // The driver score limit and the allowed radius, beside the driver buttons of the option row.
@@ -253,7 +154,6 @@ void OrderOptionsController::buildDriverLimits() {
     const QString digits = typed.trimmed();
     session().order.setValue(QStringLiteral("f_boundary"), digits.isEmpty() ? QVariant() : QVariant(digits.toInt()));
   });
-  reservation.DBEdit_ResvAlm->installEventFilter(this);
   optionRows.thr_pos->installEventFilter(this);
 }
 
@@ -266,7 +166,6 @@ bool OrderOptionsController::eventFilter(QObject *watched, QEvent *event) {
           !tonnage->isHidden())
         FlatComboBox_CarSub1Exit();
       if (edit && edit == optionRows.DBEdit4) DBEdit4Exit();
-      if (edit && edit == reservation.DBEdit_ResvAlm) DBEdit_ResvAlmExit();
       return false;
     case QEvent::Hide:
       if (watched == tonnagePopup_) {
@@ -279,17 +178,7 @@ bool OrderOptionsController::eventFilter(QObject *watched, QEvent *event) {
             Qt::QueuedConnection);
       }
       return false;
-    case QEvent::FocusIn:
-      if (edit && edit == reservation.DBEdit_ResvTime) DBEdit_ResvTimeEnter();
-      return false;
-    case QEvent::MouseButtonRelease:
-      if (watched == postRow.Label5 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) Label5Click();
-      return false;
     case QEvent::MouseButtonDblClick:
-      if (edit && edit == reservation.DBEdit_ResvAlm) {
-        DBEdit_ResvAlmDblClick();
-        return true;
-      }
       if (edit && edit == optionRows.thr_pos) {
         edit->clear();
         return true;
@@ -337,19 +226,8 @@ void OrderOptionsController::paintCodeButtons(const CodeButtonStates &st, int ro
   ++painting_;
   switch (row) {
     case 0: {
-      OrderReservationRow &r = reservation;
-      r.CheckBox_Reserve->setChecked(st.reserveTicked);
-      r.DBEdit_ResvDate->setStyleSheet(st.reserveTicked ? Rgb(QColor(kReservedDateColour))
-                                                        : QStringLiteral("background: white"));
-      for (QWidget *name : QWidgetList{r.DBEdit_ResvDate, r.DBEdit_ResvTime, r.DBEdit_ResvAlm, r.PlannerDatePicker5})
-        name->setEnabled(st.reserveTicked);
-      {
-        // The picker shows the reservation date, else today.
-        const QDate d = QDate::fromString(session().order.str(QStringLiteral("f_resv_date")).trimmed(),
-                                          QStringLiteral("yyyy-MM-dd"));
-        r.PlannerDatePicker5->setDate(d.isValid() ? d : Clock::today());
-      }
-      postRow.CheckBox_CardDrv->setChecked(st.cardTerminalOnly);
+      // The reservation and the card terminal of the first row are painted beside the amounts.
+      emit reservationStatesShown(st);
       optionRows.pan_SMS_ord->setVisible(st.smsPanelVisible);
       optionRows.FlatPanel12->setEnabled(st.statusPanelEnabled);
       optionRows.XiButton3->setEnabled(st.driverDeleteEnabled);
@@ -544,7 +422,7 @@ void OrderOptionsController::FB301Click(QPushButton *sender) {
 void OrderOptionsController::FB401Click(QPushButton *sender) {
   if (!session().RowOpen || !sender) return;
   const PaymentOutcome o =
-      PaymentClick(session().order, sender->property("tag").toInt(), postRow.XiButton8->isEnabled());
+      PaymentClick(session().order, sender->property("tag").toInt(), cardAvailable_);
   optionRows.btnConfirmCash->setVisible(o.confirmCashVisible);
   afterOption(o);
 }
@@ -637,8 +515,6 @@ void OrderOptionsController::FlatButton34Click(QPushButton *sender) {
 
 void OrderOptionsController::setFreightLayout(bool freight) {
   emit freightLayoutSwitched(freight);
-  postRow.FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
-  postRow.FlatButton3->setProperty("tag", freight ? 1 : 0);
   if (session().RowOpen)
     session().order.setValue(QStringLiteral("f_order_gubun"), freight ? QStringLiteral("01") : QStringLiteral("00"));
   if (freight)
@@ -691,11 +567,6 @@ void OrderOptionsController::FlatButton7Click() {
   b->setStyleSheet(step.marked ? Rgb(kCommissionMarkColour) : QString());
 }
 
-void OrderOptionsController::Label5Click() {
-  if (!session().RowOpen) return;
-  showLimitCheck(ToggleAmountLimitCheck(session().order));
-}
-
 void OrderOptionsController::DBEdit4Exit() {
   if (!session().RowOpen) return;
   const QString level = DriverLevelText(optionRows.DBEdit4->text());
@@ -723,62 +594,6 @@ void OrderOptionsController::XiButton3Click() {
 
 // ---------------------------------------------------------------- reservation
 
-void OrderOptionsController::CheckBox_ReserveClick() {
-  if (!session().RowOpen) return;
-  SetReserved(session().order, reservation.CheckBox_Reserve->isChecked());
-  ShowCodeButtons(0);
-  ApplyReservationMarks(session().order);
-  emit recordChanged();
-}
-
-void OrderOptionsController::PlannerDatePicker5Change() {
-  OrderSession &s = session();
-  if (!s.RowOpen || s.order.str(QStringLiteral("f_reserve")).trimmed() != QLatin1String("01")) return;
-  s.order.setValue(QStringLiteral("f_resv_date"),
-                   reservation.PlannerDatePicker5->date().toString(QStringLiteral("yyyy-MM-dd")));
-  emit recordChanged();
-  // The time edit opens the time panel when it takes the focus.
-  if (reservation.DBEdit_ResvTime->hasFocus())
-    DBEdit_ResvTimeEnter();
-  else
-    reservation.DBEdit_ResvTime->setFocus();
-}
-
-void OrderOptionsController::DBEdit_ResvTimeEnter() {
-  if (!session().RowOpen) return;
-  OrderReservationRow &r = reservation;
-  r.pan_time->move(145, 435);
-  r.pan_time->show();
-  r.pan_time->raise();
-  if (const auto items = ReservationTimeItems(session().order.str(QStringLiteral("f_resv_time")))) {
-    r.ComboBox4->setCurrentIndex(items->first);
-    r.ComboBox5->setCurrentIndex(items->second);
-  }
-  r.ComboBox4->setFocus();
-}
-
-void OrderOptionsController::XiButton45Click() {
-  if (!session().RowOpen) return;
-  const int companyDefault = App().ComInitVals.isEmpty() ? 0 : App().ComInitVals[0].F_resv_order_auto;
-  ConfirmReservationTime(session().order, reservation.ComboBox4->currentText(), reservation.ComboBox5->currentText(),
-                         companyDefault);
-  ApplyReservationMarks(session().order);
-  reservation.pan_time->hide();
-  emit recordChanged();
-}
-
-void OrderOptionsController::DBEdit_ResvAlmDblClick() {
-  if (!session().RowOpen) return;
-  session().order.setValue(QStringLiteral("f_reserve_alarm"), QStringLiteral("0"));
-  emit recordChanged();
-}
-
-void OrderOptionsController::DBEdit_ResvAlmExit() {
-  if (!session().RowOpen) return;
-  ApplyReservationMarks(session().order);
-  emit recordChanged();
-}
-
 // ---------------------------------------------------------------- what the frame shows here
 
 void OrderOptionsController::showRecord() {
@@ -798,7 +613,6 @@ void OrderOptionsController::showRecord() {
 void OrderOptionsController::showFreightLayout(bool freight) {
   optionRows.pan_Choice->setVisible(!freight);
   optionRows.pan_ChoiceCar->setVisible(freight);
-  postRow.FlatButton3->setText(freight ? QStringLiteral("퀵전환") : QStringLiteral("화물전환"));
 }
 
 void OrderOptionsController::prepareCard() {
@@ -812,15 +626,9 @@ void OrderOptionsController::prepareCard() {
   optionRows.FB207A->setVisible(!docs);
   optionRows.DBLookupComboBox11->setVisible(!docs);
   optionRows.FlatComboBox_car->setVisible(!docs);
-  postRow.Label5->setVisible(!App().ComInitVals.isEmpty() && App().ComInitVals[0].f_grid_amt_limit > 0);
 }
 
-void OrderOptionsController::showNewOrder(const QString &car, bool copied) {
-  if (copied) {
-    // A copy of an order with the additional-order flag keeps "추가오더" ticked.
-    if (session().CallData.CopyFlag) postRow.CheckBox9->setChecked(true);
-    return;
-  }
+void OrderOptionsController::showDefaultCar(const QString &car) {
   // The vehicle buttons and lists of a fresh order's default vehicle.
   OrderOptionRows &o = optionRows;
   if (car == QLatin1String("00")) {
@@ -853,42 +661,11 @@ void OrderOptionsController::showNewOrder(const QString &car, bool copied) {
   }
 }
 
+void OrderOptionsController::showCashConfirmation(bool shown) { optionRows.btnConfirmCash->setVisible(shown); }
+
 void OrderOptionsController::showOpenedOrder() {
-  const OrderRecord &r = session().order;
-  OrderReservationRow &res = reservation;
-  // Reservation edits only for a reserved order.
-  const bool reserved = yn01(r, "f_reserve");
-  for (QWidget *n : QWidgetList{res.DBEdit_ResvDate, res.PlannerDatePicker5, res.DBEdit_ResvTime, res.DBEdit_ResvAlm})
-    n->setEnabled(reserved);
-  res.CheckBox_Reserve->setChecked(reserved);
-  // Message ticks of finish, dispatch and pickup.
-  postRow.chk_FiNiSH->setChecked(yn01(r, "F_SMS"));
-  postRow.chk_BAECHA->setChecked(yn01(r, "F_SMS_B"));
-  postRow.chk_PICK->setChecked(yn01(r, "F_SMS_P"));
-  // Box count and card terminal.
-  const int boxes = r.toInt(QStringLiteral("f_box_count"));
+  const int boxes = session().order.toInt(QStringLiteral("f_box_count"));
   if (boxes >= 0) optionRows.FC_103->setCurrentIndex(boxes);
-  postRow.CheckBox_CardDrv->setChecked(yn01(r, "f_card_drv_only"));
-  postRow.cb_e_cust_Sms->setChecked(yn01(r, "f_e_cust_sms"));
-}
-
-void OrderOptionsController::showLimitCheck(bool on) {
-  postRow.Label5->setText(on ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
-  postRow.Label5->setStyleSheet(on ? QStringLiteral("background: rgb(255, 255, 128)")
-                                   : QStringLiteral("background: rgb(255, 98, 21)"));
-}
-
-void OrderOptionsController::setCardAvailable(bool available) {
-  postRow.XiButton8->setEnabled(available);
-  postRow.CheckBox_CardDrv->setEnabled(available);
-}
-
-void OrderOptionsController::showCustomer(const CustomerApplyResult &res) {
-  postRow.chk_FiNiSH->setChecked(res.chkFinish);
-  postRow.chk_BAECHA->setChecked(res.chkDispatch);
-  postRow.chk_PICK->setChecked(res.chkPickup);
-  postRow.cb_e_cust_Sms->setChecked(res.arrivalSms);
-  optionRows.btnConfirmCash->setVisible(res.cashConfirmButton);
 }
 
 void OrderOptionsController::showCargoRack() {
@@ -898,31 +675,12 @@ void OrderOptionsController::showCargoRack() {
 
 void OrderOptionsController::unlockChoices() { optionRows.pan_Choice->setEnabled(true); }
 
-void OrderOptionsController::setMasked(bool masked) {
-  postRow.DBEdit1->setVisible(!masked);
-  for (TDBEdit *n : {reservation.DBEdit_ResvDate, reservation.DBEdit_ResvTime, reservation.DBEdit_ResvAlm})
-    n->setMasked(masked);
-}
+void OrderOptionsController::focusViaEdit() { optionRows.thr_pos->setFocus(); }
 
-void OrderOptionsController::focusField(FrameField field) {
-  if (field == FrameField::ViaEdit) optionRows.thr_pos->setFocus();
-  if (field == FrameField::ReservationDate) reservation.DBEdit_ResvDate->setFocus();
-}
-
-OptionChoices OrderOptionsController::choices() const {
-  OptionChoices c;
-  c.finishSms = postRow.chk_FiNiSH->isChecked();
-  c.dispatchSms = postRow.chk_BAECHA->isChecked();
-  c.pickupSms = postRow.chk_PICK->isChecked();
-  c.cardTerminal = postRow.CheckBox_CardDrv->isChecked();
-  c.arrivalSms = postRow.cb_e_cust_Sms->isChecked();
-  c.additionalOrder = postRow.CheckBox9->isChecked() && postRow.CheckBox9->isEnabled();
-  c.boxCountIndex = optionRows.FC_103->currentIndex();
-  return c;
-}
+int OrderOptionsController::boxCountIndex() const { return optionRows.FC_103->currentIndex(); }
 
 void OrderOptionsController::hidePanels() {
-  for (QWidget *x : QWidgetList{optionRows.FlatPanel5, optionRows.pan_Thr, reservation.pan_time})
+  for (QWidget *x : QWidgetList{optionRows.FlatPanel5, optionRows.pan_Thr})
     if (x) x->hide();
 }
 

@@ -14,6 +14,7 @@
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_window.h"
 #include "support/fake_geocoding.h"
@@ -410,7 +411,7 @@ class TstOrderExtras : public QObject {
     FillReadyOrder(r);
     r.setValue("f_payment", "04");
     r.setValue("f_credit_amt", 15000);
-    f->options().postRow.cb_e_cust_Sms->setChecked(true);
+    f->reservation().postRow.cb_e_cust_Sms->setChecked(true);
     f->amounts().FC_101->setCurrentIndex(SurchargeKinds().indexOf("우천"));
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));

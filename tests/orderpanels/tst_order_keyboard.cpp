@@ -9,6 +9,7 @@
 #include "orderentry/logic/order_area_entry.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/logic/order_reservation.h"
 #include "support/order_window_fixture.h"
@@ -822,34 +823,34 @@ class TstOrderKeyboard : public QObject {
     OrderRecord &o = f.session().order;
     App().ComInitVals[0].F_resv_order_auto = 0;
     o.setValue("f_etc", "문 앞");
-    QVERIFY(!f.options().reservation.DBEdit_ResvTime->isEnabled());
-    f.options().reservation.CheckBox_Reserve->click();
+    QVERIFY(!f.reservation().reservation.DBEdit_ResvTime->isEnabled());
+    f.reservation().reservation.CheckBox_Reserve->click();
     QCOMPARE(o.str("f_reserve"), QString("01"));
-    QVERIFY(f.options().reservation.DBEdit_ResvTime->isEnabled());
-    QVERIFY(f.options().reservation.DBEdit_ResvDate->styleSheet().contains("128, 255, 255"));
-    f.options().reservation.PlannerDatePicker5->setDate(QDate(2026, 12, 15));
+    QVERIFY(f.reservation().reservation.DBEdit_ResvTime->isEnabled());
+    QVERIFY(f.reservation().reservation.DBEdit_ResvDate->styleSheet().contains("128, 255, 255"));
+    f.reservation().reservation.PlannerDatePicker5->setDate(QDate(2026, 12, 15));
     QCOMPARE(o.str("f_resv_date"), QString("2026-12-15"));
     // The reservation row gives each of its edits room (an overfull row lays them over each other).
     f.FlatPanel_comment->layout()->activate();
-    QVERIFY(f.options().reservation.DBEdit_ResvDate->geometry().right() < f.options().reservation.DBEdit_ResvTime->x());
-    QVERIFY(f.options().reservation.DBEdit_ResvDate->width() > f.options().reservation.DBEdit_ResvDate->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")));
-    QVERIFY(f.options().reservation.pan_time->isVisible());
-    QVERIFY(f.options().reservation.ComboBox4->hasFocus());
+    QVERIFY(f.reservation().reservation.DBEdit_ResvDate->geometry().right() < f.reservation().reservation.DBEdit_ResvTime->x());
+    QVERIFY(f.reservation().reservation.DBEdit_ResvDate->width() > f.reservation().reservation.DBEdit_ResvDate->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")));
+    QVERIFY(f.reservation().reservation.pan_time->isVisible());
+    QVERIFY(f.reservation().reservation.ComboBox4->hasFocus());
     o.setValue("f_resv_time", "09:35");
-    f.options().DBEdit_ResvTimeEnter();
-    QCOMPARE(f.options().reservation.ComboBox4->currentText(), QString("09"));
-    QCOMPARE(f.options().reservation.ComboBox5->currentText(), QString("30"));
-    f.options().reservation.XiButton45->click();
+    f.reservation().DBEdit_ResvTimeEnter();
+    QCOMPARE(f.reservation().reservation.ComboBox4->currentText(), QString("09"));
+    QCOMPARE(f.reservation().reservation.ComboBox5->currentText(), QString("30"));
+    f.reservation().reservation.XiButton45->click();
     QCOMPARE(o.str("f_resv_time"), QString("09:30"));
     QCOMPARE(o.str("f_reserve_alarm"), QString("60"));
-    QVERIFY(!f.options().reservation.pan_time->isVisible());
+    QVERIFY(!f.reservation().reservation.pan_time->isVisible());
     QCOMPARE(o.str("f_etc"), QString("(예약:12-15 09:30)문 앞"));
-    f.options().reservation.CheckBox_Reserve->click();
+    f.reservation().reservation.CheckBox_Reserve->click();
     QCOMPARE(o.str("f_reserve"), QString("00"));
     QCOMPARE(o.str("f_resv_date") + o.str("f_resv_time"), QString());
     QCOMPARE(o.str("f_reserve_alarm"), QString("60"));
     QVERIFY(!o.str("f_etc").contains("(예약:"));
-    QVERIFY(!f.options().reservation.DBEdit_ResvTime->isEnabled());
+    QVERIFY(!f.reservation().reservation.DBEdit_ResvTime->isEnabled());
     // A company default is taken when the lead time is not set.
     App().ComInitVals[0].F_resv_order_auto = 30;
     OrderRecord r;
