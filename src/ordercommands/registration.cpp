@@ -31,8 +31,8 @@ void RegisterOrderCommandWindows(const Settings &settings) {
                          [charts](QWidget *owner, const WindowArgs &) -> QObject * {
                            return new Tframe_OrderPass(owner, charts);
                          }});
-  OrderPassFrameFactory() = [charts](Tfrm_DRAV2_S2A &window) -> OrderPassFrame * {
-    return new Tframe_OrderPass(&window, charts);
+  OrderPassFrameFactory() = [charts](QWidget *owner) -> OrderPassFrame * {
+    return new Tframe_OrderPass(owner, charts);
   };
   // "오더패스 요금표": one at a time; opened again it shows the new pictures.
   RegisterWindowFactory({kFeeChartClass, QStringLiteral("오더패스 요금표"), WindowUse::Single,

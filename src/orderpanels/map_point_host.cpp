@@ -1,5 +1,6 @@
 #include "orderpanels/map_point_host.h"
 
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderpanels/customer_panel.h"
 
@@ -37,8 +38,8 @@ void OrderBlockMapHost::applyMapPoint(const MapApply &a) {
   // Another point is another route: measured again, and the order priced by it.
   if (moved) r.setValue(QStringLiteral("f_distans"), 0);
   f.UpdateDistance();
-  f.CalcOrderFee();
-  f.CalcOrderTotals(0);
+  f.amounts().CalcOrderFee();
+  f.amounts().CalcOrderTotals(0);
   f.ShowRecord();
   f.UpdatePlaceholders();
 }

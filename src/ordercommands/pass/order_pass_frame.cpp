@@ -164,14 +164,10 @@ void Tframe_OrderPass::XiButton36Click() {
   if (row < 0 || row >= model_.rowCount()) return;
   const PassTarget t = model_.rows()[row];
   if (PassMode == 1) {
-    // The order being entered: its pass values, then the window's save as "오더패스".
-    Tfrm_DRAV2_S2A *host = HostOrderWindow;
-    Tframe_S2A1 *frame = host ? host->orderFrame() : nullptr;
-    if (!frame) return;
-    frame->session().ConsignSnapshot =
-        OrderPassConsign(t.grpNo, t.comNo, t.comsNo, t.displayName, OrderPassFee(CarCode, CarSubCode));
-    host->HideFramePanels();
-    frame->XiButton_SaveClick(frame->FlatPanel30->XiButton_OPass);
+    // The order being entered: the chosen company's consignment handed to the order frame, which
+    // saves the order as "오더패스".
+    if (!passChosen_) return;
+    passChosen_(OrderPassConsign(t.grpNo, t.comNo, t.comsNo, t.displayName, OrderPassFee(CarCode, CarSubCode)));
     return;
   }
   if (!boardOrder_.db || boardOrder_.orderNo <= 0) return;

@@ -48,7 +48,12 @@ class Tframe_OrderPass : public QFrame, public OrderPassFrame {
 
   // OrderPassFrame (the order window's side): the panel is the frame itself (pan_Direct_com2).
   QWidget *panel() override { return this; }
-  void setHost(Tfrm_DRAV2_S2A *host) override { HostOrderWindow = host; }
+  // The board's frame reads through the main data module; the order frame's connection is kept for
+  // what the order window asks of it.
+  void setConnection(DbConnection *db) override { frameDb_ = db; }
+  void setPassChosen(std::function<void(const std::optional<ConsignFields> &consign)> chosen) override {
+    passChosen_ = std::move(chosen);
+  }
   void setInputs(const OrderPassInputs &inputs) override;
   // The base fee, the route, the companies and the rights.
   void LoadPassTargets() override;
@@ -64,7 +69,8 @@ class Tframe_OrderPass : public QFrame, public OrderPassFrame {
   void setBoardOrder(BoardOrder order) { boardOrder_ = std::move(order); }
 
   int PassMode = 0;
-  QPointer<Tfrm_DRAV2_S2A> HostOrderWindow;
+  DbConnection *frameDb_ = nullptr;
+  std::function<void(const std::optional<ConsignFields> &)> passChosen_;
   QString StartAreaCode, ArrivalAreaCode, StartPlace, ArrivalPlace, CarCode, CarSubCode;
   QString FeeColumn;
   // The base fee found for the route and its fee-chart addresses.
