@@ -7,8 +7,10 @@
 #include "core/geo/geo_formulas.h"
 #include "core/geo/web_geocoders.h"
 #include "core/db/encoder.h"
+#include "orderentry/order_amount_controller.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/display_map_frame.h"
@@ -82,7 +84,7 @@ class TstMapPanel : public QObject {
     r.setValue("f_e_lon", 126.97);
     r.setValue("f_s_address", "역삼동 737");
     r.setValue("f_e_address", "명동 1");
-    w->orderFrame()->CalcOrderFee();
+    w->orderFrame()->amounts().CalcOrderFee();
     w->orderFrame()->ShowRecord();
     return w;
   }
@@ -165,7 +167,7 @@ class TstMapPanel : public QObject {
     QCOMPARE(o.str("f_s_address"), QStringLiteral("서울특별시 강남구 역삼동 738"));
     QCOMPARE(o.toDouble("f_distans"), 12.4);
     QCOMPARE(o.toInt64("f_aply_amt"), qint64(16000));
-    QCOMPARE(f.pan_amt_choice->DBText1->text(), QStringLiteral("12.4"));
+    QCOMPARE(f.amounts().pan_amt_choice->DBText1->text(), QStringLiteral("12.4"));
     QVERIFY(f.FlatButton40->styleSheet().contains("255, 255, 164"));
     w->close();
   }
