@@ -73,7 +73,9 @@ QList<MissingSeam> MissingSeams() {
                                kDriverRegisterClass,      kCustomerRegisterClass,   kStatisticsClass,
                                kEnvSetupClass,            kDnisSetClass,            kSettlementClass,
                                kDailyDeductionClass,      kCreditDifferenceClass,   kStdFeeClass,
-                               kCallCentreSetClass,       kReturnPickupImportClass, kCallLogClass};
+                               kCallCentreSetClass,       kReturnPickupImportClass, kCallLogClass,
+                               kFeeChartClass,            kDispatchInfoClass,       kCardApprovalListClass,
+                               kNoticeRegistrationClass,  kKmcSignClass};
   for (const QString &name : windows) {
     if (!IsWindowRegistered(name))
       out.append({name, QStringLiteral("window"), QStringLiteral("not registered")});

@@ -48,10 +48,13 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_drv_group_auto_sel f_drv_group_auto_sel_damas f_drv_group_auto_sel_van f_drv_group_auto_sel_truck "
      "f_drv_group_auto_sel_subway f_drv_group_auto_sel_etc f_drv_group_auto_st_time f_drv_group_auto_end_time "
      "f_insung_permit_yn f_insung_deny_cars f_ban_list"},
-    {"q_company", "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date"},
+    {"q_company",
+     "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date f_fee_file_yn"},
     {"q_work_group", "f_acc_control_yn"},
     // the partner platform's processing step and the partner network's hand-over fields
-    {"q_kmc_order", "f_process"},
+    {"q_kmc_order", "f_process f_sign_img f_photo_img"},
+    // the member's name, remark and area names of a company taking passed orders of an area
+    {"q_addr_map", "f_coms_nm f_etc f_addr_nm f_addr_sido f_addr_gugun"},
     {"q_datapass", "pass_yn ins_ordno ins_state cancel"},
     {"q_user",
      "f_accpt_yn f_int_accpt_yn f_now_cd f_rnd_no f_ip f_real_ip f_line f_cid_yn f_cpu_info f_system_info f_drv_no "

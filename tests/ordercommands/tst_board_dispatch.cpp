@@ -131,6 +131,8 @@ class TstBoardDispatch : public QObject {
     main.DraggedOrderNo = orderNo;  // as the drag's start keeps it
     const auto drop = [&](int row) {
       const QPoint at = grid->visualRect(list->model().index(row, kDrvName)).center();
+      QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(grid->viewport(), &enter);
       QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(grid->viewport(), &move);
       QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);

@@ -55,15 +55,18 @@ const QStringList kMissingAtStart = {
     "WindowPanels().driverPanel", "WindowPanels().contactPanel", "WindowPanels().driverOrders",
     "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable", "WindowPanels().showInsungState",
     "WindowPanels().openDriverMessage",
-    // the date presets, recurring orders, the order-pass frame
-    "Tframe_Date_Opt", "Tfrm_DRAV2_S01", "Tframe_OrderPass",
+    // the date presets, recurring orders
+    "Tframe_Date_Opt", "Tfrm_DRAV2_S01",
     // driver control: the boards, the driver map, the notice viewer, the main window's driver frames
     "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
     "Tframe_Drv_Point", "Tframe_DrvSendMsg", "Tframe_DrvOrderInfo",
     // the registers, statistics, settings, settlement
     "Tfrm_DRAV2_User", "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
-    "Tfrm_DRAV2_S102", "Tfrm_DRAV2_N12", "Tfrm_DRAV2_StdFee", "Tframe_CallCntrSet", "TfmDRAV2_LotteImport"};
+    "Tfrm_DRAV2_S102", "Tfrm_DRAV2_N12", "Tfrm_DRAV2_StdFee", "Tframe_CallCntrSet", "TfmDRAV2_LotteImport",
+    // the dispatch information, the card approvals, the notice registration, the partner platform's
+    // signature view
+    "Tfrm_DRAV2_N11", "Tfrm_DRAV2_N25", "Tfrm_DRAV2_m_N36", "TfmKmcSign"};
 
 // Types text into a widget, one key event per character (Hangul too).
 void typeText(QWidget *w, const QString &text) {

@@ -77,7 +77,7 @@ HandOverPanel::HandOverPanel(QWidget *parent) : QFrame(parent) {
   DBAdvGrid5->verticalHeader()->hide();
   DBAdvGrid5->verticalHeader()->setDefaultSectionSize(20);
   DBAdvGrid5->horizontalHeader()->setStretchLastSection(true);
-  for (const auto &[column, width] : {std::pair{0, 60}, {1, 48}, {2, 44}, {3, 170}, {4, 100}})
+  for (const auto &[column, width] : {std::pair{0, 72}, {1, 48}, {2, 44}, {3, 160}, {4, 100}})
     DBAdvGrid5->setColumnWidth(column, width);
   DBAdvGrid5->installEventFilter(this);
   root->addWidget(DBAdvGrid5, 1);

@@ -27,8 +27,9 @@ int BoardOrderOfDrag(const QMimeData *mime) {
 
 QRect BoardDragImageRect(const QRect &row, bool stack) {
   if (!stack) return row;
+  // bottom = 3 x bottom - 2 x top, with the bottom edge outside the row: three rows' height.
   QRect r = row;
-  r.setBottom(3 * row.bottom() - 2 * row.top());
+  r.setHeight(3 * row.height());
   return r;
 }
 
