@@ -20,10 +20,13 @@
 #include "orderentry/logic/order_open.h"
 #include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_title_bar.h"
+#include "orderentry/order_frame_panels.h"
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_reservation_controller.h"
+#include "orderentry/order_dispatch_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/logic/order_fee.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
@@ -55,40 +58,6 @@ using frame::button;
 using frame::label;
 using frame::make;
 
-// Block table: row placeholder, orderer, start and arrival columns.
-struct BlockRow {
-  const char *placeholder;
-  const char *cols[3];
-};
-const BlockRow kBlockRows[7] = {
-    {"회사명", {"f_cust_nm", "f_s_cust_nm", "f_e_cust_nm"}}, {"사용자", {"f_cust_name", "f_s_nm", "f_e_nm"}},
-    {"휴대전화", {"f_cust_hp", "f_s_addr", "f_e_addr"}},     {"부서명", {"f_cust_part", "f_s_part", "f_e_part"}},
-    {"전화번호", {"f_cust_tel", "f_s_tel", "f_e_tel"}},       {"내선", {"f_cust_xtel", "f_s_xtel", "f_e_xtel"}},
-    {"기준동", {"f_xxxxx", "f_s_pos_drv", "f_e_pos_drv"}}};
-const char kBlockLetter[3] = {'A', 'B', 'C'};
-// The memos of the blocks (the freight layout's twins end in "C") and their columns; the orderer's
-// features are DBMemo_A4, DBMemo_A3 being the delivery note.
-const char *const kBlockMemos[9][2] = {
-    {"DBMemo_A1", "f_address"},   {"DBMemo_A2", "f_addr_x"},   {"DBMemo_A4", "f_spec"},
-    {"DBMemo_B1", "f_s_address"}, {"DBMemo_B2", "f_s_addr_x"}, {"DBMemo_B3", "f_s_spec"},
-    {"DBMemo_C1", "f_e_address"}, {"DBMemo_C2", "f_e_addr_x"}, {"DBMemo_C3", "f_e_spec"}};
-
-// Amount edits shown with a password character in the masked view.
-const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdit15", "f_aply_amt"},
-                                        {"DBEdit5", "f_add_amt"},        {"DBEdit63", "f_ex_pay"},
-                                        {"DBEdit88", "f_ex_pay_before"}, {"DBEdit7", "f_drv_coupone_amt"},
-                                        {"DBEdit11", "f_credit_amt"}};
-const char *const kOtherEdits[10][2] = {{"DBEdit8", "f_tot_amt"},
-                                       {"DBMemo_A3", "f_etc"},
-                                       {"DBEdit1", "f_today_no"},
-                                       {"DBEdit_ResvDate", "f_resv_date"},
-                                       {"DBEdit_ResvTime", "f_resv_time"},
-                                       {"DBEdit_ResvAlm", "f_reserve_alarm"},
-                                       {"DBEdit_OrderMemo", "f_order_memo"},
-                                       {"DBEdit22", "f_track_no"},
-                                       {"DBMemo2", "f_track_memo"},
-                                       {"DBEdit6", "f_per_ID"}};
-
 DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : fallback; }
 
 }  // namespace
@@ -105,15 +74,18 @@ void Tframe_S2A1::loadCustomerRates(int custNo) {
 
 Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("frame_S2A1"));
-  const OrderFrameContext ctx{session_, DRAVDB_Sub1, DRAVDB2, edits_, *this, this};
+  const OrderFrameContext ctx = context();
   amounts_ = std::make_unique<OrderAmountController>(ctx);
   options_ = std::make_unique<OrderOptionsController>(ctx);
   reservation_ = std::make_unique<OrderReservationController>(ctx);
+  save_ = std::make_unique<OrderSaveController>(ctx, static_cast<const OrderSaveFormSource &>(*this));
+  dispatch_ = std::make_unique<OrderDispatchController>(ctx);
   // The widgets are made in the order the operator's Enter and Tab walk them.
   build();
   buildExportPanel();
   amounts_->buildPanels();
-  buildDispatchParts();
+  dispatch_->buildDriverParts(static_cast<QBoxLayout *>(FlatPanel_comment->layout()), FlatPanel_comment,
+                              pan_ACCEPTxx);
   bindEdits();
   bindBlockKeys();
   buildSidePanels();
@@ -123,6 +95,8 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   connectController(amounts_.get());
   connectController(options_.get());
   connectController(reservation_.get());
+  connectController(save_.get());
+  connectController(dispatch_.get());
   connect(options_.get(), &OrderOptionsController::reservationStatesShown, reservation_.get(),
           &OrderReservationController::showCodeStates);
   connect(reservation_.get(), &OrderReservationController::codeButtonsRequested, options_.get(),
@@ -139,11 +113,28 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
     UpdatePlaceholders();
   });
   connect(options_.get(), &OrderOptionsController::blockClearRequested, this, &Tframe_S2A1::clearBlock);
-  connect(options_.get(), &OrderOptionsController::driverDeleteClicked, DBEdit6, &QLineEdit::clear);
-  connect(options_.get(), &OrderOptionsController::driverTakenOff, Edit1, &QLineEdit::clear);
+  connect(options_.get(), &OrderOptionsController::driverDeleteClicked, dispatch_.get(),
+          &OrderDispatchController::clearDriverId);
+  connect(options_.get(), &OrderOptionsController::driverTakenOff, dispatch_.get(),
+          &OrderDispatchController::clearDriverName);
+  // The saves and the dispatch: the hand-overs open their panels after the save's checks and save
+  // with their kind; the cancel opens from the driver's bar.
+  connect(save_.get(), &OrderSaveController::transferRequested, dispatch_.get(), &OrderDispatchController::openTransfer);
+  connect(save_.get(), &OrderSaveController::passRequested, dispatch_.get(), &OrderDispatchController::openOrderPass);
+  connect(save_.get(), &OrderSaveController::cancelClicked, dispatch_.get(),
+          &OrderDispatchController::XiButton_OCancelClick);
+  connect(save_.get(), &OrderSaveController::driverCleared, dispatch_.get(), &OrderDispatchController::clearDriverName);
+  connect(dispatch_.get(), &OrderDispatchController::handOverChosen, save_.get(), &OrderSaveController::saveHandOver);
+  connect(dispatch_.get(), &OrderDispatchController::cancelFailed, save_.get(), &OrderSaveController::lockAfterCancel);
+  connect(dispatch_.get(), &OrderDispatchController::driverRemoveRequested, options_.get(),
+          &OrderOptionsController::XiButton3Click);
+  connect(save_.get(), &OrderSaveController::convertToNewRequested, this, &Tframe_S2A1::convertToNewRequested);
+  connect(save_.get(), &OrderSaveController::additionalOrderRequested, this, [this] { emit duplicateRequested(true); });
   connect(options_.get(), &OrderOptionsController::startMapRequested, this, [this] { FlatButton36Click(1); });
   session_.NewOrderPending = false;
 }
+
+OrderFrameContext Tframe_S2A1::context() { return {session_, DRAVDB_Sub1, DRAVDB2, edits_, posts_, *this, this}; }
 
 void Tframe_S2A1::connectController(OrderFrameController *c) {
   connect(c, &OrderFrameController::recordChanged, this, &Tframe_S2A1::ShowRecord);
@@ -153,6 +144,7 @@ void Tframe_S2A1::connectController(OrderFrameController *c) {
   connect(c, &OrderFrameController::distanceRequested, this, &Tframe_S2A1::UpdateDistance);
   connect(c, &OrderFrameController::distanceShown, this, &Tframe_S2A1::ShowDistance);
   connect(c, &OrderFrameController::fieldFocusRequested, this, &Tframe_S2A1::focusField);
+  connect(c, &OrderFrameController::closeRequested, this, &Tframe_S2A1::closeRequested);
 }
 
 void Tframe_S2A1::focusField(FrameField field) {
@@ -168,9 +160,23 @@ void Tframe_S2A1::focusField(FrameField field) {
     case FrameField::AppliedFee:
     case FrameField::Total: amounts_->focusField(field); break;
     case FrameField::SaveButton:
-      (FlatPanel30->isHidden() ? FlatPanel6->XiButton_SaveD : FlatPanel30->XiButton_Save)->setFocus();
-      break;
+    case FrameField::DriverSaveButton: save_->focusField(field); break;
   }
+}
+
+OrderSaveForm Tframe_S2A1::saveForm() const {
+  OrderSaveForm f;
+  f.requestReasonShown = DBComboBox1->isVisible();
+  f.requestReason = DBComboBox1->currentText();
+  f.pastOrder = FlatPanel44->CheckBox1->isChecked();
+  f.pastDate = FlatPanel44->DateTimePicker1->date();
+  f.pastTime = FlatPanel44->DateTimePicker2->time();
+  f.fileNumber = FlatPanel285->FlatEdit4->text();
+  f.goodsKinds = FlatPanel285->chosenGoodsKinds();
+  f.notices = reservation_->choices();
+  f.amounts = amounts_->choices();
+  f.boxCountIndex = options_->boxCountIndex();
+  return f;
 }
 
 void Tframe_S2A1::showCreditLimit(const CreditLimitDisplay &d) {
@@ -295,7 +301,7 @@ void Tframe_S2A1::build() {
   cm->setContentsMargins(0, 0, 0, 0);
   amounts_->buildSurchargeKinds(cm, FlatPanel_comment);
   reservation_->buildReservation(cm, FlatPanel_comment);
-  cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
+  dispatch_->buildDriverName(cm, FlatPanel_comment);
   entry->addWidget(FlatPanel_comment);
 
   amounts_->buildAmountPanel(entry, Panel1xx);
@@ -335,36 +341,15 @@ void Tframe_S2A1::build() {
   rec->setToolTip(QStringLiteral("의뢰지 고객사의 주요 거래처로 등록"));
   for (QWidget *x : {pnOrderMemo, pnTrackNum, pnTrackMemo, static_cast<QWidget *>(rec)}) x->hide();
 
-  // The bottom bars: of an order without a driver, and of one with a driver.
-  FlatPanel30 = new OrderActionBar(pan_ACCEPTxx);
-  card->addWidget(FlatPanel30);
-  FlatPanel6 = new DriverActionBar(pan_ACCEPTxx);
-  card->addWidget(FlatPanel6);
-  FlatPanel6->hide();
-
-  connect(FlatPanel30->XiButton_Close, &QPushButton::clicked, this,
-          &Tframe_S2A1::XiButton_CloseClick);
-  connect(FlatPanel6->XiButton_CloseD, &QPushButton::clicked, this,
-          &Tframe_S2A1::XiButton_CloseClick);
-  connect(FlatPanel44->XiButton21, &QPushButton::clicked, this,
-          &Tframe_S2A1::newWindowRequested);
-  connect(FlatPanel44->XiButton6, &QPushButton::clicked, this,
-          &Tframe_S2A1::duplicateRequested);
-  // The save buttons; "오더패스" and "연계" save from their own panels.
-  for (QPushButton *b : {FlatPanel30->XiButton_Save, FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WGrp,
-                         FlatPanel30->XiButton_WAll, FlatPanel30->XiButton_WAllNone,
-                         FlatPanel30->XiButton_WSGrp}) {
-    connect(b, &QPushButton::clicked, this, [this, b] { XiButton_SaveClick(b); });
-  }
-  for (QPushButton *b : {FlatPanel30->XiButton_New, FlatPanel6->XiButton_NewD}) {
-    connect(b, &QPushButton::clicked, this, [this, b] { emit convertToNewRequested(b->property("tag").toInt()); });
-  }
+  save_->buildBars(card, pan_ACCEPTxx);
+  connect(FlatPanel44->XiButton21, &QPushButton::clicked, this, &Tframe_S2A1::newWindowRequested);
+  connect(FlatPanel44->XiButton6, &QPushButton::clicked, this, [this] { emit duplicateRequested(false); });
 }
 
 void Tframe_S2A1::SetPlaceholders() {
   for (TDBEdit *e : blockEdits_) {
     const int r = e->objectName().at(8).digitValue();
-    e->Placeholder = QString::fromUtf8(kBlockRows[r - 1].placeholder);
+    e->Placeholder = BlockEditPlaceholder(r - 1);
     e->update();
   }
   for (int layout = 0; layout < 2; ++layout)
@@ -390,14 +375,8 @@ void Tframe_S2A1::SetMaskedView(bool masked) {
   reservation_->setMasked(masked);
   amounts_->setMasked(masked);
   pan_ACCEPTxx->update();
-  for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);
-  for (QPushButton *n : {FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD, FlatPanel30->XiButton_Save,
-                         FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WAll,
-                         FlatPanel30->XiButton_OPass, FlatPanel30->XiButton_OTrans})
-    n->setVisible(!masked);
-  const bool picker = !masked && shareClassOfSelected() > 0;
-  FlatPanel30->XiButton_WAllNone->setVisible(picker);
-  FlatPanel30->XiButton_WSGrp->setVisible(picker);
+  for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44}) n->setEnabled(!masked);
+  save_->setMasked(masked, !masked && shareClassOfSelected() > 0);
 }
 
 void Tframe_S2A1::SetAddressHidden(bool hidden) {
@@ -437,7 +416,7 @@ void Tframe_S2A1::bindEdits() {
     edits_.setTwins(mapNoteMemo_[0][b], mapNoteMemo_[1][b]);
     edits_.setTwins(featuresMemo_[0][b], featuresMemo_[1][b]);
   }
-  for (QLineEdit *e : QList<QLineEdit *>{DBMemo_A3, DBEdit_OrderMemo, DBEdit22, DBMemo2, DBEdit6})
+  for (QLineEdit *e : QList<QLineEdit *>{DBMemo_A3, DBEdit_OrderMemo, DBEdit22, DBMemo2})
     edits_.bind(e);
 }
 
@@ -462,15 +441,6 @@ void Tframe_S2A1::StoreEdits() {
 void Tframe_S2A1::CustomerChosen(const QSqlRecord &customer, int flag) {
   ApplyCustomerRow(customer, flag);
   ShowRecord();
-}
-
-void Tframe_S2A1::XiButton_CloseClick() {
-  if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
-                    App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
-    session_.LockReleased = true;
-  }
-  emit closeRequested();
 }
 
 }  // namespace drav

@@ -11,6 +11,8 @@
 #include "orderentry/order_edit_binding.h"
 #include "orderentry/order_frame_controller.h"
 #include "orderentry/order_frame_hooks.h"
+#include "orderentry/order_post_worker.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/logic/order_edit_columns.h"
 #include "orderentry/logic/order_extra_amounts.h"
 #include "orderentry/order_option_rows.h"
@@ -51,6 +53,7 @@ namespace drav {
 class OrderAmountController;
 class OrderOptionsController;
 class OrderReservationController;
+class OrderDispatchController;
 class OrderFrameController;
 class PhoneListController;
 struct OrderMapView;
@@ -70,7 +73,7 @@ class SurchargeAmountPanel;
 class WeightedFeePanel;
 struct StoredNote;
 
-class Tframe_S2A1 : public QWidget {
+class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   Q_OBJECT
 
  public:
@@ -162,7 +165,6 @@ class Tframe_S2A1 : public QWidget {
   // number the order and the call take, or an update of the order's customer.
   QPushButton *FlatButton37 = nullptr, *FlatButton5 = nullptr;
   void FlatButton37Click();
-  QLineEdit *Edit1 = nullptr;
   QWidget *pnOrderMemo = nullptr;
   QLineEdit *DBEdit_OrderMemo = nullptr;
   QWidget *pnTrackNum = nullptr;
@@ -172,15 +174,11 @@ class Tframe_S2A1 : public QWidget {
   QLineEdit *edtGoodsCount = nullptr;
   QComboBox *DBComboBox1 = nullptr;
   QPushButton *btnRecommend = nullptr;
-  OrderActionBar *FlatPanel30 = nullptr;
-  DriverActionBar *FlatPanel6 = nullptr;
   QWidget *pan_ACPT1xx = nullptr, *pan_ACPT2xx = nullptr, *pan_ACPT3xx = nullptr;
   QWidget *pan_ACPT1Car = nullptr, *pan_ACPT2Car = nullptr, *pan_ACPT3Car = nullptr;
   QPushButton *FlatButton36 = nullptr, *FlatButton40 = nullptr, *FlatButton38 = nullptr;
   QPushButton *FlatButton46 = nullptr, *FlatButton41 = nullptr, *FlatButton48 = nullptr, *FlatButton39 = nullptr;
   QWidget *pan_opt_ord = nullptr, *pan_ext_choice = nullptr;
-  // The call-count button of the customer panel; none while that panel is not built.
-  QPushButton *FlatButton19 = nullptr;
   // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,
   // 2 arrival (letters A, B, C); row 0..6 (DBEdit_A1 .. DBEdit_A7).
   TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
@@ -209,10 +207,6 @@ class Tframe_S2A1 : public QWidget {
   void FlB_DEL3Click();
   // The block's address in the layout shown.
   void FocusAddressMemo(int block);
-  // "주문취소": the cancel panel with the reasons and the order's driver (or, for the companies of
-  // DeliveryFailureCompanies, the delivery-failure panel).
-  OrderCancelPanel *FlatPanel8 = nullptr;
-  void XiButton_OCancelClick();
   // The stored delivery notes: the list pan_cust_etc_list ("기사 전달내용 목록", FlatButton53) with
   // its scope FlatButton30 ("전체" tag 0, "고객" tag 1), and the store menu PopupMenu5 (FlatButton55):
   // "고객용추가" (MenuItem2) and "전체용추가" (N16). An empty list closes itself after 1.5 s.
@@ -264,9 +258,6 @@ class Tframe_S2A1 : public QWidget {
   // focus to the arrival area edit). Only while the order panel is enabled.
   void CopyCustomerToBlock(const QSqlRecord &customer, int block);
 
-  // "닫기": releases the lock of an opened order and closes the window.
-  void XiButton_CloseClick();
-
   // The distance display: map-button colours, distance texts, the block customer buttons.
   void ShowDistance(const DistanceDisplay &d);
   // Distances and coordinates of the order, then the display.
@@ -286,9 +277,10 @@ class Tframe_S2A1 : public QWidget {
   OrderOptionsController &options() const { return *options_; }
   // The reservation and the notices and payment row.
   OrderReservationController &reservation() const { return *reservation_; }
-  // The data check before a save and the row's defaults before it is posted.
-  bool CheckOrderData();
-  void ADOQuery_A1BeforePost();
+  // The saves and the bottom bars.
+  OrderSaveController &saves() const { return *save_; }
+  // The direct driver, the hand-overs and the cancel.
+  OrderDispatchController &dispatch() const { return *dispatch_; }
   // Every "닫기" of the frame's pop-up panels: all of them hidden.
   void FlatButton20Click();
   // The places listed in pan_cust_ord_history; a double click or Enter takes one into its block.
@@ -303,16 +295,6 @@ class Tframe_S2A1 : public QWidget {
   QPushButton *FlatButton12 = nullptr, *FlatButton17 = nullptr;
   // The orderer's mobile or phone edit entered: its number into the driver-message receiver.
   void OrdererPhoneEnter(QLineEdit *edit);
-  // The cancel panel's reason boxes (one choice, f_cancel_cd), "주문취소" and "닫기".
-  void FlatCheckBox2MouseUp(int tag);
-  void XiButton5Click();
-  void XiButton7Click();
-  // The delivery-failure panel of "주문취소": the hook's, else a stand-in FlatPanel86 showing the
-  // amount and the first outcome.
-  QFrame *FlatPanel86 = nullptr;
-  QRadioButton *rbWon9900 = nullptr;
-  QLineEdit *edAmt = nullptr;
-  void OpenDeliveryFailurePanel();
 
   // The full layout (pan_ACPT1xx) is shown, not the freight layout.
   bool fullLayoutShown() const;
@@ -320,65 +302,14 @@ class Tframe_S2A1 : public QWidget {
   // none for a widget of a panel not built yet.
   QWidget *ruleWidget(const QString &name) const;
 
-  // The save buttons of the bottom bar (the pressed button; the pass and transfer panels call it
-  // with their button).
-  void XiButton_SaveClick(QPushButton *sender);
   // "과거오더": the date and time pickers of an order entered after the fact.
   void CheckBox1Click();
   // "필수": the export-file panel of the required-entry customers.
   void FlatPanel283Click();
   // A goods-kind panel of the export-file panel: chosen (code 0) or not (code 1).
   void FlatPanel287Click(QPushButton *sender);
-  // "기사번호 지움": takes the driver off a dispatched order (saved by the dispatched-order save).
-  void FlatButton24Click();
 
 
-  // Direct driver, dispatched save and hand-overs (order_frame_dispatch.cpp, order_frame_transfer.cpp):
-  // the direct-driver ID DBEdit6 (f_per_ID) with "기사검색" and the driver list pan_DRV_Direct, "확인"
-  // of a dispatched order, "연계" with the transfer panel pan_Direct_com and "오더패스" with the
-  // window's order-pass frame.
-  QLineEdit *DBEdit6 = nullptr;
-  QPushButton *btn_DRV = nullptr;  // "기사검색"
-  DriverDirectPanel *pan_DRV_Direct = nullptr;
-  TransferPanel *pan_Direct_com = nullptr;
-  OrderPassFrame *OrderPass = nullptr;  // the window's order-pass frame, made on first use
-  void buildDispatchParts();
-  QList<QWidget *> dispatchPanels() const;
-  void placeOverFrame(QWidget *panel);
-  void LoadDriverList(const QString &search, bool ownCompanies);
-  void btn_DRVClick();
-  void DBEdit6Enter();
-  void DBEdit6DblClick();
-  void ChooseDirectDriver(const FrameDriverRow &row);
-  void XiButton_SaveDClick(bool keepCancelText = false);
-  // The order checks of a save before a hand-over panel opens: true when the order may go on.
-  bool CheckOrderForHandOver();
-  // After a stopped save: the save buttons locked when the order changed elsewhere; the edit the
-  // stop puts the caret in.
-  void lockSaveButtons();
-  // A new order whose save ended without an answer: looked up by its numbers when the database
-  // answers again (heldOrder_ set meanwhile).
-  struct HeldSave {
-    SaveSender sender;
-    QString savedStatus;
-    int shareKind = 0;  // the company's share agreement as read for the save
-  };
-  std::optional<HeldSave> heldOrder_;
-  QMetaObject::Connection heldOrderWatch_;
-  void awaitHeldOrder(const HeldSave &held);
-  void lookUpHeldOrder();
-  // Posts the order row on the save worker while the window waits (PostOrder on connections
-  // pointed where the frame's order and look-up connections point; new numbers from the latter).
-  // False when the frame went away meanwhile: the caller then returns at once.
-  bool postOrderAway(OrderRecord &r, PostInput post, QString *refusal, PostResult &result);
-  std::unique_ptr<DbWorker> saveWorker_;
-  // What follows a stored save: the links after it, the additional order, closing the window.
-  void finishSavedOrder(SaveSender sender, const QString &savedStatus, int shareKind);
-  QWidget *saveFocusWidget(SaveFocus focus);
-  void XiButton_OTransClick();
-  void LoadTransferPartners();
-  void XiButton25Click(const TransferPartner &partner);
-  void XiButton_OPassClick();
   // Enter in the orderer's features memo: the orderer copied into the start block, or into the
   // arrival block for a fetch ("03").
   void DBMemo_A4KeyPress();
@@ -408,7 +339,6 @@ class Tframe_S2A1 : public QWidget {
   QPushButton *FlatButton35 = nullptr, *FlatButton32 = nullptr, *FlatButton21 = nullptr, *FlatButton27 = nullptr,
               *FlatButton28 = nullptr, *FlatButton29 = nullptr;
   void DialColumn(const QString &column);
-  void btnCall_DrvTelClick();
   // The restore buttons of the orderer, start and arrival addresses.
   QPushButton *FlatButton77 = nullptr, *FlatButton72 = nullptr, *FlatButton76 = nullptr;
   void RestoreAddress(int block);
@@ -466,11 +396,19 @@ class Tframe_S2A1 : public QWidget {
   bool cardAvailable_ = false;
   // The data edits bound to the order row; it outlives the controllers, which bind their edits.
   OrderEditBinding edits_{session_};
+  // The save worker the order row is posted on.
+  OrderPostWorker posts_{this, DRAVDB_Sub1};
   // The controllers go before the widgets: with them go their handlers and event filters.
   std::unique_ptr<OrderAmountController> amounts_;
   std::unique_ptr<OrderOptionsController> options_;
   std::unique_ptr<OrderReservationController> reservation_;
+  std::unique_ptr<OrderSaveController> save_;
+  std::unique_ptr<OrderDispatchController> dispatch_;
+  // What a save reads of the other parts.
+  OrderSaveForm saveForm() const override;
   std::unique_ptr<PhoneListController> phoneList_;
+  // What the controllers share.
+  OrderFrameContext context();
   // The controller's requests the frame answers (every controller's alike).
   void connectController(OrderFrameController *c);
   // The caret into a field of a controller.

@@ -92,12 +92,6 @@ class ConvenienceFilter : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override {
     auto *edit = qobject_cast<QLineEdit *>(watched);
     switch (event->type()) {
-      case QEvent::MouseButtonDblClick:
-        if (frame_.pan_DRV_Direct && edit == frame_.pan_DRV_Direct->FlatEdit_drv) {
-          edit->clear();
-          return true;
-        }
-        return false;
       case QEvent::FocusIn: {
         // The start and arrival memos take the caret at the end of their text.
         const int block = frame_.blockOfWidget(edit);
@@ -141,7 +135,6 @@ void Tframe_S2A1::buildConveniences() {
   options_->buildDriverLimits();
   auto *filter = adoptFilter(new ConvenienceFilter(*this));
 
-  if (pan_DRV_Direct) pan_DRV_Direct->FlatEdit_drv->installEventFilter(filter);
 
   // The area edits' keys and the caret of the start and arrival memos.
   for (int layout = 0; layout < 2; ++layout)
@@ -176,7 +169,6 @@ void Tframe_S2A1::buildConveniences() {
     const QString column = QLatin1String(d.column);
     connect(b, &QPushButton::clicked, this, [this, column] { DialColumn(column); });
   }
-  connect(FlatPanel6->btnCall_DrvTel, &QPushButton::clicked, this, [this] { btnCall_DrvTelClick(); });
   const char *const restores[3] = {"FlatButton77", "FlatButton72", "FlatButton76"};
   QPushButton **restoreButtons[3] = {&FlatButton77, &FlatButton72, &FlatButton76};
   for (int block = 0; block < 3; ++block) {
@@ -321,11 +313,6 @@ void Tframe_S2A1::N6Click() {
 void Tframe_S2A1::DialColumn(const QString &column) {
   if (!session_.RowOpen) return;
   const QString number = DialledNumber(session_.order.str(column).trimmed());
-  if (Telephone *phone = Services().telephone) phone->MakeCall(number);
-}
-
-void Tframe_S2A1::btnCall_DrvTelClick() {
-  const QString number = DialledDriverNumber(FlatPanel6->lbDrv_Tel->text());
   if (Telephone *phone = Services().telephone) phone->MakeCall(number);
 }
 

@@ -33,8 +33,6 @@ void Tframe_S2A1::buildExportPanel() {
   FlatPanel285 = new ExportFilePanel(this);
   connect(FlatPanel44->FlatPanel283, &QPushButton::clicked, this,
           &Tframe_S2A1::FlatPanel283Click);
-  connect(FlatPanel6->FlatButton24, &QPushButton::clicked, this,
-          &Tframe_S2A1::FlatButton24Click);
 }
 
 void Tframe_S2A1::CheckBox1Click() {
@@ -50,21 +48,5 @@ void Tframe_S2A1::CheckBox1Click() {
 void Tframe_S2A1::FlatPanel283Click() { FlatPanel285->open(); }
 
 void Tframe_S2A1::FlatPanel287Click(QPushButton *sender) { FlatPanel285->FlatPanel287Click(sender); }
-
-void Tframe_S2A1::FlatButton24Click() {
-  if (!session_.RowOpen) return;
-  if (!AskYesCancel(QStringLiteral("이미 운행기사가 정해진 오더입니다.\r\r변경전 기사와의 합의 여부를 꼭 확인 하십시요.")))
-    return;
-  OrderRecord &r = session_.order;
-  for (const char *c : {"f_per_no", "f_e_per_set", "f_drv_nm", "f_drv_telnum", "f_per_ID", "f_drv_ID"})
-    r.setValue(QLatin1String(c), QString());
-  for (const char *c : {"f_drv_no", "f_e_per_no"}) r.setValue(QLatin1String(c), QVariant());
-  r.setValue(QStringLiteral("f_e_per_no_charge"), QStringLiteral("0"));
-  Edit1->clear();
-  QWidget *name = FlatPanel6->pan_DRV_name_disp;
-  name->setGeometry(name->x(), 10, name->width(), 27);
-  FlatPanel6->lbDrv_Tel->hide();
-  FlatPanel6->btnCall_DrvTel->hide();
-}
 
 }  // namespace drav

@@ -18,6 +18,7 @@
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_reservation_controller.h"
 #include "ui/desktop_keys.h"
@@ -281,8 +282,7 @@ void Tframe_S2A1::bindBlockKeys() {
   connect(FlatButton41, &QPushButton::clicked, this, [this] { FlatButton41Click(1); });
   connect(FlatButton39, &QPushButton::clicked, this, [this] { FlatButton41Click(2); });
 
-  FlatPanel8 = new OrderCancelPanel(this);
-  connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, [this] { XiButton_OCancelClick(); });
+  dispatch_->buildCancelPanel();
 }
 
 void Tframe_S2A1::NameFieldEnter(int target, const QString &text) {

@@ -4,6 +4,8 @@
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_reservation_controller.h"
+#include "orderentry/order_dispatch_controller.h"
+#include "orderentry/order_save_controller.h"
 
 #include "core/app_context.h"
 #include "core/clock.h"
@@ -54,14 +56,10 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   // Whatever the order: the bars enabled, the sharing captions, and the lock of the order open so
   // far given back.
   session_.PartnerLocked = false;
-  for (QWidget *n : QWidgetList{FlatPanel30->Panel1, FlatPanel6->Panel2, FlatButton36, FlatButton40, FlatButton38})
-    n->setEnabled(true);
-  if (shareClassOfSelected() > 0) {
-    FlatPanel30->XiButton_WAll->setText(QStringLiteral("미렐공유"));
-    FlatPanel30->XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
-  } else {
-    amounts_->hidePartnerLine();
-  }
+  const bool shareClass = shareClassOfSelected() > 0;
+  save_->beginLoad(shareClass);
+  for (QWidget *n : QWidgetList{FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(true);
+  if (!shareClass) amounts_->hidePartnerLine();
   ShowMasking(call);
   session_.TableKind = TableKind;
   if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
@@ -94,12 +92,6 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   const TCom_Init_Val init =
       call.ComIndex >= 0 && call.ComIndex < App().ComInitVals.size() ? App().ComInitVals[call.ComIndex] : TCom_Init_Val();
 
-  // "신규전환" turns into "해외발송" for a company that sends documents abroad.
-  auto *btnNew = FlatPanel30->XiButton_New;
-  const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
-  btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
-  btnNew->setProperty("tag", overseas ? 1 : 0);
-  btnNew->setVisible(overseas);
   // Caption and the accepter shown.
   emit captionChanged(QStringLiteral("[신규접수]"));
   FlatPanel44->pan_ACPTR->setText(App().CurUser.f_user_nm);
@@ -144,15 +136,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   d2->setTime(Clock::time());
   d2->hide();
   session_.ConsignSnapshot.reset();
-  const bool shareClass = shareClassOfSelected() > 0;
-  FlatPanel30->XiButton_Save->setEnabled(true);
-  FlatPanel30->XiButton_WJasa->setEnabled(com.JasaYN);
-  FlatPanel30->XiButton_WAll->setEnabled(init.SharePermitYN);
-  FlatPanel30->XiButton_WAllNone->setEnabled(init.SharePermitYN && shareClass);
-  auto *wsgrp = FlatPanel30->XiButton_WSGrp;
-  wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
-  FlatPanel30->XiButton_OPass->setEnabled(true);
-  FlatPanel30->XiButton_OTrans->setEnabled(true);
+  save_->showNewOrder(com, init, shareClassOfSelected() > 0);
   reservation_->showLimitCheck(false);
   emit orderStateShown(false);
 }
@@ -160,21 +144,11 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
   TCallData &call = session_.CallData;
   // The driver's phone, caption, the archive (read only) and the "신규전환" button.
-  auto *drvPanel = FlatPanel6->pan_DRV_name_disp;
-  FlatPanel6->lbDrv_Tel->hide();
-  FlatPanel6->btnCall_DrvTel->hide();
-  emit captionChanged(QStringLiteral("[오더정보]"));
   const bool archive = TableKind == 2;
-  FlatPanel30->Panel1->setEnabled(!archive);
-  FlatPanel6->Panel2->setEnabled(!archive);
+  save_->showOpenedOrder(archive);
+  emit captionChanged(QStringLiteral("[오더정보]"));
   if (archive)
     for (QPushButton *n : {FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(false);
-  const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
-  auto *btnNew = FlatPanel30->XiButton_New;
-  const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
-  btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
-  btnNew->setProperty("tag", overseas ? 1 : 0);
-  btnNew->setVisible(overseas);
   for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, options_->optionRows.pan_Choice, pan_opt_ord,
                                 pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, reservation_->postRow.CheckBox9,
                                 reservation_->postRow.pan_SMS_option, FlatPanel44->XiButton21, FlatPanel44->XiButton6,
@@ -189,14 +163,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   open.keepOpenStartAddressCompanies = EntryEnv().keepOpenStartAddressCompanies;
   if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
   OrderRecord &r = session_.order;
-  const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
-  if (drvTel.size() > 10) {
-    auto *l = FlatPanel6->lbDrv_Tel;
-    l->setText(QStringLiteral("외부기사 : ") + r.str(QStringLiteral("f_drv_telnum")));
-    l->show();
-    FlatPanel6->btnCall_DrvTel->show();
-  }
-  drvPanel->setEnabled(true);
+  save_->showOrderDriver();
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
   // The intake date (fixed for an existing order) and the barcode.
   auto *d1 = FlatPanel44->DateTimePicker1;
@@ -213,8 +180,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   reservation_->showOpenedOrder();
   options_->showOpenedOrder();
   // The driver shown.
-  Edit1
-      ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
+  dispatch_->showDriverName();
   // The surcharge kind and the kinds of the actual expenses and the extra fares.
   amounts_->showLoadedOrder(false);
   LocateOrderPoints(r, &FindAddressPoint);
@@ -231,7 +197,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   in.shareClass = shareClassOfSelected() > 0;
   in.jasaPermitted = com.JasaYN;
   in.foreign = call.Foreign;
-  in.wsGrpVisible = !FlatPanel30->XiButton_WSGrp->isHidden();
+  in.wsGrpVisible = save_->wsGrpShown();
   in.kmcAuto = r.toInt(QStringLiteral("f_kmc_auto"));
   in.status = status;
   in.icomNm = r.str(QStringLiteral("f_icom_nm"));
@@ -263,7 +229,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   FillAccepter(r, App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0], App().CurUser);
   // Taking the driver off is not for a finished order; a cancelled one says so.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
-  FlatPanel6->FlatButton24->setEnabled(status != QLatin1String("03"));
+  save_->showStatus(status);
   if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
   // The snapshot of an opened order for the history and the changed-elsewhere check.
   if (OrderNo > 0) {
@@ -276,31 +242,8 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   // The total is marked while a weighted fee applies.
   amounts_->showWeightedFeeMark();
   // The bottom bar of a driver's call or of an operator's.
-  auto *newD = FlatPanel6->XiButton_NewD;
-  const bool driver = call.IsDriverCall;
-  if (driver) {
-    const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
-    const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
-    newD->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
-    newD->setProperty("tag", overseas ? 1 : 0);
-    FlatPanel6->show();
-    FlatPanel30->hide();
-    const bool kmc = r.toInt(QStringLiteral("f_kmc_auto")) == 1;
-    if (call.OrderNo < 1) {
-      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24,
-                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
-        n->setEnabled(false);
-      newD->setEnabled(newD->property("tag").toInt() == 1);
-    } else {
-      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24, FlatPanel6->XiButton_NewD,
-                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
-        n->setEnabled(!kmc || n == FlatPanel6->pan_DRV_name_disp);
-    }
-  } else {
-    call.DrvNo = 0;
-    FlatPanel30->show();
-    FlatPanel6->hide();
-  }
+  if (!call.IsDriverCall) call.DrvNo = 0;
+  save_->showBars(call.IsDriverCall, call.OrderNo < 1, r.toInt(QStringLiteral("f_kmc_auto")) == 1);
   showFreightLayout(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
   // An order without total is priced now.
   if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
@@ -321,17 +264,12 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
                           : 9;
     if (state != 9) {
       setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
-      if (phone.trimmed().size() > 10) {
-        auto *l = FlatPanel6->lbDrv_Tel;
-        l->setText(QStringLiteral("픽커기사 : ") + phone);
-        l->show();
-        FlatPanel6->btnCall_DrvTel->show();
-      }
+      save_->showPartnerLock(phone);
       session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
         if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
-      FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
-      FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
+      save_->FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
+      save_->FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
       options_->unlockChoices();
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
@@ -359,8 +297,8 @@ void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
 QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
   // The rule tables name widgets of the contact panel, the customer panel and the remaining
   // amount edits too; they are not built yet and stay out of this list.
-  const OrderActionBar &bar = *FlatPanel30;
-  const DriverActionBar &drv = *FlatPanel6;
+  const OrderActionBar &bar = *save_->FlatPanel30;
+  const DriverActionBar &drv = *save_->FlatPanel6;
   const std::pair<const char *, QWidget *> widgets[] = {
       {"Panel1xx", Panel1xx},
       {"pan_ACPT1xx", pan_ACPT1xx},
@@ -375,7 +313,7 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"CheckBox_Reserve", reservation_->reservation.CheckBox_Reserve},
       {"CheckBox9", reservation_->postRow.CheckBox9},
       {"FC_101", amounts_->FC_101},
-      {"Edit1", Edit1},
+      {"Edit1", dispatch_->Edit1},
       {"FlatButton3", reservation_->postRow.FlatButton3},
       {"FlatButton7", options_->optionRows.FlatButton7},
       {"FlatButton36", FlatButton36},
@@ -413,8 +351,8 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"XiButton_SaveD", drv.XiButton_SaveD},
       {"FlatButton24", drv.FlatButton24},
       {"pan_DRV_name_disp", drv.pan_DRV_name_disp},
-      {"DBEdit6", DBEdit6},
-      {"btn_DRV", btn_DRV},
+      {"DBEdit6", dispatch_->DBEdit6},
+      {"btn_DRV", dispatch_->btn_DRV},
       {"DBEdit4", options_->optionRows.DBEdit4},
       {"DBEdit87", options_->optionRows.DBEdit87},
       {"FlatButton32", FlatButton32},
@@ -439,8 +377,7 @@ void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
   pan_M2->hide();
   SetPlaceholders();
   // Card of the company: colours, fee block, freight sizes, document service.
-  FlatPanel6->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
-  FlatPanel30->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+  save_->prepareCard();
   pan_ACCEPTxx->setAutoFillBackground(true);
   {
     QPalette pal = pan_ACCEPTxx->palette();
@@ -507,13 +444,11 @@ void Tframe_S2A1::HidePanels() {
   if (Timer_AllPanOff) Timer_AllPanOff->stop();
   amounts_->hidePanels();
   options_->hidePanels();
-  for (QWidget *x : QWidgetList{FlatPanel285, FlatPanel8,
-                                pan_cust_ord_history, pan_cust_etc_list, pan_OPT3, pan_apoint_amt})
+  reservation_->hidePanels();
+  for (QWidget *x : QWidgetList{FlatPanel285, pan_cust_ord_history, pan_cust_etc_list, pan_OPT3, pan_apoint_amt})
     if (x) x->hide();
   if (phoneList_) phoneList_->hidePanels();
-  if (FlatPanel86) FlatPanel86->hide();
-  for (QWidget *x : dispatchPanels())
-    if (x) x->hide();
+  dispatch_->hidePanels();
   emit panelsHidden();
 }
 

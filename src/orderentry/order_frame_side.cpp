@@ -15,6 +15,7 @@
 #include "orderentry/logic/order_after_save.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/logic/order_save.h"
@@ -71,27 +72,13 @@ class SidePanelFilter : public QObject {
   Tframe_S2A1 &frame_;
 };
 
-QFrame *popupPanel(const char *name, QWidget *parent) {
-  auto *p = make<QFrame>(name, parent);
-  p->setFrameShape(QFrame::Box);
-  p->setAutoFillBackground(true);
-  p->hide();
-  return p;
-}
-
-// Places a pop-up panel at (x, y) of the frame, moved left and up as far as needed to stay inside it.
-void placeInside(QWidget *panel, QWidget *frame, int x, int y) {
-  panel->move(qMax(0, qMin(x, frame->width() - panel->width())), qMax(0, qMin(y, frame->height() - panel->height())));
-}
-
 }  // namespace
 
 void Tframe_S2A1::buildSidePanels() {
   auto *filter = adoptFilter(new SidePanelFilter(*this));
 
   // "전화번호" beside the orderer's "고객저장", so the block keeps its rows.
-  phoneList_ = std::make_unique<PhoneListController>(
-      OrderFrameContext{session_, DRAVDB_Sub1, DRAVDB2, edits_, *this, this});
+  phoneList_ = std::make_unique<PhoneListController>(context());
   phoneList_->build();
   QPushButton *FlatButton10 = phoneList_->FlatButton10;
   if (auto *g = qobject_cast<QGridLayout *>(pan_ACPT1xx->layout()); g && g->indexOf(FlatButton37) >= 0) {
@@ -144,38 +131,7 @@ void Tframe_S2A1::buildSidePanels() {
     addressMemo(layout, 0)->installEventFilter(filter);
   }
 
-  // The cancel panel's reasons, text, "주문취소" and "닫기".
-  for (int i = 0; i < 10; ++i)
-    connect(FlatPanel8->FlatCheckBox[i], &QCheckBox::clicked, this, [this, i] { FlatCheckBox2MouseUp(i); });
-  connect(FlatPanel8->DBMemo1, &QLineEdit::textEdited, this, [this](const QString &typed) {
-    if (session_.RowOpen)
-      session_.order.setValue(QStringLiteral("f_cancel_txt"),
-                              FitText(typed, session_.ColumnLimits.of(QStringLiteral("f_cancel_txt"))));
-  });
-  connect(FlatPanel8->XiButton5, &QPushButton::clicked, this, [this] { XiButton5Click(); });
-  connect(FlatPanel8->XiButton7, &QPushButton::clicked, this, [this] { XiButton7Click(); });
-
-  // The delivery-failure stand-in: the outcomes and the amount, shown until the panel is built.
-  FlatPanel86 = popupPanel("FlatPanel86", this);
-  auto *failure = new QVBoxLayout(FlatPanel86);
-  failure->setContentsMargins(4, 4, 4, 4);
-  failure->addWidget(new QLabel(QStringLiteral("배송실패"), FlatPanel86));
-  const std::pair<const char *, const char *> outcomes[4] = {{"rbWon9900", "고객부재(과금)"},
-                                                             {"rbWon9902", "주문자취소(과금)"},
-                                                             {"rbWon9901", "배차실패(미과금)"},
-                                                             {"rbWon9903", "기타취소(미과금)"}};
-  for (const auto &[name, caption] : outcomes) {
-    auto *rb = make<QRadioButton>(name, FlatPanel86);
-    rb->setText(QString::fromUtf8(caption));
-    failure->addWidget(rb);
-    if (!rbWon9900) rbWon9900 = rb;
-  }
-  edAmt = make<QLineEdit>("edAmt", FlatPanel86);
-  edAmt->setReadOnly(true);
-  failure->addWidget(edAmt);
-  QPushButton *closeFailure = button("XiButton12", QStringLiteral("취소"), FlatPanel86, failure);
-  connect(closeFailure, &QPushButton::clicked, FlatPanel86, &QWidget::hide);
-  FlatPanel86->adjustSize();
+  dispatch_->buildFailurePanel();
 }
 
 void Tframe_S2A1::UpdatePlaceholders() {
@@ -224,114 +180,6 @@ void Tframe_S2A1::OrdererPhoneEnter(QLineEdit *edit) {
 
 // ---------------------------------------------------------------- cancel panel
 
-void Tframe_S2A1::XiButton_OCancelClick() {
-  if (!session_.RowOpen) return;
-  QString selected;
-  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
-    selected = App().ComInfoList[App().CurComIndex].f_com_no.str();
-  if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, selected,
-                      session_.order.str(QStringLiteral("f_icom_no")).trimmed())) {
-    OpenDeliveryFailurePanel();
-    return;
-  }
-  std::array<QString, 10> captions;
-  for (int i = 0; i < 10; ++i) captions[i] = FlatPanel8->cancel_R[i]->text();
-  QList<QPair<QString, QString>> rows;
-  if (MemTable *codes = App().DRAV2_m_DM1 ? App().DRAV2_m_DM1->CodeDataSet(13) : nullptr)
-    for (int r = 0; r < codes->rowCount(); ++r)
-      rows.append({codes->value(r, 0).toString(), codes->value(r, 1).toString()});
-  FillCancelReasons(rows, captions);
-  for (int i = 0; i < 10; ++i) FlatPanel8->cancel_R[i]->setText(captions[i]);
-  FlatPanel8->move(111, 283);
-  TDriver_Info driver;
-  if (const int no = CancelPanelDriver(session_.order)) LoadDriverInfo(lookupDb(), no, driver);
-  const QStringList labels = CancelDriverLabels(driver);
-  for (int i = 0; i < 4; ++i) FlatPanel8->lbl[i]->setText(labels[i]);
-  // The reason as the order holds it: its box ticked, its text in the reason edit.
-  const QString code = session_.order.str(QStringLiteral("f_cancel_cd")).trimmed();
-  for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(code == CancelReasonCode(i));
-  FlatPanel8->DBMemo1->setText(session_.order.str(QStringLiteral("f_cancel_txt")));
-  // The order's virtual account stays bound while the panel is open: only a confirmed cancel lets
-  // it go, so a panel closed without one leaves the deposit link of the order as it was.
-  FlatPanel8->adjustSize();
-  FlatPanel8->raise();
-  FlatPanel8->show();
-}
-
 // ---------------------------------------------------------------- cancel panel
-
-void Tframe_S2A1::FlatCheckBox2MouseUp(int tag) {
-  if (tag < 0 || tag > 9) return;
-  for (int i = 0; i < 10; ++i) FlatPanel8->FlatCheckBox[i]->setChecked(i == tag);
-  if (session_.RowOpen) session_.order.setValue(QStringLiteral("f_cancel_cd"), CancelReasonCode(tag));
-}
-
-void Tframe_S2A1::XiButton7Click() { FlatPanel8->hide(); }
-
-void Tframe_S2A1::XiButton5Click() {
-  if (!session_.RowOpen) return;
-  OrderRecord &r = session_.order;
-  if (r.toInt(QStringLiteral("f_no")) < 1) return;
-  const int driver = CancelledOrderDriver(r);
-  // The driver's cancel notice is stored with the cancelled row, under a number taken first; a
-  // database that does not answer cancels nothing.
-  int noticeNo = 0;
-  if (driver > 0) {
-    WriteOutcome numbered = WriteOutcome::Unreachable;
-    noticeNo = TakeNoticeNumber(DRAVDB_Sub1, &numbered);
-    if (noticeNo < 1 && numbered == WriteOutcome::Unreachable) {
-      ShowDbConnectFailure();
-      return;
-    }
-  }
-  ApplyConfirmedCancel(r, App().CurUser.f_user_nm, Clock::now().toString(QStringLiteral("hh:mm:ss")), session_.TableKind);
-  PostInput post;
-  post.comNo = session_.CallData.ComNo.str();
-  post.comsNo = session_.CallData.ComsNo.str();
-  post.tableKind = session_.TableKind;
-  post.loadedDate = session_.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
-  post.loadedTime = session_.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
-  post.attempts = kDispatchedPostAttempts;
-  const bool noticeLeftOut = driver > 0 && noticeNo < 1;
-  if (noticeNo > 0) {
-    const BoundSql notice =
-        DriverNoticeInsert(NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r)), noticeNo);
-    post.alongside = [notice](const OrderRecord &) { return QList<BoundSql>{notice}; };
-  }
-  QString refusal;
-  PostResult posted = PostResult::Unreachable;
-  if (!postOrderAway(r, post, &refusal, posted)) return;
-  if (posted != PostResult::Posted) {
-    // A database that does not answer, or fails every post, is no change by another user.
-    if (posted == PostResult::Unreachable || posted == PostResult::Exhausted)
-      ShowDbConnectFailure();
-    else if (posted == PostResult::Refused)
-      ShowError(ErrorMessage(7, false) + QStringLiteral("\r\r") + refusal.trimmed());
-    else
-      ShowInfo(kPostFailedText);
-    FlatPanel6->XiButton_OCancel->setEnabled(false);
-    FlatPanel6->XiButton_SaveD->setEnabled(false);
-    FlatPanel30->setEnabled(true);
-    return;
-  }
-  // The lock, the account (freed now that the order has none), the history and the board.
-  AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
-  FinishOrderSave(session_, QStringLiteral("04"), links);
-  if (noticeLeftOut) ShowInfo(kCancelNoticeFailedText);  // the order stays cancelled
-  emit closeRequested();
-}
-
-void Tframe_S2A1::OpenDeliveryFailurePanel() {
-  if (FrameHooks().openDeliveryFailurePanel) {
-    FrameHooks().openDeliveryFailurePanel(*this);
-    return;
-  }
-  if (!session_.RowOpen) return;
-  placeInside(FlatPanel86, this, 260, 500);
-  edAmt->setText(MoneyText(session_.order.value(QStringLiteral("f_cust_tot_amt"))));
-  rbWon9900->setChecked(true);
-  FlatPanel86->raise();
-  FlatPanel86->show();
-}
 
 }  // namespace drav

@@ -2,6 +2,7 @@
 
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_amount_panel.h"
 #include "core/app_context.h"
 #include "orderentry/logic/order_area_entry.h"
@@ -88,10 +89,8 @@ void OrderBlockAddrHost::moveFocus() {
     // A fee is there: on to saving; none yet: to the fee.
     QWidget *target = nullptr;
     if (frame_.session().order.toInt64(QStringLiteral("f_aply_amt")) >= 1000)
-      target = frame_.FlatPanel30 && frame_.FlatPanel30->isVisible()
-                   ? static_cast<QWidget *>(frame_.FlatPanel30->XiButton_Save)
-               : frame_.FlatPanel6 ? frame_.FlatPanel6->XiButton_SaveD
-                                   : nullptr;
+      target = frame_.saves().FlatPanel30->isVisible() ? frame_.saves().FlatPanel30->XiButton_Save
+                                                        : frame_.saves().FlatPanel6->XiButton_SaveD;
     else
       target = frame_.amounts().pan_amt_choice->DBEdit56;
     if (target) target->setFocus();
@@ -174,8 +173,7 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
     frame.amounts().focusField(FrameField::BasicFee);
   } else {
     // An order not yet dispatched is saved with "접수", a dispatched one confirmed with "확인".
-    const bool newBar = frame.FlatPanel30 && !frame.FlatPanel30->isHidden();
-    (newBar ? static_cast<QWidget *>(frame.FlatPanel30->XiButton_Save) : frame.FlatPanel6->XiButton_SaveD)->setFocus();
+    frame.saves().focusField(FrameField::SaveButton);
   }
   frame.UpdatePlaceholders();
 }

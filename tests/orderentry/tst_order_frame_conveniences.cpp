@@ -13,6 +13,7 @@
 #include "orderentry/logic/order_notes.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_window.h"
 #include "support/order_window_fixture.h"
 
@@ -197,8 +198,8 @@ class TstOrderFrameConveniences : public QObject {
     r.setValue("f_e_tel", "02-555-0101");
     Named<QPushButton>(f, "FlatButton35")->click();
     Named<QPushButton>(f, "FlatButton28")->click();
-    f->FlatPanel6->lbDrv_Tel->setText("픽커기사 : 010-9000-0001");
-    f->FlatPanel6->btnCall_DrvTel->click();
+    f->saves().FlatPanel6->lbDrv_Tel->setText("픽커기사 : 010-9000-0001");
+    f->saves().FlatPanel6->btnCall_DrvTel->click();
     QCOMPARE(dialled, (QStringList{"01012345678", "025550101", "01090000001"}));
 
     auto *memo = Named<QLineEdit>(f, "DBMemo_B1");

@@ -15,6 +15,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/order_window.h"
 #include "shell/logic/board/board_counters.h"
@@ -447,7 +448,7 @@ class TstOrderSave : public QObject {
       App().ComInitVals[0].f_share_limit_amt = 6000000;
     }
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
-    f->XiButton_SaveClick(Named<QPushButton>(f, qPrintable(button)));
+    f->saves().XiButton_SaveClick(Named<QPushButton>(f, qPrintable(button)));
     EntryEnv().distance.RegionalPricingCompanies.clear();
     QCOMPARE(shown(), QStringList{message});
     QVERIFY(w);
@@ -525,7 +526,7 @@ class TstOrderSave : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     FillReadyOrder(f->session().order);
     f->session().order.setValue("f_payment", "01");  // credit: the pickers' up-charging takes it
-    f->XiButton_SaveClick(Named<QPushButton>(f, button));
+    f->saves().XiButton_SaveClick(Named<QPushButton>(f, button));
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
     QCOMPARE(row(kOwnWaiting, "f_wait_text"), QString("공유대기"));
@@ -555,7 +556,7 @@ class TstOrderSave : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     FillReadyOrder(f->session().order);
-    f->XiButton_SaveClick(Named<QPushButton>(f, "XiButton_WAllNone"));
+    f->saves().XiButton_SaveClick(Named<QPushButton>(f, "XiButton_WAllNone"));
     QCOMPARE(shown().size(), 1);
     QVERIFY2(shown().value(0).contains("platform closed"), qPrintable(shown().join('\n')));
     QVERIFY(!w.isNull());

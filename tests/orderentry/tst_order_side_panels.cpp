@@ -11,6 +11,7 @@
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/logic/order_side_panels.h"
@@ -283,18 +284,18 @@ class TstOrderSidePanels : public QObject {
     Tframe_S2A1 &f = *w->orderFrame();
     EntryEnv().deliveryFailureCompanies = {"1001"};
     f.session().order.setValue("f_cust_tot_amt", 15000);
-    f.XiButton_OCancelClick();
-    QVERIFY(f.FlatPanel86->isVisible());
-    QVERIFY(f.rbWon9900->isChecked());
-    QCOMPARE(f.edAmt->text(), QString("15,000"));
+    f.dispatch().XiButton_OCancelClick();
+    QVERIFY(f.dispatch().FlatPanel86->isVisible());
+    QVERIFY(f.dispatch().rbWon9900->isChecked());
+    QCOMPARE(f.dispatch().edAmt->text(), QString("15,000"));
     EntryEnv().deliveryFailureCompanies.clear();
-    f.XiButton_OCancelClick();
-    f.FlatPanel8->FlatCheckBox[3]->click();
-    f.FlatPanel8->FlatCheckBox[5]->click();
-    QVERIFY(!f.FlatPanel8->FlatCheckBox[3]->isChecked());
-    QTest::keyClicks(f.FlatPanel8->DBMemo1, "late");
+    f.dispatch().XiButton_OCancelClick();
+    f.dispatch().FlatPanel8->FlatCheckBox[3]->click();
+    f.dispatch().FlatPanel8->FlatCheckBox[5]->click();
+    QVERIFY(!f.dispatch().FlatPanel8->FlatCheckBox[3]->isChecked());
+    QTest::keyClicks(f.dispatch().FlatPanel8->DBMemo1, "late");
     QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kWaiting);
-    f.FlatPanel8->XiButton5->click();
+    f.dispatch().FlatPanel8->XiButton5->click();
     QTRY_VERIFY(w.isNull());
     QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_status, f_cancel_cd, f_cancel_txt, f_wait_text, COALESCE(f_vBankNo, ''))"
                              " FROM q_process_h WHERE f_no = ?", {kWaiting}).toString(),
@@ -330,10 +331,10 @@ class TstOrderSidePanels : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = open(kWaiting);
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
-    f.XiButton_OCancelClick();
-    f.FlatPanel8->FlatCheckBox[5]->click();
+    f.dispatch().XiButton_OCancelClick();
+    f.dispatch().FlatPanel8->FlatCheckBox[5]->click();
     proxy.dropReply("INSERT INTO q_vacant_h", 1, refuseAfter);
-    f.FlatPanel8->XiButton5->click();
+    f.dispatch().FlatPanel8->XiButton5->click();
     if (!cancelled) {
       QVERIFY(!w.isNull());
       w->close();

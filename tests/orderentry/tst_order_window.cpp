@@ -15,6 +15,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_window.h"
 #include "shell/board/column_chooser_window.h"
@@ -721,10 +722,10 @@ class TstOrderWindow : public QObject {
     f->session().order.setValue("f_drv_no", 7001);
     f->session().order.setValue("f_per_ID", "drv7001");
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    f->FlatButton24Click();
+    f->saves().FlatButton24Click();
     QCOMPARE(f->session().order.toInt("f_drv_no"), 7001);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    f->FlatButton24Click();
+    f->saves().FlatButton24Click();
     QVERIFY(f->session().order.value("f_drv_no").isNull());
     QCOMPARE(f->session().order.str("f_per_ID"), QString());
     QCOMPARE(f->session().order.str("f_e_per_no_charge"), QString("0"));
@@ -938,10 +939,10 @@ class TstOrderWindow : public QObject {
     QVERIFY(w);
     QTRY_VERIFY(w->orderFrame() && w->orderFrame()->isVisibleTo(w));
     Tframe_S2A1 *f = w->orderFrame();
-    QCOMPARE(f->FlatPanel30->XiButton_WAllNone->isVisibleTo(w), agreement);
-    QCOMPARE(f->FlatPanel30->XiButton_WSGrp->isVisibleTo(w), agreement);
+    QCOMPARE(f->saves().FlatPanel30->XiButton_WAllNone->isVisibleTo(w), agreement);
+    QCOMPARE(f->saves().FlatPanel30->XiButton_WSGrp->isVisibleTo(w), agreement);
     QCOMPARE(f->amounts().pan_amt_choice->FlatPanel23->isVisibleTo(w), agreement);
-    if (agreement) QCOMPARE(f->FlatPanel30->XiButton_WAllNone->text(), QString("픽커공유"));
+    if (agreement) QCOMPARE(f->saves().FlatPanel30->XiButton_WAllNone->text(), QString("픽커공유"));
     w->close();
     QTRY_VERIFY(w.isNull());
   }

@@ -9,6 +9,7 @@
 #include "orderentry/logic/order_area_entry.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/logic/order_reservation.h"
@@ -499,7 +500,7 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_per_ID", "d1500");
     o.setValue("f_e_per_set", 1);
     o.setValue("f_e_per_no_charge", 2000);
-    f.Edit1->setText("정기사");
+    f.dispatch().Edit1->setText("정기사");
     f.options().optionRows.XiButton1->setEnabled(true);
     f.options().optionRows.XiButton1->click();
     QCOMPARE(o.str("f_drv_group"), QString("04"));
@@ -510,7 +511,7 @@ class TstOrderKeyboard : public QObject {
     QVERIFY(o.value("f_per_no").isNull());
     QCOMPARE(o.str("f_per_ID"), QString());
     QCOMPARE(o.toInt("f_e_per_no_charge"), 0);
-    QCOMPARE(f.Edit1->text(), QString());
+    QCOMPARE(f.dispatch().Edit1->text(), QString());
     o.setValue("f_e_dong_cd", "09030001");
     Named<QPushButton>(&f, "XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
@@ -773,13 +774,13 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_per_no", per);
     o.setValue("f_vBankNo", "56201234567");
     o.setValue("f_Bank_in_amt", 30000);
-    f.XiButton_OCancelClick();
-    QVERIFY(f.FlatPanel8->isVisible());
+    f.dispatch().XiButton_OCancelClick();
+    QVERIFY(f.dispatch().FlatPanel8->isVisible());
     QStringList shown;
-    for (QLabel *l : f.FlatPanel8->lbl) shown << l->text();
+    for (QLabel *l : f.dispatch().FlatPanel8->lbl) shown << l->text();
     QCOMPARE(shown, labels);
     w->HideFramePanels();
-    QVERIFY(!f.FlatPanel8->isVisible());
+    QVERIFY(!f.dispatch().FlatPanel8->isVisible());
     QCOMPARE(o.str("f_vBankNo"), QString("56201234567"));
     QCOMPARE(o.toInt("f_Bank_in_amt"), 30000);
     QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kWaiting);
@@ -787,9 +788,9 @@ class TstOrderKeyboard : public QObject {
     int failurePanels = 0;
     FrameHooks().openDeliveryFailurePanel = [&failurePanels](Tframe_S2A1 &) { ++failurePanels; };
     EntryEnv().deliveryFailureCompanies = {"1001"};
-    f.XiButton_OCancelClick();
+    f.dispatch().XiButton_OCancelClick();
     QCOMPARE(failurePanels, 1);
-    QVERIFY(!f.FlatPanel8->isVisible());
+    QVERIFY(!f.dispatch().FlatPanel8->isVisible());
     EntryEnv().deliveryFailureCompanies.clear();
     o.setValue("f_vBankNo", "");  // the window's close asks about a changed account otherwise
     f.session().OpenVAccountNo = "";
