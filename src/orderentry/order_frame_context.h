@@ -12,6 +12,7 @@ class QWidget;
 
 namespace drav {
 
+class MemoClipboardMenu;
 class OrderEditBinding;
 class OrderPostWorker;
 class Tframe_S2A1;
@@ -22,6 +23,7 @@ struct OrderFrameContext {
   DbConnection &db2;  // the fee tables (DRAVDB2)
   OrderEditBinding &edits;  // where a controller binds the data edits it makes
   OrderPostWorker &posts;   // the save worker the order row is posted on
+  MemoClipboardMenu &clipboard;  // the memos' clipboard menu, which a controller attaches its memos to
   Tframe_S2A1 &frame;
   QWidget *area = nullptr;  // the frame's widget: the parent of the pop-up panels
 

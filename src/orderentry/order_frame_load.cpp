@@ -2,6 +2,8 @@
 // and what the window asks of the frame to lay it out.
 #include "orderentry/order_frame.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_dispatch_controller.h"
@@ -14,6 +16,7 @@
 #include "core/db/query.h"
 #include "core/orders/order_lock.h"
 #include "orderentry/logic/order_buttons.h"
+#include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_open.h"
 #include "orderentry/logic/order_side_panels.h"
@@ -50,6 +53,10 @@ DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().D
 
 // ---------------------------------------------------------------- LoadOrder
 
+void Tframe_S2A1::loadCustomerRates(int custNo) {
+  LoadCustomerRates(DRAVDB_Sub1, nullptr, custNo, session_.Rates, session_.CallData);
+}
+
 bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   TCallData &call = session_.CallData;
 
@@ -58,7 +65,7 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   session_.PartnerLocked = false;
   const bool shareClass = shareClassOfSelected() > 0;
   save_->beginLoad(shareClass);
-  for (QWidget *n : QWidgetList{FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(true);
+  contacts_->setMapButtonsEnabled(true);
   if (!shareClass) amounts_->hidePartnerLine();
   ShowMasking(call);
   session_.TableKind = TableKind;
@@ -147,9 +154,9 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   const bool archive = TableKind == 2;
   save_->showOpenedOrder(archive);
   emit captionChanged(QStringLiteral("[오더정보]"));
-  if (archive)
-    for (QPushButton *n : {FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(false);
-  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, options_->optionRows.pan_Choice, pan_opt_ord,
+  if (archive) contacts_->setMapButtonsEnabled(false);
+  for (QWidget *x : QWidgetList{contacts_->blockPanel(0, 0), contacts_->blockPanel(0, 1), contacts_->blockPanel(0, 2),
+                                options_->optionRows.pan_Choice, pan_opt_ord,
                                 pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, reservation_->postRow.CheckBox9,
                                 reservation_->postRow.pan_SMS_option, FlatPanel44->XiButton21, FlatPanel44->XiButton6,
                                 reservation_->reservation.CheckBox_Reserve})
@@ -251,7 +258,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     amounts_->RunOrderTotals(0);
   }
   // An order whose tracking memo lists several numbers keeps its tracking number.
-  DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
+  memoRows_.DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
   const bool card = cardAvailable_;
   reservation_->setCardAvailable(card);
@@ -301,9 +308,9 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
   const DriverActionBar &drv = *save_->FlatPanel6;
   const std::pair<const char *, QWidget *> widgets[] = {
       {"Panel1xx", Panel1xx},
-      {"pan_ACPT1xx", pan_ACPT1xx},
-      {"pan_ACPT2xx", pan_ACPT2xx},
-      {"pan_ACPT3xx", pan_ACPT3xx},
+      {"pan_ACPT1xx", contacts_->blockPanel(0, 0)},
+      {"pan_ACPT2xx", contacts_->blockPanel(0, 1)},
+      {"pan_ACPT3xx", contacts_->blockPanel(0, 2)},
       {"pan_Choice", options_->optionRows.pan_Choice},
       {"pan_opt_ord", pan_opt_ord},
       {"pan_ext_choice", pan_ext_choice},
@@ -316,8 +323,8 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"Edit1", dispatch_->Edit1},
       {"FlatButton3", reservation_->postRow.FlatButton3},
       {"FlatButton7", options_->optionRows.FlatButton7},
-      {"FlatButton36", FlatButton36},
-      {"FlatButton37", FlatButton37},
+      {"FlatButton36", contacts_->buttons.FlatButton36},
+      {"FlatButton37", contacts_->buttons.FlatButton37},
       {"FlatButton10", phoneList_->FlatButton10},
       {"XiButton3", options_->optionRows.XiButton3},
       {"XiButton1", options_->optionRows.XiButton1},
@@ -326,16 +333,16 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"FB206", options_->optionRows.FB206},
       {"FB207", options_->optionRows.FB207},
       {"FB207A", options_->optionRows.FB207A},
-      {"DBEdit_A1", blockEdit_[0][0][0]},
-      {"DBEdit_A2", blockEdit_[0][0][1]},
-      {"DBEdit_A3", blockEdit_[0][0][2]},
-      {"DBEdit_A4", blockEdit_[0][0][3]},
-      {"DBEdit_A5", blockEdit_[0][0][4]},
-      {"DBEdit_A6", blockEdit_[0][0][5]},
-      {"DBEdit_A7", blockEdit_[0][0][6]},
-      {"DBMemo_A1", addressMemo_[0][0]},
-      {"DBMemo_A2", mapNoteMemo_[0][0]},
-      {"DBMemo_A4", featuresMemo_[0][0]},
+      {"DBEdit_A1", contacts_->blockEdit(0, 0, 0)},
+      {"DBEdit_A2", contacts_->blockEdit(0, 0, 1)},
+      {"DBEdit_A3", contacts_->blockEdit(0, 0, 2)},
+      {"DBEdit_A4", contacts_->blockEdit(0, 0, 3)},
+      {"DBEdit_A5", contacts_->blockEdit(0, 0, 4)},
+      {"DBEdit_A6", contacts_->blockEdit(0, 0, 5)},
+      {"DBEdit_A7", contacts_->blockEdit(0, 0, 6)},
+      {"DBMemo_A1", contacts_->addressMemo(0, 0)},
+      {"DBMemo_A2", contacts_->mapNoteMemo(0, 0)},
+      {"DBMemo_A4", contacts_->featuresMemo(0, 0)},
       {"XiButton21", FlatPanel44->XiButton21},
       {"XiButton6", FlatPanel44->XiButton6},
       {"XiButton_Save", bar.XiButton_Save},
@@ -355,8 +362,8 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"btn_DRV", dispatch_->btn_DRV},
       {"DBEdit4", options_->optionRows.DBEdit4},
       {"DBEdit87", options_->optionRows.DBEdit87},
-      {"FlatButton32", FlatButton32},
-      {"FlatButton77", FlatButton77},
+      {"FlatButton32", contacts_->buttons.FlatButton32},
+      {"FlatButton77", contacts_->buttons.FlatButton77},
   };
   for (const auto &[n, x] : widgets)
     if (name == QLatin1String(n)) return x;
@@ -373,9 +380,9 @@ void Tframe_S2A1::setAlert(bool visible, const QString &text) {
 
 void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
   pan_counter->setText(QString::number(windowCount));
-  ClearActiveBlock();
+  contacts_->ActiveBlock = 0;
   pan_M2->hide();
-  SetPlaceholders();
+  contacts_->SetPlaceholders();
   // Card of the company: colours, fee block, freight sizes, document service.
   save_->prepareCard();
   pan_ACCEPTxx->setAutoFillBackground(true);
@@ -391,21 +398,22 @@ void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
 
 int Tframe_S2A1::showLayoutRows(OrderWindowVariant v) {
   int height = 711;
+  OrderMemoRows &m = memoRows_;
   if (Shell().IniOpts.UseOrderMemo) {
     height += 31;
-    pnOrderMemo->show();
+    m.pnOrderMemo->show();
   }
   if (v == OrderWindowVariant::TrackNumber) {
     height += 25;
-    pnTrackNum->show();
+    m.pnTrackNum->show();
   } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
     height += 31;
-    pnTrackMemo->show();
+    m.pnTrackMemo->show();
     const bool full = v == OrderWindowVariant::TrackMemoFull;
-    for (QWidget *n : QWidgetList{edtGoodsCount, DBComboBox1, btnRecommend}) n->setVisible(full);
-    DBMemo2->setFixedWidth(full ? 228 : 500);
+    for (QWidget *n : QWidgetList{m.edtGoodsCount, m.DBComboBox1, m.btnRecommend}) n->setVisible(full);
+    m.DBMemo2->setFixedWidth(full ? 228 : 500);
   } else if (v == OrderWindowVariant::CompactFee) {
-    btnRecommend->show();
+    m.btnRecommend->show();
   }
   return height;
 }
@@ -424,42 +432,23 @@ void Tframe_S2A1::focusFirstField(bool copy) {
   if (copy)
     focusArrivalArea();
   else if (Panel1xx->isEnabled())
-    Edit_Main->setFocus();
+    contacts_->Edit_Main->setFocus();
 }
 
-void Tframe_S2A1::focusArrivalArea() { blockEdit(fullLayoutShown() ? 0 : 1, 2, 6)->setFocus(); }
+void Tframe_S2A1::focusArrivalArea() { contacts_->focusField(FrameField::ArrivalArea); }
 
 int Tframe_S2A1::enteredWidget(const QWidget *w) {
   if (!w) return 0;
-  if (w == Edit_Main) return 1;
-  const int block = blockOfWidget(w);
+  if (w == contacts_->Edit_Main) return 1;
+  const int block = contacts_->blockOfWidget(w);
   if (block < 0) return 0;
-  ActiveBlock = block;
+  contacts_->ActiveBlock = block;
   return block + 1;
-}
-
-void Tframe_S2A1::HidePanels() {
-  // The frame's pop-up panels. The other panels of the window's set (the customer's lists, the
-  // card-history panel and the like) belong to panels not built yet.
-  if (Timer_AllPanOff) Timer_AllPanOff->stop();
-  amounts_->hidePanels();
-  options_->hidePanels();
-  reservation_->hidePanels();
-  for (QWidget *x : QWidgetList{FlatPanel285, pan_cust_ord_history, pan_cust_etc_list, pan_OPT3, pan_apoint_amt})
-    if (x) x->hide();
-  if (phoneList_) phoneList_->hidePanels();
-  dispatch_->hidePanels();
-  emit panelsHidden();
 }
 
 void Tframe_S2A1::showFreightLayout(bool freight) {
   freightLayout_ = freight;
-  const std::pair<QWidget *, QWidget *> pairs[3] = {
-      {pan_ACPT1xx, pan_ACPT1Car}, {pan_ACPT2xx, pan_ACPT2Car}, {pan_ACPT3xx, pan_ACPT3Car}};
-  for (const auto &[quick, car] : pairs) {
-    quick->setVisible(!freight);
-    car->setVisible(freight);
-  }
+  contacts_->setFreightLayout(freight);
   options_->showFreightLayout(freight);
   reservation_->showLayoutSwitch(freight);
   emit freightLayoutChanged(freight);

@@ -13,6 +13,7 @@
 #include "orderentry/driver_direct_panel.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_save_controller.h"
@@ -180,7 +181,7 @@ class TstFrameDispatch : public QObject {
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 *f = w->orderFrame();
     QVERIFY(f->saves().FlatPanel6->isVisible());
-    if (reasonNeeded) f->pnTrackMemo->show();
+    if (reasonNeeded) Named(f, "pnTrackMemo")->show();
     f->session().order.setValue(col, value);
     QPushButton *saveD = f->saves().FlatPanel6->XiButton_SaveD;
     QVERIFY(saveD->isEnabled());

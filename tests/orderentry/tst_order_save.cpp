@@ -14,7 +14,9 @@
 #include "core/system/run_time_libraries.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_save_controller.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/order_window.h"
@@ -154,7 +156,7 @@ class TstOrderSave : public QObject {
     DbQuery q(main, "test");
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
     fx_.prompts->prompts().defaultAnswer = PromptAnswer::Cancel;  // the caller's number stays unstored
-    f->CustomerChosen(RecordFromRow(q.row()), 0);
+    f->contacts().CustomerChosen(RecordFromRow(q.row()), 0);
     QCOMPARE(f->session().order.str("f_s_dong_cd"), QString("09010001"));
     f->session().order.setValue("f_e_pos_drv", "명동");
     f->session().order.setValue("f_e_dong_cd", "09030001");
@@ -811,7 +813,7 @@ class TstOrderSave : public QObject {
     proxy.setSilent(true);
     // While the save waits for the database the program goes on, and the window takes no keys.
     test::EventLoopGaps gaps;
-    QLineEdit *memo = f->blockEdit(0, 0, 0);
+    QLineEdit *memo = f->contacts().blockEdit(0, 0, 0);
     int typedKeys = 0;
     connect(memo, &QLineEdit::textEdited, memo, [&typedKeys] { ++typedKeys; });
     QTimer::singleShot(300, memo, [memo] { QTest::keyClicks(memo, "xyz"); });

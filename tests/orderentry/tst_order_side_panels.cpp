@@ -10,7 +10,10 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_convenience_controller.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/phone_list_controller.h"
@@ -131,7 +134,7 @@ class TstOrderSidePanels : public QObject {
   void mapButtons() {
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
-    w->orderFrame()->FlatButton40->click();  // no map frame: nothing
+    w->orderFrame()->contacts().buttons.FlatButton40->click();  // no map frame: nothing
     close(w);
     RecordingMap *map = nullptr;
     WindowPanels().mapFrame = [&map](Tfrm_DRAV2_S2A &win) { return map = new RecordingMap(&win); };
@@ -139,11 +142,11 @@ class TstOrderSidePanels : public QObject {
     QVERIFY(w && map);
     Tframe_S2A1 &f = *w->orderFrame();
     f.session().order.setValue("f_e_cust_nm", "명동약국");
-    f.FlatButton38->click();
+    f.contacts().buttons.FlatButton38->click();
     QCOMPARE(map->shown.size(), 1);
     QCOMPARE(map->shown[0].mode, 2);
     QCOMPARE(map->shown[0].company, QString("명동약국"));
-    f.FlatButton9->click();  // the freight layout's start
+    f.contacts().buttons.FlatButton9->click();  // the freight layout's start
     QCOMPARE(map->shown.size(), 2);
     QCOMPARE(map->shown[1].mode, 1);
     f.options().optionRows.FlatButton31->click();  // the drivers around the start
@@ -244,11 +247,11 @@ class TstOrderSidePanels : public QObject {
     o.setValue("f_icom_no", "1001");
     o.setValue("f_icoms_no", "100");
     o.setValue("f_cust_no", 10001);
-    f.ShowFrequentPlaces(1);
-    QVERIFY(f.pan_cust_ord_history->isVisible());
-    f.FrequentPlacesList->setCurrentRow(0);
-    QTest::keyClick(f.FrequentPlacesList, Qt::Key_Return);
-    QVERIFY(!f.pan_cust_ord_history->isVisible());
+    f.conveniences().ShowFrequentPlaces(1);
+    QVERIFY(f.conveniences().places.pan_cust_ord_history->isVisible());
+    f.conveniences().places.FrequentPlacesList->setCurrentRow(0);
+    QTest::keyClick(f.conveniences().places.FrequentPlacesList, Qt::Key_Return);
+    QVERIFY(!f.conveniences().places.pan_cust_ord_history->isVisible());
     QCOMPARE(o.str("f_s_cust_nm"), QString("역삼상사"));
     QCOMPARE(o.toInt("f_s_no"), 20001);
     QCOMPARE(focusName(w), QString("DBEdit_C7"));
@@ -264,9 +267,9 @@ class TstOrderSidePanels : public QObject {
     Tframe_S2A1 &f = *w->orderFrame();
     f.session().order.setValue("f_cust_hp", "010-2222-3333");
     f.session().order.setValue("f_cust_tel", "02-555-0101");
-    f.blockEdit(0, 0, 2)->setFocus();
+    f.contacts().blockEdit(0, 0, 2)->setFocus();
     QTRY_COMPARE(receiver.text(), QString("010-2222-3333"));
-    f.blockEdit(0, 0, 4)->setFocus();
+    f.contacts().blockEdit(0, 0, 4)->setFocus();
     QTRY_COMPARE(receiver.text(), QString("02-555-0101"));
     close(w);
   }

@@ -14,7 +14,9 @@
 #include "orderentry/order_edits.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/logic/order_row_rules.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_save_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_window.h"
@@ -608,7 +610,7 @@ class TstOrderWindow : public QObject {
     DbQuery q(c, "test");
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    f->CustomerChosen(RecordFromRow(q.row()), 0);
+    f->contacts().CustomerChosen(RecordFromRow(q.row()), 0);
 
     const OrderRecord &o = f->session().order;
     QVERIFY2(w->windowTitle().endsWith("DC : 5%"), qPrintable(w->windowTitle()));
@@ -625,7 +627,7 @@ class TstOrderWindow : public QObject {
     // A second customer replaces the discount mark instead of adding one.
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10003}) && q.next());
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    f->CustomerChosen(RecordFromRow(q.row()), 0);
+    f->contacts().CustomerChosen(RecordFromRow(q.row()), 0);
     QVERIFY(!w->windowTitle().contains("DC :"));
     QCOMPARE(Named<QLineEdit>(f, "DBEdit_A1")->text(), QString("강남치과의원"));
     w->close();
@@ -790,7 +792,7 @@ class TstOrderWindow : public QObject {
     QCOMPARE(ColumnOfEdit(twin->objectName()), column);
     QCOMPARE(m->maxLength(), limit);
     o.setValue(column, "");
-    f->UpdatePlaceholders();
+    f->contacts().UpdatePlaceholders();
     f->ShowRecord();
     QCOMPARE(m->shownText(), caption);
     QCOMPARE(twin->shownText(), caption);
@@ -809,7 +811,7 @@ class TstOrderWindow : public QObject {
     QCOMPARE(o.str(column), QString("2층 안쪽"));
     QTest::mouseDClick(m, Qt::LeftButton);
     QCOMPARE(o.str(column), QString());
-    QVERIFY(f->clipboardMemos().contains(m) && f->clipboardMemos().contains(twin));
+    QVERIFY(f->clipboard().memos().contains(m) && f->clipboard().memos().contains(twin));
 
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
