@@ -155,6 +155,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   save_->showOpenedOrder(archive);
   emit captionChanged(QStringLiteral("[오더정보]"));
   if (archive) contacts_->setMapButtonsEnabled(false);
+  // The parts the button table may have disabled for the order shown before.
   for (QWidget *x : QWidgetList{contacts_->blockPanel(0, 0), contacts_->blockPanel(0, 1), contacts_->blockPanel(0, 2),
                                 options_->optionRows.pan_Choice, pan_opt_ord,
                                 pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, reservation_->postRow.CheckBox9,
@@ -275,8 +276,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
       session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
         if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
-      save_->FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
-      save_->FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
+      save_->showPartnerEdit();
       options_->unlockChoices();
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {

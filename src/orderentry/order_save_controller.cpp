@@ -501,6 +501,12 @@ void OrderSaveController::showPartnerLock(const QString &pickerPhone) {
   }
 }
 
+void OrderSaveController::showPartnerEdit() {
+  // An order the partner platform holds is changed, not taken.
+  FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
+  FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
+}
+
 bool OrderSaveController::wsGrpShown() const { return !FlatPanel30->XiButton_WSGrp->isHidden(); }
 
 void OrderSaveController::prepareCard() {

@@ -80,6 +80,7 @@ class OrderSaveController : public OrderFrameController {
   void showStatus(const QString &status);
   void showBars(bool driverCall, bool newOrder, bool partnerAuto);
   void showPartnerLock(const QString &pickerPhone);
+  void showPartnerEdit();
   bool wsGrpShown() const;
   void prepareCard();
   void setMasked(bool masked, bool picker);

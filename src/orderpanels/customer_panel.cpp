@@ -10,7 +10,6 @@
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
-#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_contact_controller.h"
 #include "orderentry/order_options_controller.h"
@@ -440,8 +439,7 @@ void Tframe_S2A2::ChooseCustomer() {
   auto focusArrival = [this] {
     Tframe_S2A1 *f = FHost->orderFrame();
     if (!f) return;
-    QWidget *edit = f->contacts().fullLayoutShown() ? f->contacts().blockEdit(0, 2, 6) : f->contacts().blockEdit(1, 2, 6);
-    if (edit) edit->setFocus();
+    f->focusArrivalArea();
   };
   if (FTarget == 2 || FTarget == 3) {
     if (frame) frame->contacts().CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
@@ -635,9 +633,7 @@ void Tframe_S2A2::afterSave(const CustomerSaveOutcome &out) {
       hide();
     } else {
       ApplyToOrder([this] {
-        Tframe_S2A1 *f = FHost->orderFrame();
-        QWidget *edit = f->contacts().fullLayoutShown() ? f->contacts().blockEdit(0, 2, 6) : f->contacts().blockEdit(1, 2, 6);
-        if (edit) edit->setFocus();
+        FHost->orderFrame()->focusArrivalArea();
       });
     }
     return;
