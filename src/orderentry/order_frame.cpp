@@ -1,213 +1,95 @@
 #include "orderentry/order_frame.h"
-#include "orderentry/frame_widgets.h"
 
-#include "core/address/address_helpers.h"
 #include "core/clock.h"
-#include "core/codes/code_tables.h"
-#include "core/company/company_env.h"
-#include "core/company/share_agreement.h"
-#include "core/data/dm.h"
-#include "core/db/query.h"
-#include "core/app_context.h"
-#include "core/orders/order_lock.h"
-#include "orderentry/order_action_bars.h"
-#include "orderentry/order_amount_panel.h"
-#include "orderentry/logic/order_buttons.h"
-#include "orderentry/order_contact_block.h"
+#include "core/db/text_limits.h"
+#include "orderentry/frame_widgets.h"
+#include "orderentry/logic/order_conveniences.h"
 #include "orderentry/logic/order_customer.h"
-#include "orderentry/logic/order_distance.h"
-#include "orderentry/logic/order_entry_env.h"
-#include "orderentry/logic/order_open.h"
-#include "orderentry/logic/order_side_panels.h"
-#include "orderentry/order_title_bar.h"
-#include "orderentry/phone_list_controller.h"
+#include "orderentry/logic/order_options.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_convenience_controller.h"
+#include "orderentry/order_dispatch_controller.h"
+#include "orderentry/order_frame_panels.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_reservation_controller.h"
-#include "orderentry/logic/order_fee.h"
-#include "shell/logic/ini/ini_settings.h"
-#include "shell/logic/shell_context.h"
+#include "orderentry/order_title_bar.h"
+#include "orderentry/phone_list_controller.h"
+#include "ui/desktop_keys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QTimeEdit>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
-#include <QPainter>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QSqlRecord>
-#include <QStyleOptionFrame>
-#include <QStyle>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
-
 namespace drav {
-
-namespace {
 
 using frame::button;
 using frame::label;
 using frame::make;
 
-// Block table: row placeholder, orderer, start and arrival columns.
-struct BlockRow {
-  const char *placeholder;
-  const char *cols[3];
-};
-const BlockRow kBlockRows[7] = {
-    {"회사명", {"f_cust_nm", "f_s_cust_nm", "f_e_cust_nm"}}, {"사용자", {"f_cust_name", "f_s_nm", "f_e_nm"}},
-    {"휴대전화", {"f_cust_hp", "f_s_addr", "f_e_addr"}},     {"부서명", {"f_cust_part", "f_s_part", "f_e_part"}},
-    {"전화번호", {"f_cust_tel", "f_s_tel", "f_e_tel"}},       {"내선", {"f_cust_xtel", "f_s_xtel", "f_e_xtel"}},
-    {"기준동", {"f_xxxxx", "f_s_pos_drv", "f_e_pos_drv"}}};
-const char kBlockLetter[3] = {'A', 'B', 'C'};
-// The memos of the blocks (the freight layout's twins end in "C") and their columns; the orderer's
-// features are DBMemo_A4, DBMemo_A3 being the delivery note.
-const char *const kBlockMemos[9][2] = {
-    {"DBMemo_A1", "f_address"},   {"DBMemo_A2", "f_addr_x"},   {"DBMemo_A4", "f_spec"},
-    {"DBMemo_B1", "f_s_address"}, {"DBMemo_B2", "f_s_addr_x"}, {"DBMemo_B3", "f_s_spec"},
-    {"DBMemo_C1", "f_e_address"}, {"DBMemo_C2", "f_e_addr_x"}, {"DBMemo_C3", "f_e_spec"}};
-
-// Amount edits shown with a password character in the masked view.
-const char *const kAmountEdits[7][2] = {{"DBEdit56", "f_amount"},        {"DBEdit15", "f_aply_amt"},
-                                        {"DBEdit5", "f_add_amt"},        {"DBEdit63", "f_ex_pay"},
-                                        {"DBEdit88", "f_ex_pay_before"}, {"DBEdit7", "f_drv_coupone_amt"},
-                                        {"DBEdit11", "f_credit_amt"}};
-const char *const kOtherEdits[10][2] = {{"DBEdit8", "f_tot_amt"},
-                                       {"DBMemo_A3", "f_etc"},
-                                       {"DBEdit1", "f_today_no"},
-                                       {"DBEdit_ResvDate", "f_resv_date"},
-                                       {"DBEdit_ResvTime", "f_resv_time"},
-                                       {"DBEdit_ResvAlm", "f_reserve_alarm"},
-                                       {"DBEdit_OrderMemo", "f_order_memo"},
-                                       {"DBEdit22", "f_track_no"},
-                                       {"DBMemo2", "f_track_memo"},
-                                       {"DBEdit6", "f_per_ID"}};
-
-DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : fallback; }
-
-}  // namespace
-
-DbConnection &Tframe_S2A1::lookupDb() { return funcDb(DRAVDB_Sub1); }
-
-void Tframe_S2A1::loadCustomerRates(int custNo) {
-  LoadCustomerRates(DRAVDB_Sub1, nullptr, custNo, session_.Rates, session_.CallData);
-}
-
-// ---------------------------------------------------------------- helpers
-
 // ---------------------------------------------------------------- construction
 
 Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("frame_S2A1"));
-  const OrderFrameContext ctx{session_, DRAVDB_Sub1, DRAVDB2, edits_, *this, this};
+  const OrderFrameContext ctx = context();
+  contacts_ = std::make_unique<OrderContactController>(ctx);
   amounts_ = std::make_unique<OrderAmountController>(ctx);
   options_ = std::make_unique<OrderOptionsController>(ctx);
   reservation_ = std::make_unique<OrderReservationController>(ctx);
-  // The widgets are made in the order the operator's Enter and Tab walk them.
+  save_ = std::make_unique<OrderSaveController>(ctx, static_cast<const OrderSaveFormSource &>(*this));
+  dispatch_ = std::make_unique<OrderDispatchController>(ctx);
+  conveniences_ = std::make_unique<OrderConvenienceController>(ctx);
+  phoneList_ = std::make_unique<PhoneListController>(ctx);
+
+  // The widgets are made in the order the operator's Enter and Tab walk them: the card's rows
+  // first, then the parts made over them.
   build();
-  buildExportPanel();
+  FlatPanel285 = new ExportFilePanel(this);
+  connect(FlatPanel44->FlatPanel283, &QPushButton::clicked, FlatPanel285, &ExportFilePanel::open);
   amounts_->buildPanels();
-  buildDispatchParts();
-  bindEdits();
-  bindBlockKeys();
-  buildSidePanels();
-  buildConveniences();
+  auto *commentRow = static_cast<QBoxLayout *>(FlatPanel_comment->layout());
+  dispatch_->buildDriverParts(commentRow, FlatPanel_comment, pan_ACCEPTxx);
+  contacts_->bindKeys();
+  for (QLineEdit *memo : {memoRows_.DBEdit_OrderMemo, memoRows_.DBEdit22, memoRows_.DBMemo2}) edits_.bind(memo);
+  for (QLineEdit *memo : {memoRows_.DBEdit_OrderMemo, memoRows_.DBMemo2}) {
+    connect(memo, &QLineEdit::returnPressed, this, [] { FocusNextField(QApplication::focusWidget()); });
+    edits_.clearOnDoubleClick(memo);
+  }
+  reservation_->buildTimePanel();
+  options_->buildPanels();
+  conveniences_->buildPanels(commentRow, FlatPanel_comment);
+  dispatch_->buildCancelPanel();
+  // "전화번호" beside the orderer's "고객저장", so the block keeps its rows.
+  phoneList_->build();
+  contacts_->placeBesideOrdererSave(phoneList_->FlatButton10);
+  conveniences_->buildLists();
+  contacts_->buildFreightButtons();
+  dispatch_->buildFailurePanel();
+  reservation_->bindClicks();
+  options_->buildDriverLimits();
+  contacts_->buildEditButtons();
+  memoRows_.FlatButton25 =
+      button("FlatButton25", QStringLiteral("오더메모"), memoRows_.pnOrderMemo, memoRows_.pnOrderMemo->layout());
+  connect(memoRows_.FlatButton25, &QPushButton::clicked, this, &Tframe_S2A1::FlatButton25Click);
+  for (QLineEdit *memo : {memoRows_.DBEdit_OrderMemo, memoRows_.DBMemo2}) clipboard_.attach(memo);
   compactCommentRow();
   closeRows();
-  connectController(amounts_.get());
-  connectController(options_.get());
-  connectController(reservation_.get());
-  connect(options_.get(), &OrderOptionsController::reservationStatesShown, reservation_.get(),
-          &OrderReservationController::showCodeStates);
-  connect(reservation_.get(), &OrderReservationController::codeButtonsRequested, options_.get(),
-          &OrderOptionsController::ShowCodeButtons);
-  connect(reservation_.get(), &OrderReservationController::layoutSwitchClicked, options_.get(),
-          &OrderOptionsController::FlatButton3Click);
-  connect(amounts_.get(), &OrderAmountController::creditLimitShown, this, &Tframe_S2A1::showCreditLimit);
-  connect(amounts_.get(), &OrderAmountController::cargoRackChosen, options_.get(), &OrderOptionsController::showCargoRack);
-  connect(options_.get(), &OrderOptionsController::roundTripChanged, amounts_.get(), &OrderAmountController::setRoundTrip);
-  connect(options_.get(), &OrderOptionsController::driverTextsRequested, amounts_.get(),
-          &OrderAmountController::BuildDriverPositionTexts);
-  connect(options_.get(), &OrderOptionsController::freightLayoutSwitched, this, [this](bool freight) {
-    showFreightLayout(freight);
-    UpdatePlaceholders();
-  });
-  connect(options_.get(), &OrderOptionsController::blockClearRequested, this, &Tframe_S2A1::clearBlock);
-  connect(options_.get(), &OrderOptionsController::driverDeleteClicked, DBEdit6, &QLineEdit::clear);
-  connect(options_.get(), &OrderOptionsController::driverTakenOff, Edit1, &QLineEdit::clear);
-  connect(options_.get(), &OrderOptionsController::startMapRequested, this, [this] { FlatButton36Click(1); });
+  connectParts();
   session_.NewOrderPending = false;
 }
 
-void Tframe_S2A1::connectController(OrderFrameController *c) {
-  connect(c, &OrderFrameController::recordChanged, this, &Tframe_S2A1::ShowRecord);
-  connect(c, &OrderFrameController::panelsHideRequested, this, &Tframe_S2A1::HidePanels);
-  connect(c, &OrderFrameController::repriceRequested, amounts_.get(), &OrderAmountController::Reprice);
-  connect(c, &OrderFrameController::totalsRequested, amounts_.get(), &OrderAmountController::CalcOrderTotals);
-  connect(c, &OrderFrameController::distanceRequested, this, &Tframe_S2A1::UpdateDistance);
-  connect(c, &OrderFrameController::distanceShown, this, &Tframe_S2A1::ShowDistance);
-  connect(c, &OrderFrameController::fieldFocusRequested, this, &Tframe_S2A1::focusField);
-}
+Tframe_S2A1::~Tframe_S2A1() = default;
 
-void Tframe_S2A1::focusField(FrameField field) {
-  const int layout = fullLayoutShown() ? 0 : 1;
-  switch (field) {
-    case FrameField::OrdererName: blockEdit(layout, 0, 0)->setFocus(); break;
-    case FrameField::OrdererFeatures: featuresMemo(layout, 0)->setFocus(); break;
-    case FrameField::StartArea: blockEdit(layout, 1, 6)->setFocus(); break;
-    case FrameField::ArrivalArea: blockEdit(layout, 2, 6)->setFocus(); break;
-    case FrameField::ViaEdit: options_->focusViaEdit(); break;
-    case FrameField::ReservationDate: reservation_->focusField(field); break;
-    case FrameField::BasicFee:
-    case FrameField::AppliedFee:
-    case FrameField::Total: amounts_->focusField(field); break;
-    case FrameField::SaveButton:
-      (FlatPanel30->isHidden() ? FlatPanel6->XiButton_SaveD : FlatPanel30->XiButton_Save)->setFocus();
-      break;
-  }
-}
-
-void Tframe_S2A1::showCreditLimit(const CreditLimitDisplay &d) {
-  auto *lamp = FlatPanel44->VrBlinkLed1;
-  FlatPanel44->Label3->setVisible(d.shown);
-  lamp->setVisible(d.shown);
-  FlatPanel44->FlatPanel124->setVisible(!d.shown);
-  FlatPanel44->pan_ACPTR->setVisible(!d.shown);
-  if (!d.shown) return;
-  FlatPanel44->Label3->setText(d.text);
-  lamp->setProperty("blinking", d.blinking);
-  lamp->setStyleSheet(d.blinking ? QStringLiteral("color: red") : QStringLiteral("color: green"));
-}
-
-// The card's rows stand 2 pixels apart, as in the designed card: with the style's wider gaps the
-// card would outgrow a 1280×800 screen and squeeze the amount rows.
-void Tframe_S2A1::closeRows() {
-  for (QLayout *l : pan_ACCEPTxx->findChildren<QLayout *>()) {
-    if (auto *grid = qobject_cast<QGridLayout *>(l))
-      grid->setVerticalSpacing(std::min(grid->verticalSpacing(), 2));
-    else if (auto *box = qobject_cast<QBoxLayout *>(l); box && box->direction() == QBoxLayout::TopToBottom)
-      box->setSpacing(std::min(box->spacing(), 2));
-  }
-}
-
-Tframe_S2A1::~Tframe_S2A1() {
-  for (const QPointer<QObject> &filter : std::as_const(frameFilters_)) delete filter.data();
-}
-
-// The reservation row holds a dozen controls in the card's width: its buttons take the width of
-// their captions rather than the style's least button width, so the edits keep theirs.
-void Tframe_S2A1::compactCommentRow() {
-  auto *row = static_cast<QBoxLayout *>(FlatPanel_comment->layout());
-  row->setSpacing(3);
-  for (QObject *o : FlatPanel_comment->children())
-    if (auto *b = qobject_cast<QPushButton *>(o))
-      b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
+OrderFrameContext Tframe_S2A1::context() {
+  return {session_, DRAVDB_Sub1, DRAVDB2, edits_, posts_, clipboard_, *this, this};
 }
 
 void Tframe_S2A1::build() {
@@ -226,189 +108,243 @@ void Tframe_S2A1::build() {
 
   // Title bar.
   FlatPanel44 = new OrderTitleBar(pan_ACCEPTxx);
-  connect(FlatPanel44->CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  connect(FlatPanel44->CheckBox1, &QCheckBox::clicked, this, &Tframe_S2A1::CheckBox1Click);
   card->addWidget(FlatPanel44);
-  auto *alert = pan_Deny_Alert =
-      label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
-  alert->hide();
+  pan_Deny_Alert = label("pan_Deny_Alert", QStringLiteral("가져온 오더입니다 - 수정 불가"), pan_ACCEPTxx, card);
+  pan_Deny_Alert->hide();
   // The number of order windows opened stands at the head of the title bar, not on a row of its own.
   pan_counter = label("pan_counter", QString(), FlatPanel44);
   pan_counter->setAlignment(Qt::AlignCenter);
   pan_counter->setMinimumWidth(18);
   static_cast<QBoxLayout *>(FlatPanel44->layout())->insertWidget(0, pan_counter);
 
-  // Entry area.
+  // Entry area: the search line and the blocks, the option rows, the note, the reservation row the
+  // parts fill, the amounts, the notices and payment row, the memo lines.
   Panel1xx = make<QWidget>("Panel1xx", pan_ACCEPTxx);
   card->addWidget(Panel1xx);
   auto *entry = new QVBoxLayout(Panel1xx);
   entry->setContentsMargins(0, 0, 0, 0);
   entry->setSpacing(2);  // the rows stand close, as in the designed card
-  entry->addWidget(Edit_Main = make<QLineEdit>("Edit_Main", Panel1xx));
-  // The three contact blocks of each layout; the freight layout starts hidden.
-  QWidget **panels[2][3] = {{&pan_ACPT1xx, &pan_ACPT2xx, &pan_ACPT3xx}, {&pan_ACPT1Car, &pan_ACPT2Car, &pan_ACPT3Car}};
-  QPushButton **mapButtons[3] = {&FlatButton36, &FlatButton40, &FlatButton38};
-  QPushButton **jusoButtons[3] = {&btnOrderJuso, &btnStartJuso, &btnEndJuso};
-  QPushButton **customerButtons[2][2] = {{&FlatButton46, &FlatButton41}, {&FlatButton48, &FlatButton39}};
-  for (int layout = 0; layout < 2; ++layout) {
-    for (int b = 0; b < 3; ++b) {
-      const OrderContactBlock block = OrderContactBlock::build(b, layout, Panel1xx);
-      *panels[layout][b] = block.panel;
-      for (int r = 0; r < 7; ++r) {
-        blockEdits_ << block.edits[r];
-        blockEdit_[layout][b][r] = block.edits[r];
-      }
-      addressMemo_[layout][b] = block.address;
-      mapNoteMemo_[layout][b] = block.mapNote;
-      featuresMemo_[layout][b] = block.features;
-      if (b == 0) {
-        (layout == 0 ? FlatButton37 : FlatButton5) = block.saveCustomerButton;
-        connect(block.saveCustomerButton, &QPushButton::clicked, this, [this] { FlatButton37Click(); });
-      }
-      if (block.clearButton)
-        connect(block.clearButton, &QPushButton::clicked, this, [this, b] { b == 1 ? FlB_DEL2Click() : FlB_DEL3Click(); });
-      if (layout == 0) {
-        *mapButtons[b] = block.mapButton;
-        *jusoButtons[b] = block.jusoButton;
-        connect(block.jusoButton, &QPushButton::clicked, this, [this, b] { btnOrderJusoClick(b); });
-        if (b > 0) {
-          *customerButtons[b - 1][0] = block.favouriteButton;
-          *customerButtons[b - 1][1] = block.saveCustomerButton;
-        }
-      }
-      entry->addWidget(block.panel);
-      block.panel->setVisible(layout == 0);
-    }
-  }
+  contacts_->buildBlocks(entry, Panel1xx);
   options_->buildRows(entry, Panel1xx);
   entry->addWidget(pan_opt_ord = make<QWidget>("pan_opt_ord", Panel1xx));
   entry->addWidget(pan_ext_choice = make<QWidget>("pan_ext_choice", Panel1xx));
   // Their rows are not built yet: they take no room in the entry area meanwhile.
   pan_opt_ord->hide();
   pan_ext_choice->hide();
-  // The delivery note for the driver, with the quick phrases of "전달내용".
-  auto *note = make<QWidget>("pan_etc", Panel1xx);
-  auto *nl = new QHBoxLayout(note);
-  nl->setContentsMargins(0, 0, 0, 0);
-  nl->addWidget(DBMemo_A3 = make<QLineEdit>("DBMemo_A3", note), 1);
-  DBMemo_A3->setPlaceholderText(QStringLiteral("전달내용"));
-  FlatButton1 = button("FlatButton1", QStringLiteral("전달내용"), note, nl);
-  entry->addWidget(note);
+  conveniences_->buildNoteRow(entry, Panel1xx);
   FlatPanel_comment = make<QWidget>("FlatPanel_comment", Panel1xx);
   auto *cm = new QHBoxLayout(FlatPanel_comment);
   cm->setContentsMargins(0, 0, 0, 0);
   amounts_->buildSurchargeKinds(cm, FlatPanel_comment);
   reservation_->buildReservation(cm, FlatPanel_comment);
-  cm->addWidget(Edit1 = make<QLineEdit>("Edit1", FlatPanel_comment));
+  dispatch_->buildDriverName(cm, FlatPanel_comment);
   entry->addWidget(FlatPanel_comment);
-
   amounts_->buildAmountPanel(entry, Panel1xx);
-
   reservation_->buildPostRow(entry, Panel1xx);
-
-  // Order-memo and tracking lines (shown by the window's layout).
-  pnOrderMemo = make<QWidget>("pnOrderMemo", Panel1xx);
-  auto *om = new QHBoxLayout(pnOrderMemo);
-  om->setContentsMargins(0, 0, 0, 0);
-  om->addWidget(DBEdit_OrderMemo = make<QLineEdit>("DBEdit_OrderMemo", pnOrderMemo));
-  entry->addWidget(pnOrderMemo);
-  pnTrackNum = make<QWidget>("pnTrackNum", Panel1xx);
-  auto *tn = new QHBoxLayout(pnTrackNum);
-  tn->setContentsMargins(0, 0, 0, 0);
-  tn->addWidget(DBEdit22 = make<QLineEdit>("DBEdit22", pnTrackNum));
-  entry->addWidget(pnTrackNum);
-  pnTrackMemo = make<QWidget>("pnTrackMemo", Panel1xx);
-  auto *tm = new QHBoxLayout(pnTrackMemo);
-  tm->setContentsMargins(0, 0, 0, 0);
-  tm->addWidget(DBMemo2 = make<QLineEdit>("DBMemo2", pnTrackMemo));
-  auto *goods = edtGoodsCount = make<QLineEdit>("edtGoodsCount", pnTrackMemo);
-  goods->setPlaceholderText(QStringLiteral("물건개수"));
-  tm->addWidget(goods);
+  memoRows_.build(entry, Panel1xx);
   // The request reason, kept in f_reason.
-  auto *reason = DBComboBox1 = make<QComboBox>("DBComboBox1", pnTrackMemo);
-  reason->setEditable(true);
-  reason->lineEdit()->setPlaceholderText(QStringLiteral("요청사유"));
-  connect(reason, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+  connect(memoRows_.DBComboBox1, &QComboBox::currentTextChanged, this, [this](const QString &text) {
     if (session_.RowOpen)
       session_.order.setValue(QStringLiteral("f_reason"),
                               FitText(text, session_.ColumnLimits.of(QStringLiteral("f_reason"))));
   });
-  tm->addWidget(reason);
-  entry->addWidget(pnTrackMemo);
-  auto *rec = btnRecommend = button("btnRecommend", QStringLiteral("추천"), Panel1xx, entry);
-  rec->setToolTip(QStringLiteral("의뢰지 고객사의 주요 거래처로 등록"));
-  for (QWidget *x : {pnOrderMemo, pnTrackNum, pnTrackMemo, static_cast<QWidget *>(rec)}) x->hide();
 
-  // The bottom bars: of an order without a driver, and of one with a driver.
-  FlatPanel30 = new OrderActionBar(pan_ACCEPTxx);
-  card->addWidget(FlatPanel30);
-  FlatPanel6 = new DriverActionBar(pan_ACCEPTxx);
-  card->addWidget(FlatPanel6);
-  FlatPanel6->hide();
+  save_->buildBars(card, pan_ACCEPTxx);
+  connect(FlatPanel44->XiButton21, &QPushButton::clicked, this, &Tframe_S2A1::newWindowRequested);
+  connect(FlatPanel44->XiButton6, &QPushButton::clicked, this, [this] { emit duplicateRequested(false); });
+}
 
-  connect(FlatPanel30->XiButton_Close, &QPushButton::clicked, this,
-          &Tframe_S2A1::XiButton_CloseClick);
-  connect(FlatPanel6->XiButton_CloseD, &QPushButton::clicked, this,
-          &Tframe_S2A1::XiButton_CloseClick);
-  connect(FlatPanel44->XiButton21, &QPushButton::clicked, this,
-          &Tframe_S2A1::newWindowRequested);
-  connect(FlatPanel44->XiButton6, &QPushButton::clicked, this,
-          &Tframe_S2A1::duplicateRequested);
-  // The save buttons; "오더패스" and "연계" save from their own panels.
-  for (QPushButton *b : {FlatPanel30->XiButton_Save, FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WGrp,
-                         FlatPanel30->XiButton_WAll, FlatPanel30->XiButton_WAllNone,
-                         FlatPanel30->XiButton_WSGrp}) {
-    connect(b, &QPushButton::clicked, this, [this, b] { XiButton_SaveClick(b); });
-  }
-  for (QPushButton *b : {FlatPanel30->XiButton_New, FlatPanel6->XiButton_NewD}) {
-    connect(b, &QPushButton::clicked, this, [this, b] { emit convertToNewRequested(b->property("tag").toInt()); });
+// The reservation row holds a dozen controls in the card's width: its buttons take the width of
+// their captions rather than the style's least button width, so the edits keep theirs.
+void Tframe_S2A1::compactCommentRow() {
+  auto *row = static_cast<QBoxLayout *>(FlatPanel_comment->layout());
+  row->setSpacing(3);
+  for (QObject *o : FlatPanel_comment->children())
+    if (auto *b = qobject_cast<QPushButton *>(o))
+      b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
+}
+
+// The card's rows stand 2 pixels apart, as in the designed card: with the style's wider gaps the
+// card would outgrow a 1280×800 screen and squeeze the amount rows.
+void Tframe_S2A1::closeRows() {
+  for (QLayout *l : pan_ACCEPTxx->findChildren<QLayout *>()) {
+    if (auto *grid = qobject_cast<QGridLayout *>(l))
+      grid->setVerticalSpacing(std::min(grid->verticalSpacing(), 2));
+    else if (auto *box = qobject_cast<QBoxLayout *>(l); box && box->direction() == QBoxLayout::TopToBottom)
+      box->setSpacing(std::min(box->spacing(), 2));
   }
 }
 
-void Tframe_S2A1::SetPlaceholders() {
-  for (TDBEdit *e : blockEdits_) {
-    const int r = e->objectName().at(8).digitValue();
-    e->Placeholder = QString::fromUtf8(kBlockRows[r - 1].placeholder);
-    e->update();
+// ---------------------------------------------------------------- the parts connected
+
+void Tframe_S2A1::connectController(OrderFrameController *c) {
+  connect(c, &OrderFrameController::recordChanged, this, &Tframe_S2A1::ShowRecord);
+  connect(c, &OrderFrameController::panelsHideRequested, this, &Tframe_S2A1::HidePanels);
+  connect(c, &OrderFrameController::repriceRequested, amounts_.get(), &OrderAmountController::Reprice);
+  connect(c, &OrderFrameController::totalsRequested, amounts_.get(), &OrderAmountController::CalcOrderTotals);
+  connect(c, &OrderFrameController::distanceRequested, this, &Tframe_S2A1::UpdateDistance);
+  connect(c, &OrderFrameController::distanceShown, this, &Tframe_S2A1::showDistance);
+  connect(c, &OrderFrameController::fieldFocusRequested, this, &Tframe_S2A1::focusField);
+  connect(c, &OrderFrameController::closeRequested, this, &Tframe_S2A1::closeRequested);
+}
+
+void Tframe_S2A1::connectParts() {
+  for (OrderFrameController *c : std::initializer_list<OrderFrameController *>{
+           contacts_.get(), amounts_.get(), options_.get(), reservation_.get(), save_.get(), dispatch_.get(),
+           conveniences_.get(), phoneList_.get()})
+    connectController(c);
+  OrderContactController *contacts = contacts_.get();
+  OrderAmountController *amounts = amounts_.get();
+  OrderOptionsController *options = options_.get();
+  OrderReservationController *reservation = reservation_.get();
+  OrderSaveController *save = save_.get();
+  OrderDispatchController *dispatch = dispatch_.get();
+
+  // What the window does for the parts.
+  connect(contacts, &OrderContactController::customerSearchRequested, this, &Tframe_S2A1::customerSearchRequested);
+  connect(contacts, &OrderContactController::mapRequested, this, &Tframe_S2A1::mapRequested);
+  connect(contacts, &OrderContactController::driverMessageRequested, this, &Tframe_S2A1::driverMessageRequested);
+  connect(contacts, &OrderContactController::customerApplied, this, &Tframe_S2A1::showCustomer);
+  connect(save, &OrderSaveController::convertToNewRequested, this, &Tframe_S2A1::convertToNewRequested);
+  connect(save, &OrderSaveController::additionalOrderRequested, this, [this] { emit duplicateRequested(true); });
+
+  // Pricing follows the options: the drivers' texts with the round trip, the cargo rack.
+  connect(amounts, &OrderAmountController::creditLimitShown, this, &Tframe_S2A1::showCreditLimit);
+  connect(amounts, &OrderAmountController::cargoRackChosen, options, &OrderOptionsController::showCargoRack);
+  connect(options, &OrderOptionsController::roundTripChanged, amounts, &OrderAmountController::setRoundTrip);
+  connect(options, &OrderOptionsController::driverTextsRequested, amounts,
+          &OrderAmountController::BuildDriverPositionTexts);
+
+  // The option rows and the reservation paint the same first row of codes; the layout switch
+  // sits in the notices row and turns the blocks too; a trip type may empty a block.
+  connect(options, &OrderOptionsController::reservationStatesShown, reservation,
+          &OrderReservationController::showCodeStates);
+  connect(reservation, &OrderReservationController::codeButtonsRequested, options,
+          &OrderOptionsController::ShowCodeButtons);
+  connect(reservation, &OrderReservationController::layoutSwitchClicked, options,
+          &OrderOptionsController::FlatButton3Click);
+  connect(options, &OrderOptionsController::freightLayoutSwitched, this, [this](bool freight) {
+    showFreightLayout(freight);
+    contacts_->UpdatePlaceholders();
+  });
+  connect(options, &OrderOptionsController::blockClearRequested, contacts, &OrderContactController::clearBlock);
+  connect(options, &OrderOptionsController::startMapRequested, this, [this] { contacts_->FlatButton36Click(1); });
+
+  // The direct driver follows the driver buttons of the options and of the driver's bar.
+  connect(options, &OrderOptionsController::driverDeleteClicked, dispatch, &OrderDispatchController::clearDriverId);
+  connect(options, &OrderOptionsController::driverTakenOff, dispatch, &OrderDispatchController::clearDriverName);
+  connect(dispatch, &OrderDispatchController::driverRemoveRequested, options, &OrderOptionsController::XiButton3Click);
+  connect(save, &OrderSaveController::driverCleared, dispatch, &OrderDispatchController::clearDriverName);
+
+  // The hand-overs open their panels after the save's checks and save with their kind; the cancel
+  // opens from the driver's bar.
+  connect(save, &OrderSaveController::transferRequested, dispatch, &OrderDispatchController::openTransfer);
+  connect(save, &OrderSaveController::passRequested, dispatch, &OrderDispatchController::openOrderPass);
+  connect(save, &OrderSaveController::cancelClicked, dispatch, &OrderDispatchController::XiButton_OCancelClick);
+  connect(dispatch, &OrderDispatchController::handOverChosen, save, &OrderSaveController::saveHandOver);
+  connect(dispatch, &OrderDispatchController::cancelFailed, save, &OrderSaveController::lockAfterCancel);
+
+  // A frequent place goes into its block, the trip row painted again.
+  connect(conveniences_.get(), &OrderConvenienceController::placePicked, this,
+          [this](const OrderRecord &place, int block) {
+            contacts_->CopyCustomerToBlock(place.toSqlRecord(), block);
+            options_->ShowCodeButtons(1);
+          });
+}
+
+void Tframe_S2A1::focusField(FrameField field) {
+  switch (field) {
+    case FrameField::OrdererName:
+    case FrameField::OrdererFeatures:
+    case FrameField::StartArea:
+    case FrameField::ArrivalArea: contacts_->focusField(field); break;
+    case FrameField::ViaEdit: options_->focusViaEdit(); break;
+    case FrameField::BasicFee:
+    case FrameField::AppliedFee:
+    case FrameField::Total: amounts_->focusField(field); break;
+    case FrameField::ReservationDate: reservation_->focusField(field); break;
+    case FrameField::SaveButton:
+    case FrameField::DriverSaveButton: save_->focusField(field); break;
   }
-  for (int layout = 0; layout < 2; ++layout)
-    for (int b = 0; b < 3; ++b) {
-      addressMemo_[layout][b]->Placeholder = QStringLiteral(" 주소");
-      mapNoteMemo_[layout][b]->Placeholder = QStringLiteral(" 약도설명");
-      featuresMemo_[layout][b]->Placeholder = QStringLiteral(" 업체특징");
-    }
 }
 
-QList<TDBEdit *> Tframe_S2A1::blockMemos() const {
-  QList<TDBEdit *> memos;
-  for (int layout = 0; layout < 2; ++layout)
-    for (int b = 0; b < 3; ++b) memos << addressMemo_[layout][b] << mapNoteMemo_[layout][b] << featuresMemo_[layout][b];
-  return memos;
+void Tframe_S2A1::showDistance(const DistanceDisplay &d) {
+  contacts_->showDistance(d);
+  amounts_->showDistance(d);
 }
 
-int Tframe_S2A1::shareClassOfSelected() { return ShareClassOfSelected(lookupDb()); }
+void Tframe_S2A1::UpdateDistance() {
+  if (!session_.RowOpen) return;
+  showDistance(drav::UpdateDistance(session_.order, FrameDistanceEnv()));
+}
+
+void Tframe_S2A1::showCustomer(const CustomerApplyResult &res) {
+  emit captionChanged(res.caption);
+  amounts_->showFeeLabel(res.feeLabel);
+  reservation_->showCustomer(res);
+  // A customer of a group that requires entries shows "필수".
+  auto *required = FlatPanel44->FlatPanel283;
+  required->setVisible(res.requiredEntry);
+  if (res.requiredEntry) {
+    required->setProperty("tag", 1);
+    required->raise();
+  }
+  options_->showCashConfirmation(res.cashConfirmButton);
+}
+
+void Tframe_S2A1::showCreditLimit(const CreditLimitDisplay &d) {
+  auto *lamp = FlatPanel44->VrBlinkLed1;
+  FlatPanel44->Label3->setVisible(d.shown);
+  lamp->setVisible(d.shown);
+  FlatPanel44->FlatPanel124->setVisible(!d.shown);
+  FlatPanel44->pan_ACPTR->setVisible(!d.shown);
+  if (!d.shown) return;
+  FlatPanel44->Label3->setText(d.text);
+  lamp->setProperty("blinking", d.blinking);
+  lamp->setStyleSheet(d.blinking ? QStringLiteral("color: red") : QStringLiteral("color: green"));
+}
+
+OrderSaveForm Tframe_S2A1::saveForm() const {
+  OrderSaveForm f;
+  f.requestReasonShown = memoRows_.DBComboBox1->isVisible();
+  f.requestReason = memoRows_.DBComboBox1->currentText();
+  f.pastOrder = FlatPanel44->CheckBox1->isChecked();
+  f.pastDate = FlatPanel44->DateTimePicker1->date();
+  f.pastTime = FlatPanel44->DateTimePicker2->time();
+  f.fileNumber = FlatPanel285->FlatEdit4->text();
+  f.goodsKinds = FlatPanel285->chosenGoodsKinds();
+  f.notices = reservation_->choices();
+  f.amounts = amounts_->choices();
+  f.boxCountIndex = options_->boxCountIndex();
+  return f;
+}
+
+// ---------------------------------------------------------------- the record and the view
+
+void Tframe_S2A1::ShowRecord() {
+  edits_.show();
+  options_->showRecord();
+  auto *reason = memoRows_.DBComboBox1;
+  const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
+  if (reason->currentText() != reasonText) reason->setEditText(reasonText);
+}
+
+void Tframe_S2A1::StoreEdits() { contacts_->StoreEdits(); }
+
+void Tframe_S2A1::applyTextLimits() {
+  QList<QPair<QLineEdit *, QString>> more;
+  if (QLineEdit *reason = memoRows_.DBComboBox1->lineEdit()) more.append({reason, QStringLiteral("f_reason")});
+  edits_.applyTextLimits(more);
+}
 
 void Tframe_S2A1::SetMaskedView(bool masked) {
-  for (TDBEdit *e : blockEdits_) e->setMasked(masked);
-  for (TDBEdit *m : blockMemos()) m->setMasked(masked);
+  contacts_->setMasked(masked, false);
   reservation_->setMasked(masked);
   amounts_->setMasked(masked);
   pan_ACCEPTxx->update();
-  for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44, FlatPanel6->pan_DRV_name_disp}) n->setEnabled(!masked);
-  for (QPushButton *n : {FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD, FlatPanel30->XiButton_Save,
-                         FlatPanel30->XiButton_WJasa, FlatPanel30->XiButton_WAll,
-                         FlatPanel30->XiButton_OPass, FlatPanel30->XiButton_OTrans})
-    n->setVisible(!masked);
-  const bool picker = !masked && shareClassOfSelected() > 0;
-  FlatPanel30->XiButton_WAllNone->setVisible(picker);
-  FlatPanel30->XiButton_WSGrp->setVisible(picker);
-}
-
-void Tframe_S2A1::SetAddressHidden(bool hidden) {
-  for (int layout = 0; layout < 2; ++layout)
-    for (TDBEdit *m : {addressMemo_[layout][0], addressMemo_[layout][1], mapNoteMemo_[layout][1],
-                       featuresMemo_[layout][1], addressMemo_[layout][2], mapNoteMemo_[layout][2],
-                       featuresMemo_[layout][2]})
-      m->setMasked(hidden);
+  for (QWidget *n : QWidgetList{Panel1xx, FlatPanel44}) n->setEnabled(!masked);
+  save_->setMasked(masked, !masked && shareClassOfSelected() > 0);
 }
 
 void Tframe_S2A1::ShowMasking(const TCallData &call) {
@@ -416,64 +352,41 @@ void Tframe_S2A1::ShowMasking(const TCallData &call) {
   // transfer company: its seven address memos, the names and phones still shown.
   const bool outside = call.ComIndex < 0;
   SetMaskedView(outside);
-  if (!outside) SetAddressHidden(call.Foreign);
+  if (!outside) contacts_->setMasked(false, call.Foreign);
 }
 
-void Tframe_S2A1::ShowRecord() {
-  edits_.show();
-  options_->showRecord();
-  auto *reason = DBComboBox1;
-  const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
-  if (reason->currentText() != reasonText) reason->setEditText(reasonText);
+void Tframe_S2A1::setEntryEnabled(bool enabled) { Panel1xx->setEnabled(enabled); }
+
+void Tframe_S2A1::HidePanels() {
+  // The frame's pop-up panels. The other panels of the window's set (the customer's lists, the
+  // card-history panel and the like) belong to panels not built yet.
+  amounts_->hidePanels();
+  options_->hidePanels();
+  reservation_->hidePanels();
+  FlatPanel285->hide();
+  conveniences_->hidePanels();
+  phoneList_->hidePanels();
+  dispatch_->hidePanels();
+  emit panelsHidden();
 }
 
-void Tframe_S2A1::bindEdits() {
-  // Enter in a block's area edit looks the area up (the address-code popup).
-  for (int layout = 0; layout < 2; ++layout)
-    for (int b = 0; b < 3; ++b)
-      if (TDBEdit *e = blockEdit_[layout][b][6]) connect(e, &QLineEdit::returnPressed, this, [this, b] { SearchArea(b); });
-  for (TDBEdit *e : std::as_const(blockEdits_)) edits_.bind(e);
-  for (TDBEdit *m : blockMemos()) edits_.bind(m);
-  for (int b = 0; b < 3; ++b) {
-    for (int r = 0; r < 7; ++r) edits_.setTwins(blockEdit_[0][b][r], blockEdit_[1][b][r]);
-    edits_.setTwins(addressMemo_[0][b], addressMemo_[1][b]);
-    edits_.setTwins(mapNoteMemo_[0][b], mapNoteMemo_[1][b]);
-    edits_.setTwins(featuresMemo_[0][b], featuresMemo_[1][b]);
-  }
-  for (QLineEdit *e : QList<QLineEdit *>{DBMemo_A3, DBEdit_OrderMemo, DBEdit22, DBMemo2, DBEdit6})
-    edits_.bind(e);
+// ---------------------------------------------------------------- the title bar and the memo lines
+
+void Tframe_S2A1::CheckBox1Click() {
+  // "과거오더": the date and time pickers of an order entered after the fact.
+  const bool past = FlatPanel44->CheckBox1->isChecked();
+  auto *date = FlatPanel44->DateTimePicker1;
+  auto *time = FlatPanel44->DateTimePicker2;
+  date->setEnabled(past);
+  time->setEnabled(past);
+  time->setVisible(past);
+  if (!past) date->setDate(Clock::today());
 }
 
-void Tframe_S2A1::applyTextLimits() {
-  QList<QPair<QLineEdit *, QString>> more;
-  if (QLineEdit *reason = DBComboBox1->lineEdit()) more.append({reason, QStringLiteral("f_reason")});
-  edits_.applyTextLimits(more);
-}
-
-void Tframe_S2A1::StoreEdits() {
-  const bool freight = session_.order.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01");
-  for (TDBEdit *e : blockEdits_) {
-    if (e->objectName().endsWith(QLatin1Char('C')) != freight) continue;
-    session_.order.setValue(ColumnOfEdit(e->objectName()), e->text());
-  }
-  const int layout = freight ? 1 : 0;
-  for (int b = 0; b < 3; ++b)
-    for (const TDBEdit *m : {addressMemo_[layout][b], mapNoteMemo_[layout][b], featuresMemo_[layout][b]})
-      session_.order.setValue(ColumnOfEdit(m->objectName()), m->text());
-}
-
-void Tframe_S2A1::CustomerChosen(const QSqlRecord &customer, int flag) {
-  ApplyCustomerRow(customer, flag);
-  ShowRecord();
-}
-
-void Tframe_S2A1::XiButton_CloseClick() {
-  if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
-                    App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
-    session_.LockReleased = true;
-  }
-  emit closeRequested();
+void Tframe_S2A1::FlatButton25Click() {
+  // "오더메모".
+  if (!session_.RowOpen) return;
+  if (AddOrderMemoPrefix(session_.order, EntryEnv().memoPrefixCompanies)) ShowRecord();
 }
 
 }  // namespace drav

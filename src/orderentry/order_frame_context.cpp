@@ -7,9 +7,9 @@
 
 namespace drav {
 
-DbConnection &OrderFrameContext::lookupDb() const {
-  return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : db;
-}
+DbConnection &FrameLookupDb(DbConnection &own) { return App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : own; }
+
+DbConnection &OrderFrameContext::lookupDb() const { return FrameLookupDb(db); }
 
 QString SelectedComNo() {
   if (App().CurComIndex < 0 || App().CurComIndex >= App().ComInfoList.size()) return {};

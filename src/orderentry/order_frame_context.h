@@ -12,7 +12,9 @@ class QWidget;
 
 namespace drav {
 
+class MemoClipboardMenu;
 class OrderEditBinding;
+class OrderPostWorker;
 class Tframe_S2A1;
 
 struct OrderFrameContext {
@@ -20,6 +22,8 @@ struct OrderFrameContext {
   DbConnection &db;   // the order row and its look-ups (DRAVDB_Sub1)
   DbConnection &db2;  // the fee tables (DRAVDB2)
   OrderEditBinding &edits;  // where a controller binds the data edits it makes
+  OrderPostWorker &posts;   // the save worker the order row is posted on
+  MemoClipboardMenu &clipboard;  // the memos' clipboard menu, which a controller attaches its memos to
   Tframe_S2A1 &frame;
   QWidget *area = nullptr;  // the frame's widget: the parent of the pop-up panels
 
@@ -27,6 +31,8 @@ struct OrderFrameContext {
   DbConnection &lookupDb() const;
 };
 
+// The connection of the shared look-ups: the data module's, else `own`.
+DbConnection &FrameLookupDb(DbConnection &own);
 // The company selected in the main window (its f_com_no; empty when none is).
 QString SelectedComNo();
 // Where the distances of the order are measured: the selected company and the entry settings.

@@ -21,7 +21,10 @@ enum class FrameField {
   AppliedFee,       // the applied fee (DBEdit15)
   Total,            // the total (DBEdit8)
   ReservationDate,  // the reservation date
-  SaveButton,       // the save button of the bar shown ("접수", else "확인"), when enabled
+  SaveButton,       // the save button of the bar shown ("접수", else "확인")
+  // After a driver was chosen: "확인" while the driver's bar shows it enabled, else "자사대기"
+  // while the order's bar shows it enabled.
+  DriverSaveButton,
 };
 
 class OrderFrameController : public QObject {
@@ -47,6 +50,8 @@ class OrderFrameController : public QObject {
   void distanceShown(const drav::DistanceDisplay &display);
   // The caret to a field of another controller.
   void fieldFocusRequested(drav::FrameField field);
+  // The order saved, cancelled or given up: the window closes.
+  void closeRequested();
 
  protected:
   OrderSession &session() const { return ctx_.session; }

@@ -2,8 +2,12 @@
 // and what the window asks of the frame to lay it out.
 #include "orderentry/order_frame.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_reservation_controller.h"
+#include "orderentry/order_dispatch_controller.h"
+#include "orderentry/order_save_controller.h"
 
 #include "core/app_context.h"
 #include "core/clock.h"
@@ -12,6 +16,7 @@
 #include "core/db/query.h"
 #include "core/orders/order_lock.h"
 #include "orderentry/logic/order_buttons.h"
+#include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_open.h"
 #include "orderentry/logic/order_side_panels.h"
@@ -48,20 +53,20 @@ DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().D
 
 // ---------------------------------------------------------------- LoadOrder
 
+void Tframe_S2A1::loadCustomerRates(int custNo) {
+  LoadCustomerRates(DRAVDB_Sub1, nullptr, custNo, session_.Rates, session_.CallData);
+}
+
 bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   TCallData &call = session_.CallData;
 
   // Whatever the order: the bars enabled, the sharing captions, and the lock of the order open so
   // far given back.
   session_.PartnerLocked = false;
-  for (QWidget *n : QWidgetList{FlatPanel30->Panel1, FlatPanel6->Panel2, FlatButton36, FlatButton40, FlatButton38})
-    n->setEnabled(true);
-  if (shareClassOfSelected() > 0) {
-    FlatPanel30->XiButton_WAll->setText(QStringLiteral("미렐공유"));
-    FlatPanel30->XiButton_WAllNone->setText(QStringLiteral("픽커공유"));
-  } else {
-    amounts_->hidePartnerLine();
-  }
+  const bool shareClass = shareClassOfSelected() > 0;
+  save_->beginLoad(shareClass);
+  contacts_->setMapButtonsEnabled(true);
+  if (!shareClass) amounts_->hidePartnerLine();
   ShowMasking(call);
   session_.TableKind = TableKind;
   if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
@@ -94,12 +99,6 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   const TCom_Init_Val init =
       call.ComIndex >= 0 && call.ComIndex < App().ComInitVals.size() ? App().ComInitVals[call.ComIndex] : TCom_Init_Val();
 
-  // "신규전환" turns into "해외발송" for a company that sends documents abroad.
-  auto *btnNew = FlatPanel30->XiButton_New;
-  const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
-  btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
-  btnNew->setProperty("tag", overseas ? 1 : 0);
-  btnNew->setVisible(overseas);
   // Caption and the accepter shown.
   emit captionChanged(QStringLiteral("[신규접수]"));
   FlatPanel44->pan_ACPTR->setText(App().CurUser.f_user_nm);
@@ -144,15 +143,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   d2->setTime(Clock::time());
   d2->hide();
   session_.ConsignSnapshot.reset();
-  const bool shareClass = shareClassOfSelected() > 0;
-  FlatPanel30->XiButton_Save->setEnabled(true);
-  FlatPanel30->XiButton_WJasa->setEnabled(com.JasaYN);
-  FlatPanel30->XiButton_WAll->setEnabled(init.SharePermitYN);
-  FlatPanel30->XiButton_WAllNone->setEnabled(init.SharePermitYN && shareClass);
-  auto *wsgrp = FlatPanel30->XiButton_WSGrp;
-  wsgrp->setEnabled(!wsgrp->isHidden() && shareClass);
-  FlatPanel30->XiButton_OPass->setEnabled(true);
-  FlatPanel30->XiButton_OTrans->setEnabled(true);
+  save_->showNewOrder(com, init, shareClassOfSelected() > 0);
   reservation_->showLimitCheck(false);
   emit orderStateShown(false);
 }
@@ -160,22 +151,13 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
   TCallData &call = session_.CallData;
   // The driver's phone, caption, the archive (read only) and the "신규전환" button.
-  auto *drvPanel = FlatPanel6->pan_DRV_name_disp;
-  FlatPanel6->lbDrv_Tel->hide();
-  FlatPanel6->btnCall_DrvTel->hide();
-  emit captionChanged(QStringLiteral("[오더정보]"));
   const bool archive = TableKind == 2;
-  FlatPanel30->Panel1->setEnabled(!archive);
-  FlatPanel6->Panel2->setEnabled(!archive);
-  if (archive)
-    for (QPushButton *n : {FlatButton36, FlatButton40, FlatButton38}) n->setEnabled(false);
-  const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
-  auto *btnNew = FlatPanel30->XiButton_New;
-  const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
-  btnNew->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
-  btnNew->setProperty("tag", overseas ? 1 : 0);
-  btnNew->setVisible(overseas);
-  for (QWidget *x : QWidgetList{pan_ACPT1xx, pan_ACPT2xx, pan_ACPT3xx, options_->optionRows.pan_Choice, pan_opt_ord,
+  save_->showOpenedOrder(archive);
+  emit captionChanged(QStringLiteral("[오더정보]"));
+  if (archive) contacts_->setMapButtonsEnabled(false);
+  // The parts the button table may have disabled for the order shown before.
+  for (QWidget *x : QWidgetList{contacts_->blockPanel(0, 0), contacts_->blockPanel(0, 1), contacts_->blockPanel(0, 2),
+                                options_->optionRows.pan_Choice, pan_opt_ord,
                                 pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, reservation_->postRow.CheckBox9,
                                 reservation_->postRow.pan_SMS_option, FlatPanel44->XiButton21, FlatPanel44->XiButton6,
                                 reservation_->reservation.CheckBox_Reserve})
@@ -189,14 +171,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   open.keepOpenStartAddressCompanies = EntryEnv().keepOpenStartAddressCompanies;
   if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
   OrderRecord &r = session_.order;
-  const QString drvTel = r.str(QStringLiteral("f_drv_telnum")).trimmed();
-  if (drvTel.size() > 10) {
-    auto *l = FlatPanel6->lbDrv_Tel;
-    l->setText(QStringLiteral("외부기사 : ") + r.str(QStringLiteral("f_drv_telnum")));
-    l->show();
-    FlatPanel6->btnCall_DrvTel->show();
-  }
-  drvPanel->setEnabled(true);
+  save_->showOrderDriver();
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
   // The intake date (fixed for an existing order) and the barcode.
   auto *d1 = FlatPanel44->DateTimePicker1;
@@ -213,8 +188,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   reservation_->showOpenedOrder();
   options_->showOpenedOrder();
   // The driver shown.
-  Edit1
-      ->setText(r.str(QStringLiteral("f_per_ID")).isEmpty() ? QString() : r.str(QStringLiteral("f_drv_nm")).trimmed());
+  dispatch_->showDriverName();
   // The surcharge kind and the kinds of the actual expenses and the extra fares.
   amounts_->showLoadedOrder(false);
   LocateOrderPoints(r, &FindAddressPoint);
@@ -231,7 +205,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   in.shareClass = shareClassOfSelected() > 0;
   in.jasaPermitted = com.JasaYN;
   in.foreign = call.Foreign;
-  in.wsGrpVisible = !FlatPanel30->XiButton_WSGrp->isHidden();
+  in.wsGrpVisible = save_->wsGrpShown();
   in.kmcAuto = r.toInt(QStringLiteral("f_kmc_auto"));
   in.status = status;
   in.icomNm = r.str(QStringLiteral("f_icom_nm"));
@@ -263,7 +237,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   FillAccepter(r, App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0], App().CurUser);
   // Taking the driver off is not for a finished order; a cancelled one says so.
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
-  FlatPanel6->FlatButton24->setEnabled(status != QLatin1String("03"));
+  save_->showStatus(status);
   if (status == QLatin1String("04")) setAlert(true, QStringLiteral("취소된 상태의 오더입니다."));
   // The snapshot of an opened order for the history and the changed-elsewhere check.
   if (OrderNo > 0) {
@@ -276,31 +250,8 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   // The total is marked while a weighted fee applies.
   amounts_->showWeightedFeeMark();
   // The bottom bar of a driver's call or of an operator's.
-  auto *newD = FlatPanel6->XiButton_NewD;
-  const bool driver = call.IsDriverCall;
-  if (driver) {
-    const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info() : App().ComInfoList[0];
-    const bool overseas = own.MunseoSubal || own.f_MunseoSubal_cd.trimmed() == QLatin1String("50");
-    newD->setText(overseas ? QStringLiteral("해외발송") : QStringLiteral("신규전환"));
-    newD->setProperty("tag", overseas ? 1 : 0);
-    FlatPanel6->show();
-    FlatPanel30->hide();
-    const bool kmc = r.toInt(QStringLiteral("f_kmc_auto")) == 1;
-    if (call.OrderNo < 1) {
-      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24,
-                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
-        n->setEnabled(false);
-      newD->setEnabled(newD->property("tag").toInt() == 1);
-    } else {
-      for (QWidget *n : QWidgetList{FlatPanel6->pan_DRV_name_disp, FlatPanel6->FlatButton24, FlatPanel6->XiButton_NewD,
-                                    FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_SaveD})
-        n->setEnabled(!kmc || n == FlatPanel6->pan_DRV_name_disp);
-    }
-  } else {
-    call.DrvNo = 0;
-    FlatPanel30->show();
-    FlatPanel6->hide();
-  }
+  if (!call.IsDriverCall) call.DrvNo = 0;
+  save_->showBars(call.IsDriverCall, call.OrderNo < 1, r.toInt(QStringLiteral("f_kmc_auto")) == 1);
   showFreightLayout(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
   // An order without total is priced now.
   if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
@@ -308,7 +259,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
     amounts_->RunOrderTotals(0);
   }
   // An order whose tracking memo lists several numbers keeps its tracking number.
-  DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
+  memoRows_.DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
   const bool card = cardAvailable_;
   reservation_->setCardAvailable(card);
@@ -321,17 +272,11 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
                           : 9;
     if (state != 9) {
       setAlert(true, state == 4 ? QStringLiteral("완료된 오더입니다.") : QStringLiteral("진행 중인 오더입니다."));
-      if (phone.trimmed().size() > 10) {
-        auto *l = FlatPanel6->lbDrv_Tel;
-        l->setText(QStringLiteral("픽커기사 : ") + phone);
-        l->show();
-        FlatPanel6->btnCall_DrvTel->show();
-      }
+      save_->showPartnerLock(phone);
       session_.PartnerLocked = true;
       for (const QString &n : PartnerLockList(1))
         if (QWidget *x = ruleWidget(n)) x->setEnabled(false);
-      FlatPanel30->XiButton_Save->setText(QStringLiteral("수정"));
-      FlatPanel6->XiButton_SaveD->setText(QStringLiteral("수정"));
+      save_->showPartnerEdit();
       options_->unlockChoices();
     }
     if (r.toInt(QStringLiteral("f_kmc_auto")) == 1) {
@@ -359,13 +304,13 @@ void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
 QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
   // The rule tables name widgets of the contact panel, the customer panel and the remaining
   // amount edits too; they are not built yet and stay out of this list.
-  const OrderActionBar &bar = *FlatPanel30;
-  const DriverActionBar &drv = *FlatPanel6;
+  const OrderActionBar &bar = *save_->FlatPanel30;
+  const DriverActionBar &drv = *save_->FlatPanel6;
   const std::pair<const char *, QWidget *> widgets[] = {
       {"Panel1xx", Panel1xx},
-      {"pan_ACPT1xx", pan_ACPT1xx},
-      {"pan_ACPT2xx", pan_ACPT2xx},
-      {"pan_ACPT3xx", pan_ACPT3xx},
+      {"pan_ACPT1xx", contacts_->blockPanel(0, 0)},
+      {"pan_ACPT2xx", contacts_->blockPanel(0, 1)},
+      {"pan_ACPT3xx", contacts_->blockPanel(0, 2)},
       {"pan_Choice", options_->optionRows.pan_Choice},
       {"pan_opt_ord", pan_opt_ord},
       {"pan_ext_choice", pan_ext_choice},
@@ -375,12 +320,12 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"CheckBox_Reserve", reservation_->reservation.CheckBox_Reserve},
       {"CheckBox9", reservation_->postRow.CheckBox9},
       {"FC_101", amounts_->FC_101},
-      {"Edit1", Edit1},
+      {"Edit1", dispatch_->Edit1},
       {"FlatButton3", reservation_->postRow.FlatButton3},
       {"FlatButton7", options_->optionRows.FlatButton7},
-      {"FlatButton36", FlatButton36},
-      {"btnOrderJuso", btnOrderJuso},
-      {"FlatButton37", FlatButton37},
+      {"FlatButton36", contacts_->buttons.FlatButton36},
+      {"btnOrderJuso", contacts_->buttons.btnOrderJuso},
+      {"FlatButton37", contacts_->buttons.FlatButton37},
       {"FlatButton10", phoneList_->FlatButton10},
       {"XiButton3", options_->optionRows.XiButton3},
       {"XiButton1", options_->optionRows.XiButton1},
@@ -389,16 +334,16 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"FB206", options_->optionRows.FB206},
       {"FB207", options_->optionRows.FB207},
       {"FB207A", options_->optionRows.FB207A},
-      {"DBEdit_A1", blockEdit_[0][0][0]},
-      {"DBEdit_A2", blockEdit_[0][0][1]},
-      {"DBEdit_A3", blockEdit_[0][0][2]},
-      {"DBEdit_A4", blockEdit_[0][0][3]},
-      {"DBEdit_A5", blockEdit_[0][0][4]},
-      {"DBEdit_A6", blockEdit_[0][0][5]},
-      {"DBEdit_A7", blockEdit_[0][0][6]},
-      {"DBMemo_A1", addressMemo_[0][0]},
-      {"DBMemo_A2", mapNoteMemo_[0][0]},
-      {"DBMemo_A4", featuresMemo_[0][0]},
+      {"DBEdit_A1", contacts_->blockEdit(0, 0, 0)},
+      {"DBEdit_A2", contacts_->blockEdit(0, 0, 1)},
+      {"DBEdit_A3", contacts_->blockEdit(0, 0, 2)},
+      {"DBEdit_A4", contacts_->blockEdit(0, 0, 3)},
+      {"DBEdit_A5", contacts_->blockEdit(0, 0, 4)},
+      {"DBEdit_A6", contacts_->blockEdit(0, 0, 5)},
+      {"DBEdit_A7", contacts_->blockEdit(0, 0, 6)},
+      {"DBMemo_A1", contacts_->addressMemo(0, 0)},
+      {"DBMemo_A2", contacts_->mapNoteMemo(0, 0)},
+      {"DBMemo_A4", contacts_->featuresMemo(0, 0)},
       {"XiButton21", FlatPanel44->XiButton21},
       {"XiButton6", FlatPanel44->XiButton6},
       {"XiButton_Save", bar.XiButton_Save},
@@ -414,12 +359,12 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"XiButton_SaveD", drv.XiButton_SaveD},
       {"FlatButton24", drv.FlatButton24},
       {"pan_DRV_name_disp", drv.pan_DRV_name_disp},
-      {"DBEdit6", DBEdit6},
-      {"btn_DRV", btn_DRV},
+      {"DBEdit6", dispatch_->DBEdit6},
+      {"btn_DRV", dispatch_->btn_DRV},
       {"DBEdit4", options_->optionRows.DBEdit4},
       {"DBEdit87", options_->optionRows.DBEdit87},
-      {"FlatButton32", FlatButton32},
-      {"FlatButton77", FlatButton77},
+      {"FlatButton32", contacts_->buttons.FlatButton32},
+      {"FlatButton77", contacts_->buttons.FlatButton77},
   };
   for (const auto &[n, x] : widgets)
     if (name == QLatin1String(n)) return x;
@@ -436,12 +381,11 @@ void Tframe_S2A1::setAlert(bool visible, const QString &text) {
 
 void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
   pan_counter->setText(QString::number(windowCount));
-  ClearActiveBlock();
+  contacts_->ActiveBlock = 0;
   pan_M2->hide();
-  SetPlaceholders();
+  contacts_->SetPlaceholders();
   // Card of the company: colours, fee block, freight sizes, document service.
-  FlatPanel6->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
-  FlatPanel30->setStyleSheet(QStringLiteral("background: rgb(239, 239, 239)"));
+  save_->prepareCard();
   pan_ACCEPTxx->setAutoFillBackground(true);
   {
     QPalette pal = pan_ACCEPTxx->palette();
@@ -455,21 +399,22 @@ void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
 
 int Tframe_S2A1::showLayoutRows(OrderWindowVariant v) {
   int height = 711;
+  OrderMemoRows &m = memoRows_;
   if (Shell().IniOpts.UseOrderMemo) {
     height += 31;
-    pnOrderMemo->show();
+    m.pnOrderMemo->show();
   }
   if (v == OrderWindowVariant::TrackNumber) {
     height += 25;
-    pnTrackNum->show();
+    m.pnTrackNum->show();
   } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
     height += 31;
-    pnTrackMemo->show();
+    m.pnTrackMemo->show();
     const bool full = v == OrderWindowVariant::TrackMemoFull;
-    for (QWidget *n : QWidgetList{edtGoodsCount, DBComboBox1, btnRecommend}) n->setVisible(full);
-    DBMemo2->setFixedWidth(full ? 228 : 500);
+    for (QWidget *n : QWidgetList{m.edtGoodsCount, m.DBComboBox1, m.btnRecommend}) n->setVisible(full);
+    m.DBMemo2->setFixedWidth(full ? 228 : 500);
   } else if (v == OrderWindowVariant::CompactFee) {
-    btnRecommend->show();
+    m.btnRecommend->show();
   }
   return height;
 }
@@ -488,44 +433,23 @@ void Tframe_S2A1::focusFirstField(bool copy) {
   if (copy)
     focusArrivalArea();
   else if (Panel1xx->isEnabled())
-    Edit_Main->setFocus();
+    contacts_->Edit_Main->setFocus();
 }
 
-void Tframe_S2A1::focusArrivalArea() { blockEdit(fullLayoutShown() ? 0 : 1, 2, 6)->setFocus(); }
+void Tframe_S2A1::focusArrivalArea() { contacts_->focusField(FrameField::ArrivalArea); }
 
 int Tframe_S2A1::enteredWidget(const QWidget *w) {
   if (!w) return 0;
-  if (w == Edit_Main) return 1;
-  const int block = blockOfWidget(w);
+  if (w == contacts_->Edit_Main) return 1;
+  const int block = contacts_->blockOfWidget(w);
   if (block < 0) return 0;
-  ActiveBlock = block;
+  contacts_->ActiveBlock = block;
   return block + 1;
-}
-
-void Tframe_S2A1::HidePanels() {
-  // The frame's pop-up panels. The other panels of the window's set (the customer's lists, the
-  // card-history panel and the like) belong to panels not built yet.
-  if (Timer_AllPanOff) Timer_AllPanOff->stop();
-  amounts_->hidePanels();
-  options_->hidePanels();
-  for (QWidget *x : QWidgetList{FlatPanel285, FlatPanel8,
-                                pan_cust_ord_history, pan_cust_etc_list, pan_OPT3, pan_apoint_amt})
-    if (x) x->hide();
-  if (phoneList_) phoneList_->hidePanels();
-  if (FlatPanel86) FlatPanel86->hide();
-  for (QWidget *x : dispatchPanels())
-    if (x) x->hide();
-  emit panelsHidden();
 }
 
 void Tframe_S2A1::showFreightLayout(bool freight) {
   freightLayout_ = freight;
-  const std::pair<QWidget *, QWidget *> pairs[3] = {
-      {pan_ACPT1xx, pan_ACPT1Car}, {pan_ACPT2xx, pan_ACPT2Car}, {pan_ACPT3xx, pan_ACPT3Car}};
-  for (const auto &[quick, car] : pairs) {
-    quick->setVisible(!freight);
-    car->setVisible(freight);
-  }
+  contacts_->setFreightLayout(freight);
   options_->showFreightLayout(freight);
   reservation_->showLayoutSwitch(freight);
   emit freightLayoutChanged(freight);

@@ -11,6 +11,7 @@
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/display_map_frame.h"
@@ -434,11 +435,10 @@ void Tframe_S2A2::ChooseCustomer() {
   auto focusArrival = [this] {
     Tframe_S2A1 *f = FHost->orderFrame();
     if (!f) return;
-    QWidget *edit = f->fullLayoutShown() ? f->blockEdit(0, 2, 6) : f->blockEdit(1, 2, 6);
-    if (edit) edit->setFocus();
+    f->focusArrivalArea();
   };
   if (FTarget == 2 || FTarget == 3) {
-    if (frame) frame->CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
+    if (frame) frame->contacts().CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
     hide();
     focusArrival();
     return;
@@ -461,7 +461,7 @@ void Tframe_S2A2::ApplyToOrder(std::function<void()> done) {
       FHost->callData().OrderNo = 0;
       f->LoadOrder(0, 0);
     }
-    f->CustomerChosen(customer.toSqlRecord(), 0);
+    f->contacts().CustomerChosen(customer.toSqlRecord(), 0);
     f->options().ShowAllCodeButtons();
     hide();
     FHost->ShowOrderLayoutForCustomer();
@@ -550,7 +550,7 @@ void Tframe_S2A2::setSearchPanelsEnabled(bool enabled) {
   for (QWidget *w : QWidgetList{Edit_Search1->parentWidget(), cxGrid4, card->btn_APPEND->parentWidget(), card->FlatPanel58})
     w->setEnabled(enabled);
   if (!enabled) card->FlatPanel58->setEnabled(false);
-  if (FHost && FHost->orderFrame()) FHost->orderFrame()->Panel1xx->setEnabled(enabled);
+  if (FHost && FHost->orderFrame()) FHost->orderFrame()->setEntryEnabled(enabled);
 }
 
 void Tframe_S2A2::SaveWithGroupCheck() {
@@ -625,13 +625,11 @@ void Tframe_S2A2::afterSave(const CustomerSaveOutcome &out) {
   card->browseButtons(true);
   if (FCardAction == 4) {
     if (FTarget == 2 || FTarget == 3) {
-      if (FHost && FHost->orderFrame()) FHost->orderFrame()->CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
+      if (FHost && FHost->orderFrame()) FHost->orderFrame()->contacts().CopyCustomerToBlock(cardRow.toSqlRecord(), FTarget - 1);
       hide();
     } else {
       ApplyToOrder([this] {
-        Tframe_S2A1 *f = FHost->orderFrame();
-        QWidget *edit = f->fullLayoutShown() ? f->blockEdit(0, 2, 6) : f->blockEdit(1, 2, 6);
-        if (edit) edit->setFocus();
+        FHost->orderFrame()->focusArrivalArea();
       });
     }
     return;

@@ -1,6 +1,7 @@
 #include "orderpanels/map_point_host.h"
 
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderpanels/customer_panel.h"
 
@@ -28,11 +29,11 @@ void OrderBlockMapHost::applyMapPoint(const MapApply &a) {
   r.setValue(lonCol, lon);
   if (a.withAddress) r.setValue(QLatin1String(kAddressColumns[block_]), a.address);
   if (block_ == 0) {
-    f.PaintMapButton(0, true);
+    f.contacts().PaintMapButton(0, true);
     f.ShowRecord();
-    f.UpdatePlaceholders();
+    f.contacts().UpdatePlaceholders();
     // The orderer's customer keeps the corrected point (and address) for its next orders.
-    f.SaveCustomerCoords(!a.withAddress);
+    f.contacts().SaveCustomerCoords(!a.withAddress);
     return;
   }
   // Another point is another route: measured again, and the order priced by it.
@@ -41,7 +42,7 @@ void OrderBlockMapHost::applyMapPoint(const MapApply &a) {
   f.amounts().CalcOrderFee();
   f.amounts().CalcOrderTotals(0);
   f.ShowRecord();
-  f.UpdatePlaceholders();
+  f.contacts().UpdatePlaceholders();
 }
 
 CustomerCardMapHost::CustomerCardMapHost(Tframe_S2A2 &panel) : panel_(&panel) {}

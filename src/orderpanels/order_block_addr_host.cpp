@@ -2,11 +2,15 @@
 
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_convenience_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_amount_panel.h"
 #include "core/app_context.h"
 #include "orderentry/logic/order_area_entry.h"
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_window.h"
@@ -67,7 +71,7 @@ void OrderBlockAddrHost::setCoordinates(double lon, double lat) {
   frame_.session().order.setValue(c.lat, lat);
 }
 
-void OrderBlockAddrHost::paintCoordinateButton(bool known) { frame_.PaintMapButton(block_, known); }
+void OrderBlockAddrHost::paintCoordinateButton(bool known) { frame_.contacts().PaintMapButton(block_, known); }
 
 void OrderBlockAddrHost::resetDistance() {
   if (block_ > 0) frame_.session().order.setValue(QStringLiteral("f_distans"), 0);
@@ -75,9 +79,9 @@ void OrderBlockAddrHost::resetDistance() {
 
 void OrderBlockAddrHost::followUp() {
   frame_.ShowRecord();
-  frame_.UpdatePlaceholders();
+  frame_.contacts().UpdatePlaceholders();
   if (block_ == 0) return;
-  frame_.ShowFrequentPlaces(block_);
+  frame_.conveniences().ShowFrequentPlaces(block_);
   frame_.amounts().CalcOrderFee();
   if (block_ == 2) frame_.amounts().CalcOrderTotals(0);
   frame_.ShowRecord();
@@ -88,16 +92,14 @@ void OrderBlockAddrHost::moveFocus() {
     // A fee is there: on to saving; none yet: to the fee.
     QWidget *target = nullptr;
     if (frame_.session().order.toInt64(QStringLiteral("f_aply_amt")) >= 1000)
-      target = frame_.FlatPanel30 && frame_.FlatPanel30->isVisible()
-                   ? static_cast<QWidget *>(frame_.FlatPanel30->XiButton_Save)
-               : frame_.FlatPanel6 ? frame_.FlatPanel6->XiButton_SaveD
-                                   : nullptr;
+      target = frame_.saves().FlatPanel30->isVisible() ? frame_.saves().FlatPanel30->XiButton_Save
+                                                        : frame_.saves().FlatPanel6->XiButton_SaveD;
     else
       target = frame_.amounts().pan_amt_choice->DBEdit56;
     if (target) target->setFocus();
     return;
   }
-  frame_.FocusAddressMemo(block_);
+  frame_.contacts().FocusAddressMemo(block_);
 }
 
 Tframe_SelectAddrCD &OrderWindowAddrPopup(Tfrm_DRAV2_S2A &window) {
@@ -118,14 +120,14 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
   const QString trimmed = typed.trimmed();
   if (trimmed.isEmpty()) {
     // Nothing to look up: on to the block's address.
-    frame.FocusAddressMemo(block);
-    frame.UpdatePlaceholders();
+    frame.contacts().FocusAddressMemo(block);
+    frame.contacts().UpdatePlaceholders();
     return;
   }
   Tframe_SelectAddrCD *popup = &OrderWindowAddrPopup(*window);
   AddrCodeHost *host = popup->adoptHost(std::make_unique<OrderBlockAddrHost>(frame, block));
-  QWidget *panel = frame.blockEdit(frame.fullLayoutShown() ? 0 : 1, block, 6);
-  QWidget *area = frame.pan_ACCEPTxx ? frame.pan_ACCEPTxx : &frame;
+  QWidget *panel = frame.contacts().blockEdit(frame.contacts().fullLayoutShown() ? 0 : 1, block, 6);
+  QWidget *area = frame.card() ? frame.card() : &frame;
   QPoint at = panel ? panel->mapTo(area, QPoint(0, panel->height())) : QPoint(0, 0);
   // Under the edit, kept inside the frame's entry area.
   at.setX(qMax(0, qMin(at.x(), area->width() - popup->pan_ADD->width())));
@@ -136,7 +138,7 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
   const bool one = popup->SearchAddr(text, call.AreaSqlList, call.AreaStarList, code, dong, addrText, true);
   if (!one && !popup->pan_ADD->isHidden()) {
     // Several areas: the operator chooses in the list, whose pick writes the block.
-    frame.UpdatePlaceholders();
+    frame.contacts().UpdatePlaceholders();
     return;
   }
   AreaEntry e;
@@ -150,10 +152,10 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
   if (block == 1) s.StartAreaText = e.text;
   if (block == 2) s.ArrivalAreaText = e.text;
   const OrderBlockAddrHost::Columns cols = OrderBlockAddrHost::columnsOf(block);
-  frame.PaintMapButton(block, s.order.toDouble(cols.lat) != 0 && s.order.toDouble(cols.lon) != 0);
+  frame.contacts().PaintMapButton(block, s.order.toDouble(cols.lat) != 0 && s.order.toDouble(cols.lon) != 0);
   if (one) {
     if (block > 0) {
-      frame.ShowFrequentPlaces(block);
+      frame.conveniences().ShowFrequentPlaces(block);
       frame.amounts().resetWeightedFee();
       QString selected;
       if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size())
@@ -167,17 +169,16 @@ void SearchOrderBlockArea(Tframe_S2A1 &frame, int block, const QString &typed) {
   }
   frame.ShowRecord();
   if (block < 2) {
-    frame.FocusAddressMemo(block);
+    frame.contacts().FocusAddressMemo(block);
   } else if (!one) {
     frame.amounts().focusField(FrameField::AppliedFee);
   } else if (s.order.toInt64(QStringLiteral("f_aply_amt")) < 1) {
     frame.amounts().focusField(FrameField::BasicFee);
   } else {
     // An order not yet dispatched is saved with "접수", a dispatched one confirmed with "확인".
-    const bool newBar = frame.FlatPanel30 && !frame.FlatPanel30->isHidden();
-    (newBar ? static_cast<QWidget *>(frame.FlatPanel30->XiButton_Save) : frame.FlatPanel6->XiButton_SaveD)->setFocus();
+    frame.saves().focusField(FrameField::SaveButton);
   }
-  frame.UpdatePlaceholders();
+  frame.contacts().UpdatePlaceholders();
 }
 
 int SaveOrderBlockCustomer(OrderRecord &card, int &kept, WriteOutcome &outcome) {

@@ -6,6 +6,8 @@
 #include "ordercommands/pass/order_pass_frame.h"
 #include "ordercommands/registration.h"
 #include "orderentry/order_action_bars.h"
+#include "orderentry/order_dispatch_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "support/http_double.h"
 #include "support/order_window_fixture.h"
 
@@ -80,8 +82,8 @@ class TstOrderPassFrame : public QObject {
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 *f = w->orderFrame();
     FillReadyOrder(f->session().order);
-    f->FlatPanel30->XiButton_OPass->click();
-    auto *pass = dynamic_cast<Tframe_OrderPass *>(f->OrderPass);
+    f->saves().FlatPanel30->XiButton_OPass->click();
+    auto *pass = dynamic_cast<Tframe_OrderPass *>(f->dispatch().OrderPass);
     QVERIFY(pass && pass->isVisible());
     QCOMPARE(pass->PassMode, 1);
     QCOMPARE(pass->StartAreaCode, QStringLiteral("09010001"));
@@ -107,8 +109,8 @@ class TstOrderPassFrame : public QObject {
     f->session().order.setValue("f_e_dong_cd", "09990001");  // a route without a standard fee
     App().ComInfoList[0].ComRole = 4;
     App().CurUser.f_19 = QStringLiteral("관리자");
-    f->FlatPanel30->XiButton_OPass->click();
-    auto *pass = dynamic_cast<Tframe_OrderPass *>(f->OrderPass);
+    f->saves().FlatPanel30->XiButton_OPass->click();
+    auto *pass = dynamic_cast<Tframe_OrderPass *>(f->dispatch().OrderPass);
     QVERIFY(pass);
     QVERIFY(!pass->FlatButton70->isVisibleTo(pass));
     QVERIFY(pass->FlatEdit5->isReadOnly());

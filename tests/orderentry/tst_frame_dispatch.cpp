@@ -13,7 +13,10 @@
 #include "orderentry/driver_direct_panel.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_panel.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_dispatch_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_pass_panel.h"
 #include "orderentry/transfer_panel.h"
 #include "support/order_window_fixture.h"
@@ -99,31 +102,31 @@ class TstFrameDispatch : public QObject {
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 *f = w->orderFrame();
     f->session().order.setValue("f_DRV_add_amt", 12000);
-    f->DBEdit6->setText(typed);
-    QTest::keyClick(f->DBEdit6, Qt::Key_Return);
+    f->dispatch().DBEdit6->setText(typed);
+    QTest::keyClick(f->dispatch().DBEdit6, Qt::Key_Return);
     const OrderRecord &o = f->session().order;
     QCOMPARE(o.toInt("f_per_no"), perNo);
-    QCOMPARE(f->pan_DRV_Direct->isVisible(), listShown);
+    QCOMPARE(f->dispatch().pan_DRV_Direct->isVisible(), listShown);
     QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (perNo) {
       QCOMPARE(o.str("f_per_ID"), QString("A12345"));
-      QCOMPARE(f->DBEdit6->text(), QString("A12345"));
-      QCOMPARE(f->Edit1->text(), QString("박김영"));
+      QCOMPARE(f->dispatch().DBEdit6->text(), QString("A12345"));
+      QCOMPARE(f->dispatch().Edit1->text(), QString("박김영"));
       // A double click takes him off again.
-      QTest::mouseDClick(f->DBEdit6, Qt::LeftButton);
+      QTest::mouseDClick(f->dispatch().DBEdit6, Qt::LeftButton);
       QVERIFY(o.value("f_per_no").isNull());
-      QCOMPARE(f->DBEdit6->text(), QString());
-      QCOMPARE(f->Edit1->text(), QString());
+      QCOMPARE(f->dispatch().DBEdit6->text(), QString());
+      QCOMPARE(f->dispatch().Edit1->text(), QString());
     }
     if (listShown) {
       // Enter on a row of the list chooses that driver.
-      f->pan_DRV_Direct->cxGrid2->setCurrentIndex(f->pan_DRV_Direct->model().index(0, 0));
-      QTest::keyClick(f->pan_DRV_Direct->cxGrid2, Qt::Key_Return);
+      f->dispatch().pan_DRV_Direct->cxGrid2->setCurrentIndex(f->dispatch().pan_DRV_Direct->model().index(0, 0));
+      QTest::keyClick(f->dispatch().pan_DRV_Direct->cxGrid2, Qt::Key_Return);
       QCOMPARE(o.toInt("f_per_no"), 8001);
-      QVERIFY(!f->pan_DRV_Direct->isVisible());
+      QVERIFY(!f->dispatch().pan_DRV_Direct->isVisible());
     }
     // Escape in the edit closes the window.
-    QTest::keyClick(f->DBEdit6, Qt::Key_Escape);
+    QTest::keyClick(f->dispatch().DBEdit6, Qt::Key_Escape);
     QTRY_VERIFY(w.isNull());
   }
 
@@ -134,14 +137,14 @@ class TstFrameDispatch : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 *f = w->orderFrame();
-    QTest::keyClicks(f->DBEdit6, " A123");
-    f->btn_DRV->click();
-    QVERIFY(f->pan_DRV_Direct->isVisible());
-    QCOMPARE(f->pan_DRV_Direct->FlatEdit_drv->text(), QString("A123"));
-    QCOMPARE(f->pan_DRV_Direct->model().rowCount(), 1);
-    QCOMPARE(f->pan_DRV_Direct->pan_drv_cnt->text(), QString("1"));
+    QTest::keyClicks(f->dispatch().DBEdit6, " A123");
+    f->dispatch().btn_DRV->click();
+    QVERIFY(f->dispatch().pan_DRV_Direct->isVisible());
+    QCOMPARE(f->dispatch().pan_DRV_Direct->FlatEdit_drv->text(), QString("A123"));
+    QCOMPARE(f->dispatch().pan_DRV_Direct->model().rowCount(), 1);
+    QCOMPARE(f->dispatch().pan_DRV_Direct->pan_drv_cnt->text(), QString("1"));
     w->HideFramePanels();
-    QVERIFY(!f->pan_DRV_Direct->isVisible());
+    QVERIFY(!f->dispatch().pan_DRV_Direct->isVisible());
     w->close();
   }
 
@@ -177,16 +180,16 @@ class TstFrameDispatch : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, request);
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 *f = w->orderFrame();
-    QVERIFY(f->FlatPanel6->isVisible());
-    if (reasonNeeded) f->pnTrackMemo->show();
+    QVERIFY(f->saves().FlatPanel6->isVisible());
+    if (reasonNeeded) Named(f, "pnTrackMemo")->show();
     f->session().order.setValue(col, value);
-    QPushButton *saveD = f->FlatPanel6->XiButton_SaveD;
+    QPushButton *saveD = f->saves().FlatPanel6->XiButton_SaveD;
     QVERIFY(saveD->isEnabled());
     saveD->click();
     QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty()) {
       QVERIFY(!w.isNull());
-      QVERIFY(f->FlatPanel6->Panel2->isEnabled());
+      QVERIFY(f->saves().FlatPanel6->Panel2->isEnabled());
       QCOMPARE(column(*fx_.tdb, order, col), before);
       w->close();
       return;
@@ -235,12 +238,12 @@ class TstFrameDispatch : public QObject {
     if (fault == "no number")
       QVERIFY(fx_.tdb->exec("CREATE OR REPLACE FUNCTION svr_get_vacant_no() RETURNS TABLE (no integer)"
                             " LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'no numbers'; END $$"));
-    f->FlatPanel6->XiButton_SaveD->click();
+    f->saves().FlatPanel6->XiButton_SaveD->click();
     DbTimeouts = timeouts;
     QCOMPARE(shownTexts(), QStringList{shown});
     if (!saved) {
       QVERIFY(!w.isNull());
-      QCOMPARE(f->FlatPanel6->XiButton_SaveD->isEnabled(), usable);
+      QCOMPARE(f->saves().FlatPanel6->XiButton_SaveD->isEnabled(), usable);
       proxy.setSilent(false);
       w->close();
     }
@@ -262,7 +265,7 @@ class TstFrameDispatch : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     f->session().PartnerLocked = true;
     f->session().order.setValue("f_order_memo", "문 앞");
-    f->FlatPanel6->XiButton_SaveD->click();
+    f->saves().FlatPanel6->XiButton_SaveD->click();
     QTRY_VERIFY(w.isNull());
     QCOMPARE(link.log(), QStringList{QStringLiteral("OrderModify|%1").arg(kDispatched)});
     QCOMPARE(fx_.tdb->scalar("SELECT count(*) FROM q_vacant_h WHERE f_drv_no = 1012").toInt(), 0);  // memo only
@@ -276,8 +279,8 @@ class TstFrameDispatch : public QObject {
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 *f = w->orderFrame();
     FillReadyOrder(f->session().order);
-    f->FlatPanel30->XiButton_OTrans->click();
-    TransferPanel *p = f->pan_Direct_com;
+    f->saves().FlatPanel30->XiButton_OTrans->click();
+    TransferPanel *p = f->dispatch().pan_Direct_com;
     QVERIFY(p->isVisible());
     QCOMPARE(p->ComboBox6->currentText(), QString("09 서울"));
     QCOMPARE(p->Panel5->text(), QString("2"));
@@ -310,11 +313,11 @@ class TstFrameDispatch : public QObject {
     FillReadyOrder(f->session().order);
     f->session().order.setValue("f_s_dong_cd", "09010");
     f->session().order.setValue("f_car", "07");
-    f->FlatPanel30->XiButton_OPass->click();
-    OrderPassFrame *first = f->OrderPass;
+    f->saves().FlatPanel30->XiButton_OPass->click();
+    OrderPassFrame *first = f->dispatch().OrderPass;
     QVERIFY(first);
-    f->FlatPanel30->XiButton_OPass->click();
-    QCOMPARE(f->OrderPass, first);
+    f->saves().FlatPanel30->XiButton_OPass->click();
+    QCOMPARE(f->dispatch().OrderPass, first);
     auto *pass = dynamic_cast<OrderPassPanel *>(first);
     QVERIFY(pass && pass->isVisible());
     QCOMPARE(pass->pos(), QPoint(149, 420));

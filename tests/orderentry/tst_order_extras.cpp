@@ -13,6 +13,8 @@
 #include "orderentry/logic/order_extra_amounts.h"
 #include "orderentry/order_extra_panels.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_edits.h"
+#include "orderentry/logic/order_row_rules.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_options_controller.h"

@@ -12,7 +12,11 @@
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/logic/order_notes.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_convenience_controller.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_window.h"
 #include "support/order_window_fixture.h"
 
@@ -169,12 +173,12 @@ class TstOrderFrameConveniences : public QObject {
     memo->setText(QString(text).remove('[').remove(']'));
     emit memo->textEdited(memo->text());  // as typed
     memo->setSelection(open, close - open - 1);
-    f->ClipboardTarget = memo;
+    f->clipboard().ClipboardTarget = memo;
     Named<QAction>(f, action)->trigger();
     QTEST(memo->text(), "memo");
     QTEST(f->session().order.str("f_s_address"), "memo");
     QTEST(QApplication::clipboard()->text(), "clipAfter");
-    QVERIFY(f->clipboardMemos().contains(memo));
+    QVERIFY(f->clipboard().memos().contains(memo));
 
     QLineEdit plain;
     plain.setText("이전 내용");
@@ -197,8 +201,8 @@ class TstOrderFrameConveniences : public QObject {
     r.setValue("f_e_tel", "02-555-0101");
     Named<QPushButton>(f, "FlatButton35")->click();
     Named<QPushButton>(f, "FlatButton28")->click();
-    f->FlatPanel6->lbDrv_Tel->setText("픽커기사 : 010-9000-0001");
-    f->FlatPanel6->btnCall_DrvTel->click();
+    f->saves().FlatPanel6->lbDrv_Tel->setText("픽커기사 : 010-9000-0001");
+    f->saves().FlatPanel6->btnCall_DrvTel->click();
     QCOMPARE(dialled, (QStringList{"01012345678", "025550101", "01090000001"}));
 
     auto *memo = Named<QLineEdit>(f, "DBMemo_B1");
@@ -229,21 +233,21 @@ class TstOrderFrameConveniences : public QObject {
     fx_.tdb->exec("INSERT INTO q_customer_etc_txt (f_cust_no, f_text) VALUES (10001, '경비실')");
     fx_.tdb->exec("INSERT INTO q_customer_etc_txt (f_cust_no, f_com_no, f_coms_no, f_text, f_kind) "
                   "VALUES (0, '1001', '100', '공지', '1')");
-    f->FlatButton53Click();
-    QCOMPARE(f->DBAdvGrid10->count(), 2);
-    QCOMPARE(f->DBAdvGrid10->item(0)->background().color(), QColor(Qt::white));
-    QCOMPARE(f->DBAdvGrid10->item(1)->background().color(), kCompanyNoteBackground);
-    QCOMPARE(f->DBAdvGrid10->item(1)->foreground().color(), QColor(Qt::red));
-    f->DBAdvGrid10->setCurrentRow(0);
+    f->conveniences().FlatButton53Click();
+    QCOMPARE(f->conveniences().notes.DBAdvGrid10->count(), 2);
+    QCOMPARE(f->conveniences().notes.DBAdvGrid10->item(0)->background().color(), QColor(Qt::white));
+    QCOMPARE(f->conveniences().notes.DBAdvGrid10->item(1)->background().color(), kCompanyNoteBackground);
+    QCOMPARE(f->conveniences().notes.DBAdvGrid10->item(1)->foreground().color(), QColor(Qt::red));
+    f->conveniences().notes.DBAdvGrid10->setCurrentRow(0);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    f->N15->trigger();
+    f->conveniences().notes.N15->trigger();
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer_etc_txt").toInt(), 2);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, QString("현재 선택된 전달사항을 삭제하시겠습니까?"));
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    f->N15->trigger();
+    f->conveniences().notes.N15->trigger();
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer_etc_txt").toInt(), 1);
-    QCOMPARE(f->DBAdvGrid10->count(), 1);
-    QCOMPARE(f->DBAdvGrid10->item(0)->text(), QString("공지"));
+    QCOMPARE(f->conveniences().notes.DBAdvGrid10->count(), 1);
+    QCOMPARE(f->conveniences().notes.DBAdvGrid10->item(0)->text(), QString("공지"));
   }
 
   // "주요등록" saves a block without customer first, then ties it to the orderer's customer; the
@@ -344,11 +348,11 @@ class TstOrderFrameConveniences : public QObject {
     customer.setValue("f_cust_nm", "대한상사");
     customer.setValue("f_addr_ext", "후문 주차장");
     customer.setValue("f_spec", "토요일 휴무");
-    f->Panel1xx->setEnabled(false);
-    f->CopyCustomerToBlock(customer.toSqlRecord(), 1);
+    f->setEntryEnabled(false);
+    f->contacts().CopyCustomerToBlock(customer.toSqlRecord(), 1);
     QCOMPARE(f->session().order.toInt("f_s_no"), 0);
-    f->Panel1xx->setEnabled(true);
-    f->CopyCustomerToBlock(customer.toSqlRecord(), 1);
+    f->setEntryEnabled(true);
+    f->contacts().CopyCustomerToBlock(customer.toSqlRecord(), 1);
     QCOMPARE(f->session().order.toInt("f_s_no"), 10003);
     QCOMPARE(Named<QLineEdit>(f, "DBEdit_B1")->text(), QString("대한상사"));
     QCOMPARE(Named<QLineEdit>(f, "DBMemo_B2")->text(), QString("후문 주차장"));

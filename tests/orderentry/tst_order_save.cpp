@@ -14,7 +14,10 @@
 #include "core/system/run_time_libraries.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/logic/order_save.h"
 #include "orderentry/order_window.h"
 #include "shell/logic/board/board_counters.h"
@@ -153,7 +156,7 @@ class TstOrderSave : public QObject {
     DbQuery q(main, "test");
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
     fx_.prompts->prompts().defaultAnswer = PromptAnswer::Cancel;  // the caller's number stays unstored
-    f->CustomerChosen(RecordFromRow(q.row()), 0);
+    f->contacts().CustomerChosen(RecordFromRow(q.row()), 0);
     QCOMPARE(f->session().order.str("f_s_dong_cd"), QString("09010001"));
     f->session().order.setValue("f_e_pos_drv", "명동");
     f->session().order.setValue("f_e_dong_cd", "09030001");
@@ -447,7 +450,7 @@ class TstOrderSave : public QObject {
       App().ComInitVals[0].f_share_limit_amt = 6000000;
     }
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_process_h").toInt();
-    f->XiButton_SaveClick(Named<QPushButton>(f, qPrintable(button)));
+    f->saves().XiButton_SaveClick(Named<QPushButton>(f, qPrintable(button)));
     EntryEnv().distance.RegionalPricingCompanies.clear();
     QCOMPARE(shown(), QStringList{message});
     QVERIFY(w);
@@ -525,7 +528,7 @@ class TstOrderSave : public QObject {
     Tframe_S2A1 *f = w->orderFrame();
     FillReadyOrder(f->session().order);
     f->session().order.setValue("f_payment", "01");  // credit: the pickers' up-charging takes it
-    f->XiButton_SaveClick(Named<QPushButton>(f, button));
+    f->saves().XiButton_SaveClick(Named<QPushButton>(f, button));
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
     QTRY_VERIFY(w.isNull());
     QCOMPARE(row(kOwnWaiting, "f_wait_text"), QString("공유대기"));
@@ -555,7 +558,7 @@ class TstOrderSave : public QObject {
     QVERIFY(w);
     Tframe_S2A1 *f = w->orderFrame();
     FillReadyOrder(f->session().order);
-    f->XiButton_SaveClick(Named<QPushButton>(f, "XiButton_WAllNone"));
+    f->saves().XiButton_SaveClick(Named<QPushButton>(f, "XiButton_WAllNone"));
     QCOMPARE(shown().size(), 1);
     QVERIFY2(shown().value(0).contains("platform closed"), qPrintable(shown().join('\n')));
     QVERIFY(!w.isNull());
@@ -810,7 +813,7 @@ class TstOrderSave : public QObject {
     proxy.setSilent(true);
     // While the save waits for the database the program goes on, and the window takes no keys.
     test::EventLoopGaps gaps;
-    QLineEdit *memo = f->blockEdit(0, 0, 0);
+    QLineEdit *memo = f->contacts().blockEdit(0, 0, 0);
     int typedKeys = 0;
     connect(memo, &QLineEdit::textEdited, memo, [&typedKeys] { ++typedKeys; });
     QTimer::singleShot(300, memo, [memo] { QTest::keyClicks(memo, "xyz"); });

@@ -10,7 +10,11 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_convenience_controller.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/logic/order_side_panels.h"
@@ -130,7 +134,7 @@ class TstOrderSidePanels : public QObject {
   void mapButtons() {
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
-    w->orderFrame()->FlatButton40->click();  // no map frame: nothing
+    w->orderFrame()->contacts().buttons.FlatButton40->click();  // no map frame: nothing
     close(w);
     RecordingMap *map = nullptr;
     WindowPanels().mapFrame = [&map](Tfrm_DRAV2_S2A &win) { return map = new RecordingMap(&win); };
@@ -138,11 +142,11 @@ class TstOrderSidePanels : public QObject {
     QVERIFY(w && map);
     Tframe_S2A1 &f = *w->orderFrame();
     f.session().order.setValue("f_e_cust_nm", "명동약국");
-    f.FlatButton38->click();
+    f.contacts().buttons.FlatButton38->click();
     QCOMPARE(map->shown.size(), 1);
     QCOMPARE(map->shown[0].mode, 2);
     QCOMPARE(map->shown[0].company, QString("명동약국"));
-    f.FlatButton9->click();  // the freight layout's start
+    f.contacts().buttons.FlatButton9->click();  // the freight layout's start
     QCOMPARE(map->shown.size(), 2);
     QCOMPARE(map->shown[1].mode, 1);
     f.options().optionRows.FlatButton31->click();  // the drivers around the start
@@ -243,11 +247,11 @@ class TstOrderSidePanels : public QObject {
     o.setValue("f_icom_no", "1001");
     o.setValue("f_icoms_no", "100");
     o.setValue("f_cust_no", 10001);
-    f.ShowFrequentPlaces(1);
-    QVERIFY(f.pan_cust_ord_history->isVisible());
-    f.FrequentPlacesList->setCurrentRow(0);
-    QTest::keyClick(f.FrequentPlacesList, Qt::Key_Return);
-    QVERIFY(!f.pan_cust_ord_history->isVisible());
+    f.conveniences().ShowFrequentPlaces(1);
+    QVERIFY(f.conveniences().places.pan_cust_ord_history->isVisible());
+    f.conveniences().places.FrequentPlacesList->setCurrentRow(0);
+    QTest::keyClick(f.conveniences().places.FrequentPlacesList, Qt::Key_Return);
+    QVERIFY(!f.conveniences().places.pan_cust_ord_history->isVisible());
     QCOMPARE(o.str("f_s_cust_nm"), QString("역삼상사"));
     QCOMPARE(o.toInt("f_s_no"), 20001);
     QCOMPARE(focusName(w), QString("DBEdit_C7"));
@@ -263,9 +267,9 @@ class TstOrderSidePanels : public QObject {
     Tframe_S2A1 &f = *w->orderFrame();
     f.session().order.setValue("f_cust_hp", "010-2222-3333");
     f.session().order.setValue("f_cust_tel", "02-555-0101");
-    f.blockEdit(0, 0, 2)->setFocus();
+    f.contacts().blockEdit(0, 0, 2)->setFocus();
     QTRY_COMPARE(receiver.text(), QString("010-2222-3333"));
-    f.blockEdit(0, 0, 4)->setFocus();
+    f.contacts().blockEdit(0, 0, 4)->setFocus();
     QTRY_COMPARE(receiver.text(), QString("02-555-0101"));
     close(w);
   }
@@ -283,18 +287,18 @@ class TstOrderSidePanels : public QObject {
     Tframe_S2A1 &f = *w->orderFrame();
     EntryEnv().deliveryFailureCompanies = {"1001"};
     f.session().order.setValue("f_cust_tot_amt", 15000);
-    f.XiButton_OCancelClick();
-    QVERIFY(f.FlatPanel86->isVisible());
-    QVERIFY(f.rbWon9900->isChecked());
-    QCOMPARE(f.edAmt->text(), QString("15,000"));
+    f.dispatch().XiButton_OCancelClick();
+    QVERIFY(f.dispatch().FlatPanel86->isVisible());
+    QVERIFY(f.dispatch().rbWon9900->isChecked());
+    QCOMPARE(f.dispatch().edAmt->text(), QString("15,000"));
     EntryEnv().deliveryFailureCompanies.clear();
-    f.XiButton_OCancelClick();
-    f.FlatPanel8->FlatCheckBox[3]->click();
-    f.FlatPanel8->FlatCheckBox[5]->click();
-    QVERIFY(!f.FlatPanel8->FlatCheckBox[3]->isChecked());
-    QTest::keyClicks(f.FlatPanel8->DBMemo1, "late");
+    f.dispatch().XiButton_OCancelClick();
+    f.dispatch().FlatPanel8->FlatCheckBox[3]->click();
+    f.dispatch().FlatPanel8->FlatCheckBox[5]->click();
+    QVERIFY(!f.dispatch().FlatPanel8->FlatCheckBox[3]->isChecked());
+    QTest::keyClicks(f.dispatch().FlatPanel8->DBMemo1, "late");
     QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kWaiting);
-    f.FlatPanel8->XiButton5->click();
+    f.dispatch().FlatPanel8->XiButton5->click();
     QTRY_VERIFY(w.isNull());
     QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_status, f_cancel_cd, f_cancel_txt, f_wait_text, COALESCE(f_vBankNo, ''))"
                              " FROM q_process_h WHERE f_no = ?", {kWaiting}).toString(),
@@ -330,10 +334,10 @@ class TstOrderSidePanels : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = open(kWaiting);
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
-    f.XiButton_OCancelClick();
-    f.FlatPanel8->FlatCheckBox[5]->click();
+    f.dispatch().XiButton_OCancelClick();
+    f.dispatch().FlatPanel8->FlatCheckBox[5]->click();
     proxy.dropReply("INSERT INTO q_vacant_h", 1, refuseAfter);
-    f.FlatPanel8->XiButton5->click();
+    f.dispatch().FlatPanel8->XiButton5->click();
     if (!cancelled) {
       QVERIFY(!w.isNull());
       w->close();

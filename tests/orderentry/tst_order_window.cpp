@@ -14,7 +14,10 @@
 #include "orderentry/order_edits.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/logic/order_row_rules.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_save_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_window.h"
 #include "shell/board/column_chooser_window.h"
@@ -607,7 +610,7 @@ class TstOrderWindow : public QObject {
     DbQuery q(c, "test");
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10001}) && q.next());
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    f->CustomerChosen(RecordFromRow(q.row()), 0);
+    f->contacts().CustomerChosen(RecordFromRow(q.row()), 0);
 
     const OrderRecord &o = f->session().order;
     QVERIFY2(w->windowTitle().endsWith("DC : 5%"), qPrintable(w->windowTitle()));
@@ -624,7 +627,7 @@ class TstOrderWindow : public QObject {
     // A second customer replaces the discount mark instead of adding one.
     QVERIFY(q.exec("SELECT * FROM q_customer WHERE f_cust_no = ?", {10003}) && q.next());
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    f->CustomerChosen(RecordFromRow(q.row()), 0);
+    f->contacts().CustomerChosen(RecordFromRow(q.row()), 0);
     QVERIFY(!w->windowTitle().contains("DC :"));
     QCOMPARE(Named<QLineEdit>(f, "DBEdit_A1")->text(), QString("강남치과의원"));
     w->close();
@@ -721,10 +724,10 @@ class TstOrderWindow : public QObject {
     f->session().order.setValue("f_drv_no", 7001);
     f->session().order.setValue("f_per_ID", "drv7001");
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    f->FlatButton24Click();
+    f->saves().FlatButton24Click();
     QCOMPARE(f->session().order.toInt("f_drv_no"), 7001);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    f->FlatButton24Click();
+    f->saves().FlatButton24Click();
     QVERIFY(f->session().order.value("f_drv_no").isNull());
     QCOMPARE(f->session().order.str("f_per_ID"), QString());
     QCOMPARE(f->session().order.str("f_e_per_no_charge"), QString("0"));
@@ -789,7 +792,7 @@ class TstOrderWindow : public QObject {
     QCOMPARE(ColumnOfEdit(twin->objectName()), column);
     QCOMPARE(m->maxLength(), limit);
     o.setValue(column, "");
-    f->UpdatePlaceholders();
+    f->contacts().UpdatePlaceholders();
     f->ShowRecord();
     QCOMPARE(m->shownText(), caption);
     QCOMPARE(twin->shownText(), caption);
@@ -808,7 +811,7 @@ class TstOrderWindow : public QObject {
     QCOMPARE(o.str(column), QString("2층 안쪽"));
     QTest::mouseDClick(m, Qt::LeftButton);
     QCOMPARE(o.str(column), QString());
-    QVERIFY(f->clipboardMemos().contains(m) && f->clipboardMemos().contains(twin));
+    QVERIFY(f->clipboard().memos().contains(m) && f->clipboard().memos().contains(twin));
 
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -938,10 +941,10 @@ class TstOrderWindow : public QObject {
     QVERIFY(w);
     QTRY_VERIFY(w->orderFrame() && w->orderFrame()->isVisibleTo(w));
     Tframe_S2A1 *f = w->orderFrame();
-    QCOMPARE(f->FlatPanel30->XiButton_WAllNone->isVisibleTo(w), agreement);
-    QCOMPARE(f->FlatPanel30->XiButton_WSGrp->isVisibleTo(w), agreement);
+    QCOMPARE(f->saves().FlatPanel30->XiButton_WAllNone->isVisibleTo(w), agreement);
+    QCOMPARE(f->saves().FlatPanel30->XiButton_WSGrp->isVisibleTo(w), agreement);
     QCOMPARE(f->amounts().pan_amt_choice->FlatPanel23->isVisibleTo(w), agreement);
-    if (agreement) QCOMPARE(f->FlatPanel30->XiButton_WAllNone->text(), QString("픽커공유"));
+    if (agreement) QCOMPARE(f->saves().FlatPanel30->XiButton_WAllNone->text(), QString("픽커공유"));
     w->close();
     QTRY_VERIFY(w.isNull());
   }

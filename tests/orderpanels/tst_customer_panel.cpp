@@ -7,7 +7,9 @@
 #include "core/data/dm.h"
 #include "core/db/outage.h"
 #include "core/text/text_helpers.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_contact_controller.h"
 #include "support/order_window_fixture.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_card_panel.h"
@@ -98,7 +100,7 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(order.str("f_cust_nm"), QString("한국전자"));
     QVERIFY(!p->isVisibleTo(w));
     QVERIFY(w->orderFrame()->isVisibleTo(w));
-    QVERIFY(w->orderFrame()->pnOrderMemo->isVisibleTo(w));  // the order layout's memo line too
+    QVERIFY(Named(w->orderFrame(), "pnOrderMemo")->isVisibleTo(w));  // the order layout's memo line too
     QVERIFY(w->width() > 549);
     QCOMPARE(callTaken(row).left(2), QString("01"));
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
@@ -226,9 +228,9 @@ class TestCustomerPanel : public QObject {
     // Entering a block field points the panel at that block.
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->orderFrame()->blockEdit(0, 1, 0)->setFocus();
+    w->orderFrame()->contacts().blockEdit(0, 1, 0)->setFocus();
     QTRY_COMPARE(p->FTarget, 2);
-    w->orderFrame()->blockEdit(0, 0, 0)->setFocus();
+    w->orderFrame()->contacts().blockEdit(0, 0, 0)->setFocus();
     QTRY_COMPARE(p->FTarget, 1);
     p->SearchFor(3, " 전자/이서 ");
     QVERIFY(p->isVisibleTo(w));
@@ -325,12 +327,12 @@ class TestCustomerPanel : public QObject {
     const int customers = fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer").toInt();
     QVERIFY(SetDBConnection(0, App().DRAV2_m_DM->DRAVDB_Func));  // configured before the proxy
     proxy.dropReply("^COMMIT", 1, 1);
-    f->FlatButton37Click();
+    f->contacts().FlatButton37Click();
     QCOMPARE(proxy.repliesDropped(), 1);
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kDbConnectFailText);
     QCOMPARE(order.toInt("f_cust_no"), 0);
-    f->FlatButton37Click();
+    f->contacts().FlatButton37Click();
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer").toInt(), customers + 1);
     QCOMPARE(fx_.tdb->scalar("SELECT f_cust_no FROM q_customer WHERE f_cust_nm = '불명상회'").toInt(),

@@ -8,6 +8,7 @@
 #include "core/geo/web_geocoders.h"
 #include "core/db/encoder.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_options_controller.h"
@@ -133,7 +134,7 @@ class TstMapPanel : public QObject {
     QVERIFY(w);
     Tframe_S2A1 &f = *w->orderFrame();
     OrderRecord &o = f.session().order;
-    f.FlatButton40->click();
+    f.contacts().buttons.FlatButton40->click();
     Tframe_Display_Map *map = MapFrameOf(*w);
     QVERIFY(map && map->Panel_Map->isVisible());
     QCOMPARE(map->FHostKind(), 1);
@@ -168,7 +169,7 @@ class TstMapPanel : public QObject {
     QCOMPARE(o.toDouble("f_distans"), 12.4);
     QCOMPARE(o.toInt64("f_aply_amt"), qint64(16000));
     QCOMPARE(f.amounts().pan_amt_choice->DBText1->text(), QStringLiteral("12.4"));
-    QVERIFY(f.FlatButton40->styleSheet().contains("255, 255, 164"));
+    QVERIFY(f.contacts().buttons.FlatButton40->styleSheet().contains("255, 255, 164"));
     w->close();
   }
 
@@ -180,7 +181,7 @@ class TstMapPanel : public QObject {
     Tframe_S2A1 &f = *w->orderFrame();
     OrderRecord &o = f.session().order;
     const qsizetype requests = geo_.targets().size();
-    f.FlatButton36->click();  // the orderer, no address, no point
+    f.contacts().buttons.FlatButton36->click();  // the orderer, no address, no point
     Tframe_Display_Map *map = MapFrameOf(*w);
     RecordingMapView *view = viewOf(map);
     QCOMPARE(view->scripts(), QStringList({"MoveMap(37.100000,127.100000);", "RemovePOIs1();"}));
@@ -190,7 +191,7 @@ class TstMapPanel : public QObject {
     QVERIFY(!(o.toDouble("f_lat") > 0));
 
     geo_.answerAll(R"({"channel":{"result":0,"item":[]}})");
-    f.FlatButton38->click();  // the arrival, no point
+    f.contacts().buttons.FlatButton38->click();  // the arrival, no point
     map->edtAddr->setText("없는 주소");
     QSignalSpy done(map, &Tframe_Display_Map::searchDone);
     map->FlatButton7->click();

@@ -8,7 +8,11 @@
 #include "orderentry/order_amount_panel.h"
 #include "orderentry/logic/order_area_entry.h"
 #include "orderentry/order_cancel_panel.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_convenience_controller.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_reservation_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/logic/order_reservation.h"
@@ -154,14 +158,14 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = ?", {custNo}).toString(),
              QString("신규상회"));
     // The start typed over and resolved, then the arrival.
-    TDBEdit *start = f.blockEdit(0, 1, 6);
+    TDBEdit *start = f.contacts().blockEdit(0, 1, 6);
     QTest::mouseClick(start, Qt::LeftButton);
     start->selectAll();
     typeText(start, "테헤란로 152");
     QTest::keyClick(start, Qt::Key_Return);
     QCOMPARE(o.str("f_s_dong_cd"), QString("09010001"));
     QCOMPARE(focusName(w), QString("DBMemo_B1"));
-    TDBEdit *arrival = f.blockEdit(0, 2, 6);
+    TDBEdit *arrival = f.contacts().blockEdit(0, 2, 6);
     QTest::mouseClick(arrival, Qt::LeftButton);
     typeText(arrival, "명동");
     QTest::keyClick(arrival, Qt::Key_Return);
@@ -275,7 +279,7 @@ class TstOrderKeyboard : public QObject {
     f.session().order.setValue("f_s_pos_drv", "역삼동");
     f.session().order.setValue("f_s_dong_cd", "09010001");
     f.session().order.setValue("f_amount", kUnpricedMark);
-    TDBEdit *edit = f.blockEdit(0, block, 6);
+    TDBEdit *edit = f.contacts().blockEdit(0, block, 6);
     edit->setFocus();
     typeText(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -304,7 +308,7 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_s_lat", 37.5);
     o.setValue("f_s_lon", 127.0364);
     f.ShowRecord();
-    TDBEdit *edit = f.blockEdit(0, 1, 6);
+    TDBEdit *edit = f.contacts().blockEdit(0, 1, 6);
     edit->setFocus();
     edit->selectAll();
     typeText(edit, "서초");
@@ -312,7 +316,7 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(o.str("f_s_dong_cd"), QString());
     QCOMPARE(o.toDouble("f_s_lat"), 0.0);
     // Left without Enter: nothing of 역삼동 is kept.
-    f.blockEdit(0, 1, 0)->setFocus();
+    f.contacts().blockEdit(0, 1, 0)->setFocus();
     QCOMPARE(o.str("f_s_dong_cd"), QString());
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -323,7 +327,7 @@ class TstOrderKeyboard : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = open(kWaiting);
     QVERIFY(w && w->orderFrame());
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_chk_order_open WHERE f_ord_no = ?", {kWaiting}).toInt(), 1);
-    TDBEdit *edit = w->orderFrame()->blockEdit(0, 1, 3);
+    TDBEdit *edit = w->orderFrame()->contacts().blockEdit(0, 1, 3);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Escape);
     QTRY_VERIFY(w.isNull());
@@ -336,22 +340,22 @@ class TstOrderKeyboard : public QObject {
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
     OrderRecord &o = f.session().order;
-    TDBEdit *phone = f.blockEdit(0, 0, 4);
+    TDBEdit *phone = f.contacts().blockEdit(0, 0, 4);
     phone->setFocus();
     typeText(phone, "0212345678");
     QTest::keyClick(phone, Qt::Key_Return);  // on to the next field, the number written
     QCOMPARE(o.str("f_cust_tel"), QString("02-1234-5678"));
     QCOMPARE(phone->text(), QString("02-1234-5678"));
     QVERIFY(!phone->hasFocus());
-    QCOMPARE(f.blockEdit(1, 0, 4)->text(), QString("02-1234-5678"));
-    TDBEdit *mobile = f.blockEdit(0, 1, 2);
+    QCOMPARE(f.contacts().blockEdit(1, 0, 4)->text(), QString("02-1234-5678"));
+    TDBEdit *mobile = f.contacts().blockEdit(0, 1, 2);
     o.setValue("f_s_addr", "010-1111-2222");
     f.ShowRecord();
     mobile->setFocus();
     QTest::mouseDClick(mobile, Qt::LeftButton);
     QCOMPARE(o.str("f_s_addr"), QString());
     QCOMPARE(mobile->text(), QString());
-    f.blockEdit(0, 1, 3)->setFocus();  // left: still empty
+    f.contacts().blockEdit(0, 1, 3)->setFocus();  // left: still empty
     QCOMPARE(o.str("f_s_addr"), QString());
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -369,8 +373,8 @@ class TstOrderKeyboard : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
-    const QWidget *next = f.blockEdit(0, block + 1, 0);
-    f.blockEdit(0, block, 1)->setFocus();
+    const QWidget *next = f.contacts().blockEdit(0, block + 1, 0);
+    f.contacts().blockEdit(0, block, 1)->setFocus();
     QStringList path;
     for (int i = 0; i < 15 && QApplication::focusWidget() != next; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -403,7 +407,7 @@ class TstOrderKeyboard : public QObject {
     QFETCH(int, found);
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
-    TDBEdit *name = w->orderFrame()->blockEdit(0, block, 0);
+    TDBEdit *name = w->orderFrame()->contacts().blockEdit(0, block, 0);
     name->setFocus();
     typeText(name, typed);
     QTest::keyClick(name, Qt::Key_Return);
@@ -415,7 +419,7 @@ class TstOrderKeyboard : public QObject {
     QVERIFY(!panel->list.rows().isEmpty());
     QCOMPARE(panel->list.rows().first().toInt("f_cust_no"), found);
     QVERIFY(panel->isVisibleTo(w));
-    QCOMPARE(w->orderFrame()->ActiveBlock, block);
+    QCOMPARE(w->orderFrame()->contacts().ActiveBlock, block);
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -464,24 +468,24 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_e_dong_cd", "09030001");
     const auto listed = [&f] {
       QStringList names;
-      for (int i = 0; i < f.FrequentPlacesList->count(); ++i) names << f.FrequentPlacesList->item(i)->text().section(' ', 0, 0);
+      for (int i = 0; i < f.conveniences().places.FrequentPlacesList->count(); ++i) names << f.conveniences().places.FrequentPlacesList->item(i)->text().section(' ', 0, 0);
       return names;
     };
-    f.ShowFrequentPlaces(2);
-    QVERIFY(f.pan_cust_ord_history->isVisible());
-    QCOMPARE(f.pan_cust_ord_title->text(), QString("도착지 - 자주 가는 거래처"));
+    f.conveniences().ShowFrequentPlaces(2);
+    QVERIFY(f.conveniences().places.pan_cust_ord_history->isVisible());
+    QCOMPARE(f.conveniences().places.pan_cust_ord_title->text(), QString("도착지 - 자주 가는 거래처"));
     QCOMPARE(listed(), (QStringList{"명동상사", "명동약국"}));
-    f.CheckBox8->click();
+    f.conveniences().places.CheckBox8->click();
     QCOMPARE(listed(), QStringList{"명동상사"});
-    f.CheckBox8->click();
-    f.Edit6->setText("명동약");
-    QTest::keyClick(f.Edit6, Qt::Key_Return);
+    f.conveniences().places.CheckBox8->click();
+    f.conveniences().places.Edit6->setText("명동약");
+    QTest::keyClick(f.conveniences().places.Edit6, Qt::Key_Return);
     QCOMPARE(listed(), QStringList{"명동약국"});
     // None in the area: the panel goes.
-    f.Edit6->clear();
+    f.conveniences().places.Edit6->clear();
     o.setValue("f_e_dong_cd", "02010001");
-    f.ShowFrequentPlaces(2);
-    QVERIFY(!f.pan_cust_ord_history->isVisible());
+    f.conveniences().ShowFrequentPlaces(2);
+    QVERIFY(!f.conveniences().places.pan_cust_ord_history->isVisible());
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -499,7 +503,7 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_per_ID", "d1500");
     o.setValue("f_e_per_set", 1);
     o.setValue("f_e_per_no_charge", 2000);
-    f.Edit1->setText("정기사");
+    f.dispatch().Edit1->setText("정기사");
     f.options().optionRows.XiButton1->setEnabled(true);
     f.options().optionRows.XiButton1->click();
     QCOMPARE(o.str("f_drv_group"), QString("04"));
@@ -510,7 +514,7 @@ class TstOrderKeyboard : public QObject {
     QVERIFY(o.value("f_per_no").isNull());
     QCOMPARE(o.str("f_per_ID"), QString());
     QCOMPARE(o.toInt("f_e_per_no_charge"), 0);
-    QCOMPARE(f.Edit1->text(), QString());
+    QCOMPARE(f.dispatch().Edit1->text(), QString());
     o.setValue("f_e_dong_cd", "09030001");
     Named<QPushButton>(&f, "XiButton_Save")->click();
     QTRY_VERIFY(w.isNull());
@@ -536,40 +540,40 @@ class TstOrderKeyboard : public QObject {
       return fx_.tdb->scalar("SELECT STRING_AGG(CONCAT_WS('|', f_cust_no, f_kind, f_com_no, f_text), ';' ORDER BY f_no)"
                              " FROM q_customer_etc_txt").toString();
     };
-    f.MenuItem2->trigger();
+    f.conveniences().notes.MenuItem2->trigger();
     QCOMPARE(rows(), QString());
-    f.N16->trigger();
+    f.conveniences().notes.N16->trigger();
     QCOMPARE(rows(), QString("0|1|1001|경비실 맡김"));
     o.setValue("f_cust_no", 10001);
     o.setValue("f_etc", "문 앞");
-    f.MenuItem2->trigger();
+    f.conveniences().notes.MenuItem2->trigger();
     QCOMPARE(rows(), QString("0|1|1001|경비실 맡김;10001|||문 앞"));
     o.setValue("f_etc", "");
-    f.FlatButton53->click();
-    QVERIFY(f.pan_cust_etc_list->isVisible());
-    QCOMPARE(f.DBAdvGrid10->count(), 2);
-    QCOMPARE(f.FlatPanel242->text(), QString("cnt : 2"));
-    f.FlatButton30->click();  // "고객": the customer's own only
-    QCOMPARE(f.FlatButton30->text(), QString("고객"));
-    QCOMPARE(f.DBAdvGrid10->count(), 1);
-    f.DBAdvGrid10DblClickCell(0);  // the header row
+    f.conveniences().notes.FlatButton53->click();
+    QVERIFY(f.conveniences().notes.pan_cust_etc_list->isVisible());
+    QCOMPARE(f.conveniences().notes.DBAdvGrid10->count(), 2);
+    QCOMPARE(f.conveniences().notes.FlatPanel242->text(), QString("cnt : 2"));
+    f.conveniences().notes.FlatButton30->click();  // "고객": the customer's own only
+    QCOMPARE(f.conveniences().notes.FlatButton30->text(), QString("고객"));
+    QCOMPARE(f.conveniences().notes.DBAdvGrid10->count(), 1);
+    f.conveniences().DBAdvGrid10DblClickCell(0);  // the header row
     QCOMPARE(o.str("f_etc"), QString());
-    f.DBAdvGrid10DblClickCell(1);
+    f.conveniences().DBAdvGrid10DblClickCell(1);
     QCOMPARE(o.str("f_etc"), QString("문 앞"));
-    QCOMPARE(f.DBMemo_A3->text(), QString("문 앞"));
-    QVERIFY(!f.pan_cust_etc_list->isVisible());
-    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(f.featuresMemo(0, 0)));
+    QCOMPARE(f.conveniences().DBMemo_A3->text(), QString("문 앞"));
+    QVERIFY(!f.conveniences().notes.pan_cust_etc_list->isVisible());
+    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(f.contacts().featuresMemo(0, 0)));
     // Another customer without notes: the empty list goes after 1.5 s.
-    f.FlatButton30->click();
+    f.conveniences().notes.FlatButton30->click();
     o.setValue("f_cust_no", 10003);
     o.setValue("f_icom_no", "2001");
-    f.FlatButton53->click();
-    QVERIFY(f.pan_cust_etc_list->isVisible());
-    QVERIFY(f.FlatPanel238->isVisible());
-    QVERIFY(f.FlatButton54->hasFocus());
+    f.conveniences().notes.FlatButton53->click();
+    QVERIFY(f.conveniences().notes.pan_cust_etc_list->isVisible());
+    QVERIFY(f.conveniences().notes.FlatPanel238->isVisible());
+    QVERIFY(f.conveniences().notes.FlatButton54->hasFocus());
     QTest::qWait(1000);
-    QVERIFY(f.pan_cust_etc_list->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!f.pan_cust_etc_list->isVisible(), 3000);
+    QVERIFY(f.conveniences().notes.pan_cust_etc_list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.conveniences().notes.pan_cust_etc_list->isVisible(), 3000);
     w->close();
     QTRY_VERIFY(w.isNull());
   }
@@ -583,26 +587,26 @@ class TstOrderKeyboard : public QObject {
     Tframe_S2A1 &f = *w->orderFrame();
     f.session().order.setValue("f_etc", "문 앞");
     f.ShowRecord();
-    f.DBMemo_A3->setCursorPosition(0);
-    f.FlatButton1->click();
-    QVERIFY(f.pan_OPT3->isVisible());
-    f.FlatButtonK[0]->click();
+    f.conveniences().DBMemo_A3->setCursorPosition(0);
+    f.conveniences().FlatButton1->click();
+    QVERIFY(f.conveniences().pan_OPT3->isVisible());
+    f.conveniences().FlatButtonK[0]->click();
     QCOMPARE(f.session().order.str("f_etc"), QString("빠른배송!!문 앞"));
-    QCOMPARE(f.DBMemo_A3->cursorPosition(), 6);
-    QVERIFY(!f.pan_OPT3->isVisible());
-    f.FlatButton1->click();
-    QTest::mouseClick(f.FlatButtonK[1], Qt::RightButton);
-    QVERIFY(f.FlatEditK[1]->isVisible());
-    QVERIFY(!f.FlatButtonK[1]->isVisible());
-    f.FlatEditK[1]->selectAll();
-    typeText(f.FlatEditK[1], "경비실");
-    QTest::keyClick(f.FlatEditK[1], Qt::Key_Return);
-    QCOMPARE(f.FlatButtonK[1]->text(), QString("경비실"));
+    QCOMPARE(f.conveniences().DBMemo_A3->cursorPosition(), 6);
+    QVERIFY(!f.conveniences().pan_OPT3->isVisible());
+    f.conveniences().FlatButton1->click();
+    QTest::mouseClick(f.conveniences().FlatButtonK[1], Qt::RightButton);
+    QVERIFY(f.conveniences().FlatEditK[1]->isVisible());
+    QVERIFY(!f.conveniences().FlatButtonK[1]->isVisible());
+    f.conveniences().FlatEditK[1]->selectAll();
+    typeText(f.conveniences().FlatEditK[1], "경비실");
+    QTest::keyClick(f.conveniences().FlatEditK[1], Qt::Key_Return);
+    QCOMPARE(f.conveniences().FlatButtonK[1]->text(), QString("경비실"));
     w->close();
     QTRY_VERIFY(w.isNull());
     QPointer<Tfrm_DRAV2_S2A> next = open();
     QVERIFY(next && next->orderFrame());
-    QCOMPARE(next->orderFrame()->FlatButtonK[1]->text(), QString("경비실"));
+    QCOMPARE(next->orderFrame()->conveniences().FlatButtonK[1]->text(), QString("경비실"));
     next->close();
     QTRY_VERIFY(next.isNull());
   }
@@ -623,17 +627,17 @@ class TstOrderKeyboard : public QObject {
     Tframe_S2A1 &f = *w->orderFrame();
     f.session().order.setValue("f_status", status);
     f.session().order.setValue("f_apoint_amt", 1500000);
-    f.FlatButton61->click();
-    QVERIFY(f.pan_apoint_amt->isVisible());
-    QCOMPARE(f.DBEdit14->text(), QString("1,500,000"));
-    QCOMPARE(f.DBEdit14->isEnabled(), editable);
+    f.conveniences().FlatButton61->click();
+    QVERIFY(f.conveniences().pan_apoint_amt->isVisible());
+    QCOMPARE(f.conveniences().DBEdit14->text(), QString("1,500,000"));
+    QCOMPARE(f.conveniences().DBEdit14->isEnabled(), editable);
     QCOMPARE(focusName(w), QString(editable ? "DBEdit14" : "FlatButton62"));
     if (editable) {
-      f.DBEdit14->selectAll();
-      typeText(f.DBEdit14, "250000");
-      QTest::keyClick(f.DBEdit14, Qt::Key_Return);
+      f.conveniences().DBEdit14->selectAll();
+      typeText(f.conveniences().DBEdit14, "250000");
+      QTest::keyClick(f.conveniences().DBEdit14, Qt::Key_Return);
       QCOMPARE(f.session().order.toInt64("f_apoint_amt"), qint64(250000));
-      QVERIFY(!f.pan_apoint_amt->isVisible());
+      QVERIFY(!f.conveniences().pan_apoint_amt->isVisible());
     }
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -651,9 +655,9 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_lon", 127.04321);
     o.setValue("f_address", " 서울특별시 강남구 역삼로 181 ");
     const QString q = "SELECT CONCAT_WS('|', f_lat, f_lon, f_address) FROM q_customer WHERE f_cust_no = 10003";
-    f.SaveCustomerCoords(true);
+    f.contacts().SaveCustomerCoords(true);
     QCOMPARE(fx_.tdb->scalar(q).toString(), QString("37.5123|127.0432|서울특별시 강남구 역삼로 180 2층"));
-    f.SaveCustomerCoords(false);
+    f.contacts().SaveCustomerCoords(false);
     QCOMPARE(fx_.tdb->scalar(q).toString(), QString("37.5123|127.0432|서울특별시 강남구 역삼로 181"));
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -676,7 +680,7 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_e_tel", "0277778888");
     o.setValue("f_e_pos", "명동");
     const int before = fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer").toInt();
-    f.FlatButton41Click(2);
+    f.contacts().FlatButton41Click(2);
     const int no = o.toInt("f_e_no");
     QVERIFY(no >= 10000);
     const QString q = "SELECT CONCAT_WS('|', f_cust_nm, f_cust_name, f_cust_name_1, f_cust_tel, f_s_point_cd, f_com_no,"
@@ -684,17 +688,17 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(fx_.tdb->scalar(q, {no}).toString(), QString("명동상회|오과장|과장|02-7777-8888|09030001|1001|02"));
     QCOMPARE(focusName(w), QString("DBEdit_C7"));
     o.setValue("f_e_nm", "최대리");
-    f.FlatButton41Click(2);
+    f.contacts().FlatButton41Click(2);
     QCOMPARE(fx_.tdb->scalar(q, {no}).toString(), QString("명동상회|최대리|대리|02-7777-8888|09030001|1001|02"));
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer").toInt(), before + 1);
     // The start carrying the orderer's own customer: nothing is stored.
     o.setValue("f_s_no", 10001);
     o.setValue("f_s_cust_nm", "바뀐이름");
-    f.FlatButton41Click(1);
+    f.contacts().FlatButton41Click(1);
     QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = 10001").toString(), QString("한국전자"));
     o.setValue("f_s_no", 0);
     o.setValue("f_s_cust_nm", "");
-    f.FlatButton41Click(1);
+    f.contacts().FlatButton41Click(1);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, QString("고객(회사)명이 없습니다."));
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -714,10 +718,10 @@ class TstOrderKeyboard : public QObject {
     const QString name = QString(49, QChar('a')) + "한";  // 51 bytes in code page 949
     o.setValue("f_cust_nm", name);
     o.setValue("f_xxxxx", "역삼동");
-    f.FlatButton37->click();
+    f.contacts().buttons.FlatButton37->click();
     QCOMPARE(fx_.prompts->prompts().shown.last().text, QString("[기준동 코드]가 없습니다."));
     o.setValue("f_xxxxx_cd", "09010001");
-    f.FlatButton37->click();
+    f.contacts().buttons.FlatButton37->click();
     const int no = o.toInt("f_cust_no");
     QVERIFY(no >= 10000);
     QCOMPARE(o.str("f_cust_ID"), QString::number(no));
@@ -726,7 +730,7 @@ class TstOrderKeyboard : public QObject {
              QString(49, QChar('a')));
     QCOMPARE(focusName(w), QString("DBEdit_C7"));
     o.setValue("f_cust_nm", "새이름상사");
-    f.FlatButton37->click();
+    f.contacts().buttons.FlatButton37->click();
     QCOMPARE(o.toInt("f_cust_no"), no);
     QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = ?", {no}).toString(),
              QString("새이름상사"));
@@ -773,13 +777,13 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_per_no", per);
     o.setValue("f_vBankNo", "56201234567");
     o.setValue("f_Bank_in_amt", 30000);
-    f.XiButton_OCancelClick();
-    QVERIFY(f.FlatPanel8->isVisible());
+    f.dispatch().XiButton_OCancelClick();
+    QVERIFY(f.dispatch().FlatPanel8->isVisible());
     QStringList shown;
-    for (QLabel *l : f.FlatPanel8->lbl) shown << l->text();
+    for (QLabel *l : f.dispatch().FlatPanel8->lbl) shown << l->text();
     QCOMPARE(shown, labels);
     w->HideFramePanels();
-    QVERIFY(!f.FlatPanel8->isVisible());
+    QVERIFY(!f.dispatch().FlatPanel8->isVisible());
     QCOMPARE(o.str("f_vBankNo"), QString("56201234567"));
     QCOMPARE(o.toInt("f_Bank_in_amt"), 30000);
     QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kWaiting);
@@ -787,9 +791,9 @@ class TstOrderKeyboard : public QObject {
     int failurePanels = 0;
     FrameHooks().openDeliveryFailurePanel = [&failurePanels](Tframe_S2A1 &) { ++failurePanels; };
     EntryEnv().deliveryFailureCompanies = {"1001"};
-    f.XiButton_OCancelClick();
+    f.dispatch().XiButton_OCancelClick();
     QCOMPARE(failurePanels, 1);
-    QVERIFY(!f.FlatPanel8->isVisible());
+    QVERIFY(!f.dispatch().FlatPanel8->isVisible());
     EntryEnv().deliveryFailureCompanies.clear();
     o.setValue("f_vBankNo", "");  // the window's close asks about a changed account otherwise
     f.session().OpenVAccountNo = "";
@@ -831,7 +835,7 @@ class TstOrderKeyboard : public QObject {
     f.reservation().reservation.PlannerDatePicker5->setDate(QDate(2026, 12, 15));
     QCOMPARE(o.str("f_resv_date"), QString("2026-12-15"));
     // The reservation row gives each of its edits room (an overfull row lays them over each other).
-    f.FlatPanel_comment->layout()->activate();
+    Named(&f, "FlatPanel_comment")->layout()->activate();
     QVERIFY(f.reservation().reservation.DBEdit_ResvDate->geometry().right() < f.reservation().reservation.DBEdit_ResvTime->x());
     QVERIFY(f.reservation().reservation.DBEdit_ResvDate->width() > f.reservation().reservation.DBEdit_ResvDate->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")));
     QVERIFY(f.reservation().reservation.pan_time->isVisible());

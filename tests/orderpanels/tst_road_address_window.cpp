@@ -5,6 +5,8 @@
 #include "core/kw/tr_protocol_settings.h"
 #include "core/text/cp949.h"
 #include "core/ui/window_registry.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/road_address_window.h"
@@ -87,7 +89,7 @@ class TstRoadAddressWindow : public QObject {
   void searchesByRegion() {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(0));
     QVERIFY(w);
-    w->orderFrame()->btnStartJuso->click();
+    w->orderFrame()->contacts().buttons.btnStartJuso->click();
     TfrmJuso *j = jusoWindow();
     QVERIFY(j && j->isVisible());
     const QRect order = w->frameGeometry();
@@ -125,7 +127,7 @@ class TstRoadAddressWindow : public QObject {
   void searchOutErrorAndDrop() {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(0));
     QVERIFY(w);
-    w->orderFrame()->btnOrderJuso->click();
+    w->orderFrame()->contacts().buttons.btnOrderJuso->click();
     TfrmJuso *j = jusoWindow();
     QTRY_VERIFY(j->connected());
     server_->setBatch(2);  // replies are held until a second request comes
@@ -172,10 +174,10 @@ class TstRoadAddressWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 &f = *w->orderFrame();
-    f.btnOrderJuso->click();
+    f.contacts().buttons.btnOrderJuso->click();
     QPointer<TfrmJuso> j = jusoWindow();
     QCOMPARE(j->FTarget, QChar('A'));
-    f.btnStartJuso->click();
+    f.contacts().buttons.btnStartJuso->click();
     QCOMPARE(jusoWindow(), j.data());
     QCOMPARE(j->FTarget, QChar('B'));
     QTRY_VERIFY(j->connected());
@@ -187,7 +189,7 @@ class TstRoadAddressWindow : public QObject {
     QTRY_COMPARE(o.str("f_s_addr_x"), QStringLiteral("서울특별시 강남구 역삼동 737"));
     QCOMPARE(o.str("f_s_pos_drv").trimmed(), QStringLiteral("역삼동"));
     QCOMPARE(o.str("f_s_dong_cd"), QStringLiteral("09010001"));
-    QCOMPARE(f.blockEdit(0, 1, 6)->text().trimmed(), QStringLiteral("역삼동"));
+    QCOMPARE(f.contacts().blockEdit(0, 1, 6)->text().trimmed(), QStringLiteral("역삼동"));
     w->close();
   }
 };

@@ -1,6 +1,8 @@
 // The address-code popup: its searches as the operator sees them, the building-number entry, the
 // confirmation without building number, the mode buttons, and what each host mode writes.
+#include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_window.h"
 #include "support/order_window_fixture.h"
 #include "orderpanels/addr_code_host.h"
@@ -222,8 +224,8 @@ class TstSelectAddrCD : public QObject {
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
     f.session().order.setValue("f_distans", 12.5);
-    f.blockEdit(0, block, 6)->setText("장지");
-    f.SearchArea(block);
+    f.contacts().blockEdit(0, block, 6)->setText("장지");
+    f.contacts().SearchArea(block);
     auto *popup = qobject_cast<Tframe_SelectAddrCD *>(w->SelectAddrCD);
     QVERIFY(popup);
     QCOMPARE(popup->host()->addrHostMode(), block + 1);
@@ -254,15 +256,15 @@ class TstSelectAddrCD : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
-    TDBEdit *edit = f.blockEdit(0, 1, 6);
+    TDBEdit *edit = f.contacts().blockEdit(0, 1, 6);
     edit->setFocus();
     edit->setText("없는곳");
-    f.SearchArea(1);
+    f.contacts().SearchArea(1);
     auto *popup = qobject_cast<Tframe_SelectAddrCD *>(w->SelectAddrCD);
     QVERIFY(popup && !popup->pan_ADD->isVisible());
     QCOMPARE(f.session().order.str("f_s_dong_cd"), QString("02001021"));
     QCOMPARE(f.session().order.str("f_s_address"), QString("없는곳"));
-    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(f.addressMemo(0, 1)));
+    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(f.contacts().addressMemo(0, 1)));
     QVERIFY(w->isEnabled());
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -274,14 +276,14 @@ class TstSelectAddrCD : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner, OrderRequest(0));
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
-    f.blockEdit(0, 0, 6)->setText("테헤란로 152");
-    f.SearchArea(0);
+    f.contacts().blockEdit(0, 0, 6)->setText("테헤란로 152");
+    f.contacts().SearchArea(0);
     const OrderRecord &o = f.session().order;
     QCOMPARE(o.str("f_xxxxx"), QString("역삼동"));
     QCOMPARE(o.str("f_pic_pos"), QString("역삼동"));
     QCOMPARE(o.str("f_xxxxx_cd"), QString("09010001"));
     QCOMPARE(o.str("f_address"), QString("서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) "));
-    QCOMPARE(f.blockEdit(0, 0, 6)->text(), QString("역삼동"));
+    QCOMPARE(f.contacts().blockEdit(0, 0, 6)->text(), QString("역삼동"));
     w->close();
     QTRY_VERIFY(w.isNull());
   }
