@@ -22,34 +22,16 @@ std::function<OrderPassFrame *(QWidget *owner)> &OrderPassFrameFactory() {
   return factory;
 }
 
-void PassTargetModel::setRows(QVector<PassTarget> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-}
-
-int PassTargetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_.size(); }
-int PassTargetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 5; }
-
-QVariant PassTargetModel::data(const QModelIndex &index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_.size()) return {};
-  const PassTarget &t = rows_[index.row()];
-  switch (index.column()) {
-    case 0: return t.grpNo;
-    case 1: return t.comNo;
-    case 2: return t.comsNo;
-    case 3: return t.name;
-    case 4: return t.tel;
-    default: return {};
-  }
-}
-
-QVariant PassTargetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const QStringList headers = {QStringLiteral("그룹"), QStringLiteral("COM"), QStringLiteral("COMS"),
-                                      QStringLiteral("회원사명"), QStringLiteral("전화")};
-  return headers.value(section);
-}
+PassTargetModel::PassTargetModel(QObject *parent)
+    : RowListModel<PassTarget>(
+          {
+              {QStringLiteral("그룹"), [](const PassTarget &t) -> QVariant { return t.grpNo; }},
+              {QStringLiteral("COM"), [](const PassTarget &t) -> QVariant { return t.comNo; }},
+              {QStringLiteral("COMS"), [](const PassTarget &t) -> QVariant { return t.comsNo; }},
+              {QStringLiteral("회원사명"), [](const PassTarget &t) -> QVariant { return t.name; }},
+              {QStringLiteral("전화"), [](const PassTarget &t) -> QVariant { return t.tel; }},
+          },
+          parent) {}
 
 OrderPassPanel::OrderPassPanel(QWidget *owner) : QWidget(owner) {
   setObjectName(QStringLiteral("pan_Direct_com2"));

@@ -2,10 +2,10 @@
 // The stand-in of the order-pass frame, OrderPassPanel (pan_Direct_com2, "오더 패스"): the active
 // companies registered for the start area (q_addr_map), the own company and its members left out,
 // highest rank first. "OK" or a double click on a row hands the chosen one to the order frame.
+#include "core/ui/row_list_model.h"
 #include "orderentry/logic/pass_targets.h"
 #include "orderentry/order_pass_frame.h"
 
-#include <QAbstractTableModel>
 #include <QVector>
 #include <QWidget>
 
@@ -15,19 +15,9 @@ class QTableView;
 
 namespace drav {
 
-class PassTargetModel : public QAbstractTableModel {
-  Q_OBJECT
+class PassTargetModel : public RowListModel<PassTarget> {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  void setRows(QVector<PassTarget> rows);
-  const QVector<PassTarget> &rows() const { return rows_; }
-  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
- private:
-  QVector<PassTarget> rows_;
+  explicit PassTargetModel(QObject *parent = nullptr);
 };
 
 class OrderPassPanel : public QWidget, public OrderPassFrame {

@@ -16,44 +16,22 @@ namespace {
 enum Column { Hidden, City, CityName, ComNo, ComsNo, ComName, Tel, Use, Group, AddCode, Serial, ColumnCount };
 }
 
-void TransferPartnerModel::setRows(QVector<TransferPartner> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-}
-
-int TransferPartnerModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_.size(); }
-int TransferPartnerModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
-QVariant TransferPartnerModel::data(const QModelIndex &index, int role) const {
-  if (!index.isValid() || index.row() >= rows_.size()) return {};
-  const TransferPartner &p = rows_[index.row()];
-  if (role == Qt::TextAlignmentRole && (index.column() == Group || index.column() == Serial))
-    return int(Qt::AlignRight | Qt::AlignVCenter);
-  if (role != Qt::DisplayRole) return {};
-  switch (index.column()) {
-    case City: return p.cityCd;
-    case CityName: return p.city;
-    case ComNo: return p.comNo;
-    case ComsNo: return p.comsNo;
-    case ComName: return p.comName;
-    case Tel: return p.comTel;
-    case Use: return p.useYN;
-    case Group: return p.grpNo;
-    case AddCode: return p.addCode;
-    case Serial: return p.no;
-    default: return {};
-  }
-}
-
-QVariant TransferPartnerModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const QStringList headers = {QString(),           QStringLiteral("코드"), QStringLiteral("지역"),
-                                      QStringLiteral("COM"), QStringLiteral("COMS"), QStringLiteral("회원사명"),
-                                      QStringLiteral("전화"), QStringLiteral("사용"), QStringLiteral("그룹"),
-                                      QStringLiteral("지역코드"), QStringLiteral("S/N")};
-  return headers.value(section);
-}
+TransferPartnerModel::TransferPartnerModel(QObject *parent)
+    : RowListModel<TransferPartner>(
+          {
+              {QString(), nullptr},
+              {QStringLiteral("코드"), [](const TransferPartner &p) -> QVariant { return p.cityCd; }},
+              {QStringLiteral("지역"), [](const TransferPartner &p) -> QVariant { return p.city; }},
+              {QStringLiteral("COM"), [](const TransferPartner &p) -> QVariant { return p.comNo; }},
+              {QStringLiteral("COMS"), [](const TransferPartner &p) -> QVariant { return p.comsNo; }},
+              {QStringLiteral("회원사명"), [](const TransferPartner &p) -> QVariant { return p.comName; }},
+              {QStringLiteral("전화"), [](const TransferPartner &p) -> QVariant { return p.comTel; }},
+              {QStringLiteral("사용"), [](const TransferPartner &p) -> QVariant { return p.useYN; }},
+              {QStringLiteral("그룹"), [](const TransferPartner &p) -> QVariant { return p.grpNo; }, true},
+              {QStringLiteral("지역코드"), [](const TransferPartner &p) -> QVariant { return p.addCode; }},
+              {QStringLiteral("S/N"), [](const TransferPartner &p) -> QVariant { return p.no; }, true},
+          },
+          parent) {}
 
 TransferPanel::TransferPanel(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pan_Direct_com"));

@@ -3,9 +3,9 @@
 // a region in the grid DBAdvGrid3, the region list ComboBox6, the counter Panel5, "OK" (XiButton25)
 // and the close button FlatButton16. "OK", a double-click on a row or Enter in the grid offers the
 // current partner through partnerChosen; without a partner row nothing is offered.
+#include "core/ui/row_list_model.h"
 #include "orderentry/logic/transfer_partners.h"
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
 class QComboBox;
@@ -17,19 +17,9 @@ namespace drav {
 
 class DbConnection;
 
-class TransferPartnerModel : public QAbstractTableModel {
-  Q_OBJECT
+class TransferPartnerModel : public RowListModel<TransferPartner> {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  void setRows(QVector<TransferPartner> rows);
-  const QVector<TransferPartner> &rows() const { return rows_; }
-  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
- private:
-  QVector<TransferPartner> rows_;
+  explicit TransferPartnerModel(QObject *parent = nullptr);
 };
 
 class TransferPanel : public QWidget {

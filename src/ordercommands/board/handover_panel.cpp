@@ -16,35 +16,17 @@
 
 namespace drav {
 
-void HandOverCompanyModel::setRows(QVector<HandOverCompany> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-}
-
-int HandOverCompanyModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_.size(); }
-int HandOverCompanyModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 6; }
-
-QVariant HandOverCompanyModel::data(const QModelIndex &index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_.size()) return {};
-  const HandOverCompany &c = rows_[index.row()];
-  switch (index.column()) {
-    case 0: return c.grpNo;
-    case 1: return c.comNo;
-    case 2: return c.comsNo;
-    case 3: return c.company;
-    case 4: return c.tel;
-    case 5: return c.boss;
-    default: return {};
-  }
-}
-
-QVariant HandOverCompanyModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const QStringList headers = {QStringLiteral("f_GRP_NO"), QStringLiteral("COM"), QStringLiteral("COMS"),
-                                      QStringLiteral("회사명"), QStringLiteral("전화"), QStringLiteral("대표")};
-  return headers.value(section);
-}
+HandOverCompanyModel::HandOverCompanyModel(QObject *parent)
+    : RowListModel<HandOverCompany>(
+          {
+              {QStringLiteral("f_GRP_NO"), [](const HandOverCompany &c) -> QVariant { return c.grpNo; }},
+              {QStringLiteral("COM"), [](const HandOverCompany &c) -> QVariant { return c.comNo; }},
+              {QStringLiteral("COMS"), [](const HandOverCompany &c) -> QVariant { return c.comsNo; }},
+              {QStringLiteral("회사명"), [](const HandOverCompany &c) -> QVariant { return c.company; }},
+              {QStringLiteral("전화"), [](const HandOverCompany &c) -> QVariant { return c.tel; }},
+              {QStringLiteral("대표"), [](const HandOverCompany &c) -> QVariant { return c.boss; }},
+          },
+          parent) {}
 
 HandOverPanel::HandOverPanel(QWidget *parent) : QFrame(parent) {
   setObjectName(QStringLiteral("pan_Direct_com"));

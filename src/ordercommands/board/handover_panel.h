@@ -2,9 +2,9 @@
 // The forced hand-over panel pan_Direct_com ("오더 직권 인수의뢰") over the board: a search of the
 // member companies of other work groups (FlatEdit1, "찾기"), their list (DBAdvGrid5) and "OK", which
 // asks for the focused order to be handed over to the chosen company.
+#include "core/ui/row_list_model.h"
 #include "ordercommands/logic/board/forced_handover.h"
 
-#include <QAbstractTableModel>
 #include <QFrame>
 
 #include <functional>
@@ -17,19 +17,9 @@ class QTableView;
 namespace drav {
 
 // DBAdvGrid5's rows: f_GRP_NO, COM, COMS, 회사명, 전화, 대표.
-class HandOverCompanyModel : public QAbstractTableModel {
-  Q_OBJECT
+class HandOverCompanyModel : public RowListModel<HandOverCompany> {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  void setRows(QVector<HandOverCompany> rows);
-  const QVector<HandOverCompany> &rows() const { return rows_; }
-  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
- private:
-  QVector<HandOverCompany> rows_;
+  explicit HandOverCompanyModel(QObject *parent = nullptr);
 };
 
 class HandOverPanel : public QFrame {

@@ -29,37 +29,18 @@ QString groupedDigits(int n) { return QLocale(QLocale::English).toString(n); }
 
 }  // namespace
 
-void PassCompanyModel::setRows(QVector<PassTarget> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-}
-
-int PassCompanyModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_.size(); }
-int PassCompanyModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 7; }
-
-QVariant PassCompanyModel::data(const QModelIndex &index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_.size()) return {};
-  const PassTarget &t = rows_[index.row()];
-  switch (index.column()) {
-    case 0: return t.grpNo;
-    case 1: return t.comNo;
-    case 2: return t.comsNo;
-    case 3: return t.displayName;
-    case 4: return t.remark;
-    case 5: return t.tel;
-    case 6: return t.no;
-    default: return {};
-  }
-}
-
-QVariant PassCompanyModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const QStringList headers = {QStringLiteral("그룹"), QStringLiteral("COM"), QStringLiteral("COMS"),
-                                      QStringLiteral("회원사명"), QStringLiteral("비고"), QStringLiteral("전화"),
-                                      QStringLiteral("No")};
-  return headers.value(section);
-}
+PassCompanyModel::PassCompanyModel(QObject *parent)
+    : RowListModel<PassTarget>(
+          {
+              {QStringLiteral("그룹"), [](const PassTarget &t) -> QVariant { return t.grpNo; }},
+              {QStringLiteral("COM"), [](const PassTarget &t) -> QVariant { return t.comNo; }},
+              {QStringLiteral("COMS"), [](const PassTarget &t) -> QVariant { return t.comsNo; }},
+              {QStringLiteral("회원사명"), [](const PassTarget &t) -> QVariant { return t.displayName; }},
+              {QStringLiteral("비고"), [](const PassTarget &t) -> QVariant { return t.remark; }},
+              {QStringLiteral("전화"), [](const PassTarget &t) -> QVariant { return t.tel; }},
+              {QStringLiteral("No"), [](const PassTarget &t) -> QVariant { return t.no; }},
+          },
+          parent) {}
 
 Tframe_OrderPass::Tframe_OrderPass(QWidget *owner, const FeeChartSettings &charts) : QFrame(owner), charts_(charts) {
   setObjectName(QStringLiteral("pan_Direct_com2"));

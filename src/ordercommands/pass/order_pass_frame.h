@@ -5,12 +5,12 @@
 // board for a saved order ("오더패스-수동", mode 0), where the order is handed over at once, and from
 // the order window's "오더패스" (mode 1), where the choice goes into the order being entered and the
 // window saves it. The main window makes one frame at start, an order window its own on first use.
+#include "core/ui/row_list_model.h"
 #include "ordercommands/logic/pass/order_pass_fee.h"
 #include "orderentry/logic/pass_targets.h"
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/order_window.h"
 
-#include <QAbstractTableModel>
 #include <QFrame>
 #include <QPointer>
 
@@ -26,19 +26,9 @@ namespace drav {
 class DbConnection;
 
 // The rows of DBAdvGrid2: 그룹, COM, COMS, 회원사명, 비고, 전화 (the row's number hidden).
-class PassCompanyModel : public QAbstractTableModel {
-  Q_OBJECT
+class PassCompanyModel : public RowListModel<PassTarget> {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  void setRows(QVector<PassTarget> rows);
-  const QVector<PassTarget> &rows() const { return rows_; }
-  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
- private:
-  QVector<PassTarget> rows_;
+  explicit PassCompanyModel(QObject *parent = nullptr);
 };
 
 class Tframe_OrderPass : public QFrame, public OrderPassFrame {
