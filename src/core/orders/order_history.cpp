@@ -39,6 +39,17 @@ TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own) {
   return h;
 }
 
+ReadBack OrderHistoryStored(DbConnection &db, const QString &label, int orderNo, const TOrderHistory &history,
+                            const QString &date, const QString &time) {
+  DbQuery q(db, label);
+  if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_order_history WHERE f_order_no = ? AND f_date = ?"
+                             " AND f_time = ? AND f_etc = ? AND f_memo = ?"),
+              {orderNo, date, time, history.f_etc, history.f_memo}) ||
+      !q.next())
+    return ReadBack::Unknown;
+  return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
+}
+
 BoundSql OrderHistoryInsert(const TOrderHistory &h, const QString &date, const QString &time) {
   BoundSql s;
   s.sql = kInsertHistory;

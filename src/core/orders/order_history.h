@@ -28,6 +28,11 @@ bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history, const Q
 // The same, dated now.
 bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history);
 
+// The read-back of a write action that wrote the order's history row dated `date` at `time` with
+// `history`'s kind (f_etc) and text (f_memo): whether the row is stored.
+ReadBack OrderHistoryStored(DbConnection &db, const QString &label, int orderNo, const TOrderHistory &history,
+                            const QString &date, const QString &time);
+
 // The INSERT of that row dated `date` ("yyyy-mm-dd") at `time` ("hh:mm:ss"), for a caller that
 // writes it in a transaction of its own together with the change it records.
 BoundSql OrderHistoryInsert(const TOrderHistory &history, const QString &date, const QString &time);

@@ -49,15 +49,7 @@ CommandOutcome N8Click(const CommandEnv &env, const CommandSubject &s, int tag) 
                        {group, stamp, orderNo, FocusedRaw(s, "f_last_time")}, &rows) &&
                rows > 0 && AddOrderHistory(tx, h, day, stamp);
       },
-      [&](DbConnection &db) {
-        DbQuery q(db, QStringLiteral("N8Click"));
-        if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_order_history WHERE f_order_no = ? AND f_date = ?"
-                                   " AND f_time = ? AND f_etc = ? AND f_memo = ?"),
-                    {orderNo, day, stamp, h.f_etc, h.f_memo}) ||
-            !q.next())
-          return ReadBack::Unknown;
-        return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
-      });
+      [&](DbConnection &db) { return OrderHistoryStored(db, QStringLiteral("N8Click"), orderNo, h, day, stamp); });
   if (w.applied()) return {CommandOutcome::Done, {}, false, false};
   if (w.outcome == WriteOutcome::Unreachable) return {CommandOutcome::Failed, {}, false, false};
   const QString text = ErrorMessage(13, false);

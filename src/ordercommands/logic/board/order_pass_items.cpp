@@ -72,15 +72,7 @@ CommandOutcome M_N_704Click(const CommandEnv &env, const CommandSubject &s) {
         return tx.exec(update, {stamp, orderNo, FocusedRaw(s, "f_last_time")}, &rows) && rows > 0 &&
                AddOrderHistory(tx, h, day, stamp);
       },
-      [&](DbConnection &db) {
-        DbQuery q(db, QStringLiteral("M_N_704Click"));
-        if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_order_history WHERE f_order_no = ? AND f_date = ?"
-                                   " AND f_time = ? AND f_etc = ? AND f_memo = ?"),
-                    {orderNo, day, stamp, h.f_etc, h.f_memo}) ||
-            !q.next())
-          return ReadBack::Unknown;
-        return q.toInt(QStringLiteral("n")) > 0 ? ReadBack::Applied : ReadBack::NotApplied;
-      });
+      [&](DbConnection &db) { return OrderHistoryStored(db, QStringLiteral("M_N_704Click"), orderNo, h, day, stamp); });
   if (w.outcome == WriteOutcome::NotApplied) {
     const QString text = ErrorMessage(4, false);
     Tell(env, text);
