@@ -1,9 +1,10 @@
 // The stand-ins of scripts/peers.sh (drav2-peers) against the program's own clients: the settings
-// they write point the driver list and the caller-ID search at them, the driver list comes from the
-// database, a ring sent through their control port reaches a logged-in caller-ID link, and SIGTERM
-// ends them.
+// they write point the driver list, the caller-ID search and the web geocoders at them, the driver
+// list and the geocoders' places come from the database, a ring sent through their control port
+// reaches a logged-in caller-ID link, and SIGTERM ends them.
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
+#include "core/geo/web_geocoders.h"
 #include "core/settings.h"
 #include "shell/logic/calls/call_line.h"
 #include "shell/logic/calls/cid_discovery.h"
@@ -53,7 +54,8 @@ class TstDemoPeers : public QObject {
     peers.start(QStringLiteral(DRAV2_PEERS),
                 {QStringLiteral("--config"), conf, QStringLiteral("--ini"), ini, QStringLiteral("--database"), t.catalog,
                  QStringLiteral("--base-port"), QStringLiteral("0"), QStringLiteral("--discovery-port"),
-                 QStringLiteral("0"), QStringLiteral("--control-port"), QStringLiteral("0"), QStringLiteral("--seconds"),
+                 QStringLiteral("0"), QStringLiteral("--control-port"), QStringLiteral("0"), QStringLiteral("--road-port"),
+                 QStringLiteral("0"), QStringLiteral("--geocoder-port"), QStringLiteral("0"), QStringLiteral("--seconds"),
                  QStringLiteral("120")});
     QString out;
     const QRegularExpression ringsOn(QStringLiteral("rings on (\\d+)"));
@@ -121,6 +123,40 @@ class TstDemoPeers : public QObject {
                                {QStringLiteral("--control-port"), controlPort, QStringLiteral("--ring"),
                                 QStringLiteral("0;1")}),
              2);
+
+    // The web geocoders as the program configures them. A block's full address finds the building
+    // of the register it names first, then the customer address that matches it (an address found
+    // twice comes once); a parcel-number address finds its building; the map service gives the
+    // first place; an unknown address finds nothing.
+    WebGeocoders geo(LoadWebGeocoderSettings(settings));
+    const auto addr2Coord = [&geo](const QString &address) {
+      std::optional<TGeoList> out;
+      geo.GeocodeByAddr2Coord(address, [&out](const TGeoList &l) { out = l; });
+      if (!QTest::qWaitFor([&out] { return out.has_value(); }, 5000)) return std::optional<TGeoList>();
+      return out;
+    };
+    const std::optional<TGeoList> block = addr2Coord(QStringLiteral("서울특별시 강남구 테헤란로 152 강남파이낸스센터 12층"));
+    QVERIFY(block);
+    QCOMPARE(block->size(), 2);
+    QCOMPARE(block->at(0).Title, QStringLiteral("서울특별시 강남구 테헤란로 152"));
+    QCOMPARE(block->at(0).Lat.raw(), qint64(375000));
+    QCOMPARE(block->at(0).Lng.raw(), qint64(1270364));
+    QCOMPARE(block->at(1).Title, QStringLiteral("서울특별시 강남구 테헤란로 152 강남파이낸스센터 12층"));
+    const std::optional<TGeoList> parcel = addr2Coord(QStringLiteral("서초동 1303-22"));
+    QVERIFY(parcel);
+    QCOMPARE(parcel->size(), 1);
+    QCOMPARE(parcel->at(0).Title, QStringLiteral("서울특별시 서초구 서초대로 396"));
+    QCOMPARE(parcel->at(0).Lat.raw(), qint64(374877));
+    QCOMPARE(parcel->at(0).Lng.raw(), qint64(1270174));
+    const std::optional<TGeoList> unknown = addr2Coord(QStringLiteral("없는로 1"));
+    QVERIFY(unknown);
+    QVERIFY(unknown->isEmpty());
+    std::optional<MapServiceAnswer> mapped;
+    geo.GeocodeByMapService(QStringLiteral("판교역로 235"), [&mapped](const MapServiceAnswer &a) { mapped = a; });
+    QTRY_VERIFY_WITH_TIMEOUT(mapped.has_value(), 5000);
+    QVERIFY(mapped->found);
+    QCOMPARE(mapped->lat, QStringLiteral("37.4006"));
+    QCOMPARE(mapped->lng, QStringLiteral("127.1086"));
 
     peers.terminate();
     QVERIFY(peers.waitForFinished(5000));

@@ -5,8 +5,8 @@
 
 namespace drav::test {
 
-HttpDouble::HttpDouble() {
-  server_.listen(QHostAddress::LocalHost, 0);
+HttpDouble::HttpDouble(quint16 port) {
+  server_.listen(QHostAddress::LocalHost, port);
   connect(&server_, &QTcpServer::newConnection, this, [this] {
     while (QTcpSocket *s = server_.nextPendingConnection()) {
       s->setParent(this);

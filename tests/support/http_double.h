@@ -1,8 +1,8 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 standing in for the web services in tests. It runs on the
-// test's thread (the code under test answers through the event loop): each GET is logged with its
-// path and query as received (still percent-encoded) and answered by the responder. A reply can
-// be silent (the connection stays open and nothing is sent).
+// A small HTTP server on 127.0.0.1 standing in for the web services in tests and in drav2-peers.
+// It runs on the thread that made it (the code under test answers through the event loop): each
+// GET is logged with its path and query as received (still percent-encoded) and answered by the
+// responder. A reply can be silent (the connection stays open and nothing is sent).
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -22,7 +22,9 @@ class HttpDouble : public QObject {
   };
   using Responder = std::function<Reply(const QByteArray &target)>;
 
-  HttpDouble();
+  // Listens on that port of 127.0.0.1 (0: a free one); isListening() tells whether it could.
+  explicit HttpDouble(quint16 port = 0);
+  bool isListening() const { return server_.isListening(); }
   quint16 port() const { return server_.serverPort(); }
   // "http://127.0.0.1:<port>"
   QString baseUrl() const;
@@ -31,6 +33,7 @@ class HttpDouble : public QObject {
   void answerAll(const QByteArray &body);
   // The request targets received so far ("/path?query").
   const QList<QByteArray> &targets() const { return targets_; }
+  void clear() { targets_.clear(); }
 
  private:
   void serve(class QTcpSocket *socket);

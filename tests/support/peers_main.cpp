@@ -1,5 +1,6 @@
-// drav2-peers: loopback stand-ins of the dispatch server's text services and of the caller-ID server,
-// for trying the program by hand against the demo database (scripts/peers.sh starts it).
+// drav2-peers: loopback stand-ins of the dispatch server's text services, of the caller-ID server, of
+// the road-address server and of the web geocoders, for trying the program by hand against the demo
+// database (scripts/peers.sh starts it).
 //
 //   drav2-peers --config drav2.conf --ini DRAV2.ini --database drav2_demo
 //       writes the hosts, ports and caller-ID keys that point the program at the stand-ins, then
@@ -8,18 +9,22 @@
 //       a driver's orders (none); the caller-ID server answers the search and
 //       the link's login, and a ring sent to the control port reaches every logged-in program; the
 //       road-address server answers its searches from a few demo addresses (with the protocol's
-//       test values, which it writes into the configuration too).
+//       test values, which it writes into the configuration too); the web geocoders (the map
+//       service's geocoder and the address-to-coordinate service) answer from the addresses of the database
+//       that carry coordinates.
 //   drav2-peers --ring 02-555-0101
 //       sends that ring through the running stand-ins.
 //
 // Everything listens on 127.0.0.1 only. The database is reached with the PG* variables of the
 // environment (scripts/db.sh env); without it the lists come back empty.
 #include "core/db/encoder.h"
+#include "core/geo/web_geocoders.h"
 #include "core/kw/tr_protocol_settings.h"
 #include "shell/logic/board/board_query.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/ini/ini_file.h"
 #include "support/cid_server.h"
+#include "support/http_double.h"
 #include "support/line_server.h"
 #include "support/road_address_server.h"
 
@@ -28,13 +33,18 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <atomic>
 #include <csignal>
@@ -42,6 +52,7 @@
 #include <memory>
 
 using drav::test::CidServerDouble;
+using drav::test::HttpDouble;
 using drav::test::LineServer;
 
 namespace {
@@ -77,10 +88,55 @@ class Connection {
   const QString name_;
 };
 
+// A place the geocoders answer with: an address and its coordinates.
+struct Place {
+  QString title;
+  double lat = 0;
+  double lng = 0;
+};
+
 // The replies read from the demo database.
 class DemoData {
  public:
   explicit DemoData(QString catalog) : catalog_(std::move(catalog)) {}
+
+  // The places whose address holds the query, or that the query holds (a full address typed with
+  // its floor finds its building), blanks ignored: buildings of the road-address register (also by
+  // their parcel-number address and name), then customers' addresses, then neighbourhoods, each
+  // address once and only with coordinates; at most `limit`, in a fixed order.
+  QList<Place> places(const QString &query, int limit) {
+    QString key = query;
+    key.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (key.isEmpty()) return {};
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral(
+        "SELECT title, lat, lon FROM ("
+        " SELECT 1 AS rank, concat_ws(' ', f_sido, f_gugun, f_road_name, f_bldg_no) AS title,"
+        "  concat_ws(' ', f_sido, f_gugun, f_dong, f_addr_no, f_bldg) AS alt, f_lat AS lat, f_lon AS lon"
+        "  FROM q_AddrCd_NewB"
+        " UNION ALL SELECT 2, f_address, '', f_lat, f_lon FROM q_customer"
+        " UNION ALL SELECT 3, concat_ws(' ', a.f_add_sido, a.f_add_gugun, d.f_add_dong), '', d.f_lat, d.f_lon"
+        "  FROM q_add_code2 d JOIN q_add_code1 a ON a.f_add_code = d.f_add_code) p,"
+        " LATERAL (SELECT regexp_replace(COALESCE(title, ''), '\\s', '', 'g') AS t,"
+        "  regexp_replace(COALESCE(alt, ''), '\\s', '', 'g') AS a) k"
+        " WHERE COALESCE(lat, 0) <> 0 AND COALESCE(lon, 0) <> 0 AND k.t <> ''"
+        "  AND (strpos(k.t, :key) > 0 OR (k.a <> '' AND strpos(k.a, :key2) > 0) OR strpos(:key3, k.t) > 0)"
+        " ORDER BY rank, title"));
+    q.bindValue(QStringLiteral(":key"), key);
+    q.bindValue(QStringLiteral(":key2"), key);
+    q.bindValue(QStringLiteral(":key3"), key);
+    if (!q.exec()) say(QStringLiteral("geocoder: ") + q.lastError().text());
+    QList<Place> out;
+    QSet<QString> seen;
+    while (q.next() && out.size() < limit) {
+      const QString title = q.value(0).toString().simplified();
+      if (seen.contains(title)) continue;
+      seen.insert(title);
+      out.append({title, q.value(1).toDouble(), q.value(2).toDouble()});
+    }
+    return out;
+  }
 
   // The driver list's reply: one line of 22 fields a driver, then "@DataEnd". Filters of the request
   // "@8;name;number;third;company;state;group;groupNo;vehicles;own;kind;" that the demo can answer:
@@ -219,8 +275,54 @@ int sendRing(quint16 port, const QString &number) {
   return 0;
 }
 
+// The value of a query parameter ("+" a blank, the rest percent-decoded as UTF-8).
+QString queryValue(const QByteArray &query, const QByteArray &name) {
+  for (const QByteArray &pair : query.split('&')) {
+    const int eq = pair.indexOf('=');
+    if (eq < 0 || pair.left(eq) != name) continue;
+    QByteArray value = pair.mid(eq + 1);
+    value.replace('+', ' ');
+    return QUrl::fromPercentEncoding(value);
+  }
+  return {};
+}
+
+// The web geocoders' answers: the address-to-coordinate service ("/local/geo/addr2coord?apikey=&q=",
+// any key but none) lists every place found in channel.item; the map service's geocoder
+// ("/maps/api/geocode/json?address=") gives them as results, status "OK" or "ZERO_RESULTS".
+HttpDouble::Reply geocoderReply(DemoData &data, const QByteArray &target) {
+  constexpr int kMaxPlaces = 10;
+  const int mark = target.indexOf('?');
+  const QByteArray path = target.left(mark);
+  const QByteArray query = mark < 0 ? QByteArray() : target.mid(mark + 1);
+  const auto json = [](const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); };
+  if (path == "/local/geo/addr2coord") {
+    if (queryValue(query, "apikey").trimmed().isEmpty())
+      return {401, json({{QStringLiteral("error"), QStringLiteral("an apikey is required")}}), false};
+    QJsonArray items;
+    for (const Place &p : data.places(queryValue(query, "q"), kMaxPlaces))
+      items.append(QJsonObject{{QStringLiteral("title"), p.title}, {QStringLiteral("lat"), p.lat},
+                               {QStringLiteral("lng"), p.lng}});
+    const QJsonObject channel{{QStringLiteral("result"), items.size()}, {QStringLiteral("item"), items}};
+    return {200, json({{QStringLiteral("channel"), channel}}), false};
+  }
+  if (path == "/maps/api/geocode/json") {
+    QJsonArray results;
+    for (const Place &p : data.places(queryValue(query, "address"), kMaxPlaces)) {
+      const QJsonObject location{{QStringLiteral("lat"), p.lat}, {QStringLiteral("lng"), p.lng}};
+      results.append(QJsonObject{{QStringLiteral("formatted_address"), p.title},
+                                 {QStringLiteral("geometry"), QJsonObject{{QStringLiteral("location"), location}}}});
+    }
+    return {200,
+            json({{QStringLiteral("status"), results.isEmpty() ? QStringLiteral("ZERO_RESULTS") : QStringLiteral("OK")},
+                  {QStringLiteral("results"), results}}),
+            false};
+  }
+  return {404, json({{QStringLiteral("error"), QStringLiteral("no such service")}}), false};
+}
+
 bool writeConfig(const QString &path, const QList<QPair<QString, quint16>> &ports, quint16 discoveryPort,
-                 quint16 roadPort) {
+                 quint16 roadPort, quint16 geocoderPort) {
   if (!drav::SaveDispatchHosts(path, kLoopback, kLoopback)) return false;
   if (roadPort && !drav::SaveTRProtocolValues(path, drav::test::TestTRProtocol().values)) return false;
   QSettings s(path, QSettings::IniFormat);
@@ -229,6 +331,17 @@ bool writeConfig(const QString &path, const QList<QPair<QString, quint16>> &port
   if (roadPort) {
     s.setValue(QStringLiteral("RoadAddress/Host"), drav::EncodeStr(kLoopback));
     s.setValue(QStringLiteral("RoadAddress/Port"), roadPort);
+  }
+  if (geocoderPort) {
+    const QString url = QStringLiteral("http://%1:%2").arg(kLoopback).arg(geocoderPort);
+    s.setValue(drav::kKeyMapServiceUrl, url);
+    s.setValue(drav::kKeyLocalSearchUrl, url);
+    // The address-to-coordinate service is asked only with a key; a key already set is kept (the
+    // stand-in takes any).
+    bool keyed = false;
+    for (int i = 1; i <= 4; ++i)
+      keyed = keyed || !s.value(drav::kKeyAddr2CoordKeyPrefix + QString::number(i)).toString().trimmed().isEmpty();
+    if (!keyed) s.setValue(drav::kKeyAddr2CoordKeyPrefix + QStringLiteral("1"), QStringLiteral("peers-demo-key"));
   }
   s.sync();
   return s.status() == QSettings::NoError && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -251,7 +364,8 @@ bool writeIni(const QString &path, const QString &company) {
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   QCommandLineParser p;
-  p.setApplicationDescription(QStringLiteral("Loopback stand-ins of the dispatch and caller-ID servers."));
+  p.setApplicationDescription(
+      QStringLiteral("Loopback stand-ins of the dispatch, caller-ID and road-address servers and the web geocoders."));
   p.addHelpOption();
   const auto option = [&p](const char *name, const char *help, const char *value = nullptr, const char *def = nullptr) {
     QCommandLineOption o(QString::fromLatin1(name), QString::fromLatin1(help));
@@ -269,6 +383,7 @@ int main(int argc, char *argv[]) {
   const auto discovery = option("discovery-port", "UDP port of the caller-ID server search (0: a free one)", "port", "2550");
   const auto control = option("control-port", "TCP port that takes the rings (0: a free one)", "port", "2549");
   const auto road = option("road-port", "TCP port of the road-address server (0: a free one)", "port", "2048");
+  const auto geocoder = option("geocoder-port", "HTTP port of the web geocoders (0: a free one)", "port", "2090");
   const auto seconds = option("seconds", "end after this many seconds (0: at Ctrl+C or SIGTERM)", "n", "0");
   const auto ring = option("ring", "send a ring with this caller number to the running stand-ins", "number");
   p.process(app);
@@ -281,7 +396,7 @@ int main(int argc, char *argv[]) {
     return static_cast<quint16>(portsOk ? n : 0);
   };
   const quint16 controlPort = port(control), base = port(basePort), discoveryPort = port(discovery),
-                roadAt = port(road);
+                roadAt = port(road), geocoderAt = port(geocoder);
   if (!portsOk || (p.isSet(ring) && !controlPort)) {
     std::fprintf(stderr, "drav2-peers: ports are numbers up to 65529 (0: a free one, not for a ring)\n");
     return 2;
@@ -365,7 +480,16 @@ int main(int argc, char *argv[]) {
     return 1;
   }
 
-  if (p.isSet(config) && !writeConfig(p.value(config), ports, searchPort, roadAddresses.port())) {
+  // The web geocoders, answered from the database on this thread (each answer is one short query).
+  HttpDouble geocoders(geocoderAt);
+  if (!geocoders.isListening()) {
+    std::fprintf(stderr, "drav2-peers: the geocoders cannot listen (127.0.0.1:%u taken?)\n", unsigned(geocoderAt));
+    return 1;
+  }
+  geocoders.setResponder([data](const QByteArray &target) { return geocoderReply(*data, target); });
+
+  if (p.isSet(config) &&
+      !writeConfig(p.value(config), ports, searchPort, roadAddresses.port(), geocoders.port())) {
     std::fprintf(stderr, "drav2-peers: %s could not be written\n", qPrintable(p.value(config)));
     return 1;
   }
@@ -377,12 +501,13 @@ int main(int argc, char *argv[]) {
   QStringList listening;
   for (const auto &[key, at] : ports) listening << QStringLiteral("%1 %2").arg(key).arg(at);
   say(QStringLiteral("dispatch services on 127.0.0.1: %1; caller-ID search on UDP %2, link on TCP %3; rings on %4; "
-                    "road addresses on %5")
+                    "road addresses on %5; geocoders on %6")
           .arg(listening.join(QStringLiteral(", ")))
           .arg(searchPort)
           .arg(cid.tcpPort())
           .arg(rings.port())
-          .arg(roadAddresses.port()));
+          .arg(roadAddresses.port())
+          .arg(geocoders.baseUrl()));
   say(QStringLiteral("database %1; Ctrl+C ends").arg(p.value(database)));
 
   std::signal(SIGINT, onStopSignal);
@@ -396,6 +521,7 @@ int main(int argc, char *argv[]) {
     // The request logs of the doubles are kept for tests; here they are only let go.
     for (auto &s : servers) s->clear();
     rings.clear();
+    geocoders.clear();
     if (gStop.load() || (lifetimeMs > 0 && running.hasExpired(lifetimeMs))) app.quit();
   });
   tick.start(100);
