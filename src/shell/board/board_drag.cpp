@@ -35,11 +35,12 @@ QRect BoardDragImageRect(const QRect &row, bool stack) {
 
 BoardDragSource::BoardDragSource(BoardPanel &board, Tfrm_DRAV2_m_main &window)
     : QObject(&board), board_(board), window_(window) {
-  board_.GridMx->viewport()->installEventFilter(this);
+  viewport_ = board_.GridMx->viewport();
+  viewport_->installEventFilter(this);
 }
 
 bool BoardDragSource::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != board_.GridMx->viewport()) return QObject::eventFilter(watched, event);
+  if (watched != viewport_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto *me = static_cast<QMouseEvent *>(event);

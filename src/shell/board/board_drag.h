@@ -42,6 +42,9 @@ class BoardDragSource : public QObject {
 
   BoardPanel &board_;
   Tfrm_DRAV2_m_main &window_;
+  // The grid's viewport, compared without reaching through the board: it still sends events while
+  // the board is being destroyed.
+  QObject *viewport_ = nullptr;
   QPoint pressedAt_;
   bool pressed_ = false;
 };
