@@ -152,15 +152,17 @@ void Tfrm_DRAV2_S100::resizeEvent(QResizeEvent *event) {
 
 bool Tfrm_DRAV2_S100::eventFilter(QObject *watched, QEvent *event) {
   if (watched != Image1 || !view_.drag) return QWidget::eventFilter(watched, event);
-  auto *me = static_cast<QMouseEvent *>(event);
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+      auto *me = static_cast<QMouseEvent *>(event);
       if (me->button() == Qt::LeftButton) {
         pressed_ = me->position().toPoint();
         dragging_ = true;
       }
       return true;
+    }
     case QEvent::MouseMove: {
+      auto *me = static_cast<QMouseEvent *>(event);
       if (!dragging_ || !(me->buttons() & Qt::LeftButton)) break;
       const QPoint at = me->position().toPoint();
       QPoint pos = Image1->pos();
