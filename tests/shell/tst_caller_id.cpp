@@ -51,18 +51,29 @@ TCom_Info company(const QString &com, const QString &coms, int grp, const QStrin
   return c;
 }
 
-// Own company 1001, "--전체--", member 1234 branch 200, then its head office 1234/100.
+// Own company 1001, "--전체--", member 1234 branch 200, then its head office 1234/100; each settings
+// row with area lists of its own.
+CallCompanies testCompanies() {
+  CallCompanies c;
+  c.scope = CompanyScope::FromCompanies(
+      {company(QStringLiteral("1001"), QStringLiteral("100"), 5, QStringLiteral("본사-본점"), 3),
+       company(QString(), QString(), 0, QString(), -1),
+       company(QStringLiteral("1234"), QStringLiteral("200"), 7, QStringLiteral("회원-지점")),
+       company(QStringLiteral("1234"), QStringLiteral("100"), 7, QStringLiteral("회원-본점"))});
+  c.settings.resize(c.scope.companies.size());
+  for (int i = 0; i < c.settings.size(); ++i) {
+    c.settings[i].AreaSqlList = QStringLiteral("('%1')").arg(i);
+    c.settings[i].AreaStarList = QStringLiteral("%1*").arg(i);
+  }
+  return c;
+}
+
+// The same companies in the session, for the caller-ID link's windows, which read it.
 void setUpCompanies() {
   App().reset();
-  App().ComInfoList = {company(QStringLiteral("1001"), QStringLiteral("100"), 5, QStringLiteral("본사-본점"), 3),
-                 company(QString(), QString(), 0, QString(), -1),
-                 company(QStringLiteral("1234"), QStringLiteral("200"), 7, QStringLiteral("회원-지점")),
-                 company(QStringLiteral("1234"), QStringLiteral("100"), 7, QStringLiteral("회원-본점"))};
-  App().ComInitVals.resize(App().ComInfoList.size());
-  for (int i = 0; i < App().ComInitVals.size(); ++i) {
-    App().ComInitVals[i].AreaSqlList = QStringLiteral("('%1')").arg(i);
-    App().ComInitVals[i].AreaStarList = QStringLiteral("%1*").arg(i);
-  }
+  const CallCompanies c = testCompanies();
+  App().ComInfoList = c.scope.companies;
+  App().ComInitVals = c.settings;
   App().CurUser.f_user_ID = QStringLiteral("op1");
 }
 
@@ -73,6 +84,7 @@ struct FakeHost : CallHost {
   bool autoReception = true;
   int resets = 0;
   QWidget *callWindowOwner() override { return &owner; }
+  CallCompanies callCompanies() const override { return testCompanies(); }
   int selectedCompanyIndex() const override { return selected; }
   void selectCompany(int index) override {
     switches << index;
@@ -203,7 +215,7 @@ class TestCallerId : public QObject {
   void callLine() {
     QFETCH(QString, line);
     QFETCH(bool, valid);
-    const std::optional<TCallData> d = CallDataFromLine(line, 1);
+    const std::optional<TCallData> d = CallDataFromLine(line, 1, testCompanies());
     QCOMPARE(d.has_value(), valid);
     if (!valid) return;
     QFETCH(int, callNo);
@@ -228,7 +240,7 @@ class TestCallerId : public QObject {
   // The texts pass through in their places, with the called company's group, label and area lists.
   void callLineFieldsAndCompany() {
     const QString line = QStringLiteral("C9;1234;f2;f3;f4;010-1111-2222;f6;0;0;;f10;f11");
-    const TCallData d = CallDataFromLine(line, 0).value();
+    const TCallData d = CallDataFromLine(line, 0, testCompanies()).value();
     QCOMPARE(d.CallF2, QStringLiteral("f2"));
     QCOMPARE(d.CallF3, QStringLiteral("f3"));
     QCOMPARE(d.CallF4, QStringLiteral("f4"));
@@ -242,8 +254,7 @@ class TestCallerId : public QObject {
     QCOMPARE(d.Source, 0);
     QCOMPARE(CallLineFields(line)->size(), 11);  // f11 is dropped
 
-    App().ComInfoList.clear();  // no company list: nothing to open
-    QVERIFY(!CallDataFromLine(line, 1).has_value());
+    QVERIFY(!CallDataFromLine(line, 1, CallCompanies{}).has_value());  // no company list: nothing to open
   }
 
   void loginLine_data() {
@@ -280,11 +291,10 @@ class TestCallerId : public QObject {
     QCOMPARE(RecentCallLine(QStringLiteral("55"), QStringLiteral("1234 "), QStringLiteral(" 021234 "), 0,
                             QStringLiteral("88")),
              QStringLiteral("C55;1234;021234;;;021234;0;0;88"));
-    const TCallData driver =
-        CallDataFromLine(RecentCallLine(QStringLiteral("56"), QStringLiteral("1234"), QStringLiteral("010"), 150,
-                                        QStringLiteral("88")),
-                         0)
-            .value();
+    const TCallData driver = CallDataFromLine(RecentCallLine(QStringLiteral("56"), QStringLiteral("1234"),
+                                                             QStringLiteral("010"), 150, QStringLiteral("88")),
+                                              0, testCompanies())
+                                 .value();
     QVERIFY(driver.IsDriverCall);
     QCOMPARE(driver.DrvNo, 150);
     QCOMPARE(driver.CustNo, 0);

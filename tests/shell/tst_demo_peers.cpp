@@ -112,7 +112,8 @@ class TstDemoPeers : public QObject {
                                 QStringLiteral("02-555-0101")}),
              0);
     QVERIFY(lines.count() > 0 || lines.wait(5000));
-    const std::optional<TCallData> call = CallDataFromLine(lines.at(0).at(0).toString(), 1);
+    const std::optional<TCallData> call =
+        CallDataFromLine(lines.at(0).at(0).toString(), 1, {App().companyScope(), App().ComInitVals});
     QVERIFY(call);
     QCOMPARE(call->CallerNo, QStringLiteral("02-555-0101"));
     QCOMPARE(call->ComNo, QStringLiteral("1001"));

@@ -454,7 +454,7 @@ bool Tfrm_DRAV2_m_main::newOrderAlertOn() const { return pan_Top->NewOrderAlertO
 bool Tfrm_DRAV2_m_main::passCancelAlertOn() const { return pan_Top->PassCancelAlertOn(); }
 
 void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
-  companyTabs_ = BuildCompanyTabs();
+  companyTabs_ = BuildCompanyTabs(App().ComInfoList);
   pan_Top->AdvComboBox_Company->blockSignals(true);
   pan_Top->AdvComboBox_Company->clear();
   while (AdvTabSet_Company->count() > 0) AdvTabSet_Company->removeTab(0);
@@ -485,7 +485,7 @@ void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
   App().BoardBusy = true;
   const int k = std::max(0, pan_Top->AdvComboBox_Company->currentIndex());
   if (!companyTabs_.singleCompany) AdvTabSet_Company->setCurrentIndex(k);
-  const CompanySelection sel = SelectCompanyEntry(k, companyTabs_);
+  const CompanySelection sel = SelectCompanyEntry(k, companyTabs_, App().ComInfoList);
   if (pan_Condition->AdvGlassButton2) pan_Condition->AdvGlassButton2->setEnabled(sel.newOrderEnabled);
   StatusBar1->StatusBar_Panel[4]->setText(sel.statusText);
   ScopeAllKeys = sel.scopeKeys;
@@ -534,7 +534,7 @@ void Tfrm_DRAV2_m_main::AdvTabSet_CompanyMouseUp(int tab, Qt::MouseButton button
 
 bool Tfrm_DRAV2_m_main::ToggleCompanyInView(int tab) {
   const int selected = pan_Top->AdvComboBox_Company->currentIndex();
-  ToggleCompanyShown(tab, companyTabs_);
+  ToggleCompanyShown(tab, App().ComInfoList, companyTabs_);
   if (tab < companyTabs_.tabs.size()) AdvTabSet_Company->setTabTextColor(tab, companyTabs_.tabs[tab].textColour);
   if (CompanyDirectory *companies = Services().companies) companies->BuildCompanyKeyLists();
   if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return false;
@@ -939,7 +939,8 @@ void Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick() {
 }
 
 void Tfrm_DRAV2_m_main::Edit17Enter() {
-  const int index = CompanyQuickSearch(pan_Top->Edit17->text(), pan_Top->AdvComboBox_Company->currentIndex());
+  const int index =
+      CompanyQuickSearch(pan_Top->Edit17->text(), pan_Top->AdvComboBox_Company->currentIndex(), App().ComInfoList);
   if (index >= 0) {
     pan_Top->AdvComboBox_Company->setCurrentIndex(index);
     AdvComboBox_CompanyChange();
@@ -976,19 +977,21 @@ void Tfrm_DRAV2_m_main::wireBackgroundPolls() {
   hooks.newOrderAlertOn = [this] { return newOrderAlertOn(); };
   hooks.passCancelAlertOn = [this] { return passCancelAlertOn(); };
   hooks.refreshStatusLine = [this] { RefreshStatusLine(); };
-  scheduler_ = new BackgroundScheduler(Timer_ComInfoSck, *polls_, hooks, this);
+  hooks.companies = [] { return App().companyScope(); };
+  scheduler_ = new BackgroundScheduler(Timer_ComInfoSck, *polls_, App().BgndThreadInfo, hooks, this);
 
-  connect(polls_, &PollThreads::dupLoginReplied, this,
-          [this](const QString &reply) { HandleDupLoginReply(DRAVDB_Tmp, reply, Timer_Out); });
+  connect(polls_, &PollThreads::dupLoginReplied, this, [this](const QString &reply) {
+    HandleDupLoginReply(DRAVDB_Tmp, reply, DupLoginSubject::Of(App().CurUser, App().ComInfoList, App().SessionRndNo),
+                        Timer_Out);
+  });
   connect(polls_, &PollThreads::newOrderReplied, this, [this](const QString &reply) {
     newOrderAlerts_.handleReply(reply, newOrderAlertOn(), passCancelAlertOn(), *sound_);
     if ((newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) && !Timer_Alarm->isActive())
       Timer_Alarm->start();
   });
   connect(polls_, &PollThreads::accountReplied, this, [this](const QString &reply, int index, int mode) {
-    accountCheck_.handleReply(reply, index, mode, *sound_, [this] {
-      OpenNoticeViewer(this);
-    });
+    accountCheck_.handleReply(reply, index, mode, App().ComInfoList, App().ComInitVals, *sound_,
+                              [this] { OpenNoticeViewer(this); });
   });
 }
 
@@ -1058,7 +1061,7 @@ bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
 
 void Tfrm_DRAV2_m_main::Logout() {
   SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false);
-  LogoutUser(DRAVDB);
+  LogoutUser(DRAVDB, App().CurUser, App().LoginLogNo);
 }
 
 void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
@@ -1120,6 +1123,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   // The telephony program on this workstation reports its calls as datagrams (CID kind 3), and
   // places the operator's calls (CTI kind 3); CTI kind 1 places them through the caller-ID link.
   MasulUDPSvr = new TelephonyReceiver(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
+  MasulUDPSvr->setCidCompany([] { return App().CidServer.COM.str(); });
   connect(MasulUDPSvr, &TelephonyReceiver::callLine, this, [this](const QString &line) { ShowCallOrder(*this, line, 1); });
   cid->setTelephonyListener(MasulUDPSvr);
   const TelephonySettings telephony = TelephonySettings::fromSettings(settings_);
@@ -1156,6 +1160,7 @@ void Tfrm_DRAV2_m_main::MakeCall(const QString &number) {
   if (clickToCall_) clickToCall_->MakeCall(number);
 }
 
+CallCompanies Tfrm_DRAV2_m_main::callCompanies() const { return {App().companyScope(), App().ComInitVals}; }
 int Tfrm_DRAV2_m_main::selectedCompanyIndex() const { return pan_Top->AdvComboBox_Company->currentIndex(); }
 
 void Tfrm_DRAV2_m_main::selectCompany(int index) { SelectCompanyForCall(index); }

@@ -84,7 +84,8 @@ double GreatCircleKm(double lat1, double lon1, double lat2, double lon2) {
   return 2 * kEarthKm * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
-QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm) {
+QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm,
+                                    const CodeTable &codes) {
   QList<QStringList> rows;
   for (const QString &line : lines) {
     QStringList fields;
@@ -99,14 +100,14 @@ QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, 
     row[7] = amountText(fields[7]);
     row[14] = fields[3];
     row[3] = QString::number(std::round(km * 10) / 10, 'f', 1);
-    if (fields[3].trimmed() == QLatin1String("02")) row[2] = GetCodeName(3, fields[3].trimmed());
+    if (fields[3].trimmed() == QLatin1String("02")) row[2] = CodeName(codes, 3, fields[3].trimmed());
     rows << row;
   }
   return rows;
 }
 
 NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search, double originLat,
-                                double originLon, double radiusKm) {
+                                double originLon, double radiusKm, const CodeTable &codes) {
   // The key list is one argument with its commas; only ";" and line ends are taken out of it.
   const LineReply reply =
       RequestDispatchService(DispatchPort::Drivers, BuildRequestLine(QStringLiteral("6"), {grpNo, comKeys, search}),
@@ -114,7 +115,7 @@ NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, co
   for (const QString &line : reply.lines) SqlTrace(QStringLiteral("Result "), line);
   NearbyDrivers out;
   out.failed = !reply.ok();
-  out.rows = NearbyDriverRows(reply.lines, originLat, originLon, radiusKm);
+  out.rows = NearbyDriverRows(reply.lines, originLat, originLon, radiusKm, codes);
   return out;
 }
 

@@ -3,6 +3,8 @@
 // service) and the drivers near a point (2536). Each request is one exchange on the calling thread
 // through RequestDispatchService; a failure switches the service to its other host and leaves the
 // caller's values as they were.
+#include "core/codes/code_tables.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,8 +44,10 @@ double GreatCircleKm(double lat1, double lon1, double lat2, double lon2);
 // Rows of the nearby drivers (15 columns) from the reply lines: a driver is listed when both its
 // coordinates (fields 9 and 10) are above 2 and its distance from the origin is below the radius.
 // Column k holds field k, except field 7 as an amount "#,", column 3 the distance to one decimal,
-// column 14 the vehicle code (field 3), and column 2 the vehicle's name for vehicle "02".
-QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm);
+// column 14 the vehicle code (field 3), and column 2 the vehicle's name for vehicle "02" (from the
+// code tables `codes`).
+QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm,
+                                    const CodeTable &codes);
 
 struct NearbyDrivers {
   bool failed = false;  // the host was switched; the rows read so far are in rows
@@ -51,6 +55,6 @@ struct NearbyDrivers {
 };
 // "@6;<group>;<keys>;<search>;": the drivers near the origin.
 NearbyDrivers FillNearbyDrivers(const QString &grpNo, const QString &comKeys, const QString &search, double originLat,
-                                double originLon, double radiusKm);
+                                double originLon, double radiusKm, const CodeTable &codes);
 
 }  // namespace drav
