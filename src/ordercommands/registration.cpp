@@ -1,8 +1,11 @@
 #include "ordercommands/registration.h"
 
+#include "core/app_context.h"
+#include "core/data/dm.h"
 #include "core/openers/order_commands.h"
 #include "ordercommands/calls/call_log_window.h"
 #include "shell/logic/calls/call_order.h"
+#include "shell/logic/shell_context.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -19,6 +22,24 @@ void RegisterOrderCommandWindows() {
                            w->show();
                            return w;
                          }});
+}
+
+CommandSession BoardCommandSessionOfApp() {
+  AppContext &app = App();
+  CommandSession s;
+  s.user = app.CurUser;
+  s.companies = app.companyScope();
+  s.settings = &app.ComInitVals;
+  s.boardBusy = &app.BoardBusy;
+  s.boardSettings = Shell().CurBoardSettings;
+  s.waitAllInsungCheck = Shell().IniOpts.WaitAllInsungCheck;
+  s.codes = app.CodeArrays;
+  if (TDRAV2_m_DM *dm = app.DRAV2_m_DM) {
+    s.db = &dm->DRAVDB_Func;
+    s.partnerPermitted = [dm](const QString &comNo, const QString &comsNo, const QString &carKind,
+                              const QString &userId) { return dm->IsInsungPermitted(comNo, comsNo, carKind, userId); };
+  }
+  return s;
 }
 
 }  // namespace drav

@@ -3,14 +3,18 @@
 // board's pop-up menus or from a click on a cell. Each command is a class in a file of its own with
 // an enabled-for rule (which rows, for whom) and a run that takes what it needs as arguments and
 // returns what happened. The registry collects them and hands them to the board (BoardCommandSource).
+#include "core/codes/code_tables.h"
+#include "core/session/company_scope.h"
 #include "core/types/records.h"
 #include "shell/logic/board/board_command_source.h"
+#include "shell/logic/board/board_settings.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -26,8 +30,26 @@ struct CommandSubject {
   QList<BoardRecord> rows;  // the selected board rows (the focused one when none is selected)
   int focusedRow = -1;      // grid row of the focused record
   TUser_Info user;          // the logged-in user (CurUser)
-  QStringList allComKeys;   // own company and member companies (AllComKeys)
+  CompanyScope companies;   // own company, members, their key lists and the company selected
   QSqlRecord focusedOrder;  // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
+};
+
+// What the commands take of the session when a menu opens or a command runs, as values: the
+// program's wiring makes it from the session each time (BoardCommandRegistry::setSession), a test
+// builds it.
+struct CommandSession {
+  TUser_Info user;                             // the logged-in user (CurUser)
+  CompanyScope companies;                      // the company list, its key lists, the company selected
+  QVector<TCom_Init_Val> *settings = nullptr;  // the companies' settings rows; a row not read yet is read on first use
+  DbConnection *db = nullptr;                  // the connection the commands read and write on
+  bool *boardBusy = nullptr;                   // the board's busy flag (BoardBusy)
+  BoardSettings boardSettings;                 // the logged-in company's board settings
+  bool waitAllInsungCheck = false;             // the option IniWaitAllInsungCheck
+  CodeTable codes;                             // the code tables
+  // The partner permission of an order of a company for a vehicle and the user
+  // (TDRAV2_m_DM::IsInsungPermitted); none: not permitted.
+  std::function<bool(const QString &comNo, const QString &comsNo, const QString &carKind, const QString &userId)>
+      partnerPermitted;
 };
 
 // What a run works with besides its rows.
@@ -36,6 +58,9 @@ struct CommandEnv {
   PromptService *prompts = nullptr;  // every box the command shows
   std::function<QDateTime()> now;    // the clock
   QWidget *owner = nullptr;          // the window the command's boxes belong to
+  bool *boardBusy = nullptr;         // the board's busy flag: its timed refresh waits while it is set
+  BoardSettings boardSettings;       // the logged-in company's board settings (escalation minutes)
+  CodeTable codes;                   // the code tables (state names)
 };
 
 // What a run did.
