@@ -64,6 +64,7 @@ FrameDriverQuery DriverListScope(const TCom_Info &loggedIn, const QStringList &m
   q.memberKeys = memberKeys;
   q.comNo = comNo;
   q.comsNo = comsNo;
+  q.codes = App().CodeArrays;
   return q;
 }
 
@@ -252,6 +253,8 @@ void Tframe_S2A1::XiButton_SaveDClick(bool keepCancelText) {
     r.setValue(QStringLiteral("f_today_no"), GetTodayOrderNo(numbersDb, post.comNo, post.comsNo).toInt());
 
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
+  links.codes = App().CodeArrays;
+  links.ownCompany = App().ComInfoList.value(0);
   // The row is posted on the save worker while the window waits.
   links.post = [this](OrderRecord &order, const PostInput &in, QString *refusal) -> std::optional<PostResult> {
     PostResult posted = PostResult::Unreachable;

@@ -62,7 +62,7 @@ void Tframe_S2A1::buildExportPanel() {
 void Tframe_S2A1::CalcOrderFee() {
   if (!session_.RowOpen) return;
   const TCallData &call = session_.CallData;
-  OrderFeeInput in = OrderFeeInputOfCall(call);
+  OrderFeeInput in = OrderFeeInputOfCall(call, App().companyScope(), App().ComInitVals);
   in.carRate = session_.Rates.F_car_rate;
   in.settings = EntryEnv().fee;
   in.services = EntryEnv().services;
@@ -99,7 +99,8 @@ void Tframe_S2A1::BasicFeeExit(qint64 remembered) {
   const qint64 basic = session_.order.toInt64(QStringLiteral("f_amount"));
   if (basic > 0 && basic != remembered && App().CurUser.f_x7) {
     const StdFeeSaveOutcome o =
-        SaveStdFee(lookupDb(), DRAVDB2, session_.order, QString::number(basic), StdFeeKeysOfCall(session_.CallData));
+        SaveStdFee(lookupDb(), DRAVDB2, session_.order, QString::number(basic),
+                   StdFeeKeysOfCall(session_.CallData, App().companyScope(), App().ComInitVals));
     const bool full = fullLayoutShown();
     switch (o) {
       case StdFeeSaveOutcome::Ended: return;

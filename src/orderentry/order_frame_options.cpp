@@ -341,7 +341,7 @@ void Tframe_S2A1::ApplyCustomerRow(const QSqlRecord &customerRow, int /*flag*/) 
 void Tframe_S2A1::RunOrderTotals(int focus) {
   if (!session_.RowOpen || !Host) return;
   const TCallData &call = session_.CallData;
-  OrderTotalsInput in = OrderTotalsInputOfCompany(call.ComIndex);
+  OrderTotalsInput in = OrderTotalsInputOfCompany(App().companyScope(), App().ComInitVals, call.ComIndex);
   const QString intake = session_.order.str(QStringLiteral("f_icom_no")).trimmed() +
                          session_.order.str(QStringLiteral("f_icoms_no")).trimmed();
   if (OrderWindowVariantOf(intake) == OrderWindowVariant::CompactFee ||

@@ -94,7 +94,7 @@ void Tframe_S2A1::XiButton_SaveClick(QPushButton *sender) {
   in.tableKind = session_.TableKind;
   in.comNo = call.ComNo.str();
   in.comsNo = call.ComsNo.str();
-  in.comIndex = call.ComIndex;
+  in.companySettings = App().ComInitVals.value(call.ComIndex);
   in.minGroup = Shell().CurBoardSettings.all2GrpMin;
   in.minSmallGroup = Shell().CurBoardSettings.jasa2AllMin;
   in.minOwn = Shell().CurBoardSettings.jasa2SgMin;
@@ -237,6 +237,8 @@ void Tframe_S2A1::finishSavedOrder(SaveSender sender, const QString &savedStatus
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
+  links.codes = App().CodeArrays;
+  links.ownCompany = App().ComInfoList.value(0);
   links.partnerPosted = [this, sender, shareKind] {
     PostOrderToPartnerPlatform(OpenOrderLib(), session_.order.toInt(QStringLiteral("f_no")), sender, shareKind);
   };

@@ -360,6 +360,8 @@ void Tframe_S2A1::XiButton5Click() {
   }
   // The lock, the account (freed now that the order has none), the history and the board.
   AfterSaveLinks links{DRAVDB_Sub1, DRAVDB2, lookupDb(), App().CurUser, {}, {}};
+  links.codes = App().CodeArrays;
+  links.ownCompany = App().ComInfoList.value(0);
   FinishOrderSave(session_, QStringLiteral("04"), links);
   if (noticeLeftOut) ShowInfo(kCancelNoticeFailedText);  // the order stays cancelled
   Host->close();

@@ -2,6 +2,7 @@
 // The order frame's driver list (pan_DRV_Direct): the drivers an operator may give the open order
 // to directly, searched by name or ID, and the choice of one, checked by the direct-dispatch rules
 // and written into the order's direct-assignment columns. The order itself is saved later.
+#include "core/codes/code_tables.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ struct FrameDriverQuery {
   bool callCentre = false;    // the logged-in company is a call centre: own means its member companies
   QStringList memberKeys;     // 7-character keys of the own company and its members (call centre)
   QString comNo, comsNo;      // the order window's company
+  CodeTable codes;            // the code tables the vehicle kinds and grades are named from
 };
 
 // One row of the list (Qry_DRV_LIST).
