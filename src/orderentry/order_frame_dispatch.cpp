@@ -196,6 +196,8 @@ void Tframe_S2A1::ChooseDirectDriver(const FrameDriverRow &row) {
   choice.ownMinBalance = own.f_drv_limit_owner;
   choice.otherMinBalance = own.f_drv_limit;
   choice.drvNo = row.drvNo;
+  choice.user = App().CurUser;
+  choice.companies = App().companyScope();
   TDriver_Info driver;
   QString message;
   if (!ChooseFrameDriver(DRAVDB_Sub1, MsgSenderLib(), choice, r, driver, message)) {

@@ -339,7 +339,9 @@ void Tframe_S2A1::XiButton5Click() {
   const bool noticeLeftOut = driver > 0 && noticeNo < 1;
   if (noticeNo > 0) {
     const BoundSql notice =
-        DriverNoticeInsert(NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r)), noticeNo);
+        DriverNoticeInsert(NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r),
+                                          App().CurUser, App().ComInfoList.value(0)),
+                           noticeNo);
     post.alongside = [notice](const OrderRecord &) { return QList<BoundSql>{notice}; };
   }
   QString refusal;

@@ -141,6 +141,8 @@ bool ChooseFrameDriver(DbConnection &db, TMsgSender &sms, const FrameDriverChoic
   r.otherMinBalance = choice.otherMinBalance;
   r.restrictedComs = choice.restrictedComs;
   r.checkOnly = true;
+  r.user = choice.user;
+  r.companies = choice.companies;
   const DirectDispatchResult out = DirectDispatch(db, sms, r);
   driver = out.driver;
   message = out.message;

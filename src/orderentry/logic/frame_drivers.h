@@ -3,6 +3,7 @@
 // to directly, searched by name or ID, and the choice of one, checked by the direct-dispatch rules
 // and written into the order's direct-assignment columns. The order itself is saved later.
 #include "core/codes/code_tables.h"
+#include "core/session/company_scope.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -58,6 +59,8 @@ struct FrameDriverChoice {
   int otherMinBalance = 0;  // f_drv_limit of the logged-in company
   QString restrictedComs;   // the order company's f_ban_drv_list
   int drvNo = 0;
+  TUser_Info user;         // the operator
+  CompanyScope companies;  // the operator's companies: whose drivers count as the own, which are in view
 };
 
 // Checks the driver (the direct-dispatch checks, nothing written) and, when he may take the order,

@@ -389,7 +389,7 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   SetDBConnection(1, DRAVDB_2);
   SetDBConnection(0, DRAVDB_Tmp);
 
-  App().ArchiveMaxDate = QDateTime(GetLastArchivedDate(DRAVDB_2), QTime());
+  Shell().ArchiveMaxDate = QDateTime(GetLastArchivedDate(DRAVDB_2), QTime());
 
   App().NoCallData.OrderNo = -10;
   Shell().NotLoggedIn = true;
@@ -491,7 +491,7 @@ void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
   ScopeAllKeys = sel.scopeKeys;
   ScopeKeysNoTmp = sel.scopeKeysNoTmp;
   App().CurComIndex = sel.index;
-  App().AllComSelected = sel.allSelected;
+  Shell().AllComSelected = sel.allSelected;
   if (App().DRAV2_m_DM && App().CurComIndex < App().ComInitVals.size() && !App().ComInitVals[App().CurComIndex].Loaded)
     LoadCompanyLimits(App().DRAV2_m_DM->DRAVDB_Func, App().CurComIndex);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -762,7 +762,7 @@ void Tfrm_DRAV2_m_main::RefreshBoard() {
   r.dates.start = pan_Condition->DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd"));
   r.dates.end = pan_Condition->DateTimePicker2->date().toString(QStringLiteral("yyyy-MM-dd"));
   r.today = Clock::today();
-  r.archiveMaxDate = App().ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
+  r.archiveMaxDate = Shell().ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
   r.vehicle = pan_Condition->AdvComboBox_OrderCar->currentIndex();
   r.payment = pan_BoardFilter->AdvComboBox_OrderGubun->currentIndex();
   for (int i = 0; i < 3; ++i)
@@ -932,9 +932,10 @@ void Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick() {
     return;
   }
   pan_ADD_func->StoreCidLines();
-  pan_Top->FlatPanel_CIDStatus->setEnabled(App().CidServer.TYPE >= 1);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(Shell().CidServer.TYPE >= 1);
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
-  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
+  CidLink.LoginLine =
+      BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
   pan_ADD_func->hide();
 }
 
@@ -1079,7 +1080,7 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   // The order the waiting-order board holds for this user goes back to shared waiting.
   const MainWindowHooks &h = MainHooks();
   if (!App().ComInfoList.isEmpty() && App().ComInfoList[0].ComKey == rules_.waitingBoardKey && h.waitingBoardOpen &&
-      h.returnHeldOrderToShare && h.waitingBoardOpen() && App().HeldOrderNo > 0)
+      h.returnHeldOrderToShare && h.waitingBoardOpen() && Shell().HeldOrderNo > 0)
     h.returnHeldOrderToShare();
   tmCallCnt->stop();
   Timer_Main->stop();
@@ -1123,11 +1124,11 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   // The telephony program on this workstation reports its calls as datagrams (CID kind 3), and
   // places the operator's calls (CTI kind 3); CTI kind 1 places them through the caller-ID link.
   MasulUDPSvr = new TelephonyReceiver(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
-  MasulUDPSvr->setCidCompany([] { return App().CidServer.COM.str(); });
+  MasulUDPSvr->setCidCompany([] { return Shell().CidServer.COM.str(); });
   connect(MasulUDPSvr, &TelephonyReceiver::callLine, this, [this](const QString &line) { ShowCallOrder(*this, line, 1); });
   cid->setTelephonyListener(MasulUDPSvr);
   const TelephonySettings telephony = TelephonySettings::fromSettings(settings_);
-  clickToCall_ = std::make_unique<ClickToCall>(App().CtiServer, telephony.callPort,
+  clickToCall_ = std::make_unique<ClickToCall>(Shell().CtiServer, telephony.callPort,
                                                [this](const QString &line) { return cid->WriteCidLine(line); });
   ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); }, nullptr);
 }
@@ -1135,12 +1136,13 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
 // After login (Timer_Start): the caller-ID link when it was on and a call-centre code is set up.
 void Tfrm_DRAV2_m_main::startCallerId() {
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
-  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
-  pan_Top->FlatPanel_CIDStatus->setEnabled(!App().CidServer.COM.str().trimmed().isEmpty());
+  CidLink.LoginLine =
+      BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(!Shell().CidServer.COM.str().trimmed().isEmpty());
   CidLink.State.store(kCidOff);
   TakeCidOnFromIni();
   bool number = false;
-  const int com = App().CidServer.COM.str().trimmed().toInt(&number);
+  const int com = Shell().CidServer.COM.str().trimmed().toInt(&number);
   if (CidLink.On.load() && number && com >= 1001)
     cid->ConnectCid();
   else
@@ -1151,8 +1153,9 @@ void Tfrm_DRAV2_m_main::startCallerId() {
 // login line of the new click-to-call values; the status panel switches it from then on.
 void Tfrm_DRAV2_m_main::restartCallerId() {
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
-  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
-  pan_Top->FlatPanel_CIDStatus->setEnabled(!App().CidServer.COM.str().trimmed().isEmpty());
+  CidLink.LoginLine =
+      BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(!Shell().CidServer.COM.str().trimmed().isEmpty());
   cid->RestartCid();
 }
 

@@ -577,7 +577,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       return kStatusFailed;
     }
     const QString text = OrderCancelNoticeText([&o](const char *c) { return o.str(c); });
-    notice = DriverNoticeInsert(NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text), noticeNo);
+    notice = DriverNoticeInsert(
+        NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text, env.user, env.ownCompany),
+        noticeNo);
   }
 
   // The save: the row, only as it was read, with its history row and the driver's notice, stored

@@ -72,7 +72,7 @@ class TelephonyReceiver : public QObject, public TelephonyListener {
     lookups_ = lookups;
     callLog_ = callLog;
   }
-  // The caller-ID company code the dialled numbers are looked up under (the session's
+  // The caller-ID company code the dialled numbers are looked up under (the shell's
   // CidServer.COM, which the caller-ID set-up may change), asked for with each call; none: empty.
   void setCidCompany(std::function<QString()> cidCompany) { cidCompany_ = std::move(cidCompany); }
 
