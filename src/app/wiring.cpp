@@ -56,8 +56,9 @@ void WireSubsystems(const Settings &settings) {
   // Services the lower layers call.
   RegisterPartnerServices();
   RegisterOrderCommandServices();
-  // The board's commands.
+  // The board's commands, with the session's values each time a menu opens or a command runs.
   LoadOrderStatusSettings(settings);
+  OrderBoardCommands().setSession(BoardCommandSessionOfApp);
   SetBoardCommands(&OrderBoardCommands());
 }
 

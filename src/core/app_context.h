@@ -39,8 +39,6 @@ struct AppContext {
   int SessionRndNo = 0;
   int LoginLogNo = 0;
   QString UserGrpComs;
-  // The order the waiting-order board has taken for this user (0 none); handed back on close.
-  int HeldOrderNo = 0;
 
   // ---- companies ------------------------------------------------------------------------------------
   // Own company (0), "--전체--" (1), then the member companies in view.
@@ -51,7 +49,6 @@ struct AppContext {
   // Set once the member companies have been loaded into ComInfoList.
   bool CompanyListLoaded = false;
   int CurComIndex = 0;  // ComInfoList index of the company selected in the main window; 1 is "--전체--"
-  bool AllComSelected = false;
   // The logged-in company's q_company.f_multi_open_YN is "01": an order may be opened in another
   // window without the warning about the user who has it open. Loaded with the board settings.
   bool MultiOpenYN = false;
@@ -76,9 +73,7 @@ struct AppContext {
   TDRAV2_m_DM *DRAV2_m_DM = nullptr;
   TDRAV2_m_DM1 *DRAV2_m_DM1 = nullptr;
 
-  // ---- telephony, background checks ---------------------------------------------------------------
-  TCID_Server CidServer;
-  TCTI_Server CtiServer;
+  // ---- calls, background checks -------------------------------------------------------------------
   // What an order window opens with when there is no call: order number -10, all else empty.
   TCallData NoCallData = StartNoCallData();
   TBgndThreadInfo BgndThreadInfo;
@@ -91,7 +86,6 @@ struct AppContext {
   QString CpuInfo;
   QString AppCaption;
   QString ExportDir;
-  QDateTime ArchiveMaxDate;
   bool SqlMonitorOn = false;  // statements are shown in the SQL monitor
   bool BoardBusy = false;     // the order board or the recent-calls list is loading
 

@@ -1,5 +1,8 @@
 #include "ordercommands/registration.h"
 
+#include "core/app_context.h"
+#include "core/data/dm.h"
+#include "core/data/dm1.h"
 #include "core/openers/order_commands.h"
 #include "ordercommands/board/command_views.h"
 #include "ordercommands/calls/call_log_window.h"
@@ -8,6 +11,7 @@
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/order_window.h"
 #include "shell/logic/calls/call_order.h"
+#include "shell/logic/shell_context.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -48,6 +52,25 @@ void RegisterOrderCommandWindows(const Settings &settings) {
                            if (w && r) w->ShowPictures(*r);
                          }});
   InstallMainWindowCommandViews();
+}
+
+CommandSession BoardCommandSessionOfApp() {
+  AppContext &app = App();
+  CommandSession s;
+  s.user = app.CurUser;
+  s.companies = app.companyScope();
+  s.settings = &app.ComInitVals;
+  s.boardBusy = &app.BoardBusy;
+  s.boardSettings = Shell().CurBoardSettings;
+  s.waitAllInsungCheck = Shell().IniOpts.WaitAllInsungCheck;
+  s.codes = app.CodeArrays;
+  if (const TDRAV2_m_DM1 *dm1 = app.DRAV2_m_DM1) s.associationSettings = &dm1->ClientDataSet_InitVal_0000;
+  if (TDRAV2_m_DM *dm = app.DRAV2_m_DM) {
+    s.db = &dm->DRAVDB_Func;
+    s.partnerPermitted = [dm](const QString &comNo, const QString &comsNo, const QString &carKind,
+                              const QString &userId) { return dm->IsInsungPermitted(comNo, comsNo, carKind, userId); };
+  }
+  return s;
 }
 
 }  // namespace drav

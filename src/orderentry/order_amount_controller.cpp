@@ -193,7 +193,7 @@ void OrderAmountController::CalcOrderFee() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   const TCallData &call = s.CallData;
-  OrderFeeInput in = OrderFeeInputOfCall(call);
+  OrderFeeInput in = OrderFeeInputOfCall(call, App().companyScope(), App().ComInitVals);
   in.carRate = s.Rates.F_car_rate;
   in.settings = EntryEnv().fee;
   in.services = EntryEnv().services;
@@ -227,7 +227,8 @@ void OrderAmountController::BasicFeeExit(qint64 remembered) {
   const qint64 basic = s.order.toInt64(QStringLiteral("f_amount"));
   if (basic > 0 && basic != remembered && App().CurUser.f_x7) {
     const StdFeeSaveOutcome o =
-        SaveStdFee(ctx_.lookupDb(), ctx_.db2, s.order, QString::number(basic), StdFeeKeysOfCall(s.CallData));
+        SaveStdFee(ctx_.lookupDb(), ctx_.db2, s.order, QString::number(basic),
+                   StdFeeKeysOfCall(s.CallData, App().companyScope(), App().ComInitVals));
     switch (o) {
       case StdFeeSaveOutcome::Ended: return;
       case StdFeeSaveOutcome::FocusStartArea: emit fieldFocusRequested(FrameField::StartArea); return;
@@ -279,7 +280,7 @@ void OrderAmountController::RunOrderTotals(int focus) {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   const TCallData &call = s.CallData;
-  OrderTotalsInput in = OrderTotalsInputOfCompany(call.ComIndex);
+  OrderTotalsInput in = OrderTotalsInputOfCompany(App().companyScope(), App().ComInitVals, call.ComIndex);
   const QString intake =
       s.order.str(QStringLiteral("f_icom_no")).trimmed() + s.order.str(QStringLiteral("f_icoms_no")).trimmed();
   if (OrderWindowVariantOf(intake) == OrderWindowVariant::CompactFee ||

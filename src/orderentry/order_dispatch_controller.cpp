@@ -183,6 +183,7 @@ FrameDriverQuery OrderDispatchController::driverListScope() const {
   q.memberKeys = App().AllComKeys;
   q.comNo = session().CallData.ComNo.str();
   q.comsNo = session().CallData.ComsNo.str();
+  q.codes = App().CodeArrays;
   return q;
 }
 
@@ -249,6 +250,8 @@ void OrderDispatchController::ChooseDirectDriver(const FrameDriverRow &row) {
   choice.ownMinBalance = own.f_drv_limit_owner;
   choice.otherMinBalance = own.f_drv_limit;
   choice.drvNo = row.drvNo;
+  choice.user = App().CurUser;
+  choice.companies = App().companyScope();
   TDriver_Info driver;
   QString message;
   if (!ChooseFrameDriver(ctx_.db, MsgSenderLib(), choice, r, driver, message)) {
@@ -391,7 +394,9 @@ void OrderDispatchController::XiButton5Click() {
   const bool noticeLeftOut = driver > 0 && noticeNo < 1;
   if (noticeNo > 0) {
     const BoundSql notice =
-        DriverNoticeInsert(NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r)), noticeNo);
+        DriverNoticeInsert(NoticeToDriver(driver, QStringLiteral("오더 취소 공지->기사"), CancelNoticeText(r),
+                                          App().CurUser, App().ComInfoList.value(0)),
+                           noticeNo);
     post.alongside = [notice](const OrderRecord &) { return QList<BoundSql>{notice}; };
   }
   QString refusal;
@@ -410,6 +415,8 @@ void OrderDispatchController::XiButton5Click() {
   }
   // The lock, the account (freed now that the order has none), the history and the board.
   AfterSaveLinks links{ctx_.db, ctx_.db2, ctx_.lookupDb(), App().CurUser, {}, {}};
+  links.codes = App().CodeArrays;
+  links.ownCompany = App().ComInfoList.value(0);
   FinishOrderSave(s, QStringLiteral("04"), links);
   if (noticeLeftOut) ShowInfo(kCancelNoticeFailedText);  // the order stays cancelled
   emit closeRequested();

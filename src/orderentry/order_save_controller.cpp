@@ -131,7 +131,7 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
   in.tableKind = s.TableKind;
   in.comNo = call.ComNo.str();
   in.comsNo = call.ComsNo.str();
-  in.comIndex = call.ComIndex;
+  in.companySettings = App().ComInitVals.value(call.ComIndex);
   in.minGroup = Shell().CurBoardSettings.all2GrpMin;
   in.minSmallGroup = Shell().CurBoardSettings.jasa2AllMin;
   in.minOwn = Shell().CurBoardSettings.jasa2SgMin;
@@ -243,6 +243,8 @@ void OrderSaveController::finishSavedOrder(SaveSender sender, const QString &sav
   // The partner platform, the lock, the virtual account, the card payment, the history and the
   // board.
   AfterSaveLinks links{ctx_.db, ctx_.db2, ctx_.lookupDb(), App().CurUser, {}, {}};
+  links.codes = App().CodeArrays;
+  links.ownCompany = App().ComInfoList.value(0);
   links.partnerPosted = [this, sender, shareKind] {
     PostOrderToPartnerPlatform(OpenOrderLib(), session().order.toInt(QStringLiteral("f_no")), sender, shareKind);
   };
@@ -356,6 +358,8 @@ void OrderSaveController::XiButton_SaveDClick(bool keepCancelText) {
     r.setValue(QStringLiteral("f_today_no"), GetTodayOrderNo(ctx_.lookupDb(), post.comNo, post.comsNo).toInt());
 
   AfterSaveLinks links{ctx_.db, ctx_.db2, ctx_.lookupDb(), App().CurUser, {}, {}};
+  links.codes = App().CodeArrays;
+  links.ownCompany = App().ComInfoList.value(0);
   // The row is posted on the save worker while the window waits.
   links.post = [this](OrderRecord &order, const PostInput &in, QString *refusal) -> std::optional<PostResult> {
     PostResult posted = PostResult::Unreachable;

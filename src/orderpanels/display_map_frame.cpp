@@ -499,8 +499,11 @@ void Tframe_Display_Map::FlatButton4Click() {
   FlatButton4->setEnabled(false);
   // The host is chosen here; the thread only talks to it.
   const Endpoint endpoint = ServiceEndpoint(DispatchPort::Drivers);
+  // The thread names the vehicles from its own copy of the code tables.
+  const CodeTable codes = App().CodeArrays;
   auto result = std::make_shared<NearbyDrivers>();
-  driverThread_ = QThread::create([=] { *result = FillNearbyDrivers(endpoint, s.group, s.keys, text, lat, lon, radius); });
+  driverThread_ = QThread::create(
+      [=] { *result = FillNearbyDrivers(endpoint, s.group, s.keys, text, lat, lon, radius, codes); });
   driverThread_->setObjectName(QStringLiteral("NearbyDrivers"));
   connect(driverThread_, &QThread::finished, driverThread_, &QObject::deleteLater);
   connect(driverThread_, &QThread::finished, this, [this, result] {

@@ -303,9 +303,9 @@ class TstOrderNumbers : public QObject {
     DbConnection c("DRAVDB_Func");
     QVERIFY(SetDBConnection(0, c));
     Clock::freeze(QDateTime(QDate(2026, 11, 25), QTime(10, 15, 30)));
-    App().reset();
-    App().CurUser.f_user_no = "102";
-    App().CurUser.f_user_nm = "송접수";
+    TUser_Info user;
+    user.f_user_no = "102";
+    user.f_user_nm = "송접수";
 
     TOrderHistory h;
     h.f_order_no = 500001;
@@ -321,7 +321,7 @@ class TstOrderNumbers : public QObject {
     h.f_memo = "직권대기 [O'Neil 무역]";
     h.f_etc = "직권대기";
     AddOrderHistory(c, h);
-    AddHandoverHistory(c, "3001100", "10:20:30", "500002", "05", "3002", "100", "신속퀵");
+    AddHandoverHistory(c, user, "3001100", "10:20:30", "500002", "05", "3002", "100", "신속퀵");
 
     QString comNm;
     GetCompanyNameDb(c, "3001", "100", comNm);

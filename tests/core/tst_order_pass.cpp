@@ -43,6 +43,17 @@ QVariantMap orderRow(TestDatabase &tdb, int orderNo = kOrder) {
 
 QString field(const QVariantMap &row, const char *name) { return row.value(QLatin1String(name)).toString(); }
 
+// The operator bgorder, who hands the orders over; no association settings row (no fee).
+TUser_Info operatorUser() {
+  TUser_Info u;
+  u.f_user_no = QStringLiteral("102");
+  u.f_user_ID = QStringLiteral("bgorder");
+  u.f_user_nm = QStringLiteral("송접수");
+  return u;
+}
+
+PassActor byOperator() { return {operatorUser(), nullptr}; }
+
 }  // namespace
 
 class TstOrderPass : public QObject {
@@ -52,9 +63,6 @@ class TstOrderPass : public QObject {
   void init() {
     App().reset();
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
-    App().CurUser.f_user_no = QStringLiteral("102");
-    App().CurUser.f_user_ID = QStringLiteral("bgorder");
-    App().CurUser.f_user_nm = QStringLiteral("송접수");
   }
   void cleanup() {
     Clock::unfreeze();
@@ -102,6 +110,7 @@ class TstOrderPass : public QObject {
     QStringList signalled;
     const OrderPassSignal signal = [&signalled](const QString &key) { signalled << key; };
     PassOrderRequest r;
+    r.by = byOperator();
     r.orderNo = kOrder;
     r.grpNo = 1;
     r.comNo = QStringLiteral("3001");
@@ -111,9 +120,14 @@ class TstOrderPass : public QObject {
     QCOMPARE(PassOrderToCompany(tdb.db(), r, signal), 0);
     QVERIFY(signalled.isEmpty());
     r.vansAndTrucksOnly = false;
+    // The fee of the motorcycle from the association's settings row the operator hands in.
+    MemTable initVal({QStringLiteral("f_orderpass_fee_0")});
+    initVal.appendRow({1500});
+    r.by.associationSettings = &initVal;
     QCOMPARE(PassOrderToCompany(tdb.db(), r, signal), 1);
     QCOMPARE(signalled, QStringList{QStringLiteral("3001100")});
     const QVariantMap row = orderRow(tdb);
+    QCOMPARE(row.value(QStringLiteral("f_k_susuryo_drvwo")).toInt(), 1500);
     QCOMPARE(field(row, "f_status"), QStringLiteral("05"));
     QCOMPARE(field(row, "f_k_cd"), QStringLiteral("03"));
     QCOMPARE(field(row, "f_kcom_no"), QStringLiteral("3001"));
@@ -123,6 +137,10 @@ class TstOrderPass : public QObject {
                         {kOrder})
                  .toString(),
              QStringLiteral("인수의뢰|오더 인수 의뢰(3001-100 / 다온퀵)"));
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_user || '|' || f_user_cd FROM q_order_history WHERE f_order_no = ?"),
+                        {kOrder})
+                 .toString(),
+             QStringLiteral("송접수|bgorder"));
 
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '01', f_drv_no = 1500, f_kcom_no = ''")));
     signalled.clear();
@@ -169,6 +187,7 @@ class TstOrderPass : public QObject {
                      QStringLiteral("UPDATE"), QStringLiteral("q_order_history")));
     QStringList signalled;
     PassOrderRequest r;
+    r.by = byOperator();
     r.orderNo = kOrder;
     r.order.OrderNo = -1;  // read through the same connection first
     r.grpNo = 1;
@@ -203,7 +222,8 @@ class TstOrderPass : public QObject {
     QVERIFY(seedOrder(tdb, QStringLiteral("05")));
     // Order number 0: only who would receive it.
     AreaPass look;
-    QVERIFY(OrderPassByArea(tdb.db(), 0, QStringLiteral("09010"), QStringLiteral("07"), QString(), look, true));
+    QVERIFY(OrderPassByArea(tdb.db(), byOperator(), 0, QStringLiteral("09010"), QStringLiteral("07"), QString(), look,
+                            true));
     QCOMPARE(look.comNo, QStringLiteral("3001"));  // level 5 before level 2
     QCOMPARE(look.comName, QStringLiteral("다온퀵"));
     QCOMPARE(look.tel, QStringLiteral("02-333-3001"));
@@ -211,18 +231,21 @@ class TstOrderPass : public QObject {
     QVERIFY(prompts->shown.isEmpty());
 
     AreaPass none;
-    QVERIFY(!OrderPassByArea(tdb.db(), kOrder, QStringLiteral("99999"), QStringLiteral("01"), QString(), none, false));
+    QVERIFY(!OrderPassByArea(tdb.db(), byOperator(), kOrder, QStringLiteral("99999"), QStringLiteral("01"), QString(),
+                             none, false));
     QCOMPARE(none.message, QStringLiteral("현재 출발지 기준으로 오더패스가 가능한 회원사가 없습니다."));
 
     AreaPass declined;
     prompts->answers.enqueue(PromptAnswer::Cancel);
-    QVERIFY(!OrderPassByArea(tdb.db(), kOrder, QStringLiteral("09010"), QStringLiteral("01"), QString(), declined, true));
+    QVERIFY(!OrderPassByArea(tdb.db(), byOperator(), kOrder, QStringLiteral("09010"), QStringLiteral("01"), QString(),
+                             declined, true));
     QCOMPARE(declined.message, QStringLiteral("취소"));
     QCOMPARE(prompts->shown.last().text, QStringLiteral("다온퀵-본사(3001-100)회원사로 오더를 패스 하시겠습니까?"));
 
     AreaPass pass;
     prompts->answers.enqueue(PromptAnswer::Yes);
-    QVERIFY(OrderPassByArea(tdb.db(), kOrder, QStringLiteral("09010"), QStringLiteral("01"), QString(), pass, true));
+    QVERIFY(OrderPassByArea(tdb.db(), byOperator(), kOrder, QStringLiteral("09010"), QStringLiteral("01"), QString(),
+                            pass, true));
     const QVariantMap row = orderRow(tdb);
     QCOMPARE(field(row, "f_kcom_nm"), QStringLiteral("다온퀵-본사"));
     QCOMPARE(field(row, "f_trans_yn"), QStringLiteral("00"));
@@ -231,7 +254,8 @@ class TstOrderPass : public QObject {
 
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '01'")));
     AreaPass late;
-    QVERIFY(!OrderPassByArea(tdb.db(), kOrder, QStringLiteral("09010"), QStringLiteral("01"), QString(), late, false));
+    QVERIFY(!OrderPassByArea(tdb.db(), byOperator(), kOrder, QStringLiteral("09010"), QStringLiteral("01"), QString(),
+                             late, false));
     QCOMPARE(late.message, ErrorMessage(4, false));
   }
 
@@ -241,8 +265,8 @@ class TstOrderPass : public QObject {
     QVERIFY(seedOrder(tdb, QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("1500")));
     const QString order = QString::number(kOrder);
     auto transfer = [&](const QString &car) {
-      return TransferOrder(tdb.db(), order, QStringLiteral("1"), QStringLiteral("2001"), QStringLiteral("100"),
-                           QStringLiteral("한빛콜센터"), QStringLiteral("00"), car);
+      return TransferOrder(tdb.db(), operatorUser(), order, QStringLiteral("1"), QStringLiteral("2001"),
+                           QStringLiteral("100"), QStringLiteral("한빛콜센터"), QStringLiteral("00"), car);
     };
     QVERIFY(!transfer(QString()));  // dispatched
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '00', f_wait_cd = '02', f_drv_no = NULL")));
@@ -302,12 +326,11 @@ class TstOrderPass : public QObject {
     AreaPass pass;
     QElapsedTimer t;
     t.start();
-    const bool handed =
-        byArea ? OrderPassByArea(c, kOrder, QStringLiteral("09010"), QStringLiteral("01"), QString(), pass, false,
-                                 &result)
-               : TransferOrder(c, QString::number(kOrder), QStringLiteral("1"), QStringLiteral("3001"),
-                               QStringLiteral("100"), QStringLiteral("다온퀵"), QStringLiteral("00"), QString(),
-                               &result);
+    const bool handed = byArea ? OrderPassByArea(c, byOperator(), kOrder, QStringLiteral("09010"), QStringLiteral("01"),
+                                                 QString(), pass, false, &result)
+                               : TransferOrder(c, operatorUser(), QString::number(kOrder), QStringLiteral("1"),
+                                               QStringLiteral("3001"), QStringLiteral("100"), QStringLiteral("다온퀵"),
+                                               QStringLiteral("00"), QString(), &result);
     const qint64 took = t.elapsed();
     proxy.setSilent(false);
     QCOMPARE(int(result.outcome), outcome);

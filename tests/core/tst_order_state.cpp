@@ -146,9 +146,39 @@ struct FaultyConnection {
   }
 };
 
+// The operator bgorder of the own company 1001/100, the only company in view.
+TUser_Info operatorUser() {
+  TUser_Info u;
+  u.f_user_no = QStringLiteral("102");
+  u.f_user_ID = QStringLiteral("bgorder");
+  u.f_user_nm = QStringLiteral("송접수");
+  return u;
+}
+
+CompanyScope ownCompanies() {
+  TCom_Info own;
+  own.f_grp_no = 1;
+  own.f_com_no = QStringLiteral("1001");
+  own.f_coms_no = QStringLiteral("100");
+  own.f_com_nm = QStringLiteral("번개퀵서비스");
+  own.f_coms_nm = QStringLiteral("본사");
+  CompanyScope c;
+  c.companies = {own};
+  c.allComKeys = c.shownKeys = {QStringLiteral("1001100")};
+  return c;
+}
+
+// A dispatch by that operator.
+DirectDispatchRequest request() {
+  DirectDispatchRequest r;
+  r.user = operatorUser();
+  r.companies = ownCompanies();
+  return r;
+}
 OrderStateChange change(const QString &expected, const QString &to, const QString &waitTo = QString(), int drvNo = 0,
                         int expectedDrv = 0) {
   OrderStateChange c;
+  c.user = operatorUser();
   c.orderNo = kOrder;
   c.expectedStatus = expected;
   c.newStatus = to;
@@ -170,17 +200,6 @@ class TstOrderState : public QObject {
   void init() {
     App().reset();
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
-    App().CurUser.f_user_no = QStringLiteral("102");
-    App().CurUser.f_user_ID = QStringLiteral("bgorder");
-    App().CurUser.f_user_nm = QStringLiteral("송접수");
-    TCom_Info own;
-    own.f_grp_no = 1;
-    own.f_com_no = QStringLiteral("1001");
-    own.f_coms_no = QStringLiteral("100");
-    own.f_com_nm = QStringLiteral("번개퀵서비스");
-    own.f_coms_nm = QStringLiteral("본사");
-    App().ComInfoList = {own};
-    App().AllComKeys = App().ShownKeys = {QStringLiteral("1001100")};
     auto p = std::make_unique<PromptsWithStep>();
     p->defaultAnswer = PromptAnswer::Yes;
     prompts_ = p.get();
@@ -410,7 +429,6 @@ class TstOrderState : public QObject {
     QFETCH(bool, ok);
     QFETCH(QString, message);
     QFETCH(bool, inView);
-    if (!inView) App().ShownKeys = {QStringLiteral("3001100")};
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
     QVERIFY(seedDrivers(tdb));
@@ -420,7 +438,8 @@ class TstOrderState : public QObject {
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_init_val SET f_ban_list = '%1' WHERE f_com_no = '3001'").arg(banList)));
     prompts_->defaultAnswer = PromptAnswer::Cancel;
     TTemporaryMsgSender none(false);
-    DirectDispatchRequest r;
+    DirectDispatchRequest r = request();
+    if (!inView) r.companies.shownKeys = {QStringLiteral("3001100")};
     r.drvNo = driver;
     r.orderNo = kOrder;
     r.ownMinBalance = ownMin;
@@ -443,7 +462,7 @@ class TstOrderState : public QObject {
     QVERIFY(seedOrder(tdb, QStringLiteral("05")));
     TTemporaryMsgSender sms;
     QVERIFY(sms.fake && sms.fake->ready());
-    DirectDispatchRequest r;
+    DirectDispatchRequest r = request();
     r.drvNo = kDriver;
     r.orderNo = kOrder;
     DirectDispatchResult out = DirectDispatch(tdb.db(), sms.sender, r);
@@ -526,7 +545,7 @@ class TstOrderState : public QObject {
     QVERIFY(sender.fake && sender.fake->ready());
     FaultyConnection fc(tdb);
     QVERIFY(fc.arm(fault));
-    DirectDispatchRequest r;
+    DirectDispatchRequest r = request();
     r.drvNo = kDriver;
     r.orderNo = kOrder;
     r.restrictedComs = QStringLiteral("1001");  // a question before the write, answered "yes"
@@ -646,7 +665,7 @@ class TstOrderState : public QObject {
       if (done) msg.clear();
     } else {
       TTemporaryMsgSender none(false);
-      DirectDispatchRequest r;
+      DirectDispatchRequest r = request();
       r.drvNo = read == QLatin1String("driver company limit") ? kOtherDriver : kDriver;
       r.orderNo = kOrder;
       QVERIFY(LoadOrderInfo(tdb.db(), kOrder, 0, r.order));

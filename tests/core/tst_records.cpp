@@ -196,7 +196,6 @@ void TstRecords::resetClearsLists() {
   App().CurUser.f_x8 = true;
   App().ShownKeys = {QStringLiteral("1234100")};
   App().CurComIndex = 1;
-  App().HeldOrderNo = 99;
   App().BgndThreadInfo.AccountCheckTime = QDateTime::currentDateTime();
 
   App().reset();
@@ -207,7 +206,6 @@ void TstRecords::resetClearsLists() {
   QVERIFY(!App().CurUser.f_x8);
   QVERIFY(App().ShownKeys.isEmpty());
   QCOMPARE(App().CurComIndex, 0);
-  QCOMPARE(App().HeldOrderNo, 0);
   QVERIFY(App().BgndThreadInfo.AccountCheckTime.isNull());
 }
 

@@ -521,7 +521,8 @@ class TstSmsNotices : public QObject {
   void orderSmsTextFromTheTemplate() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(LoadCodeArrays(tdb.db(), App().CodeArrays));
+    CodeTable codes;
+    QVERIFY(LoadCodeArrays(tdb.db(), codes));
     QVERIFY(tdb.exec(QStringLiteral(
         "INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_order_type, f_car, f_payment, f_DRV_add_amt, "
         "f_icom_nm,"
@@ -530,15 +531,15 @@ class TstSmsNotices : public QObject {
         " '이도착', '01', '2026-12-14')")));
     SmsTextParts parts;
     parts.senderPhone = QStringLiteral("kept");
-    BuildSmsText(tdb.db(), 900001, QStringLiteral("1001"), QStringLiteral("100"), true, true, true, parts);
+    BuildSmsText(tdb.db(), 900001, QStringLiteral("1001"), QStringLiteral("100"), true, true, true, codes,
+                 QStringLiteral("02-1588-0000"), parts);
     QCOMPARE(parts.senderPhone, QStringLiteral("kept"));  // no template yet
     QVERIFY(tdb.exec(QStringLiteral(
         "INSERT INTO q_SMS_txt_define (f_GRP_NO, f_com_no, f_coms_no, f_gubun, f_t1, f_t2, f_t3, f_t4, f_t5, f_t6)"
         " VALUES (1, '1001', '100', '01', 'f01 {*}f_DRV_add_amt', 'f02 {*}f_icom_nm', 'f03 {*}f_cust_nm',"
         " 'f04 {*}f_s_nm', 'f05 {*}f_s_tel', 'x06 {*}f_e_nm')")));
-    App().ComInfoList.resize(1);
-    App().ComInfoList[0].f_tel = QStringLiteral("02-1588-0000");
-    BuildSmsText(tdb.db(), 900001, QStringLiteral("1001"), QStringLiteral("100"), true, true, false, parts);
+    BuildSmsText(tdb.db(), 900001, QStringLiteral("1001"), QStringLiteral("100"), true, true, false, codes,
+                 QStringLiteral("02-1588-0000"), parts);
     QCOMPARE(parts.items, QStringLiteral("15,000원:번개퀵"));
     QCOMPARE(parts.customer, QStringLiteral("의)홍길동"));
     QCOMPARE(parts.start, QStringLiteral("출)김출발:02-111-2222"));

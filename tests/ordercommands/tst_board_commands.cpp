@@ -1,11 +1,10 @@
 // The board's commands: each command's enabled-for rule, the menus built from the registered
 // commands, and a run that asks the operator and reads the clock through what it is handed.
 #include "core/clock.h"
-#include "core/app_context.h"
 #include "core/system/system_info.h"
 #include "ordercommands/logic/board/board_command_registry.h"
-#include "shell/board/board_commands.h"
 #include "ordercommands/logic/board/cust_add_amt.h"
+#include "shell/board/board_commands.h"
 #include "shell/logic/board/board_columns.h"
 #include "support/scripted_prompts.h"
 
@@ -47,7 +46,7 @@ class StampCommand : public BoardCommand {
   CommandOutcome run(const CommandEnv &env, const CommandSubject &s) override {
     ++runs;
     lastUser = s.user.f_user_ID;
-    busyWhileRunning = App().BoardBusy;
+    busyWhileRunning = env.boardBusy && *env.boardBusy;
     if (env.prompts->ask(PromptKind::YesNo, QStringLiteral("오더를 변경하시겠습니까?"), QString(), env.owner) !=
         PromptAnswer::Yes)
       return {CommandOutcome::Declined, {}, false, false};
@@ -89,11 +88,20 @@ QStringList itemTexts(const QMenu *menu) {
 class TstBoardCommands : public QObject {
   Q_OBJECT
 
+  bool boardBusy_ = false;
+  // The session the commands see: the user kim of 1001/100 with the member 2002/200, and the
+  // board's busy flag.
+  CommandSession session() {
+    CommandSession s;
+    s.user.f_user_ID = QStringLiteral("kim");
+    s.companies.allComKeys = {QStringLiteral("1001100"), QStringLiteral("2002200")};
+    s.boardBusy = &boardBusy_;
+    return s;
+  }
+
  private slots:
   void init() {
-    App().reset();
-    App().AllComKeys = {QStringLiteral("1001100"), QStringLiteral("2002200")};
-    App().CurUser.f_user_ID = QStringLiteral("kim");
+    boardBusy_ = false;
     Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
   }
   void cleanup() { Clock::unfreeze(); }
@@ -117,7 +125,7 @@ class TstBoardCommands : public QObject {
     QFETCH(QString, branch);
     QFETCH(QString, status);
     CommandSubject s;
-    s.allComKeys = App().AllComKeys;
+    s.companies = session().companies;
     s.rows << orderRow(company, branch, status);
     QTEST(CustAddAmtCommand().enabledFor(s), "enabled");
   }
@@ -128,9 +136,10 @@ class TstBoardCommands : public QObject {
   void unbuiltCommandsStayOutOfTheMenus() {
     BoardCommandRegistry registry;
     RegisterBoardCommands(registry);
+    registry.setSession([this] { return session(); });
     QVERIFY(registry.find(QStringLiteral("mnCustAddAmt")));
     const BoardCommandRows rows{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("00"))}, 0, {}};
-    QVERIFY(CustAddAmtCommand().enabledFor(BoardCommandRegistry::subjectOf(rows)));
+    QVERIFY(CustAddAmtCommand().enabledFor(BoardCommandRegistry::subjectOf(rows, session())));
     QVERIFY(!registry.enabledFor(QStringLiteral("mnCustAddAmt"), rows));
     QVERIFY(!registry.run(QStringLiteral("mnCustAddAmt"), rows, nullptr).ran);
     for (BoardMenu m : {BoardMenu::Main, BoardMenu::Direct, BoardMenu::Status, BoardMenu::Pickup})
@@ -185,6 +194,7 @@ class TstBoardCommands : public QObject {
 
   void runAsksThroughThePromptsAndReadsTheClock() {
     BoardCommandRegistry registry;
+    registry.setSession([this] { return session(); });
     auto *stamp = new StampCommand(QStringLiteral("M_N_A"), {BoardMenu::Main});
     registry.add(std::unique_ptr<BoardCommand>(stamp));
     const BoardCommandRows open{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("05"))}, 0, {}};
@@ -196,7 +206,7 @@ class TstBoardCommands : public QObject {
     QCOMPARE(o.message, QStringLiteral("2026-12-14 09:30:05"));
     QVERIFY(o.refreshRow);
     QCOMPARE(stamp->lastUser, QStringLiteral("kim"));
-    QVERIFY(stamp->busyWhileRunning && !App().BoardBusy);  // the board does not refresh under the command
+    QVERIFY(stamp->busyWhileRunning && !boardBusy_);  // the board does not refresh under the command
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].kind, PromptKind::YesNo);
     QCOMPARE(prompts->shown[0].text, QStringLiteral("오더를 변경하시겠습니까?"));

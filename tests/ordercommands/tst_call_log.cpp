@@ -36,6 +36,8 @@ const QDate kToday(2026, 12, 14);
 class FakeCallHost : public QWidget, public CallHost {
  public:
   QWidget *callWindowOwner() override { return this; }
+  // The main window's side: the session's companies.
+  CallCompanies callCompanies() const override { return {App().companyScope(), App().ComInitVals}; }
   int selectedCompanyIndex() const override { return 0; }
   void selectCompany(int) override {}
   bool autoCallReception() const override { return true; }

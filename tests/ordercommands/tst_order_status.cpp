@@ -95,10 +95,18 @@ bool seedDrivers(TestDatabase &tdb) {
                                  " VALUES (31, 1, '1001', '100', 7001, '01')"));
 }
 
+// The board's busy flag the commands set.
+bool boardBusy = false;
+
+// The engine's values for the demo login: its operator, its own company and code tables.
 StatusChangeEnv engineEnv(DbConnection &db) {
   StatusChangeEnv env;
   env.db = &db;
   env.escalation = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("5")};
+  env.user = App().CurUser;
+  env.ownCompany = App().ComInfoList.value(0);
+  env.codes = App().CodeArrays;
+  env.boardBusy = &boardBusy;
   return env;
 }
 
@@ -221,6 +229,7 @@ class TstOrderStatus : public QObject {
     QVERIFY(seedDrivers(s.tdb()));
     QVERIFY(seedOrder(s.tdb(), order));
     const QVariant oldNo = orderRow(s.tdb()).value("f_today_no");
+    boardBusy = false;
     const int result = ChangeOrderStatus(engineEnv(s.dm().DRAVDB_Func), change(command));
     QVERIFY2(result == kStatusSaved, qPrintable(texts(s.prompts()).join(QLatin1Char('|'))));
     const QVariantMap row = orderRow(s.tdb());
@@ -237,7 +246,7 @@ class TstOrderStatus : public QObject {
       QVERIFY(row.value("f_today_no") != oldNo);
     }
     QCOMPARE(history(s.tdb()), QStringList{historyRow});
-    QVERIFY(App().BoardBusy);  // the engine leaves it to its caller
+    QVERIFY(boardBusy);  // the engine leaves it to its caller
   }
 
   // Refusals by rule and those that need attention: their text, result, and nothing saved.
@@ -692,10 +701,13 @@ class TstOrderStatus : public QObject {
     for (int a : answers) s.prompts().answers.enqueue(PromptAnswer(a));
     CommandEnv env;
     env.db = &s.dm().DRAVDB_Func;
+    env.boardBusy = &boardBusy;
     CommandSubject subject;
     subject.rows = {boardRow(order.value("f_status", QStringLiteral("05")).toString())};
+    subject.user = App().CurUser;
+    subject.companies = App().companyScope();
     M_N_001Click(env, subject, tag);
-    QVERIFY(!App().BoardBusy);
+    QVERIFY(!boardBusy);
     QCOMPARE(texts(s.prompts()), shown);
     const QVariantMap row = orderRow(s.tdb());
     QCOMPARE(row.value("f_status").toString(), status);

@@ -18,6 +18,7 @@
 #include "ordercommands/logic/board/order_pass_items.h"
 #include "ordercommands/logic/board/radius_limit.h"
 #include "ordercommands/logic/pass/order_pass_fee.h"
+#include "ordercommands/registration.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/board_rows.h"
 #include "shell/logic/dispatch/hosts.h"
@@ -100,12 +101,14 @@ void pointSignalsAt(quint16 port) {
 class TstSingleOrderCommands : public QObject {
   Q_OBJECT
 
-  // The command's environment on the test's connection, and the focused order as read now.
+  // The command's environment on the test's connection, and the focused order as read now, with
+  // the demo session's values as the wiring makes them.
   CommandEnv env(DemoSession &s) {
     CommandEnv e;
     e.db = &s.db();
     e.prompts = &s.prompts();
     e.now = [] { return Clock::now(); };
+    e.associationSettings = BoardCommandSessionOfApp().associationSettings;
     return e;
   }
   CommandSubject subject(DemoSession &s, int no, const QString &status = QStringLiteral("05")) {
@@ -113,7 +116,7 @@ class TstSingleOrderCommands : public QObject {
     rows.rows = {boardRecord(no, status)};
     rows.focusedRow = 0;
     rows.focusedOrder = readOrder(s.tdb(), no);
-    return BoardCommandRegistry::subjectOf(rows);
+    return BoardCommandRegistry::subjectOf(rows, BoardCommandSessionOfApp());
   }
 
  private slots:

@@ -61,10 +61,10 @@ class TstAlertSound : public QObject {
       alerts.handleReply(reply, true, true, sound);
     QCOMPARE(rec.played, (QStringList{"new.wav", "kind1.wav", "kind1.wav"}));
 
-    App().ComInfoList.resize(3);
-    App().ComInitVals.resize(3);
+    QVector<TCom_Info> companies(3);
+    const QVector<TCom_Init_Val> settings(3);
     AccountCheck check;
-    check.handleReply(QStringLiteral("@1;0;0;12;0;0;0;0;00;"), 0, 1, sound, {});
+    check.handleReply(QStringLiteral("@1;0;0;12;0;0;0;0;00;"), 0, 1, companies, settings, sound, {});
     QCOMPARE(rec.played.last(), QStringLiteral("notice.wav"));
 
     rec.played.clear();

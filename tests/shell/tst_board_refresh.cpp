@@ -191,6 +191,7 @@ class TstBoardRefresh : public QObject {
       asValues.rows << row;
     }
     BoardModel model;
+    model.setCodes(panel.model().codes());
     model.setLayout(panel.model().layout());
     model.setViewer(callCentre());
     model.setPaintContext(paintContext());
@@ -281,6 +282,7 @@ class TstBoardRefresh : public QObject {
     DbConnection direct(QStringLiteral("direct"));
     direct.configure(0, tdb.target());
     BoardModel model;
+    model.setCodes(panel.model().codes());
     model.setLayout(panel.model().layout());
     model.setViewer(callCentre());
     BoardRequest request = dayRequest();

@@ -51,18 +51,29 @@ TCom_Info company(const QString &com, const QString &coms, int grp, const QStrin
   return c;
 }
 
-// Own company 1001, "--전체--", member 1234 branch 200, then its head office 1234/100.
+// Own company 1001, "--전체--", member 1234 branch 200, then its head office 1234/100; each settings
+// row with area lists of its own.
+CallCompanies testCompanies() {
+  CallCompanies c;
+  c.scope = CompanyScope::FromCompanies(
+      {company(QStringLiteral("1001"), QStringLiteral("100"), 5, QStringLiteral("본사-본점"), 3),
+       company(QString(), QString(), 0, QString(), -1),
+       company(QStringLiteral("1234"), QStringLiteral("200"), 7, QStringLiteral("회원-지점")),
+       company(QStringLiteral("1234"), QStringLiteral("100"), 7, QStringLiteral("회원-본점"))});
+  c.settings.resize(c.scope.companies.size());
+  for (int i = 0; i < c.settings.size(); ++i) {
+    c.settings[i].AreaSqlList = QStringLiteral("('%1')").arg(i);
+    c.settings[i].AreaStarList = QStringLiteral("%1*").arg(i);
+  }
+  return c;
+}
+
+// The same companies in the session, for the caller-ID link's windows, which read it.
 void setUpCompanies() {
   App().reset();
-  App().ComInfoList = {company(QStringLiteral("1001"), QStringLiteral("100"), 5, QStringLiteral("본사-본점"), 3),
-                 company(QString(), QString(), 0, QString(), -1),
-                 company(QStringLiteral("1234"), QStringLiteral("200"), 7, QStringLiteral("회원-지점")),
-                 company(QStringLiteral("1234"), QStringLiteral("100"), 7, QStringLiteral("회원-본점"))};
-  App().ComInitVals.resize(App().ComInfoList.size());
-  for (int i = 0; i < App().ComInitVals.size(); ++i) {
-    App().ComInitVals[i].AreaSqlList = QStringLiteral("('%1')").arg(i);
-    App().ComInitVals[i].AreaStarList = QStringLiteral("%1*").arg(i);
-  }
+  const CallCompanies c = testCompanies();
+  App().ComInfoList = c.scope.companies;
+  App().ComInitVals = c.settings;
   App().CurUser.f_user_ID = QStringLiteral("op1");
 }
 
@@ -73,6 +84,7 @@ struct FakeHost : CallHost {
   bool autoReception = true;
   int resets = 0;
   QWidget *callWindowOwner() override { return &owner; }
+  CallCompanies callCompanies() const override { return testCompanies(); }
   int selectedCompanyIndex() const override { return selected; }
   void selectCompany(int index) override {
     switches << index;
@@ -135,10 +147,10 @@ CidLinkTimings fastTimings() {
 }
 
 void configureCid(int type, const QString &com, const QString &name) {
-  App().CidServer = TCID_Server{};
-  App().CidServer.TYPE = type;
-  App().CidServer.COM = com;
-  App().CidServer.CidNo = name;
+  Shell().CidServer = TCID_Server{};
+  Shell().CidServer.TYPE = type;
+  Shell().CidServer.COM = com;
+  Shell().CidServer.CidNo = name;
   CidLink.State.store(kCidOff);
   SetCidOn(false);
   CidLink.LoginLine = QStringLiteral("MCID:1001100;1;2;3;7;op1;상담원");
@@ -203,7 +215,7 @@ class TestCallerId : public QObject {
   void callLine() {
     QFETCH(QString, line);
     QFETCH(bool, valid);
-    const std::optional<TCallData> d = CallDataFromLine(line, 1);
+    const std::optional<TCallData> d = CallDataFromLine(line, 1, testCompanies());
     QCOMPARE(d.has_value(), valid);
     if (!valid) return;
     QFETCH(int, callNo);
@@ -228,7 +240,7 @@ class TestCallerId : public QObject {
   // The texts pass through in their places, with the called company's group, label and area lists.
   void callLineFieldsAndCompany() {
     const QString line = QStringLiteral("C9;1234;f2;f3;f4;010-1111-2222;f6;0;0;;f10;f11");
-    const TCallData d = CallDataFromLine(line, 0).value();
+    const TCallData d = CallDataFromLine(line, 0, testCompanies()).value();
     QCOMPARE(d.CallF2, QStringLiteral("f2"));
     QCOMPARE(d.CallF3, QStringLiteral("f3"));
     QCOMPARE(d.CallF4, QStringLiteral("f4"));
@@ -242,8 +254,7 @@ class TestCallerId : public QObject {
     QCOMPARE(d.Source, 0);
     QCOMPARE(CallLineFields(line)->size(), 11);  // f11 is dropped
 
-    App().ComInfoList.clear();  // no company list: nothing to open
-    QVERIFY(!CallDataFromLine(line, 1).has_value());
+    QVERIFY(!CallDataFromLine(line, 1, CallCompanies{}).has_value());  // no company list: nothing to open
   }
 
   void loginLine_data() {
@@ -280,11 +291,10 @@ class TestCallerId : public QObject {
     QCOMPARE(RecentCallLine(QStringLiteral("55"), QStringLiteral("1234 "), QStringLiteral(" 021234 "), 0,
                             QStringLiteral("88")),
              QStringLiteral("C55;1234;021234;;;021234;0;0;88"));
-    const TCallData driver =
-        CallDataFromLine(RecentCallLine(QStringLiteral("56"), QStringLiteral("1234"), QStringLiteral("010"), 150,
-                                        QStringLiteral("88")),
-                         0)
-            .value();
+    const TCallData driver = CallDataFromLine(RecentCallLine(QStringLiteral("56"), QStringLiteral("1234"),
+                                                             QStringLiteral("010"), 150, QStringLiteral("88")),
+                                              0, testCompanies())
+                                 .value();
     QVERIFY(driver.IsDriverCall);
     QCOMPARE(driver.DrvNo, 150);
     QCOMPARE(driver.CustNo, 0);
@@ -376,7 +386,7 @@ class TestCallerId : public QObject {
     const quint16 udp = server.answerDiscovery(QStringLiteral("MCID:1234;9100;CID1;"));
     QVERIFY(udp);
     configureCid(1, QStringLiteral("1234"), QStringLiteral("CID1"));
-    const CidDiscovery d = findServer(App().CidServer, fastSettings({udp}));
+    const CidDiscovery d = findServer(Shell().CidServer, fastSettings({udp}));
     QCOMPARE(CidLink.State.load(), int(kCidSearching));
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.1"));
     QCOMPARE(d.found.Port, 9100);
@@ -404,7 +414,7 @@ class TestCallerId : public QObject {
     const quint16 p2 = second.answerDiscovery(QStringLiteral("MCID:1234;9200;CID1;"));
     const quint16 p3 = stranger.answerDiscovery(QStringLiteral("MCID:5678;9300;CID1;"));
     configureCid(1, QStringLiteral("1234"), configuredName);
-    const CidDiscovery d = findServer(App().CidServer, fastSettings({p3, p1, p2}));
+    const CidDiscovery d = findServer(Shell().CidServer, fastSettings({p3, p1, p2}));
     QCOMPARE(d.found.Port, foundPort);
     QCOMPARE(d.found.Host.isEmpty(), foundPort == 0);
     QCOMPARE(d.nameUnmatched, unmatched);
@@ -455,23 +465,23 @@ class TestCallerId : public QObject {
     const CidSettings settings = fastSettings({udp}, QStringLiteral("127.0.0.2"));
 
     configureCid(2, QStringLiteral("1234"), QStringLiteral("CID1"));
-    App().CidServer.SERVER_IP = QStringLiteral("127.0.0.1");
-    CidDiscovery d = findServer(App().CidServer, settings);
+    Shell().CidServer.SERVER_IP = QStringLiteral("127.0.0.1");
+    CidDiscovery d = findServer(Shell().CidServer, settings);
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.1"));
     QCOMPARE(configured.discoveryRequests().size(), 1);
     QCOMPARE(broadcastSide.discoveryRequests().size(), 0);
 
-    App().CidServer.TYPE = 1;
-    d = findServer(App().CidServer, settings);
+    Shell().CidServer.TYPE = 1;
+    d = findServer(Shell().CidServer, settings);
     QCOMPARE(d.found.Host, QStringLiteral("127.0.0.2"));
     QCOMPARE(configured.discoveryRequests().size(), 1);
     QCOMPARE(broadcastSide.discoveryRequests().size(), 1);
 
-    App().CidServer.TYPE = 3;  // not a discovery kind: answered at once
+    Shell().CidServer.TYPE = 3;  // not a discovery kind: answered at once
     bool answered = false;
-    QVERIFY(!StartFindCidServer(App().CidServer, QStringLiteral("op1"), settings, this, [&](const CidDiscovery &none) {
-      answered = none.found.Host.isEmpty() && none.candidates.isEmpty();
-    }));
+    QVERIFY(!StartFindCidServer(
+        Shell().CidServer, QStringLiteral("op1"), settings, this,
+        [&](const CidDiscovery &none) { answered = none.found.Host.isEmpty() && none.candidates.isEmpty(); }));
     QVERIFY(answered);
     QCOMPARE(configured.discoveryRequests().size() + broadcastSide.discoveryRequests().size(), 2);
   }
@@ -542,8 +552,8 @@ class TestCallerId : public QObject {
     QCOMPARE(CidLink.State.load(), int(kCidConnected));
     QVERIFY(CidLink.On.load());
     QVERIFY(Shell().IniOpts.CidStat);
-    QCOMPARE(App().CidServer.Host, QStringLiteral("127.0.0.1"));
-    QCOMPARE(App().CidServer.Port, int(server.tcpPort()));
+    QCOMPARE(Shell().CidServer.Host, QStringLiteral("127.0.0.1"));
+    QCOMPARE(Shell().CidServer.Port, int(server.tcpPort()));
     QCOMPARE(server.loginLines(), QStringList{CidLink.LoginLine});
 
     server.pushLine(QStringLiteral("C123;1234;;;;010-2222-3333;;0;0;"));
@@ -588,7 +598,7 @@ class TestCallerId : public QObject {
     QTRY_COMPARE(CidLink.State.load(), int(kCidLost));
     QCOMPARE(status.text(), kCidOffText);
     QCOMPARE(panelColour(status), kCidOffColor);
-    QVERIFY(App().CidServer.Host.isEmpty());
+    QVERIFY(Shell().CidServer.Host.isEmpty());
     QVERIFY(!CidLink.On.load());
     QCOMPARE(server.loginCount(), 1);
   }
@@ -623,7 +633,7 @@ class TestCallerId : public QObject {
     QVERIFY2(clock.elapsed() >= 3 * control.linkTimings.reloginGapMs - 50, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(status.text(), kCidOffText);
     QCOMPARE(CidLink.State.load(), int(kCidLost));
-    QVERIFY(App().CidServer.Host.isEmpty());
+    QVERIFY(Shell().CidServer.Host.isEmpty());
   }
 
   // A configured server name that no server of the company carries: nothing is connected and the
@@ -686,7 +696,7 @@ class TestCallerId : public QObject {
     CidServerDouble server;
     const quint16 udp = server.answerDiscovery(discoveryReply(server, QStringLiteral("1234"), QStringLiteral("CID1")));
     configureCid(2, QStringLiteral("1234"), QStringLiteral("CID1"));
-    App().CidServer.SERVER_IP = QStringLiteral("127.0.0.1");
+    Shell().CidServer.SERVER_IP = QStringLiteral("127.0.0.1");
     CidSettings settings = fastSettings({udp});
     settings.telephonyPort = 0;  // any free port
     PromptGuard prompts;
@@ -717,7 +727,7 @@ class TestCallerId : public QObject {
     panel.cbCTISel->setCurrentIndex(0);
     panel.cbCIDSel->setCurrentIndex(3);
     QVERIFY(panel.Apply());
-    QCOMPARE(App().CidServer.TYPE, 3);
+    QCOMPARE(Shell().CidServer.TYPE, 3);
     QVERIFY(!CidThread);
     QVERIFY(receiver.isListening());
     QCOMPARE(status.text(), kCidOnText);
@@ -756,10 +766,10 @@ class TestCallerId : public QObject {
     QFETCH(QString, value1);
     QFETCH(bool, masked);
     QFETCH(bool, withCidShown);
-    App().CtiServer.UserId = QStringLiteral("cti01");
-    App().CtiServer.UserPw = QStringLiteral("pw-secret");
-    App().CtiServer.ExtNum = QStringLiteral("201");
-    App().CtiServer.OuterNum = QStringLiteral("0212345678");
+    Shell().CtiServer.UserId = QStringLiteral("cti01");
+    Shell().CtiServer.UserPw = QStringLiteral("pw-secret");
+    Shell().CtiServer.ExtNum = QStringLiteral("201");
+    Shell().CtiServer.OuterNum = QStringLiteral("0212345678");
     QWidget window;
     CidSetupPanel panel(CidSettings{}, &window);
     panel.cbCTISel->setCurrentIndex(ctiKind);
@@ -798,8 +808,8 @@ class TestCallerId : public QObject {
     QFETCH(QString, message);
     QTemporaryDir dir;
     PromptGuard prompts;
-    App().CtiServer.Type = 0;
-    App().CtiServer.UserId = QStringLiteral("old");
+    Shell().CtiServer.Type = 0;
+    Shell().CtiServer.UserId = QStringLiteral("old");
     configureCid(0, QStringLiteral("1234"), QString());
     QWidget window;
     CidSetupPanel panel(CidSettings{}, &window);
@@ -811,8 +821,8 @@ class TestCallerId : public QObject {
     QVERIFY(!panel.Apply());
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].text, message);
-    QCOMPARE(App().CtiServer.Type, 0);
-    QCOMPARE(App().CtiServer.UserId, QStringLiteral("old"));
+    QCOMPARE(Shell().CtiServer.Type, 0);
+    QCOMPARE(Shell().CtiServer.UserId, QStringLiteral("old"));
     QVERIFY(!QFileInfo::exists(panel.iniPath));
     QVERIFY(panel.isVisibleTo(&window));
   }
@@ -847,19 +857,19 @@ class TestCallerId : public QObject {
 
     QVERIFY(!panel.Apply());  // no server selected
     QCOMPARE(prompts->shown.last().text, kCidInternalMessage);
-    QCOMPARE(App().CtiServer.Type, 1);
-    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("pw-secret"));
+    QCOMPARE(Shell().CtiServer.Type, 1);
+    QCOMPARE(Shell().CtiServer.UserPw, QStringLiteral("pw-secret"));
     QVERIFY(panel.isVisibleTo(&window));
 
     panel.ListBox_CID_Server_List->setCurrentRow(0);
     QVERIFY(panel.Apply());
     QCOMPARE(toolbar, 0);
     QVERIFY(!panel.isVisibleTo(&window));
-    QCOMPARE(App().CidServer.TYPE, 1);
-    QCOMPARE(App().CidServer.COM.str(), QStringLiteral("4321"));
-    QCOMPARE(App().CidServer.Port, 9400);
-    QCOMPARE(App().CidServer.CidNo, QStringLiteral("CID4"));
-    QCOMPARE(App().CidServer.Host, QStringLiteral("127.0.0.1"));
+    QCOMPARE(Shell().CidServer.TYPE, 1);
+    QCOMPARE(Shell().CidServer.COM.str(), QStringLiteral("4321"));
+    QCOMPARE(Shell().CidServer.Port, 9400);
+    QCOMPARE(Shell().CidServer.CidNo, QStringLiteral("CID4"));
+    QCOMPARE(Shell().CidServer.Host, QStringLiteral("127.0.0.1"));
     QVERIFY(CidLink.On.load());
     QCOMPARE(panel.ListBox_CID_Server_List->count(), 0);
 
@@ -886,10 +896,10 @@ class TestCallerId : public QObject {
     panel.edCidServerIP->setText(QStringLiteral("10.1.2.3"));
     panel.edCidComNo->setText(QStringLiteral("567890"));
     QVERIFY(panel.Apply());
-    QCOMPARE(App().CidServer.TYPE, 2);
-    QCOMPARE(App().CidServer.SERVER_IP, QStringLiteral("10.1.2.3"));
-    QCOMPARE(App().CidServer.Host, QStringLiteral("10.1.2.3"));
-    QCOMPARE(App().CidServer.COM.str(), QStringLiteral("5678"));
+    QCOMPARE(Shell().CidServer.TYPE, 2);
+    QCOMPARE(Shell().CidServer.SERVER_IP, QStringLiteral("10.1.2.3"));
+    QCOMPARE(Shell().CidServer.Host, QStringLiteral("10.1.2.3"));
+    QCOMPARE(Shell().CidServer.COM.str(), QStringLiteral("5678"));
     QVERIFY(!panel.searching());
     QVERIFY(panel.lblCidSearching->isHidden());
     InstallCredentialStore(nullptr);

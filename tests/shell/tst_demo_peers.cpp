@@ -6,13 +6,14 @@
 #include "core/codes/code_tables.h"
 #include "core/geo/web_geocoders.h"
 #include "core/settings.h"
+#include "shell/drivers/driver_list_panel.h"
 #include "shell/logic/calls/call_line.h"
 #include "shell/logic/calls/cid_discovery.h"
 #include "shell/logic/calls/cid_link_thread.h"
 #include "shell/logic/calls/cid_state.h"
 #include "shell/logic/dispatch/hosts.h"
-#include "shell/drivers/driver_list_panel.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/shell_context.h"
 #include "support/test_db.h"
 
 #include <QProcess>
@@ -89,12 +90,12 @@ class TstDemoPeers : public QObject {
 
     // The caller-ID settings: the search finds the stand-in, its link logs in and takes a ring.
     LoadIniInfo(ini);
-    QCOMPARE(App().CidServer.TYPE, 2);
-    QCOMPARE(App().CidServer.COM, QStringLiteral("1001"));
+    QCOMPARE(Shell().CidServer.TYPE, 2);
+    QCOMPARE(Shell().CidServer.COM, QStringLiteral("1001"));
     TCID_Server found;
     QObject context;
     bool done = false;
-    StartFindCidServer(App().CidServer, QStringLiteral("bgadmin"), CidSettings::fromSettings(settings), &context,
+    StartFindCidServer(Shell().CidServer, QStringLiteral("bgadmin"), CidSettings::fromSettings(settings), &context,
                        [&](const CidDiscovery &d) {
                          found = d.found;
                          done = true;
@@ -114,7 +115,8 @@ class TstDemoPeers : public QObject {
                                 QStringLiteral("02-555-0101")}),
              0);
     QVERIFY(lines.count() > 0 || lines.wait(5000));
-    const std::optional<TCallData> call = CallDataFromLine(lines.at(0).at(0).toString(), 1);
+    const std::optional<TCallData> call =
+        CallDataFromLine(lines.at(0).at(0).toString(), 1, {App().companyScope(), App().ComInitVals});
     QVERIFY(call);
     QCOMPARE(call->CallerNo, QStringLiteral("02-555-0101"));
     QCOMPARE(call->ComNo, QStringLiteral("1001"));

@@ -332,20 +332,20 @@ class TstDriverList : public QObject {
     const double onRadius = 1.1132;
     const QStringList lines = {nearbyLine(QStringLiteral("1"), 127.0, 37.505), nearbyLine(QStringLiteral("2"), 0, 0),
                                nearbyLine(QStringLiteral("3"), 127.0, 37.51)};
-    const QList<QStringList> rows = NearbyDriverRows(lines, lat, lon, onRadius);
+    const QList<QStringList> rows = NearbyDriverRows(lines, lat, lon, onRadius, {});
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0][0], QStringLiteral("1"));
     QCOMPARE(rows[0][3], QStringLiteral("0.6"));
     QCOMPARE(rows[0][7], QStringLiteral("12,000"));
     QCOMPARE(rows[0][14], QStringLiteral("01"));
-    QVERIFY(NearbyDriverRows(lines, lat, lon, 1000).size() == 2);
+    QVERIFY(NearbyDriverRows(lines, lat, lon, 1000, {}).size() == 2);
 
     LineServer server;
     pointAt(server.port());
     server.answerAll(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n@DataEnd\r\n"));
     const NearbyDrivers near =
         FillNearbyDrivers(ServiceEndpoint(DispatchPort::Drivers), QStringLiteral("1"),
-                          QStringLiteral("1001100,2001100"), QStringLiteral("a;b"), lat, lon, 5);
+                          QStringLiteral("1001100,2001100"), QStringLiteral("a;b"), lat, lon, 5, {});
     QVERIFY(!near.failed);
     QCOMPARE(near.rows.size(), 2);
     QCOMPARE(server.received(), QStringList{QStringLiteral("@6;1;1001100,2001100;ab;")});

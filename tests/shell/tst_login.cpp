@@ -153,7 +153,7 @@ class TstLogin : public QObject {
     // Only the user ID is remembered.
     QVERIFY(App().AppCaption.startsWith(QStringLiteral("번개퀵서비스-본사 [bgmanager-김관리-v")));
 
-    LogoutUser(db);
+    LogoutUser(db, App().CurUser, App().LoginLogNo);
     QVERIFY(q.exec(QStringLiteral("SELECT f_now_cd, f_accpt_yn, f_line FROM q_user WHERE f_user_ID = 'bgmanager'")));
     QVERIFY(q.next());
     QCOMPARE(q.str(QStringLiteral("f_now_cd")), QStringLiteral("02"));

@@ -1,14 +1,17 @@
 // The main window's parts on their own, without a login: the alert lamps of the top bar, the
-// caller-ID lines of the extra options and the row limit of the condition bar.
-#include "core/db/connection.h"
+// caller-ID lines of the extra options, the row limit of the condition bar and the company tabs'
+// colours.
 #include "core/app_context.h"
-#include "shell/logic/board/board_counters.h"
+#include "core/db/connection.h"
 #include "shell/board/board_panel.h"
+#include "shell/logic/board/board_counters.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "shell/logic/main/company_tabs.h"
+#include "shell/logic/shell_context.h"
+#include "shell/main/company_tab_bar.h"
 #include "shell/main/condition_bar.h"
 #include "shell/main/extra_options_panel.h"
 #include "shell/main/top_bar.h"
-#include "shell/logic/shell_context.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -29,6 +32,40 @@ class TstMainParts : public QObject {
     QVERIFY(dir_.isValid());
     App().ExeDir = dir_.path() + QLatin1Char('/');
     QFile::remove(IniFilePath());
+  }
+
+  // The company tabs are painted in their colours, each with its text colour.
+  void companyTabsShowTheirColours() {
+    const auto entry = [](const QString &com, int role, bool shown, const QString &label) {
+      TCom_Info c;
+      c.f_com_no = com;
+      c.f_coms_no = QStringLiteral("100");
+      c.ComKey = com + QStringLiteral("100");
+      c.ComRole = role;
+      c.Shown = shown;
+      c.ComLabel = label;
+      return c;
+    };
+    const CompanyTabs t = BuildCompanyTabs({entry(QStringLiteral("2001"), 2, true, QStringLiteral("콜센터-본점")),
+                                            entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--")),
+                                            entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
+                                            entry(QStringLiteral("3002"), 5, true, QStringLiteral("다라퀵-본점")),
+                                            entry(QStringLiteral("3003"), 3, false, QStringLiteral("마바퀵-본점"))});
+    CompanyTabBar bar;
+    for (int i = 0; i < t.tabs.size(); ++i) {
+      bar.addTab(t.tabs[i].caption);
+      bar.setTabTextColor(i, t.tabs[i].textColour);
+      bar.setTabColour(i, t.tabs[i].colour);
+    }
+    bar.setCurrentIndex(0);
+    bar.resize(bar.sizeHint());
+    const QImage image = bar.grab().toImage();
+    for (int i = 0; i < t.tabs.size(); ++i) {
+      const QRect r = bar.tabRect(i);
+      // A point inside the tab, below its label.
+      QCOMPARE(image.pixelColor(r.left() + 4, r.bottom() - 3), t.tabs[i].colour);
+    }
+    QVERIFY(kTabTransferColour != kTabColour);
   }
 
   // A click switches a lamp the operator may switch and stores the switch; a locked lamp stays.

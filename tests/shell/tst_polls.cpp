@@ -62,15 +62,25 @@ QString alarmText(const NewOrderAlarm &a) {
   }
 }
 
-void ownCompany() {
-  App().ComInfoList.resize(3);
-  App().ComInitVals.resize(3);
-  App().ComInfoList[0].f_grp_no = 1;
-  App().ComInfoList[0].f_com_no = QStringLiteral("1001");
-  App().ComInfoList[0].f_coms_no = QStringLiteral("100");
-  App().CurUser.ComNo = QStringLiteral("1001");
-  App().CurUser.ComsNo = QStringLiteral("100");
-  App().CurUser.f_user_no = QStringLiteral("100");
+// The company list as loaded: the own company 1001/100, "--전체--" and a member, each with its
+// settings row.
+struct OwnCompany {
+  QVector<TCom_Info> companies = QVector<TCom_Info>(3);
+  QVector<TCom_Init_Val> settings = QVector<TCom_Init_Val>(3);
+  OwnCompany() {
+    companies[0].f_grp_no = 1;
+    companies[0].f_com_no = QStringLiteral("1001");
+    companies[0].f_coms_no = QStringLiteral("100");
+  }
+};
+
+// The user 100 of the own company 1001/100 under a login number, as the check is handed it.
+DupLoginSubject ownLogin(int sessionRndNo) {
+  TUser_Info user;
+  user.ComNo = QStringLiteral("1001");
+  user.ComsNo = QStringLiteral("100");
+  user.f_user_no = QStringLiteral("100");
+  return DupLoginSubject::Of(user, {}, sessionRndNo);
 }
 
 }  // namespace
@@ -182,18 +192,18 @@ class TstPolls : public QObject {
     QFETCH(int, mode);
     QFETCH(int, index);
     QFETCH(int, role);
-    ownCompany();
-    App().ComInfoList.resize(4);  // one entry beyond the company list as loaded (ComInitVals)
+    OwnCompany own;
+    own.companies.resize(4);  // one entry beyond the company list as loaded (its settings rows)
     TCom_Info before;
     before.Balance = Currency::fromWon(-1);
     before.f_sms_cnt = before.f_allatcard_restamt = before.f_login_amt = before.f_acpt_amt = -1;
     before.f_url = QStringLiteral("keep");
     before.ComRole = role;
-    App().ComInfoList[index] = before;
+    own.companies[index] = before;
     QString lastKey = QStringLiteral("999999");
-    const AccountCheckResult r = ApplyAccountReply(reply, index, mode, lastKey);
+    const AccountCheckResult r = ApplyAccountReply(reply, index, mode, own.companies, own.settings, lastKey);
     QTEST(r.updated, "updated");
-    const TCom_Info &c = App().ComInfoList[index];
+    const TCom_Info &c = own.companies[index];
     QTEST(c.Balance.toWon(), "balance");
     QTEST(c.f_sms_cnt, "sms");
     QTEST(c.f_allatcard_restamt, "allat");
@@ -204,13 +214,13 @@ class TstPolls : public QObject {
   }
 
   void ownCompanyFlags() {
-    ownCompany();
+    OwnCompany own;
     QString lastKey;
-    ApplyAccountReply(QStringLiteral("@1;2;3;4;5;6;77;8;01;u"), 0, 1, lastKey);
-    QVERIFY(App().ComInfoList[0].IntAccptYN);
-    QCOMPARE(App().ComInfoList[0].AccountField6, 77);
-    ApplyAccountReply(QStringLiteral("@1;2;3;4;5;6;77;8;00;u"), 0, 1, lastKey);
-    QVERIFY(!App().ComInfoList[0].IntAccptYN);
+    ApplyAccountReply(QStringLiteral("@1;2;3;4;5;6;77;8;01;u"), 0, 1, own.companies, own.settings, lastKey);
+    QVERIFY(own.companies[0].IntAccptYN);
+    QCOMPARE(own.companies[0].AccountField6, 77);
+    ApplyAccountReply(QStringLiteral("@1;2;3;4;5;6;77;8;00;u"), 0, 1, own.companies, own.settings, lastKey);
+    QVERIFY(!own.companies[0].IntAccptYN);
   }
 
   // Notice keys compare as numbers: "9" is not newer than "10".
@@ -234,18 +244,20 @@ class TstPolls : public QObject {
     QFETCH(QString, last);
     QFETCH(QString, f3);
     QFETCH(QString, f4);
-    ownCompany();
+    OwnCompany own;
     AccountCheck check;
     check.LastNoticeKey = last;
     RecordingSound sound;
     int shown = 0;
-    check.handleReply(QStringLiteral("@1;0;0;%1;%2;0;0;0;00;").arg(f3, f4), 0, 1, sound, [&] { ++shown; });
+    check.handleReply(QStringLiteral("@1;0;0;%1;%2;0;0;0;00;").arg(f3, f4), 0, 1, own.companies, own.settings, sound,
+                      [&] { ++shown; });
     QFETCH(bool, newNotice);
     QCOMPARE(shown, newNotice ? 1 : 0);
     QCOMPARE(sound.played, newNotice ? QList<int>{3} : QList<int>{});
     QTEST(check.LastNoticeKey, "stored");
     // A member company's check never looks at notices.
-    check.handleReply(QStringLiteral("@1;0;0;%1;999999999;").arg(f3), 2, 2, sound, [&] { ++shown; });
+    check.handleReply(QStringLiteral("@1;0;0;%1;999999999;").arg(f3), 2, 2, own.companies, own.settings, sound,
+                      [&] { ++shown; });
     QCOMPARE(shown, newNotice ? 1 : 0);
   }
 
@@ -286,7 +298,7 @@ class TstPolls : public QObject {
     LineServer server;
     server.setMode(LineServer::Mode::Silent);
     pointServicesAt(server);
-    ownCompany();
+    OwnCompany own;
     PollThreads polls;
     polls.timeouts.readMs = 400;
     AccountCheck check;
@@ -294,7 +306,7 @@ class TstPolls : public QObject {
     QStringList replies;
     connect(&polls, &PollThreads::accountReplied, this, [&](const QString &r, int index, int mode) {
       replies << r;
-      check.handleReply(r, index, mode, sound, {});
+      check.handleReply(r, index, mode, own.companies, own.settings, sound, {});
     });
     int beats = 0;
     QTimer beat;
@@ -314,8 +326,8 @@ class TstPolls : public QObject {
     server.answerAll(QStringLiteral("@25000;0;40;0\r\n"));
     QVERIFY(polls.startAccountCheck(QStringLiteral("@1;1;1001;100;100;1001;100;"), 1, 0));
     QTRY_COMPARE(replies.size(), 2);
-    QCOMPARE(App().ComInfoList[0].Balance.toWon(), 25000);
-    QCOMPARE(App().ComInfoList[0].f_sms_cnt, 40);
+    QCOMPARE(own.companies[0].Balance.toWon(), 25000);
+    QCOMPARE(own.companies[0].f_sms_cnt, 40);
     QCOMPARE(Shell().DispatchIdx[4], 1);
   }
 
@@ -344,7 +356,7 @@ class TstPolls : public QObject {
     QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("Fail"));
     DbConnection unused(QStringLiteral("unused"));
-    QCOMPARE(HandleDupLoginReply(unused, QStringLiteral("Fail"), nullptr), DupLoginVerdict::HostFailure);
+    QCOMPARE(HandleDupLoginReply(unused, QStringLiteral("Fail"), {}, nullptr), DupLoginVerdict::HostFailure);
     QCOMPARE(Shell().DispatchIdx, (std::array<int, 5>{1, 0, 1, 0, 1}));
     QVERIFY(!Shell().ForcedExit);
   }
@@ -372,8 +384,6 @@ class TstPolls : public QObject {
     if (!rowsDb_) rowsDb_ = std::make_unique<TestDatabase>();
     TestDatabase &tdb = *rowsDb_;
     tdb.useProfiles();
-    ownCompany();
-    App().SessionRndNo = 4321;
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_rnd_no = ?, f_now_cd = ? WHERE f_com_no = '1001' AND "
                                     "f_coms_no = '100' AND f_user_no = '100'"),
                      {rowRndNo, rowState}));
@@ -381,7 +391,7 @@ class TstPolls : public QObject {
     SetDBConnection(0, c);
     QTimer timerOut;
     timerOut.setInterval(20000);
-    QCOMPARE(HandleDupLoginReply(c, reply, &timerOut), verdict);
+    QCOMPARE(HandleDupLoginReply(c, reply, ownLogin(4321), &timerOut), verdict);
     const bool exits = verdict == DupLoginVerdict::TakenOver;
     QCOMPARE(Shell().ForcedExit, exits);
     QCOMPARE(timerOut.isActive(), exits);
@@ -389,12 +399,11 @@ class TstPolls : public QObject {
   }
 
   void dupLoginDatabaseErrorIsIgnored() {
-    ownCompany();
     PointProfileAtClosedPort(0);
     DbConnection c(QStringLiteral("DRAVDB_Tmp"));
     SetDBConnection(0, c);
     QTimer timerOut;
-    QCOMPARE(HandleDupLoginReply(c, QStringLiteral("@NO"), &timerOut), DupLoginVerdict::Unchecked);
+    QCOMPARE(HandleDupLoginReply(c, QStringLiteral("@NO"), ownLogin(4321), &timerOut), DupLoginVerdict::Unchecked);
     QVERIFY(!Shell().ForcedExit && !timerOut.isActive());
   }
 

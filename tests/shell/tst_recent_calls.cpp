@@ -34,6 +34,8 @@ TCom_Info company(const QString &com, int role, const QString &label) {
 struct FakeHost : CallHost {
   QWidget owner;
   QWidget *callWindowOwner() override { return &owner; }
+  // The main window's side: the session's companies.
+  CallCompanies callCompanies() const override { return {App().companyScope(), App().ComInitVals}; }
   int selectedCompanyIndex() const override { return App().CurComIndex; }
   void selectCompany(int index) override { App().CurComIndex = index; }
   bool autoCallReception() const override { return true; }

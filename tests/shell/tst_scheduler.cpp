@@ -36,9 +36,15 @@ TCom_Info company(int grp, const QString &com, const QString &coms) {
   return c;
 }
 
+QVector<TCom_Info> companyList(int count) {
+  QVector<TCom_Info> list;
+  for (int i = 0; i < count; ++i) list << company(1, QStringLiteral("%1").arg(3000 + i), QStringLiteral("100"));
+  return list;
+}
+
+// The session's company list, for the status line, which reads the session.
 void companies(int count) {
-  App().ComInfoList.clear();
-  for (int i = 0; i < count; ++i) App().ComInfoList << company(1, QStringLiteral("%1").arg(3000 + i), QStringLiteral("100"));
+  App().ComInfoList = companyList(count);
   App().ComInitVals.resize(count);
 }
 
@@ -152,25 +158,28 @@ class TstScheduler : public QObject {
     server.answerAll(QStringLiteral("@1000;0;5;0\r\n"));
     Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("127.0.0.1")), EncodeStr(QStringLiteral("127.0.0.1"))};
     Shell().DispatchHostsCfg.Ports[int(DispatchPort::Account)] = server.port();
-    companies(5);
-    App().ComInfoList[1] = company(1, QStringLiteral("0000"), QStringLiteral("000"));  // "--전체--"
-    App().BgndThreadInfo.DupLoginTime = App().BgndThreadInfo.OwnCheckTime = kNow;
-    App().BgndThreadInfo.StatusLineTime = kNow;
+    QVector<TCom_Info> list = companyList(5);
+    list[1] = company(1, QStringLiteral("0000"), QStringLiteral("000"));  // "--전체--"
+    const CompanyScope scope = CompanyScope::FromCompanies(list);
+    TBgndThreadInfo info;
+    info.DupLoginTime = info.OwnCheckTime = kNow;
+    info.StatusLineTime = kNow;
 
     QTimer timer;
     timer.setSingleShot(true);
     PollThreads polls;
     int statusRefreshes = 0;
-    BackgroundScheduler scheduler(&timer, polls, {[] { return false; }, [] { return false; },
-                                                  [&] { ++statusRefreshes; }});
+    BackgroundScheduler scheduler(
+        &timer, polls, info,
+        {[] { return false; }, [] { return false; }, [&] { ++statusRefreshes; }, [&] { return scope; }});
     QStringList expected;
     for (const int index : {2, 3, 4, 0, 2}) {
       Clock::freeze(Clock::now().addSecs(31));
       scheduler.tick();
       QTRY_VERIFY(!PollThreads::anyRunning());
-      QCOMPARE(App().BgndThreadInfo.RoundRobinIndex, index);
-      QCOMPARE(App().BgndThreadInfo.AccountCheckTime, Clock::now());
-      const TCom_Info &c = App().ComInfoList[index];
+      QCOMPARE(info.RoundRobinIndex, index);
+      QCOMPARE(info.AccountCheckTime, Clock::now());
+      const TCom_Info &c = list[index];
       expected << QStringLiteral("@2;1;%1;%2;").arg(c.f_com_no.str(), c.f_coms_no.str());
       QCOMPARE(timer.interval(), 10000);
       QVERIFY(timer.isActive());
@@ -186,16 +195,18 @@ class TstScheduler : public QObject {
     alerts.answerAll(QStringLiteral("1234100-0-0;*"));
     Shell().DispatchHostsCfg.ServiceHosts[1] = EncodeStr(QStringLiteral("127.0.0.1"));
     Shell().DispatchHostsCfg.Ports[int(DispatchPort::NewOrder)] = alerts.port();
-    companies(3);
-    App().ShownKeys = QStringList{QStringLiteral("1234100"), QStringLiteral("3002100")};
-    App().BgndThreadInfo.DupLoginTime = App().BgndThreadInfo.OwnCheckTime = App().BgndThreadInfo.AccountCheckTime = kNow;
-    App().BgndThreadInfo.StatusLineTime = kNow;
+    CompanyScope scope = CompanyScope::FromCompanies(companyList(3));
+    scope.shownKeys = QStringList{QStringLiteral("1234100"), QStringLiteral("3002100")};
+    TBgndThreadInfo info;
+    info.DupLoginTime = info.OwnCheckTime = info.AccountCheckTime = kNow;
+    info.StatusLineTime = kNow;
 
     QTimer timer;
     timer.setSingleShot(true);
     PollThreads polls;
     bool newOn = false;
-    BackgroundScheduler scheduler(&timer, polls, {[&] { return newOn; }, [] { return false; }, [] {}});
+    BackgroundScheduler scheduler(&timer, polls, info,
+                                  {[&] { return newOn; }, [] { return false; }, [] {}, [&] { return scope; }});
     scheduler.pauseMs = 50;
 
     scheduler.tick();

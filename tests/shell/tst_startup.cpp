@@ -300,10 +300,10 @@ class TstStartup : public QObject {
       if (round == 0) {
         main.pan_Top->AdvComboBox_Company->setCurrentIndex(1);
         main.AdvComboBox_CompanyChange();
-        QVERIFY(!main.pan_Condition->AdvGlassButton2->isEnabled() && App().AllComSelected && App().CurComIndex == 1);
+        QVERIFY(!main.pan_Condition->AdvGlassButton2->isEnabled() && Shell().AllComSelected && App().CurComIndex == 1);
         main.pan_Top->AdvComboBox_Company->setCurrentIndex(0);
         main.AdvComboBox_CompanyChange();
-        QVERIFY(main.pan_Condition->AdvGlassButton2->isEnabled() && !App().AllComSelected);
+        QVERIFY(main.pan_Condition->AdvGlassButton2->isEnabled() && !Shell().AllComSelected);
         // A member out of view: grey tab, left out of the shown keys, stored for the user.
         QVERIFY(main.ToggleCompanyInView(member));
         hidden = App().ComInfoList[member].ComKey.str();

@@ -50,7 +50,7 @@ struct Fixture {
     SetDBConnection(0, func);
     SetDBConnection(0, log);
     receiver.setServices(&testLookups, &testCallLog);
-    App().CidServer.COM = QStringLiteral("2001");
+    receiver.setCidCompany([] { return QStringLiteral("2001"); });
   }
   int callRows() { return tdb.scalar(QStringLiteral("SELECT count(*) FROM q_in_tel_hT")).toInt(); }
 };

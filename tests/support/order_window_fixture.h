@@ -143,6 +143,8 @@ class FakeCallHost : public CallHost {
  public:
   QWidget owner;
   QWidget *callWindowOwner() override { return &owner; }
+  // The logged-in session's companies, as the main window hands them.
+  CallCompanies callCompanies() const override { return {App().companyScope(), App().ComInitVals}; }
   int selectedCompanyIndex() const override { return 0; }
   void selectCompany(int) override {}
   bool autoCallReception() const override { return true; }

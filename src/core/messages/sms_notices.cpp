@@ -1,17 +1,15 @@
 #include "core/messages/sms_notices.h"
 
 #include "core/address/address_helpers.h"
-#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
-#include "core/data/dm.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
-#include "core/system/run_time_libraries.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
+#include "platform/msg_sender.h"
 
 #include <QLocale>
 #include <QThread>
@@ -197,11 +195,6 @@ bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms) {
   return false;
 }
 
-bool SendSmsAndLog(const SmsLogged &sms) {
-  if (!App().DRAV2_m_DM) return false;
-  return SendSmsAndLog(App().DRAV2_m_DM->DRAVDB_Func, MsgSenderLib(), sms);
-}
-
 bool SendSmsInParts(TMsgSender &sender, const QString &message, const QString &receiver, const QString &from) {
   const QString to = OnlyDigits(receiver), number = OnlyDigits(from);
   const QStringList pieces = SmsPartPieces(message, from);
@@ -218,14 +211,14 @@ bool SendLmsMessage(TMsgSender &sender, const QString &subject, const QString &m
   return sender.SendLms(subject, message.trimmed(), OnlyDigits(receiver), OnlyDigits(from)) == 1;
 }
 
-DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text) {
-  const TCom_Info own = App().ComInfoList.value(0);
+DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text, const TUser_Info &user,
+                            const TCom_Info &own) {
   DriverNotice n;
   n.grpNo = own.f_grp_no;
   n.comNo = own.f_com_no.str();
   n.comsNo = own.f_coms_no.str();
-  n.userNo = App().CurUser.f_user_no;
-  n.userName = App().CurUser.f_user_nm;
+  n.userNo = user.f_user_no;
+  n.userName = user.f_user_nm;
   n.drvNo = drvNo;
   n.title = title;
   n.text = text;
@@ -308,7 +301,8 @@ const char *const kSmsOrderColumns =
 }  // namespace
 
 void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QString &comsNo, bool withCustomer,
-                  bool withStart, bool withDestination, SmsTextParts &parts) {
+                  bool withStart, bool withDestination, const CodeTable &codes, const QString &ownTel,
+                  SmsTextParts &parts) {
   if (orderNo <= 0) return;
   DbQuery order(db, QStringLiteral("ADOQuery_SMS_Order"));
   if (!order.exec(QStringLiteral("SELECT %1 FROM q_process_h%2 WHERE f_no = ?")
@@ -336,13 +330,13 @@ void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QSt
       amount =
           QLocale(QLocale::English).toString(order.toInt64(QStringLiteral("f_DRV_add_amt"))) + QStringLiteral("원");
     } else if (column == QLatin1String("f_02")) {
-      orderType = GetCodeName(2, order.str(QStringLiteral("f_order_type")));
+      orderType = CodeName(codes, 2, order.str(QStringLiteral("f_order_type")));
     } else if (column == QLatin1String("f_03")) {
-      vehicle = GetCodeName(3, order.str(QStringLiteral("f_car")));
+      vehicle = CodeName(codes, 3, order.str(QStringLiteral("f_car")));
     } else if (column == QLatin1String("f_04")) {
-      box = GetCodeName(4, order.str(QStringLiteral("f_box")));
+      box = CodeName(codes, 4, order.str(QStringLiteral("f_box")));
     } else if (column == QLatin1String("f_05")) {
-      payment = GetCodeName(5, order.str(QStringLiteral("f_payment")));
+      payment = CodeName(codes, 5, order.str(QStringLiteral("f_payment")));
     } else if (column == QLatin1String("f_icom_nm")) {
       companyName = order.str(column).trimmed();
     } else {
@@ -369,7 +363,7 @@ void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QSt
   if (withStart) parts.whole = AppendWithSep(QStringLiteral(":"), parts.start, parts.whole);
   if (withDestination) parts.whole = AppendWithSep(QStringLiteral(":"), parts.destination, parts.whole);
   parts.senderPhone = order.str(QStringLiteral("f_icom_tel")).trimmed();
-  if (parts.senderPhone.isEmpty() && !App().ComInfoList.isEmpty()) parts.senderPhone = App().ComInfoList[0].f_tel;
+  if (parts.senderPhone.isEmpty()) parts.senderPhone = ownTel;
 }
 
 }  // namespace drav

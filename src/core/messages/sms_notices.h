@@ -5,8 +5,10 @@
 //
 // Receiver and sender numbers reach the library as digits only; every cut counts code page 949
 // bytes and never splits a character. Database errors never raise: the routine answers false.
+#include "core/codes/code_tables.h"
 #include "core/db/table_def.h"
 #include "core/db/write_action.h"
+#include "core/types/records.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,8 +51,6 @@ struct SmsLogged {
 // action again). A database that does not answer sends nothing (its notice is the outage one).
 // True when every piece went out.
 bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms);
-// The same through the data module's function connection and the program's message sender.
-bool SendSmsAndLog(const SmsLogged &sms);
 
 // Sends the message in 90-byte pieces, 1 ms apart; the result of the last piece (true when the
 // library answered 1).
@@ -89,8 +89,10 @@ int TakeNoticeNumber(DbConnection &db, WriteOutcome *outcome = nullptr);
 BoundSql DriverNoticeInsert(const DriverNotice &notice, int number);
 // Whether the notice numbered `number` is stored (reading back a COMMIT whose reply was lost).
 ReadBack ReadBackDriverNotice(DbConnection &db, int number);
-// A notice of the signed-in user of the own company (the first of the company list) to one driver.
-DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text);
+// A notice of the signed-in user `user` of the own company `own` (the first of the company list) to
+// one driver.
+DriverNotice NoticeToDriver(int drvNo, const QString &title, const QString &text, const TUser_Info &user,
+                            const TCom_Info &own);
 // The notice telling a driver that an order he had is cancelled; `field` gives an order column's
 // trimmed text.
 QString OrderCancelNoticeText(const std::function<QString(const char *column)> &field);
@@ -105,8 +107,11 @@ struct SmsTextParts {
   QString senderPhone;
   QString whole;
 };
-// Fills parts when the order and the template are found; otherwise parts stay as they were.
+// Fills parts when the order and the template are found; otherwise parts stay as they were. Code
+// names come from `codes`; the sender's phone is the order company's, else `ownTel` (the own
+// company's phone).
 void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QString &comsNo, bool withCustomer,
-                  bool withStart, bool withDestination, SmsTextParts &parts);
+                  bool withStart, bool withDestination, const CodeTable &codes, const QString &ownTel,
+                  SmsTextParts &parts);
 
 }  // namespace drav

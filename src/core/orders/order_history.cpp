@@ -4,7 +4,6 @@
 #include "core/company/company_env.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
-#include "core/app_context.h"
 
 namespace drav {
 
@@ -70,18 +69,18 @@ bool AddOrderHistory(WriteTransaction &tx, const TOrderHistory &history) {
   return AddOrderHistory(tx, history, Clock::todayText(), Clock::timeText());
 }
 
-BoundSql HandoverHistoryInsert(const QString &comKey, const QString &comNm, const QString &date,
-                                const QString &time, const QString &orderNo, const QString &status,
-                                const QString &toComNo, const QString &toComsNo, const QString &toComNm) {
+BoundSql HandoverHistoryInsert(const TUser_Info &user, const QString &comKey, const QString &comNm, const QString &date,
+                               const QString &time, const QString &orderNo, const QString &status,
+                               const QString &toComNo, const QString &toComsNo, const QString &toComNm) {
   bool numeric = false;
   const qint64 order = orderNo.trimmed().toLongLong(&numeric);
   BoundSql s;
   s.sql = kInsertHistory;
   s.values = {numeric ? QVariant(order) : QVariant(orderNo), text(date), text(time), 0, text(status),
-              text(comKey.left(4)), text(comKey.mid(4, 3)), text(App().CurUser.f_user_nm),
-              text(App().CurUser.f_user_no), QStringLiteral(""), HandoverHistoryMemo(toComNo, toComsNo, toComNm),
-              QStringLiteral("-"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
-              text(comNm), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
+              text(comKey.left(4)), text(comKey.mid(4, 3)), text(user.f_user_nm), text(user.f_user_no),
+              QStringLiteral(""), HandoverHistoryMemo(toComNo, toComsNo, toComNm), QStringLiteral("-"),
+              QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), text(comNm),
+              QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
   return s;
 }
 
@@ -90,13 +89,13 @@ QString HandoverHistoryMemo(const QString &toComNo, const QString &toComsNo, con
          QStringLiteral(")");
 }
 
-void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &time, const QString &orderNo,
-                        const QString &status, const QString &toComNo, const QString &toComsNo,
+void AddHandoverHistory(DbConnection &db, const TUser_Info &user, const QString &comKey, const QString &time,
+                        const QString &orderNo, const QString &status, const QString &toComNo, const QString &toComsNo,
                         const QString &toComNm) {
   QString comNm;
   GetCompanyNameDb(db, comKey.left(4), comKey.mid(4, 3), comNm);
-  const BoundSql s = HandoverHistoryInsert(comKey, comNm, Clock::todayText(), time, orderNo, status, toComNo,
-                                           toComsNo, toComNm);
+  const BoundSql s =
+      HandoverHistoryInsert(user, comKey, comNm, Clock::todayText(), time, orderNo, status, toComNo, toComsNo, toComNm);
   ExecSql(db, QStringLiteral("Add Handover History"), s.sql, s.values);
 }
 

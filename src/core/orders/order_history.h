@@ -42,15 +42,15 @@ TOrderHistory OwnCompanyHistory(int orderNo, const TCom_Info &own);
 
 // Appends the row of a forced hand-over of an order to another company: comKey is the 7-character
 // key of the company the row belongs to, time the row's time, orderNo the order number as text;
-// the memo names the receiving company. The logged-in user (CurUser) is written as the operator,
-// with the user number as its code.
-void AddHandoverHistory(DbConnection &db, const QString &comKey, const QString &time, const QString &orderNo,
-                        const QString &status, const QString &toComNo, const QString &toComsNo,
+// the memo names the receiving company. The user is written as the operator, with the user number as
+// its code.
+void AddHandoverHistory(DbConnection &db, const TUser_Info &user, const QString &comKey, const QString &time,
+                        const QString &orderNo, const QString &status, const QString &toComNo, const QString &toComsNo,
                         const QString &toComNm);
 
 // The INSERT of that row dated `date` at `time`, for a caller that writes it in the transaction of
 // the hand-over; comNm is the name of the company the row belongs to (looked up by the caller).
-BoundSql HandoverHistoryInsert(const QString &comKey, const QString &comNm, const QString &date,
+BoundSql HandoverHistoryInsert(const TUser_Info &user, const QString &comKey, const QString &comNm, const QString &date,
                                const QString &time, const QString &orderNo, const QString &status,
                                const QString &toComNo, const QString &toComsNo, const QString &toComNm);
 // The memo of that row.

@@ -45,16 +45,16 @@ int OrderPassFee(const QString &car, const QString &carCode) {
 
 namespace {
 
-TOrderHistory passHistory(const TOrder_Info &o, int orderNo) {
+TOrderHistory passHistory(const TOrder_Info &o, int orderNo, const TUser_Info &user) {
   TOrderHistory h;
   h.f_order_no = orderNo;
   h.GrpNo = o.f_iGrp_No;
   h.f_com_no = o.f_iCom_no.str();
   h.f_coms_no = o.f_icoms_no.str();
   h.f_com_nm = o.f_icom_nm;
-  h.UserNo = App().CurUser.f_user_no;
-  h.f_user_cd = App().CurUser.f_user_ID;
-  h.f_user = App().CurUser.f_user_nm;
+  h.UserNo = user.f_user_no;
+  h.f_user_cd = user.f_user_ID;
+  h.f_user = user.f_user_nm;
   h.f_status = o.f_status.str();
   return h;
 }
@@ -112,13 +112,13 @@ int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderP
       return 0;
     }
   }
-  const int fee = OrderPassFee(o.f_car.str(), o.f_car_code.str());
+  const int fee = r.by.passFee(o.f_car.str(), o.f_car_code.str());
   if (fee < 0) return 0;
   // The stamp and the history row's date and time are taken once: every attempt writes the same,
   // and reading back looks for that history row, which is stored with the hand-over or not at all.
   const QString date = Clock::todayText();
   const QString time = Clock::time().toString(QStringLiteral("hh:mm:ss"));
-  TOrderHistory h = passHistory(o, r.orderNo);
+  TOrderHistory h = passHistory(o, r.orderNo, r.by.user);
   h.f_memo = QStringLiteral("오더 인수 의뢰(") + r.comNo + QStringLiteral("-") + r.comsNo + QStringLiteral(" / ") +
              r.comName + QStringLiteral(")");
   h.f_etc = QStringLiteral("인수의뢰");
@@ -139,7 +139,7 @@ int PassOrderToCompany(DbConnection &db, const PassOrderRequest &r, const OrderP
   return 1;
 }
 
-bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, const QString &car,
+bool OrderPassByArea(DbConnection &db, const PassActor &by, int orderNo, const QString &areaCode, const QString &car,
                      const QString &carCode, AreaPass &pass, bool ask, WriteResult *result) {
   if (result) *result = WriteResult{WriteOutcome::NotApplied, {}};
   if (!areaCode.isEmpty()) {
@@ -165,7 +165,7 @@ bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, con
     pass.comsName = q.str(QStringLiteral("f_coms_nm")).trimmed();
     pass.tel = q.str(QStringLiteral("f_tel")).trimmed();
   }
-  pass.fee = OrderPassFee(car, carCode);
+  pass.fee = by.passFee(car, carCode);
   pass.message.clear();
   if (orderNo < 1) return true;
   if (ask && !AskYesCancel(pass.comName + QStringLiteral("-") + pass.comsName + QStringLiteral("(") + pass.comNo +
@@ -184,7 +184,7 @@ bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, con
   }
   const QString date = Clock::todayText();
   const QString time = Clock::time().toString(QStringLiteral("hh:mm:ss"));
-  TOrderHistory h = passHistory(o, orderNo);
+  TOrderHistory h = passHistory(o, orderNo, by.user);
   h.f_status = QStringLiteral("05");
   h.f_memo = pass.comNo + QStringLiteral("-") + pass.comsNo + QStringLiteral("(") + pass.comName +
              QStringLiteral("-") + pass.comsName + QStringLiteral(")");
@@ -275,9 +275,9 @@ bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, c
   return out.applied();
 }
 
-bool TransferOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,
-                   const QString &comsNo, const QString &comName, const QString &status, const QString &car,
-                   WriteResult *result) {
+bool TransferOrder(DbConnection &db, const TUser_Info &user, const QString &orderNo, const QString &grpNo,
+                   const QString &comNo, const QString &comsNo, const QString &comName, const QString &status,
+                   const QString &car, WriteResult *result) {
   if (result) *result = WriteResult{WriteOutcome::NotApplied, {}};
   bool ok = false;
   const int order = orderNo.trimmed().toInt(&ok);
@@ -297,7 +297,7 @@ bool TransferOrder(DbConnection &db, const QString &orderNo, const QString &grpN
   QString comNm;
   GetCompanyNameDb(db, comNo, comsNo, comNm);
   const BoundSql history =
-      HandoverHistoryInsert(comNo + comsNo, comNm, date, time, orderNo, status, comNo, comsNo, comName);
+      HandoverHistoryInsert(user, comNo + comsNo, comNm, date, time, orderNo, status, comNo, comsNo, comName);
   const WriteResult r =
       RunHandover(db, QStringLiteral("set_order_trans2"), bound(sql, values), history,
                   {order, date, time, QStringLiteral("-"), HandoverHistoryMemo(comNo, comsNo, comName)});

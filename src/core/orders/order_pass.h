@@ -21,8 +21,19 @@ QString OrderPassFeeColumn(const QString &car, const QString &carCode);
 // The pass fee of the vehicle from the association's settings row (first row of the table); 0 for
 // "07" or when the table has no row.
 int OrderPassFee(const MemTable &initVal0000, const QString &car, const QString &carCode);
-// The same from the reference module's association row (0 without the module).
+// The same from the session's reference module (0 without the module), for the windows.
 int OrderPassFee(const QString &car, const QString &carCode);
+
+// Who hands an order over, as values: the operator the history rows are written for and the
+// association's settings row the pass fee is read from (the reference module's
+// ClientDataSet_InitVal_0000; none: no fee).
+struct PassActor {
+  TUser_Info user;
+  const MemTable *associationSettings = nullptr;
+  int passFee(const QString &car, const QString &carCode) const {
+    return associationSettings ? OrderPassFee(*associationSettings, car, carCode) : 0;
+  }
+};
 
 // Sends the order-pass signal of the receiving company key (the dispatch server alerts it). Set by
 // the shell; without it nothing is sent.
@@ -36,6 +47,7 @@ struct PassOrderRequest {
   QString comsNo;
   QString comName;
   bool vansAndTrucksOnly = false;  // only orders of vehicle "02" or "06"
+  PassActor by;
 };
 
 // Hands the order to the receiving company: back to "05" with the hand-over columns filled and the
@@ -68,7 +80,7 @@ struct AreaPass {
 // unanswered; no pass signal is sent. Not passed: the message of code 4 when the order is not in
 // "00" or "05", of code 9 when the database refused or did not answer (`result`, when given, tells
 // which: Unreachable when the outcome is not known).
-bool OrderPassByArea(DbConnection &db, int orderNo, const QString &areaCode, const QString &car,
+bool OrderPassByArea(DbConnection &db, const PassActor &by, int orderNo, const QString &areaCode, const QString &car,
                      const QString &carCode, AreaPass &pass, bool ask, WriteResult *result = nullptr);
 
 // Creates a copy of the order for the receiving company and customer through svr_copy_order_1
@@ -82,10 +94,11 @@ bool CopyOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, c
 
 // Hands a waiting or undispatched order ("00", "05") to another company by its hand-over columns,
 // restricted to orders of the vehicle when one is given, with the hand-over history row, as one
-// write action read back by that row when the COMMIT went unanswered. True when the order was
-// handed over; `result`, when given, tells an order not handed over from an outcome not known.
-bool TransferOrder(DbConnection &db, const QString &orderNo, const QString &grpNo, const QString &comNo,
-                   const QString &comsNo, const QString &comName, const QString &status, const QString &car,
-                   WriteResult *result = nullptr);
+// write action read back by that row when the COMMIT went unanswered; the row names `user` as the
+// operator. True when the order was handed over; `result`, when given, tells an order not handed over from an outcome
+// not known.
+bool TransferOrder(DbConnection &db, const TUser_Info &user, const QString &orderNo, const QString &grpNo,
+                   const QString &comNo, const QString &comsNo, const QString &comName, const QString &status,
+                   const QString &car, WriteResult *result = nullptr);
 
 }  // namespace drav

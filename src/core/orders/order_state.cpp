@@ -1,6 +1,5 @@
 #include "core/orders/order_state.h"
 
-#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
@@ -342,7 +341,7 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
     }
     a.set("f_status", QStringLiteral("04")).set("f_wait_text", QStringLiteral("취소")).set("f_in_date", today);
     a.set("f_cNc_time", now).set("f_penalty_YN", QStringLiteral("00")).set("f_cancel_cd", QStringLiteral("09"));
-    a.set("f_cancel_txt", QStringLiteral("취소")).set("f_cancel_user", App().CurUser.f_user_nm);
+    a.set("f_cancel_txt", QStringLiteral("취소")).set("f_cancel_user", c.user.f_user_nm);
     a.set("f_list_order", QStringLiteral("6"));
   } else {
     // No such state: nothing to write.
@@ -429,7 +428,7 @@ const QString kUnread = QStringLiteral("\x01unread");
 QString driverRefusal(DbConnection &db, const DirectDispatchRequest &r, const TDriver_Info &d, const TOrder_Info &o) {
   const QString drvKey = d.f_com_no.str() + d.f_coms_no.str();
   const QString orderKey = o.f_iCom_no.str() + o.f_icoms_no.str();
-  if (drvKey == orderKey || App().AllComKeys.contains(drvKey)) {
+  if (drvKey == orderKey || r.companies.allComKeys.contains(drvKey)) {
     if (d.f_drv_account < r.ownMinBalance) return QStringLiteral("기사 충전금 부족으로 배차 할수 없습니다");
   } else {
     bool companyCovers = d.DrvVAcntYN;
@@ -442,7 +441,7 @@ QString driverRefusal(DbConnection &db, const DirectDispatchRequest &r, const TD
     if (d.f_drv_account < r.otherMinBalance || !companyCovers)
       return QStringLiteral("기사 또는 소속사 충전금 부족으로 배차 할수 없습니다");
   }
-  if (BanListHolds(d.f_ban_list, orderKey) && !App().ShownKeys.contains(orderKey))
+  if (BanListHolds(d.f_ban_list, orderKey) && !r.companies.shownKeys.contains(orderKey))
     return QStringLiteral("배차제한된 회원사에게는 배차 할수 없습니다.");
   if (BanListHolds(r.restrictedComs, d.f_com_no.str()) &&
       !AskYesCancel(QStringLiteral("배차제한 회원사의 기사입니다.(") + d.ComName + QStringLiteral("-") + d.ComsName +
@@ -553,14 +552,14 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
   const QString update = QStringLiteral("UPDATE q_process_h SET ") + a.sql() +
                          QStringLiteral(" WHERE f_no = ? AND f_status IN ('00','05')");
 
-  const TCom_Info own = App().ComInfoList.value(0);
+  const TCom_Info own = r.companies.companies.value(0);
   TOrderHistory h = OwnCompanyHistory(r.orderNo, own);
   h.f_drv_no = r.drvNo;
   h.f_drv_id = d.f_user_ID;
   h.f_drv_nm = d.f_user_nm;
-  h.UserNo = App().CurUser.f_user_no;
-  h.f_user_cd = App().CurUser.f_user_ID;
-  h.f_user = App().CurUser.f_user_nm;
+  h.UserNo = r.user.f_user_no;
+  h.f_user_cd = r.user.f_user_ID;
+  h.f_user = r.user.f_user_nm;
   h.f_status = QStringLiteral("00");
   h.f_memo = QStringLiteral("직권대기 [상황실 수동조작]");
   h.f_etc = QStringLiteral("직권대기");

@@ -10,6 +10,7 @@
 // does not and the guarded UPDATE runs again), so success is reported exactly when the change is
 // stored. A database that does not answer gives no reason at all: the message stays empty and the
 // connection-failure notice tells the operator.
+#include "core/session/company_scope.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -47,6 +48,7 @@ struct OrderStateChange {
   // When not empty, the order's f_last_time must equal it (the expected status is then not compared).
   QString expectedLastTime;
   EscalationMinutes escalation;
+  TUser_Info user;  // the operator: a cancel names him
 };
 
 // The text of a declined confirmation: the caller shows nothing.
@@ -73,6 +75,11 @@ struct DirectDispatchRequest {
   QString smsSender;
   bool checkOnly = false;   // run the checks only
   bool askIfAlreadyDirect = false;
+  // Who dispatches, as values: the operator of the history row, and the companies (the own company
+  // of the history row and the SMS, the member keys whose drivers count as the own, the companies in
+  // view a driver's ban list does not keep him from).
+  TUser_Info user;
+  CompanyScope companies;
 };
 
 // What DirectDispatch did: the driver as read (always), the refusal text (empty when the user

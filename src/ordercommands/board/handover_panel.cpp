@@ -89,7 +89,7 @@ void HandOverPanel::FlatButton44Click() {
     FlatEdit1->setFocus();
     return;
   }
-  const auto rows = SearchHandOverCompanies(*env_.db, FlatEdit1->text(), subject_.allComKeys);
+  const auto rows = SearchHandOverCompanies(*env_.db, FlatEdit1->text(), subject_.companies.allComKeys);
   model_.setRows(rows.value_or(QVector<HandOverCompany>()));
   const bool any = model_.rowCount() > 0;
   DBAdvGrid5->setEnabled(any);

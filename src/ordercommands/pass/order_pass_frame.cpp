@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/data/dm.h"
+#include "core/data/dm1.h"
 #include "core/openers/order_commands.h"
 #include "core/orders/order_pass.h"
 #include "core/ui/prompt.h"
@@ -159,7 +160,8 @@ void Tframe_OrderPass::XiButton36Click() {
   pass.comNo = t.comNo;
   pass.comsNo = t.comsNo;
   pass.comName = t.displayName;
-  if (OrderPassByArea(*boardOrder_.db, boardOrder_.orderNo, QString(), boardOrder_.car, boardOrder_.carCode, pass,
+  const PassActor by{App().CurUser, App().DRAV2_m_DM1 ? &App().DRAV2_m_DM1->ClientDataSet_InitVal_0000 : nullptr};
+  if (OrderPassByArea(*boardOrder_.db, by, boardOrder_.orderNo, QString(), boardOrder_.car, boardOrder_.carCode, pass,
                       false)) {
     hide();
     if (boardOrder_.passed) boardOrder_.passed();

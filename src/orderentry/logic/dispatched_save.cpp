@@ -119,8 +119,9 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
     WriteOutcome numbered = WriteOutcome::Unreachable;
     const int noticeNo = TakeNoticeNumber(links.db, &numbered);
     if (noticeNo > 0) {
-      const BoundSql insert =
-          DriverNoticeInsert(NoticeToDriver(openedDriver, QStringLiteral("오더정보변경공지->기사"), notice), noticeNo);
+      const BoundSql insert = DriverNoticeInsert(
+          NoticeToDriver(openedDriver, QStringLiteral("오더정보변경공지->기사"), notice, links.user, links.ownCompany),
+          noticeNo);
       in.alongside = [insert](const OrderRecord &) { return QList<BoundSql>{insert}; };
     } else if (numbered == WriteOutcome::Unreachable) {
       out.unreachable = true;  // nothing saved

@@ -98,7 +98,7 @@ QVector<FrameDriverRow> LoadFrameDrivers(DbConnection &db, const FrameDriverQuer
     r.userId = q.str(QStringLiteral("f_user_ID")).trimmed();
     r.name = q.str(QStringLiteral("f_user_nm")).trimmed();
     r.carCd = q.str(QStringLiteral("f_car_cd")).trimmed();
-    r.carKind = GetCodeName(3, r.carCd);
+    r.carKind = CodeName(query.codes, 3, r.carCd);
     r.carName = q.str(QStringLiteral("f_car_name")).trimmed();
     r.hp = q.str(QStringLiteral("f_hp")).trimmed();
     r.level = q.toInt(QStringLiteral("f_drv_level")) - 100;
@@ -107,7 +107,7 @@ QVector<FrameDriverRow> LoadFrameDrivers(DbConnection &db, const FrameDriverQuer
     r.nowCd = q.str(QStringLiteral("f_now_cd"));
     r.drvNo = q.toInt(QStringLiteral("f_drv_no"));
     r.gradeCd = q.str(QStringLiteral("f_grade_cd")).trimmed();
-    r.gradeName = GetCodeName(9, r.gradeCd);
+    r.gradeName = CodeName(query.codes, 9, r.gradeCd);
     r.pda = q.str(QStringLiteral("f_pda")).trimmed();
     r.statCd = q.str(QStringLiteral("f_stat_cd"));
     r.area = q.str(QStringLiteral("f_drv_area")).trimmed();
@@ -141,6 +141,8 @@ bool ChooseFrameDriver(DbConnection &db, TMsgSender &sms, const FrameDriverChoic
   r.otherMinBalance = choice.otherMinBalance;
   r.restrictedComs = choice.restrictedComs;
   r.checkOnly = true;
+  r.user = choice.user;
+  r.companies = choice.companies;
   const DirectDispatchResult out = DirectDispatch(db, sms, r);
   driver = out.driver;
   message = out.message;

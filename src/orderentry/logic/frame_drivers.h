@@ -2,6 +2,8 @@
 // The order frame's driver list (pan_DRV_Direct): the drivers an operator may give the open order
 // to directly, searched by name or ID, and the choice of one, checked by the direct-dispatch rules
 // and written into the order's direct-assignment columns. The order itself is saved later.
+#include "core/codes/code_tables.h"
+#include "core/session/company_scope.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -20,6 +22,7 @@ struct FrameDriverQuery {
   bool callCentre = false;    // the logged-in company is a call centre: own means its member companies
   QStringList memberKeys;     // 7-character keys of the own company and its members (call centre)
   QString comNo, comsNo;      // the order window's company
+  CodeTable codes;            // the code tables the vehicle kinds and grades are named from
 };
 
 // One row of the list (Qry_DRV_LIST).
@@ -56,6 +59,8 @@ struct FrameDriverChoice {
   int otherMinBalance = 0;  // f_drv_limit of the logged-in company
   QString restrictedComs;   // the order company's f_ban_drv_list
   int drvNo = 0;
+  TUser_Info user;         // the operator
+  CompanyScope companies;  // the operator's companies: whose drivers count as the own, which are in view
 };
 
 // Checks the driver (the direct-dispatch checks, nothing written) and, when he may take the order,

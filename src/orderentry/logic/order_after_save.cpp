@@ -35,6 +35,9 @@ SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, co
              r.str(QStringLiteral("f_icoms_no")).trimmed()});
   OrderHistoryInput history;
   history.tableKind = s.TableKind;
+  history.user = links.user;
+  history.codes = links.codes;
+  history.ownDocumentDispatch = links.ownCompany.MunseoSubal;
   WriteOrderHistory(links.db, links.historyDb, s.openedOrder, r, history);
   if (OrderBoardSink *board = Services().orderBoard)
     board->OrderSaved(QString::number(report.orderNo), report.status, report.tableKind, report.isNew);

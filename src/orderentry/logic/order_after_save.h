@@ -2,6 +2,7 @@
 // What follows a posted order, without the window: the partner platform's part, giving back the
 // order's lock, binding its virtual account, tying the card payment to the order, the history row
 // and the report to the order board.
+#include "core/codes/code_tables.h"
 #include "core/db/connection.h"
 #include "core/types/records.h"
 #include "orderentry/logic/order_save.h"
@@ -34,6 +35,8 @@ struct AfterSaveLinks {
   // How the order row is posted (none: PostOrder on db, on the caller's thread). No result: the
   // window went away while it waited, and nothing of the session may be touched any more.
   std::function<std::optional<PostResult>(OrderRecord &, const PostInput &, QString *refusal)> post;
+  CodeTable codes;       // the code tables the history's change text names codes by
+  TCom_Info ownCompany;  // the logged-in company: its document-handling service (the history's twin)
 };
 
 // Runs the steps after the session's order was posted with the status `savedStatus`: marks the row

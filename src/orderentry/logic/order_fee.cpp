@@ -5,7 +5,6 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "core/pricing/std_fee.h"
 #include "core/ui/prompt.h"
 
@@ -150,15 +149,17 @@ bool CampaignCostApplies(const FeeSettings &settings, const QString &selectedCom
   return !IsCompanyListed(settings.NoCampCostCompanies, selectedComNo, orderComNo);
 }
 
-OrderFeeInput OrderFeeInputOfCall(const TCallData &call) {
+OrderFeeInput OrderFeeInputOfCall(const TCallData &call, const CompanyScope &companies,
+                                  const QVector<TCom_Init_Val> &settings) {
   OrderFeeInput in;
   in.today = Clock::today();
-  if (App().CurComIndex >= 0 && App().CurComIndex < App().ComInfoList.size()) in.selectedComNo = App().ComInfoList[App().CurComIndex].f_com_no;
+  if (const TCom_Info *selected = companies.entry(companies.viewIndex)) in.selectedComNo = selected->f_com_no;
   const int i = call.ComIndex;
-  if (i >= 0 && i < App().ComInfoList.size() && i < App().ComInitVals.size()) {
-    in.defaultFee = App().ComInitVals[i].DfltAmtUseYN;
-    in.callCenterFee = App().ComInitVals[i].CallCenterFeeUseYN;
-    in.callCenterComNo = App().ComInfoList[i].f_com_no;
+  const TCom_Info *company = companies.entry(i);
+  if (company && i < settings.size()) {
+    in.defaultFee = settings[i].DfltAmtUseYN;
+    in.callCenterFee = settings[i].CallCenterFeeUseYN;
+    in.callCenterComNo = company->f_com_no;
   }
   return in;
 }
@@ -323,12 +324,14 @@ QString ReferenceFeeText(DbConnection &db, DbConnection &fee, const CampaignKeyF
   return withSeparators(amount);
 }
 
-StdFeeKeys StdFeeKeysOfCall(const TCallData &call) {
+StdFeeKeys StdFeeKeysOfCall(const TCallData &call, const CompanyScope &companies,
+                            const QVector<TCom_Init_Val> &settings) {
   StdFeeKeys keys{call.GrpNo, call.ComNo, call.ComsNo};
   const int i = call.ComIndex;
-  if (i >= 0 && i < App().ComInfoList.size() && i < App().ComInitVals.size() && App().ComInitVals[i].CallCenterFeeUseYN) {
-    keys.grpNo = App().ComInfoList[i].f_grp_no;
-    keys.comNo = App().ComInfoList[i].f_com_no;
+  const TCom_Info *company = companies.entry(i);
+  if (company && i < settings.size() && settings[i].CallCenterFeeUseYN) {
+    keys.grpNo = company->f_grp_no;
+    keys.comNo = company->f_com_no;
   }
   return keys;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/db/connection.h"
+#include "core/session/company_scope.h"
 #include "core/settings.h"
 #include "core/types/records.h"
 #include "orderentry/logic/order_distance.h"
@@ -66,9 +67,11 @@ struct OrderFeeInput {
 };
 
 // The company part of the input for a call record: the switches and the company number at its
-// ComIndex, the selected company (ComInfoList at CurComIndex) and today (the program's clock).
-// The caller sets the car rate, the settings and the services.
-OrderFeeInput OrderFeeInputOfCall(const TCallData &call);
+// ComIndex in the company list and its settings rows (the session's ComInfoList and ComInitVals),
+// the company selected in the list (its viewIndex) and today (the program's clock). The caller sets
+// the car rate, the settings and the services.
+OrderFeeInput OrderFeeInputOfCall(const TCallData &call, const CompanyScope &companies,
+                                  const QVector<TCom_Init_Val> &settings);
 
 // What the frame does after CalcOrderFee. The display refresh that follows every calculation
 // (drivers' position texts with the totals, distance display, automatic driver group, partner
@@ -121,10 +124,11 @@ struct StdFeeKeys {
   QString comsNo;
 };
 
-// The keys for a call record: for a company with the call-centre fee the work group and company
-// number of its ComInfoList entry, else the call record's; the branch is always the call
-// record's. A company index outside the list gives the call record's keys.
-StdFeeKeys StdFeeKeysOfCall(const TCallData &call);
+// The keys for a call record: for a company with the call-centre fee (its settings row) the work
+// group and company number of its entry of the company list, else the call record's; the branch is
+// always the call record's. A company index outside the lists gives the call record's keys.
+StdFeeKeys StdFeeKeysOfCall(const TCallData &call, const CompanyScope &companies,
+                            const QVector<TCom_Init_Val> &settings);
 
 // Texts of the standard fee save.
 inline const QString kStdFeeSavedNewText = QStringLiteral("기본요금을 신규 저장했습니다.");

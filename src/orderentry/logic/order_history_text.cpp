@@ -1,12 +1,11 @@
 #include "orderentry/logic/order_history_text.h"
 
-#include "core/orders/order_history.h"
-
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/lookups/driver_lookups.h"
+#include "core/orders/order_history.h"
 #include "core/ui/prompt.h"
 
 #include <QHash>
@@ -51,14 +50,14 @@ QString amount(qint64 won) {
 
 // The state an order is in: the waiting text for a waiting order (it names the kind of waiting),
 // else the name of the status.
-QString stateName(const OrderRecord &r) {
+QString stateName(const OrderRecord &r, const CodeTable &codes) {
   const QString status = r.str(QStringLiteral("f_status"));
   if (status == QLatin1String("00")) return r.str(QStringLiteral("f_wait_text")).trimmed();
-  return GetCodeName(kCatStatusNames, status);
+  return CodeName(codes, kCatStatusNames, status);
 }
 
-QString vehicleName(const OrderRecord &r) {
-  return GetCarTypeName(r.str(QStringLiteral("f_car")), r.str(QStringLiteral("f_car_code")));
+QString vehicleName(const OrderRecord &r, const CodeTable &codes) {
+  return CarTypeName(codes, r.str(QStringLiteral("f_car")), r.str(QStringLiteral("f_car_code")));
 }
 
 bool differs(const OrderRecord &a, const OrderRecord &b, const char *column) {
@@ -71,8 +70,9 @@ bool amountDiffers(const OrderRecord &a, const OrderRecord &b, const char *colum
   return a.toInt64(c) != b.toInt64(c);
 }
 
-void mirrorToTwin(DbConnection &db, const OrderRecord &loaded, const OrderRecord &saved, int tableKind) {
-  const QString twin = TwinTargetOf(saved.str(QStringLiteral("f_icom_no")).trimmed());
+void mirrorToTwin(DbConnection &db, const OrderRecord &loaded, const OrderRecord &saved, int tableKind,
+                  bool ownDocumentDispatch) {
+  const QString twin = TwinTargetOf(saved.str(QStringLiteral("f_icom_no")).trimmed(), ownDocumentDispatch);
   if (twin.isEmpty()) return;
   if (!amountDiffers(loaded, saved, "f_tot_amt") && !differs(loaded, saved, "f_payment") &&
       !amountDiffers(loaded, saved, "f_money_trans"))
@@ -101,14 +101,14 @@ void SetDocTwinComNo(const QString &twinComNo) { docTwin() = twinComNo.trimmed()
 
 QString DocTwinComNo() { return docTwin(); }
 
-QString TwinTargetOf(const QString &intakeComNo) {
+QString TwinTargetOf(const QString &intakeComNo, bool ownDocumentDispatch) {
   const QString own = TwinComNoOf(intakeComNo);
   if (!own.isEmpty()) return own;
-  if (!App().ComInfoList.isEmpty() && App().ComInfoList.first().MunseoSubal) return DocTwinComNo();
+  if (ownDocumentDispatch) return DocTwinComNo();
   return {};
 }
 
-QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved) {
+QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved, const CodeTable &codes) {
   const OrderRecord &o = loaded;
   const OrderRecord &n = saved;
   QString text;
@@ -122,15 +122,17 @@ QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved) {
     text += QStringLiteral(" 기사송금액[") + amount(o.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원->") +
             amount(n.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원]");
   if (differs(o, n, "f_payment"))
-    text += QStringLiteral(" [") + GetCodeName(kCatPayments, o.str(QStringLiteral("f_payment"))) + QStringLiteral("->") +
-            GetCodeName(kCatPayments, n.str(QStringLiteral("f_payment"))) + QLatin1Char(']');
+    text += QStringLiteral(" [") + CodeName(codes, kCatPayments, o.str(QStringLiteral("f_payment"))) +
+            QStringLiteral("->") + CodeName(codes, kCatPayments, n.str(QStringLiteral("f_payment"))) + QLatin1Char(']');
   if (differs(o, n, "f_status"))
-    text += QStringLiteral(" [") + stateName(o) + QStringLiteral("->") + stateName(n) + QLatin1Char(']');
+    text += QStringLiteral(" [") + stateName(o, codes) + QStringLiteral("->") + stateName(n, codes) + QLatin1Char(']');
   if (differs(o, n, "f_order_type"))
-    text += QStringLiteral(" [") + GetCodeName(kCatOrderTypes, o.str(QStringLiteral("f_order_type"))) +
-            QStringLiteral("->") + GetCodeName(kCatOrderTypes, n.str(QStringLiteral("f_order_type"))) + QLatin1Char(']');
+    text += QStringLiteral(" [") + CodeName(codes, kCatOrderTypes, o.str(QStringLiteral("f_order_type"))) +
+            QStringLiteral("->") + CodeName(codes, kCatOrderTypes, n.str(QStringLiteral("f_order_type"))) +
+            QLatin1Char(']');
   if (differs(o, n, "f_car") || differs(o, n, "f_car_code"))
-    text += QStringLiteral(" [") + vehicleName(o) + QStringLiteral("->") + vehicleName(n) + QLatin1Char(']');
+    text +=
+        QStringLiteral(" [") + vehicleName(o, codes) + QStringLiteral("->") + vehicleName(n, codes) + QLatin1Char(']');
   // Block fields and notes: a trailing blank typed into the new value is no change.
   static const char *const kBlockColumns[] = {"f_s_cust_nm", "f_s_nm", "f_s_addr", "f_s_tel",     "f_e_cust_nm", "f_e_nm",
                                               "f_e_addr",    "f_e_tel", "f_s_pos_drv", "f_e_pos_drv", "f_etc"};
@@ -147,9 +149,9 @@ QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved) {
 
 bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRecord &loaded,
                        const OrderRecord &saved, const OrderHistoryInput &input) {
-  mirrorToTwin(db, loaded, saved, input.tableKind);
+  mirrorToTwin(db, loaded, saved, input.tableKind, input.ownDocumentDispatch);
 
-  const QString memo = input.text.trimmed().isEmpty() ? OrderChangeText(loaded, saved) : input.text;
+  const QString memo = input.text.trimmed().isEmpty() ? OrderChangeText(loaded, saved, input.codes) : input.text;
   // The row of the order window: the intake company, the user's number, the driver's mobile.
   TOrderHistory h;
   h.f_order_no = saved.toInt(QStringLiteral("f_no"));
@@ -162,8 +164,8 @@ bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRec
   h.f_com_no = saved.str(QStringLiteral("f_icom_no"));
   h.f_coms_no = saved.str(QStringLiteral("f_icoms_no"));
   h.f_com_nm = saved.str(QStringLiteral("f_icom_nm"));
-  h.f_user = App().CurUser.f_user_nm;
-  h.f_user_cd = App().CurUser.f_user_no;
+  h.f_user = input.user.f_user_nm;
+  h.f_user_cd = input.user.f_user_no;
   h.f_memo = memo;
   h.f_etc = QStringLiteral("상황실 수동 조작");
   h.f_cancel_cd = saved.str(QStringLiteral("f_cancel_cd"));

@@ -3,7 +3,9 @@
 // a memo telling, field by field, what changed between the order as loaded and as saved, and,
 // for member companies that take each order twice, the new total and payment pushed to the twin
 // company's mirror order.
+#include "core/codes/code_tables.h"
 #include "core/db/connection.h"
+#include "core/types/records.h"
 #include "orderentry/logic/order_record.h"
 
 #include <QString>
@@ -12,24 +14,28 @@ namespace drav {
 
 // Twin companies (installation settings, by 4-character company number): the company in which
 // each order of a member company has a mirror order with the same daily number, and the default
-// twin for orders of companies without one while the own company (ComInfoList[0]) runs the
-// document-handling service. An empty twin removes the setting.
+// twin for orders of companies without one while the own company runs the document-handling
+// service. An empty twin removes the setting.
 void SetTwinComNo(const QString &comNo, const QString &twinComNo);
 QString TwinComNoOf(const QString &comNo);
 void SetDocTwinComNo(const QString &twinComNo);
 QString DocTwinComNo();
-// The twin an order of the intake company is mirrored to; empty when none.
-QString TwinTargetOf(const QString &intakeComNo);
+// The twin an order of the intake company is mirrored to; empty when none. ownDocumentDispatch: the
+// own company runs the document-handling service (its MunseoSubal).
+QString TwinTargetOf(const QString &intakeComNo, bool ownDocumentDispatch);
 
 // What the frame passes besides the two order rows.
 struct OrderHistoryInput {
   int tableKind = 0;  // the window's order table (0 current, 1 older, 2 archive)
   QString text;       // the caller's text; when not blank it is the memo instead of the change text
+  TUser_Info user;    // the operator the row is written for
+  CodeTable codes;    // the code tables the change text names codes by
+  bool ownDocumentDispatch = false;  // the own company runs the document-handling service
 };
 
 // The change text between the order as loaded and as saved, trimmed; empty when nothing that the
-// history tells changed. Code names come from the loaded code tables.
-QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved);
+// history tells changed. Code names come from the code tables `codes`.
+QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved, const CodeTable &codes);
 
 // The text shown when the history row could not be written.
 extern const QString kOrderHistoryFailedMessage;

@@ -6,7 +6,6 @@
 #include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
-#include "core/app_context.h"
 #include "core/orders/order_numbers.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
@@ -244,8 +243,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
       comNo = in.comNo;
       comsNo = in.comsNo;
     }
-    const TCom_Init_Val init =
-        in.comIndex >= 0 && in.comIndex < App().ComInitVals.size() ? App().ComInitVals[in.comIndex] : TCom_Init_Val();
+    const TCom_Init_Val &init = in.companySettings;
     const qint64 balance = GetCompanyBalance(db, comNo, comsNo).toWon();
     if (balance <= init.f_com_limit)
       return Stop(c, QStringLiteral("회원사 충전금 부족으로 배차할 수 없습니다.\r\r--- 현재 충전금 시재 : ") + Won(balance));

@@ -47,7 +47,7 @@ struct OrderSaveInput {
   QTime pastTime;
   int tableKind = 0;
   QString comNo, comsNo;  // the window's company
-  int comIndex = -1;      // its entry of ComInitVals
+  TCom_Init_Val companySettings;  // its settings row (ComInitVals): the balance and share limits
   // Escalation minutes of the board settings (waiting codes "01", "05", "02").
   QString minGroup, minSmallGroup, minOwn;
   bool delayControl = false;  // f_drv_delay_controlYN of the association's settings row

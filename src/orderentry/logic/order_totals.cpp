@@ -1,7 +1,5 @@
 #include "orderentry/logic/order_totals.h"
 
-#include "core/app_context.h"
-
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -87,13 +85,15 @@ qint64 PercentOf(qint64 a, qint64 p) { return roundDiv(a * p, 100); }
 
 qint64 RoundToThousands(qint64 a) { return roundDiv(a, 1000) * 1000; }
 
-OrderTotalsInput OrderTotalsInputOfCompany(int comIndex) {
+OrderTotalsInput OrderTotalsInputOfCompany(const CompanyScope &companies, const QVector<TCom_Init_Val> &settings,
+                                           int comIndex) {
   OrderTotalsInput in;
-  if (comIndex < 0 || comIndex >= App().ComInfoList.size() || comIndex >= App().ComInitVals.size()) return in;
-  const TCom_Init_Val &v = App().ComInitVals[comIndex];
+  const TCom_Info *company = companies.entry(comIndex);
+  if (!company || comIndex >= settings.size()) return in;
+  const TCom_Init_Val &v = settings[comIndex];
   in.callCenterFee = v.CallCenterFeeUseYN;
   in.rapidRate = v.f_rapid_rate;
-  in.roundThousands = App().ComInfoList[comIndex].RoundYN;
+  in.roundThousands = company->RoundYN;
   return in;
 }
 

@@ -3,6 +3,8 @@
 // order's total and the driver's amount. Plain logic over the order record; the frame passes the
 // company's settings, the customer's rates and its own state, writes nothing else and shows what
 // comes back.
+#include "core/session/company_scope.h"
+#include "core/types/records.h"
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_record.h"
 
@@ -10,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -55,10 +58,12 @@ struct OrderTotalsInput {
   QDateTime now;            // for an order without a time
 };
 
-// The company part of the input, from ComInitVals and ComInfoList at comIndex (the caller has
-// read the settings row); all off when comIndex is outside the list. The caller clears
-// roundThousands for the compact fee layout and sets the look-up, the rates and its own state.
-OrderTotalsInput OrderTotalsInputOfCompany(int comIndex);
+// The company part of the input, from the company list and its settings rows at comIndex (the
+// session's ComInfoList and ComInitVals; the caller has read the settings row); all off when
+// comIndex is outside either list. The caller clears roundThousands for the compact fee layout and
+// sets the look-up, the rates and its own state.
+OrderTotalsInput OrderTotalsInputOfCompany(const CompanyScope &companies, const QVector<TCom_Init_Val> &settings,
+                                           int comIndex);
 
 struct OrderTotalsResult {
   qint64 runningAmount = 0;  // the order's amount before the two fees and the call-centre fee

@@ -247,7 +247,8 @@ void BoardPanel::startRefresh(const QueuedRefresh &refresh) {
   job.layoutSerial = model_.layoutSerial();
   job.viewer = model_.viewer();
   job.now = Clock::time();
-  job.groupNames = BoardDriverGroupNames();
+  model_.setCodes(App().CodeArrays);
+  job.codes = model_.codes();
   job.sortColumn = model_.sortColumn();
   job.descending = model_.sortOrder() == Qt::DescendingOrder;
   job.main = BoardConnectionTarget::of(main_);

@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "shell/logic/calls/call_order.h"
+#include "shell/logic/shell_context.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -30,7 +31,7 @@ void CidControl::paint(const QString &text, const QColor &colour) {
 }
 
 bool CidControl::statusOn() const {
-  switch (App().CidServer.TYPE) {
+  switch (Shell().CidServer.TYPE) {
     case 1:
     case 2:
       return CidThread && CidThread->isLinkOpen();
@@ -49,7 +50,7 @@ void CidControl::ShowCidStatus() {
 }
 
 void CidControl::ConnectCid() {
-  switch (App().CidServer.TYPE) {
+  switch (Shell().CidServer.TYPE) {
     case 1:
     case 2: {
       if (CidThread) {  // a link runs already
@@ -58,7 +59,7 @@ void CidControl::ConnectCid() {
       }
       if (discovery_) return;  // its answer connects
       paint(kCidConnectingText, kCidOffColor);
-      discovery_ = StartFindCidServer(App().CidServer, App().CurUser.f_user_ID, settings, this,
+      discovery_ = StartFindCidServer(Shell().CidServer, App().CurUser.f_user_ID, settings, this,
                                       [this](const CidDiscovery &d) { discoveryDone(d); });
       return;
     }
@@ -79,7 +80,7 @@ void CidControl::ConnectCid() {
 void CidControl::discoveryDone(const CidDiscovery &d) {
   discovery_ = nullptr;
   // The set-up may have changed the kind meanwhile, or a link started otherwise.
-  if ((App().CidServer.TYPE != 1 && App().CidServer.TYPE != 2) || CidThread) {
+  if ((Shell().CidServer.TYPE != 1 && Shell().CidServer.TYPE != 2) || CidThread) {
     ShowCidStatus();
     return;
   }
@@ -88,15 +89,15 @@ void CidControl::discoveryDone(const CidDiscovery &d) {
     if (d.nameUnmatched) emit serversOffered(d.candidates);
     return;
   }
-  App().CidServer.Host = d.found.Host;
-  App().CidServer.Port = d.found.Port;
-  App().CidServer.ReplyPort = d.found.ReplyPort;
-  App().CidServer.CidNo = d.found.CidNo;
+  Shell().CidServer.Host = d.found.Host;
+  Shell().CidServer.Port = d.found.Port;
+  Shell().CidServer.ReplyPort = d.found.ReplyPort;
+  Shell().CidServer.CidNo = d.found.CidNo;
   startLink();
 }
 
 void CidControl::startLink() {
-  auto *t = new TCID_Thread(App().CidServer.Host, static_cast<quint16>(std::clamp(App().CidServer.Port, 0, 65535)),
+  auto *t = new TCID_Thread(Shell().CidServer.Host, static_cast<quint16>(std::clamp(Shell().CidServer.Port, 0, 65535)),
                             CidLink.LoginLine, linkTimings);
   connect(t, &TCID_Thread::loggedIn, this, [this] {
     SetCidOn(true);
@@ -116,7 +117,7 @@ void CidControl::startLink() {
 // The link thread has ended (a refused login, given up after losing the connection, or stopped).
 void CidControl::linkEnded() {
   CidLink.State.store(kCidLost);
-  App().CidServer.Host.clear();
+  Shell().CidServer.Host.clear();
   paint(kCidOffText, kCidOffColor);
 }
 
@@ -143,11 +144,11 @@ void CidControl::StopCid() {
 
 void CidControl::RestartCid() {
   StopCid();
-  if (App().CidServer.TYPE >= 1 && App().CidServer.TYPE <= 3) ConnectCid();
+  if (Shell().CidServer.TYPE >= 1 && Shell().CidServer.TYPE <= 3) ConnectCid();
 }
 
 void CidControl::StatusPanelClick() {
-  switch (App().CidServer.TYPE) {
+  switch (Shell().CidServer.TYPE) {
     case 1:
     case 2:
       if (!CidThread) {

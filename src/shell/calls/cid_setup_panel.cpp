@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/ui/prompt.h"
 #include "shell/logic/calls/cid_discovery.h"
+#include "shell/logic/shell_context.h"
 #include "ui/widget_build.h"
 
 #include <algorithm>
@@ -120,16 +121,16 @@ void CidSetupPanel::ctiKindChanged(int kind) {
   if (kind == 1) {
     lblCTIVal1->setText(QStringLiteral("사용자ID"));
     lblCTIVal2->setText(QStringLiteral("사용자PW"));
-    edCTIVal1->setText(App().CtiServer.UserId);
+    edCTIVal1->setText(Shell().CtiServer.UserId);
     edCTIVal2->setEchoMode(QLineEdit::Password);
-    edCTIVal2->setText(App().CtiServer.UserPw);
-    cbCIDwithCTI->setChecked(App().CtiServer.WithCid);
+    edCTIVal2->setText(Shell().CtiServer.UserPw);
+    cbCIDwithCTI->setChecked(Shell().CtiServer.WithCid);
   } else if (used) {
     lblCTIVal1->setText(QStringLiteral("내선번호"));
     lblCTIVal2->setText(QStringLiteral("발신번호"));
-    edCTIVal1->setText(App().CtiServer.ExtNum);
+    edCTIVal1->setText(Shell().CtiServer.ExtNum);
     edCTIVal2->setEchoMode(QLineEdit::Normal);
-    edCTIVal2->setText(App().CtiServer.OuterNum);
+    edCTIVal2->setText(Shell().CtiServer.OuterNum);
   }
 }
 
@@ -141,15 +142,15 @@ void CidSetupPanel::cidKindChanged(int kind) {
 
 void CidSetupPanel::showPanel() {
   cbCTISel->blockSignals(true);
-  cbCTISel->setCurrentIndex(std::clamp(App().CtiServer.Type, 0, 3));
+  cbCTISel->setCurrentIndex(std::clamp(Shell().CtiServer.Type, 0, 3));
   cbCTISel->blockSignals(false);
   ctiKindChanged(cbCTISel->currentIndex());
   cbCIDSel->blockSignals(true);
-  cbCIDSel->setCurrentIndex(std::clamp(App().CidServer.TYPE, 0, 3));
+  cbCIDSel->setCurrentIndex(std::clamp(Shell().CidServer.TYPE, 0, 3));
   cbCIDSel->blockSignals(false);
   cidKindChanged(cbCIDSel->currentIndex());
-  if (App().CidServer.TYPE == 2) edCidServerIP->setText(App().CidServer.SERVER_IP);
-  edCidComNo->setText(App().CidServer.COM);
+  if (Shell().CidServer.TYPE == 2) edCidServerIP->setText(Shell().CidServer.SERVER_IP);
+  edCidComNo->setText(Shell().CidServer.COM);
   if (QWidget *p = parentWidget()) {
     adjustSize();
     move(std::max(0, (p->width() - width()) / 2), std::max(0, p->height() / 2 - height() + 100));
@@ -161,7 +162,7 @@ void CidSetupPanel::showPanel() {
 
 void CidSetupPanel::Open() {
   showPanel();
-  if (App().CidServer.TYPE == 1) SearchServers();
+  if (Shell().CidServer.TYPE == 1) SearchServers();
 }
 
 void CidSetupPanel::OfferServers(const QVector<TCID_Server> &servers) {
@@ -221,7 +222,7 @@ bool CidSetupPanel::Apply() {
   const QString v1 = edCTIVal1->text();
   const QString v2 = edCTIVal2->text();
   const bool valuesOk = v1.trimmed().size() > 3 && v2.trimmed().size() > 3;
-  TCTI_Server cti = App().CtiServer;
+  TCTI_Server cti = Shell().CtiServer;
   cti.Type = ctiKind;
   cti.ServerIp.clear();
   cti.ServerPort = 0;
@@ -254,7 +255,7 @@ bool CidSetupPanel::Apply() {
     default:
       break;
   }
-  App().CtiServer = cti;
+  Shell().CtiServer = cti;
 
   // Caller ID: a refused value leaves the panel open (the click-to-call part stays applied).
   const int cidKind = cbCIDSel->currentIndex();
@@ -266,13 +267,13 @@ bool CidSetupPanel::Apply() {
         return false;
       }
       const TCID_Server s = servers_[row];
-      App().CidServer.Host = s.Host;
-      App().CidServer.Port = s.Port;
-      App().CidServer.ReplyPort = s.ReplyPort;
-      App().CidServer.CidNo = s.CidNo;
-      App().CidServer.COM = s.COM;
-      App().CidServer.StateFlag1 = true;
-      App().CidServer.StateFlag2 = false;
+      Shell().CidServer.Host = s.Host;
+      Shell().CidServer.Port = s.Port;
+      Shell().CidServer.ReplyPort = s.ReplyPort;
+      Shell().CidServer.CidNo = s.CidNo;
+      Shell().CidServer.COM = s.COM;
+      Shell().CidServer.StateFlag1 = true;
+      Shell().CidServer.StateFlag2 = false;
       edCidComNo->setText(s.COM);
       SetCidOn(true);
       clearList();
@@ -285,19 +286,17 @@ bool CidSetupPanel::Apply() {
         return false;
       }
       SetCidOn(true);
-      App().CidServer.SERVER_IP = address;
-      App().CidServer.Host = address;
-      App().CidServer.COM = edCidComNo->text().left(4);
+      Shell().CidServer.SERVER_IP = address;
+      Shell().CidServer.Host = address;
+      Shell().CidServer.COM = edCidComNo->text().left(4);
       break;
     }
-    case 3:
-      App().CidServer.COM = edCidComNo->text().left(4);
-      break;
+    case 3: Shell().CidServer.COM = edCidComNo->text().left(4); break;
     default:
       SetCidOn(false);
       break;
   }
-  App().CidServer.TYPE = cidKind;
+  Shell().CidServer.TYPE = cidKind;
 
   SaveCidCtiIni(iniPath);
   Cancel();

@@ -1,5 +1,6 @@
 #include "shell/drivers/driver_info_panels.h"
 
+#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/lookups/driver_lookups.h"
@@ -108,7 +109,7 @@ bool DriverInfoPanel::ShowOrderDriverInfo(DbConnection &db, const QPoint &at, co
                                           const QString &company, int tableKind, int orderNo,
                                           const QStringList &allComKeys) {
   if (orderNo <= 0 || tableKind < 0) return false;
-  const OrderDriverInfo info = LoadOrderDriverInfo(db, orderNo, tableKind, branch, company);
+  const OrderDriverInfo info = LoadOrderDriverInfo(db, orderNo, tableKind, branch, company, App().CodeArrays);
   if (info.orderRead) {
     Panel_DrvPoint->orderNo = orderNo;
     Panel_DrvPoint->entryMode = false;

@@ -285,7 +285,7 @@ void DriverListPanel::LoadDriverList() {
 void DriverListPanel::finish(const LineReply &reply) {
   if (reply.failed()) SwitchHostAfterFailure(DispatchPort::Drivers);
   // The rows read before a failure are shown; none when the connection failed.
-  DriverListRows rows = ReadDriverListRows(reply.lines);
+  DriverListRows rows = ReadDriverListRows(reply.lines, App().CodeArrays);
   const bool sameDayAsDocuments = (!App().ComInfoList.isEmpty() && App().ComInfoList[0].MunseoSubal) ||
                                   docLabelCompanies.contains(scope().comKey.left(4));
   captions_ =

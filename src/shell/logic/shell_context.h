@@ -1,7 +1,8 @@
 #pragma once
 // The shell's part of the run's state, under the system's names: the workstation's INI options,
-// the board's layout and settings, the dispatch hosts, the alert sounds, the login flags, the
-// messenger's operators and the receipt panel's receipt.
+// the caller-ID and click-to-call servers, the board's layout and settings, the archive's latest
+// date, the company selector's "--전체--", the waiting-order board's order, the dispatch hosts, the
+// alert sounds, the login flags, the messenger's operators and the receipt panel's receipt.
 // Core cannot name these types, so the shell keeps them in a context of its own, reached through
 // Shell(), whose reset is registered with the application context: App().reset()
 // puts them back to their start values with core's state.
@@ -13,6 +14,7 @@
 #include "shell/logic/ini/board_layout.h"
 #include "shell/logic/ini/ini_settings.h"
 
+#include <QDateTime>
 #include <QString>
 #include <array>
 
@@ -24,6 +26,12 @@ struct ShellContext {
   BoardSettings CurBoardSettings;      // the logged-in company's board settings
   DispatchHostTable DispatchHostsCfg;  // hosts and ports of the dispatch services
   std::array<QString, 4> BeepFiles;    // the alert sound files
+  TCID_Server CidServer;               // the caller-ID server of this workstation
+  TCTI_Server CtiServer;               // the click-to-call server of this workstation
+  QDateTime ArchiveMaxDate;            // latest entry date of the archive the board reads
+  bool AllComSelected = false;         // "--전체--" is chosen in the company selector
+  // The order the waiting-order board has taken for this user (0 none); handed back on close.
+  int HeldOrderNo = 0;
 
   bool NotLoggedIn = true;  // from the main window's creation until the post-login initialisation ends
   bool LoggedIn = false;    // set by the login

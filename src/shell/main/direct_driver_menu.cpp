@@ -67,6 +67,8 @@ BoardDirectDispatch DispatchOrderToDirectDriver(DbConnection &db, TMsgSender &sm
   r.ownMinBalance = own.f_drv_limit_owner;
   r.otherMinBalance = own.f_drv_limit;
   r.askIfAlreadyDirect = true;
+  r.user = App().CurUser;
+  r.companies = App().companyScope();
   const DirectDispatchResult res = DirectDispatch(db, sms, r);
   out.ok = res.ok;
   out.message = res.ok || res.message == kDeclined ? QString() : res.message;

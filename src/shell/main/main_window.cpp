@@ -398,7 +398,7 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   SetDBConnection(1, DRAVDB_2);
   SetDBConnection(0, DRAVDB_Tmp);
 
-  App().ArchiveMaxDate = QDateTime(GetLastArchivedDate(DRAVDB_2), QTime());
+  Shell().ArchiveMaxDate = QDateTime(GetLastArchivedDate(DRAVDB_2), QTime());
 
   App().NoCallData.OrderNo = -10;
   Shell().NotLoggedIn = true;
@@ -470,7 +470,7 @@ bool Tfrm_DRAV2_m_main::newOrderAlertOn() const { return pan_Top->NewOrderAlertO
 bool Tfrm_DRAV2_m_main::passCancelAlertOn() const { return pan_Top->PassCancelAlertOn(); }
 
 void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
-  companyTabs_ = BuildCompanyTabs();
+  companyTabs_ = BuildCompanyTabs(App().ComInfoList);
   pan_Top->AdvComboBox_Company->blockSignals(true);
   pan_Top->AdvComboBox_Company->clear();
   while (AdvTabSet_Company->count() > 0) AdvTabSet_Company->removeTab(0);
@@ -501,13 +501,13 @@ void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
   App().BoardBusy = true;
   const int k = std::max(0, pan_Top->AdvComboBox_Company->currentIndex());
   if (!companyTabs_.singleCompany) AdvTabSet_Company->setCurrentIndex(k);
-  const CompanySelection sel = SelectCompanyEntry(k, companyTabs_);
+  const CompanySelection sel = SelectCompanyEntry(k, companyTabs_, App().ComInfoList);
   if (pan_Condition->AdvGlassButton2) pan_Condition->AdvGlassButton2->setEnabled(sel.newOrderEnabled);
   StatusBar1->StatusBar_Panel[4]->setText(sel.statusText);
   ScopeAllKeys = sel.scopeKeys;
   ScopeKeysNoTmp = sel.scopeKeysNoTmp;
   App().CurComIndex = sel.index;
-  App().AllComSelected = sel.allSelected;
+  Shell().AllComSelected = sel.allSelected;
   if (App().DRAV2_m_DM && App().CurComIndex < App().ComInitVals.size() && !App().ComInitVals[App().CurComIndex].Loaded)
     LoadCompanyLimits(App().DRAV2_m_DM->DRAVDB_Func, App().CurComIndex);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -550,7 +550,7 @@ void Tfrm_DRAV2_m_main::AdvTabSet_CompanyMouseUp(int tab, Qt::MouseButton button
 
 bool Tfrm_DRAV2_m_main::ToggleCompanyInView(int tab) {
   const int selected = pan_Top->AdvComboBox_Company->currentIndex();
-  ToggleCompanyShown(tab, companyTabs_);
+  ToggleCompanyShown(tab, App().ComInfoList, companyTabs_);
   if (tab < companyTabs_.tabs.size()) AdvTabSet_Company->setTabTextColor(tab, companyTabs_.tabs[tab].textColour);
   if (CompanyDirectory *companies = Services().companies) companies->BuildCompanyKeyLists();
   if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return false;
@@ -778,7 +778,7 @@ void Tfrm_DRAV2_m_main::RefreshBoard() {
   r.dates.start = pan_Condition->DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd"));
   r.dates.end = pan_Condition->DateTimePicker2->date().toString(QStringLiteral("yyyy-MM-dd"));
   r.today = Clock::today();
-  r.archiveMaxDate = App().ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
+  r.archiveMaxDate = Shell().ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
   r.vehicle = pan_Condition->AdvComboBox_OrderCar->currentIndex();
   r.payment = pan_BoardFilter->AdvComboBox_OrderGubun->currentIndex();
   for (int i = 0; i < 3; ++i)
@@ -948,14 +948,16 @@ void Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick() {
     return;
   }
   pan_ADD_func->StoreCidLines();
-  pan_Top->FlatPanel_CIDStatus->setEnabled(App().CidServer.TYPE >= 1);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(Shell().CidServer.TYPE >= 1);
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
-  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
+  CidLink.LoginLine =
+      BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
   pan_ADD_func->hide();
 }
 
 void Tfrm_DRAV2_m_main::Edit17Enter() {
-  const int index = CompanyQuickSearch(pan_Top->Edit17->text(), pan_Top->AdvComboBox_Company->currentIndex());
+  const int index =
+      CompanyQuickSearch(pan_Top->Edit17->text(), pan_Top->AdvComboBox_Company->currentIndex(), App().ComInfoList);
   if (index >= 0) {
     pan_Top->AdvComboBox_Company->setCurrentIndex(index);
     AdvComboBox_CompanyChange();
@@ -992,19 +994,21 @@ void Tfrm_DRAV2_m_main::wireBackgroundPolls() {
   hooks.newOrderAlertOn = [this] { return newOrderAlertOn(); };
   hooks.passCancelAlertOn = [this] { return passCancelAlertOn(); };
   hooks.refreshStatusLine = [this] { RefreshStatusLine(); };
-  scheduler_ = new BackgroundScheduler(Timer_ComInfoSck, *polls_, hooks, this);
+  hooks.companies = [] { return App().companyScope(); };
+  scheduler_ = new BackgroundScheduler(Timer_ComInfoSck, *polls_, App().BgndThreadInfo, hooks, this);
 
-  connect(polls_, &PollThreads::dupLoginReplied, this,
-          [this](const QString &reply) { HandleDupLoginReply(DRAVDB_Tmp, reply, Timer_Out); });
+  connect(polls_, &PollThreads::dupLoginReplied, this, [this](const QString &reply) {
+    HandleDupLoginReply(DRAVDB_Tmp, reply, DupLoginSubject::Of(App().CurUser, App().ComInfoList, App().SessionRndNo),
+                        Timer_Out);
+  });
   connect(polls_, &PollThreads::newOrderReplied, this, [this](const QString &reply) {
     newOrderAlerts_.handleReply(reply, newOrderAlertOn(), passCancelAlertOn(), *sound_);
     if ((newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) && !Timer_Alarm->isActive())
       Timer_Alarm->start();
   });
   connect(polls_, &PollThreads::accountReplied, this, [this](const QString &reply, int index, int mode) {
-    accountCheck_.handleReply(reply, index, mode, *sound_, [this] {
-      OpenNoticeViewer(this);
-    });
+    accountCheck_.handleReply(reply, index, mode, App().ComInfoList, App().ComInitVals, *sound_,
+                              [this] { OpenNoticeViewer(this); });
   });
 }
 
@@ -1074,7 +1078,7 @@ bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
 
 void Tfrm_DRAV2_m_main::Logout() {
   SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false);
-  LogoutUser(DRAVDB);
+  LogoutUser(DRAVDB, App().CurUser, App().LoginLogNo);
 }
 
 void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
@@ -1092,7 +1096,7 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   // The order the waiting-order board holds for this user goes back to shared waiting.
   const MainWindowHooks &h = MainHooks();
   if (!App().ComInfoList.isEmpty() && App().ComInfoList[0].ComKey == rules_.waitingBoardKey && h.waitingBoardOpen &&
-      h.returnHeldOrderToShare && h.waitingBoardOpen() && App().HeldOrderNo > 0)
+      h.returnHeldOrderToShare && h.waitingBoardOpen() && Shell().HeldOrderNo > 0)
     h.returnHeldOrderToShare();
   tmCallCnt->stop();
   Timer_Main->stop();
@@ -1137,10 +1141,11 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   // The telephony program on this workstation reports its calls as datagrams (CID kind 3), and
   // places the operator's calls (CTI kind 3); CTI kind 1 places them through the caller-ID link.
   MasulUDPSvr = new TelephonyReceiver(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
+  MasulUDPSvr->setCidCompany([] { return Shell().CidServer.COM.str(); });
   connect(MasulUDPSvr, &TelephonyReceiver::callLine, this, [this](const QString &line) { ShowCallOrder(*this, line, 1); });
   cid->setTelephonyListener(MasulUDPSvr);
   const TelephonySettings telephony = TelephonySettings::fromSettings(settings_);
-  clickToCall_ = std::make_unique<ClickToCall>(App().CtiServer, telephony.callPort,
+  clickToCall_ = std::make_unique<ClickToCall>(Shell().CtiServer, telephony.callPort,
                                                [this](const QString &line) { return cid->WriteCidLine(line); });
   ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); }, nullptr);
 }
@@ -1148,12 +1153,13 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
 // After login (Timer_Start): the caller-ID link when it was on and a call-centre code is set up.
 void Tfrm_DRAV2_m_main::startCallerId() {
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
-  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
-  pan_Top->FlatPanel_CIDStatus->setEnabled(!App().CidServer.COM.str().trimmed().isEmpty());
+  CidLink.LoginLine =
+      BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(!Shell().CidServer.COM.str().trimmed().isEmpty());
   CidLink.State.store(kCidOff);
   TakeCidOnFromIni();
   bool number = false;
-  const int com = App().CidServer.COM.str().trimmed().toInt(&number);
+  const int com = Shell().CidServer.COM.str().trimmed().toInt(&number);
   if (CidLink.On.load() && number && com >= 1001)
     cid->ConnectCid();
   else
@@ -1164,8 +1170,9 @@ void Tfrm_DRAV2_m_main::startCallerId() {
 // login line of the new click-to-call values; the status panel switches it from then on.
 void Tfrm_DRAV2_m_main::restartCallerId() {
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
-  CidLink.LoginLine = BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, App().CtiServer);
-  pan_Top->FlatPanel_CIDStatus->setEnabled(!App().CidServer.COM.str().trimmed().isEmpty());
+  CidLink.LoginLine =
+      BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
+  pan_Top->FlatPanel_CIDStatus->setEnabled(!Shell().CidServer.COM.str().trimmed().isEmpty());
   cid->RestartCid();
 }
 
@@ -1173,6 +1180,7 @@ void Tfrm_DRAV2_m_main::MakeCall(const QString &number) {
   if (clickToCall_) clickToCall_->MakeCall(number);
 }
 
+CallCompanies Tfrm_DRAV2_m_main::callCompanies() const { return {App().companyScope(), App().ComInitVals}; }
 int Tfrm_DRAV2_m_main::selectedCompanyIndex() const { return pan_Top->AdvComboBox_Company->currentIndex(); }
 
 void Tfrm_DRAV2_m_main::selectCompany(int index) { SelectCompanyForCall(index); }

@@ -252,6 +252,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   // Click-to-call for the configured CTI kind.
   void MakeCall(const QString &number) override;
   QWidget *callWindowOwner() override { return this; }
+  CallCompanies callCompanies() const override;
   int selectedCompanyIndex() const override;
   void selectCompany(int index) override;
   bool autoCallReception() const override;

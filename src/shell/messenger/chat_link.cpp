@@ -200,7 +200,7 @@ ChatLink *StartMessenger(QWidget *mainWindow, QAbstractButton *statusButton) {
     MessengerLink->setPeerDb([]() -> DbConnection * { return App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func : nullptr; });
   }
   MessengerLink->setStatusButton(statusButton);
-  const QString line = BuildChatLoginLine(ChatLoginFromGlobals(adminCompanies));
+  const QString line = BuildChatLoginLine(ChatLoginOf(App().CurUser, App().ComInfoList.value(0), adminCompanies));
   MessengerLink->Start(ServiceHostName(4), PortOf(DispatchPort::Login), line);
   return MessengerLink;
 }

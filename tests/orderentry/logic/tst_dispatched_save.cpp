@@ -39,18 +39,34 @@ OrderRecord dispatched() {
 
 constexpr int kDispatchedOrder = 500003;
 
-// Signs in as the order taker of 1001/100 with the clock frozen, makes order 500003 a picked-up
-// order of driver 1500 and opens it.
-bool openDispatched(TestDatabase &tdb, OrderSession &s) {
-  Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+// The order taker of 1001/100 and his own company.
+TUser_Info orderTaker() {
+  TUser_Info u;
+  u.f_user_ID = QStringLiteral("bgorder");
+  u.ComNo = QStringLiteral("1001");
+  u.ComsNo = QStringLiteral("100");
+  return u;
+}
+
+TCom_Info ownCompany() {
   TCom_Info own;
   own.f_grp_no = 1;
   own.f_com_no = QStringLiteral("1001");
   own.f_coms_no = QStringLiteral("100");
-  App().ComInfoList = {own};
-  App().CurUser.f_user_ID = QStringLiteral("bgorder");
-  App().CurUser.ComNo = QStringLiteral("1001");
-  App().CurUser.ComsNo = QStringLiteral("100");
+  return own;
+}
+
+// What the save after the row takes: the connections, the order taker and his company.
+AfterSaveLinks linksOn(DbConnection &db, DbConnection &other) {
+  AfterSaveLinks links{db, other, other, orderTaker(), {}, {}};
+  links.ownCompany = ownCompany();
+  return links;
+}
+
+// With the clock frozen, makes order 500003 a picked-up order of driver 1500 and opens it as the
+// order taker.
+bool openDispatched(TestDatabase &tdb, OrderSession &s) {
+  Clock::freeze(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
   if (!tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '02', f_drv_no = 1500, f_per_no = NULL,"
                                " f_tot_amt = 30000 WHERE f_no = ?"),
                 {kDispatchedOrder}))
@@ -58,7 +74,7 @@ bool openDispatched(TestDatabase &tdb, OrderSession &s) {
   OpenOrderInput in;
   in.orderNo = kDispatchedOrder;
   in.table = QStringLiteral(" q_process_h ");
-  in.user = App().CurUser;
+  in.user = orderTaker();
   if (!OpenOrderForEdit(s, tdb.db(), tdb.db(), in)) return false;
   s.openedOrder = OpenedSnapshot(s.order);
   return true;
@@ -177,7 +193,7 @@ class TstDispatchedSave : public QObject {
     PostInput post;
     post.comNo = QStringLiteral("1001");
     post.comsNo = QStringLiteral("100");
-    const AfterSaveLinks links{tdb.db(), tdb.db(), tdb.db(), App().CurUser, {}, {}};
+    const AfterSaveLinks links = linksOn(tdb.db(), tdb.db());
     const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
     QVERIFY2(out.saved, qPrintable(out.message));
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = ?"), {kOrder}).toString(), status);
@@ -234,7 +250,7 @@ class TstDispatchedSave : public QObject {
     PostInput post;
     post.comNo = QStringLiteral("1001");
     post.comsNo = QStringLiteral("100");
-    const AfterSaveLinks links{c, tdb.db(), tdb.db(), App().CurUser, {}, {}};
+    const AfterSaveLinks links = linksOn(c, tdb.db());
     const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);
     DbTimeouts = timeouts;
     proxy.setSilent(false);
@@ -323,7 +339,7 @@ class TstDispatchedSave : public QObject {
     PostInput post;
     post.comNo = QStringLiteral("1001");
     post.comsNo = QStringLiteral("100");
-    const AfterSaveLinks links{c, tdb.db(), tdb.db(), App().CurUser, {}, {}};
+    const AfterSaveLinks links = linksOn(c, tdb.db());
     QElapsedTimer t;
     t.start();
     const DispatchedSaveOutcome out = SaveDispatchedOrder(s, post, links);

@@ -625,34 +625,38 @@ class TstOrderFee : public QObject {
   }
 
   void companySwitches() {
-    App().ComInfoList.resize(3);
-    App().ComInitVals.resize(3);
-    App().ComInfoList[0].f_com_no = QStringLiteral("1001");
-    App().ComInfoList[2].f_grp_no = 7;
-    App().ComInfoList[2].f_com_no = QStringLiteral("3002");
-    App().ComInitVals[2].CallCenterFeeUseYN = true;
-    App().ComInitVals[2].DfltAmtUseYN = true;
-    App().CurComIndex = 0;
+    CompanyScope companies;
+    companies.companies.resize(3);
+    QVector<TCom_Init_Val> settings(3);
+    companies.companies[0].f_com_no = QStringLiteral("1001");
+    companies.companies[2].f_grp_no = 7;
+    companies.companies[2].f_com_no = QStringLiteral("3002");
+    settings[2].CallCenterFeeUseYN = true;
+    settings[2].DfltAmtUseYN = true;
+    companies.viewIndex = 0;
     TCallData call = callOf("3001", 10001);
     call.GrpNo = 1;
     call.ComIndex = 2;
 
-    const OrderFeeInput in = OrderFeeInputOfCall(call);
+    const OrderFeeInput in = OrderFeeInputOfCall(call, companies, settings);
     QCOMPARE(in.selectedComNo, QStringLiteral("1001"));
     QVERIFY(in.callCenterFee);
     QVERIFY(in.defaultFee);
     QCOMPARE(in.callCenterComNo, QStringLiteral("3002"));
-    StdFeeKeys keys = StdFeeKeysOfCall(call);
+    StdFeeKeys keys = StdFeeKeysOfCall(call, companies, settings);
     QCOMPARE(QStringList({QString::number(keys.grpNo), keys.comNo, keys.comsNo}), QStringList({"7", "3002", "100"}));
 
-    App().ComInitVals[2].CallCenterFeeUseYN = false;
-    keys = StdFeeKeysOfCall(call);
+    settings[2].CallCenterFeeUseYN = false;
+    keys = StdFeeKeysOfCall(call, companies, settings);
     QCOMPARE(QStringList({QString::number(keys.grpNo), keys.comNo, keys.comsNo}), QStringList({"1", "3001", "100"}));
     call.ComIndex = -1;  // a company outside the operator's list: its own keys, no switches
-    App().ComInitVals[2].CallCenterFeeUseYN = true;
-    keys = StdFeeKeysOfCall(call);
+    settings[2].CallCenterFeeUseYN = true;
+    keys = StdFeeKeysOfCall(call, companies, settings);
     QCOMPARE(keys.comNo, QStringLiteral("3001"));
-    QVERIFY(!OrderFeeInputOfCall(call).callCenterFee);
+    QVERIFY(!OrderFeeInputOfCall(call, companies, settings).callCenterFee);
+    // The company's settings row not read into the list yet: no switches.
+    call.ComIndex = 2;
+    QVERIFY(!OrderFeeInputOfCall(call, companies, settings.mid(0, 2)).callCenterFee);
   }
 
   void settingsFile() {

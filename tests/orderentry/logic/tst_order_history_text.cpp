@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "orderentry/logic/order_history_text.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
@@ -15,32 +14,34 @@ using namespace drav::test;
 
 namespace {
 
-void addCode(int category, const QString &code, const QString &name) {
-  if (App().CodeArrays.size() <= category) App().CodeArrays.resize(category + 1);
+void addCode(CodeTable &codes, int category, const QString &code, const QString &name) {
+  if (codes.size() <= category) codes.resize(category + 1);
   TCodeEntry e;
   e.Category = QString::number(category).rightJustified(2, QLatin1Char('0'));
   e.Code = code;
   e.Name = name;
-  App().CodeArrays[category].append(e);
+  codes[category].append(e);
 }
 
-void loadCodes() {
-  App().CodeArrays.clear();
-  addCode(0, "01", "1톤");  // truck sub-codes
-  addCode(0, "05", "5톤");
-  addCode(2, "00", "편도");
-  addCode(2, "01", "왕복");
-  addCode(3, "00", "오토바이");
-  addCode(3, "06", "트럭");
-  addCode(5, "00", "현금");
-  addCode(5, "01", "신용");
-  addCode(5, "04", "카드");
-  addCode(23, "00", "대기");
-  addCode(23, "01", "배차");
-  addCode(23, "04", "취소");
-  addCode(23, "05", "미배차");
-  addCode(34, "00", "다마스");
-  addCode(34, "06", "라보");
+// The code tables the change text names codes by.
+CodeTable testCodes() {
+  CodeTable codes;
+  addCode(codes, 0, "01", "1톤");  // truck sub-codes
+  addCode(codes, 0, "05", "5톤");
+  addCode(codes, 2, "00", "편도");
+  addCode(codes, 2, "01", "왕복");
+  addCode(codes, 3, "00", "오토바이");
+  addCode(codes, 3, "06", "트럭");
+  addCode(codes, 5, "00", "현금");
+  addCode(codes, 5, "01", "신용");
+  addCode(codes, 5, "04", "카드");
+  addCode(codes, 23, "00", "대기");
+  addCode(codes, 23, "01", "배차");
+  addCode(codes, 23, "04", "취소");
+  addCode(codes, 23, "05", "미배차");
+  addCode(codes, 34, "00", "다마스");
+  addCode(codes, 34, "06", "라보");
+  return codes;
 }
 
 // An order as the frame holds it; changes are applied on top.
@@ -67,10 +68,6 @@ OrderRecord order(const QVariantMap &changes = {}) {
 class TstOrderHistoryText : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    App().reset();
-    loadCodes();
-  }
   void cleanup() { Clock::unfreeze(); }
 
   void changeText_data() {
@@ -117,7 +114,7 @@ class TstOrderHistoryText : public QObject {
     QFETCH(QVariantMap, loaded);
     QFETCH(QVariantMap, saved);
     QFETCH(QString, expected);
-    QCOMPARE(OrderChangeText(order(loaded), order(saved)), expected);
+    QCOMPARE(OrderChangeText(order(loaded), order(saved), testCodes()), expected);
   }
 
   // The row written on the second database: the saved order's values, the user, the change text
@@ -139,14 +136,17 @@ class TstOrderHistoryText : public QObject {
     DbConnection db("DRAVDB"), second("DRAVDB2");
     QVERIFY(SetDBConnection(0, db));
     QVERIFY(SetDBConnection(1, second));
-    App().CurUser.f_user_no = "102";
-    App().CurUser.f_user_nm = "송접수";
+    OrderHistoryInput input;
+    input.text = text;
+    input.user.f_user_no = "102";
+    input.user.f_user_nm = "송접수";
+    input.codes = testCodes();
     Clock::freeze(QDateTime(QDate(2026, 11, 25), QTime(10, 15, 30)));
     PromptGuard prompts;
 
     const OrderRecord saved = order({{"f_tot_amt", 15000}, {"f_status", "01"}, {"f_drv_no", 1004},
                                      {"f_drv_id", "s1004"}, {"f_drv_nm", "한기사"}});
-    QVERIFY(WriteOrderHistory(db, second, order(), saved, {0, text}));
+    QVERIFY(WriteOrderHistory(db, second, order(), saved, input));
     QVERIFY(prompts->shown.isEmpty());
     DbQuery q(tdb.db(), "check");
     QVERIFY(q.exec("SELECT * FROM q_order_history WHERE f_order_no = 900001"));
@@ -168,7 +168,7 @@ class TstOrderHistoryText : public QObject {
              1);
 
     QVERIFY(tdb.exec("ALTER TABLE q_order_history RENAME COLUMN f_memo TO f_memo_gone"));
-    QVERIFY(!WriteOrderHistory(db, second, order(), saved, {0, text}));
+    QVERIFY(!WriteOrderHistory(db, second, order(), saved, input));
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown.first().text, QString("오더 히스토리 기록 실패"));
   }
@@ -205,17 +205,15 @@ class TstOrderHistoryText : public QObject {
                      " (900013, '2001', '100', '2026-11-25', 8, 12000, '00', '09:00:00')"));
     SetTwinComNo("1001", ownTwin);
     SetDocTwinComNo("2001");
-    TCom_Info own;
-    own.f_com_no = "1001";
-    own.MunseoSubal = documentService;
-    App().ComInfoList = {own};
     DbConnection db("DRAVDB"), second("DRAVDB2");
     QVERIFY(SetDBConnection(0, db));
     QVERIFY(SetDBConnection(1, second));
     Clock::freeze(QDateTime(QDate(2026, 11, 25), QTime(10, 15, 30)));
 
     const OrderRecord after = order(saved);
-    QVERIFY(WriteOrderHistory(db, second, order(), after, {}));
+    OrderHistoryInput input;
+    input.ownDocumentDispatch = documentService;
+    QVERIFY(WriteOrderHistory(db, second, order(), after, input));
     SetTwinComNo("1001", "");
     SetDocTwinComNo("");
 

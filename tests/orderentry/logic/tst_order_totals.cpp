@@ -29,6 +29,24 @@ class TstOrderTotals : public QObject {
   Q_OBJECT
 
  private slots:
+  // The company part of the input comes from the company's entry and its settings row; a company
+  // outside either list (a settings row not read into the list yet) leaves every switch off.
+  void companyPartOfTheInput() {
+    CompanyScope companies;
+    companies.companies.resize(3);
+    companies.companies[2].RoundYN = true;
+    QVector<TCom_Init_Val> settings(3);
+    settings[2].CallCenterFeeUseYN = true;
+    settings[2].f_rapid_rate = 20;
+    const OrderTotalsInput in = OrderTotalsInputOfCompany(companies, settings, 2);
+    QVERIFY(in.callCenterFee && in.roundThousands);
+    QCOMPARE(in.rapidRate, qint64(20));
+    for (const auto &[index, rows] : {std::pair{-1, 3}, std::pair{3, 3}, std::pair{2, 2}}) {
+      const OrderTotalsInput off = OrderTotalsInputOfCompany(companies, settings.mid(0, rows), index);
+      QVERIFY(!off.callCenterFee && !off.roundThousands && off.rapidRate == 0);
+    }
+  }
+
   void roundsHalfToEven_data() {
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<qint64>("percent");

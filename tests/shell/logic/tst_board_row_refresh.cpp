@@ -111,7 +111,7 @@ class TstBoardRowRefresh : public QObject {
     const BoardCells before = model_.cells(row);
     QVERIFY(bdb_.tdb.exec(QStringLiteral("DELETE FROM q_process_h WHERE f_no = 500001")));
     QVERIFY(!RefreshBoardRow(model_, bdb_.main, row, QStringLiteral("500001"), true, true, focused));
-    QCOMPARE(model_.record(row), before.toRecord());
+    QCOMPARE(model_.record(row), before.toRecord(model_.codes()));
     QCOMPARE(focusedValue(focused, "f_no").toInt(), 500001);
   }
 

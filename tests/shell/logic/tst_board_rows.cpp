@@ -9,7 +9,6 @@
 #include "shell/logic/board/board_query.h"
 #include "shell/logic/board/board_rows.h"
 #include "support/test_db.h"
-#include "core/app_context.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -79,12 +78,13 @@ BoardStatusButtons on(std::initializer_list<int> buttons) {
 
 class TstBoardRows : public QObject {
   Q_OBJECT
+  CodeTable codes_;  // the code tables the name columns read
 
  private slots:
   void init() {
     // category 5 (payment) and 39 (driver groups) for the name columns
-    App().CodeArrays = QVector<QVector<TCodeEntry>>(60);
-    App().CodeArrays[5] = {{"05", "00", "현금 "}, {"05", "01", "신용"}};
+    codes_ = CodeTable(60);
+    codes_[5] = {{"05", "00", "현금 "}, {"05", "01", "신용"}};
     Clock::freeze(QDateTime(QDate(2026, 11, 27), QTime(10, 30)));
   }
   void cleanup() { Clock::unfreeze(); }
@@ -128,7 +128,7 @@ class TstBoardRows : public QObject {
     QMap<int, QString> chosen{{entry, value}, {13, QStringLiteral("5000")}};  // fee 5,000
     if (entry == 13 || entry == 61) chosen[entry] = value;
     BoardRecord r;
-    SetBoardRow(r, 41, true, l, w, makeRow(fixed, chosen));
+    SetBoardRow(r, 41, true, l, w, makeRow(fixed, chosen), codes_);
     QCOMPARE(r.size(), l.columns.size());
     QCOMPARE(r[columnOf(l, entry)].toString(), shown);
     QCOMPARE(r[l.seqColumn].toString(), QStringLiteral("0000042"));
@@ -138,7 +138,7 @@ class TstBoardRows : public QObject {
     const BoardColumnLayout l = testLayout();
     BoardRecord r;
     // picked up at 10:12, now 10:30
-    SetBoardRow(r, 0, false, l, viewer(4), makeRow({{10, "02"}, {5, "10:12"}, {29, 37.5}, {30, "x"}, {33, 1}}));
+    SetBoardRow(r, 0, false, l, viewer(4), makeRow({{10, "02"}, {5, "10:12"}, {29, 37.5}, {30, "x"}, {33, 1}}), codes_);
     QCOMPARE(r[kBoardColDistance].toString(), QStringLiteral("3K:18"));
     QCOMPARE(r[kBoardColStartCoords].toBool(), true);
     QCOMPARE(r[kBoardColEndCoords].toBool(), false);
@@ -146,7 +146,7 @@ class TstBoardRows : public QObject {
     QCOMPARE(r[kBoardColTick].toBool(), false);
     QVERIFY(!r[l.seqColumn].isValid());  // no append: no sequence key
     r[kBoardColTick] = true;
-    SetBoardRow(r, 0, false, l, viewer(4), makeRow({{10, "03"}}));
+    SetBoardRow(r, 0, false, l, viewer(4), makeRow({{10, "03"}}), codes_);
     QCOMPARE(r[kBoardColDistance].toString(), QStringLiteral("3Km"));
     QCOMPARE(r[kBoardColTick].toBool(), true);  // a refresh in place keeps the tick
   }
@@ -180,7 +180,7 @@ class TstBoardRows : public QObject {
 
     const BoardColumnLayout l = testLayout();
     BoardRecord r;
-    SetBoardRow(r, 0, true, l, w, row);
+    SetBoardRow(r, 0, true, l, w, row, codes_);
     // 회사명 and 전화번호 are private, 출발지 and 요금 are not
     QCOMPARE(r[columnOf(l, 4)].toString(), foreign ? kBoardMaskText : QStringLiteral("v5"));
     QCOMPARE(r[columnOf(l, 7)].toString(), foreign ? kBoardMaskText : QStringLiteral("v8"));
@@ -188,7 +188,7 @@ class TstBoardRows : public QObject {
     QCOMPARE(r[columnOf(l, 13)].toString(), QStringLiteral("0"));
 
     // the association sees everything
-    SetBoardRow(r, 0, true, l, viewer(0), row);
+    SetBoardRow(r, 0, true, l, viewer(0), row, codes_);
     QCOMPARE(r[columnOf(l, 4)].toString(), QStringLiteral("v5"));
   }
 
@@ -303,7 +303,7 @@ class TstBoardRows : public QObject {
     QFETCH(QString, font);
     const BoardColumnLayout l = testLayout();
     BoardRecord r;
-    SetBoardRow(r, 0, true, l, viewer(0), makeRow(fixed));
+    SetBoardRow(r, 0, true, l, viewer(0), makeRow(fixed), codes_);
     r[columnOf(l, entry)] = value;
     BoardPaintContext ctx;
     ctx.colours = colours(pickedUpColour);
@@ -325,17 +325,17 @@ class TstBoardRows : public QObject {
     const BoardColumnLayout l = testLayout();
     BoardRecord r;
     BoardRow row = makeRow({{10, "06"}});
-    SetBoardRow(r, 0, true, l, viewer(4), row);
+    SetBoardRow(r, 0, true, l, viewer(4), row, codes_);
     BoardPaintContext ctx;
     ctx.soundOn = true;
     const int state = columnOf(l, 3);
     QVERIFY(BoardCellColour(r, state, l, ctx).beep);
     QVERIFY(!BoardCellColour(r, columnOf(l, 4), l, ctx).beep);
     row.source = 1;
-    SetBoardRow(r, 0, true, l, viewer(4), row);
+    SetBoardRow(r, 0, true, l, viewer(4), row, codes_);
     QVERIFY(!BoardCellColour(r, state, l, ctx).beep);
     row.source = 0;
-    SetBoardRow(r, 0, true, l, viewer(4), row);
+    SetBoardRow(r, 0, true, l, viewer(4), row, codes_);
     ctx.soundOn = false;
     QVERIFY(!BoardCellColour(r, state, l, ctx).beep);
   }
@@ -354,7 +354,7 @@ class TstBoardRows : public QObject {
     Clock::freeze(QDateTime(QDate(2026, 11, 27), now));
     const BoardColumnLayout l = testLayout();
     BoardRecord r;
-    SetBoardRow(r, 0, true, l, viewer(4), makeRow({{10, "00"}}, {{1, QStringLiteral("10:00")}}));
+    SetBoardRow(r, 0, true, l, viewer(4), makeRow({{10, "00"}}, {{1, QStringLiteral("10:00")}}), codes_);
     BoardPaintContext ctx;
     ctx.colours = colours();
     ctx.colours.order[0] = QStringLiteral("FFFF00");  // not used by a waiting order

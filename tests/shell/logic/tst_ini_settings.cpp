@@ -99,9 +99,9 @@ class TstIniSettings : public QObject {
     QCOMPARE(Shell().IniOpts.AccReportOpt_1, QStringLiteral("1100011100100001100001000111101100000000"));
     QCOMPARE(Shell().IniOpts.GridSizeTag, 1);
     QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("굴림체"));
-    QCOMPARE(App().CtiServer.ServerIp, QStringLiteral("127.0.0.1"));
-    QCOMPARE(App().CtiServer.Type, 0);
-    QCOMPARE(App().CidServer.TYPE, 0);
+    QCOMPARE(Shell().CtiServer.ServerIp, QStringLiteral("127.0.0.1"));
+    QCOMPARE(Shell().CtiServer.Type, 0);
+    QCOMPARE(Shell().CidServer.TYPE, 0);
     QVERIFY(Shell().CurBoardLayout.BoardColumns.isEmpty());
     QCOMPARE(Shell().CurBoardLayout.LayoutIndex[65], -1);
     QCOMPARE(Shell().CurBoardLayout.LayoutAlign[0], QStringLiteral("L"));
@@ -132,12 +132,18 @@ class TstIniSettings : public QObject {
     for (int i = 0; i < 16; ++i) Shell().IniOpts.DrvGridWidths[i] = 30 + i;
     Shell().IniOpts.CidStat = true;
     Shell().IniOpts.CidLines = {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
-    App().CidServer.COM = "7777";
-    App().CidServer.CidNo = "CID-A";
-    App().CidServer.TYPE = 3;
-    App().CidServer.SERVER_IP = "10.0.0.9";
-    App().CtiServer = {2, QStringLiteral("10.1.1.1"), 8080, QStringLiteral("ctiuser"), QStringLiteral("ctipass"),
-                 QStringLiteral("201"), QStringLiteral("0212345678"), true};
+    Shell().CidServer.COM = "7777";
+    Shell().CidServer.CidNo = "CID-A";
+    Shell().CidServer.TYPE = 3;
+    Shell().CidServer.SERVER_IP = "10.0.0.9";
+    Shell().CtiServer = {2,
+                         QStringLiteral("10.1.1.1"),
+                         8080,
+                         QStringLiteral("ctiuser"),
+                         QStringLiteral("ctipass"),
+                         QStringLiteral("201"),
+                         QStringLiteral("0212345678"),
+                         true};
 
     QVERIFY(SaveIniInfo(QStringLiteral("kim"), QStringLiteral("pw-1"), true, false, ini_));
     QVERIFY(SaveAlarmSwitch(AlarmSwitch::NewCancel, true, ini_));
@@ -191,18 +197,18 @@ class TstIniSettings : public QObject {
     QCOMPARE(Shell().IniOpts.AlarmNewCancel, true);
     QCOMPARE(Shell().IniOpts.CidStat, true);
     QCOMPARE(Shell().IniOpts.CidLines[2], QStringLiteral("103"));
-    QCOMPARE(App().CidServer.COM.str(), QStringLiteral("7777"));
-    QCOMPARE(App().CidServer.CidNo, QStringLiteral("CID-A"));
-    QCOMPARE(App().CidServer.TYPE, 3);
-    QCOMPARE(App().CidServer.SERVER_IP, QStringLiteral("10.0.0.9"));
-    QCOMPARE(App().CtiServer.Type, 2);
-    QCOMPARE(App().CtiServer.ServerIp, QStringLiteral("10.1.1.1"));
-    QCOMPARE(App().CtiServer.ServerPort, 8080);
-    QCOMPARE(App().CtiServer.UserId, QStringLiteral("ctiuser"));
-    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("ctipass"));
-    QCOMPARE(App().CtiServer.ExtNum, QStringLiteral("201"));
-    QCOMPARE(App().CtiServer.OuterNum, QStringLiteral("0212345678"));
-    QCOMPARE(App().CtiServer.WithCid, true);
+    QCOMPARE(Shell().CidServer.COM.str(), QStringLiteral("7777"));
+    QCOMPARE(Shell().CidServer.CidNo, QStringLiteral("CID-A"));
+    QCOMPARE(Shell().CidServer.TYPE, 3);
+    QCOMPARE(Shell().CidServer.SERVER_IP, QStringLiteral("10.0.0.9"));
+    QCOMPARE(Shell().CtiServer.Type, 2);
+    QCOMPARE(Shell().CtiServer.ServerIp, QStringLiteral("10.1.1.1"));
+    QCOMPARE(Shell().CtiServer.ServerPort, 8080);
+    QCOMPARE(Shell().CtiServer.UserId, QStringLiteral("ctiuser"));
+    QCOMPARE(Shell().CtiServer.UserPw, QStringLiteral("ctipass"));
+    QCOMPARE(Shell().CtiServer.ExtNum, QStringLiteral("201"));
+    QCOMPARE(Shell().CtiServer.OuterNum, QStringLiteral("0212345678"));
+    QCOMPARE(Shell().CtiServer.WithCid, true);
     QCOMPARE(Shell().CurBoardLayout.BoardColumns, QVector<int>({10, 11, 12, 13, 14, 15}));
     QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, QVector<int>({50, 51, 52, 53, 54, 55}));
     QCOMPARE(Shell().CurBoardLayout.LayoutAlign[2], QStringLiteral("R"));
@@ -325,7 +331,7 @@ class TstIniSettings : public QObject {
     QFETCH(int, type);
     writeText(ini_, QStringLiteral("[CID]\n") + cid + u'\n');
     LoadIniInfo(ini_);
-    QCOMPARE(App().CidServer.TYPE, type);
+    QCOMPARE(Shell().CidServer.TYPE, type);
   }
 
   void ctiFromOlderSection_data() {
@@ -351,25 +357,25 @@ class TstIniSettings : public QObject {
   void ctiFromOlderSection() {
     QFETCH(QString, file);
     writeText(ini_, file);
-    App().CtiServer.ExtNum = "stale";
+    Shell().CtiServer.ExtNum = "stale";
     LoadIniInfo(ini_);
-    QTEST(App().CtiServer.Type, "type");
-    QTEST(App().CtiServer.UserId, "user");
-    QTEST(App().CtiServer.UserPw, "password");
-    QTEST(App().CtiServer.ServerIp, "server");
-    QTEST(App().CtiServer.ServerPort, "port");
-    QTEST(App().CtiServer.WithCid, "withCid");
-    QVERIFY(App().CtiServer.ExtNum.isEmpty());
+    QTEST(Shell().CtiServer.Type, "type");
+    QTEST(Shell().CtiServer.UserId, "user");
+    QTEST(Shell().CtiServer.UserPw, "password");
+    QTEST(Shell().CtiServer.ServerIp, "server");
+    QTEST(Shell().CtiServer.ServerPort, "port");
+    QTEST(Shell().CtiServer.WithCid, "withCid");
+    QVERIFY(Shell().CtiServer.ExtNum.isEmpty());
   }
 
   void rememberedPasswordsNeverStandInTheFile() {
     setUpWorkstation();
-    App().CtiServer.UserPw = "cti-Secret-9";
+    Shell().CtiServer.UserPw = "cti-Secret-9";
     const QString pass = QStringLiteral("Login-Secret-7");
     QVERIFY(SaveIniInfo(QStringLiteral("kim"), pass, true, false, ini_));
 
     const QByteArray bytes = readBytes(ini_);
-    for (const QString &secret : {pass, App().CtiServer.UserPw}) {
+    for (const QString &secret : {pass, Shell().CtiServer.UserPw}) {
       QVERIFY(!bytes.contains(secret.toUtf8()));
       QVERIFY(!bytes.contains(EncodeStr(secret).toUtf8()));
       QVERIFY(!bytes.contains(secret.toUtf8().toBase64()));
@@ -390,7 +396,7 @@ class TstIniSettings : public QObject {
     resetAll();
     LoadIniInfo(ini_);
     QCOMPARE(App().CurUser.f_user_PW, pass);
-    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("cti-Secret-9"));
+    QCOMPARE(Shell().CtiServer.UserPw, QStringLiteral("cti-Secret-9"));
 
     // The next login keeps the same reference; an empty password forgets it.
     setUpWorkstation();
@@ -413,7 +419,7 @@ class TstIniSettings : public QObject {
     writeBytes(ini_, old);
     QVERIFY(LoadIniInfo(ini_));
     QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
-    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
+    QCOMPARE(Shell().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
     QCOMPARE(readBytes(IniBackupPath(ini_)), old);
 
     // The logout does not write the remembered password; the click-to-call one is protected at once.
@@ -434,15 +440,15 @@ class TstIniSettings : public QObject {
     LoadIniInfo(ini_);
     QCOMPARE(App().CurUser.f_user_ID, QStringLiteral("lee"));
     QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
-    QCOMPARE(App().CtiServer.Type, 1);
-    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
+    QCOMPARE(Shell().CtiServer.Type, 1);
+    QCOMPARE(Shell().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
     // The backup of this run restores the same passwords.
     QVERIFY(QFile::remove(ini_));
     QVERIFY(QFile::copy(IniBackupPath(ini_), ini_));
     resetAll();
     LoadIniInfo(ini_);
     QCOMPARE(App().CurUser.f_user_PW, QStringLiteral("old-Pass-1"));
-    QCOMPARE(App().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
+    QCOMPARE(Shell().CtiServer.UserPw, QStringLiteral("old-Tel-2"));
   }
 
   void logoutKeepsTheRememberedUser() {

@@ -38,7 +38,7 @@ bool AskYesCancel(const CommandEnv &env, const QString &text) {
 
 TOrderHistory UserHistory(const CommandSubject &subject, int orderNo) {
   TOrderHistory h;
-  if (const TCom_Info *own = subject.scope.own()) h = OwnCompanyHistory(orderNo, *own);
+  if (const TCom_Info *own = subject.companies.own()) h = OwnCompanyHistory(orderNo, *own);
   h.f_order_no = orderNo;
   h.UserNo = subject.user.f_user_no;
   h.f_user_cd = subject.user.f_user_ID;

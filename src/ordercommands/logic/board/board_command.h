@@ -7,12 +7,14 @@
 #include "core/session/company_scope.h"
 #include "core/types/records.h"
 #include "shell/logic/board/board_command_source.h"
+#include "shell/logic/board/board_settings.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -21,6 +23,7 @@ class QWidget;
 namespace drav {
 
 class DbConnection;
+class MemTable;
 class PromptService;
 
 // What a command's rule and run look at.
@@ -28,12 +31,10 @@ struct CommandSubject {
   QList<BoardRecord> rows;  // the selected board rows (the focused one when none is selected)
   int focusedRow = -1;      // grid row of the focused record
   TUser_Info user;          // the logged-in user (CurUser)
-  QStringList allComKeys;   // own company and member companies (AllComKeys)
+  CompanyScope companies;   // own company, members, their key lists and the company selected
   QSqlRecord focusedOrder;  // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
-  // The session as the commands read it, made at the entry point: the companies (the own company
-  // first) with their key lists, their settings rows (parallel to scope.companies) and the code
-  // tables.
-  CompanyScope scope;
+  // The companies' settings rows (parallel to companies.companies; a row not read yet is as it
+  // was when the menu opened), the code tables and the radio pseudo driver.
   QVector<TCom_Init_Val> settings;
   CodeTable codes;
   int radioDispatchDriverNo = 0;  // [Board] RadioDispatchDriverNo, 0 none
@@ -47,12 +48,37 @@ int FocusedOrderNo(const CommandSubject &subject);
 // A column of the focused order as it was read (NULL as an empty text), for a guard that repeats it.
 QVariant FocusedRaw(const CommandSubject &subject, const char *column);
 
+// What the commands take of the session when a menu opens or a command runs, as values: the
+// program's wiring makes it from the session each time (BoardCommandRegistry::setSession), a test
+// builds it.
+struct CommandSession {
+  TUser_Info user;                             // the logged-in user (CurUser)
+  CompanyScope companies;                      // the company list, its key lists, the company selected
+  QVector<TCom_Init_Val> *settings = nullptr;  // the companies' settings rows; a row not read yet is read on first use
+  DbConnection *db = nullptr;                  // the connection the commands read and write on
+  bool *boardBusy = nullptr;                   // the board's busy flag (BoardBusy)
+  BoardSettings boardSettings;                 // the logged-in company's board settings
+  bool waitAllInsungCheck = false;             // the option IniWaitAllInsungCheck
+  CodeTable codes;                             // the code tables
+  // The association's settings row the pass fee is read from (the reference module's
+  // ClientDataSet_InitVal_0000); none: no fee.
+  const MemTable *associationSettings = nullptr;
+  // The partner permission of an order of a company for a vehicle and the user
+  // (TDRAV2_m_DM::IsInsungPermitted); none: not permitted.
+  std::function<bool(const QString &comNo, const QString &comsNo, const QString &carKind, const QString &userId)>
+      partnerPermitted;
+};
+
 // What a run works with besides its rows.
 struct CommandEnv {
   DbConnection *db = nullptr;        // the connection the command reads and writes on
   PromptService *prompts = nullptr;  // every box the command shows
   std::function<QDateTime()> now;    // the clock
   QWidget *owner = nullptr;          // the window the command's boxes belong to
+  bool *boardBusy = nullptr;         // the board's busy flag: its timed refresh waits while it is set
+  BoardSettings boardSettings;       // the logged-in company's board settings (escalation minutes)
+  CodeTable codes;                   // the code tables (state names)
+  const MemTable *associationSettings = nullptr;  // the association's settings row (pass fees); none: no fee
 };
 
 // What a run did.

@@ -1,9 +1,6 @@
 #include "ordercommands/logic/board/board_command_registry.h"
 
 #include "core/clock.h"
-#include "core/data/dm.h"
-#include "core/app_context.h"
-#include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "core/system/run_time_libraries.h"
 #include "ordercommands/logic/board/confirm_dispatch.h"
@@ -51,19 +48,20 @@ QList<BoardMenuItem> BoardCommandRegistry::menuItems(BoardMenu menu) const {
 
 bool BoardCommandRegistry::enabledFor(const QString &id, const BoardCommandRows &rows) const {
   const BoardCommand *c = find(id);
-  return c && c->built() && c->enabledFor(subjectOf(rows));
+  return c && c->built() && c->enabledFor(subjectOf(rows, session()));
 }
 
 CommandOutcome BoardCommandRegistry::runCommand(const QString &id, const BoardCommandRows &rows, QWidget *owner) {
   BoardCommand *c = find(id);
-  const CommandSubject subject = subjectOf(rows);
+  const CommandSession session = this->session();
+  const CommandSubject subject = subjectOf(rows, session);
   // The rows may have changed since the menu was enabled: the rule is asked again.
   if (!c || !c->built() || !c->enabledFor(subject)) return {CommandOutcome::Refused, {}, false, false};
   // The timed refresh waits while the command runs: its boxes let the timer tick.
-  const bool wasBusy = App().BoardBusy;
-  App().BoardBusy = true;
-  const CommandOutcome outcome = c->run(envFor(owner), subject);
-  App().BoardBusy = wasBusy;
+  const bool wasBusy = session.boardBusy && *session.boardBusy;
+  if (session.boardBusy) *session.boardBusy = true;
+  const CommandOutcome outcome = c->run(envFor(owner, session), subject);
+  if (session.boardBusy) *session.boardBusy = wasBusy;
   return outcome;
 }
 
@@ -75,21 +73,21 @@ BoardCommandResult BoardCommandRegistry::run(const QString &id, const BoardComma
 
 QHash<QString, BoardItemState> BoardCommandRegistry::menuStates(BoardMenu menu, const BoardCommandRows &rows) {
   if ((menu != BoardMenu::Main && menu != BoardMenu::Status) || rows.rows.isEmpty()) return {};
-  const CommandEnv env = envFor(nullptr);
-  if (!env.db) return {};
-  return PopupMenuStates(menu, GatherPopupInputs(*env.db, FocusedRecordOf(rows.rows, rows.focusedOrder), rows.focusedOrder, StatusSettings().menus));
+  const CommandSession session = this->session();
+  if (!session.db) return {};
+  return PopupMenuStates(menu, GatherPopupInputs(*session.db, FocusedRecordOf(rows.rows, rows.focusedOrder),
+                                                 rows.focusedOrder, StatusSettings().menus, session));
 }
 
-CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows) {
+CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows, const CommandSession &session) {
   CommandSubject s;
   s.rows = rows.rows;
   s.focusedRow = rows.focusedRow;
-  s.user = App().CurUser;
-  s.allComKeys = App().AllComKeys;
+  s.user = session.user;
+  s.companies = session.companies;
   s.focusedOrder = rows.focusedOrder;
-  s.scope = App().companyScope();
-  s.settings = App().ComInitVals;
-  s.codes = App().CodeArrays;
+  if (session.settings) s.settings = *session.settings;
+  s.codes = session.codes;
   s.radioDispatchDriverNo = StatusSettings().radioDispatchDriverNo;
   return s;
 }
@@ -97,20 +95,25 @@ CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows) {
 void BoardCommandRegistry::dispatchDropped(const BoardDrop &drop, QWidget *owner) {
   BoardCommandRows rows;
   rows.rows = {drop.dragged};
-  const CommandEnv env = envFor(owner);
+  const CommandSession session = this->session();
+  const CommandEnv env = envFor(owner, session);
   if (!env.db) return;
-  const bool wasBusy = App().BoardBusy;
-  App().BoardBusy = true;
-  ConfirmDispatch(env, subjectOf(rows), drop, MsgSenderLib());
-  App().BoardBusy = wasBusy;
+  const bool wasBusy = session.boardBusy && *session.boardBusy;
+  if (session.boardBusy) *session.boardBusy = true;
+  ConfirmDispatch(env, subjectOf(rows, session), drop, MsgSenderLib());
+  if (session.boardBusy) *session.boardBusy = wasBusy;
 }
 
-CommandEnv BoardCommandRegistry::envFor(QWidget *owner) const {
+CommandEnv BoardCommandRegistry::envFor(QWidget *owner, const CommandSession &session) {
   CommandEnv env;
-  env.db = db_ ? db_ : (App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func : nullptr);
+  env.db = session.db;
   env.prompts = &Prompts();
   env.now = [] { return Clock::now(); };
   env.owner = owner;
+  env.boardBusy = session.boardBusy;
+  env.boardSettings = session.boardSettings;
+  env.codes = session.codes;
+  env.associationSettings = session.associationSettings;
   return env;
 }
 

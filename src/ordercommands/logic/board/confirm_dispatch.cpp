@@ -65,6 +65,8 @@ CommandOutcome ConfirmDispatch(const CommandEnv &env, const CommandSubject &s, c
   r.otherMinBalance = own.f_drv_limit;
   r.restrictedComs = own.f_ban_drv_list;
   r.order.OrderNo = -1;  // read from the current orders
+  r.user = s.user;
+  r.companies = s.companies;
   const auto dispatch = [&](const BoardRecord &record, bool check) {
     r.orderNo = record.value(0).toInt();
     r.checkDriver = check;

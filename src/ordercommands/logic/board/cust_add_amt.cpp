@@ -11,10 +11,10 @@ BoardMenuItem CustAddAmtCommand::item() const {
 bool CustAddAmtCommand::enabledFor(const CommandSubject &s) const {
   if (s.rows.isEmpty()) return false;
   const BoardRecord &r = s.rows.first();
-  const QString key = r.value(7).toString() + r.value(8).toString();
   static const QStringList kOpen = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"),
                                     QStringLiteral("05")};
-  return s.allComKeys.contains(key) && kOpen.contains(r.value(kBoardFieldStatus).toString());
+  return s.companies.isMember(r.value(7).toString(), r.value(8).toString()) &&
+         kOpen.contains(r.value(kBoardFieldStatus).toString());
 }
 
 CommandOutcome CustAddAmtCommand::run(const CommandEnv &, const CommandSubject &) {

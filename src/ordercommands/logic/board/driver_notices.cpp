@@ -28,7 +28,7 @@ CommandOutcome M_N_402Click(const CommandEnv &env, const CommandSubject &s) {
                              QStringLiteral("\r") + QStringLiteral("메시지:") + notice + QStringLiteral("\r") + kRule))
     return {CommandOutcome::Declined, {}, false, false};
   DriverNotice n;
-  if (const TCom_Info *own = s.scope.own()) {
+  if (const TCom_Info *own = s.companies.own()) {
     n.grpNo = own->f_grp_no;
     n.comNo = own->f_com_no.str();
     n.comsNo = own->f_coms_no.str();

@@ -72,7 +72,7 @@ CommandOutcome M_N_502Click(const CommandEnv &env, const CommandSubject &s) {
     set("f_drv_nm", empty);
   }
   const QString icom = text("f_icom_no"), icoms = text("f_icoms_no");
-  set("f_ban_drv_list", s.settings.value(s.scope.indexOf(icom, icoms)).f_ban_drv_list);
+  set("f_ban_drv_list", s.settings.value(s.companies.indexOf(icom, icoms)).f_ban_drv_list);
 
   TOrderHistory h = UserHistory(s, 0);
   h.f_status = text("f_status");

@@ -89,6 +89,7 @@ CommandOutcome RequestForcedHandOver(const CommandEnv &env, const CommandSubject
   r.comNo = c.comNo;
   r.comsNo = c.comsNo;
   r.comName = c.company;
+  r.by = {s.user, env.associationSettings};
   if (PassOrderToCompany(*env.db, r, signal) < 1) {
     const QString text = ErrorMessage(7, false);
     Tell(env, text);

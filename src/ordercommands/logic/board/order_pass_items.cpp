@@ -15,8 +15,8 @@ CommandOutcome M_N_000_1Click(const CommandEnv &env, const CommandSubject &s) {
   const int orderNo = FocusedOrderNo(s);
   if (orderNo <= 0 || !env.db) return {CommandOutcome::Refused, {}, false, false};
   AreaPass pass;
-  if (OrderPassByArea(*env.db, orderNo, FocusedText(s, "f_s_dong_cd"), FocusedText(s, "f_car"),
-                      FocusedText(s, "f_car_code"), pass, true))
+  if (OrderPassByArea(*env.db, {s.user, env.associationSettings}, orderNo, FocusedText(s, "f_s_dong_cd"),
+                      FocusedText(s, "f_car"), FocusedText(s, "f_car_code"), pass, true))
     return {CommandOutcome::Done, {}, true, false};
   if (pass.message == QStringLiteral("취소")) return {CommandOutcome::Declined, {}, false, false};
   Tell(env, pass.message);

@@ -1,6 +1,5 @@
 #include "ordercommands/logic/board/order_status_items.h"
 
-#include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/orders/partner_records.h"
@@ -9,7 +8,6 @@
 #include "ordercommands/logic/board/board_command_registry.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/radio_dispatch.h"
-#include "shell/logic/shell_context.h"
 
 namespace drav {
 
@@ -61,9 +59,14 @@ void LoadOrderStatusSettings(const Settings &settings) { StatusSettings() = Orde
 CommandOutcome M_N_001Click(const CommandEnv &env, const CommandSubject &s, int tag) {
   // The timed refresh waits while the order changes, and runs again on every way out.
   struct Busy {
-    Busy() { App().BoardBusy = true; }
-    ~Busy() { App().BoardBusy = false; }
-  } busy;
+    bool *flag;
+    explicit Busy(bool *f) : flag(f) {
+      if (flag) *flag = true;
+    }
+    ~Busy() {
+      if (flag) *flag = false;
+    }
+  } busy(env.boardBusy);
   if (s.rows.isEmpty() || !env.db) return {CommandOutcome::Refused, {}, false, false};
   const BoardRecord &row = FocusedRecordOf(s.rows, s.focusedOrder);
   bool numeric = false;
@@ -100,9 +103,12 @@ CommandOutcome M_N_001Click(const CommandEnv &env, const CommandSubject &s, int 
 
   StatusChangeEnv engine;
   engine.db = env.db;
-  engine.escalation = {Shell().CurBoardSettings.all2GrpMin, Shell().CurBoardSettings.jasa2AllMin,
-                       Shell().CurBoardSettings.jasa2SgMin};
+  engine.escalation = {env.boardSettings.all2GrpMin, env.boardSettings.jasa2AllMin, env.boardSettings.jasa2SgMin};
   engine.relay = StatusSettings().relay;
+  engine.user = s.user;
+  if (const TCom_Info *own = s.companies.own()) engine.ownCompany = *own;
+  engine.codes = env.codes;
+  engine.boardBusy = env.boardBusy;
   StatusChange change;
   change.tableKind = kind;
   change.orderNo = orderNo;

@@ -1,12 +1,9 @@
 #include "ordercommands/logic/board/popup_rules.h"
 
-#include "core/app_context.h"
 #include "core/company/company_env.h"
 #include "core/company/share_agreement.h"
-#include "core/data/dm.h"
 #include "core/orders/partner_records.h"
 #include "shell/logic/board/board_columns.h"
-#include "shell/logic/shell_context.h"
 
 #include <initializer_list>
 
@@ -205,9 +202,9 @@ const BoardRecord &FocusedRecordOf(const QList<BoardRecord> &rows, const QSqlRec
 }
 
 PopupInputs GatherPopupInputs(DbConnection &db, const BoardRecord &row, const QSqlRecord &focused,
-                              const BoardMenuSettings &settings) {
+                              const BoardMenuSettings &settings, const CommandSession &session) {
   PopupInputs x;
-  AppContext &app = App();
+  const CompanyScope &companies = session.companies;
   bool numeric = false;
   x.S = row.value(kBoardFieldStatus).toString().trimmed().toInt(&numeric);
   if (!numeric) x.S = -1;
@@ -215,10 +212,10 @@ PopupInputs GatherPopupInputs(DbConnection &db, const BoardRecord &row, const QS
   x.K = row.value(31).toInt();
   const QString icom = row.value(7).toString().trimmed();
   const QString icoms = row.value(8).toString().trimmed();
-  x.own = app.AllComKeys.contains(icom + icoms);
+  x.own = companies.isMember(icom, icoms);
   x.passed = row.value(9).toString().trimmed() != QLatin1String("00");
   const QString kkey = (row.value(18).toString() + row.value(19).toString()).trimmed();
-  x.toUs = x.passed && !kkey.isEmpty() && app.AllComKeys.contains(kkey);
+  x.toUs = x.passed && !kkey.isEmpty() && companies.allComKeys.contains(kkey);
   x.reserve = row.value(23).toString().trimmed();
   const auto field = [&focused](const char *name) {
     const int i = focused.indexOf(QLatin1String(name));
@@ -231,31 +228,31 @@ PopupInputs GatherPopupInputs(DbConnection &db, const BoardRecord &row, const QS
   QString kmOrderId;
   x.kmcState = GetKmcOrderState(db, orderNo, kmOrderId, x.kmcPickedUp);
   x.kmcProcess = x.kmcState;  // f_process of the same record
-  if (!app.ComInfoList.isEmpty()) x.shareClass = GetShareClass(db, app.ComInfoList[0].f_com_no.str());
+  if (const TCom_Info *own = companies.own()) x.shareClass = GetShareClass(db, own->f_com_no.str());
   x.permitted = true;
   if (x.shareClass > 0)
-    x.permitted = app.DRAV2_m_DM && app.DRAV2_m_DM->IsInsungPermitted(field("f_icom_no").toString().trimmed(),
-                                                                       field("f_icoms_no").toString().trimmed(), x.car,
-                                                                       app.CurUser.f_user_ID);
+    x.permitted = session.partnerPermitted &&
+                  session.partnerPermitted(field("f_icom_no").toString().trimmed(),
+                                           field("f_icoms_no").toString().trimmed(), x.car, session.user.f_user_ID);
 
   // The order's company (the "--전체--" entry when it is none of the list).
-  int index = IndexOfCompany(icom, icoms);
-  if (index < 0 || index >= app.ComInfoList.size()) index = 1;
-  if (index < app.ComInfoList.size()) {
-    const TCom_Info &c = app.ComInfoList[index];
-    x.jasa = c.JasaYN;
-    x.smallGroupNo = c.f_sGROUP_NO;
-    x.groupWaitingGroup = settings.groupWaitingWorkGroups.contains(QString::number(c.f_grp_no));
+  int index = companies.indexOf(icom, icoms);
+  if (index < 0 || index >= companies.companies.size()) index = 1;
+  if (const TCom_Info *c = companies.entry(index)) {
+    x.jasa = c->JasaYN;
+    x.smallGroupNo = c->f_sGROUP_NO;
+    x.groupWaitingGroup = settings.groupWaitingWorkGroups.contains(QString::number(c->f_grp_no));
   }
-  if (index < app.ComInitVals.size()) {
-    if (!app.ComInitVals[index].Loaded) LoadCompanyLimits(db, index);
-    x.sharePermit = app.ComInitVals[index].SharePermitYN;
+  if (session.settings && index < session.settings->size()) {
+    TCom_Init_Val &v = (*session.settings)[index];
+    if (!v.Loaded && index < companies.companies.size()) LoadCompanyLimits(db, companies.companies[index], v);
+    x.sharePermit = v.SharePermitYN;
   }
-  x.forcedDispatchRight = app.CurUser.f_x5;
-  x.orderTransfer = Shell().CurBoardSettings.orderTransYN;
-  x.waitAllInsungCheck = Shell().IniOpts.WaitAllInsungCheck;
-  if (app.CurComIndex >= 0 && app.CurComIndex < app.ComInfoList.size()) {
-    const QString selected = app.ComInfoList[app.CurComIndex].f_com_no.str();
+  x.forcedDispatchRight = session.user.f_x5;
+  x.orderTransfer = session.boardSettings.orderTransYN;
+  x.waitAllInsungCheck = session.waitAllInsungCheck;
+  if (const TCom_Info *c = companies.entry(companies.viewIndex)) {
+    const QString selected = c->f_com_no.str();
     x.surchargeCompany = settings.surchargeCompanies.contains(selected);
     x.returnPickupCompany = !settings.returnPickupCompany.isEmpty() && settings.returnPickupCompany == selected;
     x.insungLinked = settings.insungLinkCompanies.contains(selected);

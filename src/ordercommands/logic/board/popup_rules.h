@@ -3,6 +3,7 @@
 // the order (its board row, its re-read record, its partner-platform record) and of who looks at it
 // (the companies, the user's rights, the settings). PopupMenuStates is a plain function of those
 // inputs; GatherPopupInputs reads them.
+#include "ordercommands/logic/board/board_command.h"
 #include "shell/logic/board/board_command_source.h"
 
 #include <QHash>
@@ -55,9 +56,10 @@ struct PopupInputs {
 QHash<QString, BoardItemState> PopupMenuStates(BoardMenu menu, const PopupInputs &in);
 
 // Reads the inputs for a board record and its re-read order (focused may be empty: a failed
-// re-read; the vehicle then counts as none).
+// re-read; the vehicle then counts as none), for the session's user and companies; the order's
+// company's settings row is read into the session's rows when it has not been read yet.
 PopupInputs GatherPopupInputs(DbConnection &db, const BoardRecord &row, const QSqlRecord &focused,
-                              const BoardMenuSettings &settings);
+                              const BoardMenuSettings &settings, const CommandSession &session);
 
 // Every item of the board's menus in the order PopupMenu_Main shows them.
 const QStringList &BoardMenuOrder();

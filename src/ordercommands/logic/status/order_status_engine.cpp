@@ -1,6 +1,5 @@
 #include "ordercommands/logic/status/order_status_engine.h"
 
-#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
@@ -238,8 +237,7 @@ int StatusCommandOfTag(int tag) {
 
 int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *saved) {
   if (saved) *saved = false;
-  AppContext &app = App();
-  app.BoardBusy = true;
+  if (env.boardBusy) *env.boardBusy = true;
   if (!env.db) return kStatusFailed;
   DbConnection &db = *env.db;
   TOpenOrder &link = env.openOrder ? *env.openOrder : OpenOrderLib();
@@ -346,7 +344,8 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
   std::vector<BoundSql> alongside;               // the platform's record, stored with the change
 
   const auto currentName = [&] {
-    return status == QLatin1String("00") ? GetCodeName(17, o.str("f_wait_cd")) : GetCodeName(23, status);
+    return status == QLatin1String("00") ? CodeName(env.codes, 17, o.str("f_wait_cd"))
+                                         : CodeName(env.codes, 23, status);
   };
   const auto fillDriverId = [&](Assignments &as) {
     if (!o.str("f_drv_ID").isEmpty()) return;
@@ -367,7 +366,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       newStatus = QStringLiteral("04");
       a.set("f_status", newStatus).set("f_wait_text", QStringLiteral("취소")).set("f_cNc_time", hhmm);
       a.set("f_penalty_YN", QStringLiteral("00")).set("f_cancel_cd", QStringLiteral("09"));
-      a.set("f_cancel_user", app.CurUser.f_user_nm);
+      a.set("f_cancel_user", env.user.f_user_nm);
       a.set("f_drv_nm", kEmpty).set("f_drv_ID", kEmpty).set("f_per_ID", kEmpty);
       a.null("f_drv_no").null("f_per_no").null("f_e_per_no").set("f_e_per_no_charge", 0);
       historyText = QStringLiteral("->취소 [상황실 수동조작]");
@@ -385,8 +384,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       xcomsNo.clear();
       a.set("f_calc_YN1", QStringLiteral("00")).set("f_insung_sync", -1).null("f_share_time").null("f_share_none");
       a.set("f_AutoPass", QStringLiteral("0"));
-      const QString ownKey = app.ComInfoList.isEmpty() ? QString() : app.ComInfoList[0].ComKey.str();
-      if (env.relay.applies(ownKey, app.CurUser.f_user_ID)) {
+      if (env.relay.applies(env.ownCompany.ComKey.str(), env.user.f_user_ID)) {
         const RelayStartBlock &b =
             env.relay.relayDriver > 0 && o.num("f_drv_no") == env.relay.relayDriver ? env.relay.second : env.relay.first;
         if (b.configured()) {
@@ -544,8 +542,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
 
   // The history row, dated once so that the action writes the same row on every try and reading it
   // back finds it.
-  const TCom_Info own = app.ComInfoList.isEmpty() ? TCom_Info() : app.ComInfoList[0];
-  TOrderHistory h = OwnCompanyHistory(c.orderNo, own);
+  TOrderHistory h = OwnCompanyHistory(c.orderNo, env.ownCompany);
   h.f_xcom_no = xcomNo;
   h.f_xcoms_no = xcomsNo;
   if (isOneOf(cmd, {kStatusDispatched, kStatusPickedUp, kStatusCompleted}) && (hasDriver || cmd == kStatusDispatched)) {
@@ -553,9 +550,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
     h.f_drv_id = o.str("f_per_ID");
     h.f_drv_nm = o.str("f_drv_nm");
   }
-  h.UserNo = app.CurUser.f_user_no;
-  h.f_user_cd = app.CurUser.f_user_ID;
-  h.f_user = app.CurUser.f_user_nm;
+  h.UserNo = env.user.f_user_no;
+  h.f_user_cd = env.user.f_user_ID;
+  h.f_user = env.user.f_user_nm;
   h.f_memo = historyText;
   h.f_etc = cmd == kStatusNotDispatched && c.tableKind != 0 ? QString() : stateName(cmd);
   if (cmd == kStatusCancel) {
@@ -580,7 +577,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       return kStatusFailed;
     }
     const QString text = OrderCancelNoticeText([&o](const char *c) { return o.str(c); });
-    notice = DriverNoticeInsert(NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text), noticeNo);
+    notice = DriverNoticeInsert(
+        NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text, env.user, env.ownCompany),
+        noticeNo);
   }
 
   // The save: the row, only as it was read, with its history row and the driver's notice, stored

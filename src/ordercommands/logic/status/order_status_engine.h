@@ -7,7 +7,9 @@
 // to the driver who loses the order are one write action (core/db/write_action.h): stored together
 // or not at all, a lost reply resolved by reading the history row back. Only once they are stored
 // is the order published on the partner platform (picker shares).
+#include "core/codes/code_tables.h"
 #include "core/orders/order_state.h"
+#include "core/types/records.h"
 
 #include <QString>
 
@@ -72,6 +74,12 @@ struct StatusChangeEnv {
   TOpenOrder *openOrder = nullptr;  // nullptr: the program's order link (OpenOrderLib)
   EscalationMinutes escalation;     // the board settings' minutes
   CollectionRelay relay;
+  // Who changes the order, as values: the operator (the cancel's user, the history row, the relay's
+  // login) and the own company (the history row, the relay's company).
+  TUser_Info user;
+  TCom_Info ownCompany;
+  CodeTable codes;            // the state names of the question about an order changed meanwhile
+  bool *boardBusy = nullptr;  // the board's busy flag, set for the change (none: not set)
 };
 
 struct StatusChange {
@@ -86,7 +94,7 @@ struct StatusChange {
 };
 
 // Runs one command; kStatusSaved, kStatusRefused or kStatusFailed. Every box goes through the
-// prompt service; BoardBusy is set and left set (the caller clears it). saved: set when the row
+// prompt service; the board's busy flag is set and left set (the caller clears it). saved: set when the row
 // was written (kStatusSaved also answers an order that had changed, which writes nothing). A save
 // that was not stored says why: error 13 when the order moved on since it was read, the database's
 // reason when it refused a statement, the connection-failure box when it did not answer (then

@@ -1,8 +1,5 @@
 #include "shell/logic/board/board_cells.h"
 
-#include "core/codes/code_tables.h"
-#include "core/app_context.h"
-
 #include <cstring>
 
 namespace drav {
@@ -22,9 +19,9 @@ const QString &fixedText(int t) {
 }
 
 // The name of an entry of a code category (empty outside the category).
-QString codeName(int category, int index) {
-  if (category < 0 || category >= App().CodeArrays.size()) return {};
-  const auto &entries = App().CodeArrays[category];
+QString codeName(const CodeTable &codes, int category, int index) {
+  if (category < 0 || category >= codes.size()) return {};
+  const auto &entries = codes[category];
   return index >= 0 && index < entries.size() ? entries[index].Name.str().trimmed() : QString();
 }
 
@@ -59,7 +56,7 @@ QByteArrayView BoardCells::textAt(qint64 raw) const {
   return QByteArrayView(data_.constData() + cellsAt(n) + 8 * n + (raw >> 32), qsizetype(quint32(raw)));
 }
 
-QVariant BoardCells::value(int c) const {
+QVariant BoardCells::value(int c, const CodeTable &codes) const {
   const Kind k = kind(c);
   if (k == Empty) return {};
   const qint64 v = raw(c);
@@ -80,14 +77,14 @@ QVariant BoardCells::value(int c) const {
     case Amount: return AmountWithSeparators(v);
     case Seq: return QStringLiteral("%1").arg(v, 7, 10, QLatin1Char('0'));
     case Fixed: return fixedText(static_cast<int>(v));
-    case Code: return codeName(static_cast<int>(v >> 32), static_cast<qint32>(v));
+    case Code: return codeName(codes, static_cast<int>(v >> 32), static_cast<qint32>(v));
     default: return {};
   }
 }
 
-QString BoardCells::text(int c) const {
+QString BoardCells::text(int c, const CodeTable &codes) const {
   if (kind(c) == Text) return QString::fromUtf8(textAt(raw(c)));
-  return value(c).toString();
+  return value(c, codes).toString();
 }
 
 int BoardCells::toInt(int c) const {
@@ -144,10 +141,10 @@ BoardCells BoardCells::withValues(const QHash<int, QVariant> &values) const {
   return w.finish();
 }
 
-BoardRecord BoardCells::toRecord() const {
+BoardRecord BoardCells::toRecord(const CodeTable &codes) const {
   const int n = size();
   BoardRecord r(n);
-  for (int c = 0; c < n; ++c) r[c] = value(c);
+  for (int c = 0; c < n; ++c) r[c] = value(c, codes);
   return r;
 }
 

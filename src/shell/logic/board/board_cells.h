@@ -2,7 +2,10 @@
 // One order of the board as the model keeps it: a typed cell per grid column over one block of
 // UTF-8 text, made once at its final size. Numbers stay numbers and codes stay codes; the texts
 // the grid shows (amounts with separators, code names, Yes/No, the sequence key) are made when
-// the view asks for them. A board record (a value per column) is made from it on request.
+// the view asks for them, code names from the code tables the caller hands in (the model's). A
+// board record (a value per column) is made from it on request.
+#include "core/codes/code_tables.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -40,9 +43,10 @@ class BoardCells {
   BoardCells() = default;
   int size() const;
   Kind kind(int column) const;
-  // The value the board record holds in the column (invalid outside the record).
-  QVariant value(int column) const;
-  QString text(int column) const;
+  // The value the board record holds in the column (invalid outside the record); a code cell is
+  // named from `codes` (empty without the category or the entry).
+  QVariant value(int column, const CodeTable &codes = {}) const;
+  QString text(int column, const CodeTable &codes = {}) const;
   int toInt(int column) const;  // Int, Bool and Seq cells; 0 otherwise
   // A number or flag cell rewritten in place (the tick, the sequence key).
   void setNumber(int column, Kind kind, qint64 value);
@@ -52,7 +56,7 @@ class BoardCells {
   // The same cells in another order: column c of the result is column source[c] of this one.
   BoardCells permuted(const QVector<int> &source) const;
 
-  BoardRecord toRecord() const;
+  BoardRecord toRecord(const CodeTable &codes) const;
   static BoardCells fromRecord(const BoardRecord &record);
 
  private:

@@ -31,7 +31,7 @@ void BoardModel::setPaintContext(const BoardPaintContext &context) {
 void BoardModel::loadRefresh(const BoardRefresh &refresh) {
   QVector<BoardCells> records;
   records.reserve(refresh.rows.size());
-  const BoardRowContext context(layout_, paint_.viewer, Clock::time());
+  const BoardRowContext context(layout_, paint_.viewer, Clock::time(), BoardDriverGroupNames(codes_));
   BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
   for (int i = 0; i < refresh.rows.size(); ++i)
     records.push_back(BuildBoardCells(ResultRow(refresh.rows[i].values), refresh.rows[i].source, i, context, writer));
@@ -61,7 +61,7 @@ QVariant BoardModel::data(const QModelIndex &index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       if (column == kBoardColTick) return {};
-      return r.value(column);
+      return r.value(column, codes_);
     case Qt::CheckStateRole:
       if (column == kBoardColTick) return r.toInt(column) != 0 ? Qt::Checked : Qt::Unchecked;
       return {};
@@ -116,7 +116,9 @@ void BoardModel::setTicks(int first, int last, bool on) {
 
 int BoardModel::insertOnTop(const BoardRow &row) {
   BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
-  BoardCells r = BuildBoardCells(ResultRow(row.values), row.source, -1, BoardRowContext(layout_, paint_.viewer), writer);
+  BoardCells r =
+      BuildBoardCells(ResultRow(row.values), row.source, -1,
+                      BoardRowContext(layout_, paint_.viewer, QTime(), BoardDriverGroupNames(codes_)), writer);
   r.setNumber(kBoardColTick, BoardCells::Bool, 0);
   if (layout_.seqColumn >= 0) r.setNumber(layout_.seqColumn, BoardCells::Seq, 0);  // sorts first until the next refresh
   beginInsertRows(QModelIndex(), 0, 0);
@@ -128,7 +130,9 @@ int BoardModel::insertOnTop(const BoardRow &row) {
 void BoardModel::refreshRow(int row, const BoardRow &values) {
   if (row < 0 || row >= records_.size()) return;
   BoardCellsWriter writer(static_cast<int>(layout_.columns.size()));
-  BoardCells r = BuildBoardCells(ResultRow(values.values), values.source, -1, BoardRowContext(layout_, paint_.viewer), writer);
+  BoardCells r =
+      BuildBoardCells(ResultRow(values.values), values.source, -1,
+                      BoardRowContext(layout_, paint_.viewer, QTime(), BoardDriverGroupNames(codes_)), writer);
   // The record keeps its tick and its sequence key.
   const BoardCells &old = records_[row];
   r.setNumber(kBoardColTick, BoardCells::Bool, old.toInt(kBoardColTick));
@@ -191,13 +195,13 @@ bool sortsBefore(const SortKey &a, const SortKey &b) {
 
 }  // namespace
 
-QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool descending) {
+QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool descending, const CodeTable &codes) {
   QVector<int> order(records.size());
   for (int i = 0; i < order.size(); ++i) order[i] = i;
   if (column < 0) return order;
   std::vector<SortKey> keys;
   keys.reserve(records.size());
-  for (const BoardCells &r : records) keys.emplace_back(r.value(column));
+  for (const BoardCells &r : records) keys.emplace_back(r.value(column, codes));
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return descending ? sortsBefore(keys[b], keys[a]) : sortsBefore(keys[a], keys[b]);
   });
@@ -210,7 +214,7 @@ QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool des
 
 QVector<int> BoardModel::sortRecords() {
   const int column = sortColumn_ >= 0 ? sortColumn_ : layout_.seqColumn;
-  return SortBoardRecords(records_, column, sortColumn_ >= 0 && sortOrder_ == Qt::DescendingOrder);
+  return SortBoardRecords(records_, column, sortColumn_ >= 0 && sortOrder_ == Qt::DescendingOrder, codes_);
 }
 
 void BoardModel::sort(int column, Qt::SortOrder order) {

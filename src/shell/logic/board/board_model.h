@@ -27,6 +27,10 @@ class BoardModel : public QAbstractTableModel {
   // Colours, today, options; the viewer is kept from setViewer.
   void setPaintContext(const BoardPaintContext &context);
   const BoardPaintContext &paintContext() const { return paint_; }
+  // The code tables the code cells are named from and the driver groups' names taken (the
+  // session's, handed in by the board with each refresh).
+  void setCodes(const CodeTable &codes) { codes_ = codes; }
+  const CodeTable &codes() const { return codes_; }
 
   // The select list the board query should run with for this viewer: other companies' private
   // columns are not fetched.
@@ -46,7 +50,7 @@ class BoardModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
   // The record of a row, made from its cells.
-  BoardRecord record(int row) const { return records_[row].toRecord(); }
+  BoardRecord record(int row) const { return records_[row].toRecord(codes_); }
   const BoardCells &cells(int row) const { return records_[row]; }
   // The row of an order number (column 0), -1 when the board does not hold it; a window keeps
   // its selection and scroll position across a refresh by looking its order up again.
@@ -76,6 +80,7 @@ class BoardModel : public QAbstractTableModel {
  private:
   BoardColumnLayout layout_;
   BoardPaintContext paint_;
+  CodeTable codes_;
   QVector<BoardCells> records_;
   int layoutSerial_ = 0;
   int sortColumn_ = -1;
@@ -85,8 +90,9 @@ class BoardModel : public QAbstractTableModel {
 };
 
 // Puts the records in the order of a sorting of the grid (column -1, or the sequence column
-// ascending, is the server's order); returns the old row of each new row.
-QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool descending);
+// ascending, is the server's order; a code column by its names in `codes`); returns the old row of
+// each new row.
+QVector<int> SortBoardRecords(QVector<BoardCells> &records, int column, bool descending, const CodeTable &codes);
 
 struct UpsertResult {
   int row = -1;        // row of the order's record, -1 when the board has none

@@ -14,7 +14,7 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
                                    const BoardCountRunner &counter) {
   BoardRefreshResult out;
   out.layoutSerial = job.layoutSerial;
-  const BoardRowContext context(job.layout, job.viewer, job.now, job.groupNames);
+  const BoardRowContext context(job.layout, job.viewer, job.now, BoardDriverGroupNames(job.codes));
   BoardCellsWriter writer(static_cast<int>(job.layout.columns.size()));
   out.refresh = RefreshOrderBoard(main, archive, job.request, job.selectList, [&](const ResultRow &row, int source) {
     if (source == 0 && !out.cancelRequest) {
@@ -24,7 +24,7 @@ BoardRefreshResult RunBoardRefresh(DbConnection &main, DbConnection &archive, co
     out.records.push_back(BuildBoardCells(row, source, static_cast<int>(out.records.size()), context, writer));
   }, counter);
   if (job.sortColumn >= 0) {
-    SortBoardRecords(out.records, job.sortColumn, job.descending);
+    SortBoardRecords(out.records, job.sortColumn, job.descending, job.codes);
     out.sorted = true;
   }
   return out;

@@ -31,7 +31,9 @@ struct BoardRefreshJob {
   int layoutSerial = 0;     // BoardModel::layoutSerial of the layout
   BoardViewer viewer;
   QTime now;                // the time of day the elapsed minutes count to
-  QHash<QByteArray, QByteArray> groupNames;  // BoardDriverGroupNames, read on the main thread
+  // The code tables the records are named and sorted by, the session's as the main thread had them:
+  // a copy of its own, so that a reload of the tables never runs beside the refresh.
+  CodeTable codes;
   int sortColumn = -1;      // the model's sorting: -1 the server's order
   bool descending = false;
   BoardConnectionTarget main;

@@ -4,7 +4,6 @@
 #include "core/codes/code_tables.h"
 #include "core/db/result_rows.h"
 #include "core/text/text_helpers.h"
-#include "core/app_context.h"
 
 #include <QRegularExpression>
 
@@ -253,10 +252,10 @@ SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const Board
   return list;
 }
 
-QHash<QByteArray, QByteArray> BoardDriverGroupNames() {
+QHash<QByteArray, QByteArray> BoardDriverGroupNames(const CodeTable &codes) {
   QHash<QByteArray, QByteArray> names;
-  if (kCatDriverGroups < App().CodeArrays.size())
-    for (const TCodeEntry &e : App().CodeArrays[kCatDriverGroups]) {
+  if (kCatDriverGroups < codes.size())
+    for (const TCodeEntry &e : codes[kCatDriverGroups]) {
       const QByteArray code = e.Code.str().toUtf8();
       if (!names.contains(code)) names.insert(code, e.Name.str().toUtf8());  // the first entry of a code
     }
@@ -390,8 +389,8 @@ BoardCells BuildBoardCells(const ResultRow &v, int source, int position, const B
 }
 
 void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColumnLayout &layout,
-                 const BoardViewer &viewer, const BoardRow &row, QTime now) {
-  const BoardRowContext context(layout, viewer, now);
+                 const BoardViewer &viewer, const BoardRow &row, const CodeTable &codes, QTime now) {
+  const BoardRowContext context(layout, viewer, now, BoardDriverGroupNames(codes));
   const int columns = static_cast<int>(layout.columns.size());
   BoardCellsWriter writer(columns);
   const BoardCells cells = BuildBoardCells(ResultRow(row.values), row.source, append ? position : -1, context, writer);
@@ -399,7 +398,7 @@ void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColu
   for (int c = 0; c < columns; ++c) {
     if (c == kBoardColTick && record[c].isValid()) continue;
     if (c == layout.seqColumn && !append) continue;
-    record[c] = cells.value(c);
+    record[c] = cells.value(c, codes);
   }
 }
 

@@ -66,10 +66,8 @@ SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const Board
 
 // What turning query rows into board records needs besides the rows, worked out once for all the
 // rows of a refresh: the chosen columns and how each is shown, the viewer's codes as UTF-8.
-// The driver groups' names by code, as UTF-8, from the code tables. Read on the main thread: a
-// refresh on the board's worker gets them with its job, so that a reload of the code tables never
-// runs beside it.
-QHash<QByteArray, QByteArray> BoardDriverGroupNames();
+// The driver groups' names by code, as UTF-8, from the code tables.
+QHash<QByteArray, QByteArray> BoardDriverGroupNames(const CodeTable &codes);
 
 class BoardRowContext {
  public:
@@ -77,9 +75,6 @@ class BoardRowContext {
   // the driver groups' names (BoardDriverGroupNames).
   BoardRowContext(const BoardColumnLayout &layout, const BoardViewer &viewer, QTime now,
                   QHash<QByteArray, QByteArray> groupNames);
-  // On the main thread: the program clock's time and the code tables' names.
-  BoardRowContext(const BoardColumnLayout &layout, const BoardViewer &viewer, QTime now = QTime())
-      : BoardRowContext(layout, viewer, now, BoardDriverGroupNames()) {}
 
  private:
   friend BoardCells BuildBoardCells(const ResultRow &, int, int, const BoardRowContext &, BoardCellsWriter &);
@@ -117,7 +112,7 @@ BoardCells BuildBoardCells(const ResultRow &row, int source, int position, const
 // column gets position + 1 as seven digits; without, the record keeps its sequence key; a tick
 // the record has stays.
 void SetBoardRow(BoardRecord &record, int position, bool append, const BoardColumnLayout &layout,
-                 const BoardViewer &viewer, const BoardRow &row, QTime now = QTime());
+                 const BoardViewer &viewer, const BoardRow &row, const CodeTable &codes, QTime now = QTime());
 
 // A board record as BoardCellColour reads it: a record of values or the model's cells.
 class BoardRecordView {

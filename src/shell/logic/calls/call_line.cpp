@@ -1,8 +1,5 @@
 #include "shell/logic/calls/call_line.h"
 
-#include "core/company/company_env.h"
-#include "core/app_context.h"
-
 namespace drav {
 
 namespace {
@@ -28,15 +25,16 @@ std::optional<QStringList> CallLineFields(const QString &line) {
   return fields;
 }
 
-std::optional<TCallData> CallDataFromLine(const QString &line, int source) {
+std::optional<TCallData> CallDataFromLine(const QString &line, int source, const CallCompanies &companies) {
   const std::optional<QStringList> parsed = CallLineFields(line);
   if (!parsed) return std::nullopt;
   const QStringList &f = *parsed;
 
-  int i = IndexOfCompany(field(f, 1), QStringLiteral("100"));
+  int i = companies.scope.indexOf(field(f, 1), QStringLiteral("100"));
   if (i < 0) i = 0;
-  if (i >= App().ComInfoList.size()) return std::nullopt;
-  const TCom_Info &com = App().ComInfoList[i];
+  const TCom_Info *called = companies.scope.entry(i);
+  if (!called) return std::nullopt;
+  const TCom_Info &com = *called;
 
   const QString f9 = field(f, 9).trimmed();
   const int f7 = toIntOrZero(field(f, 7));
@@ -68,9 +66,9 @@ std::optional<TCallData> CallDataFromLine(const QString &line, int source) {
   d.Mode = driverCall ? 1 : 0;
   d.CopyMode = false;
   d.CopyFlag = false;
-  if (i < App().ComInitVals.size()) {
-    d.AreaSqlList = App().ComInitVals[i].AreaSqlList;
-    d.AreaStarList = App().ComInitVals[i].AreaStarList;
+  if (i < companies.settings.size()) {
+    d.AreaSqlList = companies.settings[i].AreaSqlList;
+    d.AreaStarList = companies.settings[i].AreaStarList;
   }
   d.Source = source;
   return d;

@@ -8,6 +8,7 @@
 // f5 the caller's number; f6; f7 driver number (100 or more for a driver's call); f8 customer
 // number; f9 order number. Fields after the eleventh are ignored; fields missing at the end read
 // as empty.
+#include "core/session/company_scope.h"
 #include "core/types/records.h"
 
 #include <QString>
@@ -23,11 +24,17 @@ namespace drav {
 // with "C" or "A".
 std::optional<QStringList> CallLineFields(const QString &line);
 
-// The record an order window opens with for the call line, for the called company found in
-// ComInfoList (branch "100"; the own company, entry 0, when the code is not in the list), with its
-// area lists from ComInitVals. source: 1 from the caller-ID link or the telephony receiver, 0 from
-// the recent-calls list. nullopt when the line is not a call line or there is no company list.
-std::optional<TCallData> CallDataFromLine(const QString &line, int source);
+// The companies a call is taken for, as values: the session's company list and its settings rows.
+struct CallCompanies {
+  CompanyScope scope;               // the company list (ComInfoList)
+  QVector<TCom_Init_Val> settings;  // their settings rows (ComInitVals), parallel to scope.companies
+};
+
+// The record an order window opens with for the call line, for the called company found in the
+// company list (branch "100"; the own company, entry 0, when the code is not in the list), with its
+// area lists from its settings row. source: 1 from the caller-ID link or the telephony receiver, 0
+// from the recent-calls list. nullopt when the line is not a call line or there is no company list.
+std::optional<TCallData> CallDataFromLine(const QString &line, int source, const CallCompanies &companies);
 
 // The line the link logs in with: "MCID:" + own company key + ";" + line 1 + ";" + line 2 + ";" +
 // line 3 + ";" + user number + ";" + user ID + ";" + user name; with click-to-call kind 1, "with

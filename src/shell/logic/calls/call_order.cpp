@@ -1,13 +1,13 @@
 #include "shell/logic/calls/call_order.h"
 
-#include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "shell/logic/calls/call_line.h"
 
 namespace drav {
 
 bool ShowCallOrder(CallHost &host, const QString &line, int source) {
-  const std::optional<TCallData> call = CallDataFromLine(line, source);
+  const CallCompanies companies = host.callCompanies();
+  const std::optional<TCallData> call = CallDataFromLine(line, source, companies);
   if (!call) return false;
   OrderWindowRequest request;
   request.call = *call;
@@ -21,8 +21,9 @@ bool ShowCallOrder(CallHost &host, const QString &line, int source) {
 
   // The called company's head office (branch "100") in the selector; the own company when absent.
   int j = 0;
-  for (int k = 0; k < App().ComInfoList.size(); ++k) {
-    if (App().ComInfoList[k].f_com_no == call->ComNo.str() && App().ComInfoList[k].f_coms_no == QLatin1String("100")) {
+  const QVector<TCom_Info> &list = companies.scope.companies;
+  for (int k = 0; k < list.size(); ++k) {
+    if (list[k].f_com_no == call->ComNo.str() && list[k].f_coms_no == QLatin1String("100")) {
       j = k;
       break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Opening an order window for an incoming call (ShowCallOrder). The caller-ID link, the telephony
 // receiver and the recent-calls list call it; the main window is its host.
+#include "shell/logic/calls/call_line.h"
+
 #include <QString>
 
 class QWidget;
@@ -13,6 +15,8 @@ class CallHost {
   virtual ~CallHost() = default;
   // The owner of the order windows.
   virtual QWidget *callWindowOwner() = 0;
+  // The companies a call is taken for, as the session holds them now.
+  virtual CallCompanies callCompanies() const = 0;
   // The item selected in the company selector.
   virtual int selectedCompanyIndex() const = 0;
   // Selects the item and runs the company change, as a switch caused by an incoming call.

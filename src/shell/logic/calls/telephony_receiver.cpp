@@ -1,6 +1,5 @@
 #include "shell/logic/calls/telephony_receiver.h"
 
-#include "core/app_context.h"
 #include "core/text/text_helpers.h"
 
 #include <QNetworkDatagram>
@@ -122,7 +121,8 @@ void TelephonyReceiver::MasulUDPSvrUDPRead(const QByteArray &datagram) {
   const std::optional<TelephonyFrame> frame = ParseTelephonyFrame(datagram);
   if (!frame) return;
 
-  const QString company = lookups_ ? lookups_->DnisCompany(funcDb_, App().CidServer.COM.str(), frame->dialled) : QString();
+  const QString cidCompany = cidCompany_ ? cidCompany_() : QString();
+  const QString company = lookups_ ? lookups_->DnisCompany(funcDb_, cidCompany, frame->dialled) : QString();
   QString digits = frame->caller;
   digits.remove(QLatin1Char('-'));
   const QString caller = FormatPhoneDash(digits);

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QUdpSocket;
@@ -71,6 +72,9 @@ class TelephonyReceiver : public QObject, public TelephonyListener {
     lookups_ = lookups;
     callLog_ = callLog;
   }
+  // The caller-ID company code the dialled numbers are looked up under (the shell's
+  // CidServer.COM, which the caller-ID set-up may change), asked for with each call; none: empty.
+  void setCidCompany(std::function<QString()> cidCompany) { cidCompany_ = std::move(cidCompany); }
 
   // Listens on 127.0.0.1 at the port (restarting when it already listened); false when the port
   // cannot be bound.
@@ -95,6 +99,7 @@ class TelephonyReceiver : public QObject, public TelephonyListener {
   DbConnection &logDb_;
   CallerLookups *lookups_ = nullptr;
   InboundCallLog *callLog_ = nullptr;
+  std::function<QString()> cidCompany_;
   QUdpSocket *socket_ = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "shell/logic/dispatch/account_check.h"
 
-#include "core/app_context.h"
 #include "shell/logic/dispatch/alert_sound.h"
 #include "shell/logic/dispatch/line_client.h"
 
@@ -54,7 +53,9 @@ int CompareNoticeKeys(const QString &a, const QString &b) {
   return x.compare(y);
 }
 
-AccountCheckResult ApplyAccountReply(const QString &reply, int companyIndex, int checkMode, QString &lastNoticeKey) {
+AccountCheckResult ApplyAccountReply(const QString &reply, int companyIndex, int checkMode,
+                                     QVector<TCom_Info> &companies, const QVector<TCom_Init_Val> &settings,
+                                     QString &lastNoticeKey) {
   AccountCheckResult result;
   if (reply == QLatin1String("Fail")) {
     result.hostFailure = true;
@@ -64,8 +65,8 @@ AccountCheckResult ApplyAccountReply(const QString &reply, int companyIndex, int
   if (f.isEmpty()) return result;
   auto field = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
 
-  if (companyIndex < 0 || companyIndex >= App().ComInitVals.size() || companyIndex >= App().ComInfoList.size()) return result;
-  TCom_Info &c = App().ComInfoList[companyIndex];
+  if (companyIndex < 0 || companyIndex >= settings.size() || companyIndex >= companies.size()) return result;
+  TCom_Info &c = companies[companyIndex];
   c.Balance = amount(c.ComRole == 1 ? field(1) : field(0));
   c.f_sms_cnt = number(field(2));
   c.f_allatcard_restamt = number(field(3));
@@ -89,9 +90,10 @@ AccountCheckResult ApplyAccountReply(const QString &reply, int companyIndex, int
   return result;
 }
 
-AccountCheckResult AccountCheck::handleReply(const QString &reply, int companyIndex, int checkMode, AlertSound &sound,
-                                             const std::function<void()> &showNotices) {
-  const AccountCheckResult r = ApplyAccountReply(reply, companyIndex, checkMode, LastNoticeKey);
+AccountCheckResult AccountCheck::handleReply(const QString &reply, int companyIndex, int checkMode,
+                                             QVector<TCom_Info> &companies, const QVector<TCom_Init_Val> &settings,
+                                             AlertSound &sound, const std::function<void()> &showNotices) {
+  const AccountCheckResult r = ApplyAccountReply(reply, companyIndex, checkMode, companies, settings, LastNoticeKey);
   if (r.hostFailure) SwitchHostAfterFailure(DispatchPort::Account);
   if (r.newNotice) {
     sound.play(3);

@@ -82,7 +82,8 @@ Currency degrees(double d) { return Currency::fromRaw(std::llround(d * Currency:
 
 }  // namespace
 
-QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm) {
+QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm,
+                                    const CodeTable &codes) {
   QList<QStringList> rows;
   for (const QString &line : lines) {
     QStringList fields;
@@ -98,21 +99,22 @@ QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, 
     row[7] = amountText(fields[7]);
     row[14] = fields[3];
     row[3] = QString::number(std::round(km * 10) / 10, 'f', 1);
-    if (fields[3].trimmed() == QLatin1String("02")) row[2] = GetCodeName(3, fields[3].trimmed());
+    if (fields[3].trimmed() == QLatin1String("02")) row[2] = CodeName(codes, 3, fields[3].trimmed());
     rows << row;
   }
   return rows;
 }
 
 NearbyDrivers FillNearbyDrivers(const Endpoint &endpoint, const QString &grpNo, const QString &comKeys,
-                                const QString &search, double originLat, double originLon, double radiusKm) {
+                                const QString &search, double originLat, double originLon, double radiusKm,
+                                const CodeTable &codes) {
   // The key list is one argument with its commas; only ";" and line ends are taken out of it.
   const LineReply reply = RunLineRequest(MakeLineRequest(
       endpoint, BuildRequestLine(QStringLiteral("6"), {grpNo, comKeys, search}), ReplyRead::Lines, kDriverConnectMs));
   for (const QString &line : reply.lines) SqlTrace(QStringLiteral("Result "), line);
   NearbyDrivers out;
   out.failed = !reply.ok();
-  out.rows = NearbyDriverRows(reply.lines, originLat, originLon, radiusKm);
+  out.rows = NearbyDriverRows(reply.lines, originLat, originLon, radiusKm, codes);
   return out;
 }
 

@@ -3,6 +3,7 @@
 // service) and the drivers near a point (2536). Each request is one exchange on the calling thread
 // through RequestDispatchService (the nearby drivers: RunLineRequest, see there); a failure switches
 // the service to its other host and leaves the caller's values as they were.
+#include "core/codes/code_tables.h"
 #include "shell/logic/dispatch/line_client.h"
 
 #include <QList>
@@ -42,18 +43,22 @@ std::optional<DriverOrderCounts> QueryDriverOrderCounts(const QString &drvNo);
 // coordinates (fields 9 and 10) are above 2 and its distance from the origin (CalcDistanceHaversine)
 // is below the radius.
 // Column k holds field k, except field 7 as an amount "#,", column 3 the distance to one decimal,
-// column 14 the vehicle code (field 3), and column 2 the vehicle's name for vehicle "02".
-QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm);
+// column 14 the vehicle code (field 3), and column 2 the vehicle's name for vehicle "02" (from the
+// code tables `codes`).
+QList<QStringList> NearbyDriverRows(const QStringList &lines, double originLat, double originLon, double radiusKm,
+                                    const CodeTable &codes);
 
 struct NearbyDrivers {
   bool failed = false;  // the host was switched; the rows read so far are in rows
   QList<QStringList> rows;
 };
-// "@6;<group>;<keys>;<search>;" to the driver service at `endpoint`: the drivers near the origin.
+// "@6;<group>;<keys>;<search>;" to the driver service at `endpoint`: the drivers near the origin,
+// their vehicles named from the code tables `codes`.
 // Runs on any thread (a panel runs it on a short-lived one): the endpoint is chosen on the main
 // thread (ServiceEndpoint(DispatchPort::Drivers)), and after a failure the caller moves the service
 // to its other host there (SwitchHostAfterFailure).
 NearbyDrivers FillNearbyDrivers(const Endpoint &endpoint, const QString &grpNo, const QString &comKeys,
-                                const QString &search, double originLat, double originLon, double radiusKm);
+                                const QString &search, double originLat, double originLon, double radiusKm,
+                                const CodeTable &codes);
 
 }  // namespace drav

@@ -1,11 +1,10 @@
 #include "shell/logic/dispatch/scheduler.h"
 
 #include "core/clock.h"
-#include "core/app_context.h"
 #include "shell/logic/dispatch/line_client.h"
 #include "shell/logic/dispatch/poll_threads.h"
-#include "shell/logic/shell_globals.h"
 #include "shell/logic/shell_context.h"
+#include "shell/logic/shell_globals.h"
 
 #include <QTimer>
 
@@ -60,25 +59,28 @@ TickRest DecideTickRest(const SchedulerState &s, const QDateTime &now) {
   return r;
 }
 
-BackgroundScheduler::BackgroundScheduler(QTimer *timer, PollThreads &polls, Hooks hooks, QObject *parent)
-    : QObject(parent), timer_(timer), pause_(new QTimer(this)), polls_(polls), hooks_(std::move(hooks)) {
+BackgroundScheduler::BackgroundScheduler(QTimer *timer, PollThreads &polls, TBgndThreadInfo &info, Hooks hooks,
+                                         QObject *parent)
+    : QObject(parent), timer_(timer), pause_(new QTimer(this)), polls_(polls), info_(info), hooks_(std::move(hooks)) {
   pause_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, &BackgroundScheduler::tick);
   connect(pause_, &QTimer::timeout, this, &BackgroundScheduler::secondStep);
 }
 
-SchedulerState BackgroundScheduler::state() const {
+CompanyScope BackgroundScheduler::companies() const { return hooks_.companies ? hooks_.companies() : CompanyScope(); }
+
+SchedulerState BackgroundScheduler::state(const CompanyScope &companies) const {
   SchedulerState s;
   s.notLoggedIn = Shell().NotLoggedIn;
   s.pollRunning = PollThreads::anyRunning();
   s.newOrderAlertOn = hooks_.newOrderAlertOn && hooks_.newOrderAlertOn();
   s.passCancelAlertOn = hooks_.passCancelAlertOn && hooks_.passCancelAlertOn();
-  s.dupLoginTime = App().BgndThreadInfo.DupLoginTime;
-  s.ownCheckTime = App().BgndThreadInfo.OwnCheckTime;
-  s.accountCheckTime = App().BgndThreadInfo.AccountCheckTime;
-  s.statusLineTime = App().BgndThreadInfo.StatusLineTime;
-  s.roundRobinIndex = App().BgndThreadInfo.RoundRobinIndex;
-  s.companyCount = static_cast<int>(App().ComInfoList.size());
+  s.dupLoginTime = info_.DupLoginTime;
+  s.ownCheckTime = info_.OwnCheckTime;
+  s.accountCheckTime = info_.AccountCheckTime;
+  s.statusLineTime = info_.StatusLineTime;
+  s.roundRobinIndex = info_.RoundRobinIndex;
+  s.companyCount = static_cast<int>(companies.companies.size());
   return s;
 }
 
@@ -90,7 +92,8 @@ void BackgroundScheduler::rearm(int ms) {
 void BackgroundScheduler::tick() {
   timer_->stop();
   if (pause_->isActive()) return;  // the second step of the last tick is still to come
-  const SchedulerState s = state();
+  const CompanyScope scope = companies();
+  const SchedulerState s = state(scope);
   const TickStart t = DecideTickStart(s);
   if (!t.proceed) {
     rearm(t.intervalMs);
@@ -98,7 +101,8 @@ void BackgroundScheduler::tick() {
   }
   newOn_ = s.newOrderAlertOn;
   passOn_ = s.passCancelAlertOn;
-  if (t.startNewOrderPoll && !App().ShownKeys.isEmpty()) polls_.startNewOrderPoll(App().ShownKeys.join(QLatin1Char(',')));
+  if (t.startNewOrderPoll && !scope.shownKeys.isEmpty())
+    polls_.startNewOrderPoll(scope.shownKeys.join(QLatin1Char(',')));
   if (t.startNewOrderPoll) {
     pause_->start(pauseMs);
     return;
@@ -107,30 +111,30 @@ void BackgroundScheduler::tick() {
 }
 
 void BackgroundScheduler::secondStep() {
-  SchedulerState s = state();
+  const CompanyScope scope = companies();
+  SchedulerState s = state(scope);
   s.newOrderAlertOn = newOn_;
   s.passCancelAlertOn = passOn_;
   const QDateTime now = Clock::now();
   const TickRest r = DecideTickRest(s, now);
   switch (r.poll) {
     case TickPoll::DupLogin:
-      polls_.startDupLoginCheck(App().BgndThreadInfo.DupLoginLine);
-      App().BgndThreadInfo.DupLoginTime = now;
+      polls_.startDupLoginCheck(info_.DupLoginLine);
+      info_.DupLoginTime = now;
       break;
     case TickPoll::OwnAccount:
-      polls_.startAccountCheck(App().BgndThreadInfo.AccountLine, 1, 0);
-      App().BgndThreadInfo.OwnCheckTime = now;
-      App().BgndThreadInfo.AccountCheckTime = now;
+      polls_.startAccountCheck(info_.AccountLine, 1, 0);
+      info_.OwnCheckTime = now;
+      info_.AccountCheckTime = now;
       break;
     case TickPoll::RoundRobin:
-      App().BgndThreadInfo.RoundRobinIndex = r.roundRobinIndex;
-      if (r.roundRobinIndex < App().ComInfoList.size()) {
-        const TCom_Info &c = App().ComInfoList[r.roundRobinIndex];
-        polls_.startAccountCheck(
-            BuildRequestLine(QStringLiteral("2"), {QString::number(c.f_grp_no), c.f_com_no.str(), c.f_coms_no.str()}),
-            2, r.roundRobinIndex);
+      info_.RoundRobinIndex = r.roundRobinIndex;
+      if (const TCom_Info *c = scope.entry(r.roundRobinIndex)) {
+        polls_.startAccountCheck(BuildRequestLine(QStringLiteral("2"), {QString::number(c->f_grp_no), c->f_com_no.str(),
+                                                                        c->f_coms_no.str()}),
+                                 2, r.roundRobinIndex);
       }
-      App().BgndThreadInfo.AccountCheckTime = now;
+      info_.AccountCheckTime = now;
       break;
     case TickPoll::None:
       break;

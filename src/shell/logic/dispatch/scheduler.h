@@ -6,6 +6,9 @@
 // A tick runs in two steps: the first starts the new-order poll (when an alert is switched on) and
 // the second, one second later, starts at most one further poll. The pause is a timer, so the main
 // thread never sleeps.
+#include "core/session/company_scope.h"
+#include "core/types/records.h"
+
 #include <QDateTime>
 #include <QObject>
 
@@ -60,8 +63,10 @@ TickRest DecideTickRest(const SchedulerState &s, const QDateTime &now);
 // index grows by one, and the end of the list wraps to 0 (index 1, "--전체--", is never asked for).
 int NextRoundRobinIndex(int index, int count);
 
-// Runs the ticks on the main thread with the globals (BgndThreadInfo, ComInfoList, ShownKeys,
-// NotLoggedIn) and the poll threads.
+// Runs the ticks on the main thread with the poll threads, the scheduler's stamps and request lines
+// (`info`, the session's BgndThreadInfo, which it keeps up to date) and the companies as each tick
+// finds them (the companies hook: the company list for the round robin, the shown keys for the
+// new-order poll). The shell's NotLoggedIn holds every poll back.
 class BackgroundScheduler : public QObject {
   Q_OBJECT
  public:
@@ -69,9 +74,10 @@ class BackgroundScheduler : public QObject {
     std::function<bool()> newOrderAlertOn;
     std::function<bool()> passCancelAlertOn;
     std::function<void()> refreshStatusLine;
+    std::function<CompanyScope()> companies;  // none: no companies
   };
   // timer: Timer_ComInfoSck (single shot); its ticks are connected here.
-  BackgroundScheduler(QTimer *timer, PollThreads &polls, Hooks hooks, QObject *parent = nullptr);
+  BackgroundScheduler(QTimer *timer, PollThreads &polls, TBgndThreadInfo &info, Hooks hooks, QObject *parent = nullptr);
 
   int pauseMs = kSchedulerPauseMs;
 
@@ -81,13 +87,15 @@ class BackgroundScheduler : public QObject {
   bool pausing() const;
 
  private:
-  SchedulerState state() const;
+  SchedulerState state(const CompanyScope &companies) const;
+  CompanyScope companies() const;
   void secondStep();
   void rearm(int ms);
 
   QTimer *timer_;
   QTimer *pause_;
   PollThreads &polls_;
+  TBgndThreadInfo &info_;
   Hooks hooks_;
   bool newOn_ = false;
   bool passOn_ = false;

@@ -11,7 +11,7 @@
 namespace drav {
 
 OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind, const QString &branch,
-                                    const QString &company) {
+                                    const QString &company, const CodeTable &codes) {
   OrderDriverInfo out;
   if (orderNo <= 0 || tableKind < 0) return out;
   const Dialect d = db.dialect();
@@ -86,8 +86,8 @@ OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind
     out.labels[2] = QStringLiteral(" %1 (%2/ID:%3) %4")
                         .arg(q.str(QStringLiteral("f_user_nm")).trimmed(), QString::number(out.drvNo),
                              q.str(QStringLiteral("f_user_id")).trimmed(), q.str(QStringLiteral("f_hp")).trimmed());
-    out.labels[3] = QLatin1Char(' ') + GetCarTypeName(q.str(QStringLiteral("f_car_cd")).trimmed(),
-                                                      q.str(QStringLiteral("f_car_code")).trimmed());
+    out.labels[3] = QLatin1Char(' ') + CarTypeName(codes, q.str(QStringLiteral("f_car_cd")).trimmed(),
+                                                   q.str(QStringLiteral("f_car_code")).trimmed());
     out.labels[4] = QLatin1Char(' ') + q.str(QStringLiteral("f_drv_area"));
     const int level = q.toInt(QStringLiteral("f_drv_level"));
     out.labels[5] = QString::number(level - 100);

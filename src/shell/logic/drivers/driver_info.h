@@ -2,6 +2,8 @@
 // Who is behind an order of the board: its taking company, the running company and the driver
 // (own or outside), read for the panel "접수점/운행점 정보" (pan_DrvInfo), and when the order may
 // still be evaluated.
+#include "core/codes/code_tables.h"
+
 #include <QColor>
 #include <QDate>
 #include <QString>
@@ -34,10 +36,11 @@ struct OrderDriverInfo {
   QString lastRowKey;
 };
 
-// Reads the order from the table of its kind and the companies and driver behind it. Nothing for an
-// order number of 0 or less or a negative table kind.
+// Reads the order from the table of its kind and the companies and driver behind it, the vehicle
+// named from the code tables `codes`. Nothing for an order number of 0 or less or a negative table
+// kind.
 OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind, const QString &branch,
-                                    const QString &company);
+                                    const QString &company, const CodeTable &codes);
 
 // Why the order cannot be evaluated now (empty when it can): points already given, or an order
 // entered before yesterday.

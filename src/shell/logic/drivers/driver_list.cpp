@@ -121,7 +121,7 @@ int DriverListRows::total() const {
   return t;
 }
 
-DriverListRows ReadDriverListRows(const QStringList &lines) {
+DriverListRows ReadDriverListRows(const QStringList &lines, const CodeTable &codes) {
   DriverListRows out;
   out.rows.reserve(lines.size());
   for (const QString &line : lines) {
@@ -129,7 +129,7 @@ DriverListRows ReadDriverListRows(const QStringList &lines) {
     QStringList row;
     SplitReplyFields(line, 22, row);
     const QString car = row[kDrvCar];
-    row[kDrvCarName] = GetCarTypeName(car.left(2), car.mid(2, 2));
+    row[kDrvCarName] = CarTypeName(codes, car.left(2), car.mid(2, 2));
     const int kind = VehicleKindDigit(row[kDrvCarName]);
     ++out.kindCounts[kind - 1];
     row << DriverSortKey(kind, row[kDrvNo]);

@@ -2,6 +2,7 @@
 // The driver list of the main window's left panel: the request to the dispatch server's driver
 // service ("@8;" with the filters), the rows of its reply (one driver a line, 22 fields), their
 // vehicle kinds, sort keys and counters, and the model the grid shows with its colours.
+#include "core/codes/code_tables.h"
 #include "shell/logic/board/board_counters.h"
 
 #include <QAbstractTableModel>
@@ -92,8 +93,9 @@ struct DriverListRows {
   std::array<int, 5> kindCounts{};  // 오토, 차량, 지하철, 당일/문서, 자전거
   int total() const;
 };
-// The rows of a reply (the lines before "@DataEnd"); every line is traced under "->".
-DriverListRows ReadDriverListRows(const QStringList &lines);
+// The rows of a reply (the lines before "@DataEnd"), vehicle names from the code tables `codes`;
+// every line is traced under "->".
+DriverListRows ReadDriverListRows(const QStringList &lines, const CodeTable &codes);
 
 // Counter captions after a list: a kind keeps its caption when none of its drivers came back;
 // "계 " is always set. sameDayLabel: "문서 " or "당일 ".

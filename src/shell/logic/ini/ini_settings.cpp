@@ -137,65 +137,65 @@ void copyToBackup(const QString &path) {
 // ---- [CID] and [CTI] ----------------------------------------------------------------------------
 
 void readCid(const IniFile &ini) {
-  App().CidServer.COM = ini.readString(kCid, QStringLiteral("COM"));
+  Shell().CidServer.COM = ini.readString(kCid, QStringLiteral("COM"));
   Shell().IniOpts.CidStat = ini.readBool(kCid, QStringLiteral("Stat"), false);
-  App().CidServer.CidNo = ini.readString(kCid, QStringLiteral("CidNo"));
+  Shell().CidServer.CidNo = ini.readString(kCid, QStringLiteral("CidNo"));
   for (int i = 0; i < 3; ++i) Shell().IniOpts.CidLines[i] = ini.readString(kCid, numbered("Line", i + 1));
   int type = 0;
   const QString typeKey = QStringLiteral("TYPE");
   if (ini.hasKey(kCid, typeKey) && IniFile::parseInteger(ini.readString(kCid, typeKey), type))
-    App().CidServer.TYPE = type;
+    Shell().CidServer.TYPE = type;
   else if (Shell().IniOpts.CidStat)
-    App().CidServer.TYPE = ini.readBool(kCid, QStringLiteral("Manual"), false) ? 2 : 1;
+    Shell().CidServer.TYPE = ini.readBool(kCid, QStringLiteral("Manual"), false) ? 2 : 1;
   else
-    App().CidServer.TYPE = 0;
-  App().CidServer.SERVER_IP = ini.readString(kCid, QStringLiteral("SERVER IP"));
+    Shell().CidServer.TYPE = 0;
+  Shell().CidServer.SERVER_IP = ini.readString(kCid, QStringLiteral("SERVER IP"));
 }
 
 void readCti(const IniFile &ini) {
   if (!ini.hasKey(kCti, QStringLiteral("Type")) && ini.readBool(kNettel, QStringLiteral("USE 1"), false)) {
     // The older section of the click-to-call settings.
-    App().CtiServer.Type = 1;
-    App().CtiServer.ServerIp.clear();
-    App().CtiServer.ServerPort = 0;
-    App().CtiServer.UserId = ini.readString(kNettel, QStringLiteral("TELID 1"));
-    App().CtiServer.UserPw = revealSecret(ini.readString(kNettel, kKeyNettelPw));
-    App().CtiServer.ExtNum.clear();
-    App().CtiServer.OuterNum.clear();
-    App().CtiServer.WithCid = ini.readBool(kNettel, QStringLiteral("WITH CID"), false);
+    Shell().CtiServer.Type = 1;
+    Shell().CtiServer.ServerIp.clear();
+    Shell().CtiServer.ServerPort = 0;
+    Shell().CtiServer.UserId = ini.readString(kNettel, QStringLiteral("TELID 1"));
+    Shell().CtiServer.UserPw = revealSecret(ini.readString(kNettel, kKeyNettelPw));
+    Shell().CtiServer.ExtNum.clear();
+    Shell().CtiServer.OuterNum.clear();
+    Shell().CtiServer.WithCid = ini.readBool(kNettel, QStringLiteral("WITH CID"), false);
     return;
   }
-  App().CtiServer.Type = ini.readInteger(kCti, QStringLiteral("Type"), 0);
-  App().CtiServer.ServerIp = ini.readString(kCti, QStringLiteral("Server IP"), kLoopback);
-  App().CtiServer.ServerPort = ini.readInteger(kCti, kKeyServerPort, 0);
-  App().CtiServer.UserId = ini.readString(kCti, QStringLiteral("USER ID"));
-  App().CtiServer.UserPw = revealSecret(ini.readString(kCti, kKeyUserPw));
-  App().CtiServer.ExtNum = ini.readString(kCti, QStringLiteral("EXT NUM"));
-  App().CtiServer.OuterNum = ini.readString(kCti, QStringLiteral("OUTER NUM"));
-  App().CtiServer.WithCid = ini.readBool(kCti, QStringLiteral("WITHCID"), false);
+  Shell().CtiServer.Type = ini.readInteger(kCti, QStringLiteral("Type"), 0);
+  Shell().CtiServer.ServerIp = ini.readString(kCti, QStringLiteral("Server IP"), kLoopback);
+  Shell().CtiServer.ServerPort = ini.readInteger(kCti, kKeyServerPort, 0);
+  Shell().CtiServer.UserId = ini.readString(kCti, QStringLiteral("USER ID"));
+  Shell().CtiServer.UserPw = revealSecret(ini.readString(kCti, kKeyUserPw));
+  Shell().CtiServer.ExtNum = ini.readString(kCti, QStringLiteral("EXT NUM"));
+  Shell().CtiServer.OuterNum = ini.readString(kCti, QStringLiteral("OUTER NUM"));
+  Shell().CtiServer.WithCid = ini.readBool(kCti, QStringLiteral("WITHCID"), false);
 }
 
 void writeCid(IniFile &ini) {
-  ini.writeString(kCid, QStringLiteral("COM"), App().CidServer.COM);
+  ini.writeString(kCid, QStringLiteral("COM"), Shell().CidServer.COM);
   ini.writeBool(kCid, QStringLiteral("Stat"), Shell().IniOpts.CidStat);
-  ini.writeString(kCid, QStringLiteral("CidNo"), App().CidServer.CidNo);
+  ini.writeString(kCid, QStringLiteral("CidNo"), Shell().CidServer.CidNo);
   for (int i = 0; i < 3; ++i) ini.writeString(kCid, numbered("Line", i + 1), Shell().IniOpts.CidLines[i]);
-  ini.writeInteger(kCid, QStringLiteral("TYPE"), App().CidServer.TYPE);
-  ini.writeString(kCid, QStringLiteral("SERVER IP"), App().CidServer.SERVER_IP);
+  ini.writeInteger(kCid, QStringLiteral("TYPE"), Shell().CidServer.TYPE);
+  ini.writeString(kCid, QStringLiteral("SERVER IP"), Shell().CidServer.SERVER_IP);
 }
 
 void writeCti(IniFile &ini, WrittenSecrets &w) {
-  ini.writeInteger(kCti, QStringLiteral("Type"), App().CtiServer.Type);
-  ini.writeString(kCti, QStringLiteral("Server IP"), App().CtiServer.ServerIp);
-  ini.writeInteger(kCti, kKeyServerPort, App().CtiServer.ServerPort);
-  ini.writeString(kCti, QStringLiteral("USER ID"), App().CtiServer.UserId);
+  ini.writeInteger(kCti, QStringLiteral("Type"), Shell().CtiServer.Type);
+  ini.writeString(kCti, QStringLiteral("Server IP"), Shell().CtiServer.ServerIp);
+  ini.writeInteger(kCti, kKeyServerPort, Shell().CtiServer.ServerPort);
+  ini.writeString(kCti, QStringLiteral("USER ID"), Shell().CtiServer.UserId);
   w.userPw = true;
   w.userPwStored =
-      protectSecret(App().CtiServer.UserPw, ini.readString(kCti, kKeyUserPw), QStringLiteral("DRAV2 CTI password"));
+      protectSecret(Shell().CtiServer.UserPw, ini.readString(kCti, kKeyUserPw), QStringLiteral("DRAV2 CTI password"));
   ini.writeString(kCti, kKeyUserPw, w.userPwStored);
-  ini.writeString(kCti, QStringLiteral("EXT NUM"), App().CtiServer.ExtNum);
-  ini.writeString(kCti, QStringLiteral("OUTER NUM"), App().CtiServer.OuterNum);
-  ini.writeBool(kCti, QStringLiteral("WITHCID"), App().CtiServer.WithCid);
+  ini.writeString(kCti, QStringLiteral("EXT NUM"), Shell().CtiServer.ExtNum);
+  ini.writeString(kCti, QStringLiteral("OUTER NUM"), Shell().CtiServer.OuterNum);
+  ini.writeBool(kCti, QStringLiteral("WITHCID"), Shell().CtiServer.WithCid);
   replacePlainNettelPassword(ini, w.userPwStored);
 }
 

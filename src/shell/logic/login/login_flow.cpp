@@ -35,7 +35,8 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   }
   if (row->f_accpt_yn == QLatin1String("01") && !AskYesCancel(kLoginAlreadyLoggedIn)) return LoginOutcome::Declined;
 
-  ApplyLoginUser(*row, pw);
+  ApplyLoginUser(*row, pw, App().CurUser);
+  App().UserGrpComs = row->grpcoms;
   if (App().ComInfoList.isEmpty()) App().ComInfoList.resize(1);
   // The member list grows ComInfoList, which moves element 0: the loader gets copies of its keys.
   const TCom_Info own = App().ComInfoList[0];
@@ -61,7 +62,9 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   const QString systemText = BuildSystemText(env.screenWidth, env.screenHeight, info.PlatformName, info.VersionText,
                                              info.PlatformId, info.TotalPhysicalKb, App().ComputerName);
   App().CpuInfo = GetCpuBrand();
-  MarkUserLoggedIn(*env.loginDb, {App().LocalIp, Shell().IniOpts.CidLines[0], App().CpuInfo, systemText, std::abs(App().SessionRndNo)});
+  MarkUserLoggedIn(
+      *env.loginDb, App().CurUser,
+      {App().LocalIp, Shell().IniOpts.CidLines[0], App().CpuInfo, systemText, std::abs(App().SessionRndNo)});
 
   const QString version = GetExeVersion();
   App().AppCaption = App().ComInfoList[0].ComLabel + QStringLiteral(" [") + App().CurUser.f_user_ID + QLatin1Char('-') +
@@ -69,7 +72,7 @@ LoginOutcome RunLogin(const LoginEnvironment &env, const QString &typedId, const
   if (env.setMainCaption) env.setMainCaption(App().AppCaption + QStringLiteral(" 오더접수"));
 
   if (env.postLoginInit) env.postLoginInit();
-  App().LoginLogNo = AppendLoginHistory(*env.loginDb, App().CurUser.GrpNo, App().ComInfoList[0].ComLabel);
+  App().LoginLogNo = AppendLoginHistory(*env.loginDb, App().CurUser, App().ComInfoList[0].ComLabel);
   return LoginOutcome::LoggedIn;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
-#include "core/app_context.h"
 #include "core/lookups/customer_lookups.h"
 
 namespace drav {
@@ -49,24 +48,23 @@ std::optional<LoginUserRow> LookUpLoginUser(DbConnection &db, const QString &com
   return r;
 }
 
-void ApplyLoginUser(const LoginUserRow &row, const QString &typedPassword) {
-  App().CurUser.f_user_nm = row.f_user_nm;
-  App().CurUser.f_user_ID = row.f_user_ID;
-  App().CurUser.f_user_no = row.f_user_no;
-  App().CurUser.f_user_PW = typedPassword;
-  App().CurUser.f_duty_cd = row.f_duty_cd;
-  App().CurUser.f_19 = row.f_19;
-  App().CurUser.f_hp = row.f_hp;
-  App().CurUser.f_con_com_list = row.f_con_com_list;
-  App().CurUser.f_x1 = row.x[0];
-  App().CurUser.f_x2 = row.x[1];
-  App().CurUser.f_x3 = row.x[2];
-  App().CurUser.f_x4 = row.x[3];
-  App().CurUser.f_x5 = row.x[4];
-  App().CurUser.f_x6 = row.x[5];
-  App().CurUser.f_x7 = row.x[6];
-  App().CurUser.f_x8 = row.x[7];
-  App().UserGrpComs = row.grpcoms;
+void ApplyLoginUser(const LoginUserRow &row, const QString &typedPassword, TUser_Info &user) {
+  user.f_user_nm = row.f_user_nm;
+  user.f_user_ID = row.f_user_ID;
+  user.f_user_no = row.f_user_no;
+  user.f_user_PW = typedPassword;
+  user.f_duty_cd = row.f_duty_cd;
+  user.f_19 = row.f_19;
+  user.f_hp = row.f_hp;
+  user.f_con_com_list = row.f_con_com_list;
+  user.f_x1 = row.x[0];
+  user.f_x2 = row.x[1];
+  user.f_x3 = row.x[2];
+  user.f_x4 = row.x[3];
+  user.f_x5 = row.x[4];
+  user.f_x6 = row.x[5];
+  user.f_x7 = row.x[6];
+  user.f_x8 = row.x[7];
 }
 
 QString BuildSystemText(int screenWidth, int screenHeight, const QString &platformName, const QString &versionText,
@@ -80,36 +78,36 @@ QString BuildSystemText(int screenWidth, int screenHeight, const QString &platfo
   return text.left(200);
 }
 
-bool MarkUserLoggedIn(DbConnection &db, const LoginStamp &stamp) {
+bool MarkUserLoggedIn(DbConnection &db, const TUser_Info &user, const LoginStamp &stamp) {
   const int rows = ExecSql(
       db, QStringLiteral("Tfrm_DRAV2_m_AUTH.UserLogin"),
       QStringLiteral("UPDATE q_user SET f_IP = ?, f_real_ip = ?, f_line = ?, f_cpu_info = ?, f_system_info = ?,"
                      " f_rnd_no = ?, f_now_cd = '00', f_accpt_yn = '01'"
                      " WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ? AND f_duty_cd = ?"),
       {stamp.ip.left(20), stamp.ip.left(20), stamp.line.left(30), stamp.cpuInfo.left(100), stamp.systemText.left(200),
-       stamp.rndNo, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_no, App().CurUser.f_duty_cd.str()});
+       stamp.rndNo, user.ComNo.str(), user.ComsNo.str(), user.f_user_no, user.f_duty_cd.str()});
   return rows >= 0;
 }
 
-int AppendLoginHistory(DbConnection &db, int grpNo, const QString &comLabel) {
+int AppendLoginHistory(DbConnection &db, const TUser_Info &user, const QString &comLabel) {
   DbQuery q(db, QStringLiteral("Tfrm_DRAV2_m_AUTH.svr_Append_UserLogin2"));
   if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_Append_UserLogin2"), 9),
-              {grpNo, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_no, App().CurUser.f_user_ID,
-               App().CurUser.f_user_nm, Clock::todayText(), Clock::timeText(), comLabel}) ||
+              {user.GrpNo, user.ComNo.str(), user.ComsNo.str(), user.f_user_no, user.f_user_ID, user.f_user_nm,
+               Clock::todayText(), Clock::timeText(), comLabel}) ||
       !q.next())
     return 0;
   return q.value(0).toInt();
 }
 
-void LogoutUser(DbConnection &db) {
+void LogoutUser(DbConnection &db, const TUser_Info &user, int loginLogNo) {
   ExecSql(db, QStringLiteral("Tfrm_DRAV2_m_main.Logout"),
           QStringLiteral("UPDATE q_user SET f_now_cd = '02', f_cid_YN = '00', f_accpt_yn = '00', f_line = '***'"
                          " WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ? AND f_user_ID = ? AND f_duty_cd = ?"),
-          {App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_no, App().CurUser.f_user_ID, App().CurUser.f_duty_cd.str()});
-  if (App().LoginLogNo > 0) {
+          {user.ComNo.str(), user.ComsNo.str(), user.f_user_no, user.f_user_ID, user.f_duty_cd.str()});
+  if (loginLogNo > 0) {
     ExecSql(db, QStringLiteral("Tfrm_DRAV2_m_main.Logout"),
             QStringLiteral("UPDATE q_user_log SET f_out_date = ?, f_out_time = ?, f_out_code = '01' WHERE f_no = ?"),
-            {Clock::todayText(), Clock::timeText(), App().LoginLogNo});
+            {Clock::todayText(), Clock::timeText(), loginLogNo});
   }
 }
 

@@ -40,8 +40,9 @@ bool IsRoleAllowedToLogin(const QString &dutyCd);
 std::optional<LoginUserRow> LookUpLoginUser(DbConnection &db, const QString &comNo, const QString &comsNo,
                                             const QString &userId, const QString &password);
 
-// Fills CurUser and UserGrpComs from a looked-up row (the typed password is kept for the INI).
-void ApplyLoginUser(const LoginUserRow &row, const QString &typedPassword);
+// Fills the user (the session's CurUser) from a looked-up row (the typed password is kept for the
+// INI); the company and branch the user already holds stay.
+void ApplyLoginUser(const LoginUserRow &row, const QString &typedPassword, TUser_Info &user);
 
 // The system text written to the user row, cut to 200 characters.
 QString BuildSystemText(int screenWidth, int screenHeight, const QString &platformName, const QString &versionText,
@@ -52,14 +53,14 @@ struct LoginStamp {
   QString ip, line, cpuInfo, systemText;
   int rndNo = 0;
 };
-// Marks CurUser's row as logged in from this workstation. False on a database error.
-bool MarkUserLoggedIn(DbConnection &db, const LoginStamp &stamp);
+// Marks the user's row as logged in from this workstation. False on a database error.
+bool MarkUserLoggedIn(DbConnection &db, const TUser_Info &user, const LoginStamp &stamp);
 
-// Appends the login-history row and returns its number (0 on error).
-int AppendLoginHistory(DbConnection &db, int grpNo, const QString &comLabel);
+// Appends the user's login-history row under the company label and returns its number (0 on error).
+int AppendLoginHistory(DbConnection &db, const TUser_Info &user, const QString &comLabel);
 
-// Logs CurUser's row out and stamps the login-history row LoginLogNo (skipped when it is 0).
-void LogoutUser(DbConnection &db);
+// Logs the user's row out and stamps the login-history row loginLogNo (skipped when it is 0).
+void LogoutUser(DbConnection &db, const TUser_Info &user, int loginLogNo);
 
 // True when the company has no user whose role is not the driver role (false when the query fails).
 bool CompanyHasNoUser(DbConnection &db, const QString &comNo, const QString &comsNo);

@@ -1,6 +1,5 @@
 #include "shell/logic/messenger/chat_protocol.h"
 
-#include "core/app_context.h"
 #include "core/settings.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
@@ -36,17 +35,16 @@ QString ChatLoginKind(const QString &comNo, const QStringList &adminCompanies) {
   return com == QLatin1String("0000") || adminCompanies.contains(com) ? QStringLiteral("0") : QStringLiteral("2");
 }
 
-ChatLoginFields ChatLoginFromGlobals(const QStringList &adminCompanies) {
-  const TCom_Info own = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
+ChatLoginFields ChatLoginOf(const TUser_Info &user, const TCom_Info &own, const QStringList &adminCompanies) {
   ChatLoginFields f;
   f.kind = ChatLoginKind(own.f_com_no, adminCompanies);
-  f.grpNo = App().CurUser.GrpNo;
-  f.userKey = MakeComKey(App().CurUser.ComNo, App().CurUser.ComsNo);
+  f.grpNo = user.GrpNo;
+  f.userKey = MakeComKey(user.ComNo, user.ComsNo);
   f.transferKey = (own.CallComNo + own.CallComsNo).trimmed();
   if (f.transferKey.isEmpty()) f.transferKey = f.userKey;
-  f.userNo = App().CurUser.f_user_no;
-  f.userId = App().CurUser.f_user_ID;
-  f.userName = App().CurUser.f_user_nm;
+  f.userNo = user.f_user_no;
+  f.userId = user.f_user_ID;
+  f.userName = user.f_user_nm;
   return f;
 }
 

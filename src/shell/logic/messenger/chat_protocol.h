@@ -47,8 +47,9 @@ struct ChatLoginFields {
   QString userName;
 };
 
-// The login fields of the logged-in user (CurUser) and the own company (ComInfoList[0]).
-ChatLoginFields ChatLoginFromGlobals(const QStringList &adminCompanies);
+// The login fields of the logged-in user and the own company (the session's CurUser and
+// ComInfoList[0]; an empty company when the list is empty).
+ChatLoginFields ChatLoginOf(const TUser_Info &user, const TCom_Info &own, const QStringList &adminCompanies);
 
 QString BuildChatLoginLine(const ChatLoginFields &fields);
 

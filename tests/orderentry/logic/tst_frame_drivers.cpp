@@ -3,46 +3,18 @@
 // choice of a driver written into the order's direct-assignment columns after the checks.
 #include "core/app_context.h"
 #include "core/clock.h"
-#include "orderentry/driver_direct_panel.h"
+#include "driver_rows.h"
 #include "orderentry/logic/frame_drivers.h"
 #include "orderentry/logic/order_record.h"
 #include "platform/msg_sender.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSignalSpy>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace drav;
 using namespace drav::test;
-
-namespace {
-
-bool seedDrivers(TestDatabase &tdb) {
-  return tdb.exec(QStringLiteral(
-             "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
-             " f_hp, f_drv_no) VALUES"
-             " (1, '1001', '100', '201', '1234', '김철수', '03', '00', '010-1', 8001),"
-             " (1, '1001', '100', '202', 'A12345', '박김영', '03', '00', '010-2', 8002),"
-             " (1, '1001', '100', '203', 'B999', '이민호', '03', '00', '010-3', 8003),"
-             " (1, '1001', '100', '204', 'C1234', '김정지', '03', '01', '010-4', 8004),"
-             " (1, '3001', '100', '201', '5678', '김다온', '03', '00', '010-5', 8005),"
-             " (1, '3002', '100', '201', '7777', '김신속', '03', '00', '010-6', 8006)")) &&
-         tdb.exec(QStringLiteral(
-             "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_drv_account,"
-             " f_DirectOrder_Allow, f_drv_level) VALUES"
-             " (41, 1, '1001', '100', 8001, '00', 30000, '00', 105), (42, 1, '1001', '100', 8002, '02', 30000, '00', 100),"
-             " (43, 1, '1001', '100', 8003, '00', 30000, '09', 100), (44, 1, '1001', '100', 8004, '00', 30000, '00', 100),"
-             " (45, 1, '3001', '100', 8005, '00', 30000, '00', 100), (46, 1, '3002', '100', 8006, '00', 30000, '00', 100)")) &&
-         tdb.exec(QStringLiteral("UPDATE q_company SET f_com_amount = 0 WHERE f_com_no = '3002'"));
-}
-
-}  // namespace
 
 class TstFrameDrivers : public QObject {
   Q_OBJECT
@@ -138,46 +110,7 @@ class TstFrameDrivers : public QObject {
     QCOMPARE(message, QStringLiteral("기사 충전금 부족으로 배차 할수 없습니다"));
     QCOMPARE(untouched.count(), 0);
   }
-
-  // The panel: "기사검색" on the typed ID, the other companies' search needing a text, the count,
-  // the score colours, and Enter on a row offering that driver.
-  void panel() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    QVERIFY(seedDrivers(tdb));
-    PromptGuard prompts;
-    DriverDirectPanel panel(nullptr);
-    FrameDriverQuery base;
-    base.comNo = QStringLiteral("1001");
-    base.comsNo = QStringLiteral("100");
-    panel.setContext(&tdb.db(), base);
-    panel.openFor(QStringLiteral(" 1234 "));
-    QCOMPARE(panel.FlatEdit_drv->text(), QStringLiteral("1234"));
-    QCOMPARE(panel.model().rowCount(), 2);
-    QCOMPARE(panel.pan_drv_cnt->text(), QStringLiteral("2"));
-    QCOMPARE(ClassifyDriverIdEntry(panel.model().rowCount()), DriverIdEntry::Many);
-    const QModelIndex score = panel.model().index(0, FrameDriverModel::Score);
-    QCOMPARE(panel.model().data(score, Qt::ForegroundRole).value<QBrush>().color(), QColor(QStringLiteral("#0000ff")));
-
-    panel.CheckBox14->setChecked(true);
-    panel.FlatEdit_drv->clear();
-    panel.search();
-    QCOMPARE(prompts->shown.size(), 1);
-    QCOMPARE(prompts->shown[0].text, QStringLiteral("검색할 기사 번호 또는 성명을 입력하십시오"));
-    QCOMPARE(panel.model().rowCount(), 2);  // unchanged
-
-    panel.CheckBox14->setChecked(false);
-    panel.FlatEdit_drv->setText(QStringLiteral("A123"));
-    panel.search();
-    QCOMPARE(ClassifyDriverIdEntry(panel.model().rowCount()), DriverIdEntry::One);
-    QSignalSpy chosen(&panel, &DriverDirectPanel::driverChosen);
-    panel.cxGrid2->setCurrentIndex(panel.model().index(0, 0));
-    QTest::keyClick(panel.cxGrid2, Qt::Key_Return);
-    QCOMPARE(chosen.size(), 1);
-    QCOMPARE(chosen[0][0].value<FrameDriverRow>().drvNo, 8002);
-    QCOMPARE(ClassifyDriverIdEntry(0), DriverIdEntry::None);
-  }
 };
 
-QTEST_MAIN(TstFrameDrivers)
+QTEST_GUILESS_MAIN(TstFrameDrivers)
 #include "tst_frame_drivers.moc"

@@ -1,7 +1,5 @@
 // The company selector: entries, colours and key lists from the company list, and what a
 // selection or putting a member out of view changes.
-#include "core/app_context.h"
-#include "shell/main/company_tab_bar.h"
 #include "shell/logic/main/company_tabs.h"
 
 #include <QtTest>
@@ -21,12 +19,12 @@ TCom_Info entry(const QString &com, int role, bool shown, const QString &label) 
   return c;
 }
 
-void callCentreWithMembers() {
-  App().ComInfoList = {entry(QStringLiteral("2001"), 2, true, QStringLiteral("콜센터-본점")),
-                 entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--")),
-                 entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
-                 entry(QStringLiteral("3002"), 5, true, QStringLiteral("다라퀵-본점")),
-                 entry(QStringLiteral("3003"), 3, false, QStringLiteral("마바퀵-본점"))};
+QVector<TCom_Info> callCentreWithMembers() {
+  return {entry(QStringLiteral("2001"), 2, true, QStringLiteral("콜센터-본점")),
+          entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--")),
+          entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
+          entry(QStringLiteral("3002"), 5, true, QStringLiteral("다라퀵-본점")),
+          entry(QStringLiteral("3003"), 3, false, QStringLiteral("마바퀵-본점"))};
 }
 
 }  // namespace
@@ -35,24 +33,22 @@ class TstCompanyTabs : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { App().reset(); }
-
   void companyWithoutMembers() {
-    App().ComInfoList = {entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
-                   entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--"))};
-    const CompanyTabs t = BuildCompanyTabs();
+    const QVector<TCom_Info> list = {entry(QStringLiteral("3001"), 3, true, QStringLiteral("가나퀵-본점")),
+                                     entry(QStringLiteral("0000"), -1, true, QStringLiteral("--전체--"))};
+    const CompanyTabs t = BuildCompanyTabs(list);
     QVERIFY(t.singleCompany);
     QVERIFY(t.tabs.isEmpty());
     for (const QStringList &keys : {t.comboShownKeys, t.allComKeys, t.allComKeysNoTmp})
       QCOMPARE(keys, QStringList{QStringLiteral("3001100")});
-    const CompanySelection s = SelectCompanyEntry(0, t);
+    const CompanySelection s = SelectCompanyEntry(0, t, list);
     QVERIFY(s.newOrderEnabled && !s.allSelected);
     QCOMPARE(s.statusText, QStringLiteral("가나퀵-본점 (3001-100)"));
   }
 
   void callCentreTabsAndKeys() {
-    callCentreWithMembers();
-    const CompanyTabs t = BuildCompanyTabs();
+    const QVector<TCom_Info> list = callCentreWithMembers();
+    const CompanyTabs t = BuildCompanyTabs(list);
     QVERIFY(!t.singleCompany);
     QCOMPARE(t.tabs.size(), 5);
     QCOMPARE(t.tabs[1].caption, QStringLiteral("--전체--"));
@@ -66,37 +62,16 @@ class TstCompanyTabs : public QObject {
     QCOMPARE(t.hiddenKeys, QStringList{"3003100"});
 
     // "--전체--" takes every member and disables a new order; any company enables it again.
-    CompanySelection s = SelectCompanyEntry(1, t);
+    CompanySelection s = SelectCompanyEntry(1, t, list);
     QVERIFY(s.allSelected && !s.newOrderEnabled);
     QCOMPARE(s.statusText, QStringLiteral("--전체--"));
     QCOMPARE(s.scopeKeysNoTmp, t.allComKeysNoTmp);
     for (int k : {0, 2}) {
-      s = SelectCompanyEntry(k, t);
+      s = SelectCompanyEntry(k, t, list);
       QVERIFY(!s.allSelected && s.newOrderEnabled);
-      QCOMPARE(s.scopeKeys, QStringList{App().ComInfoList[k].ComKey.str()});
+      QCOMPARE(s.scopeKeys, QStringList{list[k].ComKey.str()});
       QCOMPARE(s.index, k);
     }
-  }
-
-  // The tabs are painted in their colours, each with its text colour.
-  void tabsShowTheirColours() {
-    callCentreWithMembers();
-    const CompanyTabs t = BuildCompanyTabs();
-    CompanyTabBar bar;
-    for (int i = 0; i < t.tabs.size(); ++i) {
-      bar.addTab(t.tabs[i].caption);
-      bar.setTabTextColor(i, t.tabs[i].textColour);
-      bar.setTabColour(i, t.tabs[i].colour);
-    }
-    bar.setCurrentIndex(0);
-    bar.resize(bar.sizeHint());
-    const QImage image = bar.grab().toImage();
-    for (int i = 0; i < t.tabs.size(); ++i) {
-      const QRect r = bar.tabRect(i);
-      // A point inside the tab, below its label.
-      QCOMPARE(image.pixelColor(r.left() + 4, r.bottom() - 3), t.tabs[i].colour);
-    }
-    QVERIFY(kTabTransferColour != kTabColour);
   }
 
   void quickSearch_data() {
@@ -112,8 +87,7 @@ class TstCompanyTabs : public QObject {
     QFETCH(QString, text);
     QFETCH(int, current);
     QFETCH(int, found);
-    callCentreWithMembers();
-    QCOMPARE(CompanyQuickSearch(text, current), found);
+    QCOMPARE(CompanyQuickSearch(text, current, callCentreWithMembers()), found);
   }
 
   // Enter in the company selector: the first entry containing the typed text, else the first.
@@ -127,23 +101,23 @@ class TstCompanyTabs : public QObject {
   }
 
   void membersInAndOutOfView() {
-    callCentreWithMembers();
-    CompanyTabs t = BuildCompanyTabs();
+    QVector<TCom_Info> list = callCentreWithMembers();
+    CompanyTabs t = BuildCompanyTabs(list);
     // No menu on the own company's tab nor on "--전체--".
     QVERIFY(CompanyTabMenuText(0, true).isEmpty() && CompanyTabMenuText(1, true).isEmpty());
     QCOMPARE(CompanyTabMenuText(2, true), QStringLiteral("관제대상 회원사 Off"));
     QCOMPARE(CompanyTabMenuText(4, false), QStringLiteral("관제대상 회원사 On"));
 
-    ToggleCompanyShown(2, t);
-    QVERIFY(!App().ComInfoList[2].Shown);
+    ToggleCompanyShown(2, list, t);
+    QVERIFY(!list[2].Shown);
     QCOMPARE(t.tabs[2].textColour, kTabHiddenText);
     QCOMPARE(t.hiddenKeys, (QStringList{"3003100", "3001100"}));
     QCOMPARE(t.comboShownKeys, (QStringList{"2001100", "3002100"}));
-    ToggleCompanyShown(4, t);
+    ToggleCompanyShown(4, list, t);
     QCOMPARE(t.hiddenKeys, QStringList{"3001100"});
     QCOMPARE(t.tabs[4].textColour, kTabShownText);
-    ToggleCompanyShown(0, t);  // the own company stays
-    QVERIFY(App().ComInfoList[0].Shown);
+    ToggleCompanyShown(0, list, t);  // the own company stays
+    QVERIFY(list[0].Shown);
   }
 };
 

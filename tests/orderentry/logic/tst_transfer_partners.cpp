@@ -1,14 +1,9 @@
 // The regional transfer: the region of the order's start, the partners of a region by name, the
 // commission by payment and the consignment of a chosen partner (none without one).
-#include "orderentry/transfer_panel.h"
 #include "orderentry/logic/transfer_partners.h"
 #include "platform/mem_table.h"
 #include "support/test_db.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QSignalSpy>
-#include <QTableView>
 #include <QtTest>
 
 using namespace drav;
@@ -74,35 +69,6 @@ class TstTransferPartners : public QObject {
     QCOMPARE(pass->f_k_susuryo, 0);
     QCOMPARE(pass->f_k_susuryo_drvwo, 3000);
     QCOMPARE(pass->f_k_orderFee_TransYN, QStringLiteral("00"));
-  }
-
-  // The panel opens on the start's region; "OK" offers the current partner, and nothing on a
-  // region without partners.
-  void panel() {
-    TestDatabase tdb;
-    QVERIFY(tdb.isValid());
-    TransferPanel panel(nullptr);
-    panel.setConnection(&tdb.db());
-    QSignalSpy chosen(&panel, &TransferPanel::partnerChosen);
-    panel.openForArea(QStringLiteral("14010001"));
-    QCOMPARE(panel.ComboBox6->currentText(), QStringLiteral("14 제주"));
-    QCOMPARE(panel.Panel5->text(), QStringLiteral("0"));
-    QVERIFY(!panel.DBAdvGrid3->isEnabled());
-    panel.confirm();
-    QCOMPARE(chosen.size(), 0);
-
-    panel.openForArea(QStringLiteral("09010001"));
-    QCOMPARE(panel.ComboBox6->currentText(), QStringLiteral("09 서울"));
-    QCOMPARE(panel.Panel5->text(), QStringLiteral("2"));
-    QVERIFY(panel.DBAdvGrid3->isEnabled());
-    QCOMPARE(panel.model().rows().first().comName, QStringLiteral("다온퀵"));
-    panel.DBAdvGrid3->setCurrentIndex(panel.model().index(1, 1));
-    QTest::keyClick(panel.DBAdvGrid3, Qt::Key_Return);
-    QCOMPARE(chosen.size(), 1);
-    QCOMPARE(chosen[0][0].value<TransferPartner>().comNo, QStringLiteral("2001"));
-
-    panel.ComboBox6->setCurrentIndex(1);  // "02 경기"
-    QCOMPARE(panel.Panel5->text(), QStringLiteral("1"));
   }
 };
 
