@@ -218,9 +218,9 @@ class TstBoardDispatch : public QObject {
 
     DriverMapRequest shown;
     RegisterWindowFactory({kDriverMapClass, QStringLiteral("기사위치"), WindowUse::PerUse,
-                           [&shown](QWidget *, const WindowArgs &args) -> QObject * {
+                           [&shown](QWidget *owner, const WindowArgs &args) -> QObject * {
                              if (const DriverMapRequest *r = args.get<DriverMapRequest>()) shown = *r;
-                             return new QObject;
+                             return new QObject(owner);
                            }});
     QVERIFY(in.runCommand(QStringLiteral("M_N_201"), in.commandRows()));
     UnregisterWindow(kDriverMapClass);
