@@ -65,10 +65,10 @@ class TstBoardDispatch : public QObject {
                 QStringLiteral("demo1234")) != LoginOutcome::LoggedIn)
       return false;
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
-    main.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
+    main.parts.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
+    main.parts.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
     main.board->cbtn[0]->click();
-    main.RefreshBoard();
+    main.boardRefresh().RefreshBoard();
     return WaitBoardRefreshed(*main.board);
   }
   // Right click on the order's row: the row is re-read and the full menu opens (then closed).
@@ -115,7 +115,7 @@ class TstBoardDispatch : public QObject {
     QVERIFY(orderNo > 0);
     QCOMPARE(BoardDragImageRect(QRect(0, 40, 500, 20), true), QRect(0, 40, 500, 60));
 
-    DriverListPanel *list = main.pan_LEFT;
+    DriverListPanel *list = main.drivers.pan_LEFT;
     QStringList atWork(kDrvColumnCount), offDuty(kDrvColumnCount);
     atWork[kDrvNo] = QStringLiteral("D1234");
     atWork[kDrvIdx] = QStringLiteral("7001");
@@ -187,7 +187,7 @@ class TstBoardDispatch : public QObject {
     QCOMPARE(in.ADOQuery_M_Sub.record.value(QStringLiteral("f_status")).toString(), QStringLiteral("05"));
     QVERIFY(item(menu, QStringLiteral("M_N_000"))->isEnabled());
     item(menu, QStringLiteral("M_N_000"))->trigger();
-    auto *pass = qobject_cast<Tframe_OrderPass *>(main.frame_OrderPass.data());
+    auto *pass = qobject_cast<Tframe_OrderPass *>(main.drivers.frame_OrderPass.data());
     QVERIFY(pass && pass->isVisible());
     QCOMPARE(pass->PassMode, 0);
     QCOMPARE(pass->Label13->text(), QStringLiteral("역삼동 -> 명동"));
@@ -212,9 +212,9 @@ class TstBoardDispatch : public QObject {
     prompts->shown.clear();
     QVERIFY(in.runCommand(QStringLiteral("M_N_504"), in.commandRows()));
     QVERIFY(prompts->shown.isEmpty());
-    QVERIFY(main.frame_DisplaySign->isVisible());
-    QVERIFY(main.frame_DisplaySign->Image_Sign1->isVisibleTo(main.frame_DisplaySign));
-    QVERIFY(main.frame_DisplaySign->Image_Sign2->isVisibleTo(main.frame_DisplaySign));
+    QVERIFY(main.drivers.frame_DisplaySign->isVisible());
+    QVERIFY(main.drivers.frame_DisplaySign->Image_Sign1->isVisibleTo(main.drivers.frame_DisplaySign));
+    QVERIFY(main.drivers.frame_DisplaySign->Image_Sign2->isVisibleTo(main.drivers.frame_DisplaySign));
 
     DriverMapRequest shown;
     RegisterWindowFactory({kDriverMapClass, QStringLiteral("기사위치"), WindowUse::PerUse,
@@ -246,7 +246,7 @@ class TstBoardDispatch : public QObject {
     BoardInteraction &in = main.board->interaction();
     QVERIFY(focus(main, kOrder) >= 0);
     QVERIFY(in.runCommand(QStringLiteral("M_N_706"), in.commandRows()));
-    auto *panel = main.Panel_JobOrder->findChild<HandOverPanel *>();
+    auto *panel = main.parts.Panel_JobOrder->findChild<HandOverPanel *>();
     QVERIFY(panel && panel->isVisible());
     QCOMPARE(panel->model().rowCount(), 0);  // nothing typed yet: no search
     panel->FlatEdit1->setText(QStringLiteral("다온"));

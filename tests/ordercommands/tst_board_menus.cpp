@@ -62,10 +62,10 @@ class TstBoardMenus : public QObject {
     Program program;
     QVERIFY(startAsAdmin(tdb, program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
-    main.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
+    main.parts.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
+    main.parts.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
     main.board->cbtn[0]->click();
-    main.RefreshBoard();
+    main.boardRefresh().RefreshBoard();
     QVERIFY(WaitBoardRefreshed(*main.board));
 
     // An own order, not passed on, not dispatched and not reserved.
@@ -151,10 +151,10 @@ class TstBoardMenus : public QObject {
     QVERIFY(startAsAdmin(tdb, program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     QVERIFY(WaitBoardRefreshed(*main.board));
-    main.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
-    main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 27).addDays(-days));
+    main.parts.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
+    main.parts.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 27).addDays(-days));
     prompts->shown.clear();
-    QLineEdit *search = main.pan_BoardFilter->Edit_Search[0];
+    QLineEdit *search = main.parts.pan_BoardFilter->Edit_Search[0];
     search->setText(QStringLiteral("한국"));
     QTest::keyClick(search, Qt::Key_Return);
     if (refused) {

@@ -105,8 +105,8 @@ class TstLauncher : public QObject {
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),
              LoginOutcome::LoggedIn);
-    MainToolBar &bar = *main.pan_ToolBar;
-    MainWorkspace &ws = *main.pan_Workspace;
+    MainToolBar &bar = *main.parts.pan_ToolBar;
+    MainWorkspace &ws = *main.parts.pan_Workspace;
     const QString caption = App().AppCaption;
     QVERIFY(!caption.isEmpty());
     QVERIFY(ws.orderBoardShown());
@@ -233,7 +233,7 @@ class TstLauncher : public QObject {
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),
              LoginOutcome::LoggedIn);
-    MainSubMenu &menu = *main.FlatPanel_SubMenu;
+    MainSubMenu &menu = *main.parts.FlatPanel_SubMenu;
     menu.btnFeeManage->setEnabled(true);  // enabled for the fee-table company only
     const QList<std::pair<QPushButton *, QString>> launchers = {
         {menu.btnFeeManage, kStdFeeClass},
@@ -241,7 +241,7 @@ class TstLauncher : public QObject {
         {menu.btnLotteExcel, kReturnPickupImportClass},
         {menu.btnDrvGroupDong, kReturnPickupImportClass}};
     for (const auto &[button, className] : launchers) {
-      main.pan_Condition->FlatButton8->click();
+      main.parts.pan_Condition->FlatButton8->click();
       button->click();
       QVERIFY2(!menu.isVisible(), qPrintable(className));
       QPointer<QWidget> w = qobject_cast<QWidget *>(LastOpenedWindow(className));
@@ -262,8 +262,8 @@ class TstLauncher : public QObject {
     menu.btnCallCntrSet->click();
     QPointer<QWidget> frame = main.frame_CallCntrSet;
     QVERIFY(frame && frame->isVisible());
-    QCOMPARE(frame->parentWidget(), main.Panel_Main);
-    QCOMPARE(frame->geometry().center().x() / 4, main.Panel_Main->rect().center().x() / 4);
+    QCOMPARE(frame->parentWidget(), main.parts.Panel_Main);
+    QCOMPARE(frame->geometry().center().x() / 4, main.parts.Panel_Main->rect().center().x() / 4);
     frame->hide();
     menu.btnCallCntrSet->click();
     QCOMPARE(main.frame_CallCntrSet.data(), frame.data());
@@ -295,7 +295,7 @@ class TstLauncher : public QObject {
       QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                        QStringLiteral("demo1234")),
                LoginOutcome::LoggedIn);
-      ExtraOptionsPanel &extra = *main.pan_ADD_func;
+      ExtraOptionsPanel &extra = *main.parts.pan_ADD_func;
       main.FlatButton_AddOnOffClick();  // opens the panel
       QVERIFY(extra.isVisible());
       if (round == 0) {
@@ -333,7 +333,7 @@ class TstLauncher : public QObject {
     QCOMPARE(LoginAs(program, QStringLiteral("2001"), QStringLiteral("100"), QStringLiteral("hbadmin"),
                      QStringLiteral("demo1234"), true),
              LoginOutcome::LoggedIn);
-    QComboBox *box = main.pan_Top->AdvComboBox_Company;
+    QComboBox *box = main.parts.pan_Top->AdvComboBox_Company;
     QVERIFY(box->count() >= 3);
     const QString last = box->itemText(box->count() - 1);
     const QString fragment = last.mid(1, 2);

@@ -433,10 +433,10 @@ class TstPolls : public QObject {
     const QList<QLabel *> panels = main.statusBar()->findChildren<QLabel *>();
     QCOMPARE(panels.size(), 6);
     const int widths[] = {110, 100, 100, 130, 220, 320};
-    for (int i = 0; i < 6; ++i) QCOMPARE(main.StatusBar1->StatusBar_Panel[i]->width(), widths[i]);
-    QCOMPARE(main.StatusBar1->StatusBar_Panel[2]->text(), QStringLiteral("인터넷접수"));
-    QCOMPARE(main.StatusBar1->StatusBar_Panel[5]->text(), QStringLiteral("잔액 : 0 원"));
-    QCOMPARE(main.StatusBar1->StatusBar_Panel[0]->text(), Shell().Today);
+    for (int i = 0; i < 6; ++i) QCOMPARE(main.parts.StatusBar1->StatusBar_Panel[i]->width(), widths[i]);
+    QCOMPARE(main.parts.StatusBar1->StatusBar_Panel[2]->text(), QStringLiteral("인터넷접수"));
+    QCOMPARE(main.parts.StatusBar1->StatusBar_Panel[5]->text(), QStringLiteral("잔액 : 0 원"));
+    QCOMPARE(main.parts.StatusBar1->StatusBar_Panel[0]->text(), Shell().Today);
 
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),
@@ -462,20 +462,20 @@ class TstPolls : public QObject {
       QCOMPARE(server.received(), QStringList{App().BgndThreadInfo.DupLoginLine});
       QTest::qWait(50);  // the handler has run
       QCOMPARE(Shell().ForcedExit, turn.exits);
-      QCOMPARE(main.Timer_Out->isActive(), turn.exits);
+      QCOMPARE(main.timers.Timer_Out->isActive(), turn.exits);
       QVERIFY(prompts->shown.isEmpty());
     }
 
     // Armed for three seconds: nothing yet; when it fires, the message, then the end.
-    QCOMPARE(main.Timer_Out->interval(), 3000);
+    QCOMPARE(main.timers.Timer_Out->interval(), 3000);
     QTest::qWait(200);
     QVERIFY(!quit);
-    main.Timer_Out->start(1);
+    main.timers.Timer_Out->start(1);
     QTRY_VERIFY(quit);
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].kind, PromptKind::Information);
     QCOMPARE(prompts->shown[0].text, QStringLiteral("다른 사용자의 로그인에 의해 프로그램이 종료됩니다."));
-    QVERIFY(!main.Timer_ComInfoSck->isActive() && !main.Timer_Out->isActive());
+    QVERIFY(!main.timers.Timer_ComInfoSck->isActive() && !main.timers.Timer_Out->isActive());
     QVERIFY(!main.scheduler().pausing());
 
     main.close();

@@ -154,7 +154,7 @@ class TstStartup : public QObject {
     // The driver grid's widths of the settings file reach the list once logged in (0: the default).
     Shell().IniOpts.DrvGridWidths[kDrvName] = 111;
     Shell().IniOpts.DrvGridWidths[kDrvPlace] = 0;
-    QTableView *driverGrid = main.pan_LEFT->cxGrid_Drv0TableView1;
+    QTableView *driverGrid = main.drivers.pan_LEFT->cxGrid_Drv0TableView1;
     const int defaultPlace = driverGrid->columnWidth(kDrvPlace);
 
     // The workstation of the work group's master company; the login as the login window runs it.
@@ -164,29 +164,29 @@ class TstStartup : public QObject {
     QVERIFY(main.isEnabled());
     QVERIFY(!Shell().NotLoggedIn);
     QVERIFY(main.width() >= 1020);
-    QVERIFY(main.Timer_ComInfoSck->isActive());
-    QVERIFY(main.tmCallCnt->isActive());
-    QCOMPARE(main.pan_Condition->AdvComboBox_OrderCar->itemText(6), QStringLiteral("심부름퀵"));
+    QVERIFY(main.timers.Timer_ComInfoSck->isActive());
+    QVERIFY(main.timers.tmCallCnt->isActive());
+    QCOMPARE(main.parts.pan_Condition->AdvComboBox_OrderCar->itemText(6), QStringLiteral("심부름퀵"));
     // A work-group master's alert switches are off and disabled.
-    QVERIFY(!main.newOrderAlertOn() && !main.pan_Top->FlatPanel_Alm_NewO->isEnabled());
+    QVERIFY(!main.newOrderAlertOn() && !main.parts.pan_Top->FlatPanel_Alm_NewO->isEnabled());
     QVERIFY(App().LoginLogNo > 0);
     QCOMPARE(driverGrid->columnWidth(kDrvName), 111);
     QCOMPARE(driverGrid->columnWidth(kDrvPlace), defaultPlace);
 
     // The board over the seeded days: every order of the view, then a search with a quote in it.
-    main.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
-    main.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
-    main.pan_BoardFilter->AdvComboBox_Order->setCurrentIndex(0);
+    main.parts.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
+    main.parts.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
+    main.parts.pan_BoardFilter->AdvComboBox_Order->setCurrentIndex(0);
     // After login 미배차 alone is selected; 전체 selects every status for the next refresh.
     QVERIFY(main.board->buttons().on[kBtnNotDispatched] && !main.board->buttons().on[kBtnAll]);
     main.board->cbtn[0]->click();
-    main.RefreshBoard();
+    main.boardRefresh().RefreshBoard();
     QVERIFY(WaitBoardRefreshed(*main.board));
     const int all = main.board->model().rowCount();
     QVERIFY(all > 0);
     QCOMPARE(main.board->cbtn[0]->text(), QStringLiteral("전체 %1").arg(all));
-    main.pan_BoardFilter->Edit_Search[0]->setText(QStringLiteral("O'Neil"));
-    main.RefreshBoard();
+    main.parts.pan_BoardFilter->Edit_Search[0]->setText(QStringLiteral("O'Neil"));
+    main.boardRefresh().RefreshBoard();
     QVERIFY(WaitBoardRefreshed(*main.board));
     const BoardModel &m = main.board->model();
     QVERIFY(m.rowCount() > 0 && m.rowCount() < all);
@@ -199,17 +199,17 @@ class TstStartup : public QObject {
     QVERIFY(prompts->shown.isEmpty());
 
     // "갱신" toggles the automatic refresh of today's board; another day puts it back on manual.
-    main.pan_BoardFilter->Edit_Search[0]->clear();
-    main.pan_Condition->DateTimePicker1->setDate(Clock::today());
-    main.pan_Condition->DateTimePicker2->setDate(Clock::today());
-    main.FlatPanel74DblClick();
-    QCOMPARE(main.pan_Condition->AdvComboBox_MainTimer->currentText(), QStringLiteral(" 7초"));
-    QVERIFY(main.Timer_Main->isActive() && main.pan_Condition->AdvProgress1->isVisibleTo(&main));
-    QCOMPARE(main.pan_Condition->AdvProgress1->maximum(), 7);
-    main.pan_Condition->DateTimePicker2->setDate(Clock::today().addDays(1));
-    main.Timer_MainTimer();
-    QCOMPARE(main.pan_Condition->AdvComboBox_MainTimer->currentIndex(), 0);
-    QVERIFY(!main.pan_Condition->AdvProgress1->isVisibleTo(&main));
+    main.parts.pan_BoardFilter->Edit_Search[0]->clear();
+    main.parts.pan_Condition->DateTimePicker1->setDate(Clock::today());
+    main.parts.pan_Condition->DateTimePicker2->setDate(Clock::today());
+    main.boardRefresh().FlatPanel74DblClick();
+    QCOMPARE(main.parts.pan_Condition->AdvComboBox_MainTimer->currentText(), QStringLiteral(" 7초"));
+    QVERIFY(main.boardRefresh().Timer_Main->isActive() && main.parts.pan_Condition->AdvProgress1->isVisibleTo(&main));
+    QCOMPARE(main.parts.pan_Condition->AdvProgress1->maximum(), 7);
+    main.parts.pan_Condition->DateTimePicker2->setDate(Clock::today().addDays(1));
+    main.boardRefresh().Timer_MainTimer();
+    QCOMPARE(main.parts.pan_Condition->AdvComboBox_MainTimer->currentIndex(), 0);
+    QVERIFY(!main.parts.pan_Condition->AdvProgress1->isVisibleTo(&main));
 
     // A column the operator resizes is written to the settings file when the program ends.
     driverGrid->horizontalHeader()->resizeSection(kDrvPhone, 97);
@@ -248,17 +248,17 @@ class TstStartup : public QObject {
                                              clipped.join(QStringLiteral("; "))));
     }
     // Nothing empty beside the board: the right-hand panel hosts nothing here.
-    QVERIFY(!main.Panel_MainB->isVisible());
+    QVERIFY(!main.parts.Panel_MainB->isVisible());
     QVERIFY(main.board->width() > main.width() - 196 - 40);
 
     // "Menu" shows the sub-menu at the right edge below the condition bar, with the buttons that
     // open a window; a second press hides it.
-    MainSubMenu *menu = main.FlatPanel_SubMenu;
+    MainSubMenu *menu = main.parts.FlatPanel_SubMenu;
     QVERIFY(!menu->isVisible());
-    main.pan_Condition->FlatButton8->click();
+    main.parts.pan_Condition->FlatButton8->click();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->geometry().right(), menu->parentWidget()->width() - 2);
-    QCOMPARE(menu->y(), main.pan_Condition->mapTo(menu->parentWidget(), QPoint(0, 0)).y() + main.pan_Condition->height() + 2);
+    QCOMPARE(menu->y(), main.parts.pan_Condition->mapTo(menu->parentWidget(), QPoint(0, 0)).y() + main.parts.pan_Condition->height() + 2);
     QStringList placed;
     for (QPushButton *b : std::as_const(menu->subMenuButtons))
       if (b->isVisible()) placed << b->text();
@@ -269,7 +269,7 @@ class TstStartup : public QObject {
     QVERIFY(menu->geometry().bottom() < main.height());
     const QStringList menuClipped = ClippedCaptions(menu);
     QVERIFY2(menuClipped.isEmpty(), qPrintable(menuClipped.join(QStringLiteral("; "))));
-    main.pan_Condition->FlatButton8->click();
+    main.parts.pan_Condition->FlatButton8->click();
     QVERIFY(!menu->isVisible());
     main.close();
     Shell().LoggedIn = false;
@@ -291,21 +291,21 @@ class TstStartup : public QObject {
                        QStringLiteral("demo1234"), true),
                LoginOutcome::LoggedIn);
       // Own company, "--전체--" and the members, as tabs and in the box.
-      QTabBar *tabs = main.AdvTabSet_Company;
+      QTabBar *tabs = main.parts.AdvTabSet_Company;
       QVERIFY(tabs->isVisibleTo(&main));
       QVERIFY(tabs->count() > 2);
       QCOMPARE(tabs->tabText(1), QStringLiteral("--전체--"));
-      QCOMPARE(main.pan_Top->AdvComboBox_Company->count(), tabs->count());
+      QCOMPARE(main.parts.pan_Top->AdvComboBox_Company->count(), tabs->count());
       const int member = tabs->count() - 1;
       if (round == 0) {
-        main.pan_Top->AdvComboBox_Company->setCurrentIndex(1);
-        main.AdvComboBox_CompanyChange();
-        QVERIFY(!main.pan_Condition->AdvGlassButton2->isEnabled() && Shell().AllComSelected && App().CurComIndex == 1);
-        main.pan_Top->AdvComboBox_Company->setCurrentIndex(0);
-        main.AdvComboBox_CompanyChange();
-        QVERIFY(main.pan_Condition->AdvGlassButton2->isEnabled() && !Shell().AllComSelected);
+        main.parts.pan_Top->AdvComboBox_Company->setCurrentIndex(1);
+        main.companies().AdvComboBox_CompanyChange();
+        QVERIFY(!main.parts.pan_Condition->AdvGlassButton2->isEnabled() && Shell().AllComSelected && App().CurComIndex == 1);
+        main.parts.pan_Top->AdvComboBox_Company->setCurrentIndex(0);
+        main.companies().AdvComboBox_CompanyChange();
+        QVERIFY(main.parts.pan_Condition->AdvGlassButton2->isEnabled() && !Shell().AllComSelected);
         // A member out of view: grey tab, left out of the shown keys, stored for the user.
-        QVERIFY(main.ToggleCompanyInView(member));
+        QVERIFY(main.companies().ToggleCompanyInView(member));
         hidden = App().ComInfoList[member].ComKey.str();
         QVERIFY(!App().ShownKeys.contains(hidden));
         QCOMPARE(tabs->tabTextColor(member), kTabHiddenText);
@@ -354,11 +354,11 @@ class TstStartup : public QObject {
       }
       Program program;
       QVERIFY(StartProgram(Settings(conf), program));
-      QCOMPARE(program.mainWindow->SqlMonitor != nullptr, developer);
+      QCOMPARE(program.mainWindow->parts.SqlMonitor != nullptr, developer);
       program.mainWindow->AdvPanel_CLOCKDblClick();
       QCOMPARE(App().SqlMonitorOn, developer);
       if (developer) {
-        program.mainWindow->SqlMonitor->close();
+        program.mainWindow->parts.SqlMonitor->close();
         QVERIFY(!App().SqlMonitorOn);
       }
     }

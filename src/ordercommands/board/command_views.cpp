@@ -35,8 +35,8 @@ class MainWindowCommandViews : public BoardCommandViews {
  public:
   bool ShowOrderSignatures(QWidget *owner, DbConnection &db, int orderNo) override {
     Tfrm_DRAV2_m_main *main = mainWindowOf(owner);
-    if (!main || !main->frame_DisplaySign) return false;
-    return drav::ShowOrderSignatures(*main->frame_DisplaySign, db, orderNo);
+    if (!main || !main->drivers.frame_DisplaySign) return false;
+    return drav::ShowOrderSignatures(*main->drivers.frame_DisplaySign, db, orderNo);
   }
 
   void OpenDriverMessage(QWidget *owner, int drvNo) override {
@@ -46,7 +46,7 @@ class MainWindowCommandViews : public BoardCommandViews {
     QWidget *panel = frame->panel();
     // Over the board, centred on the window's width, its middle 200 pixels above the window's.
     const int top = main->height() / 2 - 200 - panel->height() / 2;
-    showOver(panel, main->Panel_Main, main->Panel_Main->mapFrom(main, QPoint(0, top)).y());
+    showOver(panel, main->parts.Panel_Main, main->parts.Panel_Main->mapFrom(main, QPoint(0, top)).y());
     frame->setDriverNo(drvNo);
     frame->ShowDriverInfo();
     frame->OpenPanel(true, false, false, QString(), App().CurComIndex);
@@ -60,7 +60,7 @@ class MainWindowCommandViews : public BoardCommandViews {
     if (!frame || !frame->panel() || !main->board) return;
     main->board->interaction().HidePopupPanels();
     QWidget *panel = frame->panel();
-    if (nearby) showOver(panel, main->Panel_Main, 20);
+    if (nearby) showOver(panel, main->parts.Panel_Main, 20);
     frame->ResetPanel(true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     frame->setOrder(order);
@@ -69,13 +69,13 @@ class MainWindowCommandViews : public BoardCommandViews {
       frame->FlatButton_ArSearchClick();
       return;
     }
-    showOver(panel, main->Panel_Main, 20);
+    showOver(panel, main->parts.Panel_Main, 20);
     frame->focusDriverEdit();
   }
 
   void OpenOrderPass(const CommandEnv &env, const CommandSubject &s) override {
     Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    auto *frame = main ? qobject_cast<Tframe_OrderPass *>(main->frame_OrderPass.data()) : nullptr;
+    auto *frame = main ? qobject_cast<Tframe_OrderPass *>(main->drivers.frame_OrderPass.data()) : nullptr;
     if (!frame) return;
     OrderPassInputs in;
     in.mode = 0;
@@ -91,17 +91,17 @@ class MainWindowCommandViews : public BoardCommandViews {
     frame->setBoardOrder({env.db, FocusedOrderNo(s), in.car, in.carCode, [window, row] {
                             if (window) window->RefreshBoardRow(row, true, true);
                           }});
-    QWidget *host = main->Panel_Main;
+    QWidget *host = main->parts.Panel_Main;
     showOver(frame, host, (host->height() - frame->height()) / 2 - 100);
     frame->LoadPassTargets();
   }
 
   void OpenHandOver(const CommandEnv &env, const CommandSubject &s) override {
     Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->Panel_JobOrder || !main->board) return;
-    HandOverPanel *panel = main->Panel_JobOrder->findChild<HandOverPanel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!main || !main->parts.Panel_JobOrder || !main->board) return;
+    HandOverPanel *panel = main->parts.Panel_JobOrder->findChild<HandOverPanel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!panel) {
-      panel = new HandOverPanel(main->Panel_JobOrder);
+      panel = new HandOverPanel(main->parts.Panel_JobOrder);
       main->board->interaction().popupPanels.add({panel});
     }
     QPointer<Tfrm_DRAV2_m_main> window(main);
@@ -109,7 +109,7 @@ class MainWindowCommandViews : public BoardCommandViews {
     panel->setOrder(env, s, [window, row] {
       if (window) window->RefreshBoardRow(row, true, true);
     });
-    QWidget *host = main->Panel_JobOrder;
+    QWidget *host = main->parts.Panel_JobOrder;
     showOver(panel, host, host->height() / 2 - panel->height() + 100);
     panel->FlatButton44Click();
   }

@@ -5,15 +5,15 @@
 namespace drav {
 
 DirectDispatchFrameApi *DirectDispatchFrameOf(Tfrm_DRAV2_m_main &window) {
-  return dynamic_cast<DirectDispatchFrameApi *>(window.frame_PerDrvSearch.data());
+  return dynamic_cast<DirectDispatchFrameApi *>(window.drivers.frame_PerDrvSearch.data());
 }
 
 DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window) {
-  return dynamic_cast<DriverOrdersFrameApi *>(window.frame_DrvOrderInfo.data());
+  return dynamic_cast<DriverOrdersFrameApi *>(window.drivers.frame_DrvOrderInfo.data());
 }
 
 DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window) {
-  return dynamic_cast<DriverMessageFrameApi *>(window.frame_DrvSendMsg.data());
+  return dynamic_cast<DriverMessageFrameApi *>(window.drivers.frame_DrvSendMsg.data());
 }
 
 void ShowSelectedDriverOrders(Tfrm_DRAV2_m_main &window, const QString &drvNo) {

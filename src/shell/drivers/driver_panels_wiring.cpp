@@ -39,35 +39,35 @@ DriverExtInfoPanel::Context extContext() {
 }  // namespace
 
 void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies, const QString &driverCountScaleKey) {
-  DriverListPanel *list = w.pan_LEFT;
+  DriverListPanel *list = w.drivers.pan_LEFT;
   BoardInteraction &board = w.board->interaction();
   list->docLabelCompanies = docLabelCompanies;
   list->hidePopupPanels = [&board] { board.HidePopupPanels(); };
   // The automatic refresh loads the list and asks for the driver counts.
-  w.refreshSources().loadDriverList = [list, scaleKey = driverCountScaleKey] {
+  w.boardRefresh().sources.loadDriverList = [list, scaleKey = driverCountScaleKey] {
     list->LoadDriverList();
     list->pan_DISP_Drv->LoadDriverCounts(
         CurrentDriverCountsInput(scaleKey, list->AdvComboBox_DrvLst_Now->currentIndex() == 0));
   };
-  w.refreshSources().driverListAuto = [list] { return list->CheckBox_DrvAuto->isChecked(); };
+  w.boardRefresh().sources.driverListAuto = [list] { return list->CheckBox_DrvAuto->isChecked(); };
   // The operator's column widths of the settings file, once the list belongs to a logged-in user.
   QObject::connect(&w, &Tfrm_DRAV2_m_main::postLoginDone, list,
                    [list] { list->applyColumnWidths(Shell().IniOpts.DrvGridWidths); });
   // "조회" starts the automatic refresh's count again, at five ticks.
   QObject::connect(list->FlatButton_DrvSearch, &QPushButton::clicked, &w, [&w] {
-    w.refreshCounters().driverTicks = 0;
-    w.refreshCounters().driverPeriod = 5;
+    w.boardRefresh().counters.driverTicks = 0;
+    w.boardRefresh().counters.driverPeriod = 5;
   });
 
   // A driver column of the board: who runs the order.
   QObject::connect(&board, &BoardInteraction::driverInfoRequested, &w,
                    [&w](const QPoint &pos, const QString &branch, const QString &company, int tableKind, int orderNo) {
-                     const QPoint at = w.Panel_Main->mapFrom(&w, pos);
-                     w.pan_DrvInfo->ShowOrderDriverInfo(functionDb(w), at, branch, company, tableKind, orderNo,
+                     const QPoint at = w.parts.Panel_Main->mapFrom(&w, pos);
+                     w.drivers.pan_DrvInfo->ShowOrderDriverInfo(functionDb(w), at, branch, company, tableKind, orderNo,
                                                         App().AllComKeys);
                    });
-  QObject::connect(w.pan_DrvInfo->FlatButton_Map, &QPushButton::clicked, &w, [&w] {
-    ShowOrderDriverPosition(&w, w.pan_DrvInfo->Panel_DrvPoint->orderNo, w.pan_DrvInfo->LastDriverInfoNo, false);
+  QObject::connect(w.drivers.pan_DrvInfo->FlatButton_Map, &QPushButton::clicked, &w, [&w] {
+    ShowOrderDriverPosition(&w, w.drivers.pan_DrvInfo->Panel_DrvPoint->orderNo, w.drivers.pan_DrvInfo->LastDriverInfoNo, false);
   });
 
   // A click on the driver list: a button other than the left one shows the driver's details.
@@ -79,17 +79,17 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
                      if (button == Qt::LeftButton || row < 0 || row >= list->model().rowCount()) return;
                      // The driver's orders of the day in the driver-orders frame.
                      ShowSelectedDriverOrders(w, list->model().row(row).value(kDrvIdx).trimmed());
-                     DriverExtInfoPanel *info = w.pan_DRV_Ext_info;
+                     DriverExtInfoPanel *info = w.drivers.pan_DRV_Ext_info;
                      info->fill(functionDb(w), list->model().row(row), extContext());
                      QWidget *viewport = list->cxGrid_Drv0TableView1->viewport();
-                     const QPoint cellBottom = w.Panel_Main->mapFromGlobal(viewport->mapToGlobal(cell.bottomLeft()));
-                     const QPoint listRight = w.Panel_Main->mapFromGlobal(list->mapToGlobal(QPoint(list->width(), 0)));
+                     const QPoint cellBottom = w.parts.Panel_Main->mapFromGlobal(viewport->mapToGlobal(cell.bottomLeft()));
+                     const QPoint listRight = w.parts.Panel_Main->mapFromGlobal(list->mapToGlobal(QPoint(list->width(), 0)));
                      const QPoint wanted(std::max(0, listRight.x()) + 10, cellBottom.y() + 2);
-                     info->move(PlacePopupInside(wanted, info->size(), w.Panel_Main->size()));
+                     info->move(PlacePopupInside(wanted, info->size(), w.parts.Panel_Main->size()));
                      info->raise();
                      info->show();
                    });
-  QObject::connect(w.pan_DRV_Ext_info, &DriverExtInfoPanel::showDriverMap, &w,
+  QObject::connect(w.drivers.pan_DRV_Ext_info, &DriverExtInfoPanel::showDriverMap, &w,
                    [&w](int drvNo) { ShowDriverMap(&w, drvNo, false, QString()); });
 
   // A board order dragged onto a driver at work: the direct dispatch of the main window.
@@ -99,15 +99,15 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
 
   // The list's extras and its export.
   QObject::connect(list, &DriverListPanel::extrasClicked, &w, [&w] {
-    if (w.pan_DRV_ORDER->isVisible()) {
-      w.pan_DRV_ORDER->hide();
+    if (w.drivers.pan_DRV_ORDER->isVisible()) {
+      w.drivers.pan_DRV_ORDER->hide();
       return;
     }
-    w.pan_DRV_ORDER->move(PlacePopupInside(QPoint(4, 4), w.pan_DRV_ORDER->size(), w.Panel_Main->size()));
-    w.pan_DRV_ORDER->raise();
-    w.pan_DRV_ORDER->show();
+    w.drivers.pan_DRV_ORDER->move(PlacePopupInside(QPoint(4, 4), w.drivers.pan_DRV_ORDER->size(), w.parts.Panel_Main->size()));
+    w.drivers.pan_DRV_ORDER->raise();
+    w.drivers.pan_DRV_ORDER->show();
   });
-  QObject::connect(w.pan_DRV_ORDER->FlatButton50, &QPushButton::clicked, &w,
+  QObject::connect(w.drivers.pan_DRV_ORDER->FlatButton50, &QPushButton::clicked, &w,
                    [list] { ExportGridXls(list->cxGrid_Drv0TableView1, QStringLiteral("기사목록")); });
 }
 

@@ -95,9 +95,9 @@ void InstallDirectDriverMenu(DirectDriverMenu *menu, DbConnection &db, std::func
 }
 
 void Tfrm_DRAV2_m_main::buildDirectDriverMenu() {
-  M_N_DrctDrv = new DirectDriverMenu(this);
+  drivers.M_N_DrctDrv = new DirectDriverMenu(this);
   // An order on radio dispatch is given to another driver only when the operator says so.
-  InstallDirectDriverMenu(M_N_DrctDrv, DRAVDB, [this] { return FocusedBoardOrderNo(); }, [this] {
+  InstallDirectDriverMenu(drivers.M_N_DrctDrv, DRAVDB, [this] { return FocusedBoardOrderNo(); }, [this] {
     if (!board) return true;
     const QSqlRecord &o = board->interaction().ADOQuery_M_Sub.record;
     const auto text = [&o](const char *name) { return o.value(QLatin1String(name)).toString().trimmed(); };
@@ -107,16 +107,16 @@ void Tfrm_DRAV2_m_main::buildDirectDriverMenu() {
   if (!board) return;
   // The board's menus take the submenu "직권배차->" (M_N_101H, its state by the menu's rule) and
   // PopupMenu3 the same drivers, each time they are built.
-  QPointer<DirectDriverMenu> drivers(M_N_DrctDrv);
-  board->interaction().hooks.menusBuilt = [drivers](BoardMenus &menus) {
-    if (!drivers) return;
+  QPointer<DirectDriverMenu> recent(drivers.M_N_DrctDrv);
+  board->interaction().hooks.menusBuilt = [recent](BoardMenus &menus) {
+    if (!recent) return;
     menus.PopupMenu_Main->addSeparator();
-    QAction *sub = menus.PopupMenu_Main->addMenu(drivers);
+    QAction *sub = menus.PopupMenu_Main->addMenu(recent);
     sub->setObjectName(QStringLiteral("M_N_101H"));
     sub->setData(QStringLiteral("M_N_101H"));
-    sub->setProperty("designCaption", drivers->title());
+    sub->setProperty("designCaption", recent->title());
     sub->setProperty("boardItem", true);
-    drivers->setTwin(menus.PopupMenu3);
+    recent->setTwin(menus.PopupMenu3);
   };
 }
 

@@ -1,6 +1,6 @@
 // The main window's launchers of windows of other subsystems: the sub-menu's buttons and its ".",
 // each through its subsystem's opener; the call-centre set-up frame over the board; the
-// remote-support page; and the company selector's Enter search.
+// remote-support page.
 #include "core/app_context.h"
 #include "core/openers/accounting.h"
 #include "core/openers/driver_control.h"
@@ -21,7 +21,7 @@
 namespace drav {
 
 void Tfrm_DRAV2_m_main::wireLaunchers() {
-  MainSubMenu *menu = FlatPanel_SubMenu;
+  MainSubMenu *menu = parts.FlatPanel_SubMenu;
   menu->setLauncher(menu->btnRegularDelivery, [this] {
     if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this))) ActiveWindow = w;
     HighlightActiveButton();
@@ -57,12 +57,12 @@ void Tfrm_DRAV2_m_main::FlatButton_CallCntrSetClick() {
     setup.comNo = own.f_com_no.str();
     setup.comsNo = own.f_coms_no.str();
     setup.mode = 3;
-    frame_CallCntrSet = qobject_cast<QWidget *>(CreateCallCentreSetFrame(Panel_Main, setup));
+    frame_CallCntrSet = qobject_cast<QWidget *>(CreateCallCentreSetFrame(parts.Panel_Main, setup));
     if (!frame_CallCntrSet) return;
     frames_ << frame_CallCntrSet;  // the board does not refresh under it
   }
   QWidget *f = frame_CallCntrSet;
-  f->move(std::max(0, (Panel_Main->width() - f->width()) / 2), std::max(0, (Panel_Main->height() - f->height()) / 2));
+  f->move(std::max(0, (parts.Panel_Main->width() - f->width()) / 2), std::max(0, (parts.Panel_Main->height() - f->height()) / 2));
   f->show();
   f->raise();
 }
@@ -72,16 +72,6 @@ void Tfrm_DRAV2_m_main::FlatButton_RemoteClick() {
   // Only a web page; anything else (a file, a program) is not opened. Failures are ignored.
   if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
     QDesktopServices::openUrl(url);
-}
-
-void Tfrm_DRAV2_m_main::AdvComboBox_CompanyEnter(const QString &typed) {
-  QComboBox *box = pan_Top->AdvComboBox_Company;
-  QStringList items;
-  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-  const int index = CompanySelectorEnterIndex(items, typed);
-  if (index < 0) return;
-  box->setCurrentIndex(index);
-  AdvComboBox_CompanyChange();
 }
 
 }  // namespace drav

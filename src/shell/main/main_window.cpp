@@ -188,7 +188,7 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
 
 Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
   if (Services().orderBoard == board) Services().orderBoard = nullptr;
-  if (Services().workspace == pan_Workspace) Services().workspace = nullptr;
+  if (Services().workspace == parts.pan_Workspace) Services().workspace = nullptr;
   if (Services().telephone == this) Services().telephone = nullptr;
   if (scheduler_) scheduler_->stop();
   delete polls_;  // waits for a running poll to give up
@@ -203,194 +203,175 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   root->setSpacing(2);
 
   // Top bar: company, alerts, caller ID, counters, date and clock.
-  pan_Top = new MainTopBar(central);
-  connect(pan_Top, &MainTopBar::clockDoubleClicked, this, &Tfrm_DRAV2_m_main::AdvPanel_CLOCKDblClick);
-  connect(pan_Top->AdvComboBox_Company, &QComboBox::customContextMenuRequested, this,
-          &Tfrm_DRAV2_m_main::PopupMenu1Popup);
-  connect(pan_Top->Edit17, &QLineEdit::returnPressed, this, &Tfrm_DRAV2_m_main::Edit17Enter);
-  connect(pan_Top, &MainTopBar::companyEnterPressed, this, &Tfrm_DRAV2_m_main::AdvComboBox_CompanyEnter);
-  root->addWidget(pan_Top);
+  parts.pan_Top = new MainTopBar(central);
+  connect(parts.pan_Top, &MainTopBar::clockDoubleClicked, this, &Tfrm_DRAV2_m_main::AdvPanel_CLOCKDblClick);
+  root->addWidget(parts.pan_Top);
 
   // The toolbar, and the work area below it: the order-reception panel or the MDI area.
-  pan_ToolBar = new MainToolBar(central);
-  connect(pan_ToolBar, &MainToolBar::launch, this, &Tfrm_DRAV2_m_main::FlatButton_OrderClick);
-  root->addWidget(pan_ToolBar);
-  pan_Workspace = new MainWorkspace(central);
-  Services().workspace = pan_Workspace;
-  Panel_JobOrder = pan_Workspace->Panel_JobOrder;
-  connect(pan_Workspace, &MainWorkspace::childChanged, this, [this] {
+  parts.pan_ToolBar = new MainToolBar(central);
+  connect(parts.pan_ToolBar, &MainToolBar::launch, this, &Tfrm_DRAV2_m_main::FlatButton_OrderClick);
+  root->addWidget(parts.pan_ToolBar);
+  parts.pan_Workspace = new MainWorkspace(central);
+  Services().workspace = parts.pan_Workspace;
+  parts.Panel_JobOrder = parts.pan_Workspace->Panel_JobOrder;
+  connect(parts.pan_Workspace, &MainWorkspace::childChanged, this, [this] {
     // A child brought to the front by the user is the active window; with none left the order
     // board is.
-    if (QWidget *child = pan_Workspace->currentChild()) {
+    if (QWidget *child = parts.pan_Workspace->currentChild()) {
       if (ActiveWindow != this) ActiveWindow = child;
-    } else if (!ActiveWindow || pan_Workspace->isChild(ActiveWindow)) {
+    } else if (!ActiveWindow || parts.pan_Workspace->isChild(ActiveWindow)) {
       ActiveWindow = this;
     }
     HighlightActiveButton();
   });
-  connect(pan_Workspace, &MainWorkspace::windowShown, this, [this](QWidget *window, const QString &title) {
+  connect(parts.pan_Workspace, &MainWorkspace::windowShown, this, [this](QWidget *window, const QString &title) {
     ActiveWindow = window;
     if (!title.isEmpty()) setWindowTitle(App().AppCaption + QLatin1Char(' ') + title);
   });
-  root->addWidget(pan_Workspace, 1);
-  auto *jobLay = new QVBoxLayout(Panel_JobOrder);
+  root->addWidget(parts.pan_Workspace, 1);
+  auto *jobLay = new QVBoxLayout(parts.Panel_JobOrder);
   jobLay->setContentsMargins(0, 0, 0, 0);
   jobLay->setSpacing(2);
 
   // Condition bar of the board: dates, vehicle filter, refresh interval, row limit.
-  pan_Condition = new MainConditionBar(central, this);
-  MainConditionBar *cond = pan_Condition;
+  parts.pan_Condition = new MainConditionBar(central, this);
+  MainConditionBar *cond = parts.pan_Condition;
   connect(cond->AdvGlassButton2, &QPushButton::clicked, this, [this] {
     // A new order without a call, for the company in view.
     if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return;
     TCallData call;
     OpenOrderLocked(App().DRAV2_m_DM->DRAVDB_Func, call, nullptr, App().CurComIndex, 0, true, nullptr, false, 0, App().NoCallData, this);
   });
-  connect(cond->AdvComboBox_MainTimer, &QComboBox::activated, this, &Tfrm_DRAV2_m_main::AdvComboBox_MainTimerChange);
-  connect(cond->AdvComboBox_MainTimer, &QComboBox::customContextMenuRequested, this, [this] {
-    QComboBox *box = pan_Condition->AdvComboBox_MainTimer;
-    box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
-    AdvComboBox_MainTimerChange();
-  });
-  connect(cond, &MainConditionBar::refreshDoubleClicked, this, &Tfrm_DRAV2_m_main::FlatPanel74DblClick);
   connect(cond->FlatButton_AddOnOff, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
-  Timer_Main = new QTimer(this);
-  Timer_Main->setObjectName(QStringLiteral("Timer_Main"));
-  Timer_Main->setInterval(1000);
-  connect(Timer_Main, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_MainTimer);
   jobLay->addWidget(cond);
 
   // Board filters and search boxes.
-  pan_BoardFilter = new BoardFilterBar(central);
-  // Enter in a search box presses "조회": the date range is checked first.
-  connect(pan_BoardFilter, &BoardFilterBar::searchEntered, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
-  jobLay->addWidget(pan_BoardFilter);
+  parts.pan_BoardFilter = new BoardFilterBar(central);
+  jobLay->addWidget(parts.pan_BoardFilter);
 
   // Below the bars: sub-menu on the left, the board's panel, the right-hand panel.
-  auto *split = new QSplitter(Qt::Horizontal, Panel_JobOrder);
+  auto *split = new QSplitter(Qt::Horizontal, parts.Panel_JobOrder);
   // "Menu" of the condition bar shows the sub-menu over the board at the window's right edge.
-  FlatPanel_SubMenu = new MainSubMenu(central);
+  parts.FlatPanel_SubMenu = new MainSubMenu(central);
   connect(cond->FlatButton8, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton8Click);
-  pan_LEFT = new DriverListPanel(split, central);
+  drivers.pan_LEFT = new DriverListPanel(split, central);
 
-  Panel_Main = panel(split, QStringLiteral("Panel_Main"));
-  auto *mainLay = new QVBoxLayout(Panel_Main);
+  parts.Panel_Main = panel(split, QStringLiteral("Panel_Main"));
+  auto *mainLay = new QVBoxLayout(parts.Panel_Main);
   mainLay->setContentsMargins(0, 0, 0, 0);
   // The company tabs above the board: the same entries as the company box.
-  AdvTabSet_Company = new CompanyTabBar(Panel_Main);
-  AdvTabSet_Company->setObjectName(QStringLiteral("AdvTabSet_Company"));
-  AdvTabSet_Company->setExpanding(false);
-  AdvTabSet_Company->setDrawBase(false);
-  AdvTabSet_Company->installEventFilter(this);
-  AdvTabSet_Company->hide();
-  mainLay->addWidget(AdvTabSet_Company);
-  board = new BoardPanel(DRAVDB, DRAVDB_2, Panel_Main);
+  parts.AdvTabSet_Company = new CompanyTabBar(parts.Panel_Main);
+  parts.AdvTabSet_Company->setObjectName(QStringLiteral("AdvTabSet_Company"));
+  parts.AdvTabSet_Company->setExpanding(false);
+  parts.AdvTabSet_Company->setDrawBase(false);
+  parts.AdvTabSet_Company->hide();
+  mainLay->addWidget(parts.AdvTabSet_Company);
+  companies_ = new MainCompanySelector(*parts.pan_Top, *parts.AdvTabSet_Company, this);
+  connect(companies_, &MainCompanySelector::selecting, this, [this] { timers.Timer_ComInfoSck->stop(); });
+  connect(companies_, &MainCompanySelector::selected, this, &Tfrm_DRAV2_m_main::companySelected);
+  board = new BoardPanel(DRAVDB, DRAVDB_2, parts.Panel_Main);
   Services().orderBoard = board;  // the order windows report their saved orders to it
+  refresh_ = new MainBoardRefresh(*board, *parts.pan_Condition, *parts.pan_BoardFilter,
+                                  settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")), this);
+  refresh_->operatorAtWork = [this] { return operatorAtWork(); };
   // The driver list shows the board's waiting panel while it loads; a board refresh still
   // running keeps it up.
-  connect(pan_LEFT, &DriverListPanel::busyChanged, this, [this](bool busy) {
+  connect(drivers.pan_LEFT, &DriverListPanel::busyChanged, this, [this](bool busy) {
     if (busy)
       board->Panel_Timer->start(board->GridMx);
     else if (!board->refreshing())
       board->Panel_Timer->stop();
   });
   connect(board->FlatButton16, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
-  pan_ADD_func = new ExtraOptionsPanel(this, *board);
-  connect(pan_ADD_func, &ExtraOptionsPanel::closeClicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
-  FlatPanel7 = board->lbl_HandedOver;
-  FlatPanel7->installEventFilter(this);
-  board->appearance->colourWidgets = {pan_Condition->DateTimePicker1, pan_Condition->DateTimePicker2};
+  parts.pan_ADD_func = new ExtraOptionsPanel(this, *board);
+  connect(parts.pan_ADD_func, &ExtraOptionsPanel::closeClicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
+  parts.FlatPanel7 = board->lbl_HandedOver;
+  parts.FlatPanel7->installEventFilter(this);
+  board->appearance->colourWidgets = {parts.pan_Condition->DateTimePicker1, parts.pan_Condition->DateTimePicker2};
   mainLay->addWidget(board, 1);
-  connect(board, &BoardPanel::queryClicked, this, &Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick);
   connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
   board->interaction().rules = BoardClickRules::fromSettings(settings_);
-  board->interaction().hooks.refreshBoard = [this] { RefreshBoard(); };
-  board->interaction().hooks.stopAutoRefresh = [this] {
-    Timer_Main->stop();
-    pan_Condition->AdvComboBox_MainTimer->setCurrentIndex(0);  // "수동"
-    ApplyRefreshInterval();
-  };
   board->interaction().hooks.makeCall = [this](const QString &number) { MakeCall(number); };
   wireBoardRowRefresh();
   connect(&board->interaction(), &BoardInteraction::phoneMenuRequested, this,
           [this](const QPoint &at, const QString &phone, int orderNo) {
-            if (ppMenuTel) ppMenuTel->popup(at, phone, orderNo);
+            if (calls.ppMenuTel) calls.ppMenuTel->popup(at, phone, orderNo);
           });
-  pan_DRV_ORDER = new DriverListExtras(Panel_Main);
-  pan_DRV_Ext_info = new DriverExtInfoPanel(Panel_Main);
-  pan_DrvInfo = new DriverInfoPanel(Panel_Main);
-  FlatPanel16 = pan_DRV_ORDER->FlatPanel16;
+  drivers.pan_DRV_ORDER = new DriverListExtras(parts.Panel_Main);
+  drivers.pan_DRV_Ext_info = new DriverExtInfoPanel(parts.Panel_Main);
+  drivers.pan_DrvInfo = new DriverInfoPanel(parts.Panel_Main);
+  drivers.FlatPanel16 = drivers.pan_DRV_ORDER->FlatPanel16;
 
-  Panel_MainB = panel(split, QStringLiteral("Panel_MainB"));
-  Panel_MainB->setMinimumWidth(250);
+  parts.Panel_MainB = panel(split, QStringLiteral("Panel_MainB"));
+  parts.Panel_MainB->setMinimumWidth(250);
   // The window's pop-up panels that the board closes before each click and refresh.
   BoardPopupPanels &popups = board->interaction().popupPanels;
-  popups.add({pan_Top->Edit17, pan_Condition->pan_cnt_limit, pan_ADD_func, pan_DRV_ORDER, pan_DRV_Ext_info,
-              FlatPanel_SubMenu});
-  popups.pan_DrvInfo = pan_DrvInfo;
-  popups.Panel_MainB = Panel_MainB;
-  popups.Panel_Main = Panel_Main;
-  split->setStretchFactor(split->indexOf(pan_LEFT), 0);
-  split->setStretchFactor(split->indexOf(Panel_Main), 1);
+  popups.add({parts.pan_Top->Edit17, parts.pan_Condition->pan_cnt_limit, parts.pan_ADD_func, drivers.pan_DRV_ORDER, drivers.pan_DRV_Ext_info,
+              parts.FlatPanel_SubMenu});
+  popups.pan_DrvInfo = drivers.pan_DrvInfo;
+  popups.Panel_MainB = parts.Panel_MainB;
+  popups.Panel_Main = parts.Panel_Main;
+  split->setStretchFactor(split->indexOf(drivers.pan_LEFT), 0);
+  split->setStretchFactor(split->indexOf(parts.Panel_Main), 1);
   jobLay->addWidget(split, 1);
   wireLaunchers();
   WireDriverPanels(*this, rules_.docCarListCompanies, rules_.driverCountScaleKey);
 
-  FlatPanel33 = new QLabel(kLoadingNotice, central);
-  FlatPanel33->setObjectName(QStringLiteral("FlatPanel33"));
-  FlatPanel33->setStyleSheet(QStringLiteral("QLabel { background: #ffffc0; border: 1px solid #c0c000; padding: 6px; }"));
-  FlatPanel33->move(352, 8);
-  FlatPanel33->adjustSize();
-  FlatPanel33->setMinimumHeight(FlatPanel33->height() + 10);
-  FlatPanel33->adjustSize();
-  AdvProgress2 = new QProgressBar(FlatPanel33);
-  AdvProgress2->setObjectName(QStringLiteral("AdvProgress2"));
-  AdvProgress2->setTextVisible(false);
-  AdvProgress2->setGeometry(6, FlatPanel33->height() - 9, FlatPanel33->width() - 12, 6);
-  FlatPanel33->hide();
+  parts.FlatPanel33 = new QLabel(kLoadingNotice, central);
+  parts.FlatPanel33->setObjectName(QStringLiteral("FlatPanel33"));
+  parts.FlatPanel33->setStyleSheet(QStringLiteral("QLabel { background: #ffffc0; border: 1px solid #c0c000; padding: 6px; }"));
+  parts.FlatPanel33->move(352, 8);
+  parts.FlatPanel33->adjustSize();
+  parts.FlatPanel33->setMinimumHeight(parts.FlatPanel33->height() + 10);
+  parts.FlatPanel33->adjustSize();
+  parts.AdvProgress2 = new QProgressBar(parts.FlatPanel33);
+  parts.AdvProgress2->setObjectName(QStringLiteral("AdvProgress2"));
+  parts.AdvProgress2->setTextVisible(false);
+  parts.AdvProgress2->setGeometry(6, parts.FlatPanel33->height() - 9, parts.FlatPanel33->width() - 12, 6);
+  parts.FlatPanel33->hide();
 
   setCentralWidget(central);
-  StatusBar1 = new MainStatusBar(this);
-  setStatusBar(StatusBar1);
+  parts.StatusBar1 = new MainStatusBar(this);
+  setStatusBar(parts.StatusBar1);
 
-  Timer_Start = new QTimer(this);
-  Timer_Start->setSingleShot(true);
-  Timer_Start->setInterval(500);
-  connect(Timer_Start, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_StartTimer);
-  Timer_ComInfoSck = new QTimer(this);
-  Timer_ComInfoSck->setObjectName(QStringLiteral("Timer_ComInfoSck"));
-  Timer_ComInfoSck->setSingleShot(true);
-  Timer_ComInfoSck->setInterval(500);
-  Timer_Out = new QTimer(this);
-  Timer_Out->setObjectName(QStringLiteral("Timer_Out"));
-  Timer_Out->setSingleShot(true);
-  Timer_Out->setInterval(20000);
-  connect(Timer_Out, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_OutTimer);
-  Timer_Msg = new QTimer(this);
-  Timer_Msg->setObjectName(QStringLiteral("Timer_Msg"));
-  Timer_Msg->setSingleShot(true);
-  Timer_Msg->setProperty("Tag", 0);
-  Timer_Msg->setInterval(1000);
-  connect(Timer_Msg, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_MsgTimer);
-  Timer_Alarm = new QTimer(this);
-  Timer_Alarm->setObjectName(QStringLiteral("Timer_Alarm"));
-  Timer_Alarm->setSingleShot(true);
-  Timer_Alarm->setInterval(kAlarmBlinkMs);
-  connect(Timer_Alarm, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_AlarmTimer);
-  tmCallCnt = new QTimer(this);
-  tmCallCnt->setInterval(5000);
-  connect(tmCallCnt, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tmCallCntTimer);
-  Timer_Env = new QTimer(this);
-  Timer_Env->setSingleShot(true);
-  Timer_Env->setInterval(1000);
-  connect(Timer_Env, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_EnvTimer);
-  clockTimer = new QTimer(this);
-  clockTimer->setInterval(1000);
-  connect(clockTimer, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tickClock);
+  timers.Timer_Start = new QTimer(this);
+  timers.Timer_Start->setSingleShot(true);
+  timers.Timer_Start->setInterval(500);
+  connect(timers.Timer_Start, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_StartTimer);
+  timers.Timer_ComInfoSck = new QTimer(this);
+  timers.Timer_ComInfoSck->setObjectName(QStringLiteral("Timer_ComInfoSck"));
+  timers.Timer_ComInfoSck->setSingleShot(true);
+  timers.Timer_ComInfoSck->setInterval(500);
+  timers.Timer_Out = new QTimer(this);
+  timers.Timer_Out->setObjectName(QStringLiteral("Timer_Out"));
+  timers.Timer_Out->setSingleShot(true);
+  timers.Timer_Out->setInterval(20000);
+  connect(timers.Timer_Out, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_OutTimer);
+  timers.Timer_Msg = new QTimer(this);
+  timers.Timer_Msg->setObjectName(QStringLiteral("Timer_Msg"));
+  timers.Timer_Msg->setSingleShot(true);
+  timers.Timer_Msg->setProperty("Tag", 0);
+  timers.Timer_Msg->setInterval(1000);
+  connect(timers.Timer_Msg, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_MsgTimer);
+  timers.Timer_Alarm = new QTimer(this);
+  timers.Timer_Alarm->setObjectName(QStringLiteral("Timer_Alarm"));
+  timers.Timer_Alarm->setSingleShot(true);
+  timers.Timer_Alarm->setInterval(kAlarmBlinkMs);
+  connect(timers.Timer_Alarm, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_AlarmTimer);
+  timers.tmCallCnt = new QTimer(this);
+  timers.tmCallCnt->setInterval(5000);
+  connect(timers.tmCallCnt, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tmCallCntTimer);
+  timers.Timer_Env = new QTimer(this);
+  timers.Timer_Env->setSingleShot(true);
+  timers.Timer_Env->setInterval(1000);
+  connect(timers.Timer_Env, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_EnvTimer);
+  timers.clockTimer = new QTimer(this);
+  timers.clockTimer->setInterval(1000);
+  connect(timers.clockTimer, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tickClock);
 }
 
 void Tfrm_DRAV2_m_main::FormCreate() {
-  pan_Top->pnTest->setVisible(TestBuild == 1);
+  parts.pan_Top->pnTest->setVisible(TestBuild == 1);
   EnableBrowserEmulation(3, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
   if (App().ExeDir.isEmpty()) App().ExeDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
 
@@ -404,7 +385,7 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   Shell().NotLoggedIn = true;
   Shell().LoggedIn = false;
   Shell().Today = Clock::todayText();
-  StatusBar1->StatusBar_Panel[0]->setText(Shell().Today);
+  parts.StatusBar1->StatusBar_Panel[0]->setText(Shell().Today);
   DrawStartupRandoms();
 
   // The frames of the subsystems above, through their openers; one that is not registered leaves
@@ -415,36 +396,36 @@ void Tfrm_DRAV2_m_main::FormCreate() {
     return w;
   };
   // pan_DRV_Direct floats over the board; the commands that open it place it.
-  frame_PerDrvSearch = frame(CreateDirectDispatchFrame(this));
-  floatOver(Panel_Main, frame_PerDrvSearch);
+  drivers.frame_PerDrvSearch = frame(CreateDirectDispatchFrame(this));
+  floatOver(parts.Panel_Main, drivers.frame_PerDrvSearch);
   frame(CreateDatePresetFrame(this));
-  host(pan_DrvInfo, frame(CreateDriverPointFrame(this)));    // Panel_DrvPoint
-  frame_DrvSendMsg = frame(CreateDriverMessageFrame(this));
-  host(Panel_MainB, frame_DrvSendMsg);  // FlatPanel_PDA_Msg
-  if (!Panel_MainB->layout()) {
+  host(drivers.pan_DrvInfo, frame(CreateDriverPointFrame(this)));    // Panel_DrvPoint
+  drivers.frame_DrvSendMsg = frame(CreateDriverMessageFrame(this));
+  host(parts.Panel_MainB, drivers.frame_DrvSendMsg);  // FlatPanel_PDA_Msg
+  if (!parts.Panel_MainB->layout()) {
     // Nothing to host: the right-hand panel takes no room from the board.
-    Panel_MainB->hide();
+    parts.Panel_MainB->hide();
     board->interaction().popupPanels.Panel_MainB = nullptr;
   }
   // pan_Sign floats over the board; whoever shows signatures places it.
-  frame_DisplaySign = new Tframe_DisplaySign(Panel_Main);
-  frame_DisplaySign->hide();
-  frames_ << frame_DisplaySign;
+  drivers.frame_DisplaySign = new Tframe_DisplaySign(parts.Panel_Main);
+  drivers.frame_DisplaySign->hide();
+  frames_ << drivers.frame_DisplaySign;
   // pan_Direct_com2 floats over the board; "오더패스-수동" places it.
-  frame_OrderPass = frame(CreateOrderPassFrame(this));
-  floatOver(Panel_Main, frame_OrderPass);
-  frame_DrvOrderInfo = frame(CreateDriverOrdersFrame(this));
-  host(FlatPanel16, frame_DrvOrderInfo);  // its grid
-  board->interaction().popupPanels.add({frame_PerDrvSearch, frame_DisplaySign, frame_OrderPass});
+  drivers.frame_OrderPass = frame(CreateOrderPassFrame(this));
+  floatOver(parts.Panel_Main, drivers.frame_OrderPass);
+  drivers.frame_DrvOrderInfo = frame(CreateDriverOrdersFrame(this));
+  host(drivers.FlatPanel16, drivers.frame_DrvOrderInfo);  // its grid
+  board->interaction().popupPanels.add({drivers.frame_PerDrvSearch, drivers.frame_DisplaySign, drivers.frame_OrderPass});
 
-  pan_Condition->DateTimePicker1->setDate(Clock::today());
-  pan_Condition->DateTimePicker2->setDate(Clock::today());
-  pan_Condition->pan_grid_counter->setText(BoardRowLimitText(pan_Condition->FlatComboBox_OrderLimit->currentText()));
-  pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
+  parts.pan_Condition->DateTimePicker1->setDate(Clock::today());
+  parts.pan_Condition->DateTimePicker2->setDate(Clock::today());
+  parts.pan_Condition->pan_grid_counter->setText(BoardRowLimitText(parts.pan_Condition->FlatComboBox_OrderLimit->currentText()));
+  parts.pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
   tickClock();
 
   App().ComputerName = ReadComputerName().left(15);
-  SqlMonitor = CreateSqlMonitorIfDeveloper(
+  parts.SqlMonitor = CreateSqlMonitorIfDeveloper(
       App().ComputerName, settings_.text(kKeyDeveloperPrefix, QString::fromLatin1(kDefaultDeveloperPrefix)), this);
 
   // Not usable and not visible at any size before the login.
@@ -466,103 +447,21 @@ void Tfrm_DRAV2_m_main::showEvent(QShowEvent *event) {
   }
 }
 
-bool Tfrm_DRAV2_m_main::newOrderAlertOn() const { return pan_Top->NewOrderAlertOn(); }
-bool Tfrm_DRAV2_m_main::passCancelAlertOn() const { return pan_Top->PassCancelAlertOn(); }
+bool Tfrm_DRAV2_m_main::newOrderAlertOn() const { return parts.pan_Top->NewOrderAlertOn(); }
+bool Tfrm_DRAV2_m_main::passCancelAlertOn() const { return parts.pan_Top->PassCancelAlertOn(); }
 
-void Tfrm_DRAV2_m_main::LoadCompanyTabs() {
-  companyTabs_ = BuildCompanyTabs(App().ComInfoList);
-  pan_Top->AdvComboBox_Company->blockSignals(true);
-  pan_Top->AdvComboBox_Company->clear();
-  while (AdvTabSet_Company->count() > 0) AdvTabSet_Company->removeTab(0);
-  if (companyTabs_.singleCompany) {
-    if (!App().ComInfoList.isEmpty()) pan_Top->AdvComboBox_Company->addItem(App().ComInfoList[0].ComLabel);
-    AdvTabSet_Company->hide();
-    pan_Top->AdvComboBox_Company->setEnabled(false);
-  } else {
-    for (int i = 0; i < companyTabs_.tabs.size(); ++i) {
-      const CompanyTab &t = companyTabs_.tabs[i];
-      pan_Top->AdvComboBox_Company->addItem(t.caption);
-      AdvTabSet_Company->addTab(t.caption);
-      AdvTabSet_Company->setTabTextColor(i, t.textColour);
-      AdvTabSet_Company->setTabColour(i, t.colour);
-    }
-    AdvTabSet_Company->show();
-    pan_Top->AdvComboBox_Company->setEnabled(true);
-  }
-  pan_Top->AdvComboBox_Company->setCurrentIndex(0);
-  pan_Top->AdvComboBox_Company->blockSignals(false);
-  App().AllComKeys = companyTabs_.allComKeys;
-  App().AllComKeysNoTmp = companyTabs_.allComKeysNoTmp;
-  if (CompanyDirectory *companies = Services().companies) companies->BuildCompanyKeyLists();
-}
-
-void Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange() {
-  Timer_ComInfoSck->stop();
-  App().BoardBusy = true;
-  const int k = std::max(0, pan_Top->AdvComboBox_Company->currentIndex());
-  if (!companyTabs_.singleCompany) AdvTabSet_Company->setCurrentIndex(k);
-  const CompanySelection sel = SelectCompanyEntry(k, companyTabs_, App().ComInfoList);
-  if (pan_Condition->AdvGlassButton2) pan_Condition->AdvGlassButton2->setEnabled(sel.newOrderEnabled);
-  StatusBar1->StatusBar_Panel[4]->setText(sel.statusText);
-  ScopeAllKeys = sel.scopeKeys;
-  ScopeKeysNoTmp = sel.scopeKeysNoTmp;
-  App().CurComIndex = sel.index;
-  Shell().AllComSelected = sel.allSelected;
-  if (App().DRAV2_m_DM && App().CurComIndex < App().ComInitVals.size() && !App().ComInitVals[App().CurComIndex].Loaded)
-    LoadCompanyLimits(App().DRAV2_m_DM->DRAVDB_Func, App().CurComIndex);
+void Tfrm_DRAV2_m_main::companySelected(const CompanySelection &sel, bool forCall) {
+  if (parts.pan_Condition->AdvGlassButton2) parts.pan_Condition->AdvGlassButton2->setEnabled(sel.newOrderEnabled);
+  parts.StatusBar1->StatusBar_Panel[4]->setText(sel.statusText);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  Timer_ComInfoSck->setInterval(1000);
+  timers.Timer_ComInfoSck->setInterval(1000);
   App().BoardBusy = false;
-  if (CallSwitch) {
-    // A switch for an incoming call leaves the board as it is.
-    CallSwitch = false;
+  // A switch for an incoming call leaves the board as it is.
+  if (forCall)
     RefreshStatusLine();
-  } else {
-    RefreshBoard();
-  }
-  Timer_ComInfoSck->start();
-}
-
-void Tfrm_DRAV2_m_main::SelectCompanyForCall(int index) {
-  if (index == pan_Top->AdvComboBox_Company->currentIndex() || index < 0 ||
-      index >= pan_Top->AdvComboBox_Company->count())
-    return;
-  CallSwitch = true;
-  pan_Top->AdvComboBox_Company->setCurrentIndex(index);
-  AdvComboBox_CompanyChange();
-}
-
-void Tfrm_DRAV2_m_main::AdvTabSet_CompanyMouseUp(int tab, Qt::MouseButton button, const QPoint &globalPos) {
-  if (tab < 0 || tab >= pan_Top->AdvComboBox_Company->count()) return;
-  if (button == Qt::LeftButton) {
-    pan_Top->AdvComboBox_Company->setCurrentIndex(tab);
-    AdvComboBox_CompanyChange();
-    return;
-  }
-  const bool shown = tab < App().ComInfoList.size() && App().ComInfoList[tab].Shown;
-  const QString text = CompanyTabMenuText(tab, shown);
-  if (text.isEmpty()) return;
-  QMenu menu(this);
-  menu.setObjectName(QStringLiteral("PopupMenu_Com"));
-  QAction *item = menu.addAction(text);
-  if (menu.exec(globalPos) == item) ToggleCompanyInView(tab);
-}
-
-bool Tfrm_DRAV2_m_main::ToggleCompanyInView(int tab) {
-  const int selected = pan_Top->AdvComboBox_Company->currentIndex();
-  ToggleCompanyShown(tab, App().ComInfoList, companyTabs_);
-  if (tab < companyTabs_.tabs.size()) AdvTabSet_Company->setTabTextColor(tab, companyTabs_.tabs[tab].textColour);
-  if (CompanyDirectory *companies = Services().companies) companies->BuildCompanyKeyLists();
-  if (!App().DRAV2_m_DM || App().ComInfoList.isEmpty()) return false;
-  QStringList quoted;
-  for (const QString &k : companyTabs_.hiddenKeys) quoted << QLatin1Char('\'') + k + QLatin1Char('\'');
-  const TCom_Info own = App().ComInfoList[0];
-  if (!SaveUserComList(App().DRAV2_m_DM->DRAVDB_Func, App().ComInfoList, own.f_com_no, own.f_coms_no,
-                       App().CurUser.f_user_no, App().CurUser.f_duty_cd, quoted.join(QLatin1Char(','))))
-    return false;
-  pan_Top->AdvComboBox_Company->setCurrentIndex(selected);
-  AdvComboBox_CompanyChange();
-  return true;
+  else
+    refresh_->RefreshBoard();
+  timers.Timer_ComInfoSck->start();
 }
 
 void Tfrm_DRAV2_m_main::PostLoginInit() {
@@ -570,44 +469,45 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setEnabled(true);
 
-  if (c0.f_com_no == rules_.statsLayoutCompany) pan_ToolBar->btnAccounting->hide();
+  if (c0.f_com_no == rules_.statsLayoutCompany) parts.pan_ToolBar->btnAccounting->hide();
 
   const bool adminLevel = c0.ComRole == 0 || c0.ComRole == 1;
   if (adminLevel) {
-    pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_NewO, false, false);
-    pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_PassC, false, false);
-    FlatPanel_SubMenu->setShown(FlatPanel_SubMenu->btnDailyDeduction, true);
+    parts.pan_Top->SetAlertPanel(parts.pan_Top->FlatPanel_Alm_NewO, false, false);
+    parts.pan_Top->SetAlertPanel(parts.pan_Top->FlatPanel_Alm_PassC, false, false);
+    parts.FlatPanel_SubMenu->setShown(parts.FlatPanel_SubMenu->btnDailyDeduction, true);
   } else {
-    pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_NewO, Shell().IniOpts.AlarmNew, true);
-    pan_Top->SetAlertPanel(pan_Top->FlatPanel_Alm_PassC, Shell().IniOpts.AlarmNewCancel, true);
+    parts.pan_Top->SetAlertPanel(parts.pan_Top->FlatPanel_Alm_NewO, Shell().IniOpts.AlarmNew, true);
+    parts.pan_Top->SetAlertPanel(parts.pan_Top->FlatPanel_Alm_PassC, Shell().IniOpts.AlarmNewCancel, true);
   }
 
   // Company list, key lists and the own company's settings.
-  LoadCompanyTabs();
+  companies_->LoadCompanyTabs();
   if (App().DRAV2_m_DM) {
     LoadCompanyLimits(App().DRAV2_m_DM->DRAVDB_Func, 0);
-    Timer_Env->start();
+    timers.Timer_Env->start();
   }
   buildBoard();
-  ApplyRefreshInterval();
+  refresh_->ApplyRefreshInterval();
   if (App().DRAV2_m_DM && !App().ComInfoList.isEmpty()) {
     LoadBoardSettings(App().DRAV2_m_DM->DRAVDB_Func, App().ComInfoList[0].f_com_no, App().ComInfoList[0].f_coms_no);
     board->setColours(Shell().CurBoardSettings.colours);
   }
 
-  pan_Condition->SetVehicleList(UsesDocumentCarList(c0.MunseoSubal, c0.f_com_no, rules_));
+  parts.pan_Condition->SetVehicleList(UsesDocumentCarList(c0.MunseoSubal, c0.f_com_no, rules_));
 
-  StatusBar1->StatusBar_Panel[3]->setText(App().CurUser.f_19 + QLatin1Char('/') + App().CurUser.f_user_ID + QLatin1Char(':') +
+  parts.StatusBar1->StatusBar_Panel[3]->setText(App().CurUser.f_19 + QLatin1Char('/') + App().CurUser.f_user_ID + QLatin1Char(':') +
                                           App().CurUser.f_user_nm);
 
-  clockTimer->start();
-  pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
-  pan_Top->AdvComboBox_Company->setCurrentIndex(0);
+  timers.clockTimer->start();
+  parts.pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
+  parts.pan_Top->AdvComboBox_Company->setCurrentIndex(0);
   if (!companyChangeAttached_) {
-    connect(pan_Top->AdvComboBox_Company, &QComboBox::activated, this, &Tfrm_DRAV2_m_main::AdvComboBox_CompanyChange);
+    connect(parts.pan_Top->AdvComboBox_Company, &QComboBox::activated, companies_,
+            &MainCompanySelector::AdvComboBox_CompanyChange);
     companyChangeAttached_ = true;
   }
-  Timer_Start->start();
+  timers.Timer_Start->start();
   VrClock1HoursChanged();
 
   // Working size, centred.
@@ -619,35 +519,35 @@ void Tfrm_DRAV2_m_main::PostLoginInit() {
   show();
   // The driver list at its usual width once the window has its size; the board takes the rest.
   if (QLayout *l = centralWidget()->layout()) l->activate();
-  pan_LEFT->setPanelWidth(196);
+  drivers.pan_LEFT->setPanelWidth(196);
   Shell().NotLoggedIn = false;
   App().BgndThreadInfo.Reserved1 = 10;
-  Timer_ComInfoSck->setInterval(2000);
-  Timer_ComInfoSck->start();
+  timers.Timer_ComInfoSck->setInterval(2000);
+  timers.Timer_ComInfoSck->start();
 
   const QString key = c0.ComKey.str();
-  FlatPanel_SubMenu->btnNoticeSend->setEnabled(rules_.noticeSendKeys.contains(key));
-  pan_ToolBar->btnStatistics->setEnabled(rules_.statsKeys.contains(key));
-  FlatPanel_SubMenu->btnFeeManage->setEnabled(key == rules_.feeManageKey);
+  parts.FlatPanel_SubMenu->btnNoticeSend->setEnabled(rules_.noticeSendKeys.contains(key));
+  parts.pan_ToolBar->btnStatistics->setEnabled(rules_.statsKeys.contains(key));
+  parts.FlatPanel_SubMenu->btnFeeManage->setEnabled(key == rules_.feeManageKey);
   // The messenger link: its thread logs the user in to the messenger service.
   {
     const bool fresh = !MessengerLink;
-    ChatLink *chat = StartMessenger(this, pan_Top->FlatButton_MSG_Status);
+    ChatLink *chat = StartMessenger(this, parts.pan_Top->FlatButton_MSG_Status);
     if (fresh) {
       connect(chat, &ChatLink::startMessageBlink, this, &Tfrm_DRAV2_m_main::StartMessageBlink);
       connect(chat, &ChatLink::playBeep, this, [this](int index) { sound_->play(index); });
       connect(chat, &ChatLink::playMessageSound, this, [this] { sound_->play(0); });
     }
   }
-  FlatPanel_SubMenu->setShown(FlatPanel_SubMenu->btnDrvGroupDong,
+  parts.FlatPanel_SubMenu->setShown(parts.FlatPanel_SubMenu->btnDrvGroupDong,
                               rules_.drvGroupDongCompanies.contains(c0.f_com_no.str()));
-  FlatPanel_SubMenu->LayoutSubMenu();
+  parts.FlatPanel_SubMenu->LayoutSubMenu();
 
   if (!DebuggerAttached()) startSiblingPrograms();
-  tmCallCnt->start();
+  timers.tmCallCnt->start();
 
   const MainWindowHooks &h = MainHooks();
-  pan_LEFT->FillDriverGroupFilter();
+  drivers.pan_LEFT->FillDriverGroupFilter();
   if (h.findUncheckedCompany && IsWindowRegistered(kCustConfirmClass)) {
     const int index = h.findUncheckedCompany();
     if (index != -9) OpenCustConfirm(this, index);
@@ -673,7 +573,7 @@ void Tfrm_DRAV2_m_main::stopSiblingPrograms() {
 }
 
 void Tfrm_DRAV2_m_main::Timer_StartTimer() {
-  AdvComboBox_CompanyChange();
+  companies_->AdvComboBox_CompanyChange();
   startCallerId();
 }
 
@@ -709,12 +609,12 @@ void Tfrm_DRAV2_m_main::FlatButton16Click() {
 
 void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
   // Switching from one register to another always opens a fresh one.
-  pan_Workspace->closeRegisters();
-  MainToolBar *bar = pan_ToolBar;
+  parts.pan_Workspace->closeRegisters();
+  MainToolBar *bar = parts.pan_ToolBar;
   QObject *opened = nullptr;
   if (sender == bar->FlatButton_Order) {
     setWindowTitle(App().AppCaption + QStringLiteral(" 오더접수"));
-    pan_Workspace->ShowOrderBoard();
+    parts.pan_Workspace->ShowOrderBoard();
     ActiveWindow = this;
   } else if (sender == bar->FlatButton_Driver) {
     opened = OpenDriverRegister(this);
@@ -737,7 +637,7 @@ void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
 }
 
 void Tfrm_DRAV2_m_main::HighlightActiveButton() {
-  MainToolBar *bar = pan_ToolBar;
+  MainToolBar *bar = parts.pan_ToolBar;
   const QList<std::pair<QPushButton *, QString>> buttons = {
       {bar->FlatButton_Customer, kCustomerRegisterClass}, {bar->FlatButton_Driver, kDriverRegisterClass},
       {bar->FlatButton_DrvBoard, kDispatchBoardClass},    {bar->FlatButton_Control, kControlBoardClass},
@@ -746,7 +646,7 @@ void Tfrm_DRAV2_m_main::HighlightActiveButton() {
   QPushButton *lit = nullptr;
   QWidget *active = ActiveWindow.data();
   const bool mainCurrent = active == this;
-  if (active && !mainCurrent && pan_Workspace->isChild(active)) {
+  if (active && !mainCurrent && parts.pan_Workspace->isChild(active)) {
     const QString className = WindowClassOf(active);
     for (const auto &[button, name] : buttons)
       if (name == className) lit = button;
@@ -754,110 +654,28 @@ void Tfrm_DRAV2_m_main::HighlightActiveButton() {
   // The board while no MDI child is in front (children behind the board do not count), or the
   // main window itself is the active window. Only the launcher and the work area put a child in
   // front of the board.
-  const bool board = mainCurrent || pan_Workspace->orderBoardShown() || !pan_Workspace->currentChild();
-  if (board) pan_Workspace->ShowOrderBoard();
+  const bool board = mainCurrent || parts.pan_Workspace->orderBoardShown() || !parts.pan_Workspace->currentChild();
+  if (board) parts.pan_Workspace->ShowOrderBoard();
   bar->Highlight(lit, board);
 }
 
-void Tfrm_DRAV2_m_main::RefreshBoard() {
-  if (App().ComInfoList.isEmpty() || !Shell().LoggedIn || board->refreshing()) return;
-  const int index = std::clamp(App().CurComIndex, 0, static_cast<int>(App().ComInfoList.size()) - 1);
-  const bool all = index == 1;
-  const TCom_Info &view = App().ComInfoList[all ? 0 : index];
-  BoardRequest r;
-  r.scope.orderFilter = pan_BoardFilter->AdvComboBox_Order->currentIndex();
-  r.scope.allComSelected = all;
-  r.scope.ownRole = App().ComInfoList[0].ComRole;
-  r.scope.viewRole = all ? -1 : view.ComRole;
-  r.scope.groupNo = view.f_grp_no;
-  r.scope.comNo = view.f_com_no;
-  r.scope.comsNo = view.f_coms_no;
-  r.scope.shownKeys = App().ShownKeys;
-  r.scope.allComKeys = App().AllComKeys;
-  r.scope.memberListLoaded = App().CompanyListLoaded;
-  r.dates.start = pan_Condition->DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd"));
-  r.dates.end = pan_Condition->DateTimePicker2->date().toString(QStringLiteral("yyyy-MM-dd"));
-  r.today = Clock::today();
-  r.archiveMaxDate = Shell().ArchiveMaxDate.date().toString(QStringLiteral("yyyy-MM-dd"));
-  r.vehicle = pan_Condition->AdvComboBox_OrderCar->currentIndex();
-  r.payment = pan_BoardFilter->AdvComboBox_OrderGubun->currentIndex();
-  for (int i = 0; i < 3; ++i)
-    r.searches[i] = {pan_BoardFilter->AdvComboBox_Search[i]->currentIndex(),
-                     pan_BoardFilter->Edit_Search[i]->text()};
-  r.rowLimit = BoardRowLimit(pan_Condition->FlatComboBox_OrderLimit->currentText());
-  r.changeTimeFirst = Shell().IniOpts.Grid_Order_select;
-  BoardTotalsScope totals;
-  totals.comNo = view.f_com_no;
-  totals.comsNo = view.f_coms_no;
-  totals.comKey = view.ComKey;
-  totals.ownComNo = App().ComInfoList[0].f_com_no;
-  const QString message = board->RefreshOrderBoard(r, totals);
-  refreshCounters_.boardTicks = 0;
-  if (!message.isEmpty()) ShowInfo(message);
-  pan_BoardFilter->Edit_Search[1]->clear();
-  pan_BoardFilter->Edit_Search[2]->clear();
-}
-
-void Tfrm_DRAV2_m_main::AdvGlassButton_OrderListClick() {
-  const MainConditionBar &cond = *pan_Condition;
-  const QString refused = CheckBoardRange(cond.DateTimePicker1->date(), cond.DateTimePicker2->date(), WaitBoardIdle(),
-                                          App().ComInfoList.isEmpty() ? QString() : QString(App().ComInfoList[0].f_com_no),
-                                          settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")));
-  if (!refused.isEmpty()) {
-    ShowInfo(refused);
-    return;
-  }
-  RefreshBoard();
-}
-
-void Tfrm_DRAV2_m_main::ApplyRefreshInterval() {
-  const int seconds = RefreshIntervalSeconds(pan_Condition->AdvComboBox_MainTimer->currentText());
-  if (seconds > 0) {
-    refreshCounters_.boardTicks = 0;
-    refreshCounters_.boardSeconds = seconds;
-    pan_Condition->AdvProgress1->setMaximum(seconds);
-    pan_Condition->AdvProgress1->setValue(0);
-    pan_Condition->AdvProgress1->show();
-  } else {
-    pan_Condition->AdvProgress1->hide();
-  }
-}
-
-void Tfrm_DRAV2_m_main::AdvComboBox_MainTimerChange() {
-  if (!pan_Condition->RangeIsToday()) {
-    // Automatic board refresh exists only for today's orders.
-    pan_Condition->AdvComboBox_MainTimer->setCurrentIndex(0);
-    ApplyRefreshInterval();
-    return;
-  }
-  ApplyRefreshInterval();
-  if (pan_Condition->AdvComboBox_MainTimer->currentIndex() != 0) Timer_Main->start();
-}
-
-void Tfrm_DRAV2_m_main::FlatPanel74DblClick() {
-  pan_Condition->AdvComboBox_MainTimer->setCurrentIndex(
-      pan_Condition->AdvComboBox_MainTimer->currentIndex() == 0 ? 1 : 0);
-  AdvComboBox_MainTimerChange();
-  ApplyRefreshInterval();
-}
-
 void Tfrm_DRAV2_m_main::FlatButton8Click() {
-  if (FlatPanel_SubMenu->isVisible()) {
-    FlatPanel_SubMenu->hide();
+  if (parts.FlatPanel_SubMenu->isVisible()) {
+    parts.FlatPanel_SubMenu->hide();
     return;
   }
   board->interaction().HidePopupPanels();
-  FlatPanel_SubMenu->LayoutSubMenu();
+  parts.FlatPanel_SubMenu->LayoutSubMenu();
   // At the right edge of the client area, one pixel in, just below the condition bar.
-  QWidget *client = FlatPanel_SubMenu->parentWidget();
-  const QPoint below = pan_Condition->mapTo(client, QPoint(0, pan_Condition->height() + 2));
-  FlatPanel_SubMenu->move(client->width() - FlatPanel_SubMenu->width() - 1, below.y());
-  FlatPanel_SubMenu->show();
-  FlatPanel_SubMenu->raise();
+  QWidget *client = parts.FlatPanel_SubMenu->parentWidget();
+  const QPoint below = parts.pan_Condition->mapTo(client, QPoint(0, parts.pan_Condition->height() + 2));
+  parts.FlatPanel_SubMenu->move(client->width() - parts.FlatPanel_SubMenu->width() - 1, below.y());
+  parts.FlatPanel_SubMenu->show();
+  parts.FlatPanel_SubMenu->raise();
 }
 
 bool Tfrm_DRAV2_m_main::operatorAtWork() const {
-  if (!pan_BoardFilter->Edit_Search[0]->text().trimmed().isEmpty()) return true;
+  if (!parts.pan_BoardFilter->Edit_Search[0]->text().trimmed().isEmpty()) return true;
   // A drop-down list open anywhere in the window: the open list is the active pop-up, a child
   // of its combo box.
   if (const QWidget *popup = QApplication::activePopupWidget()) {
@@ -868,43 +686,14 @@ bool Tfrm_DRAV2_m_main::operatorAtWork() const {
   // One of the pop-up panels shown: the window's own, the board's column search, and the panels
   // of the frames it hosts (pan_DATE_opt, pan_DRV_Direct, FlatPanel_PDA_Msg, pan_Sign,
   // pan_Direct_com2, ...).
-  const QWidget *const panels[] = {pan_DrvInfo,      pan_ADD_func, pan_Condition->pan_cnt_limit,
-                                   pan_DRV_ORDER,    pan_DRV_Ext_info, FlatPanel_SubMenu,
+  const QWidget *const panels[] = {drivers.pan_DrvInfo,      parts.pan_ADD_func, parts.pan_Condition->pan_cnt_limit,
+                                   drivers.pan_DRV_ORDER,    drivers.pan_DRV_Ext_info, parts.FlatPanel_SubMenu,
                                    board->interaction().findPanelIfCreated()};
   for (const QWidget *w : panels)
     if (w && w->isVisible()) return true;
   for (const QPointer<QWidget> &w : frames_)
     if (w && w->isVisible()) return true;
   return false;
-}
-
-void Tfrm_DRAV2_m_main::Timer_MainTimer() {
-  Timer_Main->stop();
-  RefreshTickInput in;
-  in.orderWindows = OpenOrderWindowCount();
-  in.manual = pan_Condition->AdvComboBox_MainTimer->currentIndex() == 0;
-  in.sevenSeconds = pan_Condition->AdvComboBox_MainTimer->currentIndex() == 1;
-  in.driverAuto = refreshSources_.driverListAuto && refreshSources_.driverListAuto();
-  in.callAuto = refreshSources_.callListAuto && refreshSources_.callListAuto();
-  in.busy = App().BoardBusy || QApplication::activePopupWidget() != nullptr;
-  in.operatorAtWork = !in.busy && in.orderWindows == 0 && operatorAtWork();
-  in.rangeIsToday = pan_Condition->RangeIsToday();
-  in.ownOrdersView = pan_BoardFilter->AdvComboBox_Order->currentIndex() == kOrdersOwn;
-  const RefreshTickAction a = RefreshTick(refreshCounters_, in);
-  if (a.switchToManual) {
-    pan_Condition->AdvComboBox_MainTimer->setCurrentIndex(0);
-    ApplyRefreshInterval();
-  }
-  if (a.switchToTen) {
-    pan_Condition->AdvComboBox_MainTimer->setCurrentIndex(2);
-    ApplyRefreshInterval();
-  }
-  QProgressBar *progress = pan_Condition->AdvProgress1;
-  if (a.progress >= 0) progress->setValue(std::min(a.progress, progress->maximum()));
-  if (a.refreshBoard && WaitBoardIdle()) RefreshBoard();
-  if (a.loadDriverList && refreshSources_.loadDriverList) refreshSources_.loadDriverList();
-  if (a.loadCallList && refreshSources_.loadCallList) refreshSources_.loadCallList();
-  if (a.enableTimer) Timer_Main->start();
 }
 
 void Tfrm_DRAV2_m_main::tmCallCntTimer() {
@@ -914,66 +703,50 @@ void Tfrm_DRAV2_m_main::tmCallCntTimer() {
     App().DRAV2_m_DM->ConnectAll();
     return;
   }
-  pan_Top->pnCallCnt->setText(QString::number(n));
+  parts.pan_Top->pnCallCnt->setText(QString::number(n));
 }
 
 void Tfrm_DRAV2_m_main::Timer_EnvTimer() {
-  Timer_Env->stop();
+  timers.Timer_Env->stop();
   if (!App().DRAV2_m_DM) return;
   // A call centre reads its members' settings rows now, with a progress bar when there are many.
   if (!App().ComInfoList.isEmpty() && App().ComInfoList[0].ComRole == 3) {
     const bool many = App().ComInfoList.size() >= 36;
     if (many) {
-      AdvProgress2->setMaximum(static_cast<int>(App().ComInfoList.size()) - 2);
-      AdvProgress2->setValue(0);
-      FlatPanel33->show();
-      FlatPanel33->raise();
+      parts.AdvProgress2->setMaximum(static_cast<int>(App().ComInfoList.size()) - 2);
+      parts.AdvProgress2->setValue(0);
+      parts.FlatPanel33->show();
+      parts.FlatPanel33->raise();
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     for (int i = 2; i < App().ComInfoList.size() && i < App().ComInitVals.size(); ++i) {
       if (!App().ComInitVals[i].Loaded) LoadCompanyLimits(App().DRAV2_m_DM->DRAVDB_Func, i);
       if (many) {
-        AdvProgress2->setValue(i - 2);
+        parts.AdvProgress2->setValue(i - 2);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       }
     }
   }
   LoadAllCompanies(App().DRAV2_m_DM->DRAVDB_Func, App().AllCompanies);
-  FlatPanel33->hide();
+  parts.FlatPanel33->hide();
 }
 
 void Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick() {
-  if (!pan_ADD_func->isVisible()) {
-    pan_ADD_func->Open(pan_Condition->mapTo(this, QPoint(0, pan_Condition->height())).y() + 2);
+  if (!parts.pan_ADD_func->isVisible()) {
+    parts.pan_ADD_func->Open(parts.pan_Condition->mapTo(this, QPoint(0, parts.pan_Condition->height())).y() + 2);
     return;
   }
-  pan_ADD_func->StoreCidLines();
-  pan_Top->FlatPanel_CIDStatus->setEnabled(Shell().CidServer.TYPE >= 1);
+  parts.pan_ADD_func->StoreCidLines();
+  parts.pan_Top->FlatPanel_CIDStatus->setEnabled(Shell().CidServer.TYPE >= 1);
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
   CidLink.LoginLine =
       BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
-  pan_ADD_func->hide();
-}
-
-void Tfrm_DRAV2_m_main::Edit17Enter() {
-  const int index =
-      CompanyQuickSearch(pan_Top->Edit17->text(), pan_Top->AdvComboBox_Company->currentIndex(), App().ComInfoList);
-  if (index >= 0) {
-    pan_Top->AdvComboBox_Company->setCurrentIndex(index);
-    AdvComboBox_CompanyChange();
-  }
-  pan_Top->Edit17->hide();
-}
-
-void Tfrm_DRAV2_m_main::PopupMenu1Popup() {
-  if (App().ComInfoList.size() < 3 || pan_Top->AdvComboBox_Company->currentIndex() == 1) return;
-  pan_Top->AdvComboBox_Company->setCurrentIndex(1);
-  AdvComboBox_CompanyChange();
+  parts.pan_ADD_func->hide();
 }
 
 void Tfrm_DRAV2_m_main::tickClock() {
   const QDateTime now = Clock::now();
-  pan_Top->VrClock1->setText(now.toString(QStringLiteral("hh:mm:ss")));
+  parts.pan_Top->VrClock1->setText(now.toString(QStringLiteral("hh:mm:ss")));
   if (Shell().LoggedIn && lastHour_ >= 0 && now.time().hour() != lastHour_) VrClock1HoursChanged();
   lastHour_ = now.time().hour();
 }
@@ -983,8 +756,8 @@ void Tfrm_DRAV2_m_main::VrClock1HoursChanged() {
   auto future = clockSync_->hourlyStep();
   future.then(this, [this](const HourlyOutcome &o) {
     Shell().Today = o.today.isEmpty() ? Clock::todayText() : o.today;
-    pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
-    StatusBar1->StatusBar_Panel[0]->setText(Shell().Today);
+    parts.pan_Top->lbl_DAY->setText(DayLabelOf(Clock::today()));
+    parts.StatusBar1->StatusBar_Panel[0]->setText(Shell().Today);
   });
 }
 
@@ -995,16 +768,16 @@ void Tfrm_DRAV2_m_main::wireBackgroundPolls() {
   hooks.passCancelAlertOn = [this] { return passCancelAlertOn(); };
   hooks.refreshStatusLine = [this] { RefreshStatusLine(); };
   hooks.companies = [] { return App().companyScope(); };
-  scheduler_ = new BackgroundScheduler(Timer_ComInfoSck, *polls_, App().BgndThreadInfo, hooks, this);
+  scheduler_ = new BackgroundScheduler(timers.Timer_ComInfoSck, *polls_, App().BgndThreadInfo, hooks, this);
 
   connect(polls_, &PollThreads::dupLoginReplied, this, [this](const QString &reply) {
     HandleDupLoginReply(DRAVDB_Tmp, reply, DupLoginSubject::Of(App().CurUser, App().ComInfoList, App().SessionRndNo),
-                        Timer_Out);
+                        timers.Timer_Out);
   });
   connect(polls_, &PollThreads::newOrderReplied, this, [this](const QString &reply) {
     newOrderAlerts_.handleReply(reply, newOrderAlertOn(), passCancelAlertOn(), *sound_);
-    if ((newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) && !Timer_Alarm->isActive())
-      Timer_Alarm->start();
+    if ((newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) && !timers.Timer_Alarm->isActive())
+      timers.Timer_Alarm->start();
   });
   connect(polls_, &PollThreads::accountReplied, this, [this](const QString &reply, int index, int mode) {
     accountCheck_.handleReply(reply, index, mode, App().ComInfoList, App().ComInitVals, *sound_,
@@ -1016,28 +789,28 @@ void Tfrm_DRAV2_m_main::setAlertSound(std::unique_ptr<AlertSound> sound) {
   if (sound) sound_ = std::move(sound);
 }
 
-void Tfrm_DRAV2_m_main::RefreshStatusLine() { drav::RefreshStatusLine(StatusBar1->StatusBar_Panel); }
+void Tfrm_DRAV2_m_main::RefreshStatusLine() { drav::RefreshStatusLine(parts.StatusBar1->StatusBar_Panel); }
 
 void Tfrm_DRAV2_m_main::Timer_OutTimer() {
-  RunForcedExit(Timer_Out, [this] { scheduler_->stop(); }, quitApplication, this);
+  RunForcedExit(timers.Timer_Out, [this] { scheduler_->stop(); }, quitApplication, this);
 }
 
 void Tfrm_DRAV2_m_main::StartMessageBlink() {
-  if (!Timer_Msg->isActive()) Timer_Msg->start();
+  if (!timers.Timer_Msg->isActive()) timers.Timer_Msg->start();
 }
 
 void Tfrm_DRAV2_m_main::Timer_MsgTimer() {
-  Timer_Msg->stop();
-  QPushButton *button = pan_Top->FlatButton_MSG_Status;
-  const MsgBlinkStep s = MessengerBlinkStep(Timer_Msg->property("Tag").toInt(), button->property("Tag").toInt() == 1);
+  timers.Timer_Msg->stop();
+  QPushButton *button = parts.pan_Top->FlatButton_MSG_Status;
+  const MsgBlinkStep s = MessengerBlinkStep(timers.Timer_Msg->property("Tag").toInt(), button->property("Tag").toInt() == 1);
   button->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(s.color.name()));
-  Timer_Msg->setInterval(s.intervalMs);
-  Timer_Msg->setProperty("Tag", s.nextTag);
-  if (s.rearm) Timer_Msg->start();
+  timers.Timer_Msg->setInterval(s.intervalMs);
+  timers.Timer_Msg->setProperty("Tag", s.nextTag);
+  if (s.rearm) timers.Timer_Msg->start();
 }
 
 void Tfrm_DRAV2_m_main::Timer_AlarmTimer() {
-  Timer_Alarm->stop();
+  timers.Timer_Alarm->stop();
   auto step = [](QLabel *lamp, int &blinks, bool greyWhenDone) {
     const bool wasRed = lamp->property("LampColor").value<QColor>() == kLampRed;
     const bool active = blinks > 0 || greyWhenDone;
@@ -1049,28 +822,18 @@ void Tfrm_DRAV2_m_main::Timer_AlarmTimer() {
       MainTopBar::ApplyLampStyle(lamp);
     }
   };
-  step(pan_Top->FlatPanel_Alm_NewO, newOrderAlerts_.AlarmBlinkNew, false);
-  step(pan_Top->FlatPanel_Alm_PassC, newOrderAlerts_.AlarmBlinkPassCancel, true);
-  if (newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) Timer_Alarm->start();
+  step(parts.pan_Top->FlatPanel_Alm_NewO, newOrderAlerts_.AlarmBlinkNew, false);
+  step(parts.pan_Top->FlatPanel_Alm_PassC, newOrderAlerts_.AlarmBlinkPassCancel, true);
+  if (newOrderAlerts_.AlarmBlinkNew > 0 || newOrderAlerts_.AlarmBlinkPassCancel > 0) timers.Timer_Alarm->start();
 }
 
 void Tfrm_DRAV2_m_main::AdvPanel_CLOCKDblClick() {
-  if (SqlMonitor && !App().SqlMonitorOn) SqlMonitor->show();
+  if (parts.SqlMonitor && !App().SqlMonitorOn) parts.SqlMonitor->show();
 }
 
 bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonRelease && watched == AdvTabSet_Company) {
-    auto *me = static_cast<QMouseEvent *>(event);
-    const int tab = AdvTabSet_Company->tabAt(me->position().toPoint());
-    if (me->button() != Qt::LeftButton) {
-      AdvTabSet_CompanyMouseUp(tab, me->button(), me->globalPosition().toPoint());
-      return true;
-    }
-    QTimer::singleShot(0, this, [this, tab] { AdvTabSet_CompanyMouseUp(tab, Qt::LeftButton, {}); });
-    return false;
-  }
-  if (event->type() == QEvent::MouseButtonDblClick && watched == FlatPanel7 && pan_TEL) {
-    pan_TEL->Toggle();
+  if (event->type() == QEvent::MouseButtonDblClick && watched == parts.FlatPanel7 && calls.pan_TEL) {
+    calls.pan_TEL->Toggle();
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -1088,21 +851,21 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
   if (!Shell().ForcedExit) Logout();
   stopSiblingPrograms();
   ShutDownMessenger();  // "@Out", then at most about 1.2 s for its thread to end
-  cid->Terminate();     // the caller-ID link
+  calls.cid->Terminate();     // the caller-ID link
   scheduler_->stop();
-  Timer_Out->stop();
+  timers.Timer_Out->stop();
   // The recurring orders, the registers, settlement, statistics and settings shown in the work area.
-  pan_Workspace->CloseAll();
+  parts.pan_Workspace->CloseAll();
   // The order the waiting-order board holds for this user goes back to shared waiting.
   const MainWindowHooks &h = MainHooks();
   if (!App().ComInfoList.isEmpty() && App().ComInfoList[0].ComKey == rules_.waitingBoardKey && h.waitingBoardOpen &&
       h.returnHeldOrderToShare && h.waitingBoardOpen() && Shell().HeldOrderNo > 0)
     h.returnHeldOrderToShare();
-  tmCallCnt->stop();
-  Timer_Main->stop();
-  Timer_Start->stop();
-  Timer_Env->stop();
-  clockTimer->stop();
+  timers.tmCallCnt->stop();
+  refresh_->Timer_Main->stop();
+  timers.Timer_Start->stop();
+  timers.Timer_Env->stop();
+  timers.clockTimer->stop();
   event->accept();
 }
 
@@ -1110,60 +873,60 @@ void Tfrm_DRAV2_m_main::closeEvent(QCloseEvent *event) {
 
 void Tfrm_DRAV2_m_main::buildCallerId() {
   const CidSettings cidSettings = CidSettings::fromSettings(settings_);
-  cid = new CidControl(*this, pan_Top->FlatPanel_CIDStatus, cidSettings, this);
-  pan_CID_Find = new CidSetupPanel(cidSettings, centralWidget());
-  pan_CID_Find->openDnis = [this] {
+  calls.cid = new CidControl(*this, parts.pan_Top->FlatPanel_CIDStatus, cidSettings, this);
+  calls.pan_CID_Find = new CidSetupPanel(cidSettings, centralWidget());
+  calls.pan_CID_Find->openDnis = [this] {
     const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
     OpenDnisSetWindow(this, c0);
   };
-  connect(cid, &CidControl::serversOffered, pan_CID_Find, &CidSetupPanel::OfferServers);
-  connect(pan_CID_Find, &CidSetupPanel::applied, this, &Tfrm_DRAV2_m_main::restartCallerId);
-  pan_TEL = new RecentCallsPanel(DRAVDB, *this, Panel_Main);
-  pan_TEL->mainTimerActive = [this] { return Timer_Main->isActive(); };
-  pan_TEL->setAutoRefresh = [this](bool on) {
-    refreshCounters_.callTicks = 0;
-    refreshCounters_.callPeriod = 2;
+  connect(calls.cid, &CidControl::serversOffered, calls.pan_CID_Find, &CidSetupPanel::OfferServers);
+  connect(calls.pan_CID_Find, &CidSetupPanel::applied, this, &Tfrm_DRAV2_m_main::restartCallerId);
+  calls.pan_TEL = new RecentCallsPanel(DRAVDB, *this, parts.Panel_Main);
+  calls.pan_TEL->mainTimerActive = [this] { return refresh_->Timer_Main->isActive(); };
+  calls.pan_TEL->setAutoRefresh = [this](bool on) {
+    refresh_->counters.callTicks = 0;
+    refresh_->counters.callPeriod = 2;
     if (on)
-      Timer_Main->start();
+      refresh_->Timer_Main->start();
     else
-      Timer_Main->stop();
+      refresh_->Timer_Main->stop();
   };
-  pan_TEL->boardGridHeight = [this] { return board->GridMx->height(); };
-  pan_TEL->openCallLog = [this] {  // through the sub-menu's "전화수신기록"
-    FlatPanel_SubMenu->btnCallLog->click();
+  calls.pan_TEL->boardGridHeight = [this] { return board->GridMx->height(); };
+  calls.pan_TEL->openCallLog = [this] {  // through the sub-menu's "전화수신기록"
+    parts.FlatPanel_SubMenu->btnCallLog->click();
   };
-  refreshSources_.callListAuto = [this] { return pan_TEL->CheckBox_CallLstAuto->isChecked() && pan_TEL->isVisible(); };
-  refreshSources_.loadCallList = [this] { pan_TEL->LoadCalls(); };
+  refresh_->sources.callListAuto = [this] { return calls.pan_TEL->CheckBox_CallLstAuto->isChecked() && calls.pan_TEL->isVisible(); };
+  refresh_->sources.loadCallList = [this] { calls.pan_TEL->LoadCalls(); };
 
   // Their buttons sit in the condition bar, before "신규접수".
-  connect(pan_Condition->btnCidSetup, &QPushButton::clicked, pan_CID_Find, &CidSetupPanel::Open);
-  connect(pan_Condition->btnCallList, &QPushButton::clicked, pan_TEL, &RecentCallsPanel::Toggle);
+  connect(parts.pan_Condition->btnCidSetup, &QPushButton::clicked, calls.pan_CID_Find, &CidSetupPanel::Open);
+  connect(parts.pan_Condition->btnCallList, &QPushButton::clicked, calls.pan_TEL, &RecentCallsPanel::Toggle);
   // The telephony program on this workstation reports its calls as datagrams (CID kind 3), and
   // places the operator's calls (CTI kind 3); CTI kind 1 places them through the caller-ID link.
-  MasulUDPSvr = new TelephonyReceiver(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
-  MasulUDPSvr->setCidCompany([] { return Shell().CidServer.COM.str(); });
-  connect(MasulUDPSvr, &TelephonyReceiver::callLine, this, [this](const QString &line) { ShowCallOrder(*this, line, 1); });
-  cid->setTelephonyListener(MasulUDPSvr);
+  calls.MasulUDPSvr = new TelephonyReceiver(App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB_Tmp, DRAVDB, this);
+  calls.MasulUDPSvr->setCidCompany([] { return Shell().CidServer.COM.str(); });
+  connect(calls.MasulUDPSvr, &TelephonyReceiver::callLine, this, [this](const QString &line) { ShowCallOrder(*this, line, 1); });
+  calls.cid->setTelephonyListener(calls.MasulUDPSvr);
   const TelephonySettings telephony = TelephonySettings::fromSettings(settings_);
   clickToCall_ = std::make_unique<ClickToCall>(Shell().CtiServer, telephony.callPort,
-                                               [this](const QString &line) { return cid->WriteCidLine(line); });
-  ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); }, nullptr);
+                                               [this](const QString &line) { return calls.cid->WriteCidLine(line); });
+  calls.ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); }, nullptr);
 }
 
-// After login (Timer_Start): the caller-ID link when it was on and a call-centre code is set up.
+// After login (timers.Timer_Start): the caller-ID link when it was on and a call-centre code is set up.
 void Tfrm_DRAV2_m_main::startCallerId() {
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
   CidLink.LoginLine =
       BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
-  pan_Top->FlatPanel_CIDStatus->setEnabled(!Shell().CidServer.COM.str().trimmed().isEmpty());
+  parts.pan_Top->FlatPanel_CIDStatus->setEnabled(!Shell().CidServer.COM.str().trimmed().isEmpty());
   CidLink.State.store(kCidOff);
   TakeCidOnFromIni();
   bool number = false;
   const int com = Shell().CidServer.COM.str().trimmed().toInt(&number);
   if (CidLink.On.load() && number && com >= 1001)
-    cid->ConnectCid();
+    calls.cid->ConnectCid();
   else
-    cid->ShowCidStatus();
+    calls.cid->ShowCidStatus();
 }
 
 // "적용" of the set-up: the old link or receiver stops and the kind now set up starts, with the
@@ -1172,8 +935,8 @@ void Tfrm_DRAV2_m_main::restartCallerId() {
   const TCom_Info c0 = App().ComInfoList.isEmpty() ? TCom_Info{} : App().ComInfoList[0];
   CidLink.LoginLine =
       BuildCidLoginLine(c0.f_com_no + c0.f_coms_no, Shell().IniOpts.CidLines, App().CurUser, Shell().CtiServer);
-  pan_Top->FlatPanel_CIDStatus->setEnabled(!Shell().CidServer.COM.str().trimmed().isEmpty());
-  cid->RestartCid();
+  parts.pan_Top->FlatPanel_CIDStatus->setEnabled(!Shell().CidServer.COM.str().trimmed().isEmpty());
+  calls.cid->RestartCid();
 }
 
 void Tfrm_DRAV2_m_main::MakeCall(const QString &number) {
@@ -1181,12 +944,12 @@ void Tfrm_DRAV2_m_main::MakeCall(const QString &number) {
 }
 
 CallCompanies Tfrm_DRAV2_m_main::callCompanies() const { return {App().companyScope(), App().ComInitVals}; }
-int Tfrm_DRAV2_m_main::selectedCompanyIndex() const { return pan_Top->AdvComboBox_Company->currentIndex(); }
+int Tfrm_DRAV2_m_main::selectedCompanyIndex() const { return parts.pan_Top->AdvComboBox_Company->currentIndex(); }
 
-void Tfrm_DRAV2_m_main::selectCompany(int index) { SelectCompanyForCall(index); }
+void Tfrm_DRAV2_m_main::selectCompany(int index) { companies_->SelectCompanyForCall(index); }
 
-bool Tfrm_DRAV2_m_main::autoCallReception() const { return pan_Top->CheckBox_CallStartCIDEnable->isChecked(); }
+bool Tfrm_DRAV2_m_main::autoCallReception() const { return parts.pan_Top->CheckBox_CallStartCIDEnable->isChecked(); }
 
-void Tfrm_DRAV2_m_main::resetCallListTicks() { refreshCounters_.callTicks = 0; }
+void Tfrm_DRAV2_m_main::resetCallListTicks() { refresh_->counters.callTicks = 0; }
 
 }  // namespace drav
