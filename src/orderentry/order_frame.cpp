@@ -89,7 +89,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
 Tframe_S2A1::~Tframe_S2A1() = default;
 
 OrderFrameContext Tframe_S2A1::context() {
-  return {session_, DRAVDB_Sub1, DRAVDB2, edits_, posts_, clipboard_, *this, this};
+  return {session_, db.DRAVDB_Sub1, db.DRAVDB2, edits_, posts_, clipboard_, *this, this};
 }
 
 void Tframe_S2A1::build() {

@@ -49,10 +49,15 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   ~Tframe_S2A1() override;
 
   OrderSession &session() const { return session_; }
-  DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
-  DbConnection DRAVDB2{QStringLiteral("DRAVDB2")};
+  // The frame's own connections, opened by the window that makes it: the order row and its
+  // look-ups, and the fee tables.
+  struct Connections {
+    DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
+    DbConnection DRAVDB2{QStringLiteral("DRAVDB2")};
+  };
+  Connections db;
   // The connection of the shared look-ups (the data module's, else the frame's own).
-  DbConnection &lookupDb() { return FrameLookupDb(DRAVDB_Sub1); }
+  DbConnection &lookupDb() { return FrameLookupDb(db.DRAVDB_Sub1); }
 
   // The parts of the frame.
   OrderContactController &contacts() const { return *contacts_; }
@@ -64,14 +69,14 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   OrderConvenienceController &conveniences() const { return *conveniences_; }
   PhoneListController &phoneList() const { return *phoneList_; }
   MemoClipboardMenu &clipboard() { return clipboard_; }
-  OrderMemoRows &memoRows() { return memoRows_; }
   // The card (pan_ACCEPTxx), where the pop-ups of the order panels stand.
   QWidget *card() const { return pan_ACCEPTxx; }
 
   // ---- What the window asks of the frame (it listens to the frame's signals for the rest).
   // The card as the company selected in the main window has it (colours, the fee block of its
   // variant, the freight sizes, the document service, the limit check); the window's number.
-  void prepareCard(OrderWindowVariant variant, int windowCount);
+  // cardAvailable: the company's card service is there, so card payment is offered.
+  void prepareCard(OrderWindowVariant variant, int windowCount, bool cardAvailable);
   // The order layout's optional rows of the variant (the order memo when the workstation uses it,
   // the company's tracking line); the designed height of the layout with them.
   int showLayoutRows(OrderWindowVariant variant);
@@ -93,8 +98,6 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   // The blocks and option rows of the freight layout or of the quick one (freightLayoutChanged
   // follows).
   void showFreightLayout(bool freight);
-  // Whether the company's card service is there: card payment is offered with it.
-  void setCardAvailable(bool available) { cardAvailable_ = available; }
 
   // Opens the order (OrderNo >= 1, from the table of the kind) or starts a new one.
   bool LoadOrder(int OrderNo, int TableKind);
@@ -174,7 +177,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   // What the controllers share; it outlives them: they bind their edits, post the row and attach
   // their memos.
   OrderEditBinding edits_{session_};
-  OrderPostWorker posts_{this, DRAVDB_Sub1};
+  OrderPostWorker posts_{this, db.DRAVDB_Sub1};
   MemoClipboardMenu clipboard_{this};
   // The controllers go before the widgets: with them go their handlers and event filters.
   std::unique_ptr<OrderContactController> contacts_;

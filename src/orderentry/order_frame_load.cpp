@@ -54,7 +54,7 @@ DbConnection &funcDb(DbConnection &fallback) { return App().DRAV2_m_DM ? App().D
 // ---------------------------------------------------------------- LoadOrder
 
 void Tframe_S2A1::loadCustomerRates(int custNo) {
-  LoadCustomerRates(DRAVDB_Sub1, nullptr, custNo, session_.Rates, session_.CallData);
+  LoadCustomerRates(db.DRAVDB_Sub1, nullptr, custNo, session_.Rates, session_.CallData);
 }
 
 bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
@@ -70,13 +70,13 @@ bool Tframe_S2A1::LoadOrder(int OrderNo, int TableKind) {
   ShowMasking(call);
   session_.TableKind = TableKind;
   if (session_.RowOpen && session_.order.toInt(QStringLiteral("f_no")) > 0) {
-    UnlockOrderOpen(funcDb(DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
+    UnlockOrderOpen(funcDb(db.DRAVDB_Sub1), session_.order.toInt(QStringLiteral("f_no")), App().CurUser.ComNo.str(),
                     App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);
     session_.LockReleased = true;
   }
   session_.RowOpen = false;
 
-  DbQuery probe(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
+  DbQuery probe(db.DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
   const QString table = ProcessTableName(TableKind, true, probe.dialect());
   bool result;
   if (OrderNo >= 1) {
@@ -105,7 +105,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
 
   // The empty row of the order table gives the columns; the new order starts from the call, or as
   // a copy of the order the window was given.
-  DbQuery q(DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
+  DbQuery q(db.DRAVDB_Sub1, QStringLiteral("Tframe_S2A1.LoadOrder"));
   if (q.exec(QStringLiteral("SELECT * FROM") + table + QStringLiteral("WHERE f_no = -1"))) {
     session_.ColumnLimits = ColumnTextLimits::fromRecord(q.record(), q.dialect());
     NewOrderContext ctx;
@@ -169,7 +169,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   open.table = table;
   open.user = App().CurUser;
   open.keepOpenStartAddressCompanies = EntryEnv().keepOpenStartAddressCompanies;
-  if (!OpenOrderForEdit(session_, DRAVDB_Sub1, funcDb(DRAVDB_Sub1), open)) return false;
+  if (!OpenOrderForEdit(session_, db.DRAVDB_Sub1, funcDb(db.DRAVDB_Sub1), open)) return false;
   OrderRecord &r = session_.order;
   save_->showOrderDriver();
   const QString status = r.str(QStringLiteral("f_status")).trimmed();
@@ -215,9 +215,9 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   in.kcomNo = r.str(QStringLiteral("f_kcom_no")).trimmed();
   in.kcomsNo = r.str(QStringLiteral("f_kcoms_no")).trimmed();
   if ((call.ViewKind == 1 || call.ViewKind == 4) && call.PassKind == 1)
-    GetCompanyTel(funcDb(DRAVDB_Sub1), in.kcomNo, in.kcomsNo, in.receivingTel);
+    GetCompanyTel(funcDb(db.DRAVDB_Sub1), in.kcomNo, in.kcomsNo, in.receivingTel);
   if ((call.ViewKind == 1 || call.ViewKind == 4) && call.PassKind == 2)
-    GetCompanyTel(funcDb(DRAVDB_Sub1), in.icomNo, in.icomsNo, in.takingTel);
+    GetCompanyTel(funcDb(db.DRAVDB_Sub1), in.icomNo, in.icomsNo, in.takingTel);
   const OrderButtonStates st = OrderButtonTable(in);
   applyEnabled(st.enabled);
   if (st.alertSet) setAlert(st.alertVisible, st.alertText);
@@ -379,7 +379,8 @@ void Tframe_S2A1::setAlert(bool visible, const QString &text) {
 
 // ---------------------------------------------------------------- the window's operations
 
-void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount) {
+void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount, bool cardAvailable) {
+  cardAvailable_ = cardAvailable;
   pan_counter->setText(QString::number(windowCount));
   contacts_->ActiveBlock = 0;
   pan_M2->hide();

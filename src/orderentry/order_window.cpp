@@ -287,9 +287,9 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
     case 1: {
       frame1_ = new Tframe_S2A1(session_, this);
       frame1_->installEventFilter(this);
-      SetDBConnection(0, frame1_->DRAVDB_Sub1);
-      SetDBConnection(1, frame1_->DRAVDB2);
-      frame1_->prepareCard(variantOfSelected(), OrderWinCount());
+      SetDBConnection(0, frame1_->db.DRAVDB_Sub1);
+      SetDBConnection(1, frame1_->db.DRAVDB2);
+      frame1_->prepareCard(variantOfSelected(), OrderWinCount(), IsCardAvailable());
       session_.openedOrder = OrderRecord();
       connectFrame();
       frame1_->hide();
@@ -361,7 +361,6 @@ void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {
 
 void Tfrm_DRAV2_S2A::connectFrame() {
   Tframe_S2A1 *f = frame1_;
-  f->setCardAvailable(IsCardAvailable());
   connect(f, &Tframe_S2A1::newWindowRequested, this, &Tfrm_DRAV2_S2A::XiButton21Click);
   connect(f, &Tframe_S2A1::duplicateRequested, this, &Tfrm_DRAV2_S2A::XiButton6Click);
   connect(f, &Tframe_S2A1::convertToNewRequested, this, &Tfrm_DRAV2_S2A::XiButton_NewClick);

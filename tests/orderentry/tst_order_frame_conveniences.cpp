@@ -216,7 +216,7 @@ class TstOrderFrameConveniences : public QObject {
     QCOMPARE(memo->text(), loaded.trimmed());
     // After a save the saved address comes back.
     r.setValue("f_s_address", "저장된 주소");
-    AfterSaveLinks links{f->DRAVDB_Sub1, f->DRAVDB2, f->lookupDb(), App().CurUser, {}, {}};
+    AfterSaveLinks links{f->db.DRAVDB_Sub1, f->db.DRAVDB2, f->lookupDb(), App().CurUser, {}, {}};
     FinishOrderSave(f->session(), r.str("f_status"), links);
     r.setValue("f_s_address", "또 고친 주소");
     Named<QPushButton>(f, "FlatButton72")->click();

@@ -165,7 +165,7 @@ class TstBoardPanel : public QObject {
     BoardColumnSettings cs{QStringLiteral("1001"), 0};
     cs.hideAmountsCompany = QStringLiteral("1001");
     panel.BuildBoardColumns({}, {}, cs, BoardViewer{});
-    QVERIFY(panel.tot_CASH->isHidden() && panel.tot_SUM_s->isHidden() && !panel.ord1->isHidden());
+    QVERIFY(panel.totals.tot_CASH->isHidden() && panel.totals.tot_SUM_s->isHidden() && !panel.totals.ord1->isHidden());
     panel.resize(900, 320);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));

@@ -86,7 +86,7 @@ class TstDemoPeers : public QObject {
     QCOMPARE(row[kDrvRun], QStringLiteral("1"));
     QCOMPARE(row[kDrvCarName], QStringLiteral("오토바이"));
     QCOMPARE(row[kDrvCharge], QStringLiteral("125000"));
-    QCOMPARE(panel.FlatPanel_CarS->text(), QStringLiteral("계 1"));
+    QCOMPARE(panel.carCounts.FlatPanel_CarS->text(), QStringLiteral("계 1"));
 
     // The caller-ID settings: the search finds the stand-in, its link logs in and takes a ring.
     LoadIniInfo(ini);

@@ -99,46 +99,46 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   root->addWidget(GridMx, 1);
   interaction_ = new BoardInteraction(*this);
 
-  pan_DISP_Main = new QWidget(this);
-  pan_DISP_Main->setObjectName(QStringLiteral("pan_DISP_Main"));
+  totals.pan_DISP_Main = new QWidget(this);
+  totals.pan_DISP_Main->setObjectName(QStringLiteral("pan_DISP_Main"));
   // Two lines: the orders handed over and received, then cash, credit and their sum.
-  auto *totals = new QGridLayout(pan_DISP_Main);
-  totals->setContentsMargins(2, 0, 2, 0);
-  totals->setHorizontalSpacing(4);
-  totals->setVerticalSpacing(1);
-  ord1 = totalsLabel(pan_DISP_Main, "ord1", 48);
-  ord2 = totalsLabel(pan_DISP_Main, "ord2", 48);
-  tot_CASH = totalsLabel(pan_DISP_Main, "tot_CASH", 56);
-  tot_CASH_s = totalsLabel(pan_DISP_Main, "tot_CASH_s", 96);
-  tot_CREDIT = totalsLabel(pan_DISP_Main, "tot_CREDIT", 56);
-  tot_CREDIT_s = totalsLabel(pan_DISP_Main, "tot_CREDIT_s", 96);
-  tot_SUM = totalsLabel(pan_DISP_Main, "tot_SUM", 56);
-  tot_SUM_s = totalsLabel(pan_DISP_Main, "tot_SUM_s", 96);
-  lbl_HandedOver = new QLabel(QStringLiteral("넘긴오더"), pan_DISP_Main);
-  lbl_HandedOver->setObjectName(QStringLiteral("lbl_HandedOver"));
-  totals->addWidget(lbl_HandedOver, 0, 0);
-  totals->addWidget(ord1, 0, 1);
-  totals->addWidget(new QLabel(QStringLiteral("받은오더"), pan_DISP_Main), 0, 2);
-  totals->addWidget(ord2, 0, 3);
-  FlatPanel49 = new QLabel(pan_DISP_Main);
+  auto *totalsLay = new QGridLayout(totals.pan_DISP_Main);
+  totalsLay->setContentsMargins(2, 0, 2, 0);
+  totalsLay->setHorizontalSpacing(4);
+  totalsLay->setVerticalSpacing(1);
+  totals.ord1 = totalsLabel(totals.pan_DISP_Main, "ord1", 48);
+  totals.ord2 = totalsLabel(totals.pan_DISP_Main, "ord2", 48);
+  totals.tot_CASH = totalsLabel(totals.pan_DISP_Main, "tot_CASH", 56);
+  totals.tot_CASH_s = totalsLabel(totals.pan_DISP_Main, "tot_CASH_s", 96);
+  totals.tot_CREDIT = totalsLabel(totals.pan_DISP_Main, "tot_CREDIT", 56);
+  totals.tot_CREDIT_s = totalsLabel(totals.pan_DISP_Main, "tot_CREDIT_s", 96);
+  totals.tot_SUM = totalsLabel(totals.pan_DISP_Main, "tot_SUM", 56);
+  totals.tot_SUM_s = totalsLabel(totals.pan_DISP_Main, "tot_SUM_s", 96);
+  totals.lbl_HandedOver = new QLabel(QStringLiteral("넘긴오더"), totals.pan_DISP_Main);
+  totals.lbl_HandedOver->setObjectName(QStringLiteral("lbl_HandedOver"));
+  totalsLay->addWidget(totals.lbl_HandedOver, 0, 0);
+  totalsLay->addWidget(totals.ord1, 0, 1);
+  totalsLay->addWidget(new QLabel(QStringLiteral("받은오더"), totals.pan_DISP_Main), 0, 2);
+  totalsLay->addWidget(totals.ord2, 0, 3);
+  FlatPanel49 = new QLabel(totals.pan_DISP_Main);
   FlatPanel49->setObjectName(QStringLiteral("FlatPanel49"));
-  totals->addWidget(FlatPanel49, 0, 4, 1, 7);  // to the right edge: the shares take their room
+  totalsLay->addWidget(FlatPanel49, 0, 4, 1, 7);  // to the right edge: the shares take their room
   const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
-      {"| 현금", {tot_CASH, tot_CASH_s}}, {"| 신용", {tot_CREDIT, tot_CREDIT_s}}, {"| 합계", {tot_SUM, tot_SUM_s}}}};
+      {"| 현금", {totals.tot_CASH, totals.tot_CASH_s}}, {"| 신용", {totals.tot_CREDIT, totals.tot_CREDIT_s}}, {"| 합계", {totals.tot_SUM, totals.tot_SUM_s}}}};
   int column = 0;
   for (std::size_t i = 0; i < amounts.size(); ++i) {
     const auto &[caption, panels] = amounts[i];
-    QLabel *title = amountTitles_[i] = new QLabel(QString::fromUtf8(caption), pan_DISP_Main);
-    totals->addWidget(title, 1, column++);
-    totals->addWidget(panels.first, 1, column++);
-    totals->addWidget(panels.second, 1, column++);
+    QLabel *title = amountTitles_[i] = new QLabel(QString::fromUtf8(caption), totals.pan_DISP_Main);
+    totalsLay->addWidget(title, 1, column++);
+    totalsLay->addWidget(panels.first, 1, column++);
+    totalsLay->addWidget(panels.second, 1, column++);
   }
-  totals->setColumnStretch(column, 1);
-  FlatButton1 = new QPushButton(QStringLiteral(" 조회"), pan_DISP_Main);
-  FlatButton1->setObjectName(QStringLiteral("FlatButton1"));
-  connect(FlatButton1, &QPushButton::clicked, this, &BoardPanel::LoadBoardTotals);
-  totals->addWidget(FlatButton1, 1, column + 1);
-  root->addWidget(pan_DISP_Main);
+  totalsLay->setColumnStretch(column, 1);
+  totals.FlatButton1 = new QPushButton(QStringLiteral(" 조회"), totals.pan_DISP_Main);
+  totals.FlatButton1->setObjectName(QStringLiteral("FlatButton1"));
+  connect(totals.FlatButton1, &QPushButton::clicked, this, &BoardPanel::LoadBoardTotals);
+  totalsLay->addWidget(totals.FlatButton1, 1, column + 1);
+  root->addWidget(totals.pan_DISP_Main);
 
   Panel_Timer = new BoardWaitPanel(this);
   Timer_SearchReset = new QTimer(this);
@@ -199,9 +199,9 @@ void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<in
     GridMx->setColumnHidden(c, !col.shown);
     if (col.shown && col.width > 0) GridMx->setColumnWidth(c, col.width);
   }
-  for (QWidget *w : {static_cast<QWidget *>(tot_CASH), static_cast<QWidget *>(tot_CASH_s),
-                     static_cast<QWidget *>(tot_CREDIT), static_cast<QWidget *>(tot_CREDIT_s),
-                     static_cast<QWidget *>(tot_SUM), static_cast<QWidget *>(tot_SUM_s)})
+  for (QWidget *w : {static_cast<QWidget *>(totals.tot_CASH), static_cast<QWidget *>(totals.tot_CASH_s),
+                     static_cast<QWidget *>(totals.tot_CREDIT), static_cast<QWidget *>(totals.tot_CREDIT_s),
+                     static_cast<QWidget *>(totals.tot_SUM), static_cast<QWidget *>(totals.tot_SUM_s)})
     w->setVisible(!layout.hideAmounts);
   for (QLabel *title : amountTitles_) title->setVisible(!layout.hideAmounts);
 }
@@ -357,14 +357,14 @@ void BoardPanel::applyCounts(const BoardRefresh &refresh, const std::optional<Bo
 
 void BoardPanel::LoadBoardTotals() {
   const BoardTotalsTexts t = BoardTotalsText(drav::LoadBoardTotals(main_, lastWhere_, lastTotalsScope_));
-  const std::array<std::pair<QLabel *, QString>, 8> cells = {{{ord1, t.ord1},
-                                                              {ord2, t.ord2},
-                                                              {tot_CASH, t.cash},
-                                                              {tot_CASH_s, t.cashAmount},
-                                                              {tot_CREDIT, t.credit},
-                                                              {tot_CREDIT_s, t.creditAmount},
-                                                              {tot_SUM, t.sum},
-                                                              {tot_SUM_s, t.sumAmount}}};
+  const std::array<std::pair<QLabel *, QString>, 8> cells = {{{totals.ord1, t.ord1},
+                                                              {totals.ord2, t.ord2},
+                                                              {totals.tot_CASH, t.cash},
+                                                              {totals.tot_CASH_s, t.cashAmount},
+                                                              {totals.tot_CREDIT, t.credit},
+                                                              {totals.tot_CREDIT_s, t.creditAmount},
+                                                              {totals.tot_SUM, t.sum},
+                                                              {totals.tot_SUM_s, t.sumAmount}}};
   // A part that could not be read keeps what its panel showed.
   for (const auto &[label, text] : cells)
     if (!text.isEmpty()) label->setText(text);

@@ -31,6 +31,21 @@ class BoardWaitPanel;
 struct BoardRefreshResult;
 class DbConnection;
 
+// The totals bar under the grid (pan_DISP_Main).
+struct BoardTotalsBar {
+  QWidget *pan_DISP_Main = nullptr;
+  QLabel *lbl_HandedOver = nullptr;  // the caption "넘긴오더"
+  QLabel *ord1 = nullptr;  // 넘긴오더
+  QLabel *ord2 = nullptr;  // 받은오더
+  QLabel *tot_CASH = nullptr;
+  QLabel *tot_CASH_s = nullptr;
+  QLabel *tot_CREDIT = nullptr;
+  QLabel *tot_CREDIT_s = nullptr;
+  QLabel *tot_SUM = nullptr;
+  QLabel *tot_SUM_s = nullptr;
+  QPushButton *FlatButton1 = nullptr;  // " 조회" of the totals
+};
+
 class BoardPanel : public QWidget, public OrderBoardSink {
   Q_OBJECT
  public:
@@ -45,18 +60,7 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   QPushButton *FlatButton16 = nullptr;  // "그리드표시항목설정": the column chooser
   BoardColumnKeeper *columnKeeper = nullptr;  // the operator's column moves and widths into the layout
   BoardAppearance *appearance = nullptr;      // row size, font and colour of the board
-  // Bottom totals (pan_DISP_Main).
-  QWidget *pan_DISP_Main = nullptr;
-  QLabel *lbl_HandedOver = nullptr;  // the caption "넘긴오더"
-  QLabel *ord1 = nullptr;  // 넘긴오더
-  QLabel *ord2 = nullptr;  // 받은오더
-  QLabel *tot_CASH = nullptr;
-  QLabel *tot_CASH_s = nullptr;
-  QLabel *tot_CREDIT = nullptr;
-  QLabel *tot_CREDIT_s = nullptr;
-  QLabel *tot_SUM = nullptr;
-  QLabel *tot_SUM_s = nullptr;
-  QPushButton *FlatButton1 = nullptr;  // " 조회" of the totals
+  BoardTotalsBar totals;
   // The waiting shares of the dispatch server's counts (직권, SMS, 자사, 소그룹, 그룹, 공유).
   QLabel *FlatPanel49 = nullptr;
   // Shown over the grid while a refresh that reads many rows or older days runs.

@@ -61,45 +61,45 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   // Search, "조회" and the automatic refresh; state, group and own drivers only; the kind
   // counters; the panel's buttons. Everything fits the panel's usual 196 pixels.
   auto *top = new QHBoxLayout;
-  Edit_DrvLst_Search = new QLineEdit(this);
-  Edit_DrvLst_Search->setObjectName(QStringLiteral("Edit_DrvLst_Search"));
-  Edit_DrvLst_Search->setToolTip(QStringLiteral("번호/기사명"));
-  Edit_DrvLst_Search->setPlaceholderText(QStringLiteral("번호/기사명"));
-  FlatButton_DrvSearch = new QPushButton(QStringLiteral("조회"), this);
-  FlatButton_DrvSearch->setObjectName(QStringLiteral("FlatButton_DrvSearch"));
-  top->addWidget(Edit_DrvLst_Search, 1);
-  top->addWidget(ui::fitToCaption(FlatButton_DrvSearch));
+  filters.Edit_DrvLst_Search = new QLineEdit(this);
+  filters.Edit_DrvLst_Search->setObjectName(QStringLiteral("Edit_DrvLst_Search"));
+  filters.Edit_DrvLst_Search->setToolTip(QStringLiteral("번호/기사명"));
+  filters.Edit_DrvLst_Search->setPlaceholderText(QStringLiteral("번호/기사명"));
+  filters.FlatButton_DrvSearch = new QPushButton(QStringLiteral("조회"), this);
+  filters.FlatButton_DrvSearch->setObjectName(QStringLiteral("FlatButton_DrvSearch"));
+  top->addWidget(filters.Edit_DrvLst_Search, 1);
+  top->addWidget(ui::fitToCaption(filters.FlatButton_DrvSearch));
   root->addLayout(top);
 
   auto *second = new QHBoxLayout;
-  AdvComboBox_DrvLst_Now = new QComboBox(this);
-  AdvComboBox_DrvLst_Now->setObjectName(QStringLiteral("AdvComboBox_DrvLst_Now"));
-  AdvComboBox_DrvLst_Now->addItems(kDriverStateItems);
-  AdvComboBox_DrvLst_Now->setCurrentIndex(1);
-  AdvComboBox_DrvLst_DGrp = new QComboBox(this);
-  AdvComboBox_DrvLst_DGrp->setObjectName(QStringLiteral("AdvComboBox_DrvLst_DGrp"));
-  AdvComboBox_DrvLst_DGrp->addItem(QStringLiteral("전체"));
-  CheckBox16 = new QCheckBox(QStringLiteral("자사"), this);
-  CheckBox16->setObjectName(QStringLiteral("CheckBox16"));
-  CheckBox16->setChecked(true);
-  CheckBox_DrvAuto = new QCheckBox(QStringLiteral("자동"), this);
-  CheckBox_DrvAuto->setObjectName(QStringLiteral("CheckBox_DrvAuto"));
-  top->addWidget(CheckBox_DrvAuto);
-  second->addWidget(AdvComboBox_DrvLst_Now, 1);
-  second->addWidget(AdvComboBox_DrvLst_DGrp, 1);
-  second->addWidget(CheckBox16);
+  filters.AdvComboBox_DrvLst_Now = new QComboBox(this);
+  filters.AdvComboBox_DrvLst_Now->setObjectName(QStringLiteral("AdvComboBox_DrvLst_Now"));
+  filters.AdvComboBox_DrvLst_Now->addItems(kDriverStateItems);
+  filters.AdvComboBox_DrvLst_Now->setCurrentIndex(1);
+  filters.AdvComboBox_DrvLst_DGrp = new QComboBox(this);
+  filters.AdvComboBox_DrvLst_DGrp->setObjectName(QStringLiteral("AdvComboBox_DrvLst_DGrp"));
+  filters.AdvComboBox_DrvLst_DGrp->addItem(QStringLiteral("전체"));
+  filters.CheckBox16 = new QCheckBox(QStringLiteral("자사"), this);
+  filters.CheckBox16->setObjectName(QStringLiteral("CheckBox16"));
+  filters.CheckBox16->setChecked(true);
+  filters.CheckBox_DrvAuto = new QCheckBox(QStringLiteral("자동"), this);
+  filters.CheckBox_DrvAuto->setObjectName(QStringLiteral("CheckBox_DrvAuto"));
+  top->addWidget(filters.CheckBox_DrvAuto);
+  second->addWidget(filters.AdvComboBox_DrvLst_Now, 1);
+  second->addWidget(filters.AdvComboBox_DrvLst_DGrp, 1);
+  second->addWidget(filters.CheckBox16);
   root->addLayout(second);
 
   auto *kindsGrid = new QGridLayout;
   kindsGrid->setSpacing(1);
   for (int i = 0; i < 5; ++i) {
-    FlatPanel_Car[i] = kindPanel(this, QStringLiteral("FlatPanel_Car%1").arg(i + 1), captions_[i]);
-    FlatPanel_Car[i]->installEventFilter(this);
-    kindsGrid->addWidget(FlatPanel_Car[i], i / 3, i % 3);
+    carCounts.FlatPanel_Car[i] = kindPanel(this, QStringLiteral("FlatPanel_Car%1").arg(i + 1), captions_[i]);
+    carCounts.FlatPanel_Car[i]->installEventFilter(this);
+    kindsGrid->addWidget(carCounts.FlatPanel_Car[i], i / 3, i % 3);
   }
-  FlatPanel_CarS = kindPanel(this, QStringLiteral("FlatPanel_CarS"), captions_[5]);
-  FlatPanel_CarS->installEventFilter(this);
-  kindsGrid->addWidget(FlatPanel_CarS, 1, 2);
+  carCounts.FlatPanel_CarS = kindPanel(this, QStringLiteral("FlatPanel_CarS"), captions_[5]);
+  carCounts.FlatPanel_CarS->installEventFilter(this);
+  kindsGrid->addWidget(carCounts.FlatPanel_CarS, 1, 2);
   root->addLayout(kindsGrid);
 
   auto *buttons = new QHBoxLayout;
@@ -155,13 +155,13 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   FlatButton6Show->setObjectName(QStringLiteral("FlatButton6Show"));
   FlatButton6Show->hide();
 
-  Timer_SearchReset = new QTimer(this);
-  Timer_SearchReset->setObjectName(QStringLiteral("Timer_SearchReset"));
-  Timer_SearchReset->setSingleShot(true);
-  Timer_SearchReset->setInterval(1000);
-  connect(Timer_SearchReset, &QTimer::timeout, this, [this] { FlatButton_DrvSearch->setEnabled(true); });
-  connect(FlatButton_DrvSearch, &QPushButton::clicked, this, &DriverListPanel::LoadDriverList);
-  connect(Edit_DrvLst_Search, &QLineEdit::returnPressed, this, &DriverListPanel::LoadDriverList);
+  filters.Timer_SearchReset = new QTimer(this);
+  filters.Timer_SearchReset->setObjectName(QStringLiteral("Timer_SearchReset"));
+  filters.Timer_SearchReset->setSingleShot(true);
+  filters.Timer_SearchReset->setInterval(1000);
+  connect(filters.Timer_SearchReset, &QTimer::timeout, this, [this] { filters.FlatButton_DrvSearch->setEnabled(true); });
+  connect(filters.FlatButton_DrvSearch, &QPushButton::clicked, this, &DriverListPanel::LoadDriverList);
+  connect(filters.Edit_DrvLst_Search, &QLineEdit::returnPressed, this, &DriverListPanel::LoadDriverList);
   connect(FlatButton6, &QPushButton::clicked, this, &DriverListPanel::FlatButton6Click);
   connect(FlatButton6Show, &QPushButton::clicked, this, &DriverListPanel::FlatButton6ShowClick);
   connect(FlatButton57, &QPushButton::clicked, this, &DriverListPanel::FlatButton57Click);
@@ -181,10 +181,10 @@ DriverListPanel::~DriverListPanel() {
 
 DriverListFilter DriverListPanel::filter() const {
   DriverListFilter f;
-  f.search = Edit_DrvLst_Search->text();
-  f.stateIndex = AdvComboBox_DrvLst_Now->currentIndex();
-  f.groupIndex = AdvComboBox_DrvLst_DGrp->currentIndex();
-  f.ownOnly = CheckBox16->isChecked();
+  f.search = filters.Edit_DrvLst_Search->text();
+  f.stateIndex = filters.AdvComboBox_DrvLst_Now->currentIndex();
+  f.groupIndex = filters.AdvComboBox_DrvLst_DGrp->currentIndex();
+  f.ownOnly = filters.CheckBox16->isChecked();
   f.kinds = kinds_;
   return f;
 }
@@ -208,9 +208,9 @@ void DriverListPanel::setKinds(const VehicleKinds &kinds) {
 }
 
 void DriverListPanel::setDriverGroups(const QStringList &names) {
-  AdvComboBox_DrvLst_DGrp->clear();
-  AdvComboBox_DrvLst_DGrp->addItem(QStringLiteral("전체"));
-  AdvComboBox_DrvLst_DGrp->addItems(names);
+  filters.AdvComboBox_DrvLst_DGrp->clear();
+  filters.AdvComboBox_DrvLst_DGrp->addItem(QStringLiteral("전체"));
+  filters.AdvComboBox_DrvLst_DGrp->addItems(names);
 }
 
 void DriverListPanel::FillDriverGroupFilter() {
@@ -242,24 +242,24 @@ void DriverListPanel::storeColumnWidth(int column, int width) {
 
 void DriverListPanel::showKinds() {
   for (int i = 0; i < 5; ++i) {
-    FlatPanel_Car[i]->setText(captions_[i]);
-    FlatPanel_Car[i]->setProperty("Tag", kinds_[i] ? 1 : 0);
-    FlatPanel_Car[i]->setStyleSheet(
+    carCounts.FlatPanel_Car[i]->setText(captions_[i]);
+    carCounts.FlatPanel_Car[i]->setProperty("Tag", kinds_[i] ? 1 : 0);
+    carCounts.FlatPanel_Car[i]->setStyleSheet(
         QStringLiteral("QLabel { background: %1; }").arg(VehicleKindColour(kinds_[i]).name()));
   }
-  FlatPanel_CarS->setText(captions_[5]);
+  carCounts.FlatPanel_CarS->setText(captions_[5]);
 }
 
 void DriverListPanel::LoadDriverList() {
   if (thread_ || waitingForBoard_) return;  // one request at a time
   if (hidePopupPanels) hidePopupPanels();
-  FlatButton_DrvSearch->setEnabled(false);
+  filters.FlatButton_DrvSearch->setEnabled(false);
   // The wait handles events: a timer's refresh arriving meanwhile finds the request under way.
   waitingForBoard_ = true;
   const bool idle = WaitBoardIdle();
   waitingForBoard_ = false;
   if (!idle) {
-    Timer_SearchReset->start();
+    filters.Timer_SearchReset->start();
     return;
   }
   App().BoardBusy = true;
@@ -297,7 +297,7 @@ void DriverListPanel::finish(const LineReply &reply) {
   showKinds();
   App().BoardBusy = false;
   emit busyChanged(false);
-  Timer_SearchReset->start();
+  filters.Timer_SearchReset->start();
   emit listLoaded();
 }
 
@@ -381,13 +381,13 @@ int DriverListPanel::dropRowAt(const QPoint &pos, const QMimeData *mime) const {
 bool DriverListPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     for (int i = 0; i < 5; ++i) {
-      if (watched == FlatPanel_Car[i]) {
+      if (watched == carCounts.FlatPanel_Car[i]) {
         ToggleVehicleKind(kinds_, i);
         showKinds();
         return true;
       }
     }
-    if (watched == FlatPanel_CarS) {
+    if (watched == carCounts.FlatPanel_CarS) {
       ToggleAllVehicleKinds(kinds_);
       showKinds();
       LoadDriverList();

@@ -26,6 +26,23 @@ class QTimer;
 
 namespace drav {
 
+// The filter row above the list.
+struct DriverListFilterRow {
+  QLineEdit *Edit_DrvLst_Search = nullptr;       // "번호/기사명"
+  QComboBox *AdvComboBox_DrvLst_Now = nullptr;   // driver state, starts on 출근
+  QComboBox *AdvComboBox_DrvLst_DGrp = nullptr;  // driver group: 전체 and the group names
+  QCheckBox *CheckBox16 = nullptr;               // "자사"
+  QCheckBox *CheckBox_DrvAuto = nullptr;         // "자동": the list refreshes with the board
+  QPushButton *FlatButton_DrvSearch = nullptr;   // "조회"
+  QTimer *Timer_SearchReset = nullptr;           // "조회" back after a second
+};
+
+// The vehicle-kind counters above the list.
+struct DriverKindCounters {
+  std::array<QLabel *, 5> FlatPanel_Car{};  // 오토, 차량, 지하철, 당일, 자전거 (FlatPanel_Car1..5)
+  QLabel *FlatPanel_CarS = nullptr;         // "계 n"
+};
+
 class DriverListPanel : public QFrame {
   Q_OBJECT
  public:
@@ -33,14 +50,8 @@ class DriverListPanel : public QFrame {
   DriverListPanel(QWidget *parent, QWidget *showHost);
   ~DriverListPanel() override;
 
-  QLineEdit *Edit_DrvLst_Search = nullptr;       // "번호/기사명"
-  QComboBox *AdvComboBox_DrvLst_Now = nullptr;   // driver state, starts on 출근
-  QComboBox *AdvComboBox_DrvLst_DGrp = nullptr;  // driver group: 전체 and the group names
-  QCheckBox *CheckBox16 = nullptr;               // "자사"
-  QCheckBox *CheckBox_DrvAuto = nullptr;         // "자동": the list refreshes with the board
-  std::array<QLabel *, 5> FlatPanel_Car{};       // 오토, 차량, 지하철, 당일, 자전거 (FlatPanel_Car1..5)
-  QLabel *FlatPanel_CarS = nullptr;              // "계 n"
-  QPushButton *FlatButton_DrvSearch = nullptr;   // "조회"
+  DriverListFilterRow filters;
+  DriverKindCounters carCounts;
   QPushButton *FlatButton6 = nullptr;            // "기사목록 감추기"
   QPushButton *FlatButton6Show = nullptr;        // "기사목록 보이기", in the show host
   QPushButton *FlatButton57 = nullptr;           // the panel's width
@@ -48,7 +59,6 @@ class DriverListPanel : public QFrame {
   QTableView *cxGrid_Drv0TableView1 = nullptr;
   // Over the empty grid after a request that did not reach the dispatch server.
   QLabel *lbl_DrvNoServer = nullptr;
-  QTimer *Timer_SearchReset = nullptr;  // "조회" back after a second
   DriverCountsPanel *pan_DISP_Drv = nullptr;  // "전체", "출근", "퇴근" under the list
 
   DriverListModel &model() { return model_; }

@@ -285,7 +285,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   connect(board->FlatButton16, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
   parts.pan_ADD_func = new ExtraOptionsPanel(this, *board);
   connect(parts.pan_ADD_func, &ExtraOptionsPanel::closeClicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
-  parts.FlatPanel7 = board->lbl_HandedOver;
+  parts.FlatPanel7 = board->totals.lbl_HandedOver;
   parts.FlatPanel7->installEventFilter(this);
   board->appearance->colourWidgets = {parts.pan_Condition->DateTimePicker1, parts.pan_Condition->DateTimePicker2};
   mainLay->addWidget(board, 1);
