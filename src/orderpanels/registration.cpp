@@ -4,6 +4,7 @@
 #include "orderpanels/logic/customer_card.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_panel.h"
+#include "orderpanels/date_preset_frame.h"
 #include "orderpanels/display_map_frame.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/road_address_window.h"
@@ -23,6 +24,8 @@ void RegisterOrderPanels(const Settings &settings) {
   // Tframe_Display_Map, the map panel of every order window, and its settings.
   MapPanelEnv() = LoadMapPanelSettings(settings);
   InstallMapFrame();
+  // Tframe_Date_Opt, the date presets beside the date pickers of the main window and the others.
+  RegisterDatePresetFrame();
   // TfrmJuso, the road-address search of the order frame's blocks, and its address server.
   RoadAddressEnv() = LoadRoadAddressSettings(settings);
   RegisterRoadAddressWindow();

@@ -6,6 +6,7 @@
 #include "app/wiring.h"
 #include "accounting/settlement_stand_in.h"
 #include "core/app_context.h"
+#include "core/clock.h"
 #include "core/openers/accounting.h"
 #include "core/openers/driver_control.h"
 #include "core/openers/partners.h"
@@ -15,6 +16,9 @@
 #include "shell/logic/ini/ini_file.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "core/ui/window_registry.h"
+#include "shell/board/board_interaction.h"
+#include "shell/board/board_panel.h"
+#include "shell/main/condition_bar.h"
 #include "shell/main/main_window.h"
 #include "shell/logic/shell_context.h"
 #include "shell/startup.h"
@@ -23,6 +27,7 @@
 #include "support/test_db.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -55,8 +60,8 @@ const QStringList kMissingAtStart = {
     "WindowPanels().driverPanel", "WindowPanels().contactPanel", "WindowPanels().driverOrders",
     "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable", "WindowPanels().showInsungState",
     "WindowPanels().openDriverMessage",
-    // the date presets, recurring orders
-    "Tframe_Date_Opt", "Tfrm_DRAV2_S01",
+    // recurring orders
+    "Tfrm_DRAV2_S01",
     // driver control: the boards, the driver map, the notice viewer, the main window's driver frames
     "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
     "Tframe_Drv_Point", "Tframe_DrvSendMsg", "Tframe_DrvOrderInfo",
@@ -324,6 +329,37 @@ class TstLauncher : public QObject {
 
   // Typing into the company selector and Enter selects the first company whose entry contains the
   // text, the first entry when none does; the letters alone select nothing.
+  // The preset column beside the board's range: shown over its button, a preset writes both dates
+  // and closes it, the board's pop-up rule closes it too.
+  void datePresetsFillTheBoardRange() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    Program program;
+    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                     QStringLiteral("demo1234")),
+             LoginOutcome::LoggedIn);
+    Clock::freeze(QDateTime(QDate(2027, 1, 10), QTime(9, 30)));
+    MainConditionBar &cond = *main.parts.pan_Condition;
+    cond.FlatButton9->click();
+    auto *column = main.findChild<QWidget *>(QStringLiteral("pan_DATE_opt"));
+    QVERIFY(column && column->isVisible());
+    QCOMPARE(column->parentWidget(), static_cast<QWidget *>(&main));
+    QCOMPARE(column->pos(), cond.FlatButton9->mapTo(&main, QPoint(0, 0)));
+    column->findChild<QPushButton *>(QStringLiteral("FlatButton6"))->click();  // "지난달-5일"
+    QCOMPARE(cond.DateTimePicker1->date(), QDate(2026, 11, 6));
+    QCOMPARE(cond.DateTimePicker2->date(), QDate(2026, 12, 5));
+    QVERIFY(!column->isVisible());
+    cond.FlatButton9->click();
+    QVERIFY(column->isVisible());
+    main.board->interaction().HidePopupPanels();
+    QVERIFY(!column->isVisible());
+    Clock::unfreeze();
+    main.close();
+    Shell().LoggedIn = false;
+  }
+
   void companySelectorEnterSearch() {
     PromptGuard prompts;
     TestDatabase tdb;

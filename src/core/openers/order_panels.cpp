@@ -5,7 +5,9 @@
 namespace drav {
 
 QObject *OpenCustConfirm(QWidget *owner, int companyIndex) { return OpenWindow(kCustConfirmClass, owner, companyIndex); }
-QObject *CreateDatePresetFrame(QWidget *owner) { return OpenWindow(kDatePresetFrameClass, owner); }
+DatePresetFrameApi *CreateDatePresetFrame(QWidget *owner) {
+  return dynamic_cast<DatePresetFrameApi *>(OpenWindow(kDatePresetFrameClass, owner));
+}
 QObject *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request) {
   return OpenWindow(kRoadAddressClass, owner, request);
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QDateTimeEdit;
 class QObject;
 class QWidget;
 
@@ -32,10 +33,24 @@ struct RoadAddressRequest {
   QRect beside;
 };
 
+// The date-preset column (Tframe_Date_Opt): twenty buttons, each writing a common period into the
+// pair of date pickers it was last shown for. One instance serves up to eleven picker pairs of its
+// host, one per row; the row is the opening button's "tag" property (0 to 10).
+class DatePresetFrameApi {
+ public:
+  virtual ~DatePresetFrameApi() = default;
+  // The column pan_DATE_opt.
+  virtual QWidget *panel() = 0;
+  // Binds the opener's row to the two pickers and shows the column in front: mode 0 over the
+  // opening button, mode 1 at left 243, top 53 of the host, mode 2 where the caller put it (neither
+  // parent nor place changes). A preset goes to the pickers of the row shown last.
+  virtual void ShowPanel(QWidget *host, QWidget *opener, QDateTimeEdit *start, QDateTimeEdit *end, int mode) = 0;
+};
+
 // The member-company check for the company at `companyIndex` of the company list.
 QObject *OpenCustConfirm(QWidget *owner, int companyIndex);
-// The date-range preset frame, made for its owner.
-QObject *CreateDatePresetFrame(QWidget *owner);
+// The date-preset frame, made for its owner (a child of it); nullptr when none is registered.
+DatePresetFrameApi *CreateDatePresetFrame(QWidget *owner);
 // The road-address search window: one at a time; an open one is moved and re-targeted, keeping its
 // regions and results.
 QObject *OpenRoadAddressSearch(QWidget *owner, const RoadAddressRequest &request);

@@ -29,7 +29,12 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     d->setCalendarPopup(true);
+    d->setMinimumWidth(d->sizeHint().width());  // the whole date, also in a narrow window
   }
+  FlatButton9 = new QPushButton(QStringLiteral("▼"), this);
+  FlatButton9->setObjectName(QStringLiteral("FlatButton9"));
+  FlatButton9->setProperty("tag", 0);
+  FlatButton9->setFixedWidth(22);
   AdvComboBox_OrderCar = new QComboBox(this);
   AdvComboBox_OrderCar->setObjectName(QStringLiteral("AdvComboBox_OrderCar"));
   XiButton_TransCar = new QPushButton(QStringLiteral("연계"), this);
@@ -59,6 +64,7 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   condLay->addWidget(DateTimePicker1);
   condLay->addWidget(new QLabel(QStringLiteral("~"), this));
   condLay->addWidget(DateTimePicker2);
+  condLay->addWidget(FlatButton9);
   condLay->addSpacing(6);
   condLay->addWidget(new QLabel(QStringLiteral("차종"), this));
   condLay->addWidget(AdvComboBox_OrderCar);

@@ -20,6 +20,7 @@ class MainConditionBar : public QFrame {
 
   QDateEdit *DateTimePicker1 = nullptr;
   QDateEdit *DateTimePicker2 = nullptr;
+  QPushButton *FlatButton9 = nullptr;  // the date presets of the range (row 0)
   QComboBox *AdvComboBox_OrderCar = nullptr;
   QPushButton *XiButton_TransCar = nullptr;
   QLabel *FlatPanel_Car4 = nullptr;

@@ -254,6 +254,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   // "Menu" of the condition bar shows the sub-menu over the board at the window's right edge.
   parts.FlatPanel_SubMenu = new MainSubMenu(central);
   connect(cond->FlatButton8, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton8Click);
+  connect(cond->FlatButton9, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton9Click);
   drivers.pan_LEFT = new DriverListPanel(split, central);
 
   parts.Panel_Main = panel(split, QStringLiteral("Panel_Main"));
@@ -398,7 +399,11 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   // pan_DRV_Direct floats over the board; the commands that open it place it.
   drivers.frame_PerDrvSearch = frame(CreateDirectDispatchFrame(this));
   floatOver(parts.Panel_Main, drivers.frame_PerDrvSearch);
-  frame(CreateDatePresetFrame(this));
+  datePresets_ = CreateDatePresetFrame(this);
+  if (datePresets_) {
+    frames_ << datePresets_->panel();
+    board->interaction().popupPanels.add({datePresets_->panel()});
+  }
   host(drivers.pan_DrvInfo, frame(CreateDriverPointFrame(this)));    // Panel_DrvPoint
   drivers.frame_DrvSendMsg = frame(CreateDriverMessageFrame(this));
   host(parts.Panel_MainB, drivers.frame_DrvSendMsg);  // FlatPanel_PDA_Msg
@@ -657,6 +662,12 @@ void Tfrm_DRAV2_m_main::HighlightActiveButton() {
   const bool board = mainCurrent || parts.pan_Workspace->orderBoardShown() || !parts.pan_Workspace->currentChild();
   if (board) parts.pan_Workspace->ShowOrderBoard();
   bar->Highlight(lit, board);
+}
+
+void Tfrm_DRAV2_m_main::FlatButton9Click() {
+  // The start picker of the range first, the end picker second.
+  MainConditionBar *cond = parts.pan_Condition;
+  if (datePresets_) datePresets_->ShowPanel(this, cond->FlatButton9, cond->DateTimePicker1, cond->DateTimePicker2, 0);
 }
 
 void Tfrm_DRAV2_m_main::FlatButton8Click() {

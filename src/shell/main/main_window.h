@@ -51,6 +51,7 @@ namespace drav {
 
 class Tfrm_QRY_chk;
 class BoardPanel;
+class DatePresetFrameApi;
 class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
 class AlertSound;
@@ -274,6 +275,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   void Timer_AlarmTimer();
   bool operatorAtWork() const;
   void FlatButton8Click();  // "Menu"
+  // The date presets beside the range's pickers, over the button.
+  void FlatButton9Click();
 
   // The window the toolbar last brought up (the main window itself for "접수").
   QPointer<QWidget> ActiveWindow;
@@ -283,6 +286,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   MainBoardRefresh *refresh_ = nullptr;
   QPointer<Tfrm_DRAV2_m_AUTH> login_;
   QList<QPointer<QWidget>> frames_;  // the panels of the frames opened at creation
+  DatePresetFrameApi *datePresets_ = nullptr;  // Tframe_Date_Opt, a child of the window
   ClockSync *clockSync_ = nullptr;
   QList<QProcess *> siblings_;  // the programs started beside this one after login
   int lastHour_ = -1;
