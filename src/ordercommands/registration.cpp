@@ -6,6 +6,7 @@
 #include "core/openers/order_commands.h"
 #include "ordercommands/board/command_views.h"
 #include "ordercommands/calls/call_log_window.h"
+#include "ordercommands/history/order_history_window.h"
 #include "ordercommands/pass/fee_chart_window.h"
 #include "ordercommands/pass/order_pass_frame.h"
 #include "orderentry/order_pass_frame.h"
@@ -29,6 +30,8 @@ void RegisterOrderCommandWindows(const Settings &settings) {
                            w->show();
                            return w;
                          }});
+  // "오더 이력조회": one at a time, reopened on the order of each opening.
+  RegisterOrderHistoryWindow();
   // The order pass: the main window's frame (its board mode), and each order window's own, made on
   // its first "오더패스".
   RegisterWindowFactory({kOrderPassFrameClass, QStringLiteral("오더 패스"), WindowUse::Frame,

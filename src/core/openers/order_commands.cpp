@@ -9,5 +9,8 @@ QObject *CreateOrderPassFrame(QWidget *owner) { return OpenWindow(kOrderPassFram
 
 QObject *OpenCallLog(QWidget *owner) { return OpenWindow(kCallLogClass, owner); }
 QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request) { return OpenWindow(kFeeChartClass, owner, request); }
+QObject *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request) {
+  return OpenWindow(kOrderHistoryClass, owner, request);
+}
 
 }  // namespace drav

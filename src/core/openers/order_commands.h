@@ -16,12 +16,21 @@ inline const QString kRegularDeliveryClass = QStringLiteral("Tfrm_DRAV2_S01");  
 inline const QString kOrderPassFrameClass = QStringLiteral("Tframe_OrderPass");
 inline const QString kCallLogClass = QStringLiteral("Tfrm_DRAV2_TEL");  // "전화 수신내역"
 inline const QString kFeeChartClass = QStringLiteral("Tfrm_DRAV2_S100");  // "오더패스 요금표"
+inline const QString kOrderHistoryClass = QStringLiteral("Tfrm_DRAV2_S14");  // "오더 이력조회"
 
 // What the fee chart window shows: up to three picture addresses of the start area's fee charts
 // (empty: none) and a title after "오더패스 요금표 - " (empty: none).
 struct FeeChartRequest {
   std::array<QString, 3> addresses;
   QString title;
+};
+
+// Which order's history the order history window shows, and whether it stays on top (opened from
+// the order window's panels).
+struct OrderHistoryRequest {
+  int orderNo = 0;
+  int tableKind = 0;  // 0 current orders, 1 older orders, 2 the archive
+  bool onTop = false;
 };
 
 // "정기배송 오더 관리", maximised in the main window's work area (one at a time).
@@ -34,5 +43,9 @@ QObject *OpenCallLog(QWidget *owner);
 // The fee chart window "오더패스 요금표", one at a time: made and shown with the pictures, or
 // brought to the front showing the new ones.
 QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request);
+
+// "오더 이력조회", one at a time: made, or brought to the front with the order of the request, and
+// its list read.
+QObject *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request);
 
 }  // namespace drav

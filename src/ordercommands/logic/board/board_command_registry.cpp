@@ -11,6 +11,7 @@
 #include "ordercommands/logic/board/driver_position.h"
 #include "ordercommands/logic/board/duplicate_order.h"
 #include "ordercommands/logic/board/forced_handover.h"
+#include "ordercommands/logic/board/order_history_item.h"
 #include "ordercommands/logic/board/order_pass_items.h"
 #include "ordercommands/logic/board/radius_limit.h"
 #include "ordercommands/logic/board/show_signatures.h"
@@ -130,6 +131,7 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<DuplicateOrderCommand>());
   registry.add(std::make_unique<PickupNoticeCommand>());
   registry.add(std::make_unique<DriverMessageCommand>());
+  registry.add(std::make_unique<OrderHistoryCommand>());
   registry.add(std::make_unique<ShowSignaturesCommand>());
   registry.add(std::make_unique<TakeBackCommand>());
   registry.add(std::make_unique<ForcedHandOverCommand>());
