@@ -7,11 +7,13 @@
 #include "ordercommands/history/order_history_window.h"
 #include "ordercommands/logic/board/order_history_item.h"
 #include "ordercommands/registration.h"
+#include "shell/drivers/driver_info_panels.h"
 #include "shell/logic/board/board_columns.h"
 #include "support/demo_session.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -107,6 +109,22 @@ class TstOrderHistoryWindow : public QObject {
     QVERIFY(!w->pan_deny_memo->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_txt FROM q_deny_drv WHERE f_drv_no = 9501 AND f_com_no = '1001'")).toString(),
              QStringLiteral("연락 두절"));
+
+    // The evaluation of the order entered yesterday: the entry over the window, stored once.
+    focusRow(*w, QStringLiteral("미배차"));
+    w->N7->trigger();
+    QVERIFY(w->Panel_DrvPoint && w->Panel_DrvPoint->isVisible());
+    QVERIFY(!w->Panel_DrvPoint->FlatButton_Reg->isEnabled());
+    w->Panel_DrvPoint->FlatButton38->click();
+    w->Panel_DrvPoint->Edit_Point->setText(QStringLiteral("지각"));
+    w->Panel_DrvPoint->FlatButton_Reg->click();
+    QVERIFY(!w->Panel_DrvPoint->isVisible());
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_drv_level FROM q_user_ext WHERE f_drv_no = 9501")).toInt(), 99);
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_memo FROM q_drv_memo WHERE f_drv_no = 9501")).toString(),
+             QStringLiteral("(기사평가:-1)-지각"));
+    w->N7->trigger();
+    QVERIFY(s.prompts().shown.last().text.startsWith(QStringLiteral("이미 평가 점수가 입력 되었습니다.")));
+    QVERIFY(!w->N7->isEnabled());
 
     // Opened again for an older order: the same window, another order, no evaluation.
     QVERIFY(OpenOrderHistory(&owner, {700002, 1, false}));

@@ -142,6 +142,12 @@ class TstDriverInfo : public QObject {
       QVERIFY(!panel.Panel_DrvPoint->FlatButton_Reg->isEnabled());
       panel.FlatButton_DrvEval->click();
       QVERIFY(!panel.Panel_DrvPoint->isVisible());
+      // Opened again, "+1" and "등록": the point goes onto the driver's level.
+      panel.FlatButton_DrvEval->click();
+      panel.Panel_DrvPoint->FlatButton37->click();
+      panel.Panel_DrvPoint->FlatButton_Reg->click();
+      QVERIFY(!panel.Panel_DrvPoint->isVisible());
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_drv_level FROM q_user_ext WHERE f_drv_no = 7001")).toInt(), 106);
     } else {
       QCOMPARE(prompts->shown.size(), 1);
       QCOMPARE(prompts->shown[0].text, message);

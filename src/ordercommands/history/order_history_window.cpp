@@ -3,10 +3,10 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/lookups/driver_lookups.h"
-#include "core/openers/driver_control.h"
 #include "core/openers/order_commands.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "shell/drivers/driver_info_panels.h"
 #include "ui/grid_export.h"
 #include "ui/widget_build.h"
 
@@ -201,8 +201,25 @@ void Tfrm_DRAV2_S14::N7Click() {
     N7->setEnabled(false);
     return;
   }
-  // The scoring is the driver-evaluation frame's; a program without it offers none.
-  CreateDriverPointFrame(this);
+  // The evaluation entry over the middle of the window, marking the order whoever its driver is.
+  if (!Panel_DrvPoint) Panel_DrvPoint = new DriverPointPanel(this);
+  DriverPointPanel &p = *Panel_DrvPoint;
+  p.hide();
+  p.resetEntry();
+  p.db = &DRAVDB;
+  p.anyDriver = true;
+  p.orderNo = OrderNo;
+  p.drvNo = line->driverNo();
+  p.tableKind = TableKind;
+  p.alreadyEvaluated = s.evalFlag;
+  p.inDate = s.inDate;
+  p.resize(qMax(p.sizeHint().width(), 360), p.sizeHint().height());
+  p.move((width() - p.width()) / 2, (height() - p.height()) / 2);
+  if (p.drvNo > 99) {
+    p.show();
+    p.raise();
+    p.Edit_Point->setFocus();
+  }
 }
 
 void Tfrm_DRAV2_S14::N1Click() {

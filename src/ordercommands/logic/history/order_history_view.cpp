@@ -4,6 +4,7 @@
 #include "core/db/query.h"
 #include "core/db/write_action.h"
 #include "core/lookups/driver_lookups.h"
+#include "core/orders/driver_evaluation.h"
 #include "core/orders/order_history.h"
 
 #include <algorithm>
@@ -199,9 +200,8 @@ OrderEvaluationState CheckOrderEvaluation(DbConnection &db, int orderNo, int tab
 
 QString OrderEvaluationMessage(OrderEvaluationState::Kind kind) {
   switch (kind) {
-    case OrderEvaluationState::TooOld: return QStringLiteral("2일이 경과된 오더는 평가 하실수 없습니다.");
-    case OrderEvaluationState::AlreadyScored:
-      return QStringLiteral("이미 평가 점수가 입력 되었습니다.\r\r(각 오더는관 한번만 평가하실수 있습니다.)");
+    case OrderEvaluationState::TooOld: return kOrderTooOldToScore;
+    case OrderEvaluationState::AlreadyScored: return kOrderScoredAlready;
     default: return {};
   }
 }

@@ -1,5 +1,7 @@
 #include "shell/logic/drivers/driver_info.h"
 
+#include "core/orders/driver_evaluation.h"
+
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 
@@ -113,10 +115,8 @@ OrderDriverInfo LoadOrderDriverInfo(DbConnection &db, int orderNo, int tableKind
 }
 
 QString DriverEvalRefusal(int points, const QString &inDate, const QDate &today) {
-  if (points != 0)
-    return QStringLiteral("이미 평가 점수가 입력 되었습니다.\r\r(각 오더는관 한번만 평가하실수 있습니다.)");
-  if (today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) > inDate.trimmed())
-    return QStringLiteral("2일이 경과된 오더는 평가 하실수 없습니다.");
+  if (points != 0) return kOrderScoredAlready;
+  if (today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) > inDate.trimmed()) return kOrderTooOldToScore;
   return {};
 }
 
