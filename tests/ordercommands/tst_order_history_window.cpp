@@ -80,8 +80,8 @@ class TstOrderHistoryWindow : public QObject {
     QPointer<Tfrm_DRAV2_S14> w = qobject_cast<Tfrm_DRAV2_S14 *>(LastOpenedWindow(kOrderHistoryClass));
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->OrderNo, 700001);
-    // Both connection profiles reach the one test database, so every row is listed twice here.
-    QCOMPARE(w->FlatPanel1->text(), QStringLiteral("Rec count / 4"));
+    // Both connection profiles reach the one test database: its rows are listed once.
+    QCOMPARE(w->FlatPanel1->text(), QStringLiteral("Rec count / 2"));
     QVERIFY(!w->lblEmpty->isVisible());
 
     // A row without a driver offers none of the driver commands; a driver's row all of them.
@@ -95,7 +95,7 @@ class TstOrderHistoryWindow : public QObject {
     // The direct standby: done, said, and the list read again with its history row.
     w->N8->trigger();
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("직권 배차가 완료 되었습니다."));
-    QCOMPARE(w->FlatPanel1->text(), QStringLiteral("Rec count / 6"));
+    QCOMPARE(w->FlatPanel1->text(), QStringLiteral("Rec count / 3"));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_per_no FROM q_process_h WHERE f_no = 700001")).toInt(), 9501);
 
     // The restriction: asked, then stored with the reason typed.

@@ -90,7 +90,13 @@ OrderHistoryList ReadOrderHistoryLines(DbConnection &main, DbConnection *second,
     }
     if (!q.ok()) out.error = q.errorText();
   }
-  if (second && out.error.isEmpty()) {
+  // A second connection to the very database of the first (a single-database installation) would
+  // only list every row twice.
+  const auto sameDatabase = [&] {
+    const ConnectionTarget &a = main.target(), &b = second->target();
+    return a.server == b.server && a.port == b.port && a.catalog == b.catalog;
+  };
+  if (second && out.error.isEmpty() && !sameDatabase()) {
     DbQuery q(*second, kLabel);
     const bool ok = q.exec(QStringLiteral("SELECT * FROM q_order_history WHERE f_order_no = ?"), {orderNo});
     while (ok && q.next()) {

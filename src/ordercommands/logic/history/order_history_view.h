@@ -45,7 +45,8 @@ struct OrderHistoryList {
   QString error;                    // a read that failed; the rows read before it stay
 };
 
-// The history of the order from both databases (none for `second`: the main database only).
+// The history of the order from both databases (none for `second`, or a second connection to the
+// main database itself: the main database only).
 OrderHistoryList ReadOrderHistoryLines(DbConnection &main, DbConnection *second, int orderNo, const CodeTable &codes);
 
 // Which driver commands the row's menu offers: all four for a driver number of 100 or more, the
