@@ -156,4 +156,11 @@ void PointProfileAtClosedPort(int profile) {
   DbProfiles[profile].Password = EncodeStr(server.password);
 }
 
+bool SeedDriver(TestDatabase &tdb, int drvNo, int level) {
+  return tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = ? WHERE f_user_ID = 'bgdriver'"), {drvNo}) &&
+         tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_com_no, f_coms_no, f_drv_no, f_drv_level)"
+                                 " VALUES (?, '1001', '100', ?, ?)"),
+                  {drvNo, drvNo, level});
+}
+
 }  // namespace drav::test

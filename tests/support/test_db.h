@@ -53,6 +53,10 @@ struct BoardDatabase {
   bool ready() { return tdb.isValid() && SetDBConnection(0, main) && SetDBConnection(1, second); }
 };
 
+// Makes the seed's driver bgdriver (한기사, 1001/100, 010-2000-1004) driver `drvNo` with a driver
+// row of that level.
+bool SeedDriver(TestDatabase &tdb, int drvNo, int level = 100);
+
 // Points a profile at a server that refuses connections (a closed loopback port).
 void PointProfileAtClosedPort(int profile);
 

@@ -30,9 +30,7 @@ bool history(TestDatabase &tdb, const QString &values) {
 
 // A driver 9501 of 1001-100 with its extra row, and order 700001 waiting since today.
 bool seedDriverAndOrder(TestDatabase &tdb, const QString &status, const QString &inDate, int evalFlag = 0) {
-  return tdb.exec(QStringLiteral("UPDATE q_user SET f_drv_no = 9501 WHERE f_user_ID = 'bgdriver'")) &&
-         tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_com_no, f_coms_no, f_drv_no, f_drv_level)"
-                                 " VALUES (95, '1001', '100', 9501, 100)")) &&
+  return SeedDriver(tdb, 9501) &&
          tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_drv_no, f_per_no,"
                                  " f_drvno_eval, f_in_date, f_list_order) VALUES (700001, '1001', '100', ?, 0, 0, ?, ?, '5')"),
                   {status, evalFlag, inDate});
