@@ -7,7 +7,8 @@
 // One frame per order window, made with the window; its panel Panel_Map lies in the window, hidden
 // until a host opens it. The browser is made when the panel is first shown. A search writes nothing
 // into any record: only an apply button does, with the hit the operator picked; the map's fixed
-// point (shown for an empty or a failed search) is never written.
+// point (shown for an empty or a failed search) is never written. The widgets are reached through
+// the panel's parts: the title bar, the search bar under the map, the hit list and the driver view.
 #include "orderentry/logic/order_side_panels.h"
 #include "orderpanels/logic/map_panel_rules.h"
 #include "orderpanels/map_point_host.h"
