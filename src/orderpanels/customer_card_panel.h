@@ -1,7 +1,9 @@
 #pragma once
-// The customer card's widgets (FlatPanel58 with the button bar FlatPanel40, the group-master offer
-// FlatPanel285 and the extra-phone panel pan_add_tel_no): typed members under the system's names.
-// The card shows one q_customer row and writes the edits back into it; the panel runs the buttons.
+// The customer card's widgets, typed members under the system's names reached through the card's
+// parts: the fields (FlatPanel58) grouped as contact, place, notes, account, rates and sms; the
+// button bar (FlatPanel40); the group-master offer (FlatPanel285) and the extra-phone panel
+// (pan_add_tel_no), which the customer panel shows over itself. The card shows one q_customer row
+// and writes the edits back into it; the customer panel runs the buttons.
 #include "core/db/text_limits.h"
 #include "orderentry/logic/order_record.h"
 
@@ -17,15 +19,10 @@ class QPushButton;
 
 namespace drav {
 
-class CustomerCardPanel : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit CustomerCardPanel(QWidget *parent = nullptr);
-
-  // FlatPanel58: the card's fields.
-  QWidget *FlatPanel58 = nullptr;
-  QLineEdit *DBEdit23 = nullptr;  // 고객번호
+// The card's fields (FlatPanel58), grouped as the card shows them.
+// Who the customer is and how to reach them.
+struct CardContactFields {
+  QLineEdit *DBEdit23 = nullptr;  // 고객번호, read-only
   QLineEdit *DBEdit37 = nullptr;  // ID
   QLineEdit *DBEdit38 = nullptr;  // PW, masked
   QLineEdit *DBEdit24 = nullptr;  // 회사명
@@ -33,54 +30,110 @@ class CustomerCardPanel : public QWidget {
   QLineEdit *DBEdit25 = nullptr;  // 전화번호
   QPushButton *FlatButton60 = nullptr;  // 추가전화번호
   QLineEdit *DBEdit27 = nullptr;  // 휴대전화
-  QLineEdit *DBEdit31 = nullptr;  // 기준동
-  QPlainTextEdit *DBMemo5 = nullptr;  // 주소
-  QPushButton *FlatButton46 = nullptr;  // 지도
-  QPlainTextEdit *DBMemo6 = nullptr;  // 고객약도
-  QPlainTextEdit *DBMemo1 = nullptr;  // 전달내용
-  QPlainTextEdit *DBMemo7 = nullptr;  // 업체특징
-  QPlainTextEdit *DBMemo8 = nullptr;  // 메모
-  QLineEdit *DBEdit52 = nullptr;  // 그룹코드
-  QPushButton *FlatSpeedButton3 = nullptr;
   QLineEdit *DBEdit29 = nullptr;  // 부서명
   QLineEdit *DBEdit42 = nullptr;  // E-Mail
   QLineEdit *DBEdit30 = nullptr;  // 내선번호
   QLineEdit *DBEdit43 = nullptr;  // FAX
-  QLineEdit *DBEdit44 = nullptr;  // 픽업위치
+};
+
+// Where the customer is.
+struct CardPlaceFields {
+  QLineEdit *DBEdit31 = nullptr;      // 기준동; Enter looks the place up
+  QPlainTextEdit *DBMemo5 = nullptr;  // 주소
+  QPushButton *FlatButton46 = nullptr;  // 지도
+  QPlainTextEdit *DBMemo6 = nullptr;  // 고객약도
+  QLineEdit *DBEdit44 = nullptr;      // 픽업위치
+};
+
+// What the operator keeps about the customer.
+struct CardNoteFields {
+  QPlainTextEdit *DBMemo1 = nullptr;  // 전달내용
+  QPlainTextEdit *DBMemo7 = nullptr;  // 업체특징
+  QPlainTextEdit *DBMemo8 = nullptr;  // 메모
+};
+
+// The customer's group, payment and book, registration and coupons.
+struct CardAccountFields {
+  QLineEdit *DBEdit52 = nullptr;            // 그룹코드, read-only
+  QPushButton *FlatSpeedButton3 = nullptr;  // the group popup
   QComboBox *DBLookupComboBox2 = nullptr;  // 결제구분 (category 25)
   QComboBox *DBLookupComboBox5 = nullptr;  // 거래장부 (category 08)
   QComboBox *DBLookupComboBox4 = nullptr;  // 주문방법 (category 24), read-only
+  QLineEdit *DBEdit28 = nullptr;           // 등록일
   QLineEdit *Edit3 = nullptr;  // 쿠폰횟수
   QLineEdit *Edit4 = nullptr;  // 사용금액
-  QLineEdit *DBEdit33 = nullptr, *DBEdit34 = nullptr, *DBEdit35 = nullptr, *DBEdit41 = nullptr, *DBEdit36 = nullptr;
+};
+
+// The customer's discounts and surcharges; the boxes give the unit (% or 원) of the rate beside.
+struct CardRateFields {
+  QLineEdit *DBEdit33 = nullptr;  // D/C요금
+  QLineEdit *DBEdit34 = nullptr;  // 할인기준
+  QLineEdit *DBEdit35 = nullptr;  // 할인적용
+  QLineEdit *DBEdit41 = nullptr;  // 차량요금
+  QLineEdit *DBEdit36 = nullptr;  // 왕복요금
   QComboBox *ComboBox6 = nullptr, *ComboBox7 = nullptr, *ComboBox8 = nullptr, *ComboBox9 = nullptr;
-  QLineEdit *DBEdit28 = nullptr;  // 등록일
-  QLineEdit *DBEdit22 = nullptr, *DBEdit16 = nullptr, *DBEdit18 = nullptr;
+  QLineEdit *DBEdit22 = nullptr;  // 고객할증
+  QLineEdit *DBEdit16 = nullptr;  // 기사할인
+  QLineEdit *DBEdit18 = nullptr;  // 기사할증
+};
+
+// The SMS the customer gets.
+struct CardSmsBoxes {
   QCheckBox *CheckBox10 = nullptr;    // 배차
   QCheckBox *cbSmsPickup = nullptr;   // 픽업
   QCheckBox *CheckBox11 = nullptr;    // 완료
   QCheckBox *ch_e_cust_sms = nullptr; // 도착지
+};
 
-  // FlatPanel40: the button bar.
+// FlatPanel40: the button bar above the fields; the buttons carry their action as "tag" (0 신규,
+// 1 수정, 2 취소, 3 저장, 4 저장후접수).
+struct CardButtonBar {
+  QWidget *FlatPanel40 = nullptr;
   QLabel *FlatPanel46 = nullptr;  // "cnt:n"
   QCheckBox *CheckBox1 = nullptr;  // 복제
-  QPushButton *FlatButton1 = nullptr;
+  QPushButton *FlatButton1 = nullptr;  // 추가전화번호
   QPushButton *btn_APPEND = nullptr, *btn_EDIT = nullptr, *btn_CANCEL = nullptr, *btn_SAVE = nullptr,
               *btn_SAVEn = nullptr;
+};
 
-  // FlatPanel285: the group master's offer.
+// FlatPanel285: the group master's offer to take over its data, shown over the panel.
+struct GroupMasterOfferPanel {
   QWidget *FlatPanel285 = nullptr;
   QLabel *FlatPanel11 = nullptr, *FlatPanel10 = nullptr, *FlatPanel12 = nullptr, *FlatPanel13 = nullptr,
          *FlatPanel14 = nullptr, *FlatPanel15 = nullptr, *Label7 = nullptr;
-  QPushButton *XiButton3 = nullptr, *XiButton4 = nullptr;
+  QPushButton *XiButton3 = nullptr;  // 예
+  QPushButton *XiButton4 = nullptr;  // 아니요
+};
 
-  // pan_add_tel_no: the extra phone numbers.
+// pan_add_tel_no: the customer's extra phone numbers, with the line of a new one (pan_tel_add).
+struct ExtraPhonePanel {
   QWidget *pan_add_tel_no = nullptr;
   QListWidget *DBAdvGrid16 = nullptr;
-  QPushButton *FlatButton56 = nullptr, *FlatButton57 = nullptr, *FlatSpeedButton8 = nullptr;
+  QPushButton *FlatButton56 = nullptr;      // 추가
+  QPushButton *FlatButton57 = nullptr;      // 삭제
+  QPushButton *FlatSpeedButton8 = nullptr;  // 닫기
   QWidget *pan_tel_add = nullptr;
   QLineEdit *FlatEdit16a = nullptr;
-  QPushButton *FlatButton59 = nullptr, *FlatButton58 = nullptr;
+  QPushButton *FlatButton59 = nullptr;  // 확인(OK)
+  QPushButton *FlatButton58 = nullptr;  // 취소
+};
+
+class CustomerCardPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CustomerCardPanel(QWidget *parent = nullptr);
+
+  QWidget *FlatPanel58 = nullptr;  // the fields
+  CardContactFields contact;
+  CardPlaceFields place;
+  CardNoteFields notes;
+  CardAccountFields account;
+  CardRateFields rates;
+  CardSmsBoxes sms;
+  CardButtonBar buttons;
+  GroupMasterOfferPanel groupOffer;
+  ExtraPhonePanel extraPhones;
 
   // The row into the fields (the rate units and SMS ticks follow from it), and the fields back.
   void showCard(const OrderRecord &card);
@@ -97,7 +150,21 @@ class CustomerCardPanel : public QWidget {
   void editButtons();
 
  private:
+  // An edit with the column it shows, and a memo with its column, in tab order.
+  struct EditColumn {
+    QLineEdit *edit;
+    const char *column;
+  };
+  struct MemoColumn {
+    QPlainTextEdit *memo;
+    const char *column;
+  };
+  QList<EditColumn> editColumns() const;
+  QList<MemoColumn> memoColumns() const;
   void build();
+  void buildButtonBar();
+  void buildGroupOffer();
+  void buildExtraPhones();
 };
 
 }  // namespace drav

@@ -105,30 +105,7 @@ void Tframe_S2A2::build() {
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(2, 2, 2, 2);
   v->setSpacing(2);
-  auto *line = new QWidget(this);
-  line->setObjectName(QStringLiteral("FlatPanel33"));
-  auto *h = new QHBoxLayout(line);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->addWidget(new QLabel(QStringLiteral("고객(사명,번호)\n전화 / 휴대전화"), line));
-  Edit_Search1 = new QLineEdit(line);
-  Edit_Search1->setObjectName(QStringLiteral("Edit_Search1"));
-  Edit_Search1->setToolTip(QStringLiteral("고객(회사)명, 고객번호, 전화번호, 휴대전화 번호로 검색 가능 "));
-  h->addWidget(Edit_Search1, 2);
-  h->addWidget(new QLabel(QStringLiteral("부서\n사용자"), line));
-  Edit_Search2 = new QLineEdit(line);
-  Edit_Search2->setObjectName(QStringLiteral("Edit_Search2"));
-  h->addWidget(Edit_Search2, 1);
-  XiButton30 = new QPushButton(QStringLiteral("검색"), line);
-  XiButton30->setObjectName(QStringLiteral("XiButton30"));
-  h->addWidget(XiButton30);
-  FlatButton17 = new QPushButton(QStringLiteral("X"), line);
-  FlatButton17->setObjectName(QStringLiteral("FlatButton17"));
-  FlatButton17->setToolTip(QStringLiteral("닫기"));
-  h->addWidget(FlatButton17);
-  v->addWidget(line);
-  pan_TEL_NO = new QLabel(QStringLiteral("00-0000-0000"), this);
-  pan_TEL_NO->setObjectName(QStringLiteral("pan_TEL_NO"));
-  v->addWidget(pan_TEL_NO);
+  buildSearchLine(v);
 
   cxGrid4 = new QTableView(this);
   cxGrid4->setObjectName(QStringLiteral("cxGrid4"));
@@ -140,98 +117,141 @@ void Tframe_S2A2::build() {
   cxGrid4->verticalHeader()->hide();
   cxGrid4->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #B6CAEA; selection-color: black; }"));
   v->addWidget(cxGrid4, 1);
+  cxGrid4->installEventFilter(this);
+  connect(cxGrid4, &QTableView::clicked, this, [this](const QModelIndex &i) { LoadRowIntoCard(i.row()); });
+  connect(cxGrid4, &QTableView::doubleClicked, this, [this](const QModelIndex &) { ChooseCustomer(); });
 
   card = new CustomerCardPanel(this);
   v->addWidget(card, 2);
+  connectCard();
 
-  // The new-customer prompt, over the list.
-  pan_NEW_CUST = new QWidget(this);
-  pan_NEW_CUST->setObjectName(QStringLiteral("pan_NEW_CUST"));
-  pan_NEW_CUST->setAutoFillBackground(true);
-  pan_NEW_CUST->setAttribute(Qt::WA_StyledBackground);
-  pan_NEW_CUST->setStyleSheet(QStringLiteral("#pan_NEW_CUST { border: 1px solid gray; background: rgb(240, 240, 240); }"));
-  auto *nv = new QVBoxLayout(pan_NEW_CUST);
-  nv->addWidget(new QLabel(QStringLiteral("신규 고객"), pan_NEW_CUST));
-  nv->addWidget(new QLabel(QStringLiteral("등록하시겠습니까?"), pan_NEW_CUST));
-  auto *nh = new QHBoxLayout;
-  XiButton6 = new QPushButton(QStringLiteral("NO"), pan_NEW_CUST);
-  XiButton6->setObjectName(QStringLiteral("XiButton6"));
-  XiButton7 = new QPushButton(QStringLiteral("YES"), pan_NEW_CUST);
-  XiButton7->setObjectName(QStringLiteral("XiButton7"));
-  nh->addWidget(XiButton6);
-  nh->addWidget(XiButton7);
-  nv->addLayout(nh);
-  pan_NEW_CUST->setFixedSize(180, 100);
-  pan_NEW_CUST->hide();
+  buildNewCustomerPrompt();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, &Tframe_S2A2::Timer1Timer);
+}
 
-  connect(XiButton30, &QPushButton::clicked, this, &Tframe_S2A2::XiButton30Click);
-  connect(FlatButton17, &QPushButton::clicked, this, &Tframe_S2A2::FlatButton17Click);
-  for (QLineEdit *box : {Edit_Search1, Edit_Search2}) {
-    connect(box, &QLineEdit::returnPressed, this, [this] {
-      if (XiButton30->isEnabled()) XiButton30Click();
+void Tframe_S2A2::buildSearchLine(QVBoxLayout *box) {
+  CustomerSearchLine &s = search;
+  s.FlatPanel33 = new QWidget(this);
+  s.FlatPanel33->setObjectName(QStringLiteral("FlatPanel33"));
+  auto *h = new QHBoxLayout(s.FlatPanel33);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(new QLabel(QStringLiteral("고객(사명,번호)\n전화 / 휴대전화"), s.FlatPanel33));
+  s.Edit_Search1 = new QLineEdit(s.FlatPanel33);
+  s.Edit_Search1->setObjectName(QStringLiteral("Edit_Search1"));
+  s.Edit_Search1->setToolTip(QStringLiteral("고객(회사)명, 고객번호, 전화번호, 휴대전화 번호로 검색 가능 "));
+  h->addWidget(s.Edit_Search1, 2);
+  h->addWidget(new QLabel(QStringLiteral("부서\n사용자"), s.FlatPanel33));
+  s.Edit_Search2 = new QLineEdit(s.FlatPanel33);
+  s.Edit_Search2->setObjectName(QStringLiteral("Edit_Search2"));
+  h->addWidget(s.Edit_Search2, 1);
+  s.XiButton30 = new QPushButton(QStringLiteral("검색"), s.FlatPanel33);
+  s.XiButton30->setObjectName(QStringLiteral("XiButton30"));
+  h->addWidget(s.XiButton30);
+  s.FlatButton17 = new QPushButton(QStringLiteral("X"), s.FlatPanel33);
+  s.FlatButton17->setObjectName(QStringLiteral("FlatButton17"));
+  s.FlatButton17->setToolTip(QStringLiteral("닫기"));
+  h->addWidget(s.FlatButton17);
+  box->addWidget(s.FlatPanel33);
+  s.pan_TEL_NO = new QLabel(QStringLiteral("00-0000-0000"), this);
+  s.pan_TEL_NO->setObjectName(QStringLiteral("pan_TEL_NO"));
+  box->addWidget(s.pan_TEL_NO);
+
+  connect(s.XiButton30, &QPushButton::clicked, this, &Tframe_S2A2::XiButton30Click);
+  connect(s.FlatButton17, &QPushButton::clicked, this, &Tframe_S2A2::FlatButton17Click);
+  for (QLineEdit *edit : {s.Edit_Search1, s.Edit_Search2}) {
+    connect(edit, &QLineEdit::returnPressed, this, [this] {
+      if (search.XiButton30->isEnabled()) XiButton30Click();
     });
-    connect(box, &QLineEdit::textEdited, this, [this] { FSearchUnchanged = false; });
-    box->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this] { FSearchUnchanged = false; });
+    edit->installEventFilter(this);
   }
-  cxGrid4->installEventFilter(this);
-  connect(cxGrid4, &QTableView::clicked, this, [this](const QModelIndex &i) { LoadRowIntoCard(i.row()); });
-  connect(cxGrid4, &QTableView::doubleClicked, this, [this](const QModelIndex &) { ChooseCustomer(); });
-  connect(XiButton6, &QPushButton::clicked, this, &Tframe_S2A2::XiButton6Click);
-  connect(XiButton7, &QPushButton::clicked, this, &Tframe_S2A2::XiButton7Click);
+}
 
-  // The card.
-  for (QPushButton *b : {card->btn_APPEND, card->btn_EDIT, card->btn_CANCEL, card->btn_SAVE, card->btn_SAVEn})
+void Tframe_S2A2::buildNewCustomerPrompt() {
+  // Over the list.
+  NewCustomerPrompt &n = newCustomer;
+  n.pan_NEW_CUST = new QWidget(this);
+  n.pan_NEW_CUST->setObjectName(QStringLiteral("pan_NEW_CUST"));
+  n.pan_NEW_CUST->setAutoFillBackground(true);
+  n.pan_NEW_CUST->setAttribute(Qt::WA_StyledBackground);
+  n.pan_NEW_CUST->setStyleSheet(
+      QStringLiteral("#pan_NEW_CUST { border: 1px solid gray; background: rgb(240, 240, 240); }"));
+  auto *nv = new QVBoxLayout(n.pan_NEW_CUST);
+  nv->addWidget(new QLabel(QStringLiteral("신규 고객"), n.pan_NEW_CUST));
+  nv->addWidget(new QLabel(QStringLiteral("등록하시겠습니까?"), n.pan_NEW_CUST));
+  auto *nh = new QHBoxLayout;
+  n.XiButton6 = new QPushButton(QStringLiteral("NO"), n.pan_NEW_CUST);
+  n.XiButton6->setObjectName(QStringLiteral("XiButton6"));
+  n.XiButton7 = new QPushButton(QStringLiteral("YES"), n.pan_NEW_CUST);
+  n.XiButton7->setObjectName(QStringLiteral("XiButton7"));
+  nh->addWidget(n.XiButton6);
+  nh->addWidget(n.XiButton7);
+  nv->addLayout(nh);
+  n.pan_NEW_CUST->setFixedSize(180, 100);
+  n.pan_NEW_CUST->hide();
+
+  connect(n.XiButton6, &QPushButton::clicked, this, &Tframe_S2A2::XiButton6Click);
+  connect(n.XiButton7, &QPushButton::clicked, this, &Tframe_S2A2::XiButton7Click);
+}
+
+void Tframe_S2A2::connectCard() {
+  const CardButtonBar &bar = card->buttons;
+  for (QPushButton *b : {bar.btn_APPEND, bar.btn_EDIT, bar.btn_CANCEL, bar.btn_SAVE, bar.btn_SAVEn})
     connect(b, &QPushButton::clicked, this, [this, b] { CardButtonClick(b->property("tag").toInt()); });
-  connect(card->XiButton3, &QPushButton::clicked, this, [this] { GroupOfferAnswered(true); });
-  connect(card->XiButton4, &QPushButton::clicked, this, [this] { GroupOfferAnswered(false); });
-  connect(card->FlatSpeedButton3, &QPushButton::clicked, this, &Tframe_S2A2::FlatSpeedButton3Click);
-  connect(card->FlatButton46, &QPushButton::clicked, this, &Tframe_S2A2::FlatButton46Click);
-  connect(card->DBEdit31, &QLineEdit::returnPressed, this, &Tframe_S2A2::BaseDongEnter);
-  for (QPushButton *b : {card->FlatButton60, card->FlatButton1})
+  connect(card->groupOffer.XiButton3, &QPushButton::clicked, this, [this] { GroupOfferAnswered(true); });
+  connect(card->groupOffer.XiButton4, &QPushButton::clicked, this, [this] { GroupOfferAnswered(false); });
+  connect(card->account.FlatSpeedButton3, &QPushButton::clicked, this, &Tframe_S2A2::FlatSpeedButton3Click);
+  connect(card->place.FlatButton46, &QPushButton::clicked, this, &Tframe_S2A2::FlatButton46Click);
+  connect(card->place.DBEdit31, &QLineEdit::returnPressed, this, &Tframe_S2A2::BaseDongEnter);
+
+  const ExtraPhonePanel &phones = card->extraPhones;
+  for (QPushButton *b : {card->contact.FlatButton60, bar.FlatButton1})
     connect(b, &QPushButton::clicked, this, &Tframe_S2A2::ShowExtraPhones);
-  connect(card->FlatButton56, &QPushButton::clicked, this, [this] {
-    card->pan_tel_add->show();
-    card->pan_tel_add->raise();
-    card->FlatEdit16a->clear();
-    card->FlatEdit16a->setFocus();
+  connect(phones.FlatButton56, &QPushButton::clicked, this, [phones] {
+    phones.pan_tel_add->show();
+    phones.pan_tel_add->raise();
+    phones.FlatEdit16a->clear();
+    phones.FlatEdit16a->setFocus();
   });
-  connect(card->FlatEdit16a, &QLineEdit::returnPressed, this, &Tframe_S2A2::ExtraPhoneOk);
-  connect(card->FlatButton59, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneOk);
-  connect(card->FlatButton58, &QPushButton::clicked, card->pan_tel_add, &QWidget::hide);
-  connect(card->FlatButton57, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneDelete);
-  connect(card->FlatSpeedButton8, &QPushButton::clicked, card->pan_add_tel_no, &QWidget::hide);
+  connect(phones.FlatEdit16a, &QLineEdit::returnPressed, this, &Tframe_S2A2::ExtraPhoneOk);
+  connect(phones.FlatButton59, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneOk);
+  connect(phones.FlatButton58, &QPushButton::clicked, phones.pan_tel_add, &QWidget::hide);
+  connect(phones.FlatButton57, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneDelete);
+  connect(phones.FlatSpeedButton8, &QPushButton::clicked, phones.pan_add_tel_no, &QWidget::hide);
+
   for (QWidget *field : card->fieldWidgets()) field->installEventFilter(this);
   // Phones left with more than three characters take their dashed form.
-  for (QLineEdit *e : {card->DBEdit25, card->DBEdit27, card->DBEdit43})
+  for (QLineEdit *e : {card->contact.DBEdit25, card->contact.DBEdit27, card->contact.DBEdit43})
     connect(e, &QLineEdit::editingFinished, this, [e] {
       if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
     });
 }
 
 bool Tframe_S2A2::eventFilter(QObject *watched, QEvent *event) {
-  const bool box = watched == Edit_Search1 || watched == Edit_Search2;
-  if (watched == Edit_Search1 && event->type() == QEvent::FocusIn) FLastSearchText = Edit_Search1->text().trimmed();
-  if (watched == Edit_Search1 && event->type() == QEvent::FocusOut)
-    FSearchUnchanged = Edit_Search1->text().trimmed() == FLastSearchText;
+  const bool box = watched == search.Edit_Search1 || watched == search.Edit_Search2;
+  if (watched == search.Edit_Search1 && event->type() == QEvent::FocusIn)
+    FLastSearchText = search.Edit_Search1->text().trimmed();
+  if (watched == search.Edit_Search1 && event->type() == QEvent::FocusOut)
+    FSearchUnchanged = search.Edit_Search1->text().trimmed() == FLastSearchText;
   if (box && event->type() == QEvent::MouseButtonDblClick) static_cast<QLineEdit *>(watched)->clear();
-  if (event->type() == QEvent::FocusIn && watched == card->DBMemo5) card->DBMemo5->moveCursor(QTextCursor::End);
+  if (event->type() == QEvent::FocusIn && watched == card->place.DBMemo5)
+    card->place.DBMemo5->moveCursor(QTextCursor::End);
   if (event->type() == QEvent::KeyPress && card->fieldWidgets().contains(static_cast<QWidget *>(watched))) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Escape) {
       FlatButton17Click();
       return true;
     }
-    if (watched == card->DBEdit37 && key->key() == Qt::Key_S && (key->modifiers() & Qt::AltModifier)) {
-      if (card->btn_SAVEn->isEnabled()) CardButtonClick(4);
+    if (watched == card->contact.DBEdit37 && key->key() == Qt::Key_S && (key->modifiers() & Qt::AltModifier)) {
+      if (card->buttons.btn_SAVEn->isEnabled()) CardButtonClick(4);
       return true;
     }
     // Enter moves on to the next field ("기준동" looks the place up first).
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != card->DBEdit31) {
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != card->place.DBEdit31) {
       FocusNextField(static_cast<QWidget *>(watched));
       return true;
     }
@@ -264,8 +284,8 @@ CustomerSearchRequest Tframe_S2A2::searchRequest() const {
     r.comsNo = c.ComsNo.str();
     r.callerNo = c.CallerNo;
   }
-  r.text1 = Edit_Search1->text();
-  r.text2 = Edit_Search2->text();
+  r.text1 = search.Edit_Search1->text();
+  r.text2 = search.Edit_Search2->text();
   r.callerSearch = FSearchUnchanged;
   return r;
 }
@@ -279,15 +299,15 @@ CardContext Tframe_S2A2::cardContext() const {
     c.comsNo = call.ComsNo.str();
     c.callerNo = call.CallerNo;
   }
-  c.callerLabel = pan_TEL_NO->text();
+  c.callerLabel = search.pan_TEL_NO->text();
   c.today = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
   c.defaultPassword = PanelEnv().defaultPassword(c.comNo);
   return c;
 }
 
 void Tframe_S2A2::StartCallerSearch(const QString &callerNo) {
-  pan_TEL_NO->setText(callerNo);
-  Edit_Search1->setText(callerNo);
+  search.pan_TEL_NO->setText(callerNo);
+  search.Edit_Search1->setText(callerNo);
   FLastSearchText = callerNo;
   FSearchUnchanged = true;
   FTarget = 0;
@@ -298,14 +318,14 @@ void Tframe_S2A2::SearchFor(int target, const QString &text) {
   FTarget = target;
   const QString t = text.trimmed();
   const int slash = t.indexOf(QLatin1Char('/'));
-  Edit_Search1->setText(slash < 0 ? t : t.left(slash));
-  Edit_Search2->setText(slash < 0 ? QString() : t.mid(slash + 1));
+  search.Edit_Search1->setText(slash < 0 ? t : t.left(slash));
+  search.Edit_Search2->setText(slash < 0 ? QString() : t.mid(slash + 1));
   FSearchUnchanged = false;
   list.setRows({});
-  card->CheckBox1->setChecked(false);
-  pan_NEW_CUST->hide();
+  card->buttons.CheckBox1->setChecked(false);
+  newCustomer.pan_NEW_CUST->hide();
   HidePopups();
-  pan_TEL_NO->hide();
+  search.pan_TEL_NO->hide();
   // Over the order frame, on its right side.
   if (QWidget *host = parentWidget()) {
     const int w = qMin(549, host->width());
@@ -318,15 +338,15 @@ void Tframe_S2A2::SearchFor(int target, const QString &text) {
 
 void Tframe_S2A2::HidePopups() {
   if (groupPopup) groupPopup->ClosePopup();
-  card->pan_add_tel_no->hide();
+  card->extraPhones.pan_add_tel_no->hide();
 }
 
 bool Tframe_S2A2::RunSearch() {
   HidePopups();
-  XiButton30->setEnabled(false);
+  search.XiButton30->setEnabled(false);
   const CustomerSearchResult res = SearchCustomers(DRAVDB_Sub1, searchRequest());
   list.setRows(res.rows);
-  card->FlatPanel46->setText(QStringLiteral("cnt:") + QString::number(res.ok ? res.rows.size() : 0));
+  card->buttons.FlatPanel46->setText(QStringLiteral("cnt:") + QString::number(res.ok ? res.rows.size() : 0));
   searchFailed_ = !res.ok;
   if (!res.ok) {
     // A failed search is no "nothing found": the operator is told, and no new customer offered.
@@ -335,38 +355,36 @@ bool Tframe_S2A2::RunSearch() {
     cxGrid4->selectRow(0);
     LoadRowIntoCard(0);
   } else {
-    Edit_Search2->setFocus();
-    if (!Edit_Search1->text().trimmed().isEmpty() && !Edit_Search2->text().trimmed().isEmpty()) {
-      Edit_Search1->clear();
+    search.Edit_Search2->setFocus();
+    if (!search.Edit_Search1->text().trimmed().isEmpty() && !search.Edit_Search2->text().trimmed().isEmpty()) {
+      search.Edit_Search1->clear();
       FSearchUnchanged = false;
     }
   }
-  XiButton30->setEnabled(true);
+  search.XiButton30->setEnabled(true);
   return res.ok;
 }
 
 void Tframe_S2A2::focusAfter(SearchFocus f) {
   switch (f) {
-    case SearchFocus::Search1: Edit_Search1->setFocus(); break;
-    case SearchFocus::Search2: Edit_Search2->setFocus(); break;
+    case SearchFocus::Search1: search.Edit_Search1->setFocus(); break;
+    case SearchFocus::Search2: search.Edit_Search2->setFocus(); break;
     case SearchFocus::List: cxGrid4->setFocus(); break;
     case SearchFocus::NewCustomerPrompt: showNewCustomerPrompt(); break;
   }
 }
 
 void Tframe_S2A2::XiButton30Click() {
-  switch (CheckSearchStart(Edit_Search1->text(), Edit_Search2->text())) {
+  switch (CheckSearchStart(search.Edit_Search1->text(), search.Edit_Search2->text())) {
     case SearchStart::TooShort:
       ShowInfo(kSearchTooShortText, QString(), this);
-      Edit_Search1->setFocus();
+      search.Edit_Search1->setFocus();
       return;
-    case SearchStart::Empty:
-      Edit_Search1->setFocus();
-      return;
+    case SearchStart::Empty: search.Edit_Search1->setFocus(); return;
     case SearchStart::Run:
       break;
   }
-  const bool text2 = !Edit_Search2->text().trimmed().isEmpty();
+  const bool text2 = !search.Edit_Search2->text().trimmed().isEmpty();
   const bool ok = RunSearch();
   focusAfter(FocusAfterManualSearch(ok, int(list.rows().size()), text2, FTarget));
 }
@@ -378,35 +396,35 @@ void Tframe_S2A2::Timer1Timer() {
 }
 
 void Tframe_S2A2::showNewCustomerPrompt() {
-  pan_NEW_CUST->move(187, 128);
-  pan_NEW_CUST->raise();
-  pan_NEW_CUST->show();
-  XiButton7->setFocus();
+  newCustomer.pan_NEW_CUST->move(187, 128);
+  newCustomer.pan_NEW_CUST->raise();
+  newCustomer.pan_NEW_CUST->show();
+  newCustomer.XiButton7->setFocus();
 }
 
 void Tframe_S2A2::XiButton6Click() {
-  pan_NEW_CUST->hide();
-  Edit_Search1->setFocus();
+  newCustomer.pan_NEW_CUST->hide();
+  search.Edit_Search1->setFocus();
 }
 
 void Tframe_S2A2::XiButton7Click() {
-  pan_NEW_CUST->hide();
+  newCustomer.pan_NEW_CUST->hide();
   CardButtonClick(0);
-  card->DBEdit24->setText(Edit_Search1->text().trimmed());
-  card->DBEdit24->setFocus();
+  card->contact.DBEdit24->setText(search.Edit_Search1->text().trimmed());
+  card->contact.DBEdit24->setFocus();
 }
 
 void Tframe_S2A2::FlatButton17Click() {
-  Edit_Search2->clear();
+  search.Edit_Search2->clear();
   hide();
   if (FTarget == 0 && FHost) FHost->close();
 }
 
 void Tframe_S2A2::LoadRowIntoCard(int row) {
   if (row < 0 || row >= list.rows().size()) return;
-  card->Edit3->clear();
-  card->Edit4->clear();
-  card->pan_add_tel_no->hide();
+  card->account.Edit3->clear();
+  card->account.Edit4->clear();
+  card->extraPhones.pan_add_tel_no->hide();
   const OrderRecord &listRow = list.rows()[row];
   const int custNo = listRow.toInt(QStringLiteral("f_cust_no"));
   bool ok = false;
@@ -418,10 +436,11 @@ void Tframe_S2A2::LoadRowIntoCard(int row) {
   const QString coms = FHost ? FHost->callData().ComsNo.str() : QString();
   const bool master = !listRow.str(QStringLiteral("f_group_code")).trimmed().isEmpty() &&
                       GetGroupMasterNo(DRAVDB_Sub1, com, coms, listRow.str(QStringLiteral("f_group_code"))) == custNo;
-  for (QWidget *w : QWidgetList{card->DBEdit52, card->FlatSpeedButton3, card->DBEdit26}) w->setEnabled(!master);
-  card->DBEdit26->setStyleSheet(master ? QStringLiteral("background: rgb(0, 255, 255)") : QString());
+  for (QWidget *w : QWidgetList{card->account.DBEdit52, card->account.FlatSpeedButton3, card->contact.DBEdit26})
+    w->setEnabled(!master);
+  card->contact.DBEdit26->setStyleSheet(master ? QStringLiteral("background: rgb(0, 255, 255)") : QString());
   card->showCard(cardRow);
-  card->FlatButton46->setStyleSheet(
+  card->place.FlatButton46->setStyleSheet(
       cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1 ? kMapFocusColour
                                                                                                        : QString());
   card->browseButtons(cardOpen);
@@ -429,8 +448,8 @@ void Tframe_S2A2::LoadRowIntoCard(int row) {
 
 void Tframe_S2A2::ChooseCustomer() {
   if (!cardOpen || !FHost) return;
-  card->Edit3->clear();
-  card->Edit4->clear();
+  card->account.Edit3->clear();
+  card->account.Edit4->clear();
   Tframe_S2A1 *frame = FHost->orderFrame();
   auto focusArrival = [this] {
     Tframe_S2A1 *f = FHost->orderFrame();
@@ -479,13 +498,13 @@ void Tframe_S2A2::ApplyToOrder(std::function<void()> done) {
 
 void Tframe_S2A2::CardButtonClick(int tag) {
   HidePopups();
-  card->Edit3->clear();
-  card->Edit4->clear();
+  card->account.Edit3->clear();
+  card->account.Edit4->clear();
   FCardAction = tag;
   switch (tag) {
     case 0: {
       std::optional<OrderRecord> copy;
-      if (card->CheckBox1->isChecked() && cardOpen) {
+      if (card->buttons.CheckBox1->isChecked() && cardOpen) {
         card->storeCard(cardRow);
         copy = cardRow;
       }
@@ -494,21 +513,21 @@ void Tframe_S2A2::CardButtonClick(int tag) {
       cardInserting = true;
       cardEditing = false;
       card->showCard(cardRow);
-      card->DBEdit26->setEnabled(true);
-      card->DBEdit26->setStyleSheet(QString());
-      card->FlatButton46->setStyleSheet(QString());
-      for (QCheckBox *c : {card->CheckBox10, card->CheckBox11, card->ch_e_cust_sms}) c->setChecked(false);
+      card->contact.DBEdit26->setEnabled(true);
+      card->contact.DBEdit26->setStyleSheet(QString());
+      card->place.FlatButton46->setStyleSheet(QString());
+      for (QCheckBox *c : {card->sms.CheckBox10, card->sms.CheckBox11, card->sms.ch_e_cust_sms}) c->setChecked(false);
       card->editButtons();
-      card->FlatButton1->setEnabled(false);
-      card->DBEdit24->setFocus();
+      card->buttons.FlatButton1->setEnabled(false);
+      card->contact.DBEdit24->setFocus();
       break;
     }
     case 1:
       if (!cardOpen) return;
       cardEditing = true;
       card->editButtons();
-      card->FlatButton1->setEnabled(true);
-      card->DBEdit24->setFocus();
+      card->buttons.FlatButton1->setEnabled(true);
+      card->contact.DBEdit24->setFocus();
       break;
     case 2: {
       const bool wasEditing = cardEditing;
@@ -523,8 +542,8 @@ void Tframe_S2A2::CardButtonClick(int tag) {
       cardEditing = cardInserting = false;
       card->showCard(cardRow);
       card->browseButtons(false);
-      card->btn_EDIT->setEnabled(wasEditing && cardOpen);
-      card->btn_APPEND->setFocus();
+      card->buttons.btn_EDIT->setEnabled(wasEditing && cardOpen);
+      card->buttons.btn_APPEND->setFocus();
       break;
     }
     case 3:
@@ -534,9 +553,9 @@ void Tframe_S2A2::CardButtonClick(int tag) {
       const CardCheck check = CheckCustomerCard(DRAVDB_Sub1, cardRow);
       if (!check.message.isEmpty()) {
         ShowInfo(check.message, QString(), this);
-        QWidget *edit = check.focus == QLatin1String("DBEdit37")   ? static_cast<QWidget *>(card->DBEdit37)
-                        : check.focus == QLatin1String("DBEdit31") ? static_cast<QWidget *>(card->DBEdit31)
-                                                                   : static_cast<QWidget *>(card->DBEdit24);
+        QWidget *edit = check.focus == QLatin1String("DBEdit37")   ? static_cast<QWidget *>(card->contact.DBEdit37)
+                        : check.focus == QLatin1String("DBEdit31") ? static_cast<QWidget *>(card->place.DBEdit31)
+                                                                   : static_cast<QWidget *>(card->contact.DBEdit24);
         edit->setFocus();
         return;
       }
@@ -547,7 +566,8 @@ void Tframe_S2A2::CardButtonClick(int tag) {
 }
 
 void Tframe_S2A2::setSearchPanelsEnabled(bool enabled) {
-  for (QWidget *w : QWidgetList{Edit_Search1->parentWidget(), cxGrid4, card->btn_APPEND->parentWidget(), card->FlatPanel58})
+  for (QWidget *w : QWidgetList{search.Edit_Search1->parentWidget(), cxGrid4, card->buttons.btn_APPEND->parentWidget(),
+                                card->FlatPanel58})
     w->setEnabled(enabled);
   if (!enabled) card->FlatPanel58->setEnabled(false);
   if (FHost && FHost->orderFrame()) FHost->orderFrame()->setEntryEnabled(enabled);
@@ -559,26 +579,26 @@ void Tframe_S2A2::SaveWithGroupCheck() {
     SaveCard();
     return;
   }
-  QLabel *titles[3] = {card->FlatPanel11, card->FlatPanel12, card->FlatPanel14};
-  QLabel *values[3] = {card->FlatPanel10, card->FlatPanel13, card->FlatPanel15};
+  QLabel *titles[3] = {card->groupOffer.FlatPanel11, card->groupOffer.FlatPanel12, card->groupOffer.FlatPanel14};
+  QLabel *values[3] = {card->groupOffer.FlatPanel10, card->groupOffer.FlatPanel13, card->groupOffer.FlatPanel15};
   for (int i = 0; i < 3; ++i) {
     titles[i]->setText(offer_.title[i]);
     values[i]->setText(offer_.value[i]);
     titles[i]->setVisible(offer_.rowVisible[i]);
     values[i]->setVisible(offer_.rowVisible[i]);
   }
-  card->Label7->setText(offer_.closingLine);
+  card->groupOffer.Label7->setText(offer_.closingLine);
   setSearchPanelsEnabled(false);
-  card->FlatPanel285->setParent(this);
-  card->FlatPanel285->setGeometry(57, 193, 430, 220);
-  card->FlatPanel285->raise();
-  card->FlatPanel285->show();
-  card->XiButton3->setFocus();
+  card->groupOffer.FlatPanel285->setParent(this);
+  card->groupOffer.FlatPanel285->setGeometry(57, 193, 430, 220);
+  card->groupOffer.FlatPanel285->raise();
+  card->groupOffer.FlatPanel285->show();
+  card->groupOffer.XiButton3->setFocus();
 }
 
 void Tframe_S2A2::GroupOfferAnswered(bool yes) {
   if (yes) CopyMasterFields(cardRow, offer_.master, offer_.sameDong);
-  card->FlatPanel285->hide();
+  card->groupOffer.FlatPanel285->hide();
   setSearchPanelsEnabled(true);
   card->FlatPanel58->setEnabled(cardEditing || cardInserting);
   offer_ = GroupMasterOffer();
@@ -588,10 +608,10 @@ void Tframe_S2A2::GroupOfferAnswered(bool yes) {
 void Tframe_S2A2::SaveCard() {
   if (!cardOpen) return;
   CardSmsTicks ticks;
-  ticks.pickup = card->cbSmsPickup->isChecked();
-  ticks.dispatch = card->CheckBox10->isChecked();
-  ticks.finish = card->CheckBox11->isChecked();
-  ticks.arrival = card->ch_e_cust_sms->isChecked();
+  ticks.pickup = card->sms.cbSmsPickup->isChecked();
+  ticks.dispatch = card->sms.CheckBox10->isChecked();
+  ticks.finish = card->sms.CheckBox11->isChecked();
+  ticks.arrival = card->sms.ch_e_cust_sms->isChecked();
   PrepareCustomerForSave(cardRow, ticks);
   const QString comNo = cardRow.str(QStringLiteral("f_com_no")).trimmed();
   if (!saveWorker_) saveWorker_ = std::make_unique<DbWorker>(QStringLiteral("CustomerSave"));
@@ -654,7 +674,7 @@ void Tframe_S2A2::FlatSpeedButton3Click() {
     SetDBConnection(0, groupPopup->DRAVDB);
     connect(groupPopup, &TFframe_GetUserGroup::groupPicked, this, [this](const GroupPick &pick) {
       ApplyGroupPick(cardRow, pick);
-      card->DBEdit52->setText(cardRow.str(QStringLiteral("f_group_code")));
+      card->account.DBEdit52->setText(cardRow.str(QStringLiteral("f_group_code")));
     });
   }
   groupPopup->FTargetKind = 0;
@@ -671,7 +691,7 @@ void Tframe_S2A2::CardRowChanged() { card->showCard(cardRow); }
 
 void Tframe_S2A2::FlatButton46Click() {
   if (!FHost) return;
-  ShowCustomerCardMap(*FHost, *this, card->DBMemo5->toPlainText());
+  ShowCustomerCardMap(*FHost, *this, card->place.DBMemo5->toPlainText());
 }
 
 void Tframe_S2A2::ApplyMapPoint(const QString &lat, const QString &lon, const QString *address) {
@@ -680,15 +700,15 @@ void Tframe_S2A2::ApplyMapPoint(const QString &lat, const QString &lon, const QS
   cardRow.setValue(QStringLiteral("f_lon"), lon.toDouble());
   if (address) {
     cardRow.setValue(QStringLiteral("f_address"), *address);
-    card->DBMemo5->setPlainText(*address);
+    card->place.DBMemo5->setPlainText(*address);
   }
-  card->FlatButton46->setStyleSheet(
+  card->place.FlatButton46->setStyleSheet(
       cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1 ? kMapFocusColour
                                                                                                        : QString());
 }
 
 void Tframe_S2A2::BaseDongEnter() {
-  const QString text = card->DBEdit31->text().trimmed();
+  const QString text = card->place.DBEdit31->text().trimmed();
   if (Cp949Length(text) <= 3) return;
   if (FHost) SearchCustomerBaseDong(*FHost, *this, text);
 }
@@ -698,43 +718,44 @@ void Tframe_S2A2::ApplyBaseDong(const QString &place, const QString &code, const
   cardRow.setValue(QStringLiteral("f_pic_pos"), place);
   cardRow.setValue(QStringLiteral("f_s_point_cd"), code);
   cardRow.setValue(QStringLiteral("f_address"), address);
-  card->DBEdit31->setText(place);
-  card->DBEdit44->setText(place);
-  card->DBMemo5->setPlainText(address);
-  card->DBMemo5->setFocus();
+  card->place.DBEdit31->setText(place);
+  card->place.DBEdit44->setText(place);
+  card->place.DBMemo5->setPlainText(address);
+  card->place.DBMemo5->setFocus();
 }
 
 void Tframe_S2A2::ShowExtraPhones() {
   if (!cardOpen || cardRow.toInt(QStringLiteral("f_cust_no")) < 1) return;
-  card->pan_add_tel_no->setParent(this);
-  card->pan_add_tel_no->move(172, qMin(421, qMax(0, height() - card->pan_add_tel_no->height())));
-  card->pan_add_tel_no->raise();
-  card->pan_add_tel_no->show();
-  card->pan_tel_add->hide();
+  card->extraPhones.pan_add_tel_no->setParent(this);
+  card->extraPhones.pan_add_tel_no->move(172,
+                                         qMin(421, qMax(0, height() - card->extraPhones.pan_add_tel_no->height())));
+  card->extraPhones.pan_add_tel_no->raise();
+  card->extraPhones.pan_add_tel_no->show();
+  card->extraPhones.pan_tel_add->hide();
   QStringList phones;
-  card->DBAdvGrid16->setEnabled(false);
-  card->DBAdvGrid16->clear();
+  card->extraPhones.DBAdvGrid16->setEnabled(false);
+  card->extraPhones.DBAdvGrid16->clear();
   if (LoadExtraPhones(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), phones)) {
-    card->DBAdvGrid16->addItems(phones);
-    card->DBAdvGrid16->setEnabled(!phones.isEmpty());
+    card->extraPhones.DBAdvGrid16->addItems(phones);
+    card->extraPhones.DBAdvGrid16->setEnabled(!phones.isEmpty());
   }
 }
 
 void Tframe_S2A2::ExtraPhoneOk() {
   QString stored;
-  const ExtraPhoneResult r = AddExtraPhone(DRAVDB_Sub1, cardRow, card->FlatEdit16a->text(), &stored);
+  const ExtraPhoneResult r = AddExtraPhone(DRAVDB_Sub1, cardRow, card->extraPhones.FlatEdit16a->text(), &stored);
   if (r == ExtraPhoneResult::TooShort) {
-    card->FlatEdit16a->setFocus();
+    card->extraPhones.FlatEdit16a->setFocus();
     return;
   }
-  card->FlatEdit16a->setText(stored);
-  card->pan_tel_add->hide();
+  card->extraPhones.FlatEdit16a->setText(stored);
+  card->extraPhones.pan_tel_add->hide();
   ShowExtraPhones();
 }
 
 void Tframe_S2A2::ExtraPhoneDelete() {
-  QListWidgetItem *item = card->DBAdvGrid16->currentItem();
-  if (!item || card->DBAdvGrid16->count() == 0) return;
+  QListWidgetItem *item = card->extraPhones.DBAdvGrid16->currentItem();
+  if (!item || card->extraPhones.DBAdvGrid16->count() == 0) return;
   if (!AskYesCancel(kDeletePhoneQuestion, QString(), this)) return;
   DeleteExtraPhone(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), item->text());
   ShowExtraPhones();

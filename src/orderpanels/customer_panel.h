@@ -1,6 +1,8 @@
 #pragma once
 // The customer panel Tframe_S2A2 of the order window (pan_SUB): the search line, the list of the
-// customers found, the customer card below it and the new-customer prompt. It finds the customer
+// customers found, the customer card below it and the new-customer prompt, each reached through its
+// part (`search`, `card`, `newCustomer`); the card's own parts hold the group master's offer and
+// the extra phones, which the panel shows over itself. It finds the customer
 // of a call or of an order block and hands the chosen one to the order frame.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
@@ -21,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 
 namespace drav {
 
@@ -42,6 +45,23 @@ class CustomerListModel : public QAbstractTableModel {
   QVector<OrderRecord> rows_;
 };
 
+// The search line (FlatPanel33) over the list, with the caller's number below it (pan_TEL_NO).
+struct CustomerSearchLine {
+  QWidget *FlatPanel33 = nullptr;
+  QLineEdit *Edit_Search1 = nullptr;    // 고객(사명,번호), 전화 / 휴대전화
+  QLineEdit *Edit_Search2 = nullptr;    // 부서, 사용자
+  QPushButton *XiButton30 = nullptr;    // "검색"
+  QPushButton *FlatButton17 = nullptr;  // 닫기
+  QLabel *pan_TEL_NO = nullptr;
+};
+
+// The new-customer prompt (pan_NEW_CUST), over the list after a search that found nobody.
+struct NewCustomerPrompt {
+  QWidget *pan_NEW_CUST = nullptr;
+  QPushButton *XiButton6 = nullptr;  // NO
+  QPushButton *XiButton7 = nullptr;  // YES: a new card with the searched name
+};
+
 class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   Q_OBJECT
 
@@ -56,19 +76,13 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   QString FLastSearchText;
   int FCardAction = 0;
 
-  // The search line and the list.
-  QLineEdit *Edit_Search1 = nullptr;
-  QLineEdit *Edit_Search2 = nullptr;
-  QPushButton *XiButton30 = nullptr;
-  QPushButton *FlatButton17 = nullptr;
-  QLabel *pan_TEL_NO = nullptr;
+  // The search line, the list and the timer of the caller-number search; the new-customer prompt;
+  // the card.
+  CustomerSearchLine search;
   QTableView *cxGrid4 = nullptr;
   CustomerListModel list;
   QTimer *Timer1 = nullptr;
-  // The new-customer prompt.
-  QWidget *pan_NEW_CUST = nullptr;
-  QPushButton *XiButton6 = nullptr;  // NO
-  QPushButton *XiButton7 = nullptr;  // YES
+  NewCustomerPrompt newCustomer;
   CustomerCardPanel *card = nullptr;
   // The card row (ADOQuery_SUBz); open once a customer is loaded or a new one started.
   OrderRecord cardRow;
@@ -84,37 +98,24 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   void SetTarget(int target) override { FTarget = target; }
   void SearchFor(int target, const QString &text) override;
 
-  // "검색" and the search itself; the timer's caller-number search.
-  void XiButton30Click();
+  // The search itself (false when it failed); the caller-number search Timer1 runs; the pop-ups
+  // over the panel closed.
   bool RunSearch();
   void Timer1Timer();
   void HidePopups();
-  void FlatButton17Click();
   // The list row into the card; the choice of the card's customer.
   void LoadRowIntoCard(int row);
   void ChooseCustomer();
   // Hands the card's customer to the order frame (targets 0 and 1), once the frame exists; done
   // runs afterwards. Nothing happens when the window closes first.
   void ApplyToOrder(std::function<void()> done = {});
-  // The new-customer prompt.
-  void XiButton6Click();
-  void XiButton7Click();
   // The card's buttons by Tag (0 신규, 1 수정, 2 취소, 3 저장, 4 저장후접수).
   void CardButtonClick(int tag);
-  void SaveWithGroupCheck();
-  void GroupOfferAnswered(bool yes);
-  void SaveCard();
-  // "그룹코드", "지도", the base dong, the extra phones.
-  void FlatSpeedButton3Click();
-  void FlatButton46Click();
   // The map's apply into the card row: the point, and the address when one is given; the map
   // button shows that the card has a point.
   void ApplyMapPoint(const QString &lat, const QString &lon, const QString *address);
-  void BaseDongEnter();
+  // The base dong's pick into the card row (the place, its code and address).
   void ApplyBaseDong(const QString &place, const QString &code, const QString &address);
-  void ShowExtraPhones();
-  void ExtraPhoneOk();
-  void ExtraPhoneDelete();
   // The card row changed from outside (the group popup).
   void CardRowChanged();
 
@@ -123,15 +124,37 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
 
  private:
   void build();
+  void buildSearchLine(QVBoxLayout *box);
+  void buildNewCustomerPrompt();
+  void connectCard();
   CustomerSearchRequest searchRequest() const;
   CardContext cardContext() const;
   void focusAfter(SearchFocus f);
   void showNewCustomerPrompt();
   void afterSave(const CustomerSaveOutcome &out);
+  void setSearchPanelsEnabled(bool enabled);
+
+  // Handlers: "검색", 닫기; the new-customer prompt.
+  void XiButton30Click();
+  void FlatButton17Click();
+  void XiButton6Click();
+  void XiButton7Click();
+  // The save: the group master's offer first when the customer's group has one.
+  void SaveWithGroupCheck();
+  void GroupOfferAnswered(bool yes);
+  void SaveCard();
+  // "그룹코드", "지도", Enter in "기준동".
+  void FlatSpeedButton3Click();
+  void FlatButton46Click();
+  void BaseDongEnter();
+  // The extra phones: the panel over the card, a new number, the selected one deleted.
+  void ShowExtraPhones();
+  void ExtraPhoneOk();
+  void ExtraPhoneDelete();
+
   // The card's save runs here while the window waits (a database that does not answer holds it,
   // not the desktop).
   std::unique_ptr<DbWorker> saveWorker_;
-  void setSearchPanelsEnabled(bool enabled);
   GroupMasterOffer offer_;
   bool searchFailed_ = false;
 };

@@ -108,83 +108,11 @@ QVariant NearbyDriverModel::headerData(int section, Qt::Orientation orientation,
   return QString::fromUtf8(kDriverHeaders[section]);
 }
 
-// ---------------------------------------------------------------- the frame
+// ---------------------------------------------------------------- the driver view
 
-Tframe_Display_Map::Tframe_Display_Map(QWidget *window) : QObject(window), window_(window) {
-  setObjectName(QStringLiteral("frame_Display_Map"));
-  build();
-}
-
-Tframe_Display_Map::~Tframe_Display_Map() {
-  // A driver request still out ends on its own thread, which then goes; its answer has nobody to go to.
-  if (driverThread_) driverThread_->disconnect(this);
-}
-
-void Tframe_Display_Map::build() {
-  Panel_Map = make<QFrame>("Panel_Map", window_);
-  Panel_Map->setFrameShape(QFrame::Box);
-  Panel_Map->setStyleSheet(QStringLiteral("QFrame#Panel_Map { background: rgb(240, 240, 240); }"));
-  Panel_Map->hide();
-  auto *box = new QVBoxLayout(Panel_Map);
-  box->setContentsMargins(1, 1, 1, 1);
-  box->setSpacing(0);
-
-  Panel_Title = make<QFrame>("Panel_Title", Panel_Map);
-  Panel_Title->setFixedHeight(26);
-  Panel_Title->setStyleSheet(QStringLiteral("QFrame#Panel_Title { background: rgb(70, 90, 130); }"));
-  auto *title = new QHBoxLayout(Panel_Title);
-  title->setContentsMargins(6, 1, 2, 1);
-  Panel_TitleCaption = ui::label("Panel_TitleCaption", QStringLiteral("위치 보기"), Panel_Title, title);
-  Panel_TitleCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-  title->addStretch();
-  FlatButton8 = ui::fitToCaption(button("FlatButton8", QStringLiteral("주변기사찾기"), Panel_Title, title));
-  FlatSpeedButton7 = button("FlatSpeedButton7", QStringLiteral("X"), Panel_Title, title);
-  FlatSpeedButton7->setToolTip(QStringLiteral("닫기"));
-  FlatSpeedButton7->setFixedWidth(24);
-  box->addWidget(Panel_Title);
-
-  views_ = new QStackedLayout;
-  box->addLayout(views_, 1);
-
-  // The map view: the browser over the lower bar.
-  FlatPanel5 = make<QFrame>("FlatPanel5", Panel_Map);
-  auto *mapBox = new QVBoxLayout(FlatPanel5);
-  mapBox->setContentsMargins(0, 0, 0, 0);
-  mapBox->setSpacing(0);
-  FlatPanel7 = make<QFrame>("FlatPanel7", FlatPanel5);
-  auto *browserBox = new QVBoxLayout(FlatPanel7);
-  browserBox->setContentsMargins(0, 0, 0, 0);
-  mapBox->addWidget(FlatPanel7, 1);
-  FlatPanel1 = make<QFrame>("FlatPanel1", FlatPanel5);
-  FlatPanel1->setEnabled(false);
-  auto *bar = new QVBoxLayout(FlatPanel1);
-  bar->setContentsMargins(2, 2, 2, 2);
-  bar->setSpacing(2);
-  FlatPanel8 = make<QFrame>("FlatPanel8", FlatPanel1);
-  auto *row1 = new QHBoxLayout(FlatPanel8);
-  row1->setContentsMargins(0, 0, 0, 0);
-  row1->setSpacing(2);
-  edtAddr = make<QLineEdit>("edtAddr", FlatPanel8);
-  row1->addWidget(edtAddr, 1);
-  FlatButton7 = ui::fitToCaption(button("FlatButton7", QStringLiteral("검색"), FlatPanel8, row1));
-  FlatButton3 = ui::fitToCaption(button("FlatButton3", QStringLiteral("현위치로이동"), FlatPanel8, row1));
-  FlatButton6 = ui::fitToCaption(button("FlatButton6", QStringLiteral("현위치주소"), FlatPanel8, row1));
-  bar->addWidget(FlatPanel8);
-  auto *row2 = new QHBoxLayout;
-  row2->setSpacing(2);
-  FlatEdit2 = make<QLineEdit>("FlatEdit2", FlatPanel1);
-  row2->addWidget(FlatEdit2, 1);
-  FlatButton2 = ui::fitToCaption(button("FlatButton2", QStringLiteral("좌표만 적용"), FlatPanel1, row2));
-  FlatButton1 = ui::fitToCaption(button("FlatButton1", QStringLiteral("주소,좌표적용"), FlatPanel1, row2));
-  FlatButton2->setProperty("Tag", 1);
-  FlatButton1->setProperty("Tag", 0);
-  bar->addLayout(row2);
-  FlatPanel1->setFixedHeight(FlatPanel1->sizeHint().height());
-  mapBox->addWidget(FlatPanel1);
-  views_->addWidget(FlatPanel5);
-
-  // The driver view: the request bar over the grid.
-  FlatPanel4 = make<QFrame>("FlatPanel4", Panel_Map);
+NearbyDriverView::NearbyDriverView(QWidget *parent, std::function<QPointF()> point)
+    : QObject(parent), point_(std::move(point)) {
+  FlatPanel4 = make<QFrame>("FlatPanel4", parent);
   auto *drvBox = new QVBoxLayout(FlatPanel4);
   drvBox->setContentsMargins(0, 0, 0, 0);
   drvBox->setSpacing(1);
@@ -230,44 +158,175 @@ void Tframe_Display_Map::build() {
   cxGridEmpty->setStyleSheet(QStringLiteral("color: rgb(120, 120, 120);"));
   cxGridEmpty->setGeometry(0, 20, 420, 24);
   drvBox->addWidget(AdvSplitter1, 1);
-  views_->addWidget(FlatPanel4);
 
-  // The hit list, over the map's lower part.
-  FlatPanel2 = make<QFrame>("FlatPanel2", Panel_Map);
-  FlatPanel2->setFrameShape(QFrame::Box);
-  FlatPanel2->setStyleSheet(QStringLiteral("QFrame#FlatPanel2 { background: white; }"));
-  auto *hitBox = new QVBoxLayout(FlatPanel2);
+  connect(FlatButton4, &QPushButton::clicked, this, &NearbyDriverView::FlatButton4Click);
+  FlatEdit1->installEventFilter(new EditKeys(
+      this, {}, [this] { FlatEdit1->clear(); }, true));
+}
+
+NearbyDriverView::~NearbyDriverView() {
+  // A request still out ends on its own thread, which then goes; its answer has nobody to go to.
+  if (thread_) thread_->disconnect(this);
+}
+
+void NearbyDriverView::FlatButton4Click() {
+  if (thread_) return;  // one request at a time
+  const CompanyScope scope = App().companyScope();
+  const int group = scope.own() ? scope.own()->f_grp_no : 0;
+  const NearbyDriverScope s = NearbyScopeOf(FlatComboBox1->currentIndex(), group, scope.allComKeys);
+  const double radius = NearbyRadiusKm(FlatComboBox2->currentIndex());
+  const QString text = FlatEdit1->text().trimmed();
+  const QPointF at = point_();
+  const double lat = at.x(), lon = at.y();
+  cxGridTableView1.setRows({});
+  cxGridEmpty->show();
+  FlatButton4->setEnabled(false);
+  // The host is chosen here; the thread only talks to it.
+  const Endpoint endpoint = ServiceEndpoint(DispatchPort::Drivers);
+  // The thread names the vehicles from its own copy of the code tables.
+  const CodeTable codes = App().CodeArrays;
+  auto result = std::make_shared<NearbyDrivers>();
+  thread_ =
+      QThread::create([=] { *result = FillNearbyDrivers(endpoint, s.group, s.keys, text, lat, lon, radius, codes); });
+  thread_->setObjectName(QStringLiteral("NearbyDrivers"));
+  connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+  connect(thread_, &QThread::finished, this, [this, result] {
+    thread_ = nullptr;
+    if (result->failed) SwitchHostAfterFailure(DispatchPort::Drivers);
+    QList<QStringList> rows = std::move(result->rows);
+    SortByDistance(rows);
+    cxGridTableView1.setRows(std::move(rows));
+    cxGridEmpty->setVisible(cxGridTableView1.rowCount() == 0);
+    FlatButton4->setEnabled(true);
+    emit loaded();
+  });
+  thread_->start();
+}
+
+// ---------------------------------------------------------------- the frame
+
+Tframe_Display_Map::Tframe_Display_Map(QWidget *window) : QObject(window), window_(window) {
+  setObjectName(QStringLiteral("frame_Display_Map"));
+  build();
+}
+
+Tframe_Display_Map::~Tframe_Display_Map() = default;
+
+void Tframe_Display_Map::build() {
+  Panel_Map = make<QFrame>("Panel_Map", window_);
+  Panel_Map->setFrameShape(QFrame::Box);
+  Panel_Map->setStyleSheet(QStringLiteral("QFrame#Panel_Map { background: rgb(240, 240, 240); }"));
+  Panel_Map->hide();
+  auto *box = new QVBoxLayout(Panel_Map);
+  box->setContentsMargins(1, 1, 1, 1);
+  box->setSpacing(0);
+
+  title.Panel_Title = make<QFrame>("Panel_Title", Panel_Map);
+  title.Panel_Title->setFixedHeight(26);
+  title.Panel_Title->setStyleSheet(QStringLiteral("QFrame#Panel_Title { background: rgb(70, 90, 130); }"));
+  auto *titleRow = new QHBoxLayout(title.Panel_Title);
+  titleRow->setContentsMargins(6, 1, 2, 1);
+  title.Panel_TitleCaption = ui::label("Panel_TitleCaption", QStringLiteral("위치 보기"), title.Panel_Title, titleRow);
+  title.Panel_TitleCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  titleRow->addStretch();
+  title.FlatButton8 =
+      ui::fitToCaption(button("FlatButton8", QStringLiteral("주변기사찾기"), title.Panel_Title, titleRow));
+  title.FlatSpeedButton7 = button("FlatSpeedButton7", QStringLiteral("X"), title.Panel_Title, titleRow);
+  title.FlatSpeedButton7->setToolTip(QStringLiteral("닫기"));
+  title.FlatSpeedButton7->setFixedWidth(24);
+  box->addWidget(title.Panel_Title);
+
+  views_ = new QStackedLayout;
+  box->addLayout(views_, 1);
+
+  // The map view: the browser over the search bar.
+  FlatPanel5 = make<QFrame>("FlatPanel5", Panel_Map);
+  auto *mapBox = new QVBoxLayout(FlatPanel5);
+  mapBox->setContentsMargins(0, 0, 0, 0);
+  mapBox->setSpacing(0);
+  FlatPanel7 = make<QFrame>("FlatPanel7", FlatPanel5);
+  auto *browserBox = new QVBoxLayout(FlatPanel7);
+  browserBox->setContentsMargins(0, 0, 0, 0);
+  mapBox->addWidget(FlatPanel7, 1);
+  buildSearchBar();
+  mapBox->addWidget(search.FlatPanel1);
+  views_->addWidget(FlatPanel5);
+
+  drivers = new NearbyDriverView(Panel_Map, [this] { return QPointF(MapDegrees(FLatText), MapDegrees(FLonText)); });
+  views_->addWidget(drivers->FlatPanel4);
+  connect(drivers, &NearbyDriverView::loaded, this, &Tframe_Display_Map::driversLoaded);
+
+  buildHitList();
+
+  connect(title.FlatButton8, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton8Click);
+  connect(title.FlatSpeedButton7, &QPushButton::clicked, Panel_Map, &QWidget::hide);
+}
+
+void Tframe_Display_Map::buildSearchBar() {
+  MapSearchBar &s = search;
+  s.FlatPanel1 = make<QFrame>("FlatPanel1", FlatPanel5);
+  s.FlatPanel1->setEnabled(false);
+  auto *bar = new QVBoxLayout(s.FlatPanel1);
+  bar->setContentsMargins(2, 2, 2, 2);
+  bar->setSpacing(2);
+  s.FlatPanel8 = make<QFrame>("FlatPanel8", s.FlatPanel1);
+  auto *row1 = new QHBoxLayout(s.FlatPanel8);
+  row1->setContentsMargins(0, 0, 0, 0);
+  row1->setSpacing(2);
+  s.edtAddr = make<QLineEdit>("edtAddr", s.FlatPanel8);
+  row1->addWidget(s.edtAddr, 1);
+  s.FlatButton7 = ui::fitToCaption(button("FlatButton7", QStringLiteral("검색"), s.FlatPanel8, row1));
+  s.FlatButton3 = ui::fitToCaption(button("FlatButton3", QStringLiteral("현위치로이동"), s.FlatPanel8, row1));
+  s.FlatButton6 = ui::fitToCaption(button("FlatButton6", QStringLiteral("현위치주소"), s.FlatPanel8, row1));
+  bar->addWidget(s.FlatPanel8);
+  auto *row2 = new QHBoxLayout;
+  row2->setSpacing(2);
+  s.FlatEdit2 = make<QLineEdit>("FlatEdit2", s.FlatPanel1);
+  row2->addWidget(s.FlatEdit2, 1);
+  s.FlatButton2 = ui::fitToCaption(button("FlatButton2", QStringLiteral("좌표만 적용"), s.FlatPanel1, row2));
+  s.FlatButton1 = ui::fitToCaption(button("FlatButton1", QStringLiteral("주소,좌표적용"), s.FlatPanel1, row2));
+  s.FlatButton2->setProperty("Tag", 1);
+  s.FlatButton1->setProperty("Tag", 0);
+  bar->addLayout(row2);
+  s.FlatPanel1->setFixedHeight(s.FlatPanel1->sizeHint().height());
+
+  connect(s.FlatButton6, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton6Click);
+  connect(s.FlatButton7, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton7Click);
+  connect(s.FlatButton2, &QPushButton::clicked, this, [this] { FlatButton2Click(1); });
+  connect(s.FlatButton1, &QPushButton::clicked, this, [this] { FlatButton2Click(0); });
+  connect(s.FlatButton3, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton3Click);
+  for (QLineEdit *e : {s.edtAddr, s.FlatEdit2})
+    e->installEventFilter(new EditKeys(
+        this, [this] { FlatButton7Click(); }, [this] { edtAddrDblClick(); }, true));
+}
+
+void Tframe_Display_Map::buildHitList() {
+  MapHitList &h = hitList;
+  h.FlatPanel2 = make<QFrame>("FlatPanel2", Panel_Map);
+  h.FlatPanel2->setFrameShape(QFrame::Box);
+  h.FlatPanel2->setStyleSheet(QStringLiteral("QFrame#FlatPanel2 { background: white; }"));
+  auto *hitBox = new QVBoxLayout(h.FlatPanel2);
   hitBox->setContentsMargins(1, 1, 1, 1);
   hitBox->setSpacing(0);
   auto *hitTitle = new QHBoxLayout;
-  ui::label("FlatPanel2Caption", QStringLiteral("검색결과"), FlatPanel2, hitTitle);
+  ui::label("FlatPanel2Caption", QStringLiteral("검색결과"), h.FlatPanel2, hitTitle);
   hitTitle->addStretch();
-  FlatSpeedButton1 = button("FlatSpeedButton1", QStringLiteral("X"), FlatPanel2, hitTitle);
-  FlatSpeedButton1->setToolTip(QStringLiteral("닫기"));
-  FlatSpeedButton1->setFixedWidth(24);
+  h.FlatSpeedButton1 = button("FlatSpeedButton1", QStringLiteral("X"), h.FlatPanel2, hitTitle);
+  h.FlatSpeedButton1->setToolTip(QStringLiteral("닫기"));
+  h.FlatSpeedButton1->setFixedWidth(24);
   hitBox->addLayout(hitTitle);
-  ListBox1 = make<QListWidget>("ListBox1", FlatPanel2);
-  hitBox->addWidget(ListBox1);
-  FlatPanel2->hide();
+  h.ListBox1 = make<QListWidget>("ListBox1", h.FlatPanel2);
+  hitBox->addWidget(h.ListBox1);
+  h.FlatPanel2->hide();
 
-  connect(FlatButton8, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton8Click);
-  connect(FlatSpeedButton7, &QPushButton::clicked, this, &Tframe_Display_Map::FlatSpeedButton7Click);
-  connect(FlatSpeedButton1, &QPushButton::clicked, this, &Tframe_Display_Map::FlatSpeedButton1Click);
-  connect(FlatButton6, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton6Click);
-  connect(FlatButton7, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton7Click);
-  connect(FlatButton2, &QPushButton::clicked, this, [this] { FlatButton2Click(1); });
-  connect(FlatButton1, &QPushButton::clicked, this, [this] { FlatButton2Click(0); });
-  connect(FlatButton4, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton4Click);
-  connect(FlatButton3, &QPushButton::clicked, this, &Tframe_Display_Map::FlatButton3Click);
-  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListBox1Click(ListBox1->row(item)); });
-  for (QLineEdit *e : {edtAddr, FlatEdit2})
-    e->installEventFilter(new EditKeys(this, [this] { FlatButton7Click(); }, [this] { edtAddrDblClick(); }, true));
-  FlatEdit1->installEventFilter(new EditKeys(this, {}, [this] { FlatEdit1DblClick(); }, true));
+  connect(h.FlatSpeedButton1, &QPushButton::clicked, h.FlatPanel2, &QWidget::hide);
+  connect(h.ListBox1, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem *item) { ListBox1Click(hitList.ListBox1->row(item)); });
 }
 
 void Tframe_Display_Map::firstLayout() {
   FlatPanel5->show();
-  FlatPanel4->hide();
+  drivers->FlatPanel4->hide();
   // 437 wide; as high as the title bar's top (inside the border) plus 616.
   Panel_Map->resize(437, 1 + 616);
   WebBrowser1 = CreateMapView(FlatPanel7, MapPanelEnv().page.pageTimeoutMs);
@@ -309,7 +368,7 @@ void Tframe_Display_Map::Open(std::unique_ptr<MapPointHost> host, const MapPlace
   } else {
     FLatText = FLonText = QStringLiteral("0");
   }
-  FlatButton8->setVisible(driverButton);
+  title.FlatButton8->setVisible(driverButton);
   if (!FInitialized) firstLayout();
   showDriverView(false);
   place(at);
@@ -320,16 +379,16 @@ void Tframe_Display_Map::Open(std::unique_ptr<MapPointHost> host, const MapPlace
 
 void Tframe_Display_Map::ShowMap() {
   if (!FInitialized) firstLayout();
-  FlatPanel2->hide();
-  edtAddr->setText(places_.address);
-  FlatEdit2->setText(WithoutCountryName(places_.address));
+  hitList.FlatPanel2->hide();
+  search.edtAddr->setText(places_.address);
+  search.FlatEdit2->setText(WithoutCountryName(places_.address));
   // The page stays loaded between showings.
   if (!WebBrowser1->PageShown()) WebBrowser1->LoadHtmlToBrowser(MapPageHtml(MapPanelEnv().page.source));
   searchWithButtonsOff();
   for (const QString &s : ShowingScripts(places_)) RunScript(s);
   DrawRoute();
-  FlatPanel1->setEnabled(true);
-  edtAddr->setFocus();
+  search.FlatPanel1->setEnabled(true);
+  search.edtAddr->setFocus();
 }
 
 void Tframe_Display_Map::CloseMap() {
@@ -363,9 +422,9 @@ void Tframe_Display_Map::GeocodeAddress(const QString &address, std::function<vo
 }
 
 void Tframe_Display_Map::SearchOnMap(bool move, bool listHits, std::function<void()> done) {
-  FlatPanel2->hide();
+  hitList.FlatPanel2->hide();
   const int seq = ++searchSeq_;
-  const QString address = edtAddr->text().trimmed();
+  const QString address = search.edtAddr->text().trimmed();
   if (address.isEmpty()) {
     // Nothing to search: the fixed point is shown, with no route.
     MapSearchHits none;
@@ -374,7 +433,7 @@ void Tframe_Display_Map::SearchOnMap(bool move, bool listHits, std::function<voi
     none = MapHitsOf({}, noBlock, MapPanelEnv());
     hits_ = none;
     picked_ = 0;
-    ListBox1->clear();
+    hitList.ListBox1->clear();
     FLatText = MapDegreeText(hits_.hits[0].Lat);
     FLonText = MapDegreeText(hits_.hits[0].Lng);
     if (move) RunScript(MoveMapScript(MapDegrees(FLatText), MapDegrees(FLonText)));
@@ -399,16 +458,16 @@ void Tframe_Display_Map::showHits(const MapSearchHits &hits, bool move, bool lis
   hits_ = hits;
   picked_ = 0;
   const TGeo &first = hits_.hits[0];
-  FlatEdit2->setText(WithoutCountryName(first.Title));
-  ListBox1->clear();
+  search.FlatEdit2->setText(WithoutCountryName(first.Title));
+  hitList.ListBox1->clear();
   if (listHits && hits_.hits.size() > 1) {
-    for (const TGeo &g : hits_.hits) ListBox1->addItem(g.Title);
-    ListBox1->setCurrentRow(0);
+    for (const TGeo &g : hits_.hits) hitList.ListBox1->addItem(g.Title);
+    hitList.ListBox1->setCurrentRow(0);
     // Over the map, above the lower bar.
-    const int bar = FlatPanel1->mapTo(Panel_Map, QPoint(0, 0)).y();
-    FlatPanel2->setGeometry(2, 428, Panel_Map->width() - 4, qMax(80, bar - 428 - 2));
-    FlatPanel2->show();
-    FlatPanel2->raise();
+    const int bar = search.FlatPanel1->mapTo(Panel_Map, QPoint(0, 0)).y();
+    hitList.FlatPanel2->setGeometry(2, 428, Panel_Map->width() - 4, qMax(80, bar - 428 - 2));
+    hitList.FlatPanel2->show();
+    hitList.FlatPanel2->raise();
   }
   FLatText = MapDegreeText(first.Lat);
   FLonText = MapDegreeText(first.Lng);
@@ -417,7 +476,8 @@ void Tframe_Display_Map::showHits(const MapSearchHits &hits, bool move, bool lis
 }
 
 void Tframe_Display_Map::setButtonsEnabled(bool on) {
-  for (QPushButton *b : {FlatButton7, FlatButton3, FlatButton6, FlatButton2, FlatButton1, FlatButton8})
+  for (QPushButton *b : {search.FlatButton7, search.FlatButton3, search.FlatButton6, search.FlatButton2,
+                         search.FlatButton1, title.FlatButton8})
     b->setEnabled(on);
 }
 
@@ -427,11 +487,11 @@ void Tframe_Display_Map::searchWithButtonsOff() {
 }
 
 void Tframe_Display_Map::FlatButton7Click() {
-  FlatPanel2->hide();
+  hitList.FlatPanel2->hide();
   searchWithButtonsOff();
 }
 
-void Tframe_Display_Map::edtAddrDblClick() { edtAddr->clear(); }
+void Tframe_Display_Map::edtAddrDblClick() { search.edtAddr->clear(); }
 
 void Tframe_Display_Map::ListBox1Click(int row) {
   if (row < 0 || row >= hits_.hits.size()) return;
@@ -441,17 +501,13 @@ void Tframe_Display_Map::ListBox1Click(int row) {
 void Tframe_Display_Map::pick(int row) {
   picked_ = row;
   const TGeo &g = hits_.hits[row];
-  FlatEdit2->setText(WithoutCountryName(g.Title));
+  search.FlatEdit2->setText(WithoutCountryName(g.Title));
   // The picked hit is the point shown, the one the apply buttons take and the drivers are sought around.
   FLatText = MapDegreeText(g.Lat);
   FLonText = MapDegreeText(g.Lng);
   RunScript(MoveMapScript(MapDegrees(FLatText), MapDegrees(FLonText)));
   DrawRoute();
 }
-
-void Tframe_Display_Map::FlatSpeedButton1Click() { FlatPanel2->hide(); }
-
-void Tframe_Display_Map::FlatSpeedButton7Click() { Panel_Map->hide(); }
 
 void Tframe_Display_Map::FlatButton6Click() {
   setButtonsEnabled(false);
@@ -467,56 +523,21 @@ void Tframe_Display_Map::FlatButton3Click() {
 void Tframe_Display_Map::FlatButton2Click(int tag) {
   if (searching() || hits_.hits.isEmpty()) return;
   const int row = qBound(0, picked_, int(hits_.hits.size()) - 1);
-  const std::optional<MapApply> apply = MapApplyOf(hits_.hits[row], hits_.found, tag == 0, FlatEdit2->text());
+  const std::optional<MapApply> apply = MapApplyOf(hits_.hits[row], hits_.found, tag == 0, search.FlatEdit2->text());
   if (apply && host_) host_->applyMapPoint(*apply);
   Panel_Map->hide();
 }
 
-void Tframe_Display_Map::showDriverView(bool drivers) {
-  views_->setCurrentWidget(drivers ? static_cast<QWidget *>(FlatPanel4) : FlatPanel5);
-  FlatButton8->setText(drivers ? QStringLiteral("오더위치보기") : QStringLiteral("주변기사찾기"));
-  if (drivers) FlatPanel2->hide();
+void Tframe_Display_Map::showDriverView(bool driverView) {
+  views_->setCurrentWidget(driverView ? static_cast<QWidget *>(drivers->FlatPanel4) : FlatPanel5);
+  title.FlatButton8->setText(driverView ? QStringLiteral("오더위치보기") : QStringLiteral("주변기사찾기"));
+  if (driverView) hitList.FlatPanel2->hide();
 }
 
 void Tframe_Display_Map::FlatButton8Click() {
-  const bool toDrivers = views_->currentWidget() != FlatPanel4;
+  const bool toDrivers = views_->currentWidget() != drivers->FlatPanel4;
   showDriverView(toDrivers);
-  if (toDrivers && cxGridTableView1.rowCount() == 0) FlatButton4Click();
-}
-
-void Tframe_Display_Map::FlatEdit1DblClick() { FlatEdit1->clear(); }
-
-void Tframe_Display_Map::FlatButton4Click() {
-  if (driverThread_) return;  // one request at a time
-  const CompanyScope scope = App().companyScope();
-  const int group = scope.own() ? scope.own()->f_grp_no : 0;
-  const NearbyDriverScope s = NearbyScopeOf(FlatComboBox1->currentIndex(), group, scope.allComKeys);
-  const double radius = NearbyRadiusKm(FlatComboBox2->currentIndex());
-  const QString text = FlatEdit1->text().trimmed();
-  const double lat = MapDegrees(FLatText), lon = MapDegrees(FLonText);
-  cxGridTableView1.setRows({});
-  cxGridEmpty->show();
-  FlatButton4->setEnabled(false);
-  // The host is chosen here; the thread only talks to it.
-  const Endpoint endpoint = ServiceEndpoint(DispatchPort::Drivers);
-  // The thread names the vehicles from its own copy of the code tables.
-  const CodeTable codes = App().CodeArrays;
-  auto result = std::make_shared<NearbyDrivers>();
-  driverThread_ = QThread::create(
-      [=] { *result = FillNearbyDrivers(endpoint, s.group, s.keys, text, lat, lon, radius, codes); });
-  driverThread_->setObjectName(QStringLiteral("NearbyDrivers"));
-  connect(driverThread_, &QThread::finished, driverThread_, &QObject::deleteLater);
-  connect(driverThread_, &QThread::finished, this, [this, result] {
-    driverThread_ = nullptr;
-    if (result->failed) SwitchHostAfterFailure(DispatchPort::Drivers);
-    QList<QStringList> rows = std::move(result->rows);
-    SortByDistance(rows);
-    cxGridTableView1.setRows(std::move(rows));
-    cxGridEmpty->setVisible(cxGridTableView1.rowCount() == 0);
-    FlatButton4->setEnabled(true);
-    emit driversLoaded();
-  });
-  driverThread_->start();
+  if (toDrivers && drivers->cxGridTableView1.rowCount() == 0) drivers->FlatButton4Click();
 }
 
 // ---------------------------------------------------------------- hosts of the order window

@@ -7,7 +7,8 @@
 // One frame per order window, made with the window; its panel Panel_Map lies in the window, hidden
 // until a host opens it. The browser is made when the panel is first shown. A search writes nothing
 // into any record: only an apply button does, with the hit the operator picked; the map's fixed
-// point (shown for an empty or a failed search) is never written.
+// point (shown for an empty or a failed search) is never written. The widgets are reached through
+// the panel's parts: the title bar, the search bar under the map, the hit list and the driver view.
 #include "orderentry/logic/order_side_panels.h"
 #include "orderpanels/logic/map_panel_rules.h"
 #include "orderpanels/map_point_host.h"
@@ -15,6 +16,7 @@
 #include <QAbstractTableModel>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 
 #include <functional>
 #include <memory>
@@ -55,6 +57,70 @@ class NearbyDriverModel : public QAbstractTableModel {
   QList<QStringList> rows_;
 };
 
+// The title bar (Panel_Title): the caption, the switch between the map and the drivers near it, and
+// 닫기 of the panel.
+struct MapTitleBar {
+  QFrame *Panel_Title = nullptr;
+  QLabel *Panel_TitleCaption = nullptr;
+  QPushButton *FlatButton8 = nullptr;       // "주변기사찾기" / "오더위치보기"
+  QPushButton *FlatSpeedButton7 = nullptr;  // 닫기
+};
+
+// The bar under the map (FlatPanel1): the address to search with its buttons, then the picked
+// hit's address and the apply buttons.
+struct MapSearchBar {
+  QFrame *FlatPanel1 = nullptr;
+  QFrame *FlatPanel8 = nullptr;
+  QLineEdit *edtAddr = nullptr;
+  QPushButton *FlatButton7 = nullptr;  // "검색", Enter in either address edit
+  QPushButton *FlatButton3 = nullptr;  // "현위치로이동"
+  QPushButton *FlatButton6 = nullptr;  // "현위치주소"
+  QLineEdit *FlatEdit2 = nullptr;
+  QPushButton *FlatButton2 = nullptr;  // "좌표만 적용" (Tag 1)
+  QPushButton *FlatButton1 = nullptr;  // "주소,좌표적용" (Tag 0)
+};
+
+// The hits of a search that found several (FlatPanel2), over the map's lower part.
+struct MapHitList {
+  QFrame *FlatPanel2 = nullptr;
+  QListWidget *ListBox1 = nullptr;
+  QPushButton *FlatSpeedButton1 = nullptr;  // 닫기 of the list
+};
+
+// The drivers near the shown point (FlatPanel4): the request bar over the grid. The request goes
+// to the dispatch server off the main thread, one at a time; `point` gives the point to search
+// around when it starts.
+class NearbyDriverView : public QObject {
+  Q_OBJECT
+
+ public:
+  NearbyDriverView(QWidget *parent, std::function<QPointF()> point);
+  ~NearbyDriverView() override;
+
+  QFrame *FlatPanel4 = nullptr;
+  QFrame *FlatPanel6 = nullptr;
+  QComboBox *FlatComboBox1 = nullptr;  // 자사, 그룹, 전체
+  QComboBox *FlatComboBox2 = nullptr;  // the radius
+  QLabel *Label1 = nullptr;
+  QLineEdit *FlatEdit1 = nullptr;      // 기사명/번호; a double click empties it
+  QPushButton *FlatButton4 = nullptr;  // "검색"
+  QSplitter *AdvSplitter1 = nullptr;
+  QTableView *cxGrid6 = nullptr;
+  NearbyDriverModel cxGridTableView1;
+  QLabel *cxGridEmpty = nullptr;  // "검색된 데이터가 없습니다."
+
+  // Requests the drivers near the point; nothing while a request is out.
+  void FlatButton4Click();
+
+ signals:
+  // The drivers have been listed (or the request failed).
+  void loaded();
+
+ private:
+  std::function<QPointF()> point_;
+  QThread *thread_ = nullptr;
+};
+
 class Tframe_Display_Map : public QObject, public MapFrameApi {
   Q_OBJECT
 
@@ -84,52 +150,19 @@ class Tframe_Display_Map : public QObject, public MapFrameApi {
   void DrawRoute();
   // A page call; kept until the page has loaded.
   void RunScript(const QString &script);
-
-  // Handlers.
-  void FlatButton8Click();        // "주변기사찾기" / "오더위치보기"
-  void FlatSpeedButton7Click();   // 닫기 of the panel
-  void FlatSpeedButton1Click();   // 닫기 of the hit list
-  void FlatButton6Click();        // "현위치주소"
-  void edtAddrDblClick();         // either address edit: the search address emptied
-  void FlatButton7Click();        // "검색", Enter in either address edit
-  void FlatButton2Click(int tag); // "좌표만 적용" (1), "주소,좌표적용" (0)
-  void FlatEdit1DblClick();
-  void FlatButton4Click();        // "검색" of the driver view
+  // Picks a hit of the list (a click on ListBox1): the point shown and the one applied.
   void ListBox1Click(int row);
-  void FlatButton3Click();        // "현위치로이동"
 
-  // Panel_Map: the title bar, the map view with its lower bar, the driver view, the hit list.
+  // Panel_Map: the title bar, the map view (the browser over the search bar) or the driver view,
+  // and the hit list.
   QFrame *Panel_Map = nullptr;
-  QFrame *Panel_Title = nullptr;
-  QLabel *Panel_TitleCaption = nullptr;
-  QPushButton *FlatSpeedButton7 = nullptr;
-  QPushButton *FlatButton8 = nullptr;
+  MapTitleBar title;
   QFrame *FlatPanel5 = nullptr;
   QFrame *FlatPanel7 = nullptr;
   MapView *WebBrowser1 = nullptr;  // made on first use
-  QFrame *FlatPanel1 = nullptr;
-  QFrame *FlatPanel8 = nullptr;
-  QLineEdit *edtAddr = nullptr;
-  QPushButton *FlatButton7 = nullptr;
-  QPushButton *FlatButton3 = nullptr;
-  QPushButton *FlatButton6 = nullptr;
-  QPushButton *FlatButton2 = nullptr;
-  QPushButton *FlatButton1 = nullptr;
-  QLineEdit *FlatEdit2 = nullptr;
-  QFrame *FlatPanel4 = nullptr;
-  QFrame *FlatPanel6 = nullptr;
-  QComboBox *FlatComboBox1 = nullptr;
-  QComboBox *FlatComboBox2 = nullptr;
-  QLabel *Label1 = nullptr;
-  QLineEdit *FlatEdit1 = nullptr;
-  QPushButton *FlatButton4 = nullptr;
-  QSplitter *AdvSplitter1 = nullptr;
-  QTableView *cxGrid6 = nullptr;
-  NearbyDriverModel cxGridTableView1;
-  QLabel *cxGridEmpty = nullptr;  // "검색된 데이터가 없습니다."
-  QFrame *FlatPanel2 = nullptr;
-  QListWidget *ListBox1 = nullptr;
-  QPushButton *FlatSpeedButton1 = nullptr;
+  MapSearchBar search;
+  NearbyDriverView *drivers = nullptr;
+  MapHitList hitList;
 
   // What the host set and what the last search found.
   int FHostKind() const { return places_.hostKind; }
@@ -149,13 +182,24 @@ class Tframe_Display_Map : public QObject, public MapFrameApi {
 
  private:
   void build();
+  void buildSearchBar();
+  void buildHitList();
   void firstLayout();
   void place(const QPoint &at);
   void setButtonsEnabled(bool on);
   void searchWithButtonsOff();
   void showHits(const MapSearchHits &hits, bool move, bool listHits);
   void pick(int row);
-  void showDriverView(bool drivers);
+  void showDriverView(bool driverView);
+
+  // Handlers.
+  void FlatButton8Click();         // "주변기사찾기" / "오더위치보기"
+  void FlatButton6Click();         // "현위치주소"
+  void edtAddrDblClick();          // either address edit: the search address emptied
+  void FlatButton7Click();         // "검색", Enter in either address edit
+  void FlatButton2Click(int tag);  // "좌표만 적용" (1), "주소,좌표적용" (0)
+  void FlatButton3Click();         // "현위치로이동"
+
   QWidget *window_;
   QStackedLayout *views_ = nullptr;  // the map view or the driver view
   std::unique_ptr<MapPointHost> host_;
@@ -164,7 +208,6 @@ class Tframe_Display_Map : public QObject, public MapFrameApi {
   int picked_ = 0;
   int searchSeq_ = 0;
   int answeredSeq_ = 0;
-  QThread *driverThread_ = nullptr;
 };
 
 // The order window's map frame (nullptr when the window has none).

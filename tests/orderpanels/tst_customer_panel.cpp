@@ -88,11 +88,11 @@ class TestCustomerPanel : public QObject {
     int row = 0;
     Tframe_S2A2 *p = callWindow("02-555-0101", w, &row);
     QVERIFY(p);
-    QCOMPARE(p->pan_TEL_NO->text(), QString("02-555-0101"));
+    QCOMPARE(p->search.pan_TEL_NO->text(), QString("02-555-0101"));
     QCOMPARE(listed(p), QList<int>{10001});
-    QCOMPARE(p->card->DBEdit24->text(), QString("한국전자"));
-    QVERIFY(p->card->btn_EDIT->isEnabled());
-    QCOMPARE(p->card->FlatPanel46->text(), QString("cnt:1"));
+    QCOMPARE(p->card->contact.DBEdit24->text(), QString("한국전자"));
+    QVERIFY(p->card->buttons.btn_EDIT->isEnabled());
+    QCOMPARE(p->card->buttons.FlatPanel46->text(), QString("cnt:1"));
     p->ChooseCustomer();
     QTRY_VERIFY(w->orderFrame() && w->orderFrame()->session().RowOpen);
     const OrderRecord &order = w->orderFrame()->session().order;
@@ -131,26 +131,26 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("02-555-0101", w);
     QVERIFY(p);
     p->CardButtonClick(1);
-    p->card->DBEdit24->setText("바뀐이름");
+    p->card->contact.DBEdit24->setText("바뀐이름");
     p->CardButtonClick(2);
-    QCOMPARE(p->card->DBEdit24->text(), QString("한국전자"));
-    QVERIFY(p->card->btn_EDIT->isEnabled());
-    QVERIFY(p->card->btn_APPEND->isEnabled());
-    QVERIFY(!p->card->btn_SAVE->isEnabled());
+    QCOMPARE(p->card->contact.DBEdit24->text(), QString("한국전자"));
+    QVERIFY(p->card->buttons.btn_EDIT->isEnabled());
+    QVERIFY(p->card->buttons.btn_APPEND->isEnabled());
+    QVERIFY(!p->card->buttons.btn_SAVE->isEnabled());
     QVERIFY(!p->card->FlatPanel58->isEnabled());
     // "복제": a new card with the shown customer's data but its own phones and no number.
-    p->card->CheckBox1->setChecked(true);
+    p->card->buttons.CheckBox1->setChecked(true);
     p->CardButtonClick(0);
-    QCOMPARE(p->card->DBEdit24->text(), QString("한국전자"));
-    QCOMPARE(p->card->DBEdit29->text(), QString("총무팀"));
-    QCOMPARE(p->card->DBEdit26->text(), QString());
-    QCOMPARE(p->card->DBEdit25->text(), QString("02-555-0101"));  // the caller's number
-    QCOMPARE(p->card->DBEdit27->text(), QString());
+    QCOMPARE(p->card->contact.DBEdit24->text(), QString("한국전자"));
+    QCOMPARE(p->card->contact.DBEdit29->text(), QString("총무팀"));
+    QCOMPARE(p->card->contact.DBEdit26->text(), QString());
+    QCOMPARE(p->card->contact.DBEdit25->text(), QString("02-555-0101"));  // the caller's number
+    QCOMPARE(p->card->contact.DBEdit27->text(), QString());
     QCOMPARE(p->cardRow.toInt("f_cust_no"), 0);
-    QCOMPARE(p->card->DBEdit28->text(), Clock::today().toString("yyyy-MM-dd"));
+    QCOMPARE(p->card->account.DBEdit28->text(), Clock::today().toString("yyyy-MM-dd"));
     p->CardButtonClick(2);  // cancelling a new card leaves no card
     QVERIFY(!p->cardOpen);
-    QVERIFY(!p->card->btn_EDIT->isEnabled());
+    QVERIFY(!p->card->buttons.btn_EDIT->isEnabled());
     w->close();
   }
 
@@ -159,24 +159,24 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("02-9999-0000", w);
     QVERIFY(p);
     QVERIFY(p->list.rows().isEmpty());
-    QVERIFY(!p->pan_NEW_CUST->isVisibleTo(p));  // no prompt after the call's own search
-    p->Edit_Search1->setText("없는고객");
+    QVERIFY(!p->newCustomer.pan_NEW_CUST->isVisibleTo(p));  // no prompt after the call's own search
+    p->search.Edit_Search1->setText("없는고객");
     p->FSearchUnchanged = false;
-    p->XiButton30Click();
-    QVERIFY(p->pan_NEW_CUST->isVisibleTo(p));
-    p->XiButton7Click();  // "YES": a new card with the typed name and the caller's number
-    QVERIFY(!p->pan_NEW_CUST->isVisibleTo(p));
-    QCOMPARE(p->card->DBEdit24->text(), QString("없는고객"));
-    QCOMPARE(p->card->DBEdit25->text(), QString("02-9999-0000"));
-    QVERIFY(p->card->btn_SAVE->isEnabled());
-    QVERIFY(!p->card->btn_APPEND->isEnabled());
+    p->search.XiButton30->click();
+    QVERIFY(p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
+    p->newCustomer.XiButton7->click();  // "YES": a new card with the typed name and the caller's number
+    QVERIFY(!p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
+    QCOMPARE(p->card->contact.DBEdit24->text(), QString("없는고객"));
+    QCOMPARE(p->card->contact.DBEdit25->text(), QString("02-9999-0000"));
+    QVERIFY(p->card->buttons.btn_SAVE->isEnabled());
+    QVERIFY(!p->card->buttons.btn_APPEND->isEnabled());
     // For the start and arrival blocks no prompt is offered.
     p->SetTarget(2);
-    p->XiButton30Click();
-    QVERIFY(!p->pan_NEW_CUST->isVisibleTo(p));
+    p->search.XiButton30->click();
+    QVERIFY(!p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
     // One Latin letter is not searched.
-    p->Edit_Search1->setText("a");
-    p->XiButton30Click();
+    p->search.Edit_Search1->setText("a");
+    p->search.XiButton30->click();
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kSearchTooShortText);
     w->close();
@@ -187,10 +187,10 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("02-9999-0000", w);
     QVERIFY(p);
     QVERIFY(fx_.tdb->exec("ALTER TABLE q_customer RENAME TO q_customer_away"));
-    p->Edit_Search1->setText("한국");
-    p->XiButton30Click();
-    QVERIFY(!p->pan_NEW_CUST->isVisibleTo(p));
-    QCOMPARE(p->card->FlatPanel46->text(), QString("cnt:0"));
+    p->search.Edit_Search1->setText("한국");
+    p->search.XiButton30->click();
+    QVERIFY(!p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
+    QCOMPARE(p->card->buttons.FlatPanel46->text(), QString("cnt:0"));
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, ErrorMessage(9, false));
     QVERIFY(fx_.tdb->exec("ALTER TABLE q_customer_away RENAME TO q_customer"));
@@ -204,9 +204,9 @@ class TestCustomerPanel : public QObject {
     QTRY_VERIFY(w->orderFrame());
     QVERIFY(w->orderFrame()->LoadOrder(0, 0));
     p->SetTarget(3);
-    p->Edit_Search1->setText("강남치과");
+    p->search.Edit_Search1->setText("강남치과");
     p->FSearchUnchanged = false;  // as typing does
-    p->XiButton30Click();
+    p->search.XiButton30->click();
     QCOMPARE(listed(p), QList<int>{10003});
     p->ChooseCustomer();
     const OrderRecord &order = w->orderFrame()->session().order;
@@ -234,11 +234,11 @@ class TestCustomerPanel : public QObject {
     QTRY_COMPARE(p->FTarget, 1);
     p->SearchFor(3, " 전자/이서 ");
     QVERIFY(p->isVisibleTo(w));
-    QCOMPARE(p->Edit_Search1->text(), QString("전자"));
-    QCOMPARE(p->Edit_Search2->text(), QString("이서"));
+    QCOMPARE(p->search.Edit_Search1->text(), QString("전자"));
+    QCOMPARE(p->search.Edit_Search2->text(), QString("이서"));
     QCOMPARE(listed(p), QList<int>{10002});
     p->SearchFor(3, "/김민");
-    QCOMPARE(p->Edit_Search1->text(), QString());
+    QCOMPARE(p->search.Edit_Search1->text(), QString());
     QCOMPARE(listed(p), QList<int>{10001});
     p->ChooseCustomer();
     QCOMPARE(w->orderFrame()->session().order.toInt("f_e_no"), 10001);
@@ -251,30 +251,30 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("010-7000-1234", w);
     QVERIFY(p);
     p->CardButtonClick(0);
-    QCOMPARE(p->card->DBEdit27->text(), QString("010-7000-1234"));
-    QCOMPARE(p->card->DBEdit38->echoMode(), QLineEdit::Password);
-    QCOMPARE(p->card->DBEdit24->maxLength(), 50);  // f_cust_nm
-    QCOMPARE(p->card->DBEdit37->maxLength(), 10);  // f_cust_ID
-    p->card->DBEdit24->setText("신규상회");
+    QCOMPARE(p->card->contact.DBEdit27->text(), QString("010-7000-1234"));
+    QCOMPARE(p->card->contact.DBEdit38->echoMode(), QLineEdit::Password);
+    QCOMPARE(p->card->contact.DBEdit24->maxLength(), 50);  // f_cust_nm
+    QCOMPARE(p->card->contact.DBEdit37->maxLength(), 10);  // f_cust_ID
+    p->card->contact.DBEdit24->setText("신규상회");
     p->ApplyBaseDong("역삼동", "09010001", "서울특별시 강남구 역삼동 1");
     p->CardButtonClick(3);
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
     QCOMPARE(p->list.rows().size(), 1);
     const int no = p->list.rows()[0].toInt("f_cust_no");
     QVERIFY(no >= 10000);
-    QCOMPARE(p->card->DBEdit23->text(), QString::number(no));
-    QCOMPARE(p->card->DBEdit37->text(), QString::number(no));
+    QCOMPARE(p->card->contact.DBEdit23->text(), QString::number(no));
+    QCOMPARE(p->card->contact.DBEdit37->text(), QString::number(no));
     QCOMPARE(fx_.tdb->scalar("SELECT f_cust_pw FROM q_customer WHERE f_cust_no = ?", {no}).toString(), QString("pw42"));
     QCOMPARE(fx_.tdb->scalar("SELECT f_address FROM q_customer WHERE f_cust_no = ?", {no}).toString(),
              QString("서울특별시 강남구 역삼동 1"));
-    QVERIFY(p->card->btn_APPEND->isEnabled());
-    QVERIFY(!p->card->btn_SAVE->isEnabled());
+    QVERIFY(p->card->buttons.btn_APPEND->isEnabled());
+    QVERIFY(!p->card->buttons.btn_SAVE->isEnabled());
     // A used ID is refused and the card stays in edit.
     p->CardButtonClick(1);
-    p->card->DBEdit37->setText("10003");
+    p->card->contact.DBEdit37->setText("10003");
     p->CardButtonClick(3);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kIdTakenText);
-    QVERIFY(p->card->btn_SAVE->isEnabled());
+    QVERIFY(p->card->buttons.btn_SAVE->isEnabled());
     w->close();
   }
 
@@ -288,21 +288,21 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("010-7000-5678", w);
     QVERIFY(p);
     p->CardButtonClick(0);
-    p->card->DBEdit24->setText("불명상회");
+    p->card->contact.DBEdit24->setText("불명상회");
     p->ApplyBaseDong("역삼동", "09010001", "서울특별시 강남구 역삼동 1");
     proxy.dropReply("^COMMIT", 1, 1);
     p->CardButtonClick(3);
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kDbConnectFailText);
-    QVERIFY(p->card->btn_SAVE->isEnabled());
-    const int no = p->card->DBEdit23->text().toInt();
+    QVERIFY(p->card->buttons.btn_SAVE->isEnabled());
+    const int no = p->card->contact.DBEdit23->text().toInt();
     QVERIFY(no >= 10000);
     p->CardButtonClick(3);
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer WHERE f_cust_nm = '불명상회'").toInt(), 1);
     QCOMPARE(p->list.rows().size(), 1);
     QCOMPARE(p->list.rows()[0].toInt("f_cust_no"), no);
-    QVERIFY(!p->card->btn_SAVE->isEnabled());
+    QVERIFY(!p->card->buttons.btn_SAVE->isEnabled());
     w->close();
   }
 
@@ -350,15 +350,16 @@ class TestCustomerPanel : public QObject {
     QVERIFY(p);
     p->CardButtonClick(0);
     const QString before = p->cardRow.str("f_s_point_cd");
-    p->card->DBEdit31->setText("역");
-    p->BaseDongEnter();
+    p->card->place.DBEdit31->setText("역");
+    QTest::keyClick(p->card->place.DBEdit31, Qt::Key_Return);
     QCOMPARE(p->cardRow.str("f_s_point_cd"), before);
-    p->card->DBEdit31->setText("테헤란로 152");
-    p->BaseDongEnter();
+    p->card->place.DBEdit31->setText("테헤란로 152");
+    QTest::keyClick(p->card->place.DBEdit31, Qt::Key_Return);
     QCOMPARE(p->cardRow.str("f_s_point"), QString("역삼동"));
     QCOMPARE(p->cardRow.str("f_pic_pos"), QString("역삼동"));
     QCOMPARE(p->cardRow.str("f_s_point_cd"), QString("09010001"));
-    QCOMPARE(p->card->DBMemo5->toPlainText(), QString("서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) "));
+    QCOMPARE(p->card->place.DBMemo5->toPlainText(),
+             QString("서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) "));
     w->close();
   }
 
@@ -377,11 +378,11 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(listed(p), QList<int>{10003});
     p->CardButtonClick(1);
     p->CardButtonClick(3);
-    QVERIFY(p->card->FlatPanel285->isVisibleTo(p));
-    QCOMPARE(p->card->Label7->text(), QString("등 기타 기초 공통 정보 26항목"));
+    QVERIFY(p->card->groupOffer.FlatPanel285->isVisibleTo(p));
+    QCOMPARE(p->card->groupOffer.Label7->text(), QString("등 기타 기초 공통 정보 26항목"));
     QVERIFY(!p->cxGrid4->isEnabled());
-    (yes ? p->card->XiButton3 : p->card->XiButton4)->click();
-    QVERIFY(!p->card->FlatPanel285->isVisibleTo(p));
+    (yes ? p->card->groupOffer.XiButton3 : p->card->groupOffer.XiButton4)->click();
+    QVERIFY(!p->card->groupOffer.FlatPanel285->isVisibleTo(p));
     QVERIFY(p->cxGrid4->isEnabled());
     QCOMPARE(fx_.tdb->scalar("SELECT f_spec FROM q_customer WHERE f_cust_no = 10003").toString(),
              yes ? QString("본사 특징") : QString(""));
@@ -395,24 +396,24 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("02-3453-2875", w);
     QVERIFY(p);
     p->CardButtonClick(1);
-    p->card->FlatButton60->click();
-    QVERIFY(p->card->pan_add_tel_no->isVisibleTo(p));
-    QCOMPARE(p->card->DBAdvGrid16->count(), 1);  // 010-2233-4455
-    p->card->FlatButton56->click();
-    p->card->FlatEdit16a->setText("123456");
-    p->ExtraPhoneOk();
-    QVERIFY(p->card->pan_tel_add->isVisibleTo(p));
-    p->card->FlatEdit16a->setText("0215447777");
-    p->ExtraPhoneOk();
-    QCOMPARE(p->card->DBAdvGrid16->count(), 2);
-    p->card->DBAdvGrid16->setCurrentRow(1);
+    p->card->contact.FlatButton60->click();
+    QVERIFY(p->card->extraPhones.pan_add_tel_no->isVisibleTo(p));
+    QCOMPARE(p->card->extraPhones.DBAdvGrid16->count(), 1);  // 010-2233-4455
+    p->card->extraPhones.FlatButton56->click();
+    p->card->extraPhones.FlatEdit16a->setText("123456");
+    p->card->extraPhones.FlatButton59->click();
+    QVERIFY(p->card->extraPhones.pan_tel_add->isVisibleTo(p));
+    p->card->extraPhones.FlatEdit16a->setText("0215447777");
+    p->card->extraPhones.FlatButton59->click();
+    QCOMPARE(p->card->extraPhones.DBAdvGrid16->count(), 2);
+    p->card->extraPhones.DBAdvGrid16->setCurrentRow(1);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    p->ExtraPhoneDelete();
-    QCOMPARE(p->card->DBAdvGrid16->count(), 2);
+    p->card->extraPhones.FlatButton57->click();
+    QCOMPARE(p->card->extraPhones.DBAdvGrid16->count(), 2);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kDeletePhoneQuestion);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    p->ExtraPhoneDelete();
-    QCOMPARE(p->card->DBAdvGrid16->count(), 1);
+    p->card->extraPhones.FlatButton57->click();
+    QCOMPARE(p->card->extraPhones.DBAdvGrid16->count(), 1);
     w->close();
   }
 
@@ -436,16 +437,16 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("02-3453-2875", w);
     QVERIFY(p);
     p->CardButtonClick(1);
-    p->FlatSpeedButton3Click();
+    p->card->account.FlatSpeedButton3->click();
     QVERIFY(p->groupPopup && p->groupPopup->isVisibleTo(p));
     p->groupPopup->Edit5->setText("법무");
     p->groupPopup->SearchGroups();
     p->groupPopup->PickRow(0);
     QCOMPARE(p->cardRow.str("f_group_code"), QString("G007"));
     QCOMPARE(p->cardRow.toInt("f_group_cd"), 7);
-    QCOMPARE(p->card->DBEdit52->text(), QString("G007"));
+    QCOMPARE(p->card->account.DBEdit52->text(), QString("G007"));
     QVERIFY(!p->groupPopup->isVisibleTo(p));
-    p->FlatSpeedButton3Click();
+    p->card->account.FlatSpeedButton3->click();
     p->groupPopup->FlatButton30->click();
     QCOMPARE(p->cardRow.str("f_group_code"), QString());
     QCOMPARE(p->cardRow.toInt("f_group_cd"), 0);

@@ -146,22 +146,22 @@ class TstMapPanel : public QObject {
              QStringList({"RemovePOIs1();", R"(addPOI(37.500000,127.030000,"출발지","flagS.png","출발지",0);)",
                           R"(addPOI(37.560000,126.970000,"도착지","flagE.png","도착지",0);)",
                           "MoveMap(37.500000,127.030000);", line}));
-    QVERIFY(!map->FlatButton1->isEnabled());  // no hit yet to apply
+    QVERIFY(!map->search.FlatButton1->isEnabled());  // no hit yet to apply
     QSignalSpy done(map, &Tframe_Display_Map::searchDone);
     QVERIFY(done.wait(5000));
     QVERIFY(geo_.targets().last().contains("q=%EC%97%AD%EC%82%BC%EB%8F%99%20737"));
     QCOMPARE(view->scripts().mid(5), QStringList({"MoveMap(37.510000,127.035000);", line}));
-    QCOMPARE(map->ListBox1->count(), 2);
-    QVERIFY(map->FlatPanel2->isVisible());
-    QCOMPARE(map->FlatEdit2->text(), QStringLiteral("서울특별시 강남구 역삼동 737"));
+    QCOMPARE(map->hitList.ListBox1->count(), 2);
+    QVERIFY(map->hitList.FlatPanel2->isVisible());
+    QCOMPARE(map->search.FlatEdit2->text(), QStringLiteral("서울특별시 강남구 역삼동 737"));
     QCOMPARE(o.toDouble("f_s_lat"), 37.5);  // the search wrote nothing
     QCOMPARE(o.toDouble("f_distans"), 4.3);
     QCOMPARE(o.toInt64("f_aply_amt"), qint64(8000));
-    QVERIFY(map->FlatButton1->isEnabled());
+    QVERIFY(map->search.FlatButton1->isEnabled());
 
     map->ListBox1Click(1);
     QCOMPARE(view->scripts().mid(7), QStringList({"MoveMap(37.520000,127.040000);", line}));
-    map->FlatButton1->click();  // 주소,좌표적용
+    map->search.FlatButton1->click();  // 주소,좌표적용
     QVERIFY(!map->Panel_Map->isVisible());
     QCOMPARE(o.toDouble("f_s_lat"), 37.52);
     QCOMPARE(o.toDouble("f_s_lon"), 127.04);
@@ -186,19 +186,19 @@ class TstMapPanel : public QObject {
     RecordingMapView *view = viewOf(map);
     QCOMPARE(view->scripts(), QStringList({"MoveMap(37.100000,127.100000);", "RemovePOIs1();"}));
     QCOMPARE(geo_.targets().size(), requests);
-    QVERIFY(map->FlatButton2->isEnabled());
-    map->FlatButton2->click();
+    QVERIFY(map->search.FlatButton2->isEnabled());
+    map->search.FlatButton2->click();
     QVERIFY(!(o.toDouble("f_lat") > 0));
 
     geo_.answerAll(R"({"channel":{"result":0,"item":[]}})");
     f.contacts().buttons.FlatButton38->click();  // the arrival, no point
-    map->edtAddr->setText("없는 주소");
+    map->search.edtAddr->setText("없는 주소");
     QSignalSpy done(map, &Tframe_Display_Map::searchDone);
-    map->FlatButton7->click();
+    map->search.FlatButton7->click();
     QVERIFY(done.wait(5000));
     QCOMPARE(view->scripts().last(), QStringLiteral("MoveMap(37.100000,127.100000);"));
-    QVERIFY(!map->FlatPanel2->isVisible());
-    map->FlatButton1->click();
+    QVERIFY(!map->hitList.FlatPanel2->isVisible());
+    map->search.FlatButton1->click();
     QVERIFY(!(o.toDouble("f_e_lat") > 0));
     QVERIFY(o.str("f_e_address").isEmpty());
     w->close();
@@ -213,22 +213,22 @@ class TstMapPanel : public QObject {
     QTRY_VERIFY(w->subFrame(2));
     auto *panel = dynamic_cast<Tframe_S2A2 *>(w->subFrame(2));
     QVERIFY(panel);
-    panel->Edit_Search1->setText("한국전자");
+    panel->search.Edit_Search1->setText("한국전자");
     QVERIFY(panel->RunSearch());
     QVERIFY(!panel->list.rows().isEmpty());
     panel->LoadRowIntoCard(0);
     const int custNo = panel->cardRow.toInt("f_cust_no");
     panel->CardButtonClick(1);  // 수정
-    panel->card->FlatButton46->click();
+    panel->card->place.FlatButton46->click();
     Tframe_Display_Map *map = MapFrameOf(*w);
     QVERIFY(map->Panel_Map->isVisible());
     QCOMPARE(map->FHostKind(), int(kMapCustomerCard));
-    QVERIFY(map->FlatButton8->isHidden());
+    QVERIFY(map->title.FlatButton8->isHidden());
     QSignalSpy done(map, &Tframe_Display_Map::searchDone);
     QVERIFY(done.wait(5000));
-    map->FlatButton1->click();
+    map->search.FlatButton1->click();
     QCOMPARE(panel->cardRow.toDouble("f_lat"), 37.51);
-    QCOMPARE(panel->card->DBMemo5->toPlainText(), QStringLiteral("서울특별시 강남구 역삼동 737"));
+    QCOMPARE(panel->card->place.DBMemo5->toPlainText(), QStringLiteral("서울특별시 강남구 역삼동 737"));
     panel->CardButtonClick(3);  // 저장
     QTRY_COMPARE(fx_.tdb->scalar("SELECT CONCAT(f_lat, '|', f_lon, '|', f_address) FROM q_customer WHERE f_cust_no = ?",
                                  {custNo})
@@ -255,33 +255,34 @@ class TstMapPanel : public QObject {
     QSignalSpy done(map, &Tframe_Display_Map::searchDone);
     QVERIFY(done.wait(5000));  // the point shown: 37.51/127.035
     QSignalSpy loaded(map, &Tframe_Display_Map::driversLoaded);
-    map->FlatButton8->click();
-    QCOMPARE(map->FlatButton8->text(), QStringLiteral("오더위치보기"));
+    map->title.FlatButton8->click();
+    QCOMPARE(map->title.FlatButton8->text(), QStringLiteral("오더위치보기"));
     QVERIFY(loaded.wait(5000));
     QCOMPARE(server.received(), QStringList({"@6;;'1001100','2001100';;"}));
-    const QList<QStringList> &rows = map->cxGridTableView1.rows();
+    const QList<QStringList> &rows = map->drivers->cxGridTableView1.rows();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(QStringList({rows[0][0], rows[0][3], rows[1][0], rows[1][3]}), QStringList({"22", "0.1", "21", "1.7"}));
-    QCOMPARE(map->cxGridTableView1.data(map->cxGridTableView1.index(1, 5), Qt::BackgroundRole).value<QColor>(),
+    QCOMPARE(map->drivers->cxGridTableView1.data(map->drivers->cxGridTableView1.index(1, 5), Qt::BackgroundRole)
+                 .value<QColor>(),
              QColor(0xFF, 0xFF, 0xA6));
 
-    map->FlatComboBox1->setCurrentIndex(1);  // 그룹
-    map->FlatEdit1->setText("기사;2");
-    map->FlatButton4->click();
+    map->drivers->FlatComboBox1->setCurrentIndex(1);  // 그룹
+    map->drivers->FlatEdit1->setText("기사;2");
+    map->drivers->FlatButton4->click();
     QVERIFY(loaded.wait(5000));
     QCOMPARE(server.received().last(), QStringLiteral("@6;1;;기사2;"));
 
     server.setMode(LineServer::Mode::Silent);
     EventLoopGaps gaps;
-    map->FlatButton4->click();
-    QVERIFY(!map->FlatButton4->isEnabled());
+    map->drivers->FlatButton4->click();
+    QVERIFY(!map->drivers->FlatButton4->isEnabled());
     QVERIFY(loaded.wait(10000));
     QVERIFY(gaps.longest() < 500);
-    QVERIFY(map->cxGridTableView1.rows().isEmpty());
-    QVERIFY(map->cxGridEmpty->isVisible());
+    QVERIFY(map->drivers->cxGridTableView1.rows().isEmpty());
+    QVERIFY(map->drivers->cxGridEmpty->isVisible());
     QCOMPARE(Shell().DispatchIdx[size_t(HostIndexSlot(DispatchPort::Drivers))], 1);
-    map->FlatButton8->click();
-    QCOMPARE(map->FlatButton8->text(), QStringLiteral("주변기사찾기"));
+    map->title.FlatButton8->click();
+    QCOMPARE(map->title.FlatButton8->text(), QStringLiteral("주변기사찾기"));
     w->close();
   }
 };

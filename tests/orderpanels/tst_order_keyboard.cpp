@@ -136,20 +136,20 @@ class TstOrderKeyboard : public QObject {
     QTRY_VERIFY(!p->Timer1->isActive());
     QVERIFY(p->list.rows().isEmpty());
     // The name typed into the search: nothing found, a new customer offered.
-    QTRY_VERIFY(p->Edit_Search1->hasFocus());
-    p->Edit_Search1->selectAll();
-    typeText(p->Edit_Search1, "신규상회");
-    QTest::keyClick(p->Edit_Search1, Qt::Key_Return);
-    QVERIFY(p->pan_NEW_CUST->isVisibleTo(p));
-    QVERIFY(p->XiButton7->hasFocus());
-    QTest::keyClick(p->XiButton7, Qt::Key_Return);  // YES of "신규 고객" by Enter
-    QCOMPARE(p->card->DBEdit24->text(), QString("신규상회"));
+    QTRY_VERIFY(p->search.Edit_Search1->hasFocus());
+    p->search.Edit_Search1->selectAll();
+    typeText(p->search.Edit_Search1, "신규상회");
+    QTest::keyClick(p->search.Edit_Search1, Qt::Key_Return);
+    QVERIFY(p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
+    QVERIFY(p->newCustomer.XiButton7->hasFocus());
+    QTest::keyClick(p->newCustomer.XiButton7, Qt::Key_Return);  // YES of "신규 고객" by Enter
+    QCOMPARE(p->card->contact.DBEdit24->text(), QString("신규상회"));
     // The base dong by Enter, then Alt+S on the ID saves the customer and takes it.
-    p->card->DBEdit31->setFocus();
-    typeText(p->card->DBEdit31, "테헤란로 152");
-    QTest::keyClick(p->card->DBEdit31, Qt::Key_Return);
-    p->card->DBEdit37->setFocus();
-    QTest::keyClick(p->card->DBEdit37, Qt::Key_S, Qt::AltModifier);
+    p->card->place.DBEdit31->setFocus();
+    typeText(p->card->place.DBEdit31, "테헤란로 152");
+    QTest::keyClick(p->card->place.DBEdit31, Qt::Key_Return);
+    p->card->contact.DBEdit37->setFocus();
+    QTest::keyClick(p->card->contact.DBEdit37, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(w->orderFrame() && w->orderFrame()->isVisibleTo(w));
     Tframe_S2A1 &f = *w->orderFrame();
     OrderRecord &o = f.session().order;
@@ -414,8 +414,8 @@ class TstOrderKeyboard : public QObject {
     auto *panel = dynamic_cast<Tframe_S2A2 *>(w->subFrame(2));
     QVERIFY(panel);
     QCOMPARE(panel->FTarget, block + 1);
-    QCOMPARE(panel->Edit_Search1->text(), first);
-    QCOMPARE(panel->Edit_Search2->text(), second);
+    QCOMPARE(panel->search.Edit_Search1->text(), first);
+    QCOMPARE(panel->search.Edit_Search2->text(), second);
     QVERIFY(!panel->list.rows().isEmpty());
     QCOMPARE(panel->list.rows().first().toInt("f_cust_no"), found);
     QVERIFY(panel->isVisibleTo(w));
