@@ -59,13 +59,11 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
 
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
-  auto *top = new QHBoxLayout;
-  top->addStretch(1);
-  FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", this);
-  FlatComboBox_Company->setMinimumWidth(180);
-  top->addWidget(FlatComboBox_Company);
-  root->addLayout(top);
   PageControl1 = ui::make<QTabWidget>("PageControl1", this);
+  // The company selector at the top right, beside the tabs.
+  FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
+  FlatComboBox_Company->setMinimumWidth(180);
+  PageControl1->setCornerWidget(FlatComboBox_Company, Qt::TopRightCorner);
   root->addWidget(PageControl1, 1);
   TabSheet_Driver = ui::make<QWidget>("TabSheet_Driver", PageControl1);
   TabSheet_Deny = ui::make<QWidget>("TabSheet_Deny", PageControl1);

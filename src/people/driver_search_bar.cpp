@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace drav {
 
@@ -23,8 +24,14 @@ QComboBox *Choice(const char *name, const QStringList &items, QWidget *parent) {
 }  // namespace
 
 DriverSearchBar::DriverSearchBar(QWidget *parent) : QWidget(parent) {
-  auto *row = new QHBoxLayout(this);
-  row->setContentsMargins(2, 2, 2, 2);
+  // Two rows, so that the bar fits the work area of a 1024-pixel main window.
+  auto *rows = new QVBoxLayout(this);
+  rows->setContentsMargins(2, 2, 2, 2);
+  rows->setSpacing(2);
+  auto *row = new QHBoxLayout;
+  auto *second = new QHBoxLayout;
+  rows->addLayout(row);
+  rows->addLayout(second);
   ui::label("lbl_Search", QStringLiteral("성명/번호"), this, row);
   Edit_Search = ui::make<QLineEdit>("Edit_Search", this);
   Edit_Search->setToolTip(QStringLiteral("기사번호/성명/휴대전화/PDA/주민번호로 검색할 수 있습니다."));
@@ -50,6 +57,9 @@ DriverSearchBar::DriverSearchBar(QWidget *parent) : QWidget(parent) {
                          QStringLiteral("신입"), QStringLiteral("퇴사")},
                         this);
   row->addWidget(cb_WorkState);
+  XiButton11 = ui::button("XiButton11", QStringLiteral("검색"), this, row);
+  row->addStretch(1);
+  row = second;
   ui::label("lbl_AccGrp", QStringLiteral("정산그룹"), this, row);
   cb_AccGrp = Choice("cb_AccGrp", {QStringLiteral("--전체--")}, this);
   cb_AccGrp->setEnabled(false);
@@ -69,7 +79,6 @@ DriverSearchBar::DriverSearchBar(QWidget *parent) : QWidget(parent) {
   chk_Local->setText(QStringLiteral("區內 기사"));
   chk_Local->setEnabled(false);
   row->addWidget(chk_Local);
-  XiButton11 = ui::button("XiButton11", QStringLiteral("검색"), this, row);
   row->addStretch(1);
 
   connect(XiButton11, &QPushButton::clicked, this, &DriverSearchBar::searchRequested);
