@@ -78,7 +78,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   g->setVerticalSpacing(2);
   int row = 0, col = 0;
   const auto place = [&](QWidget *label, QWidget *edit, int span = 1) {
-    if (col + 1 + span > 12) {
+    if (col + 1 + span > 10) {
       ++row;
       col = 0;
     }
@@ -215,7 +215,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   col = 0;
   g->addWidget(lbl_Branch, row, col++);
   g->addWidget(lbl_Memo, row, col++);
-  g->addWidget(ed_drv_memo, row, col, 1, 10);
+  g->addWidget(ed_drv_memo, row, col, 1, 8);
   lst_Bank = ui::make<QListWidget>("lst_Bank", this);
   lst_Bank->setGeometry(571, 156, 160, 200);
   lst_Bank->hide();

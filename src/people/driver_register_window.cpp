@@ -172,7 +172,9 @@ void Tfrm_DRAV2_User::buildDriverTab() {
   cxGrid1DBTableView1->setListModel(model_);
   tab->addWidget(cxGrid1DBTableView1, 1);
 
+  // The head counts in two rows: the four small panels, then the eight "n 명" panels.
   auto *counts = new QHBoxLayout;
+  auto *namedCounts = new QHBoxLayout;
   lbl_ValidPda = CountPanel("lbl_ValidPda", QStringLiteral("0"), QStringLiteral("유효 PDA 기사"), TabSheet_Driver, counts);
   lbl_Normal = CountPanel("lbl_Normal", QStringLiteral("0"), QStringLiteral("정상 기사"), TabSheet_Driver, counts);
   lbl_Retired = CountPanel("lbl_Retired", QStringLiteral("0"), QStringLiteral("퇴사 기사"), TabSheet_Driver, counts);
@@ -185,11 +187,13 @@ void Tfrm_DRAV2_User::buildDriverTab() {
                 {"lbl_CntEtc", "기타", ""},       {"lbl_CntDay", "당일/자", "당일배송"},
                 {"lbl_CntBike", "당일/자", "자전거"}, {"lbl_CntNew", "신입", ""},     {"lbl_CntOut", "퇴사", ""}};
   for (const auto &p : panels) {
-    ui::label("", QString::fromUtf8(p.caption), TabSheet_Driver, counts);
-    countPanels << CountPanel(p.name, QStringLiteral("0 명"), QString::fromUtf8(p.hint), TabSheet_Driver, counts);
+    ui::label("", QString::fromUtf8(p.caption), TabSheet_Driver, namedCounts);
+    countPanels << CountPanel(p.name, QStringLiteral("0 명"), QString::fromUtf8(p.hint), TabSheet_Driver, namedCounts);
   }
   counts->addStretch(1);
+  namedCounts->addStretch(1);
   tab->addLayout(counts);
+  tab->addLayout(namedCounts);
 
   connect(searchBar, &DriverSearchBar::searchRequested, this, &Tfrm_DRAV2_User::XiButton11Click);
   connect(searchBar, &DriverSearchBar::dutyKindChanged, recordPanel, &DriverRecordPanel::setSalespeople);
