@@ -361,12 +361,16 @@ void DriverRecordPanel::fillCodes() {
 
 void DriverRecordPanel::fillSubKinds(const QString &carCd) {
   cb_car_code->clear();
-  if (carCd == QLatin1String("02")) {
-    for (const TCarSubCode &c : App().CarSubCodes02) cb_car_code->addItem(c.CarName, c.SubCode);
-  } else if (carCd == QLatin1String("06")) {
-    for (const QVector<TCarSubCode> &group : App().CarSubCodes06)
-      for (const TCarSubCode &c : group) cb_car_code->addItem(c.CarName + c.CarSubName, c.SubCode);
-  }
+  // The sub-codes of the reference module: cars for "02", trucks for "06".
+  const TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
+  const MemTable *codes = !dm1                              ? nullptr
+                          : carCd == QLatin1String("02")   ? &dm1->ClientDataSet_Car02
+                          : carCd == QLatin1String("06")   ? &dm1->ClientDataSet_Car06
+                                                           : nullptr;
+  if (codes)
+    for (int i = 0; i < codes->rowCount(); ++i)
+      cb_car_code->addItem(codes->value(i, QStringLiteral("F_car_name")).toString().trimmed(),
+                           codes->value(i, QStringLiteral("f_car_sub_cd")).toString().trimmed());
   cb_car_code->setEnabled(record_.editing() && cb_car_code->count() > 0);
 }
 

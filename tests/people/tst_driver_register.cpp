@@ -2,6 +2,7 @@
 // one, "수정" and "취소" leave him as he was, a search or a row choice refused while the record is
 // edited or added, the arrow keys leave the shown driver, and the head counts.
 #include "core/app_context.h"
+#include "core/data/dm1.h"
 #include "core/db/query.h"
 #include "people/driver_record_panel.h"
 #include "people/driver_register_window.h"
@@ -9,6 +10,7 @@
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +24,11 @@ namespace {
 
 struct Fixture {
   DemoSession s{QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin")};
+  TDRAV2_m_DM1 dm1;  // the reference lists: vehicle sub-codes, banks
   std::unique_ptr<Tfrm_DRAV2_User> w;
   Fixture() {
+    dm1.DataModuleCreate();
+    App().DRAV2_m_DM1 = &dm1;
     s.tdb().exec(QStringLiteral(
         "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
         " f_hp, f_ssno2, f_in_date, f_drv_no) VALUES"
@@ -33,8 +38,13 @@ struct Fixture {
         "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_car_cd, f_dev_gubun,"
         " f_pda_date, f_vbank_no) VALUES (201, 1, '1001', '100', '201', 9201, '01', '01', '2026-12-14', ''),"
         " (202, 1, '1001', '100', '202', 9202, '02', '00', '', '123-456')"));
+    s.tdb().exec(QStringLiteral("UPDATE q_user_ext SET f_car_code = '01' WHERE f_drv_no = 9202"));
     w = std::make_unique<Tfrm_DRAV2_User>(nullptr, DriverRegisterSettings{});
     w->show();
+  }
+  ~Fixture() {
+    w.reset();
+    App().DRAV2_m_DM1 = nullptr;
   }
   bool idle() {
     return QTest::qWaitFor([&] { return !w->reading(); }, 10000);
@@ -110,6 +120,8 @@ class TstDriverRegister : public QObject {
     QCOMPARE(f.w->shownDriver(), 9202);
     QVERIFY(f.w->btn_ReJoin->isEnabled() && !f.w->btn_Retire->isEnabled());
     QVERIFY(f.w->btn_VBankDel->isEnabled() && !f.w->btn_VBankNew->isEnabled());
+    // A car: its sub-kinds offered, the driver's chosen.
+    QCOMPARE(f.w->recordPanel->cb_car_code->currentText(), QStringLiteral("라보"));
 
     // The arrow keys move the focus, not the shown driver; "수정" takes the focused row.
     f.w->cxGrid1DBTableView1->setFocus();
