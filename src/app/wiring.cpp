@@ -49,7 +49,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterOrderPanels(settings);
   RegisterOrderCommandWindows(settings);
   RegisterDriverControlWindows();
-  RegisterPeopleWindows();
+  RegisterPeopleWindows(settings);
   RegisterSettingsWindows();
   RegisterAccountingWindows();
   RegisterPartnerWindows();

@@ -57,7 +57,7 @@ TransferPanel::TransferPanel(QWidget *parent) : QWidget(parent) {
   DBAdvGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DBAdvGrid3->verticalHeader()->hide();
   DBAdvGrid3->verticalHeader()->setDefaultSectionSize(17);
-  DBAdvGrid3->setColumnHidden(Hidden, true);
+  DBAdvGrid3->setColumnHidden(Column::Hidden, true);
   const int widths[] = {0, 30, 40, 36, 36, 162, 90, 64, 64, 64, 64};
   for (int c = 1; c < ColumnCount; ++c) DBAdvGrid3->setColumnWidth(c, widths[c]);
   DBAdvGrid3->setEnabled(false);

@@ -1,14 +1,20 @@
 #include "people/registration.h"
 
 #include "core/openers/people.h"
+#include "people/driver_register_window.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
 
-void RegisterPeopleWindows() {
+void RegisterPeopleWindows(const Settings &settings) {
   // Shown maximised in the main window's work area, one at a time; the launcher closes and frees
-  // them on its next click. Stand-ins until the registers are built.
-  RegisterStandInWindow(kDriverRegisterClass, QStringLiteral("기사/직원 관리"), WindowUse::Workspace);
+  // them on its next click.
+  const DriverRegisterSettings driverSettings = DriverRegisterSettings::fromSettings(settings);
+  RegisterWindowFactory({kDriverRegisterClass, QStringLiteral("기사/직원 관리"), WindowUse::Workspace,
+                         [driverSettings](QWidget *owner, const WindowArgs &) -> QObject * {
+                           return new Tfrm_DRAV2_User(owner, driverSettings);
+                         }});
+  // Stand-ins until these registers are built.
   RegisterStandInWindow(kCustomerRegisterClass, QStringLiteral("고객 관리"), WindowUse::Workspace);
   RegisterStandInWindow(kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace);
 }

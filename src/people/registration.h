@@ -2,6 +2,8 @@
 // The windows of the registers, registered once at start (src/app).
 namespace drav {
 
-void RegisterPeopleWindows();
+class Settings;
+
+void RegisterPeopleWindows(const Settings &settings);
 
 }  // namespace drav

@@ -101,6 +101,12 @@ void RegisterWindow::addEdit(const QString &label, QWidget *edit, bool wide) {
   editSlot_ += wide ? 2 : 1;
 }
 
+void RegisterWindow::bindEdit(const QString &label, QWidget *edit, const ColumnDef &column, bool wide) {
+  if (auto *line = qobject_cast<QLineEdit *>(edit); line && column.maxLength > 0) line->setMaxLength(column.maxLength);
+  columnEdits_.insert(column.name, edit);
+  addEdit(label, edit, wide);
+}
+
 QLineEdit *RegisterWindow::lineEdit(const QString &column) const {
   return qobject_cast<QLineEdit *>(columnEdits_.value(column));
 }

@@ -38,7 +38,8 @@ class RegisterWindow : public QWidget {
   QPushButton *addButton() const { return add_; }
   QPushButton *changeButton() const { return change_; }
   QPushButton *deleteButton() const { return delete_; }
-  // The edit built for a declared column; nullptr when it declares none of that kind.
+  // The edit the base built for a column that declares an edit kind; nullptr when it declares none
+  // of that kind. A window with edits of its own binds them (bindEdit) and holds them as members.
   QLineEdit *lineEdit(const QString &column) const;
   QComboBox *comboBox(const QString &column) const;
   QCheckBox *checkBox(const QString &column) const;
@@ -58,6 +59,10 @@ class RegisterWindow : public QWidget {
  protected:
   // Places an edit with its label after the others: two to a line, or a line of its own when wide.
   void addEdit(const QString &label, QWidget *edit, bool wide = false);
+  // Binds a window's own edit (a line edit, an editable combo box or a check box) to a declared
+  // column and places it: a row is shown in it and read from it as in the base's edits, and a
+  // line edit takes the column's length as its limit.
+  void bindEdit(const QString &label, QWidget *edit, const ColumnDef &column, bool wide = false);
 
   // When the window is shown: reloads. A window that fills choices first overrides it.
   virtual void formShow();

@@ -47,7 +47,22 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_snow_cost f_motor_sat f_motor_sun f_car_sat f_car_sun f_rapid_rate f_limit_drvlevel f_grid_amt_limit "
      "f_drv_group_auto_sel f_drv_group_auto_sel_damas f_drv_group_auto_sel_van f_drv_group_auto_sel_truck "
      "f_drv_group_auto_sel_subway f_drv_group_auto_sel_etc f_drv_group_auto_st_time f_drv_group_auto_end_time "
-     "f_insung_permit_yn f_insung_deny_cars f_ban_list"},
+     "f_insung_permit_yn f_insung_deny_cars f_ban_list "
+     "f_drv_acc_grp_nm1 f_drv_acc_grp_nm2 f_drv_acc_grp_nm3 f_drv_acc_grp_nm4 f_drv_acc_grp_nm5 "
+     "f_drv_acc_grp_nm6 f_drv_acc_grp_nm7 f_drv_acc_grp_nm8 f_drv_acc_grp_nm9 f_drv_acc_grp_nm10 "
+     "f_drv_acc_grp_month1 f_drv_acc_grp_month2 f_drv_acc_grp_month3 f_drv_acc_grp_month4 "
+     "f_drv_acc_grp_month5 f_drv_acc_grp_month6 f_drv_acc_grp_month7 f_drv_acc_grp_month8 "
+     "f_drv_acc_grp_month9 f_drv_acc_grp_month10 f_drv_acc_grp_cash1 f_drv_acc_grp_cash2 "
+     "f_drv_acc_grp_cash3 f_drv_acc_grp_cash4 f_drv_acc_grp_cash5 f_drv_acc_grp_cash6 f_drv_acc_grp_cash7 "
+     "f_drv_acc_grp_cash8 f_drv_acc_grp_cash9 f_drv_acc_grp_cash10 f_drv_acc_grp_credit1 "
+     "f_drv_acc_grp_credit2 f_drv_acc_grp_credit3 f_drv_acc_grp_credit4 f_drv_acc_grp_credit5 "
+     "f_drv_acc_grp_credit6 f_drv_acc_grp_credit7 f_drv_acc_grp_credit8 f_drv_acc_grp_credit9 "
+     "f_drv_acc_grp_credit10 f_drv_acc_grp_coupon1 f_drv_acc_grp_coupon2 f_drv_acc_grp_coupon3 "
+     "f_drv_acc_grp_coupon4 f_drv_acc_grp_coupon5 f_drv_acc_grp_coupon6 f_drv_acc_grp_coupon7 "
+     "f_drv_acc_grp_coupon8 f_drv_acc_grp_coupon9 f_drv_acc_grp_coupon10 f_drv_acc_grp_outdate1 "
+     "f_drv_acc_grp_outdate2 f_drv_acc_grp_outdate3 f_drv_acc_grp_outdate4 f_drv_acc_grp_outdate5 "
+     "f_drv_acc_grp_outdate6 f_drv_acc_grp_outdate7 f_drv_acc_grp_outdate8 f_drv_acc_grp_outdate9 "
+     "f_drv_acc_grp_outdate10"},
     {"q_company",
      "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date f_fee_file_yn"},
     {"q_work_group", "f_acc_control_yn"},
@@ -58,7 +73,24 @@ const QHash<QString, QString> kOriginalColumns = {
     {"q_datapass", "pass_yn ins_ordno ins_state cancel"},
     {"q_user",
      "f_accpt_yn f_int_accpt_yn f_now_cd f_rnd_no f_ip f_real_ip f_line f_cid_yn f_cpu_info f_system_info f_drv_no "
-     "f_in_date"},
+     "f_in_date "
+     "f_tel f_addr_cd f_address f_mail f_ssno f_ssno2 f_out_date f_ex_date f_etc f_marige_yn f_sh_card_no "
+     "f_bank_1 f_bank_name_1 f_bank_no_1"},
+    // the driver's row as the driver register reads and writes it
+    {"q_user_ext",
+     "f_user_no f_dev_gubun f_pda_date f_car_no f_lic_no f_ofc_tel f_ins2_yn f_ins2_month f_ins1_yn "
+     "f_ins1_month f_fault_drv f_drv_penalty f_drv_memo f_ord_select f_permit_cd f_bank f_bank_no "
+     "f_bank_name f_up_date f_up_com_no f_up_coms_no f_cur_pos f_ssno f_1t_yn f_auto_calc f_cancel_date "
+     "f_cancel_time f_active f_pda_support_amt f_pda_support_month f_pda_support_count f_gps_x f_gps_y "
+     "f_gps_yn f_2job_fee f_exception f_drv_group f_auto_location f_drv_acc_grp f_drv_acc_grp_no "
+     "f_drv_acc_out_yn f_vbank_no f_manfeeenddate_1 f_manfeeenddate_2 f_empty_car_yn f_spc_no_1 "
+     "f_allatcard_key f_drv_acc_grp_month f_drv_acc_grp_cash f_drv_acc_grp_credit f_drv_acc_grp_coupon "
+     "f_drv_acc_grp_outdate f_drv_group1 f_drv_group2 f_drv_group3 f_drv_group4 f_time_delay_level "
+     "f_jasaorder_yn f_card_payment_yn f_ins1_yn_etc f_managementfee_1 f_managementfee_2 f_man_add_fee "
+     "f_pda_control_yn f_drv_receipt_yn f_sh_card_key f_sh_card_autocharge f_allatcard_no "
+     "f_alltatcard_charyn f_per_commissiondrv f_penalty_date f_ssno_chk_date f_phone_lease_date "
+     "f_phone_lease_amt f_phone_lease_rebate f_phone_lease_sum f_phone_lease_cnt f_phone_lease_etc "
+     "f_grp_ord_yn f_today_cnt f_today_amt"},
     {"q_process_h", "f_bill_yn f_drv_pick"},
     {"q_process_hx", "f_bill_yn f_drv_pick"},
     {"mv002.q_process_hx", "f_bill_yn f_drv_pick"},

@@ -66,7 +66,7 @@ const QStringList kMissingAtStart = {
     "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
     "Tframe_Drv_Point", "Tframe_DrvSendMsg", "Tframe_DrvOrderInfo",
     // the registers, statistics, settings, settlement
-    "Tfrm_DRAV2_User", "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
+    "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
     "Tfrm_DRAV2_S102", "Tfrm_DRAV2_N12", "Tfrm_DRAV2_StdFee", "Tframe_CallCntrSet", "TfmDRAV2_LotteImport",
     // the dispatch information, the card approvals, the notice registration, the partner platform's

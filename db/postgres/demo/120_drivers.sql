@@ -6,9 +6,9 @@ UPDATE q_company SET f_area = '강남' WHERE f_com_no = '1001' AND f_coms_no = '
 UPDATE q_company SET f_com_amount = 6000000 WHERE f_com_no = '1001' AND f_coms_no = '100';
 -- Its operators may put orders to own-company waiting ("자사대기"), a direct driver's wait among them.
 UPDATE q_company SET f_jasa_YN = '01' WHERE f_com_no = '1001' AND f_coms_no = '100';
-INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_car_cd, f_car_code, f_car_name, f_drv_area,
-                        f_pda, f_drv_account, f_drv_level)
-VALUES (1, 1, '1001', '100', 7001, '01', '', '오토바이', '역삼', '010-2000-1004', 125000, 104);
+INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_car_cd, f_car_code, f_car_name,
+                        f_drv_area, f_pda, f_drv_account, f_drv_level)
+VALUES (1, 1, '1001', '100', '103', 7001, '01', '', '오토바이', '역삼', '010-2000-1004', 125000, 104);
 INSERT INTO q_process_h (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_in_date, f_in_time,
                          f_order_date, f_order_time, f_last_time, f_status, f_wait_cd, f_wait_text, f_list_order,
                          f_k_cd, f_payment, f_car, f_car_code, f_box, f_order_type, f_cust_no, f_cust_nm,

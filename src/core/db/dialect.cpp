@@ -56,6 +56,19 @@ QString Dialect::tableFunction(const QString &name, int argCount) const {
 
 QString Dialect::scalarFunction(const QString &name, int argCount) const { return tableFunction(name, argCount); }
 
+QString Dialect::like(const QString &column) const { return column + QStringLiteral(" LIKE ? ESCAPE '!'"); }
+
+QString Dialect::likeLiteral(const QString &text) {
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text) {
+    if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('['))
+      out += QLatin1Char('!');
+    out += c;
+  }
+  return out;
+}
+
 QString Dialect::mainTable(const QString &table) const {
   return isSqlServer() ? QStringLiteral("%1..%2").arg(kMainDatabase, table) : table;
 }

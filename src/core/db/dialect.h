@@ -53,6 +53,13 @@ class Dialect {
   // value, a LIKE pattern (e.g. the digits and "%").
   QString letterThenText(const QString &column) const;
 
+  // A LIKE comparison of a column with one bound pattern whose literal parts went through
+  // likeLiteral: "<column> LIKE ? ESCAPE '!'".
+  QString like(const QString &column) const;
+  // Typed text as a literal part of a LIKE pattern: its "%", "_", "[" and "!" match only
+  // themselves. The caller adds the wildcards ("%" + likeLiteral(t) + "%").
+  static QString likeLiteral(const QString &text);
+
   // "?, ?, ?" and "(?, ?, ?)" for n bound values (n >= 1).
   static QString placeholders(int n);
   static QString inList(int n);

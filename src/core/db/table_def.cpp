@@ -73,7 +73,23 @@ QString Where(const TableDef &def, const QVariantList &scope, const QVariantMap 
   return terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
 }
 
+// The placeholder of a written value: "?", or the column's function around it.
+QString Placeholder(const ColumnDef &c, const Dialect &dialect) {
+  return c.writeFunction.isEmpty() ? QStringLiteral("?") : dialect.scalarFunction(c.writeFunction, 1);
+}
+
 }  // namespace
+
+ColumnDef Shown(ColumnDef column, const QString &label, int width) {
+  column.label = label;
+  column.width = width;
+  return column;
+}
+
+ColumnDef Hidden(ColumnDef column) {
+  column.hidden = true;
+  return column;
+}
 
 int TableDef::columnIndex(const QString &name) const {
   for (int i = 0; i < columns.size(); ++i)
@@ -89,6 +105,8 @@ QString TableDef::check() const {
     if (!IsName(c.name)) return QStringLiteral("%1: column name \"%2\"").arg(table, c.name);
     if (seen.contains(c.name)) return QStringLiteral("%1: column %2 declared twice").arg(table, c.name);
     seen.insert(c.name);
+    if (!c.writeFunction.isEmpty() && !IsName(c.writeFunction))
+      return QStringLiteral("%1: function \"%2\" of %3").arg(table, c.writeFunction, c.name);
   }
   if (keys.isEmpty()) return QStringLiteral("%1: no key").arg(table);
   for (const QString &k : keys)
@@ -122,7 +140,7 @@ BoundSql SelectRowsSql(const TableDef &def, const Dialect &dialect, const QVaria
   const QString wrong = Usable(def, scope);
   if (!wrong.isEmpty()) return Refused(wrong);
   QStringList names;
-  for (const ColumnDef &c : def.columns) names << c.name;
+  for (const ColumnDef &c : def.columns) names << (c.writeOnly ? QStringLiteral("NULL AS ") + c.name : c.name);
   BoundSql s;
   QString error;
   const QString where = Where(def, scope, nullptr, s.values, error);
@@ -139,23 +157,31 @@ BoundSql InsertRowSql(const TableDef &def, const Dialect &dialect, const QVarian
   if (!wrong.isEmpty()) return Refused(wrong);
   BoundSql s;
   QStringList names = def.scope;
+  QStringList marks;
+  for (int i = 0; i < def.scope.size(); ++i) marks << QStringLiteral("?");
   s.values = scope;
   for (const ColumnDef &c : def.columns) {
     if (c.name == def.identity || !values.contains(c.name)) continue;
     names << c.name;
+    marks << Placeholder(c, dialect);
     s.values << ColumnValue(c, values.value(c.name));
   }
   if (names.isEmpty()) return Refused(QStringLiteral("%1: nothing to insert").arg(def.table));
   const bool back = def.returnsIdentity;
-  s.sql = QStringLiteral("INSERT INTO %1 (%2)%3 VALUES %4%5")
+  s.sql = QStringLiteral("INSERT INTO %1 (%2)%3 VALUES (%4)%5")
               .arg(def.table, names.join(QStringLiteral(", ")), back ? dialect.outputInserted(def.identity) : QString(),
-                   Dialect::inList(names.size()), back ? dialect.returning(def.identity) : QString());
+                   marks.join(QStringLiteral(", ")), back ? dialect.returning(def.identity) : QString());
   return s;
 }
 
 // UPDATE and DELETE are the same text on both engines.
-BoundSql UpdateRowSql(const TableDef &def, const Dialect &, const QVariantList &scope, const QVariantMap &key,
+BoundSql UpdateRowSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope, const QVariantMap &key,
                       const QVariantMap &values) {
+  return UpdateRowAsReadSql(def, dialect, scope, key, values, {});
+}
+
+BoundSql UpdateRowAsReadSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope,
+                            const QVariantMap &key, const QVariantMap &values, const QVariantMap &asRead) {
   QString wrong = Usable(def, scope);
   if (wrong.isEmpty()) wrong = Undeclared(def, values);
   if (!wrong.isEmpty()) return Refused(wrong);
@@ -163,13 +189,25 @@ BoundSql UpdateRowSql(const TableDef &def, const Dialect &, const QVariantList &
   QStringList sets;
   for (const ColumnDef &c : def.columns) {
     if (c.name == def.identity || !values.contains(c.name)) continue;
-    sets << c.name + QStringLiteral(" = ?");
+    sets << c.name + QStringLiteral(" = ") + Placeholder(c, dialect);
     s.values << ColumnValue(c, values.value(c.name));
   }
   if (sets.isEmpty()) return Refused(QStringLiteral("%1: nothing to update").arg(def.table));
+  wrong = Undeclared(def, asRead);
+  if (!wrong.isEmpty()) return Refused(wrong);
   QString error;
-  const QString where = Where(def, scope, &key, s.values, error);
+  QString where = Where(def, scope, &key, s.values, error);
   if (!error.isEmpty()) return Refused(error);
+  for (const ColumnDef &c : def.columns) {
+    if (!asRead.contains(c.name) || c.writeOnly) continue;
+    const QVariant v = asRead.value(c.name);
+    if (v.isNull()) {
+      where += QStringLiteral(" AND ") + c.name + QStringLiteral(" IS NULL");
+    } else {
+      where += QStringLiteral(" AND ") + c.name + QStringLiteral(" = ?");
+      s.values << ColumnValue(c, v);
+    }
+  }
   s.sql = QStringLiteral("UPDATE %1 SET %2%3").arg(def.table, sets.join(QStringLiteral(", ")), where);
   return s;
 }

@@ -32,7 +32,15 @@ struct ColumnDef {
   int maxLength = 0;    // longest entry of a line edit; 0: no limit
   QString editName{};   // object name of the edit built for it
   bool hidden = false;  // read and kept, not shown in the grid
+  // Never read (selected as null) and written only when a value is given: a password.
+  bool writeOnly = false;
+  // A scalar function of schema dbo the value passes through when written ("fnHashUserPw").
+  QString writeFunction{};
 };
+
+// A catalogue column as a window's table shows it: with its label (and grid width), or hidden.
+ColumnDef Shown(ColumnDef column, const QString &label, int width = 0);
+ColumnDef Hidden(ColumnDef column);
 
 struct TableDef {
   QString table{};
@@ -76,6 +84,11 @@ BoundSql InsertRowSql(const TableDef &def, const Dialect &dialect, const QVarian
 // UPDATE of the given columns of the row whose key columns have the values in `key`.
 BoundSql UpdateRowSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope, const QVariantMap &key,
                       const QVariantMap &values);
+// As UpdateRowSql, applied only while the row still holds `asRead` (column name -> value as read;
+// a null as read must still be null): a row another user changed meanwhile is left as it is and
+// the statement reaches no row.
+BoundSql UpdateRowAsReadSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope,
+                            const QVariantMap &key, const QVariantMap &values, const QVariantMap &asRead);
 // DELETE of the row whose key columns have the values in `key`.
 BoundSql DeleteRowSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope, const QVariantMap &key);
 

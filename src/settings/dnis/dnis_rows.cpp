@@ -1,32 +1,23 @@
 #include "settings/dnis/dnis_rows.h"
 
+#include "core/db/tables/call_tables.h"
+
 namespace drav {
 
-namespace {
-constexpr int kNumberWidth = 15;
-}  // namespace
-
 const TableDef &DnisTable() {
+  // The call centre's columns are the scope; the company code, branch and name are filled from the
+  // company choice, the numbers from the window's edits.
   static const TableDef def{
-      .table = QStringLiteral("q_cid_dnis"),
-      .columns = {{.name = QStringLiteral("f_idx"), .type = ColumnType::Int, .hidden = true},
-                  {.name = QStringLiteral("f_com_no"), .label = QStringLiteral("COM")},
-                  {.name = QStringLiteral("f_coms_no"), .label = QStringLiteral("COMS")},
-                  {.name = QStringLiteral("f_com_nm"), .label = QStringLiteral("회사명")},
-                  {.name = QStringLiteral("f_dnis_num"),
-                   .label = QStringLiteral("DNIS번호"),
-                   .edit = EditKind::Line,
-                   .maxLength = kNumberWidth,
-                   .editName = QStringLiteral("Edit_Dnis")},
-                  {.name = QStringLiteral("f_com_telnum"),
-                   .label = QStringLiteral("대표번호"),
-                   .edit = EditKind::Line,
-                   .maxLength = kNumberWidth,
-                   .editName = QStringLiteral("Edit_ComTel")}},
-      .keys = {QStringLiteral("f_idx")},
-      .identity = QStringLiteral("f_idx"),
-      .scope = {QStringLiteral("f_call_grp_no"), QStringLiteral("f_call_com_no"), QStringLiteral("f_call_coms_no")},
-      .orderBy = QStringLiteral("f_idx"),
+      .table = QCidDnis::def().table,
+      .columns = {Hidden(QCidDnis::f_idx), Shown(QCidDnis::f_com_no, QStringLiteral("COM")),
+                  Shown(QCidDnis::f_coms_no, QStringLiteral("COMS")),
+                  Shown(QCidDnis::f_com_nm, QStringLiteral("회사명")),
+                  Shown(QCidDnis::f_dnis_num, QStringLiteral("DNIS번호")),
+                  Shown(QCidDnis::f_com_telnum, QStringLiteral("대표번호"))},
+      .keys = QCidDnis::def().keys,
+      .identity = QCidDnis::def().identity,
+      .scope = {QCidDnis::f_call_grp_no.name, QCidDnis::f_call_com_no.name, QCidDnis::f_call_coms_no.name},
+      .orderBy = QCidDnis::f_idx.name,
   };
   return def;
 }

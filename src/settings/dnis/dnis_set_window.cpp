@@ -1,6 +1,7 @@
 #include "settings/dnis/dnis_set_window.h"
 
 #include "core/app_context.h"
+#include "core/db/tables/call_tables.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,8 +19,12 @@ Tfrm_DRAV2_dnisSet::Tfrm_DRAV2_dnisSet(QWidget *owner, int grpNo, const QString 
   setWindowTitle(QStringLiteral("주선사별 DNIS 설정"));
   resize(560, 420);
 
-  Edit_Dnis = lineEdit(QStringLiteral("f_dnis_num"));
-  Edit_ComTel = lineEdit(QStringLiteral("f_com_telnum"));
+  Edit_Dnis = new QLineEdit(this);
+  Edit_Dnis->setObjectName(QStringLiteral("Edit_Dnis"));
+  bindEdit(QStringLiteral("DNIS번호"), Edit_Dnis, QCidDnis::f_dnis_num);
+  Edit_ComTel = new QLineEdit(this);
+  Edit_ComTel->setObjectName(QStringLiteral("Edit_ComTel"));
+  bindEdit(QStringLiteral("대표번호"), Edit_ComTel, QCidDnis::f_com_telnum);
   ComboBox_Com = new QComboBox(this);
   ComboBox_Com->setObjectName(QStringLiteral("ComboBox_Com"));
   ComboBox_Com->setEditable(true);

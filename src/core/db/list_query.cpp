@@ -1,0 +1,143 @@
+#include "core/db/list_query.h"
+
+#include "core/db/result_rows.h"
+
+#include <QLocale>
+
+namespace drav {
+
+ListRows::ListRows(const QStringList &fields) : fields_(fields) {
+  for (int i = 0; i < fields.size(); ++i) index_.insert(fields[i].toLower(), i);
+}
+
+QVariant ListRows::value(int row, const QString &field) const {
+  const int f = this->field(field);
+  if (row < 0 || row >= size() || f < 0 || f >= rows_[row].size()) return QVariant();
+  return rows_[row][f];
+}
+
+QString ThousandsText(qint64 value) {
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::DefaultNumberOptions);
+  return c.toString(value);
+}
+
+QString ListCellText(const ListColumn &column, const ListRowView &row) {
+  if (column.display) return column.display(row);
+  return row.text(column.field);
+}
+
+ListModel::ListModel(QVector<ListColumn> columns, QObject *parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+
+int ListModel::columnOf(const QString &field) const {
+  for (int i = 0; i < columns_.size(); ++i)
+    if (columns_[i].field.compare(field, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QString ListModel::cellText(int row, int column) const {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columns_.size()) return QString();
+  return ListCellText(columns_[column], ListRowView{rows_, row});
+}
+
+void ListModel::setRows(ListRows rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  selFirst_ = selLast_ = -1;
+  endResetModel();
+}
+
+void ListModel::setSelection(int first, int last, const QColor &background) {
+  if (first > last) std::swap(first, last);
+  selFirst_ = first;
+  selLast_ = last;
+  selColour_ = background;
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int ListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rowCount(); }
+
+int ListModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant ListModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount() || index.column() >= columns_.size()) return QVariant();
+  const ListColumn &column = columns_[index.column()];
+  const ListRowView row{rows_, index.row()};
+  switch (role) {
+    case Qt::DisplayRole:
+      return ListCellText(column, row);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(column.align);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+      CellColours c;
+      if (isSelected(index.row()) && selColour_.isValid())
+        c = {selColour_, QColor(Qt::black)};
+      else if (column.colours)
+        c = column.colours(row);
+      const QColor &colour = role == Qt::BackgroundRole ? c.background : c.text;
+      return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    default:
+      return QVariant();
+  }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columns_.size())
+    return QAbstractTableModel::headerData(section, orientation, role);
+  return columns_[section].caption;
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex &index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+ListReader::ListReader(const QString &name, QObject *parent)
+    : QObject(parent), worker_(std::make_unique<DbWorker>(name)) {}
+
+ListReader::~ListReader() = default;
+
+bool ListReader::start(const DbConnection &source, const ListStatement &statement) {
+  if (busy_) return false;
+  busy_ = true;
+  emit busyChanged(true);
+  struct Result {
+    ListRows rows;
+    bool ok = false;
+    QString error;
+  };
+  auto result = std::make_shared<Result>();
+  result->rows = ListRows(statement.fields);
+  worker_->run(
+      {DbTarget::of(source)},
+      [statement, result](const QList<DbConnection *> &connections) {
+        QString error;
+        const int n = ReadResultRows(
+            *connections.first(), statement.label, statement.sql, statement.values,
+            [&](const ResultRow &row) {
+              result->rows.append(row.values());
+              return true;
+            },
+            &error);
+        result->ok = n >= 0;
+        if (!result->ok) {
+          result->error = error;
+          result->rows = ListRows(statement.fields);
+        }
+        ReleaseFreedMemory();
+      },
+      this,
+      [this, result] {
+        rows_ = std::move(result->rows);
+        busy_ = false;
+        emit busyChanged(false);
+        emit finished(result->ok, result->error);
+      });
+  return true;
+}
+
+}  // namespace drav

@@ -1,0 +1,161 @@
+#pragma once
+// Shared tables, declared once. The person and the driver: a user of the system (q_user) and a driver's working data
+// (q_user_ext), one row each, joined on company, branch and user number.
+// Each column with its type and length; the lengths are the limits of the edits bound to them.
+#include "core/db/table_def.h"
+
+namespace drav {
+
+// A user: login, name, state, phones and dates. The password is stored hashed and never read.
+struct QUser {
+  static const TableDef &def();
+  static inline const ColumnDef f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
+  static inline const ColumnDef f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
+  static inline const ColumnDef f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
+  static inline const ColumnDef f_user_no{.name = QStringLiteral("f_user_no"), .maxLength = 10};
+  static inline const ColumnDef f_user_ID{.name = QStringLiteral("f_user_ID"), .maxLength = 20};
+  static inline const ColumnDef f_user_nm{.name = QStringLiteral("f_user_nm"), .maxLength = 20};
+  static inline const ColumnDef f_user_PW{.name = QStringLiteral("f_user_PW"), .maxLength = 100, .writeOnly = true, .writeFunction = QStringLiteral("fnHashUserPw")};
+  static inline const ColumnDef f_duty_cd{.name = QStringLiteral("f_duty_cd"), .maxLength = 2};
+  static inline const ColumnDef f_stat_cd{.name = QStringLiteral("f_stat_cd"), .maxLength = 2};
+  static inline const ColumnDef f_hp{.name = QStringLiteral("f_hp"), .maxLength = 30};
+  static inline const ColumnDef f_con_com_list{.name = QStringLiteral("f_con_com_list"), .maxLength = 4000};
+  static inline const ColumnDef f_x1{.name = QStringLiteral("f_x1"), .maxLength = 2};
+  static inline const ColumnDef f_x2{.name = QStringLiteral("f_x2"), .maxLength = 2};
+  static inline const ColumnDef f_x3{.name = QStringLiteral("f_x3"), .maxLength = 2};
+  static inline const ColumnDef f_x4{.name = QStringLiteral("f_x4"), .maxLength = 2};
+  static inline const ColumnDef f_x5{.name = QStringLiteral("f_x5"), .maxLength = 2};
+  static inline const ColumnDef f_x6{.name = QStringLiteral("f_x6"), .maxLength = 2};
+  static inline const ColumnDef f_x7{.name = QStringLiteral("f_x7"), .maxLength = 2};
+  static inline const ColumnDef f_x8{.name = QStringLiteral("f_x8"), .maxLength = 2};
+  static inline const ColumnDef f_accpt_yn{.name = QStringLiteral("f_accpt_yn"), .maxLength = 2};
+  static inline const ColumnDef f_int_accpt_yn{.name = QStringLiteral("f_int_accpt_yn"), .maxLength = 2};
+  static inline const ColumnDef f_now_cd{.name = QStringLiteral("f_now_cd"), .maxLength = 2};
+  static inline const ColumnDef f_rnd_no{.name = QStringLiteral("f_rnd_no"), .type = ColumnType::Int};
+  static inline const ColumnDef f_IP{.name = QStringLiteral("f_IP"), .maxLength = 20};
+  static inline const ColumnDef f_real_ip{.name = QStringLiteral("f_real_ip"), .maxLength = 20};
+  static inline const ColumnDef f_line{.name = QStringLiteral("f_line"), .maxLength = 30};
+  static inline const ColumnDef f_cid_YN{.name = QStringLiteral("f_cid_YN"), .maxLength = 2};
+  static inline const ColumnDef f_cpu_info{.name = QStringLiteral("f_cpu_info"), .maxLength = 100};
+  static inline const ColumnDef f_system_info{.name = QStringLiteral("f_system_info"), .maxLength = 200};
+  static inline const ColumnDef f_drv_no{.name = QStringLiteral("f_drv_no"), .type = ColumnType::Int};
+  static inline const ColumnDef f_in_date{.name = QStringLiteral("f_in_date"), .maxLength = 10};
+  static inline const ColumnDef f_tel{.name = QStringLiteral("f_tel"), .maxLength = 30};
+  static inline const ColumnDef f_addr_cd{.name = QStringLiteral("f_addr_cd"), .maxLength = 8};
+  static inline const ColumnDef f_address{.name = QStringLiteral("f_address"), .maxLength = 100};
+  static inline const ColumnDef f_mail{.name = QStringLiteral("f_mail"), .maxLength = 250};
+  static inline const ColumnDef f_ssno{.name = QStringLiteral("f_ssno"), .maxLength = 15};
+  static inline const ColumnDef f_ssno2{.name = QStringLiteral("f_ssno2"), .maxLength = 8};
+  static inline const ColumnDef f_out_date{.name = QStringLiteral("f_out_date"), .maxLength = 10};
+  static inline const ColumnDef f_ex_date{.name = QStringLiteral("f_ex_date"), .maxLength = 10};
+  static inline const ColumnDef f_etc{.name = QStringLiteral("f_etc"), .maxLength = 50};
+  static inline const ColumnDef f_marige_YN{.name = QStringLiteral("f_marige_YN"), .maxLength = 2};
+  static inline const ColumnDef f_sh_card_no{.name = QStringLiteral("f_sh_card_no"), .maxLength = 20};
+  static inline const ColumnDef f_bank_1{.name = QStringLiteral("f_bank_1"), .maxLength = 30};
+  static inline const ColumnDef f_bank_name_1{.name = QStringLiteral("f_bank_name_1"), .maxLength = 30};
+  static inline const ColumnDef f_bank_no_1{.name = QStringLiteral("f_bank_no_1"), .maxLength = 20};
+};
+
+// A driver's working data: handset, vehicle, grade, settlement, accounts.
+struct QUserExt {
+  static const TableDef &def();
+  static inline const ColumnDef f_no{.name = QStringLiteral("f_no"), .type = ColumnType::Int};
+  static inline const ColumnDef f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
+  static inline const ColumnDef f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
+  static inline const ColumnDef f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
+  static inline const ColumnDef f_drv_no{.name = QStringLiteral("f_drv_no"), .type = ColumnType::Int};
+  static inline const ColumnDef f_duty_cd{.name = QStringLiteral("f_duty_cd"), .maxLength = 2};
+  static inline const ColumnDef f_car_cd{.name = QStringLiteral("f_car_cd"), .maxLength = 2};
+  static inline const ColumnDef f_car_code{.name = QStringLiteral("f_car_code"), .maxLength = 2};
+  static inline const ColumnDef f_car_name{.name = QStringLiteral("f_car_name"), .maxLength = 40};
+  static inline const ColumnDef f_grade_cd{.name = QStringLiteral("f_grade_cd"), .maxLength = 2};
+  static inline const ColumnDef f_drv_area{.name = QStringLiteral("f_drv_area"), .maxLength = 40};
+  static inline const ColumnDef f_pda{.name = QStringLiteral("f_pda"), .maxLength = 30};
+  static inline const ColumnDef f_drv_account{.name = QStringLiteral("f_drv_account"), .type = ColumnType::Int};
+  static inline const ColumnDef f_settle_YN{.name = QStringLiteral("f_settle_YN"), .maxLength = 2};
+  static inline const ColumnDef f_DirectOrder_Allow{.name = QStringLiteral("f_DirectOrder_Allow"), .maxLength = 2};
+  static inline const ColumnDef f_drv_level{.name = QStringLiteral("f_drv_level"), .type = ColumnType::Int};
+  static inline const ColumnDef f_user_no{.name = QStringLiteral("f_user_no"), .maxLength = 10};
+  static inline const ColumnDef f_dev_gubun{.name = QStringLiteral("f_dev_gubun"), .maxLength = 2};
+  static inline const ColumnDef f_pda_date{.name = QStringLiteral("f_pda_date"), .maxLength = 10};
+  static inline const ColumnDef f_car_no{.name = QStringLiteral("f_car_no"), .maxLength = 20};
+  static inline const ColumnDef f_lic_no{.name = QStringLiteral("f_lic_no"), .maxLength = 20};
+  static inline const ColumnDef f_ofc_tel{.name = QStringLiteral("f_ofc_tel"), .maxLength = 30};
+  static inline const ColumnDef f_ins2_YN{.name = QStringLiteral("f_ins2_YN"), .maxLength = 2};
+  static inline const ColumnDef f_ins2_month{.name = QStringLiteral("f_ins2_month"), .maxLength = 10};
+  static inline const ColumnDef f_ins1_YN{.name = QStringLiteral("f_ins1_YN"), .maxLength = 2};
+  static inline const ColumnDef f_ins1_month{.name = QStringLiteral("f_ins1_month"), .maxLength = 10};
+  static inline const ColumnDef f_fault_drv{.name = QStringLiteral("f_fault_drv"), .maxLength = 2};
+  static inline const ColumnDef f_drv_penalty{.name = QStringLiteral("f_drv_penalty"), .maxLength = 2};
+  static inline const ColumnDef f_drv_memo{.name = QStringLiteral("f_drv_memo"), .maxLength = 255};
+  static inline const ColumnDef f_ord_select{.name = QStringLiteral("f_ord_select"), .maxLength = 2};
+  static inline const ColumnDef f_permit_cd{.name = QStringLiteral("f_permit_cd"), .maxLength = 2};
+  static inline const ColumnDef f_bank{.name = QStringLiteral("f_bank"), .maxLength = 30};
+  static inline const ColumnDef f_bank_no{.name = QStringLiteral("f_bank_no"), .maxLength = 20};
+  static inline const ColumnDef f_bank_name{.name = QStringLiteral("f_bank_name"), .maxLength = 20};
+  static inline const ColumnDef f_up_date{.name = QStringLiteral("f_up_date"), .maxLength = 10};
+  static inline const ColumnDef f_up_com_no{.name = QStringLiteral("f_up_com_no"), .maxLength = 4};
+  static inline const ColumnDef f_up_coms_no{.name = QStringLiteral("f_up_coms_no"), .maxLength = 3};
+  static inline const ColumnDef f_cur_pos{.name = QStringLiteral("f_cur_pos"), .maxLength = 8};
+  static inline const ColumnDef f_ssno{.name = QStringLiteral("f_ssno"), .maxLength = 20};
+  static inline const ColumnDef f_1t_YN{.name = QStringLiteral("f_1t_YN"), .maxLength = 2};
+  static inline const ColumnDef f_auto_calc{.name = QStringLiteral("f_auto_calc"), .maxLength = 2};
+  static inline const ColumnDef f_cancel_date{.name = QStringLiteral("f_cancel_date"), .maxLength = 10};
+  static inline const ColumnDef f_cancel_time{.name = QStringLiteral("f_cancel_time"), .maxLength = 10};
+  static inline const ColumnDef f_active{.name = QStringLiteral("f_active"), .type = ColumnType::Int};
+  static inline const ColumnDef f_PDA_support_amt{.name = QStringLiteral("f_PDA_support_amt"), .type = ColumnType::Int64};
+  static inline const ColumnDef f_PDA_support_month{.name = QStringLiteral("f_PDA_support_month"), .type = ColumnType::Int};
+  static inline const ColumnDef f_PDA_support_count{.name = QStringLiteral("f_PDA_support_count"), .type = ColumnType::Int};
+  static inline const ColumnDef f_gps_X{.name = QStringLiteral("f_gps_X"), .type = ColumnType::Double};
+  static inline const ColumnDef f_gps_Y{.name = QStringLiteral("f_gps_Y"), .type = ColumnType::Double};
+  static inline const ColumnDef f_gps_YN{.name = QStringLiteral("f_gps_YN"), .maxLength = 2};
+  static inline const ColumnDef f_2JOB_fee{.name = QStringLiteral("f_2JOB_fee"), .maxLength = 2};
+  static inline const ColumnDef f_exception{.name = QStringLiteral("f_exception"), .maxLength = 2};
+  static inline const ColumnDef f_drv_group{.name = QStringLiteral("f_drv_group"), .maxLength = 2};
+  static inline const ColumnDef f_auto_location{.name = QStringLiteral("f_auto_location"), .maxLength = 2};
+  static inline const ColumnDef f_drv_acc_grp{.name = QStringLiteral("f_drv_acc_grp"), .maxLength = 10};
+  static inline const ColumnDef f_drv_acc_grp_no{.name = QStringLiteral("f_drv_acc_grp_no"), .type = ColumnType::Int};
+  static inline const ColumnDef f_drv_acc_out_YN{.name = QStringLiteral("f_drv_acc_out_YN"), .maxLength = 2};
+  static inline const ColumnDef f_vbank_no{.name = QStringLiteral("f_vbank_no"), .maxLength = 20};
+  static inline const ColumnDef f_manFeeEndDate_1{.name = QStringLiteral("f_manFeeEndDate_1"), .maxLength = 10};
+  static inline const ColumnDef f_manFeeEndDate_2{.name = QStringLiteral("f_manFeeEndDate_2"), .maxLength = 10};
+  static inline const ColumnDef f_empty_car_YN{.name = QStringLiteral("f_empty_car_YN"), .maxLength = 2};
+  static inline const ColumnDef f_spc_no_1{.name = QStringLiteral("f_spc_no_1"), .maxLength = 10};
+  static inline const ColumnDef f_allatcard_key{.name = QStringLiteral("f_allatcard_key"), .maxLength = 10};
+  static inline const ColumnDef f_drv_acc_grp_month{.name = QStringLiteral("f_drv_acc_grp_month"), .type = ColumnType::Int};
+  static inline const ColumnDef f_drv_acc_grp_cash{.name = QStringLiteral("f_drv_acc_grp_cash"), .type = ColumnType::Int};
+  static inline const ColumnDef f_drv_acc_grp_credit{.name = QStringLiteral("f_drv_acc_grp_credit"), .type = ColumnType::Int};
+  static inline const ColumnDef f_drv_acc_grp_coupon{.name = QStringLiteral("f_drv_acc_grp_coupon"), .type = ColumnType::Int};
+  static inline const ColumnDef f_drv_acc_grp_outdate{.name = QStringLiteral("f_drv_acc_grp_outdate"), .type = ColumnType::Int};
+  static inline const ColumnDef f_drv_group1{.name = QStringLiteral("f_drv_group1"), .maxLength = 2};
+  static inline const ColumnDef f_drv_group2{.name = QStringLiteral("f_drv_group2"), .maxLength = 2};
+  static inline const ColumnDef f_drv_group3{.name = QStringLiteral("f_drv_group3"), .maxLength = 2};
+  static inline const ColumnDef f_drv_group4{.name = QStringLiteral("f_drv_group4"), .maxLength = 2};
+  static inline const ColumnDef f_time_delay_level{.name = QStringLiteral("f_time_delay_level"), .maxLength = 2};
+  static inline const ColumnDef f_JasaOrder_YN{.name = QStringLiteral("f_JasaOrder_YN"), .maxLength = 2};
+  static inline const ColumnDef f_card_payment_YN{.name = QStringLiteral("f_card_payment_YN"), .maxLength = 2};
+  static inline const ColumnDef f_ins1_YN_etc{.name = QStringLiteral("f_ins1_YN_etc"), .maxLength = 2};
+  static inline const ColumnDef f_managementFee_1{.name = QStringLiteral("f_managementFee_1"), .maxLength = 2};
+  static inline const ColumnDef f_managementFee_2{.name = QStringLiteral("f_managementFee_2"), .maxLength = 2};
+  static inline const ColumnDef f_man_add_fee{.name = QStringLiteral("f_man_add_fee"), .type = ColumnType::Int64};
+  static inline const ColumnDef f_PDA_control_YN{.name = QStringLiteral("f_PDA_control_YN"), .maxLength = 2};
+  static inline const ColumnDef f_drv_receipt_YN{.name = QStringLiteral("f_drv_receipt_YN"), .maxLength = 2};
+  static inline const ColumnDef f_sh_card_key{.name = QStringLiteral("f_sh_card_key"), .maxLength = 10};
+  static inline const ColumnDef f_sh_card_autocharge{.name = QStringLiteral("f_sh_card_autocharge"), .maxLength = 2};
+  static inline const ColumnDef f_allatcard_no{.name = QStringLiteral("f_allatcard_no"), .maxLength = 19};
+  static inline const ColumnDef f_alltatcard_charYN{.name = QStringLiteral("f_alltatcard_charYN"), .maxLength = 2};
+  static inline const ColumnDef f_per_commissiondrv{.name = QStringLiteral("f_per_commissiondrv"), .type = ColumnType::Int};
+  static inline const ColumnDef f_penalty_date{.name = QStringLiteral("f_penalty_date"), .maxLength = 10};
+  static inline const ColumnDef f_ssno_chk_date{.name = QStringLiteral("f_ssno_chk_date"), .maxLength = 25};
+  static inline const ColumnDef f_Phone_Lease_Date{.name = QStringLiteral("f_Phone_Lease_Date"), .maxLength = 10};
+  static inline const ColumnDef f_Phone_Lease_Amt{.name = QStringLiteral("f_Phone_Lease_Amt"), .type = ColumnType::Int};
+  static inline const ColumnDef f_Phone_Lease_Rebate{.name = QStringLiteral("f_Phone_Lease_Rebate"), .type = ColumnType::Int};
+  static inline const ColumnDef f_Phone_Lease_Sum{.name = QStringLiteral("f_Phone_Lease_Sum"), .type = ColumnType::Int};
+  static inline const ColumnDef f_Phone_Lease_Cnt{.name = QStringLiteral("f_Phone_Lease_Cnt"), .type = ColumnType::Int};
+  static inline const ColumnDef f_Phone_Lease_Etc{.name = QStringLiteral("f_Phone_Lease_Etc"), .maxLength = 50};
+  static inline const ColumnDef f_grp_ord_YN{.name = QStringLiteral("f_grp_ord_YN"), .maxLength = 2};
+  static inline const ColumnDef f_today_cnt{.name = QStringLiteral("f_today_cnt"), .type = ColumnType::Int};
+  static inline const ColumnDef f_today_amt{.name = QStringLiteral("f_today_amt"), .type = ColumnType::Int64};
+};
+
+}  // namespace drav

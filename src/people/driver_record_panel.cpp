@@ -1,0 +1,522 @@
+#include "people/driver_record_panel.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/company/company_env.h"
+#include "core/data/dm1.h"
+#include "core/db/list_query.h"
+#include "core/text/text_helpers.h"
+#include "orderpanels/addr_code_host.h"
+#include "orderpanels/select_addr_cd.h"
+#include "registers/record_binding.h"
+#include "ui/widget_build.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace drav {
+
+namespace {
+
+constexpr int kCatNowStates = 1;
+constexpr int kCatGrades = 9;
+constexpr int kCatWorkStates = 20;
+constexpr int kCatYesNo = 21;
+constexpr int kCatDevices = 27;
+constexpr int kCatPermits = 47;
+constexpr int kCatDirectOrders = 49;
+
+const QColor kLabel(0xD2, 0xFF, 0xD2);
+
+void Paint(QWidget *w, const QColor &background) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(w->backgroundRole(), background);
+  p.setColor(QPalette::Base, background);
+  w->setPalette(p);
+}
+
+// The start area's pick writes the driver's start area, its code and the address.
+class DriverAreaHost : public AddrCodeHost {
+ public:
+  DriverAreaHost(RecordEditor &record, DriverRecordPanel &panel) : record_(record), panel_(panel) {}
+  int addrHostMode() const override { return 5; }
+  void setPlaceName(const QString &name) override { record_.setValue(kDriverPart, QUserExt::f_drv_area, name); }
+  void setAreaCode(const QString &code) override { record_.setValue(kPersonPart, QUser::f_addr_cd, code); }
+  void setAddressText(const QString &text) override { record_.setValue(kPersonPart, QUser::f_address, text); }
+  void followUp() override {
+    panel_.ed_drv_area->setText(record_.text(kDriverPart, QUserExt::f_drv_area));
+    panel_.ed_address->setText(record_.text(kPersonPart, QUser::f_address));
+  }
+  void moveFocus() override {
+    panel_.ed_address->setFocus();
+    panel_.ed_address->end(false);
+  }
+
+ private:
+  RecordEditor &record_;
+  DriverRecordPanel &panel_;
+};
+
+}  // namespace
+
+DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QWidget(parent), record_(record) {
+  binding_ = new RecordBinding(record_, this);
+  auto *g = new QGridLayout(this);
+  g->setContentsMargins(4, 2, 4, 2);
+  g->setHorizontalSpacing(4);
+  g->setVerticalSpacing(2);
+  int row = 0, col = 0;
+  const auto place = [&](QWidget *label, QWidget *edit, int span = 1) {
+    if (col + 1 + span > 10) {
+      ++row;
+      col = 0;
+    }
+    g->addWidget(label, row, col++);
+    g->addWidget(edit, row, col, 1, span);
+    col += span;
+  };
+  const auto text = [&](const char *name, const QString &caption, QLineEdit *&edit, int span = 1) {
+    edit = ui::make<QLineEdit>(name, this);
+    place(new QLabel(caption, this), edit, span);
+  };
+  const auto choice = [&](const char *name, const QString &caption, QComboBox *&box) {
+    box = ui::make<QComboBox>(name, this);
+    place(new QLabel(caption, this), box);
+  };
+
+  lbl_DrvNoCaption = ui::label("lbl_DrvNoCaption", QStringLiteral("기사번호 "), this);
+  ed_user_ID = ui::make<QLineEdit>("ed_user_ID", this);
+  place(lbl_DrvNoCaption, ed_user_ID);
+  lbl_DrvNo = ui::label("lbl_DrvNo", QString(), this);
+  lbl_Name = ui::label("lbl_Name", QStringLiteral("성명"), this);
+  place(lbl_DrvNo, new QWidget(this));
+  ed_user_nm = ui::make<QLineEdit>("ed_user_nm", this);
+  place(lbl_Name, ed_user_nm);
+  ed_user_PW = ui::make<QLineEdit>("ed_user_PW", this);
+  ed_user_PW->setEchoMode(QLineEdit::Password);
+  ed_user_PW->setText(QStringLiteral("********"));
+  ed_user_PW->setReadOnly(true);
+  place(new QLabel(QStringLiteral("비밀번호"), this), ed_user_PW);
+  text("ed_com_nm", QStringLiteral("소속사"), ed_com_nm, 3);
+  ed_com_nm->setReadOnly(true);
+  auto *birth = new QWidget(this);
+  auto *bl = new QHBoxLayout(birth);
+  bl->setContentsMargins(0, 0, 0, 0);
+  ed_birth_y = ui::make<QLineEdit>("ed_birth_y", birth);
+  ed_birth_m = ui::make<QLineEdit>("ed_birth_m", birth);
+  ed_birth_d = ui::make<QLineEdit>("ed_birth_d", birth);
+  ed_birth_y->setMaxLength(4);
+  ed_birth_m->setMaxLength(2);
+  ed_birth_d->setMaxLength(2);
+  ed_birth_y->setText(QStringLiteral("1900"));
+  ed_birth_m->setText(QStringLiteral("01"));
+  ed_birth_d->setText(QStringLiteral("01"));
+  bl->addWidget(ed_birth_y, 2);
+  bl->addWidget(ed_birth_m, 1);
+  bl->addWidget(ed_birth_d, 1);
+  place(new QLabel(QStringLiteral("생년월일"), this), birth);
+
+  text("ed_hp", QStringLiteral("휴대전화"), ed_hp);
+  text("ed_tel", QStringLiteral("전화번호"), ed_tel);
+  lbl_PDA = ui::label("lbl_PDA", QStringLiteral("  PDA인증"), this);
+  ed_PDA = ui::make<QLineEdit>("ed_PDA", this);
+  place(lbl_PDA, ed_PDA);
+  choice("cb_dev_gubun", QStringLiteral("인증"), cb_dev_gubun);
+  choice("cb_car_cd", QStringLiteral("운행구분"), cb_car_cd);
+  choice("cb_car_code", QStringLiteral("차종"), cb_car_code);
+  text("ed_car_no", QStringLiteral("차량번호"), ed_car_no);
+  choice("cb_grade_cd", QStringLiteral("숙련도"), cb_grade_cd);
+  choice("cb_stat_cd", QStringLiteral("현재상태"), cb_stat_cd);
+  choice("cb_now_cd", QStringLiteral("근무상황"), cb_now_cd);
+  text("ed_drv_area", QStringLiteral("출근동"), ed_drv_area);
+  text("ed_address", QStringLiteral("주소"), ed_address, 3);
+  text("ed_bank", QStringLiteral("입금은행"), ed_bank);
+  text("ed_bank_no", QStringLiteral("계좌번호"), ed_bank_no);
+  text("ed_bank_name", QStringLiteral("예금주"), ed_bank_name);
+  choice("cb_permit_cd", QStringLiteral("오더허용"), cb_permit_cd);
+  choice("cb_settle_YN", QStringLiteral("자동정산"), cb_settle_YN);
+  choice("cb_exception", QStringLiteral("기본비예외"), cb_exception);
+  cb_exception->setToolTip(QStringLiteral("출근비 예외처리"));
+  choice("cb_DirectOrder", QStringLiteral("직권오더"), cb_DirectOrder);
+  choice("cb_gps_YN", QStringLiteral("GPS지원"), cb_gps_YN);
+  choice("cb_2JOB_fee", QStringLiteral("운영비"), cb_2JOB_fee);
+  choice("cb_drv_group", QStringLiteral("기사그룹"), cb_drv_group);
+  lbl_GroupCount = ui::label("lbl_GroupCount", QStringLiteral("0"), this);
+  lbl_GroupNames = ui::label("lbl_GroupNames", QString(), this);
+  place(lbl_GroupCount, lbl_GroupNames, 2);
+  choice("cb_AccGrp", QStringLiteral("정산그룹"), cb_AccGrp);
+  cb_AccGrp->setEnabled(false);
+  text("ed_grp_month", QStringLiteral("월비(원)"), ed_grp_month);
+  text("ed_grp_cash", QStringLiteral("현금(%)"), ed_grp_cash);
+  text("ed_grp_credit", QStringLiteral("신용(%)"), ed_grp_credit);
+  text("ed_grp_coupon", QStringLiteral("쿠폰(%)"), ed_grp_coupon);
+  text("ed_grp_outdate", QStringLiteral("징수일"), ed_grp_outdate);
+  lbl_Level = ui::label("lbl_Level", QStringLiteral("등급"), this);
+  ed_drv_level = ui::make<QLineEdit>("ed_drv_level", this);
+  place(lbl_Level, ed_drv_level);
+  text("ed_drv_account", QStringLiteral("충전금"), ed_drv_account);
+  text("ed_vbank_no", QStringLiteral("가상계좌"), ed_vbank_no);
+  const auto dated = [&](const char *name, const char *pickerName, const QString &caption, QLineEdit *&edit,
+                         QDateEdit *&picker, QLabel **label = nullptr) {
+    auto *box = new QWidget(this);
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    edit = ui::make<QLineEdit>(name, box);
+    edit->setReadOnly(true);
+    h->addWidget(edit, 3);
+    if (pickerName) {
+      picker = ui::make<QDateEdit>(pickerName, box);
+      picker->setCalendarPopup(true);
+      picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+      picker->setFixedWidth(22);
+      h->addWidget(picker);
+    }
+    auto *l = new QLabel(caption, this);
+    if (label) *label = l;
+    place(l, box);
+  };
+  dated("ed_in_date", "dtp_in_date", QStringLiteral("입사일"), ed_in_date, dtp_in_date);
+  dated("ed_out_date", "dtp_out_date", QStringLiteral("퇴사일"), ed_out_date, dtp_out_date);
+  dated("ed_ex_date", "dtp_ex_date", QStringLiteral("휴직일"), ed_ex_date, dtp_ex_date);
+  QDateEdit *none = nullptr;
+  dated("ed_fee_end_1", nullptr, QStringLiteral("PDA관리비"), ed_fee_end_1, none, &lbl_PdaFee);
+  dated("ed_fee_end_2", nullptr, QStringLiteral("화물관리비"), ed_fee_end_2, none, &lbl_CargoFee);
+  lbl_Commission = ui::label("lbl_Commission", QStringLiteral("수수료기사"), this);
+  auto *commission = new QWidget(this);
+  auto *ch = new QHBoxLayout(commission);
+  ch->setContentsMargins(0, 0, 0, 0);
+  ed_per_commissiondrv = ui::make<QLineEdit>("ed_per_commissiondrv", commission);
+  ch->addWidget(ed_per_commissiondrv);
+  lbl_Percent = ui::label("lbl_Percent", QStringLiteral("%"), commission, ch);
+  place(lbl_Commission, commission);
+  chk_NoPda = ui::make<QCheckBox>("chk_NoPda", this);
+  chk_NoPda->setText(QStringLiteral("무PDA기사"));
+  lbl_Deny = ui::label("lbl_Deny", QStringLiteral("배차 제한"), this);
+  lbl_Deny->setStyleSheet(QStringLiteral("color: red"));
+  lbl_Deny->hide();
+  place(chk_NoPda, lbl_Deny);
+  lbl_Branch = ui::label("lbl_Branch", QStringLiteral("소속지사"), this);
+  lbl_Branch->setEnabled(false);
+  lbl_Memo = ui::label("lbl_Memo", QStringLiteral("기사특징"), this);
+  ed_drv_memo = ui::make<QPlainTextEdit>("ed_drv_memo", this);
+  ed_drv_memo->setFixedHeight(36);
+  ++row;
+  col = 0;
+  g->addWidget(lbl_Branch, row, col++);
+  g->addWidget(lbl_Memo, row, col++);
+  g->addWidget(ed_drv_memo, row, col, 1, 8);
+  lst_Bank = ui::make<QListWidget>("lst_Bank", this);
+  lst_Bank->setGeometry(571, 156, 160, 200);
+  lst_Bank->hide();
+
+  for (QLabel *l : {lbl_DrvNoCaption, lbl_Name, lbl_PDA, lbl_Level, lbl_PdaFee, lbl_CargoFee}) Paint(l, kLabel);
+  fillCodes();
+
+  // The bindings: driver's row first, the person's second.
+  binding_->bind(ed_user_ID, kPersonPart, QUser::f_user_ID);
+  binding_->bind(ed_user_nm, kPersonPart, QUser::f_user_nm);
+  binding_->bind(ed_hp, kPersonPart, QUser::f_hp);
+  binding_->bind(ed_tel, kPersonPart, QUser::f_tel);
+  binding_->bind(ed_PDA, kDriverPart, QUserExt::f_pda);
+  binding_->bind(cb_dev_gubun, kDriverPart, QUserExt::f_dev_gubun);
+  binding_->bind(cb_car_cd, kDriverPart, QUserExt::f_car_cd);
+  binding_->bind(cb_car_code, kDriverPart, QUserExt::f_car_code);
+  binding_->bind(ed_car_no, kDriverPart, QUserExt::f_car_no);
+  binding_->bind(cb_grade_cd, kDriverPart, QUserExt::f_grade_cd);
+  binding_->bind(cb_stat_cd, kPersonPart, QUser::f_stat_cd);
+  binding_->bind(cb_now_cd, kPersonPart, QUser::f_now_cd);
+  binding_->bind(ed_drv_area, kDriverPart, QUserExt::f_drv_area);
+  binding_->bind(ed_address, kPersonPart, QUser::f_address);
+  binding_->bind(ed_bank, kDriverPart, QUserExt::f_bank);
+  binding_->bind(ed_bank_no, kDriverPart, QUserExt::f_bank_no);
+  binding_->bind(ed_bank_name, kDriverPart, QUserExt::f_bank_name);
+  binding_->bind(cb_permit_cd, kDriverPart, QUserExt::f_permit_cd);
+  binding_->bind(cb_settle_YN, kDriverPart, QUserExt::f_settle_YN);
+  binding_->bind(cb_exception, kDriverPart, QUserExt::f_exception);
+  binding_->bind(cb_DirectOrder, kDriverPart, QUserExt::f_DirectOrder_Allow);
+  binding_->bind(cb_gps_YN, kDriverPart, QUserExt::f_gps_YN);
+  binding_->bind(cb_2JOB_fee, kDriverPart, QUserExt::f_2JOB_fee);
+  binding_->bind(cb_drv_group, kDriverPart, QUserExt::f_drv_group);
+  binding_->bind(chk_NoPda, kDriverPart, QUserExt::f_ins1_YN_etc);
+  binding_->bind(ed_drv_memo, kDriverPart, QUserExt::f_drv_memo);
+  binding_->bind(ed_per_commissiondrv, kDriverPart, QUserExt::f_per_commissiondrv);
+  // Shown, never written by the panel.
+  binding_->bind(ed_grp_month, kDriverPart, QUserExt::f_drv_acc_grp_month, true);
+  binding_->bind(ed_grp_cash, kDriverPart, QUserExt::f_drv_acc_grp_cash, true);
+  binding_->bind(ed_grp_credit, kDriverPart, QUserExt::f_drv_acc_grp_credit, true);
+  binding_->bind(ed_grp_coupon, kDriverPart, QUserExt::f_drv_acc_grp_coupon, true);
+  binding_->bind(ed_grp_outdate, kDriverPart, QUserExt::f_drv_acc_grp_outdate, true);
+  binding_->bind(ed_vbank_no, kDriverPart, QUserExt::f_vbank_no, true);
+  binding_->bind(ed_in_date, kPersonPart, QUser::f_in_date, true);
+  binding_->bind(ed_out_date, kPersonPart, QUser::f_out_date, true);
+  binding_->bind(ed_ex_date, kPersonPart, QUser::f_ex_date, true);
+  binding_->bind(ed_fee_end_1, kDriverPart, QUserExt::f_manFeeEndDate_1, true);
+  binding_->bind(ed_fee_end_2, kDriverPart, QUserExt::f_manFeeEndDate_2, true);
+  ed_drv_account->setReadOnly(true);
+  ed_drv_account->setAlignment(Qt::AlignRight);
+
+  // The editors.
+  connect(ed_user_nm, &QLineEdit::editingFinished, this, [this] {
+    if (!record_.editing() || !ed_user_ID->text().trimmed().isEmpty()) return;
+    const int drvNo = record_.value(kDriverPart, QUserExt::f_drv_no).toInt();
+    if (drvNo <= 0) return;
+    record_.setValue(kPersonPart, QUser::f_user_ID, QString::number(drvNo));
+    ed_user_ID->setText(QString::number(drvNo));
+  });
+  for (auto [edit, column] : {std::pair{ed_hp, &QUser::f_hp}, std::pair{ed_tel, &QUser::f_tel}}) {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit = edit, column = column] {
+      if (!record_.editing() || edit->text().size() <= 3) return;
+      const QString phone = FormatPhoneNo(OnlyDigits(edit->text()));
+      record_.setValue(kPersonPart, *column, phone);
+      edit->setText(phone);
+    });
+  }
+  connect(ed_PDA, &QLineEdit::editingFinished, this, [this] {
+    if (!record_.editing()) return;
+    ApplyPdaEntry(record_, ed_PDA->text());
+    refresh();
+  });
+  connect(ed_drv_area, &QLineEdit::returnPressed, this, [this] {
+    if (record_.editing()) emit startAreaEntered();
+  });
+  ed_bank->installEventFilter(this);
+  connect(lst_Bank, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    if (!record_.editing()) return;
+    record_.setValue(kDriverPart, QUserExt::f_bank, item->text());
+    ed_bank->setText(item->text());
+    lst_Bank->hide();
+    cb_now_cd->setFocus();
+  });
+  connect(cb_car_cd, &QComboBox::activated, this, [this] {
+    fillSubKinds(cb_car_cd->currentData().toString());
+    if (cb_car_code->count() == 0 && record_.editing()) record_.setValue(kDriverPart, QUserExt::f_car_code, QString());
+  });
+  connect(cb_permit_cd, &QComboBox::activated, this, [this] {
+    const std::optional<bool> enable =
+        ApplyOrderPermit(record_, cb_permit_cd->currentData().toString(), ownRole_ == kRoleSystem);
+    if (enable) cb_settle_YN->setEnabled(*enable);
+    binding_->show();
+  });
+  connect(cb_grade_cd, &QComboBox::activated, this, [this] { refresh(); });
+  connect(cb_dev_gubun, &QComboBox::activated, this,
+          [this] { chk_NoPda->setEnabled(cb_dev_gubun->currentData().toString() != QLatin1String("01")); });
+  connect(cb_drv_group, &QComboBox::activated, this, [this] { showGroupSummary(); });
+  connect(cb_exception, &QComboBox::activated, this, [this] {
+    Paint(cb_exception, cb_exception->currentData().toString() == QLatin1String("01") ? kLabel : QColor(Qt::white));
+  });
+  connect(cb_AccGrp, &QComboBox::activated, this, [this](int index) {
+    if (!record_.editing()) return;
+    ApplySettlementGroup(record_, groups_, index);
+    binding_->show();
+  });
+  for (auto [picker, edit, part, column] :
+       {std::tuple{dtp_in_date, ed_in_date, kPersonPart, &QUser::f_in_date},
+        std::tuple{dtp_out_date, ed_out_date, kPersonPart, &QUser::f_out_date},
+        std::tuple{dtp_ex_date, ed_ex_date, kPersonPart, &QUser::f_ex_date}}) {
+    connect(picker, &QDateEdit::editingFinished, this, [this, picker = picker, edit = edit, part = part, column = column] {
+      if (!record_.editing()) return;
+      const QString date = picker->date().toString(QStringLiteral("yyyy-MM-dd"));
+      record_.setValue(part, *column, date);
+      edit->setText(date);
+    });
+  }
+  // Enter moves on to the next control (the start area searches instead).
+  for (QWidget *w : findChildren<QWidget *>())
+    if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) && w != ed_drv_area) w->installEventFilter(this);
+  setEditing(false);
+}
+
+DriverRecordPanel::~DriverRecordPanel() = default;
+
+void DriverRecordPanel::fillCodes() {
+  const auto fill = [](QComboBox *box, int category) {
+    box->clear();
+    if (category < App().CodeArrays.size())
+      for (const TCodeEntry &e : App().CodeArrays[category]) box->addItem(e.Name.str(), e.Code.str());
+  };
+  fill(cb_dev_gubun, kCatDevices);
+  fill(cb_car_cd, kCatVehicleKinds);
+  fill(cb_grade_cd, kCatGrades);
+  fill(cb_stat_cd, kCatWorkStates);
+  fill(cb_now_cd, kCatNowStates);
+  fill(cb_permit_cd, kCatPermits);
+  for (QComboBox *yesNo : {cb_settle_YN, cb_exception, cb_gps_YN, cb_2JOB_fee}) fill(yesNo, kCatYesNo);
+  fill(cb_DirectOrder, kCatDirectOrders);
+  fill(cb_drv_group, kCatDriverGroups);
+  if (TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1)
+    for (int i = 0; i < dm1->ClientDataSet_Bank.rowCount(); ++i)
+      lst_Bank->addItem(dm1->ClientDataSet_Bank.value(i, QStringLiteral("f_bank_nm")).toString().trimmed());
+}
+
+void DriverRecordPanel::fillSubKinds(const QString &carCd) {
+  cb_car_code->clear();
+  // The sub-codes of the reference module: cars for "02", trucks for "06".
+  const TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
+  const MemTable *codes = !dm1                              ? nullptr
+                          : carCd == QLatin1String("02")   ? &dm1->ClientDataSet_Car02
+                          : carCd == QLatin1String("06")   ? &dm1->ClientDataSet_Car06
+                                                           : nullptr;
+  if (codes)
+    for (int i = 0; i < codes->rowCount(); ++i)
+      cb_car_code->addItem(codes->value(i, QStringLiteral("F_car_name")).toString().trimmed(),
+                           codes->value(i, QStringLiteral("f_car_sub_cd")).toString().trimmed());
+  cb_car_code->setEnabled(record_.editing() && cb_car_code->count() > 0);
+}
+
+void DriverRecordPanel::showGroupSummary() {
+  int filled = 0;
+  QStringList names;
+  const TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
+  for (const ColumnDef *c : {&QUserExt::f_drv_group, &QUserExt::f_drv_group1, &QUserExt::f_drv_group2,
+                             &QUserExt::f_drv_group3, &QUserExt::f_drv_group4}) {
+    const QString code = record_.text(kDriverPart, *c).trimmed();
+    if (code.isEmpty()) continue;
+    ++filled;
+    names << (dm1 ? GetDriverGroupName(*dm1, code) : code);
+  }
+  lbl_GroupCount->setText(QString::number(filled));
+  lbl_GroupNames->setText(names.join(QLatin1Char(',')));
+}
+
+void DriverRecordPanel::showRecord(int ownRole, const TDrvSusuryoGrp &groups, bool denied) {
+  ownRole_ = ownRole;
+  groups_ = groups;
+  denied_ = denied;
+  refresh();
+}
+
+void DriverRecordPanel::refresh() {
+  fillSubKinds(record_.text(kDriverPart, QUserExt::f_car_cd).trimmed());
+  binding_->show();
+  const int drvNo = record_.value(kDriverPart, QUserExt::f_drv_no).toInt();
+  lbl_DrvNo->setText(drvNo > 0 ? QString::number(drvNo) : QString());
+  ed_drv_account->setText(record_.found() || record_.editing()
+                              ? ThousandsText(record_.value(kDriverPart, QUserExt::f_drv_account).toLongLong())
+                              : QString());
+  lbl_Deny->setVisible(denied_);
+  lbl_PDA->setEnabled(record_.found());
+  if (!record_.found() && record_.state() != RecordState::Insert) {
+    ed_com_nm->clear();
+    return;
+  }
+  const DriverPanelView v = DriverPanelViewOf(record_, ownRole_, Clock::today());
+  Paint(lbl_PdaFee, v.pdaFeeLabel);
+  Paint(lbl_CargoFee, v.cargoFeeLabel);
+  Paint(lbl_Name, v.nameLabel);
+  Paint(cb_exception, v.exceptionLookup);
+  Paint(lbl_Level, v.gradeLabel);
+  lbl_Level->setToolTip(v.gradeHint);
+  ed_birth_y->setText(v.birthYear);
+  ed_birth_m->setText(v.birthMonth);
+  ed_birth_d->setText(v.birthDay);
+  ed_drv_level->setText(v.levelText);
+  lbl_Branch->setEnabled(v.branchLabel);
+  cb_AccGrp->blockSignals(true);
+  cb_AccGrp->setCurrentIndex(v.settlementIndex < cb_AccGrp->count() ? v.settlementIndex : -1);
+  cb_AccGrp->blockSignals(false);
+  QString company;
+  const QString comNo = record_.text(kDriverPart, QUserExt::f_com_no).trimmed();
+  const QString comsNo = record_.text(kDriverPart, QUserExt::f_coms_no).trimmed();
+  GetCompanyName(App().AllCompanies, comNo, comsNo, company);
+  ed_com_nm->setText(company);
+  showGroupSummary();
+  // What may change while the record is edited.
+  const bool editing = record_.editing();
+  ed_user_nm->setEnabled(editing && !v.nameLocked);
+  dtp_out_date->setEnabled(editing && !v.outDateLocked);
+  cb_settle_YN->setEnabled(editing && v.autoSettle);
+  ed_drv_level->setReadOnly(!v.levelEditable);
+  chk_NoPda->setEnabled(editing && v.noPda);
+  const bool system = ownRole_ == kRoleSystem;
+  cb_exception->setEnabled(editing && system);
+  cb_DirectOrder->setEnabled(editing && system);
+  if (salespeople_) setSalespeople(true);
+}
+
+void DriverRecordPanel::setEditing(bool editing) {
+  binding_->setEditable(editing);
+  for (QWidget *w : {static_cast<QWidget *>(dtp_in_date), static_cast<QWidget *>(dtp_ex_date),
+                     static_cast<QWidget *>(cb_AccGrp), static_cast<QWidget *>(ed_birth_y),
+                     static_cast<QWidget *>(ed_birth_m), static_cast<QWidget *>(ed_birth_d)})
+    w->setEnabled(editing);
+  cb_AccGrp->setEnabled(editing && groups_.count > 0);
+  lbl_GroupNames->setVisible(!editing);
+  if (record_.found() || record_.state() == RecordState::Insert) refresh();
+  else
+    for (QWidget *w : {static_cast<QWidget *>(ed_user_nm), static_cast<QWidget *>(dtp_out_date)}) w->setEnabled(editing);
+}
+
+void DriverRecordPanel::setSalespeople(bool salespeople) {
+  salespeople_ = salespeople;
+  lbl_Memo->setText(salespeople ? QStringLiteral("영업특징") : QStringLiteral("기사특징"));
+  const bool editing = record_.editing();
+  for (QWidget *w : {static_cast<QWidget *>(cb_car_cd), static_cast<QWidget *>(cb_grade_cd),
+                     static_cast<QWidget *>(cb_permit_cd), static_cast<QWidget *>(ed_PDA)})
+    w->setEnabled(editing && !salespeople);
+}
+
+void DriverRecordPanel::searchStartArea(const QString &areaSqlList, const QString &areaStarList) {
+  const QString text = ed_drv_area->text().trimmed();
+  if (text.size() < 4) {
+    ed_drv_area->setFocus();
+    return;
+  }
+  if (!popup_) {
+    popup_ = new Tframe_SelectAddrCD(window(), DataModuleAddrConnections());
+    popup_->ShowSearchMode(false);
+    popupHost_ = popup_->adoptHost(std::make_unique<DriverAreaHost>(record_, *this));
+  }
+  popup_->Prepare(this, QPoint(60, 200), popupHost_, true);
+  popup_->Label1->hide();
+  popup_->Edit1->hide();
+  popup_->Edit_Search->hide();
+  popup_->FlatButton_Search->hide();
+  QString code, dong, address;
+  if (!popup_->SearchAddr(text, areaSqlList, areaStarList, code, dong, address, true)) return;
+  record_.setValue(kDriverPart, QUserExt::f_drv_area, dong);
+  record_.setValue(kPersonPart, QUser::f_addr_cd, code);
+  record_.setValue(kPersonPart, QUser::f_address, address);
+  ed_drv_area->setText(dong);
+  ed_address->setText(address);
+  popup_->hidePopup();
+  ed_address->setFocus();
+  ed_address->end(false);
+}
+
+bool DriverRecordPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (auto *edit = qobject_cast<QLineEdit *>(watched)) emit edit->editingFinished();
+      focusNextChild();
+      return true;
+    }
+  }
+  if (watched == ed_user_ID && event->type() == QEvent::FocusIn)
+    QMetaObject::invokeMethod(ed_user_ID, &QLineEdit::selectAll, Qt::QueuedConnection);
+  if (watched == ed_bank && event->type() == QEvent::FocusIn && record_.editing()) {
+    const QList<QListWidgetItem *> current = lst_Bank->findItems(ed_bank->text().trimmed(), Qt::MatchExactly);
+    if (!current.isEmpty()) lst_Bank->setCurrentItem(current.first());
+    lst_Bank->raise();
+    lst_Bank->show();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void DriverRecordPanel::hidePopups() {
+  lst_Bank->hide();
+  if (popup_) popup_->hidePopup();
+}
+
+}  // namespace drav

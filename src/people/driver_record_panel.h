@@ -1,0 +1,124 @@
+#pragma once
+// The driver tab's record panel: one driver's columns in typed edits bound to the record, the
+// labels and lookups the display rules colour and lock, and the editors that change the record
+// while it is edited.
+#include "core/db/record_editor.h"
+#include "people/logic/driver_record.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace drav {
+
+class RecordBinding;
+class Tframe_SelectAddrCD;
+class AddrCodeHost;
+
+class DriverRecordPanel : public QWidget {
+  Q_OBJECT
+ public:
+  DriverRecordPanel(RecordEditor &record, QWidget *parent);
+  ~DriverRecordPanel() override;
+
+  QLabel *lbl_DrvNoCaption = nullptr;  // "기사번호 "
+  QLineEdit *ed_user_ID = nullptr;
+  QLabel *lbl_DrvNo = nullptr;         // f_drv_no
+  QLabel *lbl_Name = nullptr;          // "성명"
+  QLineEdit *ed_user_nm = nullptr;
+  QLineEdit *ed_user_PW = nullptr;     // a fixed mask
+  QLineEdit *ed_com_nm = nullptr;      // company and branch, read-only
+  QLineEdit *ed_birth_y = nullptr, *ed_birth_m = nullptr, *ed_birth_d = nullptr;
+  QLineEdit *ed_hp = nullptr;          // "휴대전화"
+  QLineEdit *ed_tel = nullptr;         // "전화번호"
+  QLineEdit *ed_PDA = nullptr;         // "PDA인증"
+  QLabel *lbl_PDA = nullptr;           // "  PDA인증"
+  QComboBox *cb_dev_gubun = nullptr;
+  QComboBox *cb_car_cd = nullptr;      // "운행구분"
+  QComboBox *cb_car_code = nullptr;    // "차종"
+  QLineEdit *ed_car_no = nullptr;      // "차량번호"
+  QComboBox *cb_grade_cd = nullptr;    // "숙련도"
+  QComboBox *cb_stat_cd = nullptr;     // "현재상태"
+  QComboBox *cb_now_cd = nullptr;      // "근무상황"
+  QLineEdit *ed_drv_area = nullptr;    // "출근동"
+  QLineEdit *ed_address = nullptr;     // "주소"
+  QLineEdit *ed_bank = nullptr;        // "입금은행"
+  QListWidget *lst_Bank = nullptr;     // the bank picker
+  QLineEdit *ed_bank_no = nullptr;     // "계좌번호"
+  QLineEdit *ed_bank_name = nullptr;   // "예금주"
+  QComboBox *cb_permit_cd = nullptr;   // "오더허용"
+  QComboBox *cb_settle_YN = nullptr;   // "자동정산"
+  QComboBox *cb_exception = nullptr;   // "기본비예외"
+  QComboBox *cb_DirectOrder = nullptr; // "직권오더"
+  QComboBox *cb_gps_YN = nullptr;      // "GPS지원"
+  QComboBox *cb_2JOB_fee = nullptr;    // "운영비"
+  QComboBox *cb_drv_group = nullptr;   // "기사그룹"
+  QLabel *lbl_GroupCount = nullptr;
+  QLabel *lbl_GroupNames = nullptr;
+  QComboBox *cb_AccGrp = nullptr;      // "정산그룹"
+  QLineEdit *ed_grp_month = nullptr, *ed_grp_cash = nullptr, *ed_grp_credit = nullptr, *ed_grp_coupon = nullptr,
+            *ed_grp_outdate = nullptr;
+  QLabel *lbl_Level = nullptr;         // "등급"
+  QLineEdit *ed_drv_level = nullptr;
+  QLineEdit *ed_drv_account = nullptr; // "충전금"
+  QLineEdit *ed_vbank_no = nullptr;    // "가상계좌"
+  QLineEdit *ed_in_date = nullptr, *ed_out_date = nullptr, *ed_ex_date = nullptr;
+  QDateEdit *dtp_in_date = nullptr, *dtp_out_date = nullptr, *dtp_ex_date = nullptr;
+  QLabel *lbl_PdaFee = nullptr, *lbl_CargoFee = nullptr;  // "PDA관리비", "화물관리비"
+  QLineEdit *ed_fee_end_1 = nullptr, *ed_fee_end_2 = nullptr;
+  QLineEdit *ed_per_commissiondrv = nullptr;  // "수수료기사" with its "%"
+  QLabel *lbl_Commission = nullptr, *lbl_Percent = nullptr;
+  QCheckBox *chk_NoPda = nullptr;      // "무PDA기사"
+  QLabel *lbl_Deny = nullptr;          // "배차 제한"
+  QLabel *lbl_Branch = nullptr;        // "소속지사"
+  QPlainTextEdit *ed_drv_memo = nullptr;  // "기사특징"
+  QLabel *lbl_Memo = nullptr;
+
+  // Shows the record (after a read, a cancel or an editor's change) with the display rules of the
+  // own company's role; `groups` are the settlement groups of the driver's company.
+  void showRecord(int ownRole, const TDrvSusuryoGrp &groups, bool denied);
+  // Enables the writable edits while the record is edited or added.
+  void setEditing(bool editing);
+  // "업무구분": salespeople lock the vehicle, grade, permission and PDA.
+  void setSalespeople(bool salespeople);
+  // The settlement groups of the driver's company, for the group editor.
+  void setGroups(const TDrvSusuryoGrp &groups) { groups_ = groups; }
+  // The start area's search: fewer than 4 characters stay, else the address popup (owner: the
+  // window) searches within the driver's company's areas.
+  void searchStartArea(const QString &areaSqlList, const QString &areaStarList);
+  void hidePopups();
+  Tframe_SelectAddrCD *addrPopup() const { return popup_; }
+
+ signals:
+  void startAreaEntered();  // Enter in "출근동"
+
+ protected:
+  // Entering "입금은행" while editing shows the bank picker on the current bank.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void fillCodes();
+  void fillSubKinds(const QString &carCd);
+  void showGroupSummary();
+  void refresh();
+
+  RecordEditor &record_;
+  RecordBinding *binding_ = nullptr;
+  TDrvSusuryoGrp groups_;
+  int ownRole_ = 0;
+  bool denied_ = false;
+  bool salespeople_ = false;
+  Tframe_SelectAddrCD *popup_ = nullptr;
+  AddrCodeHost *popupHost_ = nullptr;
+};
+
+}  // namespace drav

@@ -1,0 +1,468 @@
+#include "people/driver_register_window.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/company/share_agreement.h"
+#include "core/db/profiles.h"
+#include "core/lookups/driver_lookups.h"
+#include "core/ui/prompt.h"
+#include "people/driver_record_panel.h"
+#include "people/driver_search_bar.h"
+#include "registers/list_grid.h"
+#include "ui/widget_build.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+
+const QString kEditingMessage =
+    QStringLiteral("현재 수정 상태입니다.\r\r작업을 취소하거나 저장한 후 선택하십시오.");
+const QString kAddingMessage =
+    QStringLiteral("현재 신규 사원 입력중에 있습니다.\r\r작업을 취소하거나 저장한 후 선택하십시오.");
+const QString kEmptyList = QStringLiteral("검색된 데이터가 없습니다.");
+
+QLabel *CountPanel(const char *name, const QString &text, const QString &hint, QWidget *parent, QLayout *lay) {
+  QLabel *l = ui::label(name, text, parent, lay);
+  l->setToolTip(hint);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setMinimumWidth(56);
+  return l;
+}
+
+}  // namespace
+
+Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &settings)
+    : QWidget(owner, Qt::Window),
+      settings_(settings),
+      db_(QStringLiteral("DRAVDB_User")),
+      worker_(std::make_unique<DbWorker>(QStringLiteral("DriverRegister"))),
+      record_(MakeDriverRecord()) {
+  setObjectName(QStringLiteral("frm_DRAV2_User"));
+  setWindowTitle(QString());
+  // The window's own connection, profile 0; it is opened by the reads that follow it, never here.
+  ConnectionTarget target;
+  if (ProfileTarget(0, target)) db_.configure(0, target);
+  listReader_ = new ListReader(QStringLiteral("DriverList"), this);
+  countReader_ = new ListReader(QStringLiteral("DriverCount"), this);
+  panelReader_ = new ListReader(QStringLiteral("DriverPanels"), this);
+  groupReader_ = new ListReader(QStringLiteral("DriverGroups"), this);
+
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(2, 2, 2, 2);
+  PageControl1 = ui::make<QTabWidget>("PageControl1", this);
+  // The company selector at the top right, beside the tabs.
+  FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
+  FlatComboBox_Company->setMinimumWidth(180);
+  PageControl1->setCornerWidget(FlatComboBox_Company, Qt::TopRightCorner);
+  root->addWidget(PageControl1, 1);
+  TabSheet_Driver = ui::make<QWidget>("TabSheet_Driver", PageControl1);
+  TabSheet_Deny = ui::make<QWidget>("TabSheet_Deny", PageControl1);
+  TabSheet_Staff = ui::make<QWidget>("TabSheet_Staff", PageControl1);
+  TabSheet_InOut = ui::make<QWidget>("TabSheet_InOut", PageControl1);
+  PageControl1->addTab(TabSheet_Driver, QStringLiteral(" 기사등록관리  "));
+  PageControl1->addTab(TabSheet_Deny, QStringLiteral("  배차제한기사관리  "));
+  PageControl1->addTab(TabSheet_Staff, QStringLiteral("  접수자등록관리  "));
+  PageControl1->addTab(TabSheet_InOut, QStringLiteral("  기사출퇴근  "));
+  // The clock-in/out tab only for companies sharing drivers; known once the agreement is read.
+  PageControl1->setTabVisible(3, false);
+  buildDriverTab();
+
+  // The company selector: a copy of the main window's list, on the company selected there.
+  for (const TCom_Info &c : App().ComInfoList)
+    FlatComboBox_Company->addItem(c.ComRole == kRoleAllEntry ? QStringLiteral("--전체--") : c.ComLabel);
+  FlatComboBox_Company->setCurrentIndex(App().CurComIndex);
+  groups_.resize(FlatComboBox_Company->count());
+  applyRoleSwitches();
+  connect(FlatComboBox_Company, &QComboBox::currentIndexChanged, this, [this] { applyRoleSwitches(); });
+
+  connect(listReader_, &ListReader::busyChanged, this, [this](bool busy) { searchBar->XiButton11->setEnabled(!busy); });
+  connect(listReader_, &ListReader::finished, this, &Tfrm_DRAV2_User::listRead);
+  connect(countReader_, &ListReader::finished, this, [this](bool ok) {
+    if (ok) {
+      DriverHeadCounts c;
+      CountDriverRows(countReader_->rows(), Clock::now(), c);
+      lbl_ValidPda->setText(ThousandsText(c.validPda));
+      lbl_Normal->setText(ThousandsText(c.normal));
+      lbl_Retired->setText(ThousandsText(c.retired));
+      lbl_All->setText(ThousandsText(c.all));
+    }
+    emit readDone();
+  });
+  connect(panelReader_, &ListReader::finished, this, [this](bool ok) {
+    const ListRows &rows = panelReader_->rows();
+    if (ok)
+      for (int i = 0; i < rows.size() && i < countPanels.size(); ++i)
+        countPanels[i]->setText(QString::number(rows.value(i, QStringLiteral("n")).toInt()) + QStringLiteral(" 명"));
+    emit readDone();
+  });
+  connect(groupReader_, &ListReader::finished, this, [this](bool ok) {
+    const int index = groupsReadingFor_;
+    groupsReadingFor_ = -1;
+    if (ok && index >= 0 && index < groups_.size()) {
+      groups_[index] = PackSettlementGroups(groupReader_->rows());
+      if (FlatComboBox_Company->currentIndex() == index) fillGroupLists(groups_[index]);
+    }
+    emit readDone();
+  });
+
+  const int selected = FlatComboBox_Company->currentIndex();
+  if (selected != 1) LoadSettlementGroups(selected);
+  // The share agreement of the own company decides the clock-in/out tab.
+  if (const TCom_Info *own = App().ComInfoList.isEmpty() ? nullptr : &App().ComInfoList.first()) {
+    auto kind = std::make_shared<int>(0);
+    const QString comNo = own->f_com_no.str();
+    ++workerJobs_;
+    worker_->run({DbTarget::of(db_)}, [kind, comNo](const QList<DbConnection *> &c) {
+      *kind = GetCompanyShareKind(*c.first(), comNo);
+    }, this, [this, kind] {
+      --workerJobs_;
+      PageControl1->setTabVisible(3, *kind >= 1);
+      emit readDone();
+    });
+  }
+  PageControl1->setCurrentIndex(0);
+}
+
+Tfrm_DRAV2_User::~Tfrm_DRAV2_User() = default;
+
+void Tfrm_DRAV2_User::buildDriverTab() {
+  auto *tab = new QVBoxLayout(TabSheet_Driver);
+  tab->setContentsMargins(2, 2, 2, 2);
+  searchBar = new DriverSearchBar(TabSheet_Driver);
+  tab->addWidget(searchBar);
+  recordPanel = new DriverRecordPanel(record_, TabSheet_Driver);
+  recordPanel->setObjectName(QStringLiteral("pan_Record"));
+  tab->addWidget(recordPanel);
+  auto *bar = new QGridLayout;
+  int c = 0;
+  btn_Edit = ui::button("btn_Edit", QStringLiteral("수정"), TabSheet_Driver);
+  btn_New = ui::button("btn_New", QStringLiteral("신규"), TabSheet_Driver);
+  btn_Del = ui::button("btn_Del", QStringLiteral("삭제"), TabSheet_Driver);
+  btn_CA = ui::button("btn_CA", QStringLiteral("취소"), TabSheet_Driver);
+  btn_Save = ui::button("btn_Save", QStringLiteral("저장"), TabSheet_Driver);
+  for (QPushButton *b : {btn_Edit, btn_New, btn_Del, btn_CA, btn_Save}) bar->addWidget(b, 0, c++);
+  c = 0;
+  btn_ReJoin = ui::button("btn_ReJoin", QStringLiteral("재입사처리"), TabSheet_Driver);
+  btn_Retire = ui::button("btn_Retire", QStringLiteral("퇴사처리"), TabSheet_Driver);
+  btn_VBankDel = ui::button("btn_VBankDel", QStringLiteral("가상계좌삭제"), TabSheet_Driver);
+  btn_VBankNew = ui::button("btn_VBankNew", QStringLiteral("가상계좌생성"), TabSheet_Driver);
+  btn_Charge = ui::button("btn_Charge", QStringLiteral("충전금입금"), TabSheet_Driver);
+  for (QPushButton *b : {btn_ReJoin, btn_Retire, btn_VBankDel, btn_VBankNew, btn_Charge}) bar->addWidget(b, 1, c++);
+  bar->setColumnStretch(5, 1);
+  tab->addLayout(bar);
+
+  DriverListContext ctx;
+  ctx.codes = App().CodeArrays;
+  ctx.allCompanies = App().AllCompanies;
+  ctx.ownRole = App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole;
+  ctx.today = Clock::today();
+  model_ = new ListModel(DriverListColumns(ctx), this);
+  cxGrid1DBTableView1 = new ListGrid(TabSheet_Driver, kEmptyList, 17, kDriverSelectedRow);
+  cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+  cxGrid1DBTableView1->setListModel(model_);
+  tab->addWidget(cxGrid1DBTableView1, 1);
+
+  // The head counts in two rows: the four small panels, then the eight "n 명" panels.
+  auto *counts = new QHBoxLayout;
+  auto *namedCounts = new QHBoxLayout;
+  lbl_ValidPda = CountPanel("lbl_ValidPda", QStringLiteral("0"), QStringLiteral("유효 PDA 기사"), TabSheet_Driver, counts);
+  lbl_Normal = CountPanel("lbl_Normal", QStringLiteral("0"), QStringLiteral("정상 기사"), TabSheet_Driver, counts);
+  lbl_Retired = CountPanel("lbl_Retired", QStringLiteral("0"), QStringLiteral("퇴사 기사"), TabSheet_Driver, counts);
+  lbl_All = CountPanel("lbl_All", QStringLiteral("0"), QStringLiteral("등록 기사"), TabSheet_Driver, counts);
+  btn_Count = ui::button("btn_Count", QStringLiteral("…"), TabSheet_Driver, counts);
+  btn_Count->setToolTip(QStringLiteral("기사에게 부여 가능한 번호 찾기"));
+  const struct {
+    const char *name, *caption, *hint;
+  } panels[] = {{"lbl_CntAll", "전체", ""},       {"lbl_CntMoto", "오토바이", ""}, {"lbl_CntCar", "차량", ""},
+                {"lbl_CntEtc", "기타", ""},       {"lbl_CntDay", "당일/자", "당일배송"},
+                {"lbl_CntBike", "당일/자", "자전거"}, {"lbl_CntNew", "신입", ""},     {"lbl_CntOut", "퇴사", ""}};
+  for (const auto &p : panels) {
+    ui::label("", QString::fromUtf8(p.caption), TabSheet_Driver, namedCounts);
+    countPanels << CountPanel(p.name, QStringLiteral("0 명"), QString::fromUtf8(p.hint), TabSheet_Driver, namedCounts);
+  }
+  counts->addStretch(1);
+  namedCounts->addStretch(1);
+  tab->addLayout(counts);
+  tab->addLayout(namedCounts);
+
+  connect(searchBar, &DriverSearchBar::searchRequested, this, &Tfrm_DRAV2_User::XiButton11Click);
+  connect(searchBar, &DriverSearchBar::dutyKindChanged, recordPanel, &DriverRecordPanel::setSalespeople);
+  connect(cxGrid1DBTableView1, &ListGrid::rowClicked, this, &Tfrm_DRAV2_User::cxGrid1DBTableView1CellClick);
+  connect(btn_Edit, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_EditClick);
+  connect(btn_CA, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_CAClick);
+  connect(btn_Count, &QPushButton::clicked, this, &Tfrm_DRAV2_User::CountDrivers);
+  connect(recordPanel, &DriverRecordPanel::startAreaEntered, this, [this] {
+    const int i = shownCompanyIndex_;
+    const bool known = i >= 0 && i < App().ComInitVals.size();
+    recordPanel->searchStartArea(known ? App().ComInitVals[i].AreaSqlList : QString(),
+                                 known ? App().ComInitVals[i].AreaStarList : QString());
+  });
+  for (QPushButton *b : {btn_Edit, btn_Del, btn_CA, btn_Save, btn_ReJoin, btn_Retire, btn_VBankDel, btn_VBankNew,
+                         btn_Charge})
+    b->setEnabled(false);
+  btn_New->setEnabled(right(4));
+  recordPanel->setEnabled(false);
+}
+
+bool Tfrm_DRAV2_User::systemCompany() const {
+  return !App().ComInfoList.isEmpty() && App().ComInfoList.first().ComRole == kRoleSystem;
+}
+
+bool Tfrm_DRAV2_User::right(int n) const { return App().userRights().flag(n); }
+
+bool Tfrm_DRAV2_User::reading() const {
+  return listReader_->busy() || countReader_->busy() || panelReader_->busy() || groupReader_->busy() ||
+         workerJobs_ > 0;
+}
+
+void Tfrm_DRAV2_User::applyRoleSwitches() {
+  const bool system = systemCompany();
+  const int index = FlatComboBox_Company->currentIndex();
+  const TCom_Info *selected = index >= 0 && index < App().ComInfoList.size() ? &App().ComInfoList[index] : nullptr;
+  const bool terminal = selected && !settings_.terminalNoCompanyKey.isEmpty() &&
+                        selected->ComKey.str() == settings_.terminalNoCompanyKey;
+  cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kCargoFee), !system);
+  cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kTerminal), !terminal);
+  for (QWidget *w : {static_cast<QWidget *>(recordPanel->lbl_PdaFee), static_cast<QWidget *>(recordPanel->lbl_CargoFee),
+                     static_cast<QWidget *>(recordPanel->ed_fee_end_1), static_cast<QWidget *>(recordPanel->ed_fee_end_2),
+                     static_cast<QWidget *>(recordPanel->chk_NoPda)})
+    w->setVisible(system);
+  // Commission drivers: the system company, or a company configured for them.
+  const QString ownNo = App().ComInfoList.isEmpty() ? QString() : App().ComInfoList.first().f_com_no.str();
+  const bool commission = system || settings_.commissionDriverCompanies.contains(ownNo);
+  recordPanel->lbl_Commission->setVisible(commission);
+  recordPanel->ed_per_commissiondrv->parentWidget()->setVisible(commission);
+}
+
+DriverSearchRequest Tfrm_DRAV2_User::searchRequest() const {
+  DriverSearchRequest r;
+  r.companies = App().companyScope();
+  r.companies.viewIndex = FlatComboBox_Company->currentIndex();
+  r.today = Clock::today();
+  r.duty = duty_;
+  searchBar->fill(r);
+  return r;
+}
+
+void Tfrm_DRAV2_User::HidePopups(int kind) {
+  unsetCursor();
+  if (kind == 1) recordPanel->hidePopups();
+}
+
+void Tfrm_DRAV2_User::XiButton11Click() {
+  if (record_.editing()) {
+    ShowInfo(kEditingMessage, QString(), this);
+    return;
+  }
+  if (listReader_->busy()) return;
+  HidePopups(1);
+  const DriverSearchRequest request = searchRequest();
+  const int index = request.companies.viewIndex;
+  if (!request.companies.allSelected()) {
+    LoadSettlementGroups(index);
+    if (const TCom_Info *c = request.companies.viewed()) lastListedKey_ = c->ComKey.str();
+  }
+  searchBar->chk_Local->setEnabled(false);
+  if (record_.found()) shownDrvNo_ = record_.value(kDriverPart, QUserExt::f_drv_no).toInt();
+  listReader_->start(db_, DriverListStatement(request, db_.dialect()));
+}
+
+void Tfrm_DRAV2_User::listRead(bool ok, const QString &) {
+  model_->setRows(ok ? listReader_->rows() : ListRows());
+  const bool empty = model_->rowCount() == 0;
+  int focus = 0;
+  for (int i = 0; i < model_->rowCount(); ++i)
+    if (model_->rows().value(i, driver_list::kNumber).toInt() == shownDrvNo_) focus = i;
+  if (!empty) cxGrid1DBTableView1->focusRow(focus);
+  setBrowseButtons(empty);
+  if (!empty) cxGrid1DBTableView1CellClick(focus);
+  emit readDone();
+}
+
+void Tfrm_DRAV2_User::setBrowseButtons(bool listEmpty) {
+  btn_Edit->setEnabled(right(4));
+  btn_New->setEnabled(right(4));
+  for (QPushButton *b : {btn_Del, btn_CA, btn_Save, btn_Retire, btn_ReJoin}) b->setEnabled(false);
+  btn_Charge->setEnabled(!listEmpty && (systemCompany() || right(6)));
+}
+
+void Tfrm_DRAV2_User::cxGrid1DBTableView1CellClick(int row) {
+  HidePopups(1);
+  QPalette p = recordPanel->lbl_DrvNoCaption->palette();
+  p.setColor(recordPanel->lbl_DrvNoCaption->backgroundRole(), QColor(0xD2, 0xFF, 0xD2));
+  recordPanel->lbl_DrvNoCaption->setPalette(p);
+  if (record_.state() == RecordState::Insert) {
+    ShowInfo(kAddingMessage, QString(), this);
+    return;
+  }
+  loadRecord(row, false);
+}
+
+void Tfrm_DRAV2_User::loadRecord(int row, bool thenEdit) {
+  if (model_->rowCount() == 0 || row < 0 || row >= model_->rowCount()) {
+    for (QPushButton *b : {btn_Retire, btn_ReJoin, btn_Edit, btn_Del, btn_CA, btn_Save}) b->setEnabled(false);
+    btn_New->setEnabled(right(4));
+    return;
+  }
+  recordPanel->setEnabled(false);
+  const ListRows &rows = model_->rows();
+  const int drvNo = rows.value(row, driver_list::kNumber).toInt();
+  const QString comNo = rows.text(row, QStringLiteral("f_com_no")).trimmed();
+  const QString comsNo = rows.text(row, QStringLiteral("f_coms_no")).trimmed();
+  const int companyIndex = companyIndexOf(comNo, comsNo);
+  struct Read {
+    RecordEditor record = MakeDriverRecord();
+    bool ok = false;
+    bool denied = false;
+  };
+  auto read = std::make_shared<Read>();
+  const QVariantMap key = DriverRecordKey(drvNo, duty_);
+  const QString comKey = comNo + comsNo;
+  ++workerJobs_;
+  worker_->run({DbTarget::of(db_)}, [read, key, drvNo, comKey](const QList<DbConnection *> &c) {
+    read->ok = read->record.read(*c.first(), QStringLiteral("frm_DRAV_S8.set_QRY_per"), key);
+    if (read->ok && read->record.found()) read->denied = IsDriverDenied(*c.first(), QString::number(drvNo), comKey);
+  }, this, [this, read, thenEdit, companyIndex] {
+    --workerJobs_;
+    recordRead(read->record, read->ok && read->denied, thenEdit, companyIndex);
+    emit readDone();
+  });
+}
+
+void Tfrm_DRAV2_User::recordRead(const RecordEditor &read, bool denied, bool thenEdit, int companyIndex) {
+  // A choice while an existing driver is edited reads the chosen driver; the changes are dropped.
+  record_ = read;
+  if (!record_.found()) {
+    for (QPushButton *b : {btn_Retire, btn_ReJoin, btn_Del, btn_CA, btn_Save}) b->setEnabled(false);
+    btn_Edit->setEnabled(right(4));
+    btn_New->setEnabled(right(4));
+    recordPanel->showRecord(App().ComInfoList.isEmpty() ? 0 : App().ComInfoList.first().ComRole, {}, false);
+    recordPanel->setEditing(false);
+    return;
+  }
+  shownCompanyIndex_ = companyIndex;
+  shownDrvNo_ = record_.value(kDriverPart, QUserExt::f_drv_no).toInt();
+  const TDrvSusuryoGrp groups =
+      companyIndex >= 0 && companyIndex < groups_.size() ? groups_[companyIndex] : TDrvSusuryoGrp{};
+  const int ownRole = App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole;
+  // The before-edit copy.
+  const auto ext = [&](const ColumnDef &c) { return record_.text(kDriverPart, c).trimmed(); };
+  backup_ = TDrvBackup{};
+  backup_.drvNo = shownDrvNo_;
+  backup_.drvId = record_.text(kPersonPart, QUser::f_user_ID).trimmed();
+  backup_.pda = ext(QUserExt::f_pda);
+  backup_.cardNo = record_.text(kPersonPart, QUser::f_sh_card_no).trimmed();
+  backup_.bankAccount = ext(QUserExt::f_bank) + QLatin1Char('/') + ext(QUserExt::f_bank_no);
+  backup_.permitText = CodeName(App().CodeArrays, 47, ext(QUserExt::f_permit_cd));
+  backup_.settleText = CodeName(App().CodeArrays, 21, ext(QUserExt::f_settle_YN));
+  backup_.stateText = CodeName(App().CodeArrays, 20, record_.text(kPersonPart, QUser::f_stat_cd).trimmed());
+  backup_.carCd = ext(QUserExt::f_car_cd);
+  backup_.carKindText = CodeName(App().CodeArrays, kCatVehicleKinds, backup_.carCd);
+  backup_.carSubText = DriverVehicleName(backup_.carCd, ext(QUserExt::f_car_code), ext(QUserExt::f_car_name));
+
+  if (thenEdit) record_.startEdit();
+  recordPanel->showRecord(ownRole, groups, denied);
+  recordPanel->setEditing(record_.editing());
+  recordPanel->setEnabled(record_.editing());
+  showRecordButtons();
+  searchBar->chk_Local->setChecked(ext(QUserExt::f_grade_cd) == QLatin1String("06"));
+}
+
+void Tfrm_DRAV2_User::showRecordButtons() {
+  const DriverPanelView v = DriverPanelViewOf(record_, App().ComInfoList.isEmpty() ? 0 : App().ComInfoList.first().ComRole,
+                                              Clock::today());
+  const bool editing = record_.editing();
+  const bool x4 = right(4);
+  btn_ReJoin->setEnabled(!editing && x4 && v.rehire);
+  btn_Retire->setEnabled(!editing && x4 && v.retire);
+  btn_VBankDel->setEnabled(!editing && x4 && v.vbankDelete);
+  btn_VBankNew->setEnabled(!editing && x4 && v.vbankCreate);
+  btn_Charge->setEnabled(!editing && model_->rowCount() > 0 && (systemCompany() || right(6)));
+  btn_Edit->setEnabled(!editing && x4);
+  btn_New->setEnabled(!editing && x4);
+  // "삭제" has no action of its own: it stays disabled.
+  btn_Del->setEnabled(false);
+  btn_CA->setEnabled(editing);
+  btn_Save->setEnabled(editing);
+}
+
+void Tfrm_DRAV2_User::btn_EditClick() {
+  HidePopups(1);
+  if (record_.state() == RecordState::Insert) return;
+  loadRecord(cxGrid1DBTableView1->focusedRow(), true);
+}
+
+void Tfrm_DRAV2_User::btn_CAClick() {
+  HidePopups(1);
+  record_.cancel();
+  recordPanel->setEditing(false);
+  recordPanel->setEnabled(false);
+  const int companyIndex = shownCompanyIndex_;
+  recordPanel->showRecord(App().ComInfoList.isEmpty() ? 0 : App().ComInfoList.first().ComRole,
+                          companyIndex >= 0 && companyIndex < groups_.size() ? groups_[companyIndex] : TDrvSusuryoGrp{},
+                          recordPanel->lbl_Deny->isVisible());
+  if (record_.found()) {
+    showRecordButtons();
+  } else {
+    setBrowseButtons(model_->rowCount() == 0);
+  }
+}
+
+void Tfrm_DRAV2_User::CountDrivers() {
+  if (countReader_->busy() || panelReader_->busy()) return;
+  CompanyScope scope = App().companyScope();
+  scope.viewIndex = FlatComboBox_Company->currentIndex();
+  countReader_->start(db_, DriverCountRowsStatement(scope, duty_));
+  panelReader_->start(db_, DriverPanelCountsStatement(scope, duty_, Clock::today()));
+}
+
+void Tfrm_DRAV2_User::LoadSettlementGroups(int index) {
+  if (index < 0 || index >= groups_.size() || index == 1 || index >= App().ComInfoList.size()) return;
+  if (groups_[index].loaded) {
+    // Going back to a company read before refills both lists from the held groups.
+    if (groupsShownFor_ != index) fillGroupLists(groups_[index]);
+    groupsShownFor_ = index;
+    return;
+  }
+  if (groupReader_->busy()) return;
+  const TCom_Info &c = App().ComInfoList[index];
+  groupsReadingFor_ = index;
+  groupReader_->start(db_, SettlementGroupsStatement(c.f_com_no.str(), c.f_coms_no.str()));
+}
+
+void Tfrm_DRAV2_User::fillGroupLists(const TDrvSusuryoGrp &groups) {
+  groupsShownFor_ = groupsReadingFor_ >= 0 ? groupsReadingFor_ : FlatComboBox_Company->currentIndex();
+  QComboBox *filter = searchBar->cb_AccGrp;
+  QComboBox *record = recordPanel->cb_AccGrp;
+  filter->clear();
+  record->clear();
+  filter->addItem(QStringLiteral("--전체--"));
+  record->addItem(QStringLiteral("--없음--"));
+  for (int k = 1; k <= groups.count; ++k) {
+    filter->addItem(groups.names[k]);
+    record->addItem(groups.names[k]);
+  }
+  const bool any = groups.count > 0;
+  filter->setEnabled(any);
+  record->setEnabled(any && record_.editing());
+  filter->setCurrentIndex(0);
+  record->setCurrentIndex(any ? 0 : -1);
+  recordPanel->setGroups(groups);
+}
+
+int Tfrm_DRAV2_User::companyIndexOf(const QString &comNo, const QString &comsNo) const {
+  CompanyScope scope = App().companyScope();
+  return scope.indexOf(comNo, comsNo);
+}
+
+}  // namespace drav

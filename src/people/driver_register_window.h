@@ -1,0 +1,121 @@
+#pragma once
+// "기사/직원 관리": the register of the drivers and the staff, shown maximised in the main
+// window's work area from the toolbar's "기사". Its first tab lists the drivers of the company
+// chosen in its selector (search bar, list, head counts) and shows one driver in the record panel
+// above the list, where "수정" edits him and "취소" drops the changes. The list, the counts, the
+// settlement groups and the record are read on worker connections; the window's own connection
+// is the one they follow.
+#include "core/db/connection.h"
+#include "core/db/db_worker.h"
+#include "core/db/list_query.h"
+#include "core/db/record_editor.h"
+#include "people/driver_register_settings.h"
+#include "people/logic/driver_record.h"
+#include "people/logic/driver_search.h"
+
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace drav {
+
+class DriverRecordPanel;
+class DriverSearchBar;
+class ListGrid;
+
+class Tfrm_DRAV2_User : public QWidget {
+  Q_OBJECT
+ public:
+  Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &settings);
+  ~Tfrm_DRAV2_User() override;
+
+  QComboBox *FlatComboBox_Company = nullptr;  // the company selector
+  QTabWidget *PageControl1 = nullptr;
+  QWidget *TabSheet_Driver = nullptr;   // " 기사등록관리  "
+  QWidget *TabSheet_Deny = nullptr;     // "  배차제한기사관리  "
+  QWidget *TabSheet_Staff = nullptr;    // "  접수자등록관리  "
+  QWidget *TabSheet_InOut = nullptr;    // "  기사출퇴근  "
+  DriverSearchBar *searchBar = nullptr;
+  DriverRecordPanel *recordPanel = nullptr;
+  // The driver tab's buttons.
+  QPushButton *btn_Edit = nullptr;     // "수정"
+  QPushButton *btn_New = nullptr;      // "신규"
+  QPushButton *btn_Del = nullptr;      // "삭제"
+  QPushButton *btn_CA = nullptr;       // "취소"
+  QPushButton *btn_Save = nullptr;     // "저장"
+  QPushButton *btn_ReJoin = nullptr;   // "재입사처리"
+  QPushButton *btn_Retire = nullptr;   // "퇴사처리"
+  QPushButton *btn_VBankDel = nullptr; // "가상계좌삭제"
+  QPushButton *btn_VBankNew = nullptr; // "가상계좌생성"
+  QPushButton *btn_Charge = nullptr;   // "충전금입금"
+  ListGrid *cxGrid1DBTableView1 = nullptr;  // the driver list
+  // The head counts: four small panels and eight "n 명" panels.
+  QLabel *lbl_ValidPda = nullptr, *lbl_Normal = nullptr, *lbl_Retired = nullptr, *lbl_All = nullptr;
+  QVector<QLabel *> countPanels;  // "전체", "오토바이", "차량", "기타", "당일/자" twice, "신입", "퇴사"
+  QPushButton *btn_Count = nullptr;
+
+  // What the handlers do (also reached by the tests).
+  void XiButton11Click();                // "검색"
+  void cxGrid1DBTableView1CellClick(int row);  // a row chosen
+  void btn_EditClick();
+  void btn_CAClick();
+  void CountDrivers();
+  // The selector's entry for the settlement groups to show (read when not held yet).
+  void LoadSettlementGroups(int index);
+  // Hides the floating panels of a kind (1 record panel, 2 restrictions, 3 login history).
+  void HidePopups(int kind);
+
+  ListModel &listModel() { return *model_; }
+  RecordEditor &record() { return record_; }
+  const TDrvBackup &backup() const { return backup_; }
+  bool reading() const;  // a list, record, count or group read runs
+  int shownDriver() const { return shownDrvNo_; }
+
+ signals:
+  // A read finished (list, record, counts or groups); tests wait for it.
+  void readDone();
+
+ private:
+  void buildDriverTab();
+  void applyRoleSwitches();
+  DriverSearchRequest searchRequest() const;
+  void listRead(bool ok, const QString &error);
+  void loadRecord(int row, bool thenEdit);
+  void recordRead(const RecordEditor &read, bool denied, bool thenEdit, int companyIndex);
+  void showRecordButtons();
+  void setBrowseButtons(bool listEmpty);
+  void fillGroupLists(const TDrvSusuryoGrp &groups);
+  int companyIndexOf(const QString &comNo, const QString &comsNo) const;
+  bool systemCompany() const;
+  bool right(int n) const;
+
+  DriverRegisterSettings settings_;
+  DbConnection db_;
+  std::unique_ptr<DbWorker> worker_;  // the record and the share kind
+  ListReader *listReader_ = nullptr;
+  ListReader *countReader_ = nullptr;
+  ListReader *panelReader_ = nullptr;
+  ListReader *groupReader_ = nullptr;
+  int workerJobs_ = 0;
+  ListModel *model_ = nullptr;
+  RecordEditor record_;
+  TDrvBackup backup_;
+  QString duty_ = kDriverDuty;
+  int shownDrvNo_ = 0;           // the driver last shown, found again after a re-read
+  QString lastListedKey_;        // the company last listed with the selector on one company
+  int shownCompanyIndex_ = 0;    // the company of the shown driver
+  QVector<TDrvSusuryoGrp> groups_;  // per selector entry
+  int groupsShownFor_ = -1;      // the selector entry whose groups the two lists hold
+  int groupsReadingFor_ = -1;
+};
+
+}  // namespace drav

@@ -1,0 +1,167 @@
+// "기사/직원 관리" with a logged-in office user: a search lists the drivers and shows the focused
+// one, "수정" and "취소" leave him as he was, a search or a row choice refused while the record is
+// edited or added, the arrow keys leave the shown driver, and the head counts.
+#include "core/app_context.h"
+#include "core/data/dm1.h"
+#include "core/db/query.h"
+#include "people/driver_record_panel.h"
+#include "people/driver_register_window.h"
+#include "people/driver_search_bar.h"
+#include "registers/list_grid.h"
+#include "support/demo_session.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace drav;
+using namespace drav::test;
+
+namespace {
+
+struct Fixture {
+  DemoSession s{QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin")};
+  TDRAV2_m_DM1 dm1;  // the reference lists: vehicle sub-codes, banks
+  std::unique_ptr<Tfrm_DRAV2_User> w;
+  Fixture() {
+    dm1.DataModuleCreate();
+    App().DRAV2_m_DM1 = &dm1;
+    s.tdb().exec(QStringLiteral(
+        "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
+        " f_hp, f_ssno2, f_in_date, f_drv_no) VALUES"
+        " (1, '1001', '100', '201', 'D201', '김철수', '03', '00', '010-1111-2222', '19750412', '2026-12-01', 9201),"
+        " (1, '1001', '100', '202', 'D202', '김영희', '03', '02', '010-3333-4444', '19800101', '2020-01-01', 9202)"));
+    s.tdb().exec(QStringLiteral(
+        "INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_car_cd, f_dev_gubun,"
+        " f_pda_date, f_vbank_no) VALUES (201, 1, '1001', '100', '201', 9201, '01', '01', '2026-12-14', ''),"
+        " (202, 1, '1001', '100', '202', 9202, '02', '00', '', '123-456')"));
+    s.tdb().exec(QStringLiteral("UPDATE q_user_ext SET f_car_code = '01' WHERE f_drv_no = 9202"));
+    w = std::make_unique<Tfrm_DRAV2_User>(nullptr, DriverRegisterSettings{});
+    w->show();
+  }
+  ~Fixture() {
+    w.reset();
+    App().DRAV2_m_DM1 = nullptr;
+  }
+  bool idle() {
+    return QTest::qWaitFor([&] { return !w->reading(); }, 10000);
+  }
+  bool search(const QString &text) {
+    w->searchBar->Edit_Search->setText(text);
+    w->searchBar->XiButton11->click();
+    return idle();
+  }
+  QString storedName() {
+    return s.tdb().scalar(QStringLiteral("SELECT f_user_nm FROM q_user WHERE f_drv_no = 9201")).toString();
+  }
+};
+
+}  // namespace
+
+class TstDriverRegister : public QObject {
+  Q_OBJECT
+ private slots:
+  void searchShowsEditAndCancel() {
+    Fixture f;
+    QVERIFY(f.s.ready());
+    QVERIFY(f.idle());
+    QCOMPARE(f.w->PageControl1->count(), 4);
+    QVERIFY(f.search(QStringLiteral("/김")));
+    QCOMPARE(f.w->listModel().rowCount(), 2);
+    QCOMPARE(f.w->shownDriver(), 9201);
+    RecordEditor &record = f.w->record();
+    QCOMPARE(record.text(kPersonPart, QUser::f_user_nm), QStringLiteral("김철수"));
+    DriverRecordPanel &panel = *f.w->recordPanel;
+    QCOMPARE(panel.ed_birth_y->text() + QLatin1Char('/') + panel.ed_birth_m->text() + QLatin1Char('/') +
+                 panel.ed_birth_d->text(),
+             QStringLiteral("1975/04/12"));
+    QCOMPARE(panel.ed_user_nm->text(), QStringLiteral("김철수"));
+    QVERIFY(panel.ed_user_nm->maxLength() == QUser::f_user_nm.maxLength);  // the catalogue's length
+    QVERIFY(f.w->btn_Edit->isEnabled());
+    QVERIFY(!f.w->btn_Del->isEnabled());
+    QVERIFY(!f.w->btn_Save->isEnabled());
+    QVERIFY(f.w->btn_Retire->isEnabled() && !f.w->btn_ReJoin->isEnabled());
+    QCOMPARE(f.w->backup().drvNo, 9201);
+
+    f.w->btn_Edit->click();
+    QVERIFY(f.idle());
+    QVERIFY(record.editing());
+    QVERIFY(panel.isEnabled());
+    QVERIFY(f.w->btn_Save->isEnabled() && f.w->btn_CA->isEnabled());
+    QVERIFY(!f.w->btn_Edit->isEnabled() && !f.w->btn_New->isEnabled() && !f.w->btn_Retire->isEnabled());
+    panel.ed_user_nm->setText(QStringLiteral("김철민"));
+    emit panel.ed_user_nm->editingFinished();
+    QCOMPARE(record.text(kPersonPart, QUser::f_user_nm), QStringLiteral("김철민"));
+
+    // A search while editing: the message, the edit kept.
+    f.w->XiButton11Click();
+    QCOMPARE(f.s.prompts().shown.size(), 1);
+    QCOMPARE(f.s.prompts().shown.last().text,
+             QStringLiteral("현재 수정 상태입니다.\r\r작업을 취소하거나 저장한 후 선택하십시오."));
+    QVERIFY(record.editing());
+    QCOMPARE(panel.ed_user_nm->text(), QStringLiteral("김철민"));
+
+    f.w->btn_CA->click();
+    QVERIFY(!record.editing());
+    QCOMPARE(panel.ed_user_nm->text(), QStringLiteral("김철수"));
+    QCOMPARE(f.storedName(), QStringLiteral("김철수"));
+    QVERIFY(!f.w->btn_CA->isEnabled() && !f.w->btn_Save->isEnabled() && f.w->btn_Edit->isEnabled());
+  }
+
+  void rowsKeysAndAdding() {
+    Fixture f;
+    QVERIFY(f.search(QStringLiteral("김")));
+    // The retired driver: "재입사처리" on, "퇴사처리" off, the grey row.
+    f.w->cxGrid1DBTableView1CellClick(1);
+    QVERIFY(f.idle());
+    QCOMPARE(f.w->shownDriver(), 9202);
+    QVERIFY(f.w->btn_ReJoin->isEnabled() && !f.w->btn_Retire->isEnabled());
+    QVERIFY(f.w->btn_VBankDel->isEnabled() && !f.w->btn_VBankNew->isEnabled());
+    // A car: its sub-kinds offered, the driver's chosen.
+    QCOMPARE(f.w->recordPanel->cb_car_code->currentText(), QStringLiteral("라보"));
+
+    // The arrow keys move the focus, not the shown driver; "수정" takes the focused row.
+    f.w->cxGrid1DBTableView1->setFocus();
+    f.w->cxGrid1DBTableView1->focusRow(1);
+    QTest::keyClick(f.w->cxGrid1DBTableView1, Qt::Key_Up);
+    QCOMPARE(f.w->cxGrid1DBTableView1->focusedRow(), 0);
+    QVERIFY(f.idle());
+    QCOMPARE(f.w->shownDriver(), 9202);
+    f.w->btn_Edit->click();
+    QVERIFY(f.idle());
+    QCOMPARE(f.w->shownDriver(), 9201);
+    QVERIFY(f.w->record().editing());
+    f.w->btn_CA->click();
+
+    // A row chosen while a new driver is being added.
+    f.w->record().startInsert({});
+    f.w->cxGrid1DBTableView1CellClick(1);
+    QCOMPARE(f.s.prompts().shown.last().text,
+             QStringLiteral("현재 신규 사원 입력중에 있습니다.\r\r작업을 취소하거나 저장한 후 선택하십시오."));
+    QVERIFY(!f.w->reading());
+  }
+
+  void headCounts() {
+    Fixture f;
+    QVERIFY(f.idle());
+    QCOMPARE(f.w->lbl_All->text(), QStringLiteral("0"));
+    f.w->btn_Count->click();
+    QVERIFY(f.idle());
+    // The seed's driver (bgdriver) has no driver row; the two above have.
+    QCOMPARE(f.w->lbl_All->text(), QStringLiteral("2"));
+    QCOMPARE(f.w->lbl_Retired->text(), QStringLiteral("1"));
+    QCOMPARE(f.w->lbl_ValidPda->text(), QStringLiteral("1"));
+    QCOMPARE(f.w->countPanels[0]->text(), QStringLiteral("2 명"));
+    QCOMPARE(f.w->countPanels[1]->text(), QStringLiteral("1 명"));
+    // A search leaves them.
+    f.s.tdb().exec(QStringLiteral("UPDATE q_user SET f_stat_cd = '00' WHERE f_drv_no = 9202"));
+    QVERIFY(f.search(QString()));
+    QCOMPARE(f.w->lbl_Retired->text(), QStringLiteral("1"));
+  }
+};
+
+QTEST_MAIN(TstDriverRegister)
+#include "tst_driver_register.moc"
