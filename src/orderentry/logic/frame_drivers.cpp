@@ -122,9 +122,9 @@ QVector<FrameDriverRow> LoadFrameDrivers(DbConnection &db, const FrameDriverQuer
 QString DriverCountText(int count) { return QLocale(QLocale::English).toString(count); }
 
 QString DriverRowColour(const QString &carKind) {
-  if (carKind == QLatin1String("차량")) return QStringLiteral("#ffffc8");
-  if (carKind == QLatin1String("지하철")) return QStringLiteral("#dfffdf");
-  if (carKind == QLatin1String("지철배송")) return QStringLiteral("#ffdfdf");
+  if (carKind == QStringLiteral("차량")) return QStringLiteral("#ffffc8");
+  if (carKind == QStringLiteral("지하철")) return QStringLiteral("#dfffdf");
+  if (carKind == QStringLiteral("지철배송")) return QStringLiteral("#ffdfdf");
   return {};
 }
 

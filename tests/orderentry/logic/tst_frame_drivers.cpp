@@ -75,6 +75,11 @@ class TstFrameDrivers : public QObject {
     QCOMPARE(DriverCountText(1234), QStringLiteral("1,234"));
     QCOMPARE(DriverScoreColour(99), QStringLiteral("#0000ff"));
     QCOMPARE(DriverScoreColour(100), QStringLiteral("#ff0000"));
+    // The vehicle kinds' row colours (their names are Korean texts, compared as such).
+    QCOMPARE(DriverRowColour(QStringLiteral("차량")), QStringLiteral("#ffffc8"));
+    QCOMPARE(DriverRowColour(QStringLiteral("지하철")), QStringLiteral("#dfffdf"));
+    QCOMPARE(DriverRowColour(QStringLiteral("지철배송")), QStringLiteral("#ffdfdf"));
+    QCOMPARE(DriverRowColour(QStringLiteral("오토")), QString());
   }
 
   // A driver who passes the checks is written into the order; a refused one leaves it as it was.
