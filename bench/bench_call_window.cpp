@@ -296,8 +296,8 @@ class CallBench {
         r.comNo = call.ComNo.str();
         r.comsNo = call.ComsNo.str();
         r.callerNo = call.CallerNo;
-        r.text1 = panel->Edit_Search1->text();
-        r.text2 = panel->Edit_Search2->text();
+        r.text1 = panel->search.Edit_Search1->text();
+        r.text2 = panel->search.Edit_Search2->text();
         r.callerSearch = panel->FSearchUnchanged;
         onSearch(r);
       }
