@@ -44,8 +44,6 @@ QList<MissingSeam> MissingSeams() {
 
   const OrderFrameHooks &f = FrameHooks();
   need(bool(f.getKmcOrderPicker), "FrameHooks().getKmcOrderPicker", "slot", "the partner platform's picker of an order");
-  need(bool(f.runContactSearch), "FrameHooks().runContactSearch", "slot", "the contact book's search");
-  need(bool(f.focusContactSearch), "FrameHooks().focusContactSearch", "slot", "the contact book's search edit");
   need(bool(f.openDeliveryFailurePanel), "FrameHooks().openDeliveryFailurePanel", "slot", "the delivery-failure outcomes");
   need(bool(f.driverMessageReceiver), "FrameHooks().driverMessageReceiver", "slot", "the order window's driver-message frame");
 

@@ -482,7 +482,7 @@ bool OrderContactController::AreaEditKeyDown(int block, int key) {
     return true;
   }
   if (key == Qt::Key_F1) {
-    if (FrameHooks().focusContactSearch) FrameHooks().focusContactSearch(ctx_.frame);
+    emit contactSearchFocusRequested();
     return true;
   }
   return false;
@@ -600,7 +600,7 @@ void OrderContactController::FlatButton46Click(int block) {
   if (s.order.toInt(own) < 1) FlatButton41Click(block);
   if (s.order.toInt(own) < 1) return;
   RegisterMainContact(ctx_.db, s.order, block);
-  if (FrameHooks().runContactSearch) FrameHooks().runContactSearch(ctx_.frame);
+  emit contactSearchRequested(ContactSearchWhen::MainContactsShown);
 }
 
 void OrderContactController::CustomerChosen(const QSqlRecord &customerRow, int /*flag*/) {

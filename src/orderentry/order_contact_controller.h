@@ -5,6 +5,7 @@
 // area drops the area it named, Up and F1 in an area edit), the area entry through the order
 // panels, "고객저장" and "주요등록", "지움", the map buttons, the dial, message and restore buttons
 // standing in the edits, and the customer taken into the order or into a block.
+#include "orderentry/contact_book_api.h"
 #include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_frame_controller.h"
 
@@ -120,6 +121,9 @@ class OrderContactController : public OrderFrameController {
   void driverMessageRequested(const QString &receiver);
   // A customer applied to the order: what the other parts show of it, and the caption.
   void customerApplied(const drav::CustomerApplyResult &result);
+  // "주요등록" registered a block as a contact; F1 in an area edit.
+  void contactSearchRequested(drav::ContactSearchWhen when);
+  void contactSearchFocusRequested();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

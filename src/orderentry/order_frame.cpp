@@ -205,6 +205,9 @@ void Tframe_S2A1::connectParts() {
   connect(contacts, &OrderContactController::customerSearchRequested, this, &Tframe_S2A1::customerSearchRequested);
   connect(contacts, &OrderContactController::mapRequested, this, &Tframe_S2A1::mapRequested);
   connect(contacts, &OrderContactController::driverMessageRequested, this, &Tframe_S2A1::driverMessageRequested);
+  connect(contacts, &OrderContactController::contactSearchRequested, this, &Tframe_S2A1::contactSearchRequested);
+  connect(contacts, &OrderContactController::contactSearchFocusRequested, this,
+          &Tframe_S2A1::contactSearchFocusRequested);
   connect(contacts, &OrderContactController::customerApplied, this, &Tframe_S2A1::showCustomer);
   connect(save, &OrderSaveController::convertToNewRequested, this, &Tframe_S2A1::convertToNewRequested);
   connect(save, &OrderSaveController::additionalOrderRequested, this, [this] { emit duplicateRequested(true); });
@@ -213,6 +216,7 @@ void Tframe_S2A1::connectParts() {
   connect(amounts, &OrderAmountController::creditLimitShown, this, &Tframe_S2A1::showCreditLimit);
   connect(amounts, &OrderAmountController::cargoRackChosen, options, &OrderOptionsController::showCargoRack);
   connect(options, &OrderOptionsController::roundTripChanged, amounts, &OrderAmountController::setRoundTrip);
+  connect(options, &OrderOptionsController::contactSearchRequested, this, &Tframe_S2A1::contactSearchRequested);
   connect(options, &OrderOptionsController::driverTextsRequested, amounts,
           &OrderAmountController::BuildDriverPositionTexts);
 

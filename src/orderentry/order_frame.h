@@ -9,6 +9,7 @@
 // the title bar and the memo lines. Widgets carry their member names as object names.
 #include "core/db/connection.h"
 #include "core/types/records.h"
+#include "orderentry/contact_book_api.h"
 #include "orderentry/logic/order_edit_columns.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_session.h"
@@ -131,6 +132,9 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   void driverMessageRequested(const QString &receiver);
   // A map button: the window's map frame over the order's points, at `at` of the window.
   void mapRequested(const drav::OrderMapView &view, const QPoint &at);
+  // The contact book beside the order searched again (when `when` says), or its search box focused.
+  void contactSearchRequested(drav::ContactSearchWhen when);
+  void contactSearchFocusRequested();
 
  private:
   OrderFrameContext context();

@@ -19,14 +19,10 @@ class Tframe_S2A1;
 struct OrderFrameHooks {
   // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
   std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
-  // The contact book's search ("조회").
-  std::function<void(Tframe_S2A1 &)> runContactSearch;
   // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
   std::function<void(Tframe_S2A1 &)> openDeliveryFailurePanel;
   // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
   std::function<QLineEdit *(Tframe_S2A1 &)> driverMessageReceiver;
-  // The contact book's search edit focused (F1).
-  std::function<void(Tframe_S2A1 &)> focusContactSearch;
 };
 OrderFrameHooks &FrameHooks();
 

@@ -398,7 +398,7 @@ void OrderOptionsController::FB101Click(QPushButton *sender) {
     panel->show();
     panel->raise();
   }
-  if (o.runContactSearch && FrameHooks().runContactSearch) FrameHooks().runContactSearch(ctx_.frame);
+  if (o.runContactSearch) emit contactSearchRequested(ContactSearchWhen::ListClosed);
   afterOption(o);
 }
 

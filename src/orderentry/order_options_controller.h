@@ -4,6 +4,7 @@
 // removal, the driver score and radius; the via entry and the postal kinds floating over the
 // frame) and the layout switch they follow. It paints the rows from the order's codes and writes
 // the choices into the order row.
+#include "orderentry/contact_book_api.h"
 #include "orderentry/logic/order_options.h"
 #include "orderentry/order_frame_controller.h"
 #include "orderentry/order_option_rows.h"
@@ -72,6 +73,8 @@ class OrderOptionsController : public OrderFrameController {
   void driverTakenOff();
   // "출발지주변기사찾기": the order's map centred on the start block.
   void startMapRequested();
+  // The car layout's trip option: the contact book searched while its list is closed.
+  void contactSearchRequested(drav::ContactSearchWhen when);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -203,6 +203,7 @@ void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
   if (frame4_) {
     frame4_->show();
     width += frame4_->width();
+    if (contactBook_) contactBook_->StartHistory();
   }
   frame1_->showOrderArea();
   frame1_->amounts().ShowCreditLimitDisplay();
@@ -230,6 +231,7 @@ void Tfrm_DRAV2_S2A::orderLayout() {
     frame4_->show();
     width += frame4_->width();
     frame1_->focusFirstField(callData().CopyMode);
+    if (contactBook_) contactBook_->StartHistory();
   }
   designedHeight_ = height;
   height = orderLayoutHeight(height);
@@ -268,7 +270,10 @@ QWidget *Tfrm_DRAV2_S2A::makePanel(int kind) {
     if (customerPanel_) panel = customerPanel_->widget();
   }
   if (kind == 3 && p.driverPanel) panel = p.driverPanel(*this);
-  if (kind == 4 && p.contactPanel) panel = p.contactPanel(*this);
+  if (kind == 4 && p.contactPanel) {
+    contactBook_ = p.contactPanel(*this);
+    if (contactBook_) panel = contactBook_->widget();
+  }
   if (!panel) {
     // No such panel in this program: an empty stand-in that takes no room beside the order.
     panel = new QWidget(this);
@@ -377,6 +382,12 @@ void Tfrm_DRAV2_S2A::connectFrame() {
   connect(f, &Tframe_S2A1::driverMessageRequested, this, [this](const QString &receiver) {
     if (WindowPanels().openDriverMessage) WindowPanels().openDriverMessage(*this, receiver);
   });
+  connect(f, &Tframe_S2A1::contactSearchRequested, this, [this](ContactSearchWhen when) {
+    if (contactBook_) contactBook_->SearchContacts(when);
+  });
+  connect(f, &Tframe_S2A1::contactSearchFocusRequested, this, [this] {
+    if (contactBook_) contactBook_->FocusSearch();
+  });
   connect(f, &Tframe_S2A1::mapRequested, this, [this](const OrderMapView &view, const QPoint &at) {
     if (mapFrame_) mapFrame_->ShowOrderMap(view, at);
   });
@@ -393,6 +404,24 @@ void Tfrm_DRAV2_S2A::ShowInsungState(bool opened) {
 void Tfrm_DRAV2_S2A::copyCurrentOrder() {
   frame1_->StoreEdits();
   session_.copySource = OrderCopySource(session_.order);
+}
+
+bool Tfrm_DRAV2_S2A::OpenOrderHere(const QSqlRecord &order, int tableKind, OpenedFrom from) {
+  if (!frame1_) return false;
+  TCallData result;
+  // Source 0: the call record of an opened order, which the close leaves unmarked.
+  if (!OpenOrderLocked(funcConnection(), result, &order, callData().ComIndex, tableKind, false, nullptr, false, 0,
+                       callData(), parentWidget()))
+    return false;
+  callData() = result;
+  frame1_->LoadOrder(result.OrderNo, result.TableKind);
+  frame1_->options().ShowAllCodeButtons();
+  const QStringList shown = from == OpenedFrom::CustomerHistory
+                                ? QStringList{QStringLiteral("XiButton_NewD")}
+                                : QStringList{QStringLiteral("XiButton21"), QStringLiteral("XiButton6")};
+  for (const QString &name : shown)
+    if (QWidget *button = frame1_->ruleWidget(name)) button->show();
+  return true;
 }
 
 void Tfrm_DRAV2_S2A::XiButton21Click() {

@@ -6,6 +6,7 @@
 #include "core/db/connection.h"
 #include "core/orders/order_window.h"
 #include "core/types/records.h"
+#include "orderentry/contact_book_api.h"
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/logic/order_record.h"
@@ -59,7 +60,7 @@ class CustomerPanelApi {
 struct OrderWindowPanels {
   std::function<CustomerPanelApi *(Tfrm_DRAV2_S2A &)> customerPanel;  // Tframe_S2A2 (pan_SUB)
   std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverPanel;             // Tframe_S2A3 (pan_DRV_order_info)
-  std::function<QWidget *(Tfrm_DRAV2_S2A &)> contactPanel;            // Tframe_S2A4 (pan_LEFT)
+  std::function<ContactBookApi *(Tfrm_DRAV2_S2A &)> contactPanel;     // Tframe_S2A4 (pan_LEFT)
   std::function<MapFrameApi *(Tfrm_DRAV2_S2A &)> mapFrame;            // Tframe_Display_Map
   std::function<QWidget *(Tfrm_DRAV2_S2A &)> driverOrders;            // Tframe_DrvOrderInfo
   // The card vendor of a card company (GetCardVendor): id ("-" none), kind, fee rate.
@@ -96,6 +97,14 @@ class Tfrm_DRAV2_S2A : public QWidget {
   bool IsCardAvailable();
   void ShowInsungState(bool opened);
 
+  // Where an order opened in the window from a side panel's list comes from: the customer's history
+  // offers "신규전환" afterwards, the calling driver's orders "새창" and "복제".
+  enum class OpenedFrom { CustomerHistory, DriverOrders };
+  // Opens an order of a side panel's list in this window, after the lock question of
+  // OpenOrderLocked (false when the operator declined): the window's call becomes that order's,
+  // which is not marked taken when the window closes.
+  bool OpenOrderHere(const QSqlRecord &order, int tableKind, OpenedFrom from);
+
   // Buttons of the frame that open windows.
   void XiButton21Click();                 // "새창"
   void XiButton6Click(bool additional);   // "복제"
@@ -110,6 +119,8 @@ class Tfrm_DRAV2_S2A : public QWidget {
   QWidget *subFrame(int kind) const;
   // The customer panel (its area pan_SUB) once it is created; none when no factory builds one.
   CustomerPanelApi *customerPanel() const { return customerPanel_; }
+  // The contact book (its area pan_LEFT) once it is created; none when no factory builds one.
+  ContactBookApi *contactBook() const { return contactBook_; }
   bool subFrameCreated(int kind) const { return kind >= 1 && kind <= 4 && created_[kind - 1]; }
 
   // The address-code popup that the window's panels share (Tframe_SelectAddrCD), created by the
@@ -158,6 +169,7 @@ class Tfrm_DRAV2_S2A : public QWidget {
   Tframe_S2A1 *frame1_ = nullptr;
   QWidget *frame2_ = nullptr;
   CustomerPanelApi *customerPanel_ = nullptr;  // frame2_ when the customer panel is built
+  ContactBookApi *contactBook_ = nullptr;      // frame4_ when the contact book is built
   QWidget *frame3_ = nullptr;
   QWidget *frame4_ = nullptr;
   MapFrameApi *mapFrame_ = nullptr;

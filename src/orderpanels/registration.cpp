@@ -1,5 +1,6 @@
 #include "orderpanels/registration.h"
 
+#include "orderpanels/contact_book_panel.h"
 #include "orderpanels/cust_confirm.h"
 #include "orderpanels/logic/customer_card.h"
 #include "orderpanels/customer_card_addr_host.h"
@@ -21,6 +22,8 @@ void RegisterOrderPanels(const Settings &settings) {
   LoadCustomerPanelEnv(settings);
   // Tframe_S2A2, the customer panel of every order window.
   InstallCustomerPanel();
+  // Tframe_S2A4, the contact book and the customer's order history beside a customer's order.
+  InstallContactBook();
   // Tframe_Display_Map, the map panel of every order window, and its settings.
   MapPanelEnv() = LoadMapPanelSettings(settings);
   InstallMapFrame();

@@ -59,7 +59,6 @@ class TstOrderFrameConveniences : public QObject {
       QTRY_VERIFY(window_.isNull());
     }
     Services().telephone = nullptr;
-    FrameHooks().runContactSearch = nullptr;
     WindowPanels().openDriverMessage = nullptr;
     EntryEnv().memoPrefixCompanies.clear();
     fx_.tearDown();
@@ -253,13 +252,15 @@ class TstOrderFrameConveniences : public QObject {
   // "주요등록" saves a block without customer first, then ties it to the orderer's customer; the
   // contact book searches again. Without an order customer nothing happens.
   void mainContact() {
-    int searches = 0;
-    FrameHooks().runContactSearch = [&searches](Tframe_S2A1 &) { ++searches; };
     FakeFramePanels panels;
     panels.storedAs = 10003;
     fx_.tdb->exec("UPDATE q_customer SET f_c_cust_no = 0 WHERE f_cust_no = 10003");
     Tframe_S2A1 *f = open(0);
     QVERIFY(f);
+    int searches = 0;
+    connect(f, &Tframe_S2A1::contactSearchRequested, this, [&searches](ContactSearchWhen when) {
+      if (when == ContactSearchWhen::MainContactsShown) ++searches;
+    });
     OrderRecord &r = f->session().order;
     r.setValue("f_s_cust_nm", "대한상사");
     r.setValue("f_s_dong_cd", "09010001");

@@ -53,11 +53,11 @@ const QStringList kMissingAtStart = {
     // the waiting-order board
     "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
     // the partner platform's picker, the contact book, the delivery-failure outcomes, the driver-message frame
-    "FrameHooks().getKmcOrderPicker", "FrameHooks().runContactSearch", "FrameHooks().focusContactSearch",
+    "FrameHooks().getKmcOrderPicker",
     "FrameHooks().openDeliveryFailurePanel", "FrameHooks().driverMessageReceiver",
     // the order window's driver panel, contact book, driver orders, card payment, partner network,
     // driver-message frame
-    "WindowPanels().driverPanel", "WindowPanels().contactPanel", "WindowPanels().driverOrders",
+    "WindowPanels().driverPanel", "WindowPanels().driverOrders",
     "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable", "WindowPanels().showInsungState",
     "WindowPanels().openDriverMessage",
     // recurring orders

@@ -279,7 +279,7 @@ TripTypeOutcome TripTypeClick(OrderRecord &r, const TripTypeInput &in) {
       o.roundTripBoxVisible = true;
       if (in.carLayout) {
         o.clearStartBlock = o.clearArrivalBlock = in.autoClear;
-        o.runContactSearch = in.contactListClosed;
+        o.runContactSearch = true;
       } else {
         o.swapBlocks = true;
       }

@@ -146,7 +146,6 @@ struct TripTypeInput {
   bool viaSideStart = true;  // XiButton_TS shows the start side
   QString startVia;          // the window's via texts
   QString arrivalVia;
-  bool contactListClosed = false;  // the contact book's list is closed
 };
 struct TripTypeOutcome : OptionOutcome {
   bool roundTripBoxVisible = false;  // CheckBox6
@@ -158,7 +157,7 @@ struct TripTypeOutcome : OptionOutcome {
   bool clearArrivalBlock = false;
   bool showViaPanel = false;         // pan_Thr with thr_pos := viaText
   QString viaText;
-  bool runContactSearch = false;
+  bool runContactSearch = false;  // the contact book searched while its list is closed
 };
 TripTypeOutcome TripTypeClick(OrderRecord &r, const TripTypeInput &in);
 

@@ -279,11 +279,19 @@ CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QStr
 
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
                                  bool newCustomer) {
+  return SaveCustomer(db, card, defaultPassword, newCustomer, NewCustomerLogin::NumberAndDefault);
+}
+
+CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
+                                 bool newCustomer, NewCustomerLogin login) {
   CustomerSaveOutcome out;
   // A new card that already has a number keeps it from an earlier save whose outcome was unknown:
   // its row may be stored under it.
   const auto number = [&card] { return card.toInt(QStringLiteral("f_cust_no")); };
   bool drawnHere = false;
+  // A blank ID takes the number, also a fresh one drawn on a later try.
+  const bool idFollowsNumber = login == NewCustomerLogin::NumberWhenBlank &&
+                               card.str(QStringLiteral("f_cust_ID")).trimmed().isEmpty();
   while (out.tries < kCustomerSaveTries) {
     ++out.tries;
     if (newCustomer && number() < 1) {
@@ -298,8 +306,12 @@ CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QStr
         continue;
       }
       card.setValue(QStringLiteral("f_cust_no"), n.toInt());
-      card.setValue(QStringLiteral("f_cust_ID"), n);
-      card.setValue(QStringLiteral("f_cust_PW"), defaultPassword);
+      if (login == NewCustomerLogin::NumberAndDefault) {
+        card.setValue(QStringLiteral("f_cust_ID"), n);
+        card.setValue(QStringLiteral("f_cust_PW"), defaultPassword);
+      } else if (idFollowsNumber) {
+        card.setValue(QStringLiteral("f_cust_ID"), n);
+      }
       drawnHere = true;
     }
     WriteResult r = postCard(db, card, newCustomer ? CardPost::Insert : CardPost::Update);

@@ -109,6 +109,12 @@ inline constexpr int kCustomerSaveTries = 10;
 // earlier save had stored it (that row is then written over with the card).
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
                                  bool newCustomer);
+// How a new card takes its ID and password with the number it draws: the number as ID and the
+// default password (the customer card), or the number only as a blank ID's, the password as typed
+// (the contact book).
+enum class NewCustomerLogin { NumberAndDefault, NumberWhenBlank };
+CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword,
+                                 bool newCustomer, NewCustomerLogin login);
 // The same for a card that is new when it has no number.
 CustomerSaveOutcome SaveCustomer(DbConnection &db, OrderRecord &card, const QString &defaultPassword);
 

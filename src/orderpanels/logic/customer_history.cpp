@@ -1,6 +1,7 @@
 #include "orderpanels/logic/customer_history.h"
 
 #include "core/codes/code_tables.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -15,7 +16,8 @@ const QString kColumns = QStringLiteral(
     " f_drv_ID, f_xxxxx, f_accepter, f_cancel_user, f_today_no, f_cust_nm, f_s_time, f_p_time, f_e_time, f_per_no,"
     " f_status, f_wait_text, f_icom_no, f_icoms_no, f_xcom_no, f_xcoms_no, f_cNc_time, f_cancel_cd, f_cancel_txt,"
     " f_reserve, f_last_time, f_list_order, f_wait_cd, f_DRV_add_amt, f_s_dong_cd, f_e_dong_cd, f_car, %1 AS f_DBKnd,"
-    " f_icom_nm, f_s_pos, f_e_pos, f_calc_YN1, f_k_cd, f_kcom_no, f_kcoms_no, f_iGRP_NO, f_cust_no, f_cust_add_amt");
+    " f_icom_nm, f_s_pos, f_e_pos, f_calc_YN1, f_k_cd, f_kcom_no, f_kcoms_no, f_iGRP_NO, f_cust_no, f_cust_add_amt,"
+    " f_xgrp_no, f_kgrp_no");
 
 }  // namespace
 
@@ -52,6 +54,44 @@ CustomerHistorySql CustomerHistoryQuery(const CustomerHistoryRequest &r, const D
   out.values << values;
   out.values << r.from.toString(QStringLiteral("yyyy-MM-dd")) << r.to.toString(QStringLiteral("yyyy-MM-dd"));
   return out;
+}
+
+ListStatement CustomerHistoryStatement(const CustomerHistoryRequest &request, const Dialect &dialect) {
+  const CustomerHistorySql q = CustomerHistoryQuery(request, dialect);
+  ListStatement st;
+  st.label = QStringLiteral("set_cust_history");
+  st.sql = q.sql;
+  st.values = q.values;
+  for (const QString &column : kColumns.split(QLatin1Char(',')))
+    st.fields << column.trimmed().split(QLatin1Char(' ')).last();
+  return st;
+}
+
+CellColours CustomerHistoryCellColours(const ListRowView &row, const QString &field,
+                                       const std::array<QString, 5> &board) {
+  const auto colour = [](const QString &text) {
+    const std::optional<QColor> c = HexToColor(text);
+    return c ? *c : QColor(Qt::white);
+  };
+  const QString status = row.text(QStringLiteral("f_status")).trimmed();
+  const QString state = row.text(QStringLiteral("f_wait_text")).trimmed();
+  CellColours c;
+  if (status == QLatin1String("01")) c.background = colour(board[0]);
+  else if (status == QLatin1String("04")) c.background = colour(board[3]);
+  if (status == QLatin1String("09")) c.text = Qt::red;
+  if (field == QLatin1String("f_wait_text")) {
+    if (status == QLatin1String("00") && state == QLatin1String("직권대기")) c.text = Qt::red;
+    else if (status == QLatin1String("04") && state == QLatin1String("배차SMS")) c.text = Qt::blue;
+    else if (status == QLatin1String("02")) c.background = colour(board[1]);
+    else if (status == QLatin1String("03")) c.background = colour(board[2]);
+    else if (status == QLatin1String("06")) c.background = colour(board[4]);
+    else c.background = Qt::white;
+  } else if (state == QLatin1String("취소")) {
+    c.background = QColor(255, 203, 179);
+  }
+  if (field == QLatin1String("f_tot_amt") && row.value(QStringLiteral("f_cust_add_amt")).toDouble() != 0)
+    c.background = QColor(255, 202, 255);
+  return c;
 }
 
 CustomerHistoryMenu CustomerHistoryMenuFor(const CustomerHistoryRowState &row, const CompanyScope &companies,

@@ -3,6 +3,7 @@
 // current orders of any date and the older orders of a period), and which commands its menu offers
 // for a row.
 #include "core/db/dialect.h"
+#include "core/db/list_query.h"
 #include "core/session/company_scope.h"
 #include "core/types/records.h"
 
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+
+#include <array>
 
 namespace drav {
 
@@ -34,6 +37,14 @@ struct CustomerHistorySql {
 // UNION ALL of the current orders (f_DBKnd 0) and at most 200 older ones of the period, highest
 // numbers first (f_DBKnd 1); the whole ordered by f_no descending. Every typed text is bound.
 CustomerHistorySql CustomerHistoryQuery(const CustomerHistoryRequest &request, const Dialect &dialect);
+// The same as a list's statement, with the names of the fields it reads (traced "set_cust_history").
+ListStatement CustomerHistoryStatement(const CustomerHistoryRequest &request, const Dialect &dialect);
+
+// The colours of a history cell by the row's state (f_status, f_wait_text) and the column's field:
+// the received and cancelled rows' backgrounds, the state column's marks, a customer surcharge.
+// Board colours as "RRGGBB" texts (f_color1 .. f_color5).
+CellColours CustomerHistoryCellColours(const ListRowView &row, const QString &field,
+                                       const std::array<QString, 5> &boardColours);
 
 // What the menu looks at of a row.
 struct CustomerHistoryRowState {

@@ -261,7 +261,6 @@ class TstOrderOptions : public QObject {
     in.viaSideStart = false;
     in.startVia = QStringLiteral("강남역");
     in.arrivalVia = QStringLiteral("시청");
-    in.contactListClosed = true;
     const TripTypeOutcome o = TripTypeClick(r, in);
     QCOMPARE(r.str("f_order_type"), QStringLiteral("0") + QString::number(tag));
     QTEST(r.str("f_2way_YN"), "twoWay");
