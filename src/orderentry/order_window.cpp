@@ -212,6 +212,7 @@ void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
   height = orderLayoutHeight(height);
   setFixedSize(width, height);
   frame1_->setGeometry(0, 0, width, height);
+  keepOnScreen();
 }
 
 void Tfrm_DRAV2_S2A::orderLayout() {
@@ -237,6 +238,20 @@ void Tfrm_DRAV2_S2A::orderLayout() {
   height = orderLayoutHeight(height);
   setFixedSize(width, height);
   frame1_->setGeometry(0, 0, width, height);
+  keepOnScreen();
+}
+
+// A window that grew past the screen's edge (the order layout with its side panel is wider than the
+// call layout it opened in) moves back onto the screen.
+void Tfrm_DRAV2_S2A::keepOnScreen() {
+  const QScreen *screen = this->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = frameGeometry().size().expandedTo(size());
+  QPoint p = pos();
+  p.setX(std::max(area.left(), std::min(p.x(), area.right() + 1 - outer.width())));
+  p.setY(std::max(area.top(), std::min(p.y(), area.bottom() + 1 - outer.height())));
+  if (p != pos()) move(p);
 }
 
 // The designed heights assume the original's small fonts; with the system font the entry rows need

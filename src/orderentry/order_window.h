@@ -155,6 +155,7 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void customerCallLayout();
   void orderLayout();
   int orderLayoutHeight(int designed) const;
+  void keepOnScreen();
   // The window follows the frame's signals: its requests of windows, caption, layout and panels.
   void connectFrame();
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace drav {
 
 namespace {
@@ -80,13 +82,13 @@ QVector<ListColumn> CustomerHistoryPanel::columns() const {
     c << col;
     return &c.last();
   };
-  add("f_in_date", "접수일", 72);
+  add("f_in_date", "접수일", 80);
   add("f_in_time", "접수시간", 56);
-  add("f_wait_text", "상태", 56);
+  add("f_wait_text", "상태", 44);
   add("f_ord_PDA", "구분", 40);
-  add("f_s_pos_drv", "출발지", 90);
-  add("f_e_pos_drv", "도착지", 90);
-  ListColumn *amount = add("f_tot_amt", "금액", 60);
+  add("f_s_pos_drv", "출발지", 80);
+  add("f_e_pos_drv", "도착지", 80);
+  ListColumn *amount = add("f_tot_amt", "금액", 56);
   amount->align = Qt::AlignRight | Qt::AlignVCenter;
   amount->display = [](const ListRowView &row) {
     return ThousandsText(qRound64(row.value(QStringLiteral("f_tot_amt")).toDouble()));
@@ -275,6 +277,17 @@ void CustomerHistoryPanel::readFinished(bool ok) {
   if (!CheckBox12->isChecked()) findColumn_.clear(), findText_.clear();
   setPeriodEnabled(true);
   sender_ = nullptr;
+  if (const int pending = std::exchange(pendingOrder_, 0)) {
+    // The menu asked for before the list was read again opens on the order's fresh row.
+    const ListRows &rows = model_->rows();
+    for (int row = 0; row < rows.size(); ++row) {
+      if (rows.value(row, QStringLiteral("f_no")).toInt() != pending) continue;
+      cxGrid1->focusRow(row);
+      preparePopup(row);
+      menu.PopupMenu3->popup(pendingAt_);
+      break;
+    }
+  }
   emit finished(ok);
 }
 
@@ -295,27 +308,35 @@ CustomerHistoryRowState CustomerHistoryPanel::rowState(int row) const {
   return s;
 }
 
-void CustomerHistoryPanel::preparePopup(int row) {
+bool CustomerHistoryPanel::preparePopup(int row, const QPoint &at) {
   const QList<QAction *> commands = QList<QAction *>(std::begin(menu.state), std::end(menu.state)) << menu.MN3 << menu.N5;
   const auto disableCommands = [&] {
     for (QAction *a : commands) a->setEnabled(false);
   };
   const ListRows &rows = model_->rows();
-  if (row < 0 || row >= rows.size()) return disableCommands();
+  if (row < 0 || row >= rows.size()) {
+    disableCommands();
+    return true;
+  }
   const int orderNo = rows.value(row, QStringLiteral("f_no")).toInt();
   const int kind = rows.value(row, QStringLiteral("f_DBKnd")).toInt();
-  const OrderChange change =
-      IsOrderChanged(db_, orderNo, rows.text(row, QStringLiteral("f_status")), rows.text(row, QStringLiteral("f_last_time")),
-                     QString(), false, kind);
+  const OrderChange change = IsOrderChanged(db_, orderNo, rows.text(row, QStringLiteral("f_status")),
+                                            rows.text(row, QStringLiteral("f_last_time")),
+                                            rows.text(row, QStringLiteral("f_last_date")), false, kind);
   QString kmOrderId;
   bool pickedUp = false;
-  // A changed row is read again first; the menu then waits for the fresh list instead of acting on
-  // the stale row.
-  if (change != OrderChange::AsRead) {
+  // A changed row is read again first; the menu waits for the fresh row instead of acting on the
+  // stale one (once: a row changed again meanwhile gets a menu without commands).
+  if (change == OrderChange::Changed && pendingOrder_ == 0 && !at.isNull() && !reader_->busy()) {
+    pendingOrder_ = orderNo;
+    pendingAt_ = at;
     LoadCustomerHistory();
-    return disableCommands();
+    return false;
   }
-  if (GetKmcOrderState(db_, orderNo, kmOrderId, pickedUp) != 9) return disableCommands();
+  if (change != OrderChange::AsRead || GetKmcOrderState(db_, orderNo, kmOrderId, pickedUp) != 9) {
+    disableCommands();
+    return true;
+  }
   const CompanyScope scope = App().companyScope();
   const CustomerHistoryMenu m = CustomerHistoryMenuFor(rowState(row), scope, App().ComInitVals, Clock::today());
   menu.N4->setEnabled(m.position);
@@ -324,6 +345,7 @@ void CustomerHistoryPanel::preparePopup(int row) {
   for (int i = 0; i < 8; ++i) menu.state[i]->setEnabled(states[i]);
   menu.MN3->setEnabled(m.signatures);
   menu.N5->setEnabled(m.history);
+  return true;
 }
 
 void CustomerHistoryPanel::N26Click(int tag) {
@@ -449,8 +471,8 @@ bool CustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event) {
   if (watched == cxGrid1->viewport()) {
     const QModelIndex index = cxGrid1->indexAt(mouse->position().toPoint());
     if (index.isValid()) cxGrid1->focusRow(index.row());
-    preparePopup(cxGrid1->focusedRow());
-    menu.PopupMenu3->popup(mouse->globalPosition().toPoint());
+    if (preparePopup(cxGrid1->focusedRow(), mouse->globalPosition().toPoint()))
+      menu.PopupMenu3->popup(mouse->globalPosition().toPoint());
     return true;
   }
   return false;

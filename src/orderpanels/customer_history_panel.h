@@ -76,8 +76,9 @@ class CustomerHistoryPanel : public QWidget {
   void LoadCustomerHistory();
   // The column condition in force ("" when none).
   QString columnCondition() const { return findText_; }
-  // The menu as it would open on a row (the row re-read first when it changed).
-  void preparePopup(int row);
+  // The menu as it would open on a row. False when the row changed since it was read: the list is
+  // read again, and the menu opens on the fresh row once it is there.
+  bool preparePopup(int row, const QPoint &at = QPoint());
   // A state item of the menu by its tag.
   void N26Click(int tag);
 
@@ -108,6 +109,9 @@ class CustomerHistoryPanel : public QWidget {
   QString findColumn_, findText_;
   DatePresetFrameApi *presets_ = nullptr;
   Tframe_DisplaySign *sign_ = nullptr;
+  // The menu waiting for the list read again: the order and where it opens.
+  int pendingOrder_ = 0;
+  QPoint pendingAt_;
 };
 
 }  // namespace drav

@@ -42,6 +42,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -404,10 +405,13 @@ class TstOrderWindow : public QObject {
     source->orderFrame()->findChild<QPushButton *>(duplicate ? "XiButton6" : "XiButton21")->click();
     QPointer<Tfrm_DRAV2_S2A> fresh = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
     QVERIFY(fresh && fresh != source);
-    // The first window stands just inside the owner's corner, the second at the designed place;
-    // each counts itself.
+    // The first window stands just inside the owner's corner, the second at the designed place as
+    // far as the screen allows (the test screen is small); each counts itself.
     QCOMPARE(source->pos(), QPoint(15, 15));
-    QCOMPARE(fresh->pos(), kOrderWindowPlace);
+    const QRect area = fresh->screen()->availableGeometry();
+    const QSize outer = fresh->frameGeometry().size().expandedTo(fresh->size());
+    QCOMPARE(fresh->pos(), QPoint(std::max(area.left(), std::min(kOrderWindowPlace.x(), area.right() + 1 - outer.width())),
+                                  std::max(area.top(), std::min(kOrderWindowPlace.y(), area.bottom() + 1 - outer.height()))));
     QCOMPARE(Named<QLabel>(source->orderFrame(), "pan_counter")->text(), QString("1"));
     QCOMPARE(Named<QLabel>(fresh->orderFrame(), "pan_counter")->text(), QString("2"));
     QCOMPARE(fresh->callData().CallNo, 0);

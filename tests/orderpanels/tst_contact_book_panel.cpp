@@ -11,6 +11,7 @@
 #include "support/order_window_fixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -109,15 +110,25 @@ class TestContactBookPanel : public QObject {
   void stateCommandOnAChangedOrder() {
     Tframe_S2A4 *book = openOrder(500000);
     QVERIFY(book);
-    const int row = orders(book).indexOf(500000);
+    const int row = orders(book).indexOf(500020);
     book->history->cxGrid1->focusRow(row);
-    fx_.tdb->exec("UPDATE q_process_h SET f_last_time = '23:59:59' WHERE f_no = 500000");
-    const QString status = fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = 500000").toString();
+    // As read: the menu offers the row's commands (a dispatched order of an older day: no "미배차").
+    QVERIFY(book->history->preparePopup(row, QPoint(1, 1)));
+    QVERIFY(book->history->menu.N5->isEnabled());
+    QVERIFY(book->history->menu.state[4]->isEnabled());   // "오더취소"
+    QVERIFY(!book->history->menu.state[0]->isEnabled());  // "미배차"
+    fx_.tdb->exec("UPDATE q_process_h SET f_last_time = '23:59:59' WHERE f_no = 500020");
+    const QString status = fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = 500020").toString();
     const int before = fx_.prompts->prompts().shown.size();
     book->history->N26Click(9);  // "오더완료"
     QCOMPARE(fx_.prompts->prompts().shown.size(), before + 1);
-    QCOMPARE(fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = 500000").toString(), status);
+    QCOMPARE(fx_.tdb->scalar("SELECT f_status FROM q_process_h WHERE f_no = 500020").toString(), status);
     QTRY_VERIFY(book->history->XiButton15->isEnabled());
+    // Opening the menu on a row changed elsewhere reads the list again first.
+    fx_.tdb->exec("UPDATE q_process_h SET f_last_time = '23:59:58' WHERE f_no = 500020");
+    QVERIFY(!book->history->preparePopup(orders(book).indexOf(500020), QPoint(1, 1)));
+    QTRY_VERIFY(book->history->XiButton15->isEnabled());
+    book->history->menu.PopupMenu3->close();
   }
 };
 

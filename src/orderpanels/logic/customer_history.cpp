@@ -17,7 +17,7 @@ const QString kColumns = QStringLiteral(
     " f_status, f_wait_text, f_icom_no, f_icoms_no, f_xcom_no, f_xcoms_no, f_cNc_time, f_cancel_cd, f_cancel_txt,"
     " f_reserve, f_last_time, f_list_order, f_wait_cd, f_DRV_add_amt, f_s_dong_cd, f_e_dong_cd, f_car, %1 AS f_DBKnd,"
     " f_icom_nm, f_s_pos, f_e_pos, f_calc_YN1, f_k_cd, f_kcom_no, f_kcoms_no, f_iGRP_NO, f_cust_no, f_cust_add_amt,"
-    " f_xgrp_no, f_kgrp_no");
+    " f_xgrp_no, f_kgrp_no, f_last_date");
 
 }  // namespace
 
