@@ -147,18 +147,8 @@ ContactCheck CheckContactCard(DbConnection &db, const OrderRecord &card, const Q
 void PrepareContactForSave(OrderRecord &card, const ContactOwner &owner) {
   for (const char *c : {"f_cust_tel", "f_cust_hp"})
     card.setValue(QLatin1String(c), FormatPhoneNo(OnlyDigits(card.str(QLatin1String(c)))));
-  const PhoneSearchKeys tel = SplitPhoneSearchKeys(card.str(QStringLiteral("f_cust_tel")));
-  card.setValue(QStringLiteral("f_cust_tel_1"), tel.key1);
-  card.setValue(QStringLiteral("f_cust_tel_2"), tel.key2);
-  const PhoneSearchKeys hp = SplitPhoneSearchKeys(card.str(QStringLiteral("f_cust_hp")));
-  card.setValue(QStringLiteral("f_cust_hp_1"), hp.key1);
-  card.setValue(QStringLiteral("f_cust_hp_2"), hp.key2);
   // The name keys follow the name, so that the contact is found by the customer searches too.
-  const NameSearchKeys names = MakeNameSearchKeys(card.str(QStringLiteral("f_cust_nm")));
-  for (int i = 0; i < 9; ++i) card.setValue(QStringLiteral("f_cust_nm_%1").arg(i + 1), names[i]);
-  const PartSearchKeys parts = MakePartSearchKeys(card.str(QStringLiteral("f_cust_part")));
-  for (int i = 0; i < 4; ++i) card.setValue(QStringLiteral("f_cust_part_%1").arg(i + 1), parts[i]);
-  card.setValue(QStringLiteral("f_cust_name_1"), DropFirstChar(card.str(QStringLiteral("f_cust_name"))));
+  SetCustomerSearchKeys(card);
   card.setValue(QStringLiteral("f_c_cust_no"), owner.custNo);
   card.setValue(QStringLiteral("f_GRP_NO"), owner.grpNo);
   card.setValue(QStringLiteral("f_com_no"), owner.comNo);

@@ -183,6 +183,12 @@ void PrepareCustomerForSave(OrderRecord &card, const CardSmsTicks &ticks) {
                     (ticks.dispatch ? QStringLiteral("1") : QStringLiteral("0")));
   card.setValue(QStringLiteral("F_SMS_YN"), ticks.finish ? QStringLiteral("01") : QStringLiteral("00"));
   card.setValue(QStringLiteral("f_e_cust_sms"), ticks.arrival ? QStringLiteral("01") : QStringLiteral("00"));
+  SetCustomerSearchKeys(card);
+  if (card.str(QStringLiteral("f_pic_pos")).isEmpty())
+    card.setValue(QStringLiteral("f_pic_pos"), card.str(QStringLiteral("f_s_point")));
+}
+
+void SetCustomerSearchKeys(OrderRecord &card) {
   const NameSearchKeys names = MakeNameSearchKeys(card.str(QStringLiteral("f_cust_nm")));
   for (int i = 0; i < 9; ++i) card.setValue(QStringLiteral("f_cust_nm_%1").arg(i + 1), names[i]);
   const PartSearchKeys parts = MakePartSearchKeys(card.str(QStringLiteral("f_cust_part")));
@@ -194,8 +200,6 @@ void PrepareCustomerForSave(OrderRecord &card, const CardSmsTicks &ticks) {
   const PhoneSearchKeys hp = SplitPhoneSearchKeys(card.str(QStringLiteral("f_cust_hp")));
   card.setValue(QStringLiteral("f_cust_hp_1"), hp.key1);
   card.setValue(QStringLiteral("f_cust_hp_2"), hp.key2);
-  if (card.str(QStringLiteral("f_pic_pos")).isEmpty())
-    card.setValue(QStringLiteral("f_pic_pos"), card.str(QStringLiteral("f_s_point")));
 }
 
 namespace {

@@ -85,6 +85,8 @@ struct CardSmsTicks {
 CardSmsTicks SmsTicksOf(const OrderRecord &card);
 // Phones formatted, SMS columns from the ticks, the search keys, the pick-up place.
 void PrepareCustomerForSave(OrderRecord &card, const CardSmsTicks &ticks);
+// The search keys of a customer row from its name, department, user and (formatted) phones.
+void SetCustomerSearchKeys(OrderRecord &card);
 
 struct CustomerSaveOutcome {
   bool saved = false;
