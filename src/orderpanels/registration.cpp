@@ -6,6 +6,7 @@
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/date_preset_frame.h"
 #include "orderpanels/display_map_frame.h"
+#include "orderpanels/driver_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/road_address_window.h"
 
@@ -21,6 +22,8 @@ void RegisterOrderPanels(const Settings &settings) {
   LoadCustomerPanelEnv(settings);
   // Tframe_S2A2, the customer panel of every order window.
   InstallCustomerPanel();
+  // Tframe_S2A3, the driver panel of a driver's call.
+  InstallDriverPanel();
   // Tframe_Display_Map, the map panel of every order window, and its settings.
   MapPanelEnv() = LoadMapPanelSettings(settings);
   InstallMapFrame();

@@ -55,9 +55,9 @@ const QStringList kMissingAtStart = {
     // the partner platform's picker, the contact book, the delivery-failure outcomes, the driver-message frame
     "FrameHooks().getKmcOrderPicker", "FrameHooks().runContactSearch", "FrameHooks().focusContactSearch",
     "FrameHooks().openDeliveryFailurePanel", "FrameHooks().driverMessageReceiver",
-    // the order window's driver panel, contact book, driver orders, card payment, partner network,
-    // driver-message frame
-    "WindowPanels().driverPanel", "WindowPanels().contactPanel", "WindowPanels().driverOrders",
+    // the order window's contact book, driver orders, card payment, partner network, driver-message
+    // frame
+    "WindowPanels().contactPanel", "WindowPanels().driverOrders",
     "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable", "WindowPanels().showInsungState",
     "WindowPanels().openDriverMessage",
     // recurring orders
