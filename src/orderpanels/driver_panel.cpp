@@ -73,7 +73,8 @@ QSqlRecord recordOf(const ListRows &rows, int row) {
 
 }  // namespace
 
-Tframe_S2A3::Tframe_S2A3(Tfrm_DRAV2_S2A &window) : QFrame(&window), window_(window) {
+Tframe_S2A3::Tframe_S2A3(Tfrm_DRAV2_S2A &window)
+    : QFrame(&window), window_(window), drvNo_(window.callData().DrvNo) {
   setObjectName(QStringLiteral("pan_DRV_order_info"));
   setFrameShape(QFrame::StyledPanel);
   setFixedWidth(600);
@@ -428,7 +429,7 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
   return c;
 }
 
-int Tframe_S2A3::drvNo() const { return window_.callData().DrvNo; }
+int Tframe_S2A3::drvNo() const { return drvNo_; }
 
 QString Tframe_S2A3::windowOrder(const char *column) const {
   return window_.session().order.str(QLatin1String(column)).trimmed();

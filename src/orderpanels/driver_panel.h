@@ -149,6 +149,8 @@ class Tframe_S2A3 : public QFrame {
   QString windowOrder(const char *column) const;
 
   Tfrm_DRAV2_S2A &window_;
+  // The calling driver: the panel stays his when an order of his list replaces the window's.
+  const int drvNo_;
   ListModel *model_ = nullptr;
   std::unique_ptr<ListReader> reader_;  // the list with every row
   std::unique_ptr<DbWorker> totalsWorker_;

@@ -27,7 +27,7 @@ using namespace drav::test;
 
 namespace {
 
-constexpr int kOrder = 500001;
+constexpr int kOrder = 500005;
 constexpr int kOther = 500004;
 
 void pointAt(quint16 port) {
@@ -61,7 +61,7 @@ class TstDriverPanel : public QObject {
            db.exec(QStringLiteral("UPDATE q_process_h SET f_drv_no = 7301, f_in_date = '2026-12-14', f_status = '01',"
                                   " f_wait_cd = '00', f_k_cd = '00', f_icom_no = '1001', f_icoms_no = '100',"
                                   " f_xcom_no = '1001', f_xcoms_no = '100', f_drvno_eval = 0, f_last_time = '09:00:00'"
-                                  " WHERE f_no IN (500001, 500004)")) &&
+                                  " WHERE f_no IN (500005, 500004)")) &&
            db.exec(QStringLiteral("UPDATE q_process_h SET f_last_time = '09:20:00' WHERE f_no = 500004"));
   }
 
@@ -162,7 +162,7 @@ class TstDriverPanel : public QObject {
     eval->FlatButton38->click();  // "-1"
     eval->Edit_Point->setText(QStringLiteral("지연"));
     // Scored meanwhile from another workstation: nothing is stored twice.
-    QVERIFY(fx_.tdb->exec(QStringLiteral("UPDATE q_process_h SET f_drvno_eval = 1 WHERE f_no = 500001")));
+    QVERIFY(fx_.tdb->exec(QStringLiteral("UPDATE q_process_h SET f_drvno_eval = 1 WHERE f_no = 500005")));
     eval->FlatButton_Reg->click();
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kDriverEvaluatedElsewhere);
     QVERIFY(!eval->isVisible());

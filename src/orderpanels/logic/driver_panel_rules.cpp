@@ -230,7 +230,8 @@ DriverTotals LoadDriverTotals(DbConnection &db, const DriverTotalsRequest &r) {
 
   // Cash and credit: a row per payment; "01" is credit, every other payment cash.
   DbQuery q(db, QStringLiteral("QRY-DRV-DETAIL-INFO / S2a-3"));
-  const bool ok = procedures ? q.exec(d.procedureCall(QStringLiteral("svr_set_Qry_drv_info_cnt_3"), 3), period)
+  const bool ok = procedures ? q.exec(d.procedureCall(QStringLiteral("svr_set_Qry_drv_info_cnt_3"), 3),
+                                      {r.drvNo, day(r.from), day(r.to)})
                              : q.exec(QStringLiteral("SELECT f_payment, COUNT(f_no) AS cnt, SUM(f_tot_amt) AS tot") +
                                           older + QStringLiteral(" GROUP BY f_payment"),
                                       period);
