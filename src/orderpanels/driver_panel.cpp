@@ -73,8 +73,7 @@ QSqlRecord recordOf(const ListRows &rows, int row) {
 
 }  // namespace
 
-Tframe_S2A3::Tframe_S2A3(Tfrm_DRAV2_S2A &window)
-    : QFrame(&window), window_(window), drvNo_(window.callData().DrvNo) {
+Tframe_S2A3::Tframe_S2A3(Tfrm_DRAV2_S2A &window) : QFrame(&window), window_(window), drvNo_(window.callData().DrvNo) {
   setObjectName(QStringLiteral("pan_DRV_order_info"));
   setFrameShape(QFrame::StyledPanel);
   setFixedWidth(600);
@@ -214,10 +213,10 @@ void Tframe_S2A3::build() {
     const char *name;
     QString caption;
     bool separatorAfter;
-  } items[] = {{0, "N26", QStringLiteral("미배차"), false},        {2, "MN1", QStringLiteral("자사대기"), false},
-               {3, "MN5", QStringLiteral("공유대기"), false},      {4, "N1", QStringLiteral("소그룹대기"), true},
-               {5, "N14", QStringLiteral("오더취소"), true},       {6, "N43", QStringLiteral("배차완료"), false},
-               {7, "N44", QStringLiteral("픽업완료"), false},      {8, "N45", QStringLiteral("오더완료"), true},
+  } items[] = {{0, "N26", QStringLiteral("미배차"), false},         {2, "MN1", QStringLiteral("자사대기"), false},
+               {3, "MN5", QStringLiteral("공유대기"), false},       {4, "N1", QStringLiteral("소그룹대기"), true},
+               {5, "N14", QStringLiteral("오더취소"), true},        {6, "N43", QStringLiteral("배차완료"), false},
+               {7, "N44", QStringLiteral("픽업완료"), false},       {8, "N45", QStringLiteral("오더완료"), true},
                {9, "MN3", QStringLiteral("싸인(Sign)보기"), false}, {10, "N2", QStringLiteral("오더이력보기"), false}};
   for (const auto &item : items) {
     QAction *a = PopupMenu3->addAction(item.caption);
@@ -241,7 +240,7 @@ void Tframe_S2A3::build() {
   bl->setContentsMargins(2, 2, 2, 2);
   bl->setHorizontalSpacing(4);
   bl->setVerticalSpacing(1);
-  const char *names[] = {"lbl_cnt1a", "lbl_amt1a", "lbl_cnt2a", "lbl_amt2a", "lbl_cnt3a",
+  const char *names[] = {"lbl_cnt1a", "lbl_amt1a", "lbl_cnt2a", "lbl_amt2a",    "lbl_cnt3a",
                          "lbl_amt3a", "lbl_cnt4a", "lbl_amt4a", "lbl_cnt_tota", "lbl_amt_tota"};
   const QString captions[] = {QStringLiteral("자사"), QStringLiteral("타사"), QStringLiteral("현금"),
                               QStringLiteral("신용"), QStringLiteral("합계")};
@@ -284,7 +283,8 @@ void Tframe_S2A3::build() {
   auto *dl = new QVBoxLayout(pan_deny_memo);
   auto *dt = new QHBoxLayout;
   dt->addWidget(new QLabel(QStringLiteral("배차제한 사유 등록"), pan_deny_memo), 1);
-  QPushButton *denyClose = ui::button(QStringLiteral("FlatSpeedButton_DenyClose"), QStringLiteral("X"), pan_deny_memo, dt);
+  QPushButton *denyClose =
+      ui::button(QStringLiteral("FlatSpeedButton_DenyClose"), QStringLiteral("X"), pan_deny_memo, dt);
   denyClose->setFixedWidth(24);
   dl->addLayout(dt);
   FlatMemo3 = make<QPlainTextEdit>(QStringLiteral("FlatMemo3"), pan_deny_memo);
@@ -377,53 +377,70 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
     };
   };
   const auto time = [&](const QString &field, const QString &caption, int which) {
-    c << ListColumn{.field = field, .caption = caption, .width = 58, .align = center,
-                    .colours = timeColours(field, which)};
+    c << ListColumn{
+        .field = field, .caption = caption, .width = 58, .align = center, .colours = timeColours(field, which)};
   };
   c << ListColumn{.field = QStringLiteral("f_today_no"), .caption = QStringLiteral("접수번호"), .hidden = true};
-  c << ListColumn{.field = QStringLiteral("f_wait_text"), .caption = QStringLiteral("상태"), .width = 56,
-                  .align = center, .colours = statusColours};
-  c << ListColumn{.field = QStringLiteral("f_ord_PDA"), .caption = QStringLiteral("오더방법"), .width = 56,
-                  .align = center, .colours = plain};
+  c << ListColumn{.field = QStringLiteral("f_wait_text"),
+                  .caption = QStringLiteral("상태"),
+                  .width = 56,
+                  .align = center,
+                  .colours = statusColours};
+  c << ListColumn{.field = QStringLiteral("f_ord_PDA"),
+                  .caption = QStringLiteral("오더방법"),
+                  .width = 56,
+                  .align = center,
+                  .colours = plain};
   time(QStringLiteral("f_in_time"), QStringLiteral("접수시간"), -1);
   time(QStringLiteral("f_s_time"), QStringLiteral("배차시간"), 0);
   time(QStringLiteral("f_p_time"), QStringLiteral("픽업시간"), 1);
   time(QStringLiteral("f_e_time"), QStringLiteral("완료시간"), 2);
-  c << ListColumn{
-      .field = QStringLiteral("f_time_left"),
-      .caption = QStringLiteral("경과시간"),
-      .width = 56,
-      .align = Qt::AlignRight | Qt::AlignVCenter,
-      .display =
-          [](const ListRowView &r) {
-            return OrderElapsedText(OrderElapsedMinutes(r.text(QStringLiteral("f_in_date")), r.text(QStringLiteral("f_in_time")),
-                                                     r.text(QStringLiteral("f_s_time")), r.text(QStringLiteral("f_p_time")),
-                                                     r.text(QStringLiteral("f_e_time")), Clock::now()));
-          },
-      .colours =
-          [rowColours](const ListRowView &r) {
-            CellColours own;
-            if (r.text(QStringLiteral("f_e_time")).trimmed().size() >= 2) own.background = kRowMark;
-            return rowColours(r, own);
-          }};
-  c << ListColumn{.field = QStringLiteral("f_s_pos_DRV"), .caption = QStringLiteral("출발지"), .width = 90, .colours = plain};
-  c << ListColumn{.field = QStringLiteral("f_e_pos_DRV"), .caption = QStringLiteral("도착지"), .width = 90, .colours = plain};
-  c << ListColumn{.field = QStringLiteral("f_tot_amt"), .caption = QStringLiteral("금액"), .width = 64,
+  c << ListColumn{.field = QStringLiteral("f_time_left"),
+                  .caption = QStringLiteral("경과시간"),
+                  .width = 56,
                   .align = Qt::AlignRight | Qt::AlignVCenter,
-                  .display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_tot_amt")).toLongLong()); },
-                  .colours = plain};
-  c << ListColumn{.field = QStringLiteral("f_25"), .caption = QStringLiteral("결제"), .width = 44, .align = center,
-                  .display = [](const ListRowView &r) { return GetCodeName(25, r.text(QStringLiteral("f_payment")).trimmed()); },
+                  .display =
+                      [](const ListRowView &r) {
+                        return OrderElapsedText(OrderElapsedMinutes(
+                            r.text(QStringLiteral("f_in_date")), r.text(QStringLiteral("f_in_time")),
+                            r.text(QStringLiteral("f_s_time")), r.text(QStringLiteral("f_p_time")),
+                            r.text(QStringLiteral("f_e_time")), Clock::now()));
+                      },
                   .colours =
                       [rowColours](const ListRowView &r) {
-                        const QString pay = GetCodeName(25, r.text(QStringLiteral("f_payment")).trimmed());
                         CellColours own;
-                        if (pay == QLatin1String("신용")) own.text = QColor(Qt::red);
-                        if (pay == QLatin1String("송금") || pay == QLatin1String("카드")) own.text = kTransferText;
+                        if (r.text(QStringLiteral("f_e_time")).trimmed().size() >= 2) own.background = kRowMark;
                         return rowColours(r, own);
                       }};
-  c << ListColumn{.field = QStringLiteral("f_icom_nm"), .caption = QStringLiteral("접수점"), .width = 90, .colours = plain};
-  c << ListColumn{.field = QStringLiteral("f_icom_tel"), .caption = QStringLiteral("상황실"), .width = 90, .colours = plain};
+  c << ListColumn{
+      .field = QStringLiteral("f_s_pos_DRV"), .caption = QStringLiteral("출발지"), .width = 90, .colours = plain};
+  c << ListColumn{
+      .field = QStringLiteral("f_e_pos_DRV"), .caption = QStringLiteral("도착지"), .width = 90, .colours = plain};
+  c << ListColumn{
+      .field = QStringLiteral("f_tot_amt"),
+      .caption = QStringLiteral("금액"),
+      .width = 64,
+      .align = Qt::AlignRight | Qt::AlignVCenter,
+      .display = [](const ListRowView &r) { return ThousandsText(r.value(QStringLiteral("f_tot_amt")).toLongLong()); },
+      .colours = plain};
+  c << ListColumn{
+      .field = QStringLiteral("f_25"),
+      .caption = QStringLiteral("결제"),
+      .width = 44,
+      .align = center,
+      .display = [](const ListRowView &r) { return GetCodeName(25, r.text(QStringLiteral("f_payment")).trimmed()); },
+      .colours =
+          [rowColours](const ListRowView &r) {
+            const QString pay = GetCodeName(25, r.text(QStringLiteral("f_payment")).trimmed());
+            CellColours own;
+            if (pay == QLatin1String("신용")) own.text = QColor(Qt::red);
+            if (pay == QLatin1String("송금") || pay == QLatin1String("카드")) own.text = kTransferText;
+            return rowColours(r, own);
+          }};
+  c << ListColumn{
+      .field = QStringLiteral("f_icom_nm"), .caption = QStringLiteral("접수점"), .width = 90, .colours = plain};
+  c << ListColumn{
+      .field = QStringLiteral("f_icom_tel"), .caption = QStringLiteral("상황실"), .width = 90, .colours = plain};
   c << ListColumn{.field = QStringLiteral("f_no"), .caption = QStringLiteral("f_no"), .hidden = true};
   c << ListColumn{.field = QStringLiteral("f_status"), .caption = QStringLiteral("f_status"), .hidden = true};
   return c;
@@ -515,7 +532,8 @@ void Tframe_S2A3::ShowDriverHeader() {
   info.group->setText(GetCodeName(39, d.drvGroup));
   info.range->setText(GetCodeName(26, d.ordSelect));
   // The restriction is offered while the window order's company does not refuse the driver yet.
-  XiButton26->setEnabled(!IsDriverDenied(DRAVDB_1, QString::number(drvNo()), windowOrder("f_icom_no") + windowOrder("f_icoms_no")));
+  XiButton26->setEnabled(
+      !IsDriverDenied(DRAVDB_1, QString::number(drvNo()), windowOrder("f_icom_no") + windowOrder("f_icoms_no")));
   // The register's data is not for the drivers of the own and member companies.
   FlatButton40->setEnabled(!App().AllComKeysNoTmp.contains(d.comKey()));
 }
@@ -568,8 +586,7 @@ void Tframe_S2A3::applyRows(const ListRows &rows) {
 void Tframe_S2A3::afterFirstList() {
   firstListPending_ = false;
   if (model_->rowCount() == 0) {
-    if (record_.found || LoadDriverRecord(DRAVDB_1, drvNo(), Clock::today(), record_))
-      lbl4->setText(record_.drvArea);
+    if (record_.found || LoadDriverRecord(DRAVDB_1, drvNo(), Clock::today(), record_)) lbl4->setText(record_.drvArea);
   } else {
     setCurrentRow(0);
   }
@@ -615,8 +632,9 @@ void Tframe_S2A3::LoadDriverTotals() {
   for (QLabel *l : totals.labels) l->clear();
   auto result = std::make_shared<DriverTotals>();
   totalsWorker_->run(
-      {DbTarget::of(DRAVDB_1)}, [r, result](const QList<DbConnection *> &c) { *result = drav::LoadDriverTotals(*c.first(), r); },
-      this, [this, result] {
+      {DbTarget::of(DRAVDB_1)},
+      [r, result](const QList<DbConnection *> &c) { *result = drav::LoadDriverTotals(*c.first(), r); }, this,
+      [this, result] {
         totalsBusy_ = false;
         applyTotals(*result);
         updateBusy();
@@ -676,11 +694,10 @@ void Tframe_S2A3::PopupMenu3Popup() {
   if (row < 0) return;
   const ListRows *rows = &model_->rows();
   const int orderNo = rows->value(row, QStringLiteral("f_no")).toInt();
-  const OrderChange change =
-      IsOrderChanged(DRAVDB_1, orderNo, rows->text(row, QStringLiteral("f_status")).trimmed(),
-                     rows->text(row, QStringLiteral("f_last_time")).trimmed(),
-                     rows->text(row, QStringLiteral("f_last_date")).trimmed(), false,
-                     rows->value(row, QStringLiteral("db_knd")).toInt());
+  const OrderChange change = IsOrderChanged(DRAVDB_1, orderNo, rows->text(row, QStringLiteral("f_status")).trimmed(),
+                                            rows->text(row, QStringLiteral("f_last_time")).trimmed(),
+                                            rows->text(row, QStringLiteral("f_last_date")).trimmed(), false,
+                                            rows->value(row, QStringLiteral("db_knd")).toInt());
   if (change == OrderChange::Unknown) return;
   if (change == OrderChange::Changed) {
     // The list is read again first; the menu then acts on the order as it stands now.
@@ -689,7 +706,8 @@ void Tframe_S2A3::PopupMenu3Popup() {
       return;
     }
     bool reloaded = false;
-    const QMetaObject::Connection c = connect(this, &Tframe_S2A3::ordersLoaded, this, [&reloaded](bool ok) { reloaded = ok; });
+    const QMetaObject::Connection c =
+        connect(this, &Tframe_S2A3::ordersLoaded, this, [&reloaded](bool ok) { reloaded = ok; });
     LoadDriverOrders();
     disconnect(c);
     if (!reloaded) return;
@@ -705,8 +723,8 @@ void Tframe_S2A3::PopupMenu3Popup() {
   if (GetKmcOrderState(DRAVDB_1, orderNo, kmId, pickedUp) != kNoKmcRecord) return;
   const CustomerHistoryMenu m = CustomerHistoryMenuFor(DriverOrderRowState(*rows, row), App().companyScope(),
                                                        App().ComInitVals, Clock::today(), HistoryMenuList::Driver);
-  const bool states[11] = {m.undispatched, false,       m.ownWait,   m.shareWait,  m.smallGroupWait, m.cancel,
-                           m.dispatched,   m.pickedUp,  m.completed, m.signatures, m.history};
+  const bool states[11] = {m.undispatched, false,      m.ownWait,   m.shareWait,  m.smallGroupWait, m.cancel,
+                           m.dispatched,   m.pickedUp, m.completed, m.signatures, m.history};
   for (int tag = 0; tag < 11; ++tag)
     if (menuItems[tag]) menuItems[tag]->setEnabled(states[tag]);
 }
@@ -768,10 +786,12 @@ void Tframe_S2A3::OpenRow(int row) {
 
 void Tframe_S2A3::XiButton26Click() {
   Panel_DrvPoint->hide();
-  if (!AskYesCancel(QStringLiteral("현재 기사를 배차제한기사로 등록하시겠습니까?\r\r배차제한기사로 등록되면 자사 오더의 배차가 불가능합니다."),
+  if (!AskYesCancel(QStringLiteral("현재 기사를 배차제한기사로 등록하시겠습니까?\r\r배차제한기사로 등록되면 자사 "
+                                   "오더의 배차가 불가능합니다."),
                     QString(), this))
     return;
-  pan_deny_memo->move(std::max(0, (width() - pan_deny_memo->width()) / 2), std::max(0, (height() - pan_deny_memo->height()) / 2));
+  pan_deny_memo->move(std::max(0, (width() - pan_deny_memo->width()) / 2),
+                      std::max(0, (height() - pan_deny_memo->height()) / 2));
   pan_deny_memo->raise();
   pan_deny_memo->show();
   FlatMemo3->setReadOnly(false);
@@ -783,11 +803,13 @@ void Tframe_S2A3::FlatButton41Click() {
   // order waits).
   const TCallData &call = window_.callData();
   const TCom_Info *company = App().companyScope().entry(call.ComIndex);
-  int driver = windowOrder("f_status") == QLatin1String("00") ? window_.session().order.toInt(QStringLiteral("f_per_no"))
-                                                               : window_.session().order.toInt(QStringLiteral("f_drv_no"));
+  int driver = windowOrder("f_status") == QLatin1String("00")
+                   ? window_.session().order.toInt(QStringLiteral("f_per_no"))
+                   : window_.session().order.toInt(QStringLiteral("f_drv_no"));
   if (driver <= 99) driver = drvNo();  // an order without a driver yet: the driver who calls
-  const bool ok = AddDeniedDriver(DRAVDB_1, driver, company ? company->f_grp_no : call.GrpNo, call.ComNo.str(),
-                                  call.ComsNo.str(), company ? company->f_com_nm : call.ComLabel, FlatMemo3->toPlainText());
+  const bool ok =
+      AddDeniedDriver(DRAVDB_1, driver, company ? company->f_grp_no : call.GrpNo, call.ComNo.str(), call.ComsNo.str(),
+                      company ? company->f_com_nm : call.ComLabel, FlatMemo3->toPlainText());
   if (ok)
     XiButton26->setEnabled(false);
   else

@@ -33,22 +33,22 @@ class Tfrm_DRAV2_S2A;
 
 // The driver's register data (read-only), in the order the panel shows them.
 struct DriverInfoLabels {
-  QLabel *company = nullptr;   // "소속사"
-  QLabel *office = nullptr;    // "상황실"
-  QLabel *name = nullptr;      // "기사명" with the driver number
-  QLabel *id = nullptr;        // "번호"
-  QLabel *age = nullptr;       // "연령"
-  QLabel *mobile = nullptr;    // "휴대전화"
-  QLabel *kind = nullptr;      // "구분"
-  QLabel *pda = nullptr;       // "PDA인증"
-  QLabel *carKind = nullptr;   // "차종"
-  QLabel *area = nullptr;      // "출근지역"
-  QLabel *grade = nullptr;     // "숙련도"
-  QLabel *score = nullptr;     // "점수"
-  QLabel *address = nullptr;   // "주소"
-  QLabel *memo = nullptr;      // "기사특징"
-  QLabel *group = nullptr;     // "기사그룹"
-  QLabel *range = nullptr;     // "오더범위"
+  QLabel *company = nullptr;  // "소속사"
+  QLabel *office = nullptr;   // "상황실"
+  QLabel *name = nullptr;     // "기사명" with the driver number
+  QLabel *id = nullptr;       // "번호"
+  QLabel *age = nullptr;      // "연령"
+  QLabel *mobile = nullptr;   // "휴대전화"
+  QLabel *kind = nullptr;     // "구분"
+  QLabel *pda = nullptr;      // "PDA인증"
+  QLabel *carKind = nullptr;  // "차종"
+  QLabel *area = nullptr;     // "출근지역"
+  QLabel *grade = nullptr;    // "숙련도"
+  QLabel *score = nullptr;    // "점수"
+  QLabel *address = nullptr;  // "주소"
+  QLabel *memo = nullptr;     // "기사특징"
+  QLabel *group = nullptr;    // "기사그룹"
+  QLabel *range = nullptr;    // "오더범위"
 };
 
 // The totals bar (FlatPanel234): the counts and amounts, the period and its buttons.
@@ -154,7 +154,7 @@ class Tframe_S2A3 : public QFrame {
   ListModel *model_ = nullptr;
   std::unique_ptr<ListReader> reader_;  // the list with every row
   std::unique_ptr<DbWorker> totalsWorker_;
-  QThread *countsThread_ = nullptr;     // today's totals from the dispatch server
+  QThread *countsThread_ = nullptr;  // today's totals from the dispatch server
   bool totalsBusy_ = false;
   bool allRows_ = false;
   bool firstListPending_ = false;

@@ -31,7 +31,8 @@ constexpr int kOrder = 500005;
 constexpr int kOther = 500004;
 
 void pointAt(quint16 port) {
-  Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("127.0.0.1")), EncodeStr(QStringLiteral("127.0.0.1"))};
+  Shell().DispatchHostsCfg.DispatchHosts = {EncodeStr(QStringLiteral("127.0.0.1")),
+                                            EncodeStr(QStringLiteral("127.0.0.1"))};
   Shell().DispatchHostsCfg.Ports[int(DispatchPort::DriverOrders)] = port;
   Shell().DispatchIdx.fill(0);
 }
@@ -50,10 +51,11 @@ class TstDriverPanel : public QObject {
   // today.
   bool seed(const QString &company) {
     TestDatabase &db = *fx_.tdb;
-    return db.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                                  " f_duty_cd, f_stat_cd, f_hp, f_drv_no, f_ssno) VALUES (1, '%1', '100', '7301', 'd7301',"
-                                  " '나기사', '03', '00', '010-7301-0000', 7301, '19800101')")
-                       .arg(company)) &&
+    return db.exec(
+               QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                              " f_duty_cd, f_stat_cd, f_hp, f_drv_no, f_ssno) VALUES (1, '%1', '100', '7301', 'd7301',"
+                              " '나기사', '03', '00', '010-7301-0000', 7301, '19800101')")
+                   .arg(company)) &&
            db.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_duty_cd,"
                                   " f_car_cd, f_drv_area, f_drv_level) VALUES (97301, 1, '%1', '100', 7301, '03', '00',"
                                   " '강남', 102)")
@@ -96,8 +98,7 @@ class TstDriverPanel : public QObject {
     QTest::addColumn<QStringList>("totals");
     QTest::newRow("own driver, refused") << "1001" << true << "@S;2;25000;1;8000;1;13000;2;20000"
                                          << QStringList{"2 건", "25,000", "3 건", "33,000"};
-    QTest::newRow("outside driver") << "2001" << false << "@E;busy"
-                                    << QStringList{"0 건", "0", "0 건", "0"};
+    QTest::newRow("outside driver") << "2001" << false << "@E;busy" << QStringList{"0 건", "0", "0 건", "0"};
   }
   void driverCall() {
     QFETCH(QString, company);
@@ -106,8 +107,9 @@ class TstDriverPanel : public QObject {
     QFETCH(QStringList, totals);
     QVERIFY(seed(company));
     if (denied)
-      QVERIFY(fx_.tdb->exec(QStringLiteral(
-          "INSERT INTO Q_deny_drv (f_com_no, f_coms_no, f_drv_no, f_date) VALUES ('1001', '100', 7301, '2026-12-01')")));
+      QVERIFY(
+          fx_.tdb->exec(QStringLiteral("INSERT INTO Q_deny_drv (f_com_no, f_coms_no, f_drv_no, f_date) VALUES ('1001', "
+                                       "'100', 7301, '2026-12-01')")));
     LineServer server;
     pointAt(server.port());
     server.answerAll(reply + QStringLiteral("\r\n"));
@@ -149,7 +151,8 @@ class TstDriverPanel : public QObject {
       panel->FlatButton41->click();
       QVERIFY(!panel->XiButton26->isEnabled());
       DbQuery q(fx_.tdb->db(), QStringLiteral("test"));
-      QVERIFY(q.exec(QStringLiteral("SELECT f_txt FROM Q_deny_drv WHERE f_com_no = '1001' AND f_drv_no = 7301")) && q.next());
+      QVERIFY(q.exec(QStringLiteral("SELECT f_txt FROM Q_deny_drv WHERE f_com_no = '1001' AND f_drv_no = 7301")) &&
+              q.next());
       QCOMPARE(q.str(QStringLiteral("f_txt")), QStringLiteral("고객 불만"));
     }
 

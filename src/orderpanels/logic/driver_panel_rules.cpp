@@ -11,28 +11,37 @@ namespace {
 QString day(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
 // The columns of the list, the same from both tables; db_knd follows them.
-const QStringList kOrderFields = {
-    QStringLiteral("f_in_time"),     QStringLiteral("f_s_time"),      QStringLiteral("f_p_time"),
-    QStringLiteral("f_e_time"),      QStringLiteral("f_s_pos"),       QStringLiteral("f_drv_no"),
-    QStringLiteral("f_drv_nm"),      QStringLiteral("f_tot_amt"),     QStringLiteral("f_s_pos_DRV"),
-    QStringLiteral("f_e_pos_DRV"),   QStringLiteral("f_ord_PDA"),     QStringLiteral("f_no"),
-    QStringLiteral("f_today_no"),    QStringLiteral("f_payment"),     QStringLiteral("f_in_date"),
-    QStringLiteral("f_icom_no"),     QStringLiteral("f_icoms_no"),    QStringLiteral("f_xgrp_no"),
-    QStringLiteral("f_xcom_no"),     QStringLiteral("f_xcoms_no"),    QStringLiteral("f_kgrp_no"),
-    QStringLiteral("f_kcom_no"),     QStringLiteral("f_kcoms_no"),    QStringLiteral("f_k_cd"),
-    QStringLiteral("f_cNc_time"),    QStringLiteral("f_wait_cd"),     QStringLiteral("f_reserve"),
-    QStringLiteral("f_list_order"),  QStringLiteral("f_car"),         QStringLiteral("f_order_type"),
-    QStringLiteral("f_per_no"),      QStringLiteral("f_status"),      QStringLiteral("f_wait_text"),
-    QStringLiteral("f_last_time"),   QStringLiteral("f_last_date"),   QStringLiteral("f_settle_YN"),
-    QStringLiteral("f_addr_x"),      QStringLiteral("f_spec"),        QStringLiteral("f_resv_date"),
-    QStringLiteral("f_resv_time"),   QStringLiteral("f_penalty_YN"),  QStringLiteral("f_cancel_cd"),
-    QStringLiteral("f_cancel_user"), QStringLiteral("f_DRV_add_amt"), QStringLiteral("f_s_dong_cd"),
-    QStringLiteral("f_e_dong_cd"),   QStringLiteral("f_per_ID"),      QStringLiteral("f_drv_id"),
-    QStringLiteral("f_igrp_no"),     QStringLiteral("f_w_time"),      QStringLiteral("f_cust_nm"),
-    QStringLiteral("f_cust_name"),   QStringLiteral("f_e_pos"),       QStringLiteral("f_icom_nm"),
-    QStringLiteral("f_e_per_no"),    QStringLiteral("f_e_per_no_charge"), QStringLiteral("f_e_per_set"),
-    QStringLiteral("f_calc_YN1"),    QStringLiteral("f_cust_no"),     QStringLiteral("f_icom_tel"),
-    QStringLiteral("f_drvno_eval")};
+const QStringList kOrderFields = {QStringLiteral("f_in_time"),     QStringLiteral("f_s_time"),
+                                  QStringLiteral("f_p_time"),      QStringLiteral("f_e_time"),
+                                  QStringLiteral("f_s_pos"),       QStringLiteral("f_drv_no"),
+                                  QStringLiteral("f_drv_nm"),      QStringLiteral("f_tot_amt"),
+                                  QStringLiteral("f_s_pos_DRV"),   QStringLiteral("f_e_pos_DRV"),
+                                  QStringLiteral("f_ord_PDA"),     QStringLiteral("f_no"),
+                                  QStringLiteral("f_today_no"),    QStringLiteral("f_payment"),
+                                  QStringLiteral("f_in_date"),     QStringLiteral("f_icom_no"),
+                                  QStringLiteral("f_icoms_no"),    QStringLiteral("f_xgrp_no"),
+                                  QStringLiteral("f_xcom_no"),     QStringLiteral("f_xcoms_no"),
+                                  QStringLiteral("f_kgrp_no"),     QStringLiteral("f_kcom_no"),
+                                  QStringLiteral("f_kcoms_no"),    QStringLiteral("f_k_cd"),
+                                  QStringLiteral("f_cNc_time"),    QStringLiteral("f_wait_cd"),
+                                  QStringLiteral("f_reserve"),     QStringLiteral("f_list_order"),
+                                  QStringLiteral("f_car"),         QStringLiteral("f_order_type"),
+                                  QStringLiteral("f_per_no"),      QStringLiteral("f_status"),
+                                  QStringLiteral("f_wait_text"),   QStringLiteral("f_last_time"),
+                                  QStringLiteral("f_last_date"),   QStringLiteral("f_settle_YN"),
+                                  QStringLiteral("f_addr_x"),      QStringLiteral("f_spec"),
+                                  QStringLiteral("f_resv_date"),   QStringLiteral("f_resv_time"),
+                                  QStringLiteral("f_penalty_YN"),  QStringLiteral("f_cancel_cd"),
+                                  QStringLiteral("f_cancel_user"), QStringLiteral("f_DRV_add_amt"),
+                                  QStringLiteral("f_s_dong_cd"),   QStringLiteral("f_e_dong_cd"),
+                                  QStringLiteral("f_per_ID"),      QStringLiteral("f_drv_id"),
+                                  QStringLiteral("f_igrp_no"),     QStringLiteral("f_w_time"),
+                                  QStringLiteral("f_cust_nm"),     QStringLiteral("f_cust_name"),
+                                  QStringLiteral("f_e_pos"),       QStringLiteral("f_icom_nm"),
+                                  QStringLiteral("f_e_per_no"),    QStringLiteral("f_e_per_no_charge"),
+                                  QStringLiteral("f_e_per_set"),   QStringLiteral("f_calc_YN1"),
+                                  QStringLiteral("f_cust_no"),     QStringLiteral("f_icom_tel"),
+                                  QStringLiteral("f_drvno_eval")};
 
 std::optional<QTime> clockTime(const QString &text) {
   const QString t = text.trimmed();
@@ -81,7 +90,8 @@ ListStatement DriverOrdersStatement(const DriverOrdersRequest &r, const Dialect 
   if (parts.isEmpty()) return s;
   s.sql = QStringLiteral("SELECT ") + (r.all ? QString() : d.top(20)) + QStringLiteral("* FROM (") +
           parts.join(QStringLiteral(" UNION ALL ")) +
-          QStringLiteral(") driver_orders ORDER BY f_in_date DESC, f_last_time DESC") + (r.all ? QString() : d.limit(20));
+          QStringLiteral(") driver_orders ORDER BY f_in_date DESC, f_last_time DESC") +
+          (r.all ? QString() : d.limit(20));
   return s;
 }
 
@@ -131,7 +141,7 @@ bool LoadDriverRecord(DbConnection &db, int drvNo, const QDate &today, DriverRec
 }
 
 std::optional<qint64> OrderElapsedMinutes(const QString &inDate, const QString &inTime, const QString &sTime,
-                                     const QString &pTime, const QString &eTime, const QDateTime &now) {
+                                          const QString &pTime, const QString &eTime, const QDateTime &now) {
   QDate date = QDate::fromString(inDate.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
   if (!date.isValid()) date = now.date();
   // Each time is the first moment with its clock time at or after the one before it.
@@ -204,19 +214,19 @@ DriverTotals LoadDriverTotals(DbConnection &db, const DriverTotalsRequest &r) {
   const Dialect &d = db.dialect();
   const bool procedures = r.to >= r.today;
   const QString nl = d.noLock();
-  const QString older = QStringLiteral(" FROM q_process_hx") + nl +
-                        QStringLiteral(" WHERE f_in_date BETWEEN ? AND ? AND f_drv_no = ?");
+  const QString older =
+      QStringLiteral(" FROM q_process_hx") + nl + QStringLiteral(" WHERE f_in_date BETWEEN ? AND ? AND f_drv_no = ?");
   const QVariantList period{day(r.from), day(r.to), r.drvNo};
 
   // Own, then other company: the count and the sum of one row.
-  const auto pair = [&](const QString &label, const QString &procedure, const QString &companyCondition)
-      -> std::optional<DriverTotals::Pair> {
+  const auto pair = [&](const QString &label, const QString &procedure,
+                        const QString &companyCondition) -> std::optional<DriverTotals::Pair> {
     DbQuery q(db, label);
-    const bool ok =
-        procedures ? q.exec(d.procedureCall(procedure, 5), {r.comNo, r.comsNo, r.drvNo, day(r.from), day(r.to)})
-                   : q.exec(QStringLiteral("SELECT COUNT(f_no) AS cnt, SUM(f_tot_amt) AS tot") + older +
-                                QStringLiteral(" AND f_xcom_no = ? AND f_xcoms_no = ? AND ") + companyCondition,
-                            QVariantList(period) << r.comNo << r.comsNo << r.comNo << r.comsNo);
+    const bool ok = procedures
+                        ? q.exec(d.procedureCall(procedure, 5), {r.comNo, r.comsNo, r.drvNo, day(r.from), day(r.to)})
+                        : q.exec(QStringLiteral("SELECT COUNT(f_no) AS cnt, SUM(f_tot_amt) AS tot") + older +
+                                     QStringLiteral(" AND f_xcom_no = ? AND f_xcoms_no = ? AND ") + companyCondition,
+                                 QVariantList(period) << r.comNo << r.comsNo << r.comNo << r.comsNo);
     if (!ok) return std::nullopt;
     DriverTotals::Pair p;
     if (q.next()) p = {q.toInt64(QStringLiteral("cnt")), qint64(q.toDouble(QStringLiteral("tot")))};

@@ -21,10 +21,10 @@ namespace drav {
 // ---- the order list ---------------------------------------------------------------------------
 
 struct DriverOrdersRequest {
-  int drvNo = 0;      // the calling driver; 99 or less: nothing is listed
-  QDate from, to;     // the period, both days included
+  int drvNo = 0;   // the calling driver; 99 or less: nothing is listed
+  QDate from, to;  // the period, both days included
   QDate today;
-  bool all = false;   // "A": every order of the period instead of the latest 20
+  bool all = false;  // "A": every order of the period instead of the latest 20
 };
 
 // The orders of the period whose driver or designated driver is the driver, the latest first (by
@@ -38,7 +38,7 @@ ListStatement DriverOrdersStatement(const DriverOrdersRequest &request, const Di
 struct DriverRecord {
   bool found = false;
   int grpNo = 0;
-  QString comNo, comsNo;        // the driver's company
+  QString comNo, comsNo;          // the driver's company
   QString comNm, comsNm, comTel;  // its names and its phone (f_tel_1)
   QString userId, userNm, hp, address;
   QString pda, carCd, carCode, devGubun, drvArea, gradeCd, drvMemo, drvGroup, ordSelect;
@@ -59,7 +59,7 @@ bool LoadDriverRecord(DbConnection &db, int drvNo, const QDate &today, DriverRec
 // read on the order's date, each one at or after the one before it, so that an order that crosses
 // midnight counts on. None when a time cannot be read.
 std::optional<qint64> OrderElapsedMinutes(const QString &inDate, const QString &inTime, const QString &sTime,
-                                     const QString &pTime, const QString &eTime, const QDateTime &now);
+                                          const QString &pTime, const QString &eTime, const QDateTime &now);
 // The minutes followed by "분"; empty when none.
 QString OrderElapsedText(const std::optional<qint64> &minutes);
 

@@ -60,16 +60,18 @@ class TstDriverPanelRules : public QObject {
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("shown");
     const QDateTime morning(kToday, QTime(11, 0, 30));
-    QTest::newRow("completed: dispatch to completion") << "2026-12-14" << QStringList{"10:00", "10:05", "10:20", "10:50:40"}
-                                                       << morning << "45분";
-    QTest::newRow("picked up: pickup to now") << "2026-12-14" << QStringList{"10:00", "10:05", "10:20", ""} << morning << "40분";
-    QTest::newRow("not dispatched: entry to now") << "2026-12-14" << QStringList{"10:00:00", "", "", ""} << morning << "60분";
-    QTest::newRow("completed after midnight") << "2026-12-13" << QStringList{"23:40", "23:50", "00:05", "00:30"} << morning
-                                              << "40분";
-    QTest::newRow("running across midnight") << "2026-12-13" << QStringList{"23:50", "23:55", "", ""}
-                                             << QDateTime(kToday, QTime(0, 10)) << "15분";
-    QTest::newRow("yesterday's order, earlier clock time") << "2026-12-13" << QStringList{"09:00", "09:10", "09:20", ""}
-                                                           << QDateTime(kToday, QTime(9, 30)) << "1450분";
+    QTest::newRow("completed: dispatch to completion")
+        << "2026-12-14" << QStringList{"10:00", "10:05", "10:20", "10:50:40"} << morning << "45분";
+    QTest::newRow("picked up: pickup to now")
+        << "2026-12-14" << QStringList{"10:00", "10:05", "10:20", ""} << morning << "40분";
+    QTest::newRow("not dispatched: entry to now")
+        << "2026-12-14" << QStringList{"10:00:00", "", "", ""} << morning << "60분";
+    QTest::newRow("completed after midnight")
+        << "2026-12-13" << QStringList{"23:40", "23:50", "00:05", "00:30"} << morning << "40분";
+    QTest::newRow("running across midnight")
+        << "2026-12-13" << QStringList{"23:50", "23:55", "", ""} << QDateTime(kToday, QTime(0, 10)) << "15분";
+    QTest::newRow("yesterday's order, earlier clock time")
+        << "2026-12-13" << QStringList{"09:00", "09:10", "09:20", ""} << QDateTime(kToday, QTime(9, 30)) << "1450분";
     QTest::newRow("no date: today") << "" << QStringList{"10:00", "10:05", "", ""} << morning << "55분";
     QTest::newRow("unreadable time") << "2026-12-14" << QStringList{"10:00", "1o:05", "", ""} << morning << "";
   }
@@ -131,17 +133,17 @@ class TstDriverPanelRules : public QObject {
     QVERIFY(addOrders(tdb, QStringLiteral("q_process_h"), 900001, 2, QStringLiteral("2026-12-14")));  // own cash
     QVERIFY(addOrders(tdb, QStringLiteral("q_process_h"), 900010, 1, QStringLiteral("2026-12-14"), QStringLiteral("01"),
                       QStringLiteral("2001"), 7000));  // other credit
-    QVERIFY(addOrders(tdb, QStringLiteral("q_process_hx"), 800001, 1, QStringLiteral("2026-12-13"), QStringLiteral("02"),
-                      QStringLiteral("1001"), 5000));  // own, paid otherwise: cash
-    QVERIFY(addOrders(tdb, QStringLiteral("q_process_hx"), 800002, 1, QStringLiteral("2026-12-13"), QStringLiteral("01"),
-                      QStringLiteral("3001"), 3000));  // other credit
+    QVERIFY(addOrders(tdb, QStringLiteral("q_process_hx"), 800001, 1, QStringLiteral("2026-12-13"),
+                      QStringLiteral("02"), QStringLiteral("1001"), 5000));  // own, paid otherwise: cash
+    QVERIFY(addOrders(tdb, QStringLiteral("q_process_hx"), 800002, 1, QStringLiteral("2026-12-13"),
+                      QStringLiteral("01"), QStringLiteral("3001"), 3000));  // other credit
     const auto texts = [](const DriverTotals &t) {
       QStringList out;
       for (const auto &l : DriverTotalsTexts(t).labels) out << l.value_or(QStringLiteral("-"));
       return out;
     };
-    DriverTotalsRequest r{.drvNo = kDriver, .comNo = "1001", .comsNo = "100", .from = kToday.addDays(-1), .to = kToday,
-                          .today = kToday};
+    DriverTotalsRequest r{
+        .drvNo = kDriver, .comNo = "1001", .comsNo = "100", .from = kToday.addDays(-1), .to = kToday, .today = kToday};
     QVERIFY(!DriverTotalsFromServer(r));
     QCOMPARE(texts(LoadDriverTotals(tdb.db(), r)),
              (QStringList{"3 건", "25,000", "2 건", "10,000", "3 건", "25,000", "2 건", "10,000", "5 건", "35,000"}));
@@ -173,12 +175,14 @@ class TstDriverPanelRules : public QObject {
     QFETCH(int, age);
     TestDatabase tdb;
     QVERIFY(tdb.isValid());
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
-                                    " f_duty_cd, f_stat_cd, f_hp, f_drv_no, f_ssno) VALUES (1, '1001', '100', '7301',"
-                                    " 'd7301', '나기사', '03', '00', '010-7301-0000', 7301, '%1')")
-                         .arg(ssno)));
-    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_duty_cd,"
-                                    " f_drv_level) VALUES (97301, 1, '1001', '100', 7301, '03', 103)")));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm,"
+                                " f_duty_cd, f_stat_cd, f_hp, f_drv_no, f_ssno) VALUES (1, '1001', '100', '7301',"
+                                " 'd7301', '나기사', '03', '00', '010-7301-0000', 7301, '%1')")
+                     .arg(ssno)));
+    QVERIFY(
+        tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_drv_no, f_duty_cd,"
+                                " f_drv_level) VALUES (97301, 1, '1001', '100', 7301, '03', 103)")));
     DriverRecord rec;
     QVERIFY(LoadDriverRecord(tdb.db(), kDriver, QDate(2026, 3, 1), rec));
     QVERIFY(rec.found);
