@@ -391,13 +391,7 @@ void CustomerHistoryPanel::N5Click() {
 void CustomerHistoryPanel::rowDoubleClicked(int row) {
   const ListRows &rows = model_->rows();
   if (row < 0 || row >= rows.size()) return;
-  QSqlRecord order;
-  const QStringList &fields = rows.fields();
-  for (int i = 0; i < fields.size(); ++i) {
-    order.append(QSqlField(fields[i], rows.value(row, fields[i]).metaType()));
-    order.setValue(i, rows.value(row, fields[i]));
-  }
-  window_.OpenOrderHere(order, rows.value(row, QStringLiteral("f_DBKnd")).toInt(),
+  window_.OpenOrderHere(rows.record(row), rows.value(row, QStringLiteral("f_DBKnd")).toInt(),
                         Tfrm_DRAV2_S2A::OpenedFrom::CustomerHistory);
 }
 

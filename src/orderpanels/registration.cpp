@@ -7,6 +7,7 @@
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/date_preset_frame.h"
 #include "orderpanels/display_map_frame.h"
+#include "orderpanels/driver_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/road_address_window.h"
 
@@ -24,6 +25,8 @@ void RegisterOrderPanels(const Settings &settings) {
   InstallCustomerPanel();
   // Tframe_S2A4, the contact book and the customer's order history beside a customer's order.
   InstallContactBook();
+  // Tframe_S2A3, the driver panel of a driver's call.
+  InstallDriverPanel();
   // Tframe_Display_Map, the map panel of every order window, and its settings.
   MapPanelEnv() = LoadMapPanelSettings(settings);
   InstallMapFrame();

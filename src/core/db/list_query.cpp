@@ -3,11 +3,23 @@
 #include "core/db/result_rows.h"
 
 #include <QLocale>
+#include <QSqlField>
 
 namespace drav {
 
 ListRows::ListRows(const QStringList &fields) : fields_(fields) {
   for (int i = 0; i < fields.size(); ++i) index_.insert(fields[i].toLower(), i);
+}
+
+QSqlRecord ListRows::record(int row) const {
+  QSqlRecord r;
+  for (const QString &f : fields_) {
+    const QVariant v = value(row, f);
+    QSqlField field(f, v.metaType());
+    field.setValue(v);
+    r.append(field);
+  }
+  return r;
 }
 
 QVariant ListRows::value(int row, const QString &field) const {

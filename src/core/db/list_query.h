@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QSqlRecord>
 #include <QVariantList>
 #include <QVector>
 
@@ -43,6 +44,8 @@ class ListRows {
   int field(const QString &name) const { return index_.value(name.toLower(), -1); }
   QVariant value(int row, const QString &field) const;
   QString text(int row, const QString &field) const { return value(row, field).toString(); }
+  // A row as a record of its fields (what routines taking a query's row read).
+  QSqlRecord record(int row) const;
 
  private:
   QStringList fields_;

@@ -70,8 +70,16 @@ DriverOrders QueryDriverOrders(const QString &drvNo) {
 }
 
 std::optional<DriverOrderCounts> QueryDriverOrderCounts(const QString &drvNo) {
-  const LineReply reply = RequestDispatchService(
-      DispatchPort::DriverOrders, BuildRequestLine(QStringLiteral("4"), {drvNo}), ReplyRead::OneLine, kDriverConnectMs);
+  return DriverOrderCountsOf(RunLineRequest(DriverOrderCountsRequest(drvNo)));
+}
+
+LineRequest DriverOrderCountsRequest(const QString &drvNo) {
+  return MakeLineRequest(ServiceEndpoint(DispatchPort::DriverOrders), BuildRequestLine(QStringLiteral("4"), {drvNo}),
+                         ReplyRead::OneLine, kDriverConnectMs);
+}
+
+std::optional<DriverOrderCounts> DriverOrderCountsOf(const LineReply &reply) {
+  if (reply.failed()) SwitchHostAfterFailure(DispatchPort::DriverOrders);
   if (!reply.ok()) return std::nullopt;
   return ParseDriverCountsHeader(reply.text.trimmed());
 }

@@ -38,6 +38,11 @@ DriverOrders QueryDriverOrders(const QString &drvNo);
 
 // "@4;<driver>;": the eight values, or nothing when the request failed.
 std::optional<DriverOrderCounts> QueryDriverOrderCounts(const QString &drvNo);
+// The same in two halves, for a caller that runs the request on a thread of its own: the request to
+// the service's current host (made on the main thread), and back on the main thread the values of
+// its reply (nothing for a failed request, after which the service moves to its other host).
+LineRequest DriverOrderCountsRequest(const QString &drvNo);
+std::optional<DriverOrderCounts> DriverOrderCountsOf(const LineReply &reply);
 
 // Rows of the nearby drivers (15 columns) from the reply lines: a driver is listed when both its
 // coordinates (fields 9 and 10) are above 2 and its distance from the origin (CalcDistanceHaversine)
