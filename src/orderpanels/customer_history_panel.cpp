@@ -351,17 +351,27 @@ bool CustomerHistoryPanel::preparePopup(int row, const QPoint &at) {
 void CustomerHistoryPanel::N26Click(int tag) {
   const int row = cxGrid1->focusedRow();
   const ListRows &rows = model_->rows();
+  QString status, waitCd;
+  if (row < 0 || row >= rows.size() || !CustomerHistoryStateOfTag(tag, status, waitCd)) return;
+  ChangeRowOrderState(db_, rows.value(row, QStringLiteral("f_no")).toInt(), rows.value(row, QStringLiteral("f_DBKnd")).toInt(),
+                      rows.text(row, QStringLiteral("f_last_time")), status, waitCd, &window_);
+  LoadCustomerHistory();
+}
+
+void ChangeRowOrderState(DbConnection &db, int orderNo, int tableKind, const QString &lastTime, const QString &status,
+                         const QString &waitCd, QWidget *parent) {
   OrderStateChange change;
-  if (row < 0 || row >= rows.size() || !CustomerHistoryStateOfTag(tag, change.newStatus, change.newWaitCd)) return;
-  change.orderNo = rows.value(row, QStringLiteral("f_no")).toInt();
-  change.tableKind = rows.value(row, QStringLiteral("f_DBKnd")).toInt();
-  change.expectedLastTime = rows.text(row, QStringLiteral("f_last_time")).trimmed();
+  change.orderNo = orderNo;
+  change.tableKind = tableKind;
+  change.newStatus = status;
+  change.newWaitCd = waitCd;
+  change.expectedLastTime = lastTime.trimmed();
   const BoardSettings &board = Shell().CurBoardSettings;
   change.escalation = {board.all2GrpMin, board.jasa2AllMin, board.jasa2SgMin};
   change.user = App().CurUser;
   QString message;
-  if (!SetOrderState(db_, change, message) && !message.isEmpty() && message != kDeclined) ShowInfo(message);
-  LoadCustomerHistory();
+  if (!SetOrderState(db, change, message) && !message.isEmpty() && message != kDeclined)
+    ShowInfo(message, QString(), parent);
 }
 
 void CustomerHistoryPanel::MN3Click() {

@@ -30,6 +30,12 @@ class Tfrm_DRAV2_S2A;
 // "그룹내 검색" as last set, for every history panel of the run.
 bool &ContactPanelCheck();
 
+// A state command of a side panel's order row (the customer's history, the calling driver's
+// orders): the order changed to the status and waiting code through SetOrderState, refused when
+// the row's change time is no longer the order's; its message shown unless the operator declined.
+void ChangeRowOrderState(DbConnection &db, int orderNo, int tableKind, const QString &lastTime, const QString &status,
+                         const QString &waitCd, QWidget *parent);
+
 // The state items of the list's menu with their tags; the other items are reached by name.
 struct HistoryMenu {
   QMenu *PopupMenu3 = nullptr;

@@ -18,6 +18,7 @@
 #include "orderentry/order_frame.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_window.h"
+#include "orderpanels/customer_history_panel.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/logic/board/board_rows.h"
 #include "shell/logic/dispatch/driver_requests.h"
@@ -721,18 +722,11 @@ void Tframe_S2A3::PopupMenu3Popup() {
 void Tframe_S2A3::N28Click(int tag) {
   const int row = currentRow();
   if (row < 0) return;
-  OrderStateChange change;
-  if (!DriverMenuStateOfTag(tag, change.newStatus, change.newWaitCd)) return;
+  QString status, waitCd;
+  if (!DriverMenuStateOfTag(tag, status, waitCd)) return;
   const ListRows &rows = model_->rows();
-  change.orderNo = rows.value(row, QStringLiteral("f_no")).toInt();
-  change.tableKind = rows.value(row, QStringLiteral("db_knd")).toInt();
-  change.expectedLastTime = rows.text(row, QStringLiteral("f_last_time")).trimmed();
-  const BoardSettings &b = Shell().CurBoardSettings;
-  change.escalation = {b.all2GrpMin, b.jasa2AllMin, b.jasa2SgMin};
-  change.user = App().CurUser;
-  QString message;
-  if (!SetOrderState(DRAVDB_1, change, message) && !message.isEmpty() && message != kDeclined)
-    ShowInfo(message, QString(), this);
+  ChangeRowOrderState(DRAVDB_1, rows.value(row, QStringLiteral("f_no")).toInt(), rows.value(row, QStringLiteral("db_knd")).toInt(),
+                      rows.text(row, QStringLiteral("f_last_time")), status, waitCd, this);
   LoadDriverOrders();
 }
 
