@@ -1,6 +1,5 @@
 #include "orderpanels/contact_book_panel.h"
 
-#include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/db_worker.h"
@@ -21,6 +20,7 @@
 #include "orderpanels/select_addr_cd.h"
 #include "registers/list_grid.h"
 #include "shell/logic/db_outage_notice.h"
+#include "ui/code_box.h"
 #include "ui/db_wait.h"
 #include "ui/desktop_keys.h"
 #include "ui/widget_build.h"
@@ -66,12 +66,6 @@ const CardField kCardFields[] = {
     {"f_addr_ext", "약도", 8, 0, false},     {"f_spec", "업체특징", 9, 0, false},
     {"f_etc", "전달내용", 10, 0, false},     {"f_in_date", "등록일", 11, 0, true},
 };
-
-void fillCodes(QComboBox *box, int category) {
-  box->clear();
-  if (category < App().CodeArrays.size())
-    for (const TCodeEntry &e : App().CodeArrays[category]) box->addItem(e.Name.str(), e.Code.str());
-}
 
 QString coordText(double v) { return v >= 1 ? QString::number(v, 'f', 6) : QStringLiteral("0"); }
 
@@ -258,8 +252,8 @@ void Tframe_S2A4::buildCard() {
   card.edits.value(QStringLiteral("f_cust_PW"))->setEchoMode(QLineEdit::Password);
   card.payment = ui::named(new QComboBox(card.FlatPanel10), "DBLookupComboBox_pay");
   card.orderWay = ui::named(new QComboBox(card.FlatPanel10), "DBLookupComboBox_int");
-  fillCodes(card.payment, 25);
-  fillCodes(card.orderWay, 24);
+  ui::FillCodeBox(card.payment, 25);
+  ui::FillCodeBox(card.orderWay, 24);
   g->addWidget(new QLabel(QStringLiteral("결제방법"), card.FlatPanel10), 3, 2);
   g->addWidget(card.payment, 3, 3);
   g->addWidget(new QLabel(QStringLiteral("주문방법"), card.FlatPanel10), 5, 2);

@@ -1,8 +1,8 @@
 #include "orderpanels/customer_card_panel.h"
 
-#include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "orderpanels/logic/customer_card.h"
+#include "ui/code_box.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>
@@ -22,12 +22,6 @@ namespace {
 
 using ui::button;
 using ui::named;
-
-void fillCodes(QComboBox *box, int category) {
-  box->clear();
-  if (category < App().CodeArrays.size())
-    for (const TCodeEntry &e : App().CodeArrays[category]) box->addItem(e.Name.str(), e.Code.str());
-}
 
 void selectCode(QComboBox *box, const QString &code) {
   const int i = box->findData(code.trimmed());
@@ -178,9 +172,9 @@ void CustomerCardPanel::build() {
   buildGroupOffer();
   buildExtraPhones();
 
-  fillCodes(account.DBLookupComboBox2, 25);
-  fillCodes(account.DBLookupComboBox5, 8);
-  fillCodes(account.DBLookupComboBox4, 24);
+  ui::FillCodeBox(account.DBLookupComboBox2, 25);
+  ui::FillCodeBox(account.DBLookupComboBox5, 8);
+  ui::FillCodeBox(account.DBLookupComboBox4, 24);
   setEditing(false);
   browseButtons(false);
 }

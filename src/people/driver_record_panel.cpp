@@ -10,6 +10,7 @@
 #include "orderpanels/addr_code_host.h"
 #include "orderpanels/select_addr_cd.h"
 #include "registers/record_binding.h"
+#include "ui/code_box.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>
@@ -340,11 +341,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
 DriverRecordPanel::~DriverRecordPanel() = default;
 
 void DriverRecordPanel::fillCodes() {
-  const auto fill = [](QComboBox *box, int category) {
-    box->clear();
-    if (category < App().CodeArrays.size())
-      for (const TCodeEntry &e : App().CodeArrays[category]) box->addItem(e.Name.str(), e.Code.str());
-  };
+  const auto fill = [](QComboBox *box, int category) { ui::FillCodeBox(box, category); };
   fill(cb_dev_gubun, kCatDevices);
   fill(cb_car_cd, kCatVehicleKinds);
   fill(cb_grade_cd, kCatGrades);
