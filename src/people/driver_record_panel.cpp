@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace drav {
 
@@ -35,7 +36,9 @@ constexpr int kCatWorkStates = 20;
 constexpr int kCatYesNo = 21;
 constexpr int kCatDevices = 27;
 constexpr int kCatPermits = 47;
+constexpr int kCatDuties = 19;
 constexpr int kCatDirectOrders = 49;
+constexpr int kCatTimeLagGroups = 51;
 
 const QColor kLabel(0xD2, 0xFF, 0xD2);
 
@@ -111,6 +114,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   place(new QLabel(QStringLiteral("비밀번호"), this), ed_user_PW);
   text("ed_com_nm", QStringLiteral("소속사"), ed_com_nm, 3);
   ed_com_nm->setReadOnly(true);
+  choice("cb_duty", QStringLiteral("업무타입"), cb_duty);
   auto *birth = new QWidget(this);
   auto *bl = new QHBoxLayout(birth);
   bl->setContentsMargins(0, 0, 0, 0);
@@ -137,21 +141,69 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   choice("cb_car_cd", QStringLiteral("운행구분"), cb_car_cd);
   choice("cb_car_code", QStringLiteral("차종"), cb_car_code);
   text("ed_car_no", QStringLiteral("차량번호"), ed_car_no);
+  text("ed_lic_no", QStringLiteral("면허번호"), ed_lic_no);
   choice("cb_grade_cd", QStringLiteral("숙련도"), cb_grade_cd);
   choice("cb_stat_cd", QStringLiteral("현재상태"), cb_stat_cd);
   choice("cb_now_cd", QStringLiteral("근무상황"), cb_now_cd);
+  choice("cb_marige_YN", QStringLiteral("결혼여부"), cb_marige_YN);
   text("ed_drv_area", QStringLiteral("출근동"), ed_drv_area);
   text("ed_address", QStringLiteral("주소"), ed_address, 3);
   text("ed_bank", QStringLiteral("입금은행"), ed_bank);
   text("ed_bank_no", QStringLiteral("계좌번호"), ed_bank_no);
   text("ed_bank_name", QStringLiteral("예금주"), ed_bank_name);
+  text("ed_sh_card_no", QStringLiteral("신한카드No"), ed_sh_card_no);
+  choice("cb_sh_card_autocharge", QStringLiteral("자동충전"), cb_sh_card_autocharge);
+  auto *ssno = new QWidget(this);
+  auto *sl = new QHBoxLayout(ssno);
+  sl->setContentsMargins(0, 0, 0, 0);
+  ed_ext_ssno = ui::make<QLineEdit>("ed_ext_ssno", ssno);
+  sl->addWidget(ed_ext_ssno, 1);
+  btn_SsnCheck = ui::button("btn_SsnCheck", QStringLiteral("검증완료"), ssno, sl);
+  btn_SsnCheck->setEnabled(false);
+  place(new QLabel(QStringLiteral("주민번호"), this), ssno);
   choice("cb_permit_cd", QStringLiteral("오더허용"), cb_permit_cd);
   choice("cb_settle_YN", QStringLiteral("자동정산"), cb_settle_YN);
   choice("cb_exception", QStringLiteral("기본비예외"), cb_exception);
   cb_exception->setToolTip(QStringLiteral("출근비 예외처리"));
   choice("cb_DirectOrder", QStringLiteral("직권오더"), cb_DirectOrder);
   choice("cb_gps_YN", QStringLiteral("GPS지원"), cb_gps_YN);
-  choice("cb_2JOB_fee", QStringLiteral("운영비"), cb_2JOB_fee);
+  auto *fee = new QWidget(this);
+  auto *fl = new QHBoxLayout(fee);
+  fl->setContentsMargins(0, 0, 0, 0);
+  cb_2JOB_fee = ui::make<QComboBox>("cb_2JOB_fee", fee);
+  fl->addWidget(cb_2JOB_fee, 1);
+  ui::label("", QStringLiteral("->추가"), fee, fl);
+  ed_man_add_fee = ui::make<QLineEdit>("ed_man_add_fee", fee);
+  ed_man_add_fee->setAlignment(Qt::AlignRight);
+  fl->addWidget(ed_man_add_fee, 1);
+  ui::label("", QStringLiteral("원"), fee, fl);
+  place(new QLabel(QStringLiteral("운영비"), this), fee, 2);
+  choice("cb_auto_location", QStringLiteral("현위치 자동갱신"), cb_auto_location);
+  choice("cb_drv_acc_out_YN", QStringLiteral("출금요청"), cb_drv_acc_out_YN);
+  choice("cb_empty_car_YN", QStringLiteral("공차보고"), cb_empty_car_YN);
+  choice("cb_JasaOrder_YN", QStringLiteral("자사오더"), cb_JasaOrder_YN);
+  choice("cb_card_payment_YN", QStringLiteral("카드결제"), cb_card_payment_YN);
+  cb_card_payment_YN->setToolTip(QStringLiteral("카드결제가능기사여부"));
+  choice("cb_drv_receipt_YN", QStringLiteral("오더접수"), cb_drv_receipt_YN);
+  choice("cb_PDA_control_YN", QStringLiteral("오더관제"), cb_PDA_control_YN);
+  choice("cb_time_delay_level", QStringLiteral("등급별 기사 시차 그룹"), cb_time_delay_level);
+  auto *ins = new QWidget(this);
+  auto *il = new QHBoxLayout(ins);
+  il->setContentsMargins(0, 0, 0, 0);
+  cb_ins2_YN = ui::make<QComboBox>("cb_ins2_YN", ins);
+  il->addWidget(cb_ins2_YN, 2);
+  ed_ins2_month = ui::make<QLineEdit>("ed_ins2_month", ins);
+  ed_ins2_month->setReadOnly(true);
+  il->addWidget(ed_ins2_month, 3);
+  dtp_ins2_month = ui::make<QDateEdit>("dtp_ins2_month", ins);
+  dtp_ins2_month->setFixedWidth(22);
+  dtp_ins2_month->setEnabled(false);
+  il->addWidget(dtp_ins2_month);
+  ed_spc_no_1 = ui::make<QLineEdit>("ed_spc_no_1", ins);
+  ed_spc_no_1->hide();
+  il->addWidget(ed_spc_no_1, 5);
+  lbl_Ins = new QLabel(QStringLiteral("상해보험"), this);
+  place(lbl_Ins, ins, 2);
   choice("cb_drv_group", QStringLiteral("기사그룹"), cb_drv_group);
   lbl_GroupCount = ui::label("lbl_GroupCount", QStringLiteral("0"), this);
   lbl_GroupNames = ui::label("lbl_GroupNames", QString(), this);
@@ -169,10 +221,15 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   text("ed_drv_account", QStringLiteral("충전금"), ed_drv_account);
   text("ed_vbank_no", QStringLiteral("가상계좌"), ed_vbank_no);
   const auto dated = [&](const char *name, const char *pickerName, const QString &caption, QLineEdit *&edit,
-                         QDateEdit *&picker, QLabel **label = nullptr) {
+                         QDateEdit *&picker, QLabel **label = nullptr, QComboBox **flag = nullptr,
+                         const char *flagName = nullptr) {
     auto *box = new QWidget(this);
     auto *h = new QHBoxLayout(box);
     h->setContentsMargins(0, 0, 0, 0);
+    if (flag) {
+      *flag = ui::make<QComboBox>(flagName, box);
+      h->addWidget(*flag, 2);
+    }
     edit = ui::make<QLineEdit>(name, box);
     edit->setReadOnly(true);
     h->addWidget(edit, 3);
@@ -185,14 +242,16 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
     }
     auto *l = new QLabel(caption, this);
     if (label) *label = l;
-    place(l, box);
+    place(l, box, flag ? 2 : 1);
   };
   dated("ed_in_date", "dtp_in_date", QStringLiteral("입사일"), ed_in_date, dtp_in_date);
   dated("ed_out_date", "dtp_out_date", QStringLiteral("퇴사일"), ed_out_date, dtp_out_date);
+  text("ed_etc", QStringLiteral("퇴사사유"), ed_etc);
   dated("ed_ex_date", "dtp_ex_date", QStringLiteral("휴직일"), ed_ex_date, dtp_ex_date);
-  QDateEdit *none = nullptr;
-  dated("ed_fee_end_1", nullptr, QStringLiteral("PDA관리비"), ed_fee_end_1, none, &lbl_PdaFee);
-  dated("ed_fee_end_2", nullptr, QStringLiteral("화물관리비"), ed_fee_end_2, none, &lbl_CargoFee);
+  dated("ed_fee_end_1", "dtp_fee_end_1", QStringLiteral("PDA관리비"), ed_fee_end_1, dtp_fee_end_1, &lbl_PdaFee,
+        &cb_managementFee_1, "cb_managementFee_1");
+  dated("ed_fee_end_2", "dtp_fee_end_2", QStringLiteral("화물관리비"), ed_fee_end_2, dtp_fee_end_2, &lbl_CargoFee,
+        &cb_managementFee_2, "cb_managementFee_2");
   lbl_Commission = ui::label("lbl_Commission", QStringLiteral("수수료기사"), this);
   auto *commission = new QWidget(this);
   auto *ch = new QHBoxLayout(commission);
@@ -216,7 +275,11 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   col = 0;
   g->addWidget(lbl_Branch, row, col++);
   g->addWidget(lbl_Memo, row, col++);
-  g->addWidget(ed_drv_memo, row, col, 1, 8);
+  g->addWidget(ed_drv_memo, row, col, 1, 5);
+  col += 5;
+  ed_mail = ui::make<QLineEdit>("ed_mail", this);
+  g->addWidget(new QLabel(QStringLiteral("Memo"), this), row, col++);
+  g->addWidget(ed_mail, row, col, 1, 2);
   lst_Bank = ui::make<QListWidget>("lst_Bank", this);
   lst_Bank->setGeometry(571, 156, 160, 200);
   lst_Bank->hide();
@@ -252,6 +315,28 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   binding_->bind(chk_NoPda, kDriverPart, QUserExt::f_ins1_YN_etc);
   binding_->bind(ed_drv_memo, kDriverPart, QUserExt::f_drv_memo);
   binding_->bind(ed_per_commissiondrv, kDriverPart, QUserExt::f_per_commissiondrv);
+  binding_->bind(ed_mail, kPersonPart, QUser::f_mail);
+  binding_->bind(cb_duty, kDriverPart, QUserExt::f_duty_cd);
+  binding_->bind(ed_lic_no, kDriverPart, QUserExt::f_lic_no);
+  binding_->bind(cb_marige_YN, kPersonPart, QUser::f_marige_YN);
+  binding_->bind(ed_etc, kPersonPart, QUser::f_etc);
+  binding_->bind(ed_ext_ssno, kDriverPart, QUserExt::f_ssno);
+  binding_->bind(ed_sh_card_no, kPersonPart, QUser::f_sh_card_no);
+  binding_->bind(cb_sh_card_autocharge, kDriverPart, QUserExt::f_sh_card_autocharge);
+  binding_->bind(cb_ins2_YN, kDriverPart, QUserExt::f_ins2_YN);
+  binding_->bind(ed_spc_no_1, kDriverPart, QUserExt::f_spc_no_1);
+  binding_->bind(ed_man_add_fee, kDriverPart, QUserExt::f_man_add_fee);
+  binding_->bind(cb_managementFee_1, kDriverPart, QUserExt::f_managementFee_1);
+  binding_->bind(cb_managementFee_2, kDriverPart, QUserExt::f_managementFee_2);
+  binding_->bind(cb_auto_location, kDriverPart, QUserExt::f_auto_location);
+  binding_->bind(cb_drv_acc_out_YN, kDriverPart, QUserExt::f_drv_acc_out_YN);
+  binding_->bind(cb_empty_car_YN, kDriverPart, QUserExt::f_empty_car_YN);
+  binding_->bind(cb_JasaOrder_YN, kDriverPart, QUserExt::f_JasaOrder_YN);
+  binding_->bind(cb_card_payment_YN, kDriverPart, QUserExt::f_card_payment_YN);
+  binding_->bind(cb_drv_receipt_YN, kDriverPart, QUserExt::f_drv_receipt_YN);
+  binding_->bind(cb_PDA_control_YN, kDriverPart, QUserExt::f_PDA_control_YN);
+  binding_->bind(cb_time_delay_level, kDriverPart, QUserExt::f_time_delay_level);
+  binding_->bind(ed_ins2_month, kDriverPart, QUserExt::f_ins2_month, true);
   // Shown, never written by the panel.
   binding_->bind(ed_grp_month, kDriverPart, QUserExt::f_drv_acc_grp_month, true);
   binding_->bind(ed_grp_cash, kDriverPart, QUserExt::f_drv_acc_grp_cash, true);
@@ -324,7 +409,9 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   for (auto [picker, edit, part, column] :
        {std::tuple{dtp_in_date, ed_in_date, kPersonPart, &QUser::f_in_date},
         std::tuple{dtp_out_date, ed_out_date, kPersonPart, &QUser::f_out_date},
-        std::tuple{dtp_ex_date, ed_ex_date, kPersonPart, &QUser::f_ex_date}}) {
+        std::tuple{dtp_ex_date, ed_ex_date, kPersonPart, &QUser::f_ex_date},
+        std::tuple{dtp_fee_end_1, ed_fee_end_1, kDriverPart, &QUserExt::f_manFeeEndDate_1},
+        std::tuple{dtp_fee_end_2, ed_fee_end_2, kDriverPart, &QUserExt::f_manFeeEndDate_2}}) {
     connect(picker, &QDateEdit::editingFinished, this, [this, picker = picker, edit = edit, part = part, column = column] {
       if (!record_.editing()) return;
       const QString date = picker->date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -348,7 +435,12 @@ void DriverRecordPanel::fillCodes() {
   fill(cb_stat_cd, kCatWorkStates);
   fill(cb_now_cd, kCatNowStates);
   fill(cb_permit_cd, kCatPermits);
-  for (QComboBox *yesNo : {cb_settle_YN, cb_exception, cb_gps_YN, cb_2JOB_fee}) fill(yesNo, kCatYesNo);
+  for (QComboBox *yesNo : {cb_settle_YN, cb_exception, cb_gps_YN, cb_2JOB_fee, cb_marige_YN, cb_sh_card_autocharge,
+                           cb_ins2_YN, cb_managementFee_1, cb_managementFee_2, cb_auto_location, cb_drv_acc_out_YN,
+                           cb_empty_car_YN, cb_JasaOrder_YN, cb_card_payment_YN, cb_drv_receipt_YN, cb_PDA_control_YN})
+    fill(yesNo, kCatYesNo);
+  fill(cb_duty, kCatDuties);
+  fill(cb_time_delay_level, kCatTimeLagGroups);
   fill(cb_DirectOrder, kCatDirectOrders);
   fill(cb_drv_group, kCatDriverGroups);
   if (TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1)
@@ -414,6 +506,8 @@ void DriverRecordPanel::refresh() {
   Paint(cb_exception, v.exceptionLookup);
   Paint(lbl_Level, v.gradeLabel);
   lbl_Level->setToolTip(v.gradeHint);
+  Paint(ed_sh_card_no, v.cardColour);
+  ed_sh_card_no->setToolTip(v.cardHint);
   ed_birth_y->setText(v.birthYear);
   ed_birth_m->setText(v.birthMonth);
   ed_birth_d->setText(v.birthDay);
@@ -438,6 +532,8 @@ void DriverRecordPanel::refresh() {
   const bool system = ownRole_ == kRoleSystem;
   cb_exception->setEnabled(editing && system);
   cb_DirectOrder->setEnabled(editing && system);
+  dtp_fee_end_1->setEnabled(editing && system);
+  dtp_fee_end_2->setEnabled(editing && system);
   if (salespeople_) setSalespeople(true);
 }
 
@@ -448,6 +544,9 @@ void DriverRecordPanel::setEditing(bool editing) {
                      static_cast<QWidget *>(ed_birth_m), static_cast<QWidget *>(ed_birth_d)})
     w->setEnabled(editing);
   cb_AccGrp->setEnabled(editing && groups_.count > 0);
+  // Shown only: the duty and the order control.
+  cb_duty->setEnabled(false);
+  cb_PDA_control_YN->setEnabled(false);
   lbl_GroupNames->setVisible(!editing);
   if (record_.found() || record_.state() == RecordState::Insert) refresh();
   else
@@ -512,8 +611,17 @@ bool DriverRecordPanel::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void DriverRecordPanel::hidePopups() {
+  btn_SsnCheck->setEnabled(false);
   lst_Bank->hide();
   if (popup_) popup_->hidePopup();
+}
+
+void DriverRecordPanel::setTerminalNo(bool terminal) {
+  lbl_Ins->setText(terminal ? QStringLiteral("단말기No.") : QStringLiteral("상해보험"));
+  for (QWidget *w : {static_cast<QWidget *>(cb_ins2_YN), static_cast<QWidget *>(ed_ins2_month),
+                     static_cast<QWidget *>(dtp_ins2_month)})
+    w->setVisible(!terminal);
+  ed_spc_no_1->setVisible(terminal);
 }
 
 }  // namespace drav

@@ -82,6 +82,33 @@ class DriverRecordPanel : public QWidget {
   QLabel *lbl_Branch = nullptr;        // "소속지사"
   QPlainTextEdit *ed_drv_memo = nullptr;  // "기사특징"
   QLabel *lbl_Memo = nullptr;
+  QLineEdit *ed_mail = nullptr;        // "Memo"
+  QComboBox *cb_duty = nullptr;        // "업무타입", shown only
+  QLineEdit *ed_lic_no = nullptr;      // "면허번호"
+  QComboBox *cb_marige_YN = nullptr;   // "결혼여부"
+  QLineEdit *ed_etc = nullptr;         // "퇴사사유"
+  QLineEdit *ed_ext_ssno = nullptr;    // "주민번호"
+  QPushButton *btn_SsnCheck = nullptr; // "검증완료"
+  QLineEdit *ed_sh_card_no = nullptr;  // "신한카드No"
+  QComboBox *cb_sh_card_autocharge = nullptr;  // "자동충전"
+  // "상해보험" with its date (the picker stays disabled); the terminal-number company shows
+  // "단말기No." and the terminal number in their place.
+  QLabel *lbl_Ins = nullptr;
+  QComboBox *cb_ins2_YN = nullptr;
+  QLineEdit *ed_ins2_month = nullptr;
+  QDateEdit *dtp_ins2_month = nullptr;
+  QLineEdit *ed_spc_no_1 = nullptr;
+  QLineEdit *ed_man_add_fee = nullptr; // "->추가 … 원" beside "운영비"
+  QComboBox *cb_managementFee_1 = nullptr, *cb_managementFee_2 = nullptr;  // PDA and cargo fees charged
+  QDateEdit *dtp_fee_end_1 = nullptr, *dtp_fee_end_2 = nullptr;
+  QComboBox *cb_auto_location = nullptr;   // "현위치 자동갱신"
+  QComboBox *cb_drv_acc_out_YN = nullptr;  // "출금요청"
+  QComboBox *cb_empty_car_YN = nullptr;    // "공차보고"
+  QComboBox *cb_JasaOrder_YN = nullptr;    // "자사오더"
+  QComboBox *cb_card_payment_YN = nullptr; // "카드결제"
+  QComboBox *cb_drv_receipt_YN = nullptr;  // "오더접수"
+  QComboBox *cb_PDA_control_YN = nullptr;  // "오더관제", shown only
+  QComboBox *cb_time_delay_level = nullptr;  // "등급별 기사 시차 그룹"
 
   // Shows the record (after a read, a cancel or an editor's change) with the display rules of the
   // own company's role; `groups` are the settlement groups of the driver's company.
@@ -96,6 +123,8 @@ class DriverRecordPanel : public QWidget {
   // window) searches within the driver's company's areas.
   void searchStartArea(const QString &areaSqlList, const QString &areaStarList);
   void hidePopups();
+  // The terminal-number company: "단말기No." in place of the injury insurance.
+  void setTerminalNo(bool terminal);
   Tframe_SelectAddrCD *addrPopup() const { return popup_; }
 
  signals:

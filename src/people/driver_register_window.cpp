@@ -233,8 +233,10 @@ void Tfrm_DRAV2_User::applyRoleSwitches() {
                         selected->ComKey.str() == settings_.terminalNoCompanyKey;
   cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kCargoFee), !system);
   cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kTerminal), !terminal);
+  recordPanel->setTerminalNo(terminal);
+  // The management fees with their flags and end dates: the system company only.
   for (QWidget *w : {static_cast<QWidget *>(recordPanel->lbl_PdaFee), static_cast<QWidget *>(recordPanel->lbl_CargoFee),
-                     static_cast<QWidget *>(recordPanel->ed_fee_end_1), static_cast<QWidget *>(recordPanel->ed_fee_end_2),
+                     recordPanel->ed_fee_end_1->parentWidget(), recordPanel->ed_fee_end_2->parentWidget(),
                      static_cast<QWidget *>(recordPanel->chk_NoPda)})
     w->setVisible(system);
   // Commission drivers: the system company, or a company configured for them.
@@ -371,6 +373,7 @@ void Tfrm_DRAV2_User::recordRead(const RecordEditor &read, bool denied, bool the
   backup_.carSubText = DriverVehicleName(backup_.carCd, ext(QUserExt::f_car_code), ext(QUserExt::f_car_name));
 
   if (thenEdit) record_.startEdit();
+  recordPanel->btn_SsnCheck->setEnabled(record_.editing());
   recordPanel->showRecord(ownRole, groups, denied);
   recordPanel->setEditing(record_.editing());
   recordPanel->setEnabled(record_.editing());

@@ -92,6 +92,7 @@ class TstDriverRegister : public QObject {
     QVERIFY(panel.isEnabled());
     QVERIFY(f.w->btn_Save->isEnabled() && f.w->btn_CA->isEnabled());
     QVERIFY(!f.w->btn_Edit->isEnabled() && !f.w->btn_New->isEnabled() && !f.w->btn_Retire->isEnabled());
+    QVERIFY(panel.btn_SsnCheck->isEnabled());
     panel.ed_user_nm->setText(QStringLiteral("김철민"));
     emit panel.ed_user_nm->editingFinished();
     QCOMPARE(record.text(kPersonPart, QUser::f_user_nm), QStringLiteral("김철민"));
@@ -109,6 +110,7 @@ class TstDriverRegister : public QObject {
     QCOMPARE(panel.ed_user_nm->text(), QStringLiteral("김철수"));
     QCOMPARE(f.storedName(), QStringLiteral("김철수"));
     QVERIFY(!f.w->btn_CA->isEnabled() && !f.w->btn_Save->isEnabled() && f.w->btn_Edit->isEnabled());
+    QVERIFY(!panel.btn_SsnCheck->isEnabled());
   }
 
   void rowsKeysAndAdding() {

@@ -132,6 +132,9 @@ DriverPanelView DriverPanelViewOf(const RecordEditor &r, int ownRole, const QDat
   v.gradeLabel = penalty.isEmpty() ? kLabel : QColor(Qt::red);
   v.gradeHint = penalty;
   v.noPda = ext(QUserExt::f_dev_gubun) != QLatin1String("01");
+  const bool verified = !ext(QUserExt::f_sh_card_key).isEmpty();
+  v.cardColour = !verified && !person(QUser::f_sh_card_no).isEmpty() ? QColor(Qt::red) : QColor(Qt::white);
+  v.cardHint = verified ? QStringLiteral("카드번호 인증완료") : QStringLiteral("카드번호 미인증");
   return v;
 }
 

@@ -75,6 +75,9 @@ struct DriverPanelView {
   QString levelText;
   bool levelEditable = false;
   bool noPda = false;  // "무PDA기사" enabled
+  // The charge card: verified (a key) white, unverified red while a number is typed.
+  QColor cardColour;
+  QString cardHint;
 };
 DriverPanelView DriverPanelViewOf(const RecordEditor &record, int ownRole, const QDate &today);
 

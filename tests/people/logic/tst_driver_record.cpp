@@ -111,6 +111,30 @@ class TstDriverRecord : public QObject {
     QCOMPARE(v.retire, !rehire);
   }
 
+  // The charge-card edit: verified white, an unverified number red, none white.
+  void chargeCard_data() {
+    QTest::addColumn<QString>("cardNo");
+    QTest::addColumn<QString>("cardKey");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("verified") << "9410-1234" << "K1" << QColor(Qt::white) << "카드번호 인증완료";
+    QTest::newRow("unverified") << "9410-1234" << "" << QColor(Qt::red) << "카드번호 미인증";
+    QTest::newRow("no card") << "" << "" << QColor(Qt::white) << "카드번호 미인증";
+  }
+  void chargeCard() {
+    QFETCH(QString, cardNo);
+    QFETCH(QString, cardKey);
+    QFETCH(QColor, colour);
+    QFETCH(QString, hint);
+    Fixture f;
+    f.tdb.exec(QStringLiteral("UPDATE q_user SET f_sh_card_no = ? WHERE f_drv_no = 9001"), {cardNo});
+    f.tdb.exec(QStringLiteral("UPDATE q_user_ext SET f_sh_card_key = ? WHERE f_drv_no = 9001"), {cardKey});
+    QVERIFY(f.read());
+    const DriverPanelView v = DriverPanelViewOf(f.record, kRoleMember, kToday);
+    QCOMPARE(v.cardColour, colour);
+    QCOMPARE(v.cardHint, hint);
+  }
+
   void settlementGroups() {
     Fixture f;
     const TDrvSusuryoGrp g = f.groups(QStringLiteral("1001"));
