@@ -22,6 +22,8 @@ for p in 0 1; do
   DRAV2_PASSWORD="$PGPASSWORD" "$APP_DIR/drav2-profile" --config "$CONF" --profile "$p" --driver QPSQL \
     --server "$PGHOST" --port "$PGPORT" --catalog "$DEMO_DB" --user "$PGUSER" --password-env DRAV2_PASSWORD
 done
+# The demo's installation options (each kept when the file has it): a new driver's password.
+"$APP_DIR/drav2-profile" --config "$CONF" --setting Registers/DefaultUserPassword=1234
 # The demo workstation belongs to the work group's master company (kept when already set).
 "$APP_DIR/drav2-profile" --workstation "$APP_DIR/DRAV2.ini" --group 1 --company 1001 --branch 100
 unset PGPASSWORD

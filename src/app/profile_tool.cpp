@@ -19,6 +19,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
@@ -69,8 +70,12 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption requestReply(
       {QStringLiteral("request-reply")},
       QStringLiteral("write the request/reply protocol's values, read as Name=value lines from stdin (with --config)"));
+  const QCommandLineOption setting({QStringLiteral("setting")},
+                                   QStringLiteral("an installation option Section/Key=value, written only when the file "
+                                                  "has none (with --config; may be repeated)"),
+                                   QStringLiteral("key=value"));
   p.addOptions({config, profile, driver, odbcDriver, odbcOptions, server, port, catalog, user, passwordEnv, workstation,
-                group, company, branch, dispatchHost0, dispatchHost1, requestReply});
+                group, company, branch, dispatchHost0, dispatchHost1, requestReply, setting});
   p.process(app);
   if (p.isSet(workstation)) {
     // Leaves a workstation that already names a company as it is (and says so), its file its
@@ -110,6 +115,26 @@ int main(int argc, char *argv[]) {
   if (!p.isSet(config)) {
     std::fprintf(stderr, "drav2-profile: --config is required\n");
     return 2;
+  }
+  if (p.isSet(setting)) {
+    // Installation options alone, each kept when the file already has it.
+    QSettings file(p.value(config), QSettings::IniFormat);
+    for (const QString &pair : p.values(setting)) {
+      const qsizetype eq = pair.indexOf(QLatin1Char('='));
+      if (eq <= 0) {
+        std::fprintf(stderr, "drav2-profile: --setting %s is not Section/Key=value\n", qPrintable(pair));
+        return 2;
+      }
+      const QString key = pair.left(eq).trimmed();
+      if (!file.contains(key)) file.setValue(key, pair.mid(eq + 1));
+    }
+    file.sync();
+    if (file.status() != QSettings::NoError) {
+      std::fprintf(stderr, "drav2-profile: %s could not be written\n", qPrintable(p.value(config)));
+      return 1;
+    }
+    QFile::setPermissions(p.value(config), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return 0;
   }
   if (p.isSet(requestReply)) {
     // All nine values or nothing; the profiles stay as they are.

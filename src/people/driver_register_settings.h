@@ -15,11 +15,19 @@ struct DriverRegisterSettings {
   QStringList loginStatusCompanies;
   // The company key (7 characters) whose drivers carry a terminal number.
   QString terminalNoCompanyKey;
+  // The password a new driver gets (none written in the program: without one a new driver cannot
+  // be saved).
+  QString defaultUserPassword;
+  // The handset lessor a driver holding a leased handset is sent to when he is to leave.
+  QString phoneLessorName, phoneLessorTel;
 
   static DriverRegisterSettings fromSettings(const Settings &s) {
     return {s.list(QStringLiteral("Registers/CommissionDriverCompanies")),
             s.list(QStringLiteral("Registers/LoginStatusCompanies")),
-            s.text(QStringLiteral("Registers/TerminalNoCompanyKey"))};
+            s.text(QStringLiteral("Registers/TerminalNoCompanyKey")),
+            s.text(QStringLiteral("Registers/DefaultUserPassword")),
+            s.text(QStringLiteral("Registers/PhoneLessorName")),
+            s.text(QStringLiteral("Registers/PhoneLessorTel"))};
   }
 };
 

@@ -12,6 +12,7 @@
 #include "ui/widget_build.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +46,7 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
     : QWidget(owner, Qt::Window),
       settings_(settings),
       db_(QStringLiteral("DRAVDB_User")),
+      db2_(QStringLiteral("DRAVDB2_User")),
       worker_(std::make_unique<DbWorker>(QStringLiteral("DriverRegister"))),
       record_(MakeDriverRecord()) {
   setObjectName(QStringLiteral("frm_DRAV2_User"));
@@ -52,6 +54,7 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
   // The window's own connection, profile 0; it is opened by the reads that follow it, never here.
   ConnectionTarget target;
   if (ProfileTarget(0, target)) db_.configure(0, target);
+  if (ProfileTarget(1, target)) db2_.configure(1, target);
   listReader_ = new ListReader(QStringLiteral("DriverList"), this);
   countReader_ = new ListReader(QStringLiteral("DriverCount"), this);
   panelReader_ = new ListReader(QStringLiteral("DriverPanels"), this);
@@ -200,6 +203,8 @@ void Tfrm_DRAV2_User::buildDriverTab() {
   connect(cxGrid1DBTableView1, &ListGrid::rowClicked, this, &Tfrm_DRAV2_User::cxGrid1DBTableView1CellClick);
   connect(btn_Edit, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_EditClick);
   connect(btn_CA, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_CAClick);
+  connect(btn_New, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_APPClick);
+  connect(btn_Save, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_SVClick);
   connect(btn_Count, &QPushButton::clicked, this, &Tfrm_DRAV2_User::CountDrivers);
   connect(recordPanel, &DriverRecordPanel::startAreaEntered, this, [this] {
     const int i = shownCompanyIndex_;
@@ -212,6 +217,31 @@ void Tfrm_DRAV2_User::buildDriverTab() {
     b->setEnabled(false);
   btn_New->setEnabled(right(4));
   recordPanel->setEnabled(false);
+  buildDuplicatePanel();
+}
+
+void Tfrm_DRAV2_User::buildDuplicatePanel() {
+  pan_DUP = ui::make<QFrame>("pan_DUP", TabSheet_Driver);
+  static_cast<QFrame *>(pan_DUP)->setFrameShape(QFrame::Box);
+  pan_DUP->setAutoFillBackground(true);
+  auto *g = new QGridLayout(pan_DUP);
+  auto *title = ui::label("", QStringLiteral("중복 확인"), pan_DUP);
+  g->addWidget(title, 0, 0);
+  btn_DupClose = ui::button("btn_DupClose", QStringLiteral("닫기"), pan_DUP);
+  g->addWidget(btn_DupClose, 0, 1, Qt::AlignRight);
+  int row = 1;
+  for (auto [caption, label, name] : {std::tuple{"회사명", &lbl_DupCompany, "lbl_DupCompany"},
+                                      std::tuple{"대표전화", &lbl_DupPhone, "lbl_DupPhone"},
+                                      std::tuple{"성명", &lbl_DupName, "lbl_DupName"},
+                                      std::tuple{"휴대전화", &lbl_DupMobile, "lbl_DupMobile"},
+                                      std::tuple{"PDA", &lbl_DupPda, "lbl_DupPda"}}) {
+    g->addWidget(new QLabel(QString::fromUtf8(caption), pan_DUP), row, 0);
+    *label = ui::label(name, QString(), pan_DUP);
+    g->addWidget(*label, row++, 1);
+  }
+  pan_DUP->setGeometry(300, 120, 320, 170);
+  pan_DUP->hide();
+  connect(btn_DupClose, &QPushButton::clicked, pan_DUP, &QWidget::hide);
 }
 
 bool Tfrm_DRAV2_User::systemCompany() const {
@@ -222,7 +252,7 @@ bool Tfrm_DRAV2_User::right(int n) const { return App().userRights().flag(n); }
 
 bool Tfrm_DRAV2_User::reading() const {
   return listReader_->busy() || countReader_->busy() || panelReader_->busy() || groupReader_->busy() ||
-         workerJobs_ > 0;
+         workerJobs_ > 0 || saving_;
 }
 
 void Tfrm_DRAV2_User::applyRoleSwitches() {
@@ -258,7 +288,10 @@ DriverSearchRequest Tfrm_DRAV2_User::searchRequest() const {
 
 void Tfrm_DRAV2_User::HidePopups(int kind) {
   unsetCursor();
-  if (kind == 1) recordPanel->hidePopups();
+  if (kind == 1) {
+    recordPanel->hidePopups();
+    pan_DUP->hide();
+  }
 }
 
 void Tfrm_DRAV2_User::XiButton11Click() {
@@ -418,6 +451,183 @@ void Tfrm_DRAV2_User::btn_CAClick() {
     showRecordButtons();
   } else {
     setBrowseButtons(model_->rowCount() == 0);
+  }
+}
+
+void Tfrm_DRAV2_User::btn_APPClick() {
+  HidePopups(1);
+  const int index = FlatComboBox_Company->currentIndex();
+  if (index == 1 || index < 0 || index >= App().ComInfoList.size()) {
+    ShowInfo(QStringLiteral("현재 등록할 회사가 선택되지 않았습니다.\r\r[전체] 선택 상태에서는 신규등록 할 수 없습니다."),
+             QString(), this);
+    return;
+  }
+  if (!groups_.value(index).loaded) LoadSettlementGroups(index);
+  // The management fees follow the share agreement of the company selected in the main window.
+  const int cur = App().CurComIndex;
+  const QString comNo = cur >= 0 && cur < App().ComInfoList.size() ? App().ComInfoList[cur].f_com_no.str() : QString();
+  auto kind = std::make_shared<int>(0);
+  ++workerJobs_;
+  worker_->run({DbTarget::of(db_)}, [kind, comNo](const QList<DbConnection *> &c) {
+    *kind = GetCompanyShareKind(*c.first(), comNo);
+  }, this, [this, kind, index] {
+    --workerJobs_;
+    if (!record_.editing()) startNewDriver(index, *kind);
+    emit readDone();
+  });
+}
+
+void Tfrm_DRAV2_User::startNewDriver(int index, int shareKind) {
+  const TCom_Info &c = App().ComInfoList[index];
+  const QString today = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+  const QString comNo = c.f_com_no.str(), comsNo = c.f_coms_no.str();
+  const QString fee = shareKind >= 1 ? QStringLiteral("00") : QStringLiteral("01");
+  QVariantMap person{{QUser::f_grp_no.name, c.f_grp_no},
+                     {QUser::f_com_no.name, comNo},
+                     {QUser::f_coms_no.name, comsNo},
+                     {QUser::f_duty_cd.name, kDriverDuty},
+                     {QUser::f_stat_cd.name, QStringLiteral("00")},
+                     {QUser::f_in_date.name, today},
+                     {QUser::f_out_date.name, QString()},
+                     {QUser::f_now_cd.name, QStringLiteral("02")},
+                     {QUser::f_marige_YN.name, QStringLiteral("00")},
+                     {QUser::f_accpt_yn.name, QStringLiteral("00")}};
+  if (!settings_.defaultUserPassword.isEmpty()) person.insert(QUser::f_user_PW.name, settings_.defaultUserPassword);
+  const QVariantMap driver{{QUserExt::f_grp_no.name, c.f_grp_no},
+                           {QUserExt::f_com_no.name, comNo},
+                           {QUserExt::f_coms_no.name, comsNo},
+                           {QUserExt::f_duty_cd.name, kDriverDuty},
+                           {QUserExt::f_permit_cd.name, QStringLiteral("02")},
+                           {QUserExt::f_dev_gubun.name, QStringLiteral("00")},
+                           {QUserExt::f_ins1_YN.name, QStringLiteral("01")},
+                           {QUserExt::f_ins2_YN.name, QStringLiteral("00")},
+                           {QUserExt::f_ord_select.name, QStringLiteral("01")},
+                           {QUserExt::f_car_cd.name, QStringLiteral("00")},
+                           {QUserExt::f_settle_YN.name, QStringLiteral("01")},
+                           {QUserExt::f_grade_cd.name, QStringLiteral("01")},
+                           {QUserExt::f_pda_date.name, QStringLiteral("2030-01-01")},
+                           {QUserExt::f_gps_X.name, 126.9782936},
+                           {QUserExt::f_gps_Y.name, 37.6587978},
+                           {QUserExt::f_gps_YN.name, QStringLiteral("01")},
+                           {QUserExt::f_drv_group.name, QStringLiteral("00")},
+                           {QUserExt::f_card_payment_YN.name, QStringLiteral("00")},
+                           {QUserExt::f_DirectOrder_Allow.name, QStringLiteral("00")},
+                           {QUserExt::f_2JOB_fee.name, QStringLiteral("00")},
+                           {QUserExt::f_JasaOrder_YN.name, QStringLiteral("01")},
+                           {QUserExt::f_drv_acc_out_YN.name, QStringLiteral("01")},
+                           {QUserExt::f_auto_location.name, QStringLiteral("01")},
+                           {QUserExt::f_empty_car_YN.name, QStringLiteral("00")},
+                           {QUserExt::f_drv_receipt_YN.name, QStringLiteral("00")},
+                           {QUserExt::f_alltatcard_charYN.name, QStringLiteral("00")},
+                           {QUserExt::f_managementFee_1.name, fee},
+                           {QUserExt::f_managementFee_2.name, fee},
+                           {QUserExt::f_manFeeEndDate_1.name, QStringLiteral("2000-01-01")},
+                           {QUserExt::f_manFeeEndDate_2.name, QStringLiteral("2000-01-01")},
+                           {QUserExt::f_drv_level.name, 100}};
+  record_.startInsert({driver, person});
+  shownCompanyIndex_ = index;
+  backup_ = TDrvBackup{};
+  const TDrvSusuryoGrp groups = groups_.value(index);
+  const int ownRole = App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole;
+  // Sharing companies start in their first settlement group.
+  if (shareKind >= 1 && groups.count > 0) ApplySettlementGroup(record_, groups, 1);
+  recordPanel->showRecord(ownRole, groups, false);
+  recordPanel->setEditing(true);
+  recordPanel->ed_com_nm->setText(c.f_com_nm + QLatin1Char('-') + c.f_coms_nm);
+  recordPanel->ed_user_nm->setEnabled(true);
+  recordPanel->btn_SsnCheck->setEnabled(true);
+  recordPanel->setEnabled(true);
+  searchBar->chk_Local->setEnabled(true);
+  searchBar->chk_Local->setChecked(false);
+  showRecordButtons();
+  recordPanel->ed_user_ID->setFocus();
+}
+
+QWidget *Tfrm_DRAV2_User::fieldOf(DriverField field) const {
+  DriverRecordPanel *p = recordPanel;
+  switch (field) {
+    case DriverField::Name: return p->ed_user_nm;
+    case DriverField::Pda: return p->ed_PDA;
+    case DriverField::StartArea: return p->ed_drv_area;
+    case DriverField::Id: return p->ed_user_ID;
+    case DriverField::State: return p->cb_stat_cd;
+    case DriverField::OutDate: return p->dtp_out_date;
+    case DriverField::CardNo: return p->ed_sh_card_no;
+    case DriverField::Password:
+    case DriverField::Lease:
+    case DriverField::None: break;
+  }
+  return nullptr;
+}
+
+void Tfrm_DRAV2_User::btn_SVClick() {
+  HidePopups(1);
+  if (!record_.editing() || saving_) return;
+  // What the panel shows outside the record goes with it.
+  DriverSaveInput in;
+  in.backup = backup_;
+  in.userName = App().CurUser.f_user_nm;
+  in.ownRole = App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole;
+  in.now = Clock::now();
+  in.localTicked = searchBar->chk_Local->isEnabled() && searchBar->chk_Local->isChecked();
+  in.birthYear = recordPanel->ed_birth_y->text();
+  in.birthMonth = recordPanel->ed_birth_m->text();
+  in.birthDay = recordPanel->ed_birth_d->text();
+  in.levelText = recordPanel->ed_drv_level->text();
+  in.permitText = recordPanel->cb_permit_cd->currentText();
+  in.settleText = recordPanel->cb_settle_YN->currentText();
+  in.stateText = recordPanel->cb_stat_cd->currentText();
+  in.carKindText = recordPanel->cb_car_cd->currentText();
+  in.carSubText = recordPanel->cb_car_code->currentText();
+  in.lessorName = settings_.phoneLessorName;
+  in.lessorTel = settings_.phoneLessorTel;
+  struct Save {
+    RecordEditor record;
+    DriverSaveResult result;
+  };
+  auto job = std::make_shared<Save>(Save{record_, {}});
+  saving_ = true;
+  btn_Save->setEnabled(false);
+  worker_->run({DbTarget::of(db_), DbTarget::of(db2_)}, [job, in](const QList<DbConnection *> &c) {
+    job->result = SaveDriver(*c.at(0), *c.at(1), job->record, in);
+  }, this, [this, job] {
+    saving_ = false;
+    saveEnded(job->result, job->record);
+    emit saveDone();
+  });
+}
+
+void Tfrm_DRAV2_User::saveEnded(const DriverSaveResult &r, const RecordEditor &after) {
+  record_ = after;
+  for (const QString &notice : r.notices) ShowInfo(notice, QString(), this);
+  if (!r.outcome.ok()) {
+    btn_Save->setEnabled(true);
+    recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
+                            groups_.value(shownCompanyIndex_), recordPanel->lbl_Deny->isVisible());
+    if (r.pdaHolder) {
+      lbl_DupCompany->setText(r.pdaHolder->company);
+      lbl_DupPhone->setText(r.pdaHolder->phone);
+      lbl_DupName->setText(r.pdaHolder->idName);
+      lbl_DupMobile->setText(r.pdaHolder->mobile);
+      lbl_DupPda->setText(r.pdaHolder->pda);
+      pan_DUP->raise();
+      pan_DUP->show();
+    }
+    if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
+    if (QWidget *field = fieldOf(r.focus)) field->setFocus();
+    return;
+  }
+  recordPanel->setEditing(false);
+  recordPanel->setEnabled(false);
+  searchBar->chk_Local->setEnabled(false);
+  recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
+                          groups_.value(shownCompanyIndex_), recordPanel->lbl_Deny->isVisible());
+  showRecordButtons();
+  // The list read again with its conditions, on the saved driver.
+  shownDrvNo_ = r.drvNo;
+  if (model_->rowCount() > 0 && !listReader_->busy()) {
+    searchBar->chk_Local->setEnabled(false);
+    listReader_->start(db_, DriverListStatement(searchRequest(), db_.dialect()));
   }
 }
 

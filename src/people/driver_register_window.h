@@ -11,6 +11,7 @@
 #include "core/db/record_editor.h"
 #include "people/driver_register_settings.h"
 #include "people/logic/driver_record.h"
+#include "people/logic/driver_save.h"
 #include "people/logic/driver_search.h"
 
 #include <QVector>
@@ -62,12 +63,19 @@ class Tfrm_DRAV2_User : public QWidget {
   QLabel *lbl_ValidPda = nullptr, *lbl_Normal = nullptr, *lbl_Retired = nullptr, *lbl_All = nullptr;
   QVector<QLabel *> countPanels;  // "전체", "오토바이", "차량", "기타", "당일/자" twice, "신입", "퇴사"
   QPushButton *btn_Count = nullptr;
+  // "중복 확인": the driver who holds a PDA number, shown when the save finds it taken.
+  QWidget *pan_DUP = nullptr;
+  QLabel *lbl_DupCompany = nullptr, *lbl_DupPhone = nullptr, *lbl_DupName = nullptr, *lbl_DupMobile = nullptr,
+         *lbl_DupPda = nullptr;
+  QPushButton *btn_DupClose = nullptr;
 
   // What the handlers do (also reached by the tests).
   void XiButton11Click();                // "검색"
   void cxGrid1DBTableView1CellClick(int row);  // a row chosen
   void btn_EditClick();
   void btn_CAClick();
+  void btn_APPClick();  // "신규": a new driver with the defaults, in the selected company
+  void btn_SVClick();   // "저장"
   void CountDrivers();
   // The selector's entry for the settlement groups to show (read when not held yet).
   void LoadSettlementGroups(int index);
@@ -83,6 +91,8 @@ class Tfrm_DRAV2_User : public QWidget {
  signals:
   // A read finished (list, record, counts or groups); tests wait for it.
   void readDone();
+  // A save ended (saved or not); tests wait for it.
+  void saveDone();
 
  private:
   void buildDriverTab();
@@ -93,6 +103,10 @@ class Tfrm_DRAV2_User : public QWidget {
   void recordRead(const RecordEditor &read, bool denied, bool thenEdit, int companyIndex);
   void showRecordButtons();
   void setBrowseButtons(bool listEmpty);
+  void buildDuplicatePanel();
+  void startNewDriver(int companyIndex, int shareKind);
+  void saveEnded(const DriverSaveResult &result, const RecordEditor &after);
+  QWidget *fieldOf(DriverField field) const;
   void fillGroupLists(const TDrvSusuryoGrp &groups);
   int companyIndexOf(const QString &comNo, const QString &comsNo) const;
   bool systemCompany() const;
@@ -100,6 +114,8 @@ class Tfrm_DRAV2_User : public QWidget {
 
   DriverRegisterSettings settings_;
   DbConnection db_;
+  DbConnection db2_;  // the second database: the card requests
+  bool saving_ = false;
   std::unique_ptr<DbWorker> worker_;  // the record and the share kind
   ListReader *listReader_ = nullptr;
   ListReader *countReader_ = nullptr;

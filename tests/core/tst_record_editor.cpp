@@ -157,6 +157,42 @@ class TstRecordEditor : public QObject {
     QVERIFY(f.stored(9).startsWith(QStringLiteral("신입/02/")));
     QVERIFY(f.tdb.scalar(QStringLiteral("SELECT dbo.fnChkUserPw(f_pw, 'pw') = 1 FROM t_rec_person WHERE f_no = 9")).toBool());
   }
+
+  // Numbers drawn inside the save's transaction go into both rows; a failing write rolls back the
+  // draw with the rows, and a refusal inside writes nothing either.
+  void stepInsideTheTransaction() {
+    Fixture f;
+    f.tdb.exec(QStringLiteral("CREATE TABLE t_rec_counter (f_last integer)"));
+    f.tdb.exec(QStringLiteral("INSERT INTO t_rec_counter VALUES (10)"));
+    const RecordEditor::Step draw = [&](RecordEditor &r) {
+      DbQuery q(f.db, QStringLiteral("test.draw"));
+      if (!q.exec(QStringLiteral("UPDATE t_rec_counter SET f_last = f_last + 1 RETURNING f_last")) || !q.next())
+        return SaveOutcome{SaveResult::Failed, q.errorText()};
+      const int no = q.value(0).toInt();
+      r.setValue(0, Person::f_no, no);
+      r.setValue(1, Driver::f_no, no);
+      r.setValue(1, Driver::f_id, no);
+      return SaveOutcome::saved();
+    };
+    const auto counter = [&] { return f.tdb.scalar(QStringLiteral("SELECT f_last FROM t_rec_counter")).toInt(); };
+    f.record.startInsert({{{"f_name", QStringLiteral("신입")}}, {{"f_car", QStringLiteral("BAD")}}});
+    SaveOutcome out = f.record.save(f.db, QStringLiteral("test"), {}, {}, draw);
+    QCOMPARE(out.result, SaveResult::Failed);
+    QCOMPARE(counter(), 10);
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT count(*) FROM t_rec_person WHERE f_no = 11")).toInt(), 0);
+    QVERIFY(f.record.editing());
+
+    out = f.record.save(f.db, QStringLiteral("test"), {}, {},
+                        [&](RecordEditor &r) { return draw(r).ok() ? SaveOutcome::refused(QStringLiteral("no")) : SaveOutcome::saved(); });
+    QCOMPARE(out.result, SaveResult::Refused);
+    QCOMPARE(counter(), 10);
+
+    f.record.setValue(1, Driver::f_car, QStringLiteral("03"));
+    out = f.record.save(f.db, QStringLiteral("test"), {}, {}, draw);
+    QVERIFY2(out.ok(), qPrintable(out.message));
+    QCOMPARE(counter(), 11);
+    QCOMPARE(f.stored(11), QStringLiteral("신입/03/old"));
+  }
 };
 
 QTEST_GUILESS_MAIN(TstRecordEditor)

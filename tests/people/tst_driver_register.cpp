@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -26,7 +27,7 @@ struct Fixture {
   DemoSession s{QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin")};
   TDRAV2_m_DM1 dm1;  // the reference lists: vehicle sub-codes, banks
   std::unique_ptr<Tfrm_DRAV2_User> w;
-  Fixture() {
+  explicit Fixture(const DriverRegisterSettings &settings = {}) {
     dm1.DataModuleCreate();
     App().DRAV2_m_DM1 = &dm1;
     s.tdb().exec(QStringLiteral(
@@ -39,7 +40,7 @@ struct Fixture {
         " f_pda_date, f_vbank_no) VALUES (201, 1, '1001', '100', '201', 9201, '01', '01', '2026-12-14', ''),"
         " (202, 1, '1001', '100', '202', 9202, '02', '00', '', '123-456')"));
     s.tdb().exec(QStringLiteral("UPDATE q_user_ext SET f_car_code = '01' WHERE f_drv_no = 9202"));
-    w = std::make_unique<Tfrm_DRAV2_User>(nullptr, DriverRegisterSettings{});
+    w = std::make_unique<Tfrm_DRAV2_User>(nullptr, settings);
     w->show();
   }
   ~Fixture() {
@@ -111,6 +112,49 @@ class TstDriverRegister : public QObject {
     QCOMPARE(f.storedName(), QStringLiteral("김철수"));
     QVERIFY(!f.w->btn_CA->isEnabled() && !f.w->btn_Save->isEnabled() && f.w->btn_Edit->isEnabled());
     QVERIFY(!panel.btn_SsnCheck->isEnabled());
+  }
+
+  // "신규" in the selected company, the new driver typed and saved: his numbers drawn, the list read
+  // again on him.
+  void addAndSaveANewDriver() {
+    DriverRegisterSettings settings;
+    settings.defaultUserPassword = QStringLiteral("1234");
+    Fixture f(settings);
+    QVERIFY(f.search(QStringLiteral("/김")));
+    f.w->btn_New->click();
+    QVERIFY(f.idle());
+    RecordEditor &record = f.w->record();
+    QCOMPARE(record.state(), RecordState::Insert);
+    QVERIFY(f.w->btn_Save->isEnabled() && !f.w->btn_New->isEnabled());
+    DriverRecordPanel &panel = *f.w->recordPanel;
+    QVERIFY(panel.btn_SsnCheck->isEnabled());
+    QCOMPARE(record.text(kDriverPart, QUserExt::f_permit_cd), QStringLiteral("02"));
+    panel.ed_user_ID->setText(QStringLiteral("N77"));
+    emit panel.ed_user_ID->editingFinished();
+    panel.ed_user_nm->setText(QStringLiteral("김신입"));
+    emit panel.ed_user_nm->editingFinished();
+    // Without a PDA the save stops at it.
+    QSignalSpy ended(f.w.get(), &Tfrm_DRAV2_User::saveDone);
+    f.w->btn_Save->click();
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("PDA 번호를 확인하세요."));
+    QCOMPARE(record.state(), RecordState::Insert);
+    panel.ed_PDA->setText(QStringLiteral("010 7777 8888"));
+    emit panel.ed_PDA->editingFinished();
+    record.setValue(kDriverPart, QUserExt::f_drv_area, QStringLiteral("명동"));
+    record.setValue(kPersonPart, QUser::f_addr_cd, QStringLiteral("11110101"));
+    f.w->btn_Save->click();
+    QVERIFY(ended.wait(10000));
+    QVERIFY(f.idle());
+    QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("PDA 번호를 확인하세요."));
+    QVERIFY(!record.editing());
+    const int drvNo = f.s.tdb().scalar(QStringLiteral("SELECT f_drv_no FROM q_user WHERE f_user_ID = 'N77'")).toInt();
+    QVERIFY(drvNo >= 100);
+    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_pda FROM q_user_ext WHERE f_drv_no = ?"), {drvNo}).toString(),
+             QStringLiteral("010-7777-8888"));
+    QCOMPARE(f.w->shownDriver(), drvNo);
+    QCOMPARE(f.w->listModel().rowCount(), 3);
+    QVERIFY(!f.w->btn_Save->isEnabled() && f.w->btn_New->isEnabled());
   }
 
   void rowsKeysAndAdding() {

@@ -114,7 +114,8 @@ void RecordEditor::cancel() {
   state_ = RecordState::Browse;
 }
 
-SaveOutcome RecordEditor::save(DbConnection &db, const QString &label, const Step &before, const Step &after) {
+SaveOutcome RecordEditor::save(DbConnection &db, const QString &label, const Step &before, const Step &after,
+                               const Step &inside) {
   if (!editing()) return SaveOutcome::refused(QString());
   if (before) {
     const SaveOutcome checked = before(*this);
@@ -128,7 +129,7 @@ SaveOutcome RecordEditor::save(DbConnection &db, const QString &label, const Ste
     db.close();
     return {SaveResult::Failed, error};
   }
-  SaveOutcome outcome;
+  SaveOutcome outcome = inside ? inside(*this) : SaveOutcome::saved();
   for (int p = 0; outcome.ok() && p < partCount(); ++p) {
     const TableDef &def = *parts_[p].table;
     const Part &row = rows_[p];

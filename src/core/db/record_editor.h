@@ -83,9 +83,13 @@ class RecordEditor {
   // Back to browse, the changes dropped (an insert leaves an empty record).
   void cancel();
 
-  // Runs `before`, writes every changed part in one transaction, then `after`. Saved: the record
-  // holds what was written and is in browse. Otherwise nothing was written and the edit stays.
-  SaveOutcome save(DbConnection &db, const QString &label, const Step &before = {}, const Step &after = {});
+  // Runs `before`, writes every changed part in one transaction, then `after`. `inside` runs within
+  // the transaction before the writes (numbers drawn from counters, set into the record): what it
+  // did is rolled back with the writes, and its refusal rolls the transaction back. Saved: the
+  // record holds what was written and is in browse. Otherwise nothing was written and the edit
+  // stays (values `inside` set remain in the record, unsaved).
+  SaveOutcome save(DbConnection &db, const QString &label, const Step &before = {}, const Step &after = {},
+                   const Step &inside = {});
 
  private:
   struct Part {

@@ -1,0 +1,286 @@
+#include "people/logic/driver_save.h"
+
+#include "core/codes/code_tables.h"
+#include "core/db/query.h"
+#include "core/lookups/customer_lookups.h"
+#include "core/session/company_scope.h"
+
+namespace drav {
+
+namespace {
+
+const QString kSaveLabel = QStringLiteral("frm_DRAV2_User.btn_SVClick");
+const QString kRetired = QStringLiteral("02");
+
+// A value with the release marker ":" that frees a retired driver's numbers for other drivers
+// and the duplicate checks; a value marked before is left as it is.
+QString Released(const QString &value, int maxLength) {
+  const QString t = value.trimmed();
+  return (t.endsWith(QLatin1Char(':')) ? t : t + QLatin1Char(':')).left(maxLength);
+}
+
+bool HasStoredPassword(DbConnection &db, const RecordEditor &r) {
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckPassword"));
+  return q.exec(QStringLiteral("SELECT 1 FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ?"
+                               " AND f_user_PW IS NOT NULL AND f_user_PW <> ''"),
+                {r.text(kPersonPart, QUser::f_com_no).trimmed(), r.text(kPersonPart, QUser::f_coms_no).trimmed(),
+                 r.text(kPersonPart, QUser::f_user_no).trimmed()}) &&
+         q.next();
+}
+
+DriverSaveResult Stop(DriverField focus, const QString &message, DriverSaveResult r = {}) {
+  r.outcome = SaveOutcome::refused(message);
+  r.focus = focus;
+  return r;
+}
+
+}  // namespace
+
+CarName CarNameOfCode(const QString &carCode) {
+  static const char *const kNames[] = {"다마스", "라보", "1톤", "1.4톤", "2.5톤", "5톤", "승합밴", "3.5톤", "8톤"};
+  const QString code = carCode.trimmed();
+  bool ok = false;
+  const int n = code.toInt(&ok);
+  if (ok && code.size() == 2 && n >= 0 && n <= 8) return {code, QString::fromUtf8(kNames[n])};
+  return {QStringLiteral("02"), QStringLiteral("1톤")};
+}
+
+bool CheckPdaFree(DbConnection &db, const QString &pda, const QString &duty, int drvNo, PdaHolder *holder) {
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckPdaFree"));
+  const Dialect &d = q.dialect();
+  QString sql = QStringLiteral(
+                    "SELECT %1c.f_com_nm, c.f_coms_nm, c.f_tel, u.f_user_ID, u.f_user_nm, u.f_hp, e.f_pda"
+                    " FROM q_user_ext e"
+                    " JOIN q_user u ON u.f_com_no = e.f_com_no AND u.f_coms_no = e.f_coms_no AND u.f_user_no = e.f_user_no"
+                    " JOIN q_company c ON c.f_com_no = e.f_com_no AND c.f_coms_no = e.f_coms_no"
+                    " WHERE e.f_pda = ? AND e.f_duty_cd = ?")
+                    .arg(d.top(1));
+  QVariantList values{pda.trimmed(), duty};
+  if (drvNo > 0) {
+    sql += QStringLiteral(" AND e.f_drv_no <> ?");
+    values << drvNo;
+  }
+  if (!q.exec(sql + d.limit(1), values)) return false;
+  if (!q.next()) return true;
+  if (holder) {
+    const auto v = [&](const char *f) { return q.value(QLatin1String(f)).toString().trimmed(); };
+    holder->company = v("f_com_nm") + QLatin1Char('-') + v("f_coms_nm");
+    holder->phone = v("f_tel");
+    holder->idName = v("f_user_ID") + QStringLiteral(" / ") + v("f_user_nm");
+    holder->mobile = v("f_hp");
+    holder->pda = v("f_pda");
+  }
+  return false;
+}
+
+bool CheckDriverIdFree(DbConnection &db, const QString &comNo, const QString &comsNo, int drvNo, const QString &id) {
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckDriverIdFree"));
+  QString sql = QStringLiteral("SELECT f_user_no FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_ID = ?");
+  QVariantList values{comNo, comsNo, id};
+  if (drvNo >= 100) {
+    sql += QStringLiteral(" AND (f_drv_no IS NULL OR f_drv_no <> ?)");
+    values << drvNo;
+  }
+  return q.exec(sql, values) && !q.next();
+}
+
+bool IsCardNoTaken(DbConnection &db, const QString &cardNo, int drvNo) {
+  if (cardNo.trimmed().isEmpty()) return false;
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.IsCardNoTaken"));
+  return q.exec(QStringLiteral("SELECT f_user_no FROM q_user WHERE f_sh_card_no = ? AND (f_drv_no IS NULL OR f_drv_no <> ?)"),
+                {cardNo.trimmed(), drvNo}) &&
+         q.next();
+}
+
+bool HasOpenOrder(DbConnection &db, int drvNo, const QDate &today) {
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.HasOpenOrder"));
+  const Dialect &d = q.dialect();
+  if (!q.exec(QStringLiteral("SELECT %1f_no FROM q_process_h%2 WHERE f_in_date = ?"
+                             " AND ((f_drv_no = ? AND f_status IN ('01', '02'))"
+                             " OR (f_per_no = ? AND f_status = '00' AND f_wait_cd = '00'))%3")
+                  .arg(d.top(1), d.noLock(), d.limit(1)),
+              {today.toString(QStringLiteral("yyyy-MM-dd")), drvNo, drvNo}))
+    return true;
+  return q.next();
+}
+
+QString NextUserNo(DbConnection &db, const QString &comNo, const QString &comsNo) {
+  QString userNo;
+  GetNewUserNo(db, comNo, comsNo, userNo);
+  return userNo;
+}
+
+int NextDriverNo(DbConnection &db) {
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.NextDriverNo"));
+  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_get_new_drvno"), 0)) || !q.next()) return 0;
+  return q.value(QStringLiteral("no")).toInt();
+}
+
+void RequestCardCharge(DbConnection &db2, int grpNo, const QString &comNo, const QString &cardNo, int drvNo,
+                       const QString &comsNo, const QDateTime &now) {
+  DbQuery q(db2, QStringLiteral("frm_DRAV2_User.RequestCardCharge"));
+  q.exec(QStringLiteral("INSERT INTO q_ShinHan_card_chargeRequest (f_in_date, f_in_time, f_gubun, f_card_no, f_stat,"
+                        " f_grp_no, f_com_no, f_coms_no, f_drv_no) VALUES (?, ?, '10', ?, '10', ?, ?, ?, ?)"),
+         {now.date().toString(QStringLiteral("yyyy-MM-dd")), now.time().toString(QStringLiteral("hh:mm:ss")), cardNo,
+          grpNo, comNo, comsNo, drvNo});
+}
+
+QString DriverChangeLogText(const TDrvBackup &b, const QString &pda, const QString &bankAccount,
+                            const QStringList &namesNow) {
+  QString text;
+  const auto part = [&](const QString &prefix, const QString &before, const QString &now) {
+    if (before != now) text += prefix + before + QStringLiteral(" -> ") + now + QStringLiteral(", ");
+  };
+  part(QStringLiteral("PDA번호"), b.pda, pda);
+  part(QString(), b.bankAccount, bankAccount);
+  const QString before[] = {b.permitText, b.settleText, b.stateText, b.carKindText, b.carSubText};
+  for (int i = 0; i < 5 && i < namesNow.size(); ++i) part(QString(), before[i], namesNow[i]);
+  return text;
+}
+
+bool WriteDriverChangeLog(DbConnection &db, const RecordEditor &r, const DriverSaveInput &in) {
+  const auto ext = [&](const ColumnDef &c) { return r.text(kDriverPart, c).trimmed(); };
+  const QString text =
+      DriverChangeLogText(in.backup, ext(QUserExt::f_pda), ext(QUserExt::f_bank) + QLatin1Char('/') + ext(QUserExt::f_bank_no),
+                          {in.permitText, in.settleText, in.stateText, in.carKindText, in.carSubText})
+          .trimmed();
+  if (text.isEmpty()) return true;
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.WriteDriverChangeLog"));
+  return q.exec(QStringLiteral("INSERT INTO q_drv_memo (f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time, f_memo,"
+                               " f_user, f_R_Only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                {r.value(kDriverPart, QUserExt::f_grp_no).toInt(), ext(QUserExt::f_com_no), ext(QUserExt::f_coms_no),
+                 r.value(kDriverPart, QUserExt::f_drv_no).toInt(), in.now.date().toString(QStringLiteral("yyyy-MM-dd")),
+                 in.now.time().toString(QStringLiteral("hh:mm:ss")), text, in.userName});
+}
+
+DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r, const DriverSaveInput &in) {
+  DriverSaveResult result;
+  if (!r.editing()) return Stop(DriverField::None, QString());
+  const auto ext = [&](const ColumnDef &c) { return r.text(kDriverPart, c).trimmed(); };
+  const auto person = [&](const ColumnDef &c) { return r.text(kPersonPart, c).trimmed(); };
+  const bool adding = r.state() == RecordState::Insert;
+  const int drvNo = r.value(kDriverPart, QUserExt::f_drv_no).toInt();
+  const QString duty = ext(QUserExt::f_duty_cd);
+  const QString state = person(QUser::f_stat_cd);
+  const QString comNo = ext(QUserExt::f_com_no), comsNo = ext(QUserExt::f_coms_no);
+  const bool system = in.ownRole == kRoleSystem;
+
+  // The checks, in their order; the first that fails stops the save.
+  const bool typedPassword = !r.text(kPersonPart, QUser::f_user_PW).isEmpty();
+  if (!typedPassword && (adding || !HasStoredPassword(db, r)))
+    return Stop(DriverField::Password, QStringLiteral("사용자 비밀번호를 확인하세요."));
+  if (person(QUser::f_user_nm).isEmpty()) return Stop(DriverField::Name, QStringLiteral("사용자 성명을 확인하세요."));
+  const QString pda = ext(QUserExt::f_pda);
+  if (pda.isEmpty()) {
+    if (duty == QLatin1String("03")) return Stop(DriverField::Pda, QStringLiteral("PDA 번호를 확인하세요."));
+  } else {
+    if (ext(QUserExt::f_drv_area).isEmpty())
+      return Stop(DriverField::StartArea, QStringLiteral("출근지역을 확인하세요."));
+    if (person(QUser::f_addr_cd).isEmpty())
+      return Stop(DriverField::StartArea,
+                  QStringLiteral("출근지역의 코드가 없습니다.\r\r출근지역 등록시 주소검색창을 통한 입력이 필수적입니다."));
+  }
+  const QString id = person(QUser::f_user_ID);
+  if (id.isEmpty()) return Stop(DriverField::Id, QStringLiteral("기사번호를 입력해 주십시요."));
+  const bool leaseDate = !ext(QUserExt::f_Phone_Lease_Date).isEmpty();
+  const int leaseAmount = r.value(kDriverPart, QUserExt::f_Phone_Lease_Amt).toInt();
+  if ((!leaseDate && leaseAmount > 0) || (leaseDate && leaseAmount == 0))
+    return Stop(DriverField::Lease, QStringLiteral("PDA임대정보 금액을 정확히 입력해 주십시요."));
+  // A driver holding a leased handset cannot leave; the system company, which may always change
+  // the name, is not held by it.
+  if (state != QLatin1String("00") && state != QLatin1String("01") && leaseDate && leaseAmount != 0 && !system)
+    return Stop(DriverField::State, QStringLiteral("PDA를 임대한 기사는 퇴사시킬수 없습니다.\r\r[") + in.lessorName +
+                                        QStringLiteral("]로 문의 바랍니다.(") + in.lessorTel + QLatin1Char(')'));
+  if (ext(QUserExt::f_dev_gubun) != QLatin1String("00")) {
+    PdaHolder holder;
+    if (!CheckPdaFree(db, pda, duty, drvNo, &holder)) {
+      result.pdaHolder = holder;
+      return Stop(DriverField::Pda, QStringLiteral("이미 등록된 PDA 번호입니다."), result);
+    }
+  }
+  if (!CheckDriverIdFree(db, comNo, comsNo, drvNo, id))
+    return Stop(DriverField::Id, QStringLiteral("기사번호가 중복되었습니다.\r\r다른 번호를 사용하십시오."));
+  if (state == kRetired && HasOpenOrder(db, drvNo, in.now.date()))
+    return Stop(DriverField::State, QStringLiteral("현재 기사가 오더를 갖고 있으므로 퇴사시킬 수 없습니다."));
+  const bool outDate = !person(QUser::f_out_date).isEmpty();
+  if (state != kRetired && outDate) {
+    result.notices << QStringLiteral("퇴사일자를 삭제하고 저장합니다.");
+    r.setValue(kPersonPart, QUser::f_out_date, QString());
+  } else if (state == kRetired && !outDate) {
+    return Stop(DriverField::OutDate, QStringLiteral("퇴사일자를 확인하십시오."), result);
+  }
+
+  // The adjustments.
+  if (state != QLatin1String("01")) r.setValue(kPersonPart, QUser::f_ex_date, QString());
+  if (in.localTicked) r.setValue(kDriverPart, QUserExt::f_grade_cd, QStringLiteral("06"));
+  const QString birth = in.birthYear.trimmed() + in.birthMonth.trimmed() + in.birthDay.trimmed();
+  r.setValue(kPersonPart, QUser::f_ssno2, birth);
+  // The user row's copy, which the driver search matches, takes this save's birth date.
+  r.setValue(kPersonPart, QUser::f_ssno, birth);
+  if (state == kRetired) {
+    r.setValue(kPersonPart, QUser::f_now_cd, QStringLiteral("02"));
+    r.setValue(kPersonPart, QUser::f_hp, Released(person(QUser::f_hp), 30));
+    r.setValue(kDriverPart, QUserExt::f_pda, Released(pda, 30));
+    r.setValue(kPersonPart, QUser::f_ssno, Released(person(QUser::f_ssno), 15));
+    r.setValue(kDriverPart, QUserExt::f_ssno, Released(ext(QUserExt::f_ssno), 15));
+    r.setValue(kDriverPart, QUserExt::f_vbank_no, QString());
+  }
+  const QString carCd = ext(QUserExt::f_car_cd);
+  if (carCd == QLatin1String("02")) {
+    const CarName car = CarNameOfCode(ext(QUserExt::f_car_code));
+    r.setValue(kDriverPart, QUserExt::f_car_code, car.code);
+    r.setValue(kDriverPart, QUserExt::f_car_name, car.name);
+  } else if (carCd == QLatin1String("06")) {
+    r.setValue(kDriverPart, QUserExt::f_car_name, in.carSubText);
+  }
+  r.setValue(kDriverPart, QUserExt::f_allatcard_no, ext(QUserExt::f_allatcard_no));
+  if (system) r.setValue(kDriverPart, QUserExt::f_drv_level, in.levelText.trimmed().toInt() + 100);
+
+  // The charge card: a new number is not verified; a number another driver holds is refused.
+  const QString card = person(QUser::f_sh_card_no);
+  const bool newCard = card != in.backup.cardNo;
+  if (newCard) r.setValue(kDriverPart, QUserExt::f_sh_card_key, QString());
+  if (IsCardNoTaken(db, card, drvNo))
+    return Stop(DriverField::CardNo, QStringLiteral("신한카드 번호가 중복되었습니다. 다시 입력해 주십시요."), result);
+  // The cargo management fee: none for subway and same-day drivers; charged again when a driver
+  // leaves those kinds.
+  if (carCd == QLatin1String("03") || carCd == QLatin1String("04"))
+    r.setValue(kDriverPart, QUserExt::f_managementFee_2, QStringLiteral("00"));
+  else if (in.backup.carCd == QLatin1String("03") || in.backup.carCd == QLatin1String("04"))
+    r.setValue(kDriverPart, QUserExt::f_managementFee_2, QStringLiteral("01"));
+
+  // The writes: a new driver's numbers are drawn inside the transaction, so that a failed write
+  // leaves no number used and two workstations never draw the same one; an existing driver's
+  // change log is written once the rows are committed (its own failure is ignored).
+  SaveOutcome saved;
+  if (adding) {
+    saved = r.save(db, kSaveLabel, {}, {}, [&](RecordEditor &rec) {
+      const QString userNo = NextUserNo(db, comNo, comsNo);
+      const int newDrvNo = NextDriverNo(db);
+      if (userNo.isEmpty() || newDrvNo < 99) return SaveOutcome{SaveResult::Failed, kSaveFailedText};
+      for (int part : {kDriverPart, kPersonPart}) {
+        rec.setValue(part, part == kDriverPart ? QUserExt::f_user_no : QUser::f_user_no, userNo);
+        rec.setValue(part, part == kDriverPart ? QUserExt::f_drv_no : QUser::f_drv_no, newDrvNo);
+      }
+      return SaveOutcome::saved();
+    });
+  } else {
+    saved = r.save(db, kSaveLabel, {}, [&](RecordEditor &rec) {
+      WriteDriverChangeLog(db, rec, in);
+      return SaveOutcome::saved();
+    });
+  }
+  if (!saved.ok()) {
+    if (saved.result == SaveResult::Failed) saved.message = kSaveFailedText;
+    result.outcome = saved;
+    return result;
+  }
+  result.drvNo = r.value(kDriverPart, QUserExt::f_drv_no).toInt();
+  if (card.size() == 16 && newCard) {
+    RequestCardCharge(db2, r.value(kDriverPart, QUserExt::f_grp_no).toInt(), comNo, card, result.drvNo, comsNo, in.now);
+    result.cardRequested = true;
+  }
+  return result;
+}
+
+}  // namespace drav
