@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -218,6 +219,7 @@ void Tfrm_DRAV2_User::buildDriverTab() {
   btn_New->setEnabled(right(4));
   recordPanel->setEnabled(false);
   buildDuplicatePanel();
+  buildAccountPanels();
 }
 
 void Tfrm_DRAV2_User::buildDuplicatePanel() {
@@ -290,7 +292,8 @@ void Tfrm_DRAV2_User::HidePopups(int kind) {
   unsetCursor();
   if (kind == 1) {
     recordPanel->hidePopups();
-    pan_DUP->hide();
+    for (QWidget *panel : {pan_DUP, static_cast<QWidget *>(pan_DRV_ACC), static_cast<QWidget *>(pan_DRV_out)})
+      panel->hide();
   }
 }
 
@@ -423,7 +426,9 @@ void Tfrm_DRAV2_User::showRecordButtons() {
   btn_Retire->setEnabled(!editing && x4 && v.retire);
   btn_VBankDel->setEnabled(!editing && x4 && v.vbankDelete);
   btn_VBankNew->setEnabled(!editing && x4 && v.vbankCreate);
-  btn_Charge->setEnabled(!editing && model_->rowCount() > 0 && (systemCompany() || right(6)));
+  // A driver of a company outside the user's list has no limits to check: his balance stays.
+  const bool listedCompany = shownCompanyIndex_ >= 0 && shownCompanyIndex_ < App().ComInfoList.size();
+  btn_Charge->setEnabled(!editing && x4 && listedCompany && model_->rowCount() > 0 && (systemCompany() || right(6)));
   btn_Edit->setEnabled(!editing && x4);
   btn_New->setEnabled(!editing && x4);
   // "삭제" has no action of its own: it stays disabled.
@@ -604,15 +609,7 @@ void Tfrm_DRAV2_User::saveEnded(const DriverSaveResult &r, const RecordEditor &a
     btn_Save->setEnabled(true);
     recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
                             groups_.value(shownCompanyIndex_), recordPanel->lbl_Deny->isVisible());
-    if (r.pdaHolder) {
-      lbl_DupCompany->setText(r.pdaHolder->company);
-      lbl_DupPhone->setText(r.pdaHolder->phone);
-      lbl_DupName->setText(r.pdaHolder->idName);
-      lbl_DupMobile->setText(r.pdaHolder->mobile);
-      lbl_DupPda->setText(r.pdaHolder->pda);
-      pan_DUP->raise();
-      pan_DUP->show();
-    }
+    if (r.pdaHolder) showDuplicate(*r.pdaHolder);
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
     if (QWidget *field = fieldOf(r.focus)) field->setFocus();
     return;

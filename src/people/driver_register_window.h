@@ -17,11 +17,13 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +70,19 @@ class Tfrm_DRAV2_User : public QWidget {
   QLabel *lbl_DupCompany = nullptr, *lbl_DupPhone = nullptr, *lbl_DupName = nullptr, *lbl_DupMobile = nullptr,
          *lbl_DupPda = nullptr;
   QPushButton *btn_DupClose = nullptr;
+  QPushButton *btn_DupRelease = nullptr;  // "중복해제"
+  // "기사 충전금 조정(입금/공제)".
+  QFrame *pan_DRV_ACC = nullptr;
+  QLabel *lbl_AccDriver = nullptr;
+  QLineEdit *ed_AccAmount = nullptr;  // "지급액"
+  QLineEdit *ed_AccMemo = nullptr;    // "메모"
+  QPushButton *btn_AccOk = nullptr, *btn_AccCancel = nullptr;
+  // "기사 퇴사처리".
+  QFrame *pan_DRV_out = nullptr;
+  QLabel *lbl_OutDrvNo = nullptr, *lbl_OutName = nullptr, *lbl_OutHp = nullptr, *lbl_OutPda = nullptr;
+  QLineEdit *ed_OutReason = nullptr;  // "사유"
+  QCheckBox *chk_OutForbid = nullptr; // "타회사 입사 금지"
+  QPushButton *btn_OutOk = nullptr, *btn_OutCancel = nullptr;
 
   // What the handlers do (also reached by the tests).
   void XiButton11Click();                // "검색"
@@ -76,6 +91,16 @@ class Tfrm_DRAV2_User : public QWidget {
   void btn_CAClick();
   void btn_APPClick();  // "신규": a new driver with the defaults, in the selected company
   void btn_SVClick();   // "저장"
+  // The account actions of the shown driver.
+  void XiButton1Click();    // "가상계좌생성"
+  void XiButton2Click();    // "가상계좌삭제"
+  void btn_DrvAccClick();   // "충전금입금": the charge panel
+  void XiButton6Click();    // its "OK"
+  void btn_UserOutClick();  // "퇴사처리": the retirement panel
+  void XiButton18Click();   // its "확인"
+  void btn_RECClick();      // "재입사처리"
+  void XiButton20Click();   // "중복해제"
+  void btnJuminCompClick(); // "검증완료"
   void CountDrivers();
   // The selector's entry for the settlement groups to show (read when not held yet).
   void LoadSettlementGroups(int index);
@@ -93,6 +118,8 @@ class Tfrm_DRAV2_User : public QWidget {
   void readDone();
   // A save ended (saved or not); tests wait for it.
   void saveDone();
+  // An account action ended (done, refused or failed); tests wait for it.
+  void actionDone();
 
  private:
   void buildDriverTab();
@@ -104,6 +131,12 @@ class Tfrm_DRAV2_User : public QWidget {
   void showRecordButtons();
   void setBrowseButtons(bool listEmpty);
   void buildDuplicatePanel();
+  void buildAccountPanels();
+  void setSubBar(bool enabled);
+  void reloadShown();
+  // Runs `job` on the worker with the window's connection, then `done` here.
+  void runAction(std::function<void(DbConnection &)> job, std::function<void()> done);
+  void showDuplicate(const PdaHolder &holder);
   void startNewDriver(int companyIndex, int shareKind);
   void saveEnded(const DriverSaveResult &result, const RecordEditor &after);
   QWidget *fieldOf(DriverField field) const;

@@ -28,6 +28,10 @@ const QSet<QString> kOriginalObjects = {
     "q_customer_etc_txt", "q_drv_memo",
     // the second database's card requests, read by the card issuer's process
     "q_shinhan_card_chargerequest",
+    // the ledgers of charge money, and the procedures that keep them and hand out driver accounts
+    // (stand-ins here: a real database has its own; acc6_move_com_drv is the stand-ins' shared body)
+    "q_user_acc_h", "q_com_acc_h", "svr_get_drv_vbankno", "acc6_comtodrv_calc", "acc6_drvtocom_calc",
+    "acc6_move_com_drv",
     // routines
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",

@@ -1,5 +1,6 @@
 #include "people/logic/driver_record.h"
 
+#include "core/db/query.h"
 #include "core/session/company_scope.h"
 #include "core/text/text_helpers.h"
 
@@ -136,6 +137,17 @@ DriverPanelView DriverPanelViewOf(const RecordEditor &r, int ownRole, const QDat
   v.cardColour = !verified && !person(QUser::f_sh_card_no).isEmpty() ? QColor(Qt::red) : QColor(Qt::white);
   v.cardHint = verified ? QStringLiteral("카드번호 인증완료") : QStringLiteral("카드번호 미인증");
   return v;
+}
+
+bool AppendDriverSystemMemo(DbConnection &db, const QString &label, const RecordEditor &r, const QString &text,
+                            const QString &userName, const QDateTime &now) {
+  DbQuery q(db, label);
+  return q.exec(QStringLiteral("INSERT INTO q_drv_memo (f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time, f_memo,"
+                               " f_user, f_R_Only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                {r.value(kDriverPart, QUserExt::f_grp_no).toInt(), r.text(kDriverPart, QUserExt::f_com_no).trimmed(),
+                 r.text(kDriverPart, QUserExt::f_coms_no).trimmed(), r.value(kDriverPart, QUserExt::f_drv_no).toInt(),
+                 now.date().toString(QStringLiteral("yyyy-MM-dd")), now.time().toString(QStringLiteral("hh:mm:ss")), text,
+                 userName});
 }
 
 }  // namespace drav

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -80,5 +81,10 @@ struct DriverPanelView {
   QString cardHint;
 };
 DriverPanelView DriverPanelViewOf(const RecordEditor &record, int ownRole, const QDate &today);
+
+// A read-only memo in the history of the record's driver (q_drv_memo, f_R_Only 1), written by the
+// register itself; false when it could not be written.
+bool AppendDriverSystemMemo(DbConnection &db, const QString &label, const RecordEditor &record, const QString &text,
+                            const QString &userName, const QDateTime &now);
 
 }  // namespace drav

@@ -1,5 +1,7 @@
 #include "people/logic/driver_save.h"
 
+#include "people/logic/driver_accounts.h"
+
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/lookups/customer_lookups.h"
@@ -11,13 +13,6 @@ namespace {
 
 const QString kSaveLabel = QStringLiteral("frm_DRAV2_User.btn_SVClick");
 const QString kRetired = QStringLiteral("02");
-
-// A value with the release marker ":" that frees a retired driver's numbers for other drivers
-// and the duplicate checks; a value marked before is left as it is.
-QString Released(const QString &value, int maxLength) {
-  const QString t = value.trimmed();
-  return (t.endsWith(QLatin1Char(':')) ? t : t + QLatin1Char(':')).left(maxLength);
-}
 
 bool HasStoredPassword(DbConnection &db, const RecordEditor &r) {
   DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckPassword"));
@@ -145,12 +140,7 @@ bool WriteDriverChangeLog(DbConnection &db, const RecordEditor &r, const DriverS
                           {in.permitText, in.settleText, in.stateText, in.carKindText, in.carSubText})
           .trimmed();
   if (text.isEmpty()) return true;
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.WriteDriverChangeLog"));
-  return q.exec(QStringLiteral("INSERT INTO q_drv_memo (f_GRP_NO, f_com_no, f_coms_no, f_drv_no, f_date, f_time, f_memo,"
-                               " f_user, f_R_Only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                {r.value(kDriverPart, QUserExt::f_grp_no).toInt(), ext(QUserExt::f_com_no), ext(QUserExt::f_coms_no),
-                 r.value(kDriverPart, QUserExt::f_drv_no).toInt(), in.now.date().toString(QStringLiteral("yyyy-MM-dd")),
-                 in.now.time().toString(QStringLiteral("hh:mm:ss")), text, in.userName});
+  return AppendDriverSystemMemo(db, QStringLiteral("frm_DRAV2_User.WriteDriverChangeLog"), r, text, in.userName, in.now);
 }
 
 DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r, const DriverSaveInput &in) {
@@ -189,8 +179,7 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   // A driver holding a leased handset cannot leave; the system company, which may always change
   // the name, is not held by it.
   if (state != QLatin1String("00") && state != QLatin1String("01") && leaseDate && leaseAmount != 0 && !system)
-    return Stop(DriverField::State, QStringLiteral("PDA를 임대한 기사는 퇴사시킬수 없습니다.\r\r[") + in.lessorName +
-                                        QStringLiteral("]로 문의 바랍니다.(") + in.lessorTel + QLatin1Char(')'));
+    return Stop(DriverField::State, LeaseRefusalText(in.lessorName, in.lessorTel));
   if (ext(QUserExt::f_dev_gubun) != QLatin1String("00")) {
     PdaHolder holder;
     if (!CheckPdaFree(db, pda, duty, drvNo, &holder)) {
@@ -219,10 +208,10 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   r.setValue(kPersonPart, QUser::f_ssno, birth);
   if (state == kRetired) {
     r.setValue(kPersonPart, QUser::f_now_cd, QStringLiteral("02"));
-    r.setValue(kPersonPart, QUser::f_hp, Released(person(QUser::f_hp), 30));
-    r.setValue(kDriverPart, QUserExt::f_pda, Released(pda, 30));
-    r.setValue(kPersonPart, QUser::f_ssno, Released(person(QUser::f_ssno), 15));
-    r.setValue(kDriverPart, QUserExt::f_ssno, Released(ext(QUserExt::f_ssno), 15));
+    r.setValue(kPersonPart, QUser::f_hp, ReleaseMarked(person(QUser::f_hp), 30));
+    r.setValue(kDriverPart, QUserExt::f_pda, ReleaseMarked(pda, 30));
+    r.setValue(kPersonPart, QUser::f_ssno, ReleaseMarked(person(QUser::f_ssno), 15));
+    r.setValue(kDriverPart, QUserExt::f_ssno, ReleaseMarked(ext(QUserExt::f_ssno), 15));
     r.setValue(kDriverPart, QUserExt::f_vbank_no, QString());
   }
   const QString carCd = ext(QUserExt::f_car_cd);

@@ -1,0 +1,365 @@
+// The driver tab's account actions on the shown driver: the virtual account, the charge-balance
+// adjustment, retirement and re-hire, the release of a taken PDA number, the identity-check stamp.
+// Each runs its database work on the window's worker, keeps the sub-bar disabled meanwhile and reads
+// the driver again when it is done.
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/lookups/driver_lookups.h"
+#include "core/session/company_scope.h"
+#include "core/ui/prompt.h"
+#include "people/driver_record_panel.h"
+#include "people/driver_register_window.h"
+#include "people/driver_search_bar.h"
+#include "people/logic/driver_accounts.h"
+#include "registers/list_grid.h"
+#include "ui/widget_build.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace drav {
+
+namespace {
+
+QFrame *FloatingPanel(const char *name, const QString &title, QWidget *parent, QGridLayout *&grid) {
+  auto *panel = ui::make<QFrame>(name, parent);
+  panel->setFrameShape(QFrame::Box);
+  panel->setAutoFillBackground(true);
+  grid = new QGridLayout(panel);
+  auto *caption = ui::label("", title, panel);
+  caption->setStyleSheet(QStringLiteral("font-weight: bold"));
+  grid->addWidget(caption, 0, 0, 1, 2);
+  panel->hide();
+  return panel;
+}
+
+}  // namespace
+
+void Tfrm_DRAV2_User::buildAccountPanels() {
+  QGridLayout *g = nullptr;
+  pan_DRV_ACC = FloatingPanel("pan_DRV_ACC", QStringLiteral("기사 충전금 조정(입금/공제)"), TabSheet_Driver, g);
+  lbl_AccDriver = ui::label("lbl_AccDriver", QString(), pan_DRV_ACC);
+  ed_AccAmount = ui::make<QLineEdit>("ed_AccAmount", pan_DRV_ACC);
+  ed_AccAmount->setAlignment(Qt::AlignRight);
+  ed_AccMemo = ui::make<QLineEdit>("ed_AccMemo", pan_DRV_ACC);
+  ed_AccMemo->setMaxLength(40);
+  g->addWidget(new QLabel(QStringLiteral("기사"), pan_DRV_ACC), 1, 0);
+  g->addWidget(lbl_AccDriver, 1, 1);
+  g->addWidget(new QLabel(QStringLiteral("지급액"), pan_DRV_ACC), 2, 0);
+  g->addWidget(ed_AccAmount, 2, 1);
+  g->addWidget(new QLabel(QStringLiteral("메모"), pan_DRV_ACC), 3, 0);
+  g->addWidget(ed_AccMemo, 3, 1);
+  g->addWidget(new QLabel(QStringLiteral("한글40자"), pan_DRV_ACC), 4, 1);
+  btn_AccOk = ui::button("btn_AccOk", QStringLiteral("OK"), pan_DRV_ACC);
+  btn_AccCancel = ui::button("btn_AccCancel", QStringLiteral("취소"), pan_DRV_ACC);
+  g->addWidget(btn_AccOk, 5, 0);
+  g->addWidget(btn_AccCancel, 5, 1, Qt::AlignRight);
+  pan_DRV_ACC->setGeometry(420, 90, 340, 170);
+
+  pan_DRV_out = FloatingPanel("pan_DRV_out", QStringLiteral("기사 퇴사처리"), TabSheet_Driver, g);
+  g->addWidget(new QLabel(QStringLiteral("퇴사처리 하시겠습니까?"), pan_DRV_out), 1, 0, 1, 2);
+  int row = 2;
+  for (auto [caption, label, name] : {std::tuple{"기사번호", &lbl_OutDrvNo, "lbl_OutDrvNo"},
+                                      std::tuple{"성명", &lbl_OutName, "lbl_OutName"},
+                                      std::tuple{"C/P", &lbl_OutHp, "lbl_OutHp"},
+                                      std::tuple{"PDA", &lbl_OutPda, "lbl_OutPda"}}) {
+    g->addWidget(new QLabel(QString::fromUtf8(caption), pan_DRV_out), row, 0);
+    *label = ui::label(name, QString(), pan_DRV_out);
+    g->addWidget(*label, row++, 1);
+  }
+  ed_OutReason = ui::make<QLineEdit>("ed_OutReason", pan_DRV_out);
+  ed_OutReason->setMaxLength(50);
+  g->addWidget(new QLabel(QStringLiteral("사유"), pan_DRV_out), row, 0);
+  g->addWidget(ed_OutReason, row++, 1);
+  chk_OutForbid = ui::make<QCheckBox>("chk_OutForbid", pan_DRV_out);
+  chk_OutForbid->setText(QStringLiteral("타회사 입사 금지"));
+  g->addWidget(chk_OutForbid, row++, 1);
+  btn_OutOk = ui::button("btn_OutOk", QStringLiteral("확인"), pan_DRV_out);
+  btn_OutCancel = ui::button("btn_OutCancel", QStringLiteral("취소"), pan_DRV_out);
+  g->addWidget(btn_OutOk, row, 0);
+  g->addWidget(btn_OutCancel, row, 1, Qt::AlignRight);
+  pan_DRV_out->setGeometry(420, 90, 340, 230);
+
+  btn_DupRelease = ui::button("btn_DupRelease", QStringLiteral("중복해제"), pan_DUP);
+  static_cast<QGridLayout *>(pan_DUP->layout())->addWidget(btn_DupRelease, 6, 1, Qt::AlignRight);
+
+  connect(btn_VBankNew, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton1Click);
+  connect(btn_VBankDel, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton2Click);
+  connect(btn_Charge, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_DrvAccClick);
+  connect(btn_AccOk, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton6Click);
+  connect(btn_AccCancel, &QPushButton::clicked, pan_DRV_ACC, &QWidget::hide);
+  connect(btn_Retire, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_UserOutClick);
+  connect(btn_OutOk, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton18Click);
+  connect(btn_OutCancel, &QPushButton::clicked, this, [this] {
+    pan_DRV_out->hide();
+    cxGrid1DBTableView1->setFocus();
+  });
+  connect(btn_ReJoin, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_RECClick);
+  connect(btn_DupRelease, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton20Click);
+  connect(recordPanel->btn_SsnCheck, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btnJuminCompClick);
+  // Leaving the driver-number edit: an ID that is no number is allowed, with a warning.
+  connect(recordPanel->ed_user_ID, &QLineEdit::editingFinished, this, [this] {
+    if (record_.editing() && !IsNumericDriverId(recordPanel->ed_user_ID->text()))
+      ShowInfo(kDriverIdNotNumberText, QString(), this);
+  });
+}
+
+void Tfrm_DRAV2_User::setSubBar(bool enabled) {
+  for (QPushButton *b : {btn_ReJoin, btn_Retire, btn_Charge, btn_VBankNew, btn_VBankDel}) b->setEnabled(enabled);
+}
+
+void Tfrm_DRAV2_User::runAction(std::function<void(DbConnection &)> job, std::function<void()> done) {
+  setSubBar(false);
+  ++workerJobs_;
+  worker_->run({DbTarget::of(db_)}, [job = std::move(job)](const QList<DbConnection *> &c) { job(*c.first()); }, this,
+               [this, done = std::move(done)] {
+                 --workerJobs_;
+                 done();
+                 emit actionDone();
+               });
+}
+
+void Tfrm_DRAV2_User::reloadShown() {
+  int row = cxGrid1DBTableView1->focusedRow();
+  for (int i = 0; i < model_->rowCount(); ++i)
+    if (model_->rows().value(i, driver_list::kNumber).toInt() == shownDrvNo_) row = i;
+  loadRecord(row, false);
+}
+
+void Tfrm_DRAV2_User::showDuplicate(const PdaHolder &holder) {
+  lbl_DupCompany->setText(holder.company);
+  lbl_DupPhone->setText(holder.phone);
+  lbl_DupName->setText(holder.idName);
+  lbl_DupMobile->setText(holder.mobile);
+  lbl_DupPda->setText(holder.pda);
+  pan_DUP->raise();
+  pan_DUP->show();
+}
+
+void Tfrm_DRAV2_User::XiButton1Click() {
+  HidePopups(1);
+  if (!record_.found() || record_.editing()) return;
+  if (!record_.text(kDriverPart, QUserExt::f_vbank_no).trimmed().isEmpty()) {
+    ShowInfo(QStringLiteral("현재 등록되어 있는 가상계좌 번호를 먼저 삭제한 후 다시 시도하십시오."), QString(), this);
+    return;
+  }
+  const int drvNo = shownDrvNo_;
+  auto ok = std::make_shared<bool>(false);
+  runAction([drvNo, ok](DbConnection &db) { *ok = CreateDriverVirtualAccount(db, drvNo); },
+            [this, ok] {
+              if (!*ok) ShowError(ErrorMessage(7, false), QString(), this);
+              reloadShown();
+            });
+}
+
+void Tfrm_DRAV2_User::XiButton2Click() {
+  HidePopups(1);
+  if (!record_.found() || record_.editing() || record_.text(kDriverPart, QUserExt::f_vbank_no).trimmed().isEmpty()) return;
+  const int drvNo = shownDrvNo_;
+  const QString duty = record_.text(kDriverPart, QUserExt::f_duty_cd).trimmed();
+  auto ok = std::make_shared<bool>(false);
+  runAction([drvNo, duty, ok](DbConnection &db) { *ok = DeleteDriverVirtualAccount(db, drvNo, duty); },
+            [this, ok] {
+              if (!*ok) ShowError(ErrorMessage(7, false), QString(), this);
+              reloadShown();
+            });
+}
+
+void Tfrm_DRAV2_User::btn_DrvAccClick() {
+  if (!record_.found() || record_.editing()) return;
+  if (!systemCompany() && !right(6)) return;
+  HidePopups(1);
+  lbl_AccDriver->setText(record_.text(kPersonPart, QUser::f_user_ID).trimmed() + QLatin1Char(' ') +
+                         record_.text(kPersonPart, QUser::f_user_nm).trimmed());
+  ed_AccAmount->setText(QStringLiteral("0"));
+  ed_AccMemo->clear();
+  pan_DRV_ACC->raise();
+  pan_DRV_ACC->show();
+  ed_AccAmount->setFocus();
+  ed_AccAmount->selectAll();
+}
+
+void Tfrm_DRAV2_User::XiButton6Click() {
+  const std::optional<qint64> amount = ChargeAmount(ed_AccAmount->text());
+  if (!amount) {
+    ShowInfo(kChargeAmountText, QString(), this);
+    ed_AccAmount->setFocus();
+    return;
+  }
+  // The company's values; a driver of a company outside the user's list is not adjusted.
+  const int index = shownCompanyIndex_;
+  if (index < 0 || index >= App().ComInfoList.size() || index >= App().ComInitVals.size()) return;
+  const bool virtualAccounts = App().ComInfoList[index].DrvVAcntYN;
+  const qint64 companyLimit = App().ComInitVals[index].f_com_limit;
+  const qint64 driverLimit = App().ComInitVals[index].f_drv_limit;
+  const int drvNo = shownDrvNo_;
+  DriverChargeText text;
+  text.id = record_.text(kPersonPart, QUser::f_user_ID);
+  text.name = record_.text(kPersonPart, QUser::f_user_nm);
+  text.amount = *amount;
+  text.userName = App().CurUser.f_user_nm;
+  text.virtualAccounts = virtualAccounts;
+  text.today = Clock::today();
+  text.memo = ed_AccMemo->text();
+  const QString comNo = record_.text(kDriverPart, QUserExt::f_com_no).trimmed();
+  const QString comsNo = record_.text(kDriverPart, QUserExt::f_coms_no).trimmed();
+  auto info = std::make_shared<TDriver_Info>();
+  auto read = std::make_shared<bool>(false);
+  runAction([drvNo, info, read](DbConnection &db) { *read = LoadDriverInfo(db, drvNo, *info); },
+            [=, this] {
+              const ChargeCheck check = CheckDriverCharge(*amount, info->ComBalance.toWon(), info->f_drv_account,
+                                                          virtualAccounts, companyLimit, driverLimit);
+              if (!*read || check.step == ChargeStep::Refuse) {
+                ShowInfo(*read ? check.message : ErrorMessage(7, false), QString(), this);
+                showRecordButtons();
+                return;
+              }
+              if (check.step == ChargeStep::Ask && !AskYesCancel(check.message, QString(), this)) {
+                showRecordButtons();
+                return;
+              }
+              const QString ledger = DriverChargeLedgerText(text);
+              auto posted = std::make_shared<bool>(false);
+              runAction([=](DbConnection &db) { *posted = PostDriverCharge(db, *amount, comNo, comsNo, drvNo, ledger); },
+                        [this, posted] {
+                          if (!*posted) ShowError(ErrorMessage(7, false), QString(), this);
+                          HidePopups(1);
+                          reloadShown();
+                        });
+            });
+}
+
+void Tfrm_DRAV2_User::btn_UserOutClick() {
+  HidePopups(1);
+  if (!record_.found() || record_.editing()) return;
+  if (const std::optional<QString> refusal =
+          LeaseRefusal(record_, settings_.phoneLessorName, settings_.phoneLessorTel)) {
+    ShowInfo(*refusal, QString(), this);
+    return;
+  }
+  lbl_OutDrvNo->setText(QString::number(shownDrvNo_));
+  lbl_OutName->setText(record_.text(kPersonPart, QUser::f_user_nm).trimmed());
+  lbl_OutHp->setText(record_.text(kPersonPart, QUser::f_hp).trimmed());
+  lbl_OutPda->setText(record_.text(kDriverPart, QUserExt::f_pda).trimmed());
+  ed_OutReason->clear();
+  chk_OutForbid->setChecked(false);
+  pan_DRV_out->raise();
+  pan_DRV_out->show();
+  ed_OutReason->setFocus();
+}
+
+void Tfrm_DRAV2_User::XiButton18Click() {
+  if (!record_.found() || record_.editing()) return;
+  struct Retire {
+    RecordEditor record;
+    bool openOrder = false;
+    SaveOutcome saved;
+  };
+  auto job = std::make_shared<Retire>(Retire{record_, false, {}});
+  const QString reason = ed_OutReason->text();
+  const bool forbid = chk_OutForbid->isChecked();
+  const QDateTime now = Clock::now();
+  const QString user = App().CurUser.f_user_nm;
+  const int drvNo = shownDrvNo_;
+  runAction(
+      [job, reason, forbid, now, user, drvNo](DbConnection &db) {
+        // A driver who still holds an order of today cannot leave, as at the save.
+        job->openOrder = HasOpenOrder(db, drvNo, now.date());
+        if (job->openOrder) return;
+        job->record.startEdit();
+        ApplyRetirement(job->record, reason, forbid, now.date());
+        job->saved = job->record.save(db, QStringLiteral("frm_DRAV2_User.XiButton18Click"));
+        // The memo tells of a retirement that happened.
+        if (job->saved.ok()) AddJoinLeaveMemo(db, job->record, false, user, now);
+      },
+      [this, job] {
+        if (job->openOrder) {
+          ShowInfo(QStringLiteral("현재 기사가 오더를 갖고 있으므로 퇴사시킬 수 없습니다."), QString(), this);
+          showRecordButtons();
+          return;
+        }
+        pan_DRV_out->hide();
+        if (!job->saved.ok()) ShowError(ErrorMessage(7, false), QString(), this);
+        XiButton11Click();
+      });
+}
+
+void Tfrm_DRAV2_User::btn_RECClick() {
+  HidePopups(1);
+  if (!record_.found() || record_.editing()) return;
+  const QString pda = record_.text(kDriverPart, QUserExt::f_pda).trimmed();
+  const QString duty = record_.text(kDriverPart, QUserExt::f_duty_cd).trimmed();
+  if (pda.isEmpty() && duty == kDriverDuty) {
+    ShowInfo(QStringLiteral("PDA 번호를 확인하세요."), QString(), this);
+    recordPanel->ed_PDA->setFocus();
+    return;
+  }
+  struct Rehire {
+    RecordEditor record;
+    std::optional<PdaHolder> holder;
+    bool idTaken = false;
+    SaveOutcome saved;
+  };
+  auto job = std::make_shared<Rehire>(Rehire{record_, std::nullopt, false, {}});
+  const bool checkPda = record_.text(kDriverPart, QUserExt::f_dev_gubun).trimmed() != QLatin1String("00");
+  const QDateTime now = Clock::now();
+  const QString user = App().CurUser.f_user_nm;
+  const int drvNo = shownDrvNo_;
+  const QString comNo = record_.text(kPersonPart, QUser::f_com_no).trimmed();
+  const QString comsNo = record_.text(kPersonPart, QUser::f_coms_no).trimmed();
+  const QString id = record_.text(kPersonPart, QUser::f_user_ID).trimmed();
+  runAction(
+      [=](DbConnection &db) {
+        PdaHolder holder;
+        if (checkPda && !CheckPdaFree(db, QString(pda).remove(QLatin1Char(':')), duty, drvNo, &holder)) {
+          job->holder = holder;
+          return;
+        }
+        if (!CheckDriverIdFree(db, comNo, comsNo, drvNo, id)) {
+          job->idTaken = true;
+          return;
+        }
+        job->record.startEdit();
+        ApplyRehire(job->record, now.date());
+        job->saved = job->record.save(db, QStringLiteral("frm_DRAV2_User.btn_RECClick"));
+        if (job->saved.ok()) AddJoinLeaveMemo(db, job->record, true, user, now);
+      },
+      [this, job] {
+        if (job->holder) {
+          showDuplicate(*job->holder);
+          ShowInfo(QStringLiteral("이미 등록된 PDA 번호입니다."), QString(), this);
+          showRecordButtons();
+          return;
+        }
+        if (job->idTaken) {
+          ShowInfo(QStringLiteral("기사번호가 중복되었습니다.\r\r다른 번호를 사용하십시오."), QString(), this);
+          showRecordButtons();
+          return;
+        }
+        if (!job->saved.ok()) ShowError(ErrorMessage(7, false), QString(), this);
+        XiButton11Click();
+        cxGrid1DBTableView1->setFocus();
+      });
+}
+
+void Tfrm_DRAV2_User::XiButton20Click() {
+  const QString number = lbl_DupPda->text().trimmed();
+  if (number.isEmpty()) return;
+  runAction([number](DbConnection &db) { ReleaseDuplicateNumber(db, number); },
+            [this] {
+              pan_DUP->hide();
+              showRecordButtons();
+            });
+}
+
+void Tfrm_DRAV2_User::btnJuminCompClick() {
+  if (!record_.editing()) return;
+  record_.setValue(kDriverPart, QUserExt::f_ssno_chk_date, Clock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
+}  // namespace drav
