@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "people/driver_record_panel.h"
 #include "people/driver_search_bar.h"
+#include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "ui/widget_build.h"
 
@@ -80,6 +81,19 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
   // The clock-in/out tab only for companies sharing drivers; known once the agreement is read.
   PageControl1->setTabVisible(3, false);
   buildDriverTab();
+  auto *staffLayout = new QVBoxLayout(TabSheet_Staff);
+  staffLayout->setContentsMargins(0, 0, 0, 0);
+  StaffTab::Context staff;
+  staff.db = &db_;
+  staff.scope = [this] {
+    CompanyScope scope = App().companyScope();
+    scope.viewIndex = FlatComboBox_Company->currentIndex();
+    return scope;
+  };
+  staff.driverEditing = [this] { return record_.editing(); };
+  staff.defaultPassword = settings_.defaultUserPassword;
+  staffTab = new StaffTab(TabSheet_Staff, std::move(staff));
+  staffLayout->addWidget(staffTab);
 
   // The company selector: a copy of the main window's list, on the company selected there.
   for (const TCom_Info &c : App().ComInfoList)

@@ -33,6 +33,7 @@ namespace drav {
 
 class DriverRecordPanel;
 class DriverSearchBar;
+class StaffTab;
 class ListGrid;
 
 class Tfrm_DRAV2_User : public QWidget {
@@ -48,6 +49,7 @@ class Tfrm_DRAV2_User : public QWidget {
   QWidget *TabSheet_Staff = nullptr;    // "  접수자등록관리  "
   QWidget *TabSheet_InOut = nullptr;    // "  기사출퇴근  "
   DriverSearchBar *searchBar = nullptr;
+  StaffTab *staffTab = nullptr;  // "  접수자등록관리  "
   DriverRecordPanel *recordPanel = nullptr;
   // The driver tab's buttons.
   QPushButton *btn_Edit = nullptr;     // "수정"

@@ -8,6 +8,7 @@
 #include "people/driver_record_panel.h"
 #include "people/driver_register_window.h"
 #include "people/driver_search_bar.h"
+#include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
 
@@ -205,6 +206,37 @@ class TstDriverRegister : public QObject {
              QStringLiteral("02/개인사정/[기사 퇴사처리]"));
     QVERIFY(!f.w->pan_DRV_out->isVisible());
     QVERIFY(f.w->btn_ReJoin->isEnabled());
+  }
+
+  // The staff tab: the company's staff listed without drivers, a new order taker added and saved
+  // with the next number.
+  void staffTabAddsAnOrderTaker() {
+    DriverRegisterSettings settings;
+    settings.defaultUserPassword = QStringLiteral("1234");
+    Fixture f(settings);
+    QVERIFY(f.idle());
+    StaffTab &tab = *f.w->staffTab;
+    const auto wait = [&] { return QTest::qWaitFor([&] { return !tab.busy(); }, 10000); };
+    tab.XiButton10Click();
+    QVERIFY(wait());
+    const int listed = tab.listModel().rowCount();
+    QVERIFY(listed >= 3);
+    for (int i = 0; i < listed; ++i) QVERIFY(tab.listModel().rows().text(i, QStringLiteral("f_duty_cd")) != QLatin1String("03"));
+    QCOMPARE(tab.record().state(), RecordState::Browse);
+    tab.btn_APP2->click();
+    QCOMPARE(tab.record().state(), RecordState::Insert);
+    tab.ed_user_ID->setText(QStringLiteral("new77"));
+    emit tab.ed_user_ID->editingFinished();
+    tab.ed_user_nm->setText(QStringLiteral("새접수"));
+    emit tab.ed_user_nm->editingFinished();
+    tab.btn_SV2->click();
+    QVERIFY(wait());
+    QVERIFY2(!tab.record().editing(), qPrintable(f.s.prompts().shown.isEmpty() ? QString() : f.s.prompts().shown.last().text));
+    QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_duty_cd || '/' || (f_user_no::int > 103)::text || '/' || f_x1 || f_x4 || f_x7"
+                                             " FROM q_user WHERE f_user_ID = 'new77'"))
+                 .toString(),
+             QStringLiteral("02/true/010101"));
+    QCOMPARE(tab.listModel().rowCount(), listed + 1);
   }
 
   void rowsKeysAndAdding() {

@@ -82,6 +82,9 @@ struct DriverPanelView {
 };
 DriverPanelView DriverPanelViewOf(const RecordEditor &record, int ownRole, const QDate &today);
 
+// Whether the user row holds a password (the password itself is never read).
+bool HasStoredPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo);
+
 // A read-only memo in the history of the record's driver (q_drv_memo, f_R_Only 1), written by the
 // register itself; false when it could not be written.
 bool AppendDriverSystemMemo(DbConnection &db, const QString &label, const RecordEditor &record, const QString &text,

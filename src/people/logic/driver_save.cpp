@@ -14,15 +14,6 @@ namespace {
 const QString kSaveLabel = QStringLiteral("frm_DRAV2_User.btn_SVClick");
 const QString kRetired = QStringLiteral("02");
 
-bool HasStoredPassword(DbConnection &db, const RecordEditor &r) {
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckPassword"));
-  return q.exec(QStringLiteral("SELECT 1 FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ?"
-                               " AND f_user_PW IS NOT NULL AND f_user_PW <> ''"),
-                {r.text(kPersonPart, QUser::f_com_no).trimmed(), r.text(kPersonPart, QUser::f_coms_no).trimmed(),
-                 r.text(kPersonPart, QUser::f_user_no).trimmed()}) &&
-         q.next();
-}
-
 DriverSaveResult Stop(DriverField focus, const QString &message, DriverSaveResult r = {}) {
   r.outcome = SaveOutcome::refused(message);
   r.focus = focus;
@@ -157,7 +148,7 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
 
   // The checks, in their order; the first that fails stops the save.
   const bool typedPassword = !r.text(kPersonPart, QUser::f_user_PW).isEmpty();
-  if (!typedPassword && (adding || !HasStoredPassword(db, r)))
+  if (!typedPassword && (adding || !HasStoredPassword(db, person(QUser::f_com_no), person(QUser::f_coms_no), person(QUser::f_user_no))))
     return Stop(DriverField::Password, QStringLiteral("사용자 비밀번호를 확인하세요."));
   if (person(QUser::f_user_nm).isEmpty()) return Stop(DriverField::Name, QStringLiteral("사용자 성명을 확인하세요."));
   const QString pda = ext(QUserExt::f_pda);

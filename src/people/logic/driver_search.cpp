@@ -25,7 +25,7 @@ constexpr int kCatPermits = 47;
 const QString kRetired = QStringLiteral("02");
 
 // Companies as "(e.f_com_no = ? AND e.f_coms_no = ?) OR ...", written alike on both engines.
-void AddKeys(SqlTerms &terms, const QStringList &keys) {
+void AddKeys(SqlTerms &terms, const QStringList &keys, const QString &alias) {
   if (keys.isEmpty()) {
     terms.add(QStringLiteral("1 = 0"));
     return;
@@ -33,7 +33,7 @@ void AddKeys(SqlTerms &terms, const QStringList &keys) {
   QStringList ors;
   QVariantList values;
   for (const QString &k : keys) {
-    ors << QStringLiteral("(e.f_com_no = ? AND e.f_coms_no = ?)");
+    ors << QStringLiteral("(%1.f_com_no = ? AND %1.f_coms_no = ?)").arg(alias);
     values << k.left(4) << k.mid(4, 3);
   }
   terms.add(QLatin1Char('(') + ors.join(QStringLiteral(" OR ")) + QLatin1Char(')'), values);
@@ -50,7 +50,7 @@ bool IsWholeNumber(const QString &text) {
 
 }  // namespace
 
-SqlTerms DriverScopeTerms(const CompanyScope &companies) {
+SqlTerms DriverScopeTerms(const CompanyScope &companies, const QString &alias) {
   SqlTerms t;
   if (companies.allSelected()) {
     const ScopeExtent extent = companies.extent(TransferredMembers::Left);
@@ -58,16 +58,16 @@ SqlTerms DriverScopeTerms(const CompanyScope &companies) {
       case ScopeReach::Everything:
         break;
       case ScopeReach::WorkGroup:
-        t.add(QStringLiteral("e.f_grp_no = ?"), {extent.groupNo});
+        t.add(alias + QStringLiteral(".f_grp_no = ?"), {extent.groupNo});
         break;
       case ScopeReach::Keys:
-        AddKeys(t, extent.keys);
+        AddKeys(t, extent.keys, alias);
         break;
     }
     return t;
   }
   const TCom_Info *c = companies.viewed();
-  AddKeys(t, c ? QStringList{c->f_com_no.str() + c->f_coms_no.str()} : QStringList{});
+  AddKeys(t, c ? QStringList{c->f_com_no.str() + c->f_coms_no.str()} : QStringList{}, alias);
   return t;
 }
 

@@ -47,10 +47,10 @@ struct SqlTerms {
   }
 };
 
-// The company condition over the driver's row (alias e): nothing for everything, the work group,
-// or the company keys. "--전체--" follows the own company's role (members whose calls are only
-// temporarily transferred left out); one company chosen, that company.
-SqlTerms DriverScopeTerms(const CompanyScope &companies);
+// The company condition over a row (the driver's row, alias e, unless another is named): nothing
+// for everything, the work group, or the company keys. "--전체--" follows the own company's role
+// (members whose calls are only temporarily transferred left out); one company chosen, that company.
+SqlTerms DriverScopeTerms(const CompanyScope &companies, const QString &alias = QStringLiteral("e"));
 // The search bar's conditions, in the order the bar lists them.
 SqlTerms DriverFilterTerms(const DriverSearchRequest &request, const Dialect &dialect);
 // The list: the fields of both rows the list shows, scope, join date and filters, ordered by

@@ -1,0 +1,283 @@
+#include "people/logic/staff_register.h"
+
+#include "core/company/company_env.h"
+#include "core/db/query.h"
+#include "core/db/tables/user_tables.h"
+#include "people/logic/driver_record.h"
+#include "people/logic/driver_save.h"
+#include "people/logic/driver_search.h"
+
+namespace drav {
+
+namespace {
+
+constexpr int kCatDuties = 19;
+constexpr int kCatWorkStates = 20;
+const QString kRetired = QStringLiteral("02");
+
+QString DateText(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+const ColumnDef *const kRightColumns[8] = {&QUser::f_x1, &QUser::f_x2, &QUser::f_x3, &QUser::f_x4,
+                                           &QUser::f_x5, &QUser::f_x6, &QUser::f_x7, &QUser::f_x8};
+
+// The role and company conditions every read of the tab shares.
+SqlTerms RoleAndScope(const StaffSearchRequest &r) {
+  SqlTerms t = DriverScopeTerms(r.companies, QStringLiteral("u"));
+  switch (r.role) {
+    case StaffRoleFilter::All: t.add(QStringLiteral("u.f_duty_cd NOT IN ('03', '04')")); break;
+    case StaffRoleFilter::Boss: t.add(QStringLiteral("u.f_duty_cd = '00'")); break;
+    case StaffRoleFilter::Manager: t.add(QStringLiteral("u.f_duty_cd = '01'")); break;
+    case StaffRoleFilter::Taker: t.add(QStringLiteral("u.f_duty_cd = '02'")); break;
+    case StaffRoleFilter::Other: t.add(QStringLiteral("u.f_duty_cd = '05'")); break;
+  }
+  return t;
+}
+
+StaffSaveResult Stop(StaffField focus, const QString &message, StaffSaveResult r = {}) {
+  r.outcome = SaveOutcome::refused(message);
+  r.focus = focus;
+  return r;
+}
+
+const QString kPhoneTakenText = QStringLiteral(
+    "핸드폰 번호가 중복되었습니다.\r\r다시한번 확인해 주십시요.\r\r계속해서 문제가 중복될 경우 협회로 문의하십시요.");
+const QString kIdTakenText = QStringLiteral("ID가 중복되었습니다.\r\r다른 아이디를 사용하십시오.");
+
+}  // namespace
+
+ListStatement StaffListStatement(const StaffSearchRequest &r) {
+  SqlTerms where = RoleAndScope(r);
+  const QString text = r.text.trimmed();
+  if (!text.isEmpty()) {
+    const QString begins = Dialect::likeLiteral(text) + QLatin1Char('%');
+    where.add(QStringLiteral("(u.f_user_no LIKE ? OR u.f_user_nm LIKE ? OR u.f_ssno LIKE ?)"),
+              {begins, QLatin1Char('%') + Dialect::likeLiteral(text) + QLatin1Char('%'), begins});
+  }
+  switch (r.state) {
+    case StaffStateFilter::All: break;
+    case StaffStateFilter::Working: where.add(QStringLiteral("u.f_stat_cd = '00'")); break;
+    case StaffStateFilter::Accident: where.add(QStringLiteral("u.f_stat_cd = '01'")); break;
+    case StaffStateFilter::New: where.add(QStringLiteral("u.f_in_date > ?"), {DateText(r.today.addDays(-30))}); break;
+    case StaffStateFilter::Retired: where.add(QStringLiteral("u.f_stat_cd = '02'")); break;
+  }
+  ListStatement s;
+  s.label = QStringLiteral("frm_DRAV_S8.set_QRY2");
+  s.fields = {QStringLiteral("f_grp_no"), QStringLiteral("f_com_no"),  QStringLiteral("f_coms_no"),
+              QStringLiteral("f_user_no"), QStringLiteral("f_user_ID"), QStringLiteral("f_duty_cd"),
+              QStringLiteral("f_user_nm"), QStringLiteral("f_ssno"),    QStringLiteral("f_hp"),
+              QStringLiteral("f_stat_cd"), QStringLiteral("f_address"), QStringLiteral("f_in_date"),
+              QStringLiteral("f_out_date"), QStringLiteral("f_accpt_yn")};
+  QStringList select;
+  for (const QString &f : s.fields) select << QStringLiteral("u.") + f;
+  s.sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM q_user u WHERE 1 = 1") +
+          where.sql + QStringLiteral(" ORDER BY u.f_com_no, u.f_coms_no, u.f_stat_cd, u.f_user_no");
+  s.values = where.values;
+  return s;
+}
+
+ListStatement StaffCountsStatement(const StaffSearchRequest &r) {
+  const SqlTerms scope = RoleAndScope(r);
+  const QString since = DateText(r.today.addDays(-31));
+  const QString from = QStringLiteral(" FROM q_user u WHERE 1 = 1") + scope.sql;
+  ListStatement s;
+  s.label = QStringLiteral("frm_DRAV_S8.set_QRY2");
+  s.fields = {QStringLiteral("n")};
+  s.sql = QStringLiteral("SELECT n FROM (SELECT 1 AS k, COUNT(*) AS n") + from +
+          QStringLiteral(" UNION ALL SELECT 2, COUNT(*)") + from + QStringLiteral(" AND u.f_in_date > ?") +
+          QStringLiteral(" UNION ALL SELECT 3, COUNT(*)") + from +
+          QStringLiteral(" AND u.f_stat_cd = '02' AND u.f_out_date > ?) c ORDER BY k");
+  s.values = scope.values;
+  s.values += scope.values;
+  s.values << since;
+  s.values += scope.values;
+  s.values << since;
+  return s;
+}
+
+QVector<ListColumn> StaffListColumns(const CodeTable &codes, const QVector<TAllComInfo> &allCompanies) {
+  const QColor grey(0xD4, 0xD4, 0xD4);
+  const auto plain = [=](const ListRowView &r) {
+    return CellColours{r.text(QStringLiteral("f_stat_cd")).trimmed() == kRetired ? grey : QColor(), QColor()};
+  };
+  return {
+      {.field = QStringLiteral("f_user_no"), .caption = QStringLiteral("사원번호"), .width = 60, .colours = plain},
+      {.field = QStringLiteral("f_user_ID"), .caption = QStringLiteral("ID"), .width = 80, .colours = plain},
+      {.field = QStringLiteral("f_user_PW"), .caption = QStringLiteral("Password"), .width = 70,
+       .display = [](const ListRowView &) { return QStringLiteral("********"); }, .colours = plain},
+      {.field = QStringLiteral("f_19"), .caption = QStringLiteral("업무타입"), .width = 70,
+       .display = [codes](const ListRowView &r) { return CodeName(codes, kCatDuties, r.text(QStringLiteral("f_duty_cd")).trimmed()); },
+       .colours = plain},
+      {.field = QStringLiteral("f_user_nm"), .caption = QStringLiteral("성명"), .width = 80, .colours = plain},
+      {.field = QStringLiteral("f_ssno"), .caption = QStringLiteral("생년월일"), .width = 80, .colours = plain},
+      {.field = QStringLiteral("f_hp"), .caption = QStringLiteral("휴대전화"), .width = 100, .colours = plain},
+      {.field = QStringLiteral("f_20"), .caption = QStringLiteral("근태"), .width = 60,
+       .display = [codes](const ListRowView &r) { return CodeName(codes, kCatWorkStates, r.text(QStringLiteral("f_stat_cd")).trimmed()); },
+       .colours = plain},
+      {.field = QStringLiteral("f_address"), .caption = QStringLiteral("주소"), .width = 200, .colours = plain},
+      {.field = QStringLiteral("f_in_date"), .caption = QStringLiteral("입사일"), .width = 80, .colours = plain},
+      {.field = QStringLiteral("f_out_date"), .caption = QStringLiteral("퇴사일"), .width = 80, .colours = plain},
+      {.field = QStringLiteral("f_company"), .caption = QStringLiteral("소속"), .width = 150,
+       .display = [allCompanies](const ListRowView &r) {
+         QString name;
+         GetCompanyName(allCompanies, r.text(QStringLiteral("f_com_no")).trimmed(), r.text(QStringLiteral("f_coms_no")).trimmed(),
+                        name);
+         return name;
+       },
+       .colours = plain},
+  };
+}
+
+RecordEditor MakeStaffRecord() { return RecordEditor({{&QUser::def()}}); }
+
+QVariantMap StaffRecordKey(const QString &comNo, const QString &comsNo, const QString &userNo, const QString &duty) {
+  return {{QStringLiteral("f_com_no"), comNo}, {QStringLiteral("f_coms_no"), comsNo},
+          {QStringLiteral("f_user_no"), userNo}, {QStringLiteral("f_duty_cd"), duty}};
+}
+
+std::optional<RightFlags> RightsPreset(const QString &roleName) {
+  const QString y = QStringLiteral("01"), n = QStringLiteral("00");
+  const QString name = roleName.trimmed();
+  if (name == QLatin1String("대표") || name == QLatin1String("슈퍼관리자")) return RightFlags{y, y, y, y, y, y, y, y};
+  if (name == QLatin1String("관리자")) return RightFlags{y, y, y, y, y, n, y, y};
+  if (name == QLatin1String("접수자")) return RightFlags{y, n, n, n, y, n, y, n};
+  return std::nullopt;
+}
+
+RightFlags NewStaffRights() {
+  const QString y = QStringLiteral("01"), n = QStringLiteral("00");
+  return {y, n, n, y, n, n, y, n};
+}
+
+bool HoldsRight(const TUser_Info &user, int n) {
+  const bool flags[8] = {user.f_x1, user.f_x2, user.f_x3, user.f_x4, user.f_x5, user.f_x6, user.f_x7, user.f_x8};
+  return n >= 1 && n <= 8 && flags[n - 1];
+}
+
+RightFlags GrantableRights(const RightFlags &wanted, const RightFlags &stored, const TUser_Info &user) {
+  RightFlags out;
+  for (int i = 0; i < 8; ++i) out[i] = HoldsRight(user, i + 1) ? wanted[i] : stored[i];
+  return out;
+}
+
+bool IsRefusedStaffRole(const QString &roleName) {
+  const QString name = roleName.trimmed();
+  return name == QLatin1String("기사") || name == QLatin1String("영업사원");
+}
+
+QColor RightsBoxColour(const QString &shownValue) {
+  return shownValue.trimmed().compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0 ? QColor(0xB0, 0xFF, 0xFF)
+                                                                                       : QColor(0xFF, 0xB8, 0x71);
+}
+
+StaffPermissions StaffPermissionsFor(const TUser_Info &user, int ownRole, bool ownRow) {
+  const QString duty = user.f_duty_cd.str().trimmed();
+  const bool boss = duty == QLatin1String("00") || duty == QLatin1String("05") || ownRole == kRoleSystem;
+  StaffPermissions p;
+  p.idAndPassword = ownRow || boss;
+  p.editButtons = boss || HoldsRight(user, 4);
+  p.rightsBox = p.editButtons || duty == QLatin1String("01");
+  return p;
+}
+
+bool IsStaffPhoneFree(DbConnection &db, const QString &phone, const QString &comNo, const QString &userNo,
+                      const QString &comsNo) {
+  if (phone.trimmed().isEmpty()) return true;
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.IsStaffPhoneFree"));
+  QString sql = QStringLiteral("SELECT f_user_no FROM q_user WHERE f_hp = ? AND f_duty_cd <> '03'");
+  QVariantList values{phone.trimmed()};
+  if (!userNo.trimmed().isEmpty()) {
+    sql += QStringLiteral(" AND NOT (f_user_no = ? AND f_com_no = ? AND f_coms_no = ?)");
+    values << userNo.trimmed() << comNo << comsNo;
+  }
+  if (!q.exec(sql, values)) return true;
+  return !q.next();
+}
+
+bool CheckUserIdFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo,
+                     const QString &id) {
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckUserIdFree"));
+  QString sql = QStringLiteral("SELECT f_user_no FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_ID = ?");
+  QVariantList values{comNo, comsNo, id.trimmed()};
+  if (!userNo.trimmed().isEmpty()) {
+    sql += QStringLiteral(" AND f_user_no <> ?");
+    values << userNo.trimmed();
+  }
+  return q.exec(sql, values) && !q.next();
+}
+
+StaffSaveResult SaveStaff(DbConnection &db, RecordEditor &r, const StaffSaveInput &in) {
+  StaffSaveResult result;
+  if (!r.editing()) return Stop(StaffField::None, QString());
+  const auto text = [&](const ColumnDef &c) { return r.text(0, c).trimmed(); };
+  const bool adding = r.state() == RecordState::Insert;
+  const QString comNo = text(QUser::f_com_no), comsNo = text(QUser::f_coms_no);
+  const QString userNo = text(QUser::f_user_no);
+  const QString id = text(QUser::f_user_ID);
+  if (id.isEmpty()) return Stop(StaffField::Id, QStringLiteral("사용자 ID를 확인하세요."));
+  const bool typedPassword = !r.text(0, QUser::f_user_PW).isEmpty();
+  if (!typedPassword && (adding || userNo.isEmpty() || !HasStoredPassword(db, comNo, comsNo, userNo)))
+    return Stop(StaffField::Password, QStringLiteral("사용자 비밀번호를 확인하세요."));
+  if (text(QUser::f_user_nm).isEmpty()) return Stop(StaffField::Name, QStringLiteral("사용자 성명을 확인하세요."));
+  const QString state = text(QUser::f_stat_cd);
+  const bool outDate = !text(QUser::f_out_date).isEmpty();
+  if (state != kRetired && outDate) {
+    result.notices << QStringLiteral("퇴사일자를 삭제하고 저장합니다.");
+    r.setValue(0, QUser::f_out_date, QString());
+  } else if (state == kRetired && !outDate) {
+    return Stop(StaffField::OutDate, QStringLiteral("퇴사일자를 확인하십시오."), result);
+  }
+  if (!IsStaffPhoneFree(db, text(QUser::f_hp), comNo, userNo, comsNo)) return Stop(StaffField::Id, kPhoneTakenText, result);
+  if (!CheckUserIdFree(db, comNo, comsNo, userNo, id)) return Stop(StaffField::Id, kIdTakenText, result);
+
+  // The rights: a flag the saving user does not hold stays as it was stored ("00" for a new user).
+  RightFlags stored;
+  stored.fill(QStringLiteral("00"));
+  if (!adding) {
+    // As the record read them, whatever the editor changed since.
+    RecordEditor asRead = r;
+    asRead.cancel();
+    for (int i = 0; i < 8; ++i) stored[i] = asRead.text(0, *kRightColumns[i]).trimmed();
+  }
+  const RightFlags rights = GrantableRights(in.rightsShown, stored, in.user);
+  for (int i = 0; i < 8; ++i) r.setValue(0, *kRightColumns[i], rights[i]);
+
+  const SaveOutcome saved = r.save(db, QStringLiteral("frm_DRAV2_User.btn_SV2Click"), {}, {}, [&](RecordEditor &rec) {
+    if (!rec.text(0, QUser::f_user_no).trimmed().isEmpty()) return SaveOutcome::saved();
+    const QString next = NextUserNo(db, comNo, comsNo);
+    if (next.isEmpty()) return SaveOutcome{SaveResult::Failed, kSaveFailedText};
+    rec.setValue(0, QUser::f_user_no, next);
+    return SaveOutcome::saved();
+  });
+  result.outcome = saved;
+  if (saved.result == SaveResult::Failed) result.outcome.message = kSaveFailedText;
+  return result;
+}
+
+StaffSaveResult RehireStaff(DbConnection &db, RecordEditor &r, const QDate &today) {
+  const auto text = [&](const ColumnDef &c) { return r.text(0, c).trimmed(); };
+  const QString comNo = text(QUser::f_com_no), comsNo = text(QUser::f_coms_no), userNo = text(QUser::f_user_no);
+  if (!IsStaffPhoneFree(db, text(QUser::f_hp), comNo, userNo, comsNo)) return Stop(StaffField::Id, kPhoneTakenText);
+  if (!CheckUserIdFree(db, comNo, comsNo, userNo, text(QUser::f_user_ID))) return Stop(StaffField::Id, kIdTakenText);
+  StaffSaveResult result;
+  if (!r.startEdit()) return Stop(StaffField::None, QString());
+  r.setValue(0, QUser::f_stat_cd, QStringLiteral("00"));
+  r.setValue(0, QUser::f_in_date, DateText(today));
+  r.setValue(0, QUser::f_out_date, QString());
+  r.setValue(0, QUser::f_now_cd, QStringLiteral("02"));
+  result.outcome = r.save(db, QStringLiteral("frm_DRAV2_User.btn_REC2Click"));
+  if (!result.outcome.ok()) {
+    if (result.outcome.result == SaveResult::Failed) result.outcome.message = kSaveFailedText;
+    r.cancel();
+  }
+  return result;
+}
+
+bool DeleteStaff(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo) {
+  DbQuery q(db, QStringLiteral("frm_DRAV2_User.btn_DEL2Click"));
+  return q.exec(QStringLiteral("DELETE FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ?"
+                               " AND f_duty_cd <> '03' AND (f_accpt_yn IS NULL OR f_accpt_yn <> '01')"),
+                {comNo, comsNo, userNo}) &&
+         q.numRowsAffected() == 1;
+}
+
+}  // namespace drav
