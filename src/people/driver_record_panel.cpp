@@ -386,7 +386,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   });
   connect(cb_car_cd, &QComboBox::activated, this, [this] {
     fillSubKinds(cb_car_cd->currentData().toString());
-    if (cb_car_code->count() == 0 && record_.editing()) record_.setValue(kDriverPart, QUserExt::f_car_code, QString());
+    if (cb_car_code->count() == 0 && record_.editing()) record_.setValue(kDriverPart, QUserExt::f_car_code, kNoText);
   });
   connect(cb_permit_cd, &QComboBox::activated, this, [this] {
     const std::optional<bool> enable =

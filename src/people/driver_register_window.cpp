@@ -507,7 +507,7 @@ void Tfrm_DRAV2_User::startNewDriver(int index, int shareKind) {
                      {QUser::f_duty_cd.name, kDriverDuty},
                      {QUser::f_stat_cd.name, QStringLiteral("00")},
                      {QUser::f_in_date.name, today},
-                     {QUser::f_out_date.name, QString()},
+                     {QUser::f_out_date.name, kNoText},
                      {QUser::f_now_cd.name, QStringLiteral("02")},
                      {QUser::f_marige_YN.name, QStringLiteral("00")},
                      {QUser::f_accpt_yn.name, QStringLiteral("00")}};

@@ -434,7 +434,7 @@ void StaffTab::btn_APP2Click() {
                      {QUser::f_duty_cd.name, QStringLiteral("02")},
                      {QUser::f_stat_cd.name, QStringLiteral("00")},
                      {QUser::f_in_date.name, Clock::today().toString(QStringLiteral("yyyy-MM-dd"))},
-                     {QUser::f_out_date.name, QString()},
+                     {QUser::f_out_date.name, kNoText},
                      {QUser::f_now_cd.name, QStringLiteral("02")},
                      {QUser::f_marige_YN.name, QStringLiteral("00")},
                      {QUser::f_accpt_yn.name, QStringLiteral("00")},

@@ -9,6 +9,7 @@
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
 #include "core/session/company_scope.h"
+#include "people/logic/driver_record.h"
 #include "people/logic/staff_register.h"
 
 #include <QVector>

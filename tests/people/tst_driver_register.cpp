@@ -133,7 +133,7 @@ class TstDriverRegister : public QObject {
     DriverRecordPanel &panel = *f.w->recordPanel;
     QVERIFY(panel.btn_SsnCheck->isEnabled());
     QCOMPARE(record.text(kDriverPart, QUserExt::f_permit_cd), QStringLiteral("02"));
-    panel.ed_user_ID->setText(QStringLiteral("N77"));
+    panel.ed_user_ID->setText(QStringLiteral("7777"));
     emit panel.ed_user_ID->editingFinished();
     panel.ed_user_nm->setText(QStringLiteral("김신입"));
     emit panel.ed_user_nm->editingFinished();
@@ -147,12 +147,13 @@ class TstDriverRegister : public QObject {
     emit panel.ed_PDA->editingFinished();
     record.setValue(kDriverPart, QUserExt::f_drv_area, QStringLiteral("명동"));
     record.setValue(kPersonPart, QUser::f_addr_cd, QStringLiteral("11110101"));
+    const qsizetype prompts = f.s.prompts().shown.size();
     f.w->btn_Save->click();
     QVERIFY(ended.wait(10000));
     QVERIFY(f.idle());
-    QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("PDA 번호를 확인하세요."));
+    QCOMPARE(f.s.prompts().shown.size(), prompts);
     QVERIFY(!record.editing());
-    const int drvNo = f.s.tdb().scalar(QStringLiteral("SELECT f_drv_no FROM q_user WHERE f_user_ID = 'N77'")).toInt();
+    const int drvNo = f.s.tdb().scalar(QStringLiteral("SELECT f_drv_no FROM q_user WHERE f_user_ID = '7777'")).toInt();
     QVERIFY(drvNo >= 100);
     QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_pda FROM q_user_ext WHERE f_drv_no = ?"), {drvNo}).toString(),
              QStringLiteral("010-7777-8888"));

@@ -75,7 +75,7 @@ void ApplyRetirement(RecordEditor &r, const QString &reason, bool forbidOtherCom
   r.setValue(kPersonPart, QUser::f_stat_cd, QStringLiteral("02"));
   r.setValue(kPersonPart, QUser::f_out_date, today.toString(QStringLiteral("yyyy-MM-dd")));
   r.setValue(kPersonPart, QUser::f_now_cd, QStringLiteral("02"));
-  r.setValue(kDriverPart, QUserExt::f_vbank_no, QString());
+  r.setValue(kDriverPart, QUserExt::f_vbank_no, kNoText);
   if (!reason.trimmed().isEmpty()) r.setValue(kPersonPart, QUser::f_etc, reason.trimmed());
   if (forbidOtherCompanies) return;
   r.setValue(kPersonPart, QUser::f_hp, ReleaseMarked(r.text(kPersonPart, QUser::f_hp), 30));
@@ -94,7 +94,7 @@ void ApplyRehire(RecordEditor &r, const QDate &today) {
   unmark(kPersonPart, QUser::f_ssno);
   r.setValue(kPersonPart, QUser::f_stat_cd, QStringLiteral("00"));
   r.setValue(kPersonPart, QUser::f_in_date, today.toString(QStringLiteral("yyyy-MM-dd")));
-  r.setValue(kPersonPart, QUser::f_out_date, QString());
+  r.setValue(kPersonPart, QUser::f_out_date, kNoText);
   r.setValue(kPersonPart, QUser::f_now_cd, QStringLiteral("02"));
 }
 

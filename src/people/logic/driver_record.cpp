@@ -57,7 +57,7 @@ TDrvSusuryoGrp PackSettlementGroups(const ListRows &rows) {
 void ApplySettlementGroup(RecordEditor &r, const TDrvSusuryoGrp &g, int index) {
   const int k = index >= 1 && index <= g.count ? index : 0;
   r.setValue(kDriverPart, QUserExt::f_drv_acc_grp_no, k);
-  r.setValue(kDriverPart, QUserExt::f_drv_acc_grp, k ? g.names[k] : QString());
+  r.setValue(kDriverPart, QUserExt::f_drv_acc_grp, k ? g.names[k] : kNoText);
   r.setValue(kDriverPart, QUserExt::f_drv_acc_grp_month, g.month[k]);
   r.setValue(kDriverPart, QUserExt::f_drv_acc_grp_cash, g.cash[k]);
   r.setValue(kDriverPart, QUserExt::f_drv_acc_grp_credit, g.credit[k]);

@@ -17,6 +17,9 @@
 
 namespace drav {
 
+// An empty text as the record stores it: '' (a null string would be written as NULL).
+inline const QString kNoText = QStringLiteral("");
+
 // The parts of the record: the driver's row first, the person's row second.
 constexpr int kDriverPart = 0;
 constexpr int kPersonPart = 1;

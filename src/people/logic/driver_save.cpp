@@ -185,13 +185,13 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   const bool outDate = !person(QUser::f_out_date).isEmpty();
   if (state != kRetired && outDate) {
     result.notices << QStringLiteral("퇴사일자를 삭제하고 저장합니다.");
-    r.setValue(kPersonPart, QUser::f_out_date, QString());
+    r.setValue(kPersonPart, QUser::f_out_date, kNoText);
   } else if (state == kRetired && !outDate) {
     return Stop(DriverField::OutDate, QStringLiteral("퇴사일자를 확인하십시오."), result);
   }
 
   // The adjustments.
-  if (state != QLatin1String("01")) r.setValue(kPersonPart, QUser::f_ex_date, QString());
+  if (state != QLatin1String("01")) r.setValue(kPersonPart, QUser::f_ex_date, kNoText);
   if (in.localTicked) r.setValue(kDriverPart, QUserExt::f_grade_cd, QStringLiteral("06"));
   const QString birth = in.birthYear.trimmed() + in.birthMonth.trimmed() + in.birthDay.trimmed();
   r.setValue(kPersonPart, QUser::f_ssno2, birth);
@@ -203,7 +203,7 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
     r.setValue(kDriverPart, QUserExt::f_pda, ReleaseMarked(pda, 30));
     r.setValue(kPersonPart, QUser::f_ssno, ReleaseMarked(person(QUser::f_ssno), 15));
     r.setValue(kDriverPart, QUserExt::f_ssno, ReleaseMarked(ext(QUserExt::f_ssno), 15));
-    r.setValue(kDriverPart, QUserExt::f_vbank_no, QString());
+    r.setValue(kDriverPart, QUserExt::f_vbank_no, kNoText);
   }
   const QString carCd = ext(QUserExt::f_car_cd);
   if (carCd == QLatin1String("02")) {
@@ -219,7 +219,7 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   // The charge card: a new number is not verified; a number another driver holds is refused.
   const QString card = person(QUser::f_sh_card_no);
   const bool newCard = card != in.backup.cardNo;
-  if (newCard) r.setValue(kDriverPart, QUserExt::f_sh_card_key, QString());
+  if (newCard) r.setValue(kDriverPart, QUserExt::f_sh_card_key, kNoText);
   if (IsCardNoTaken(db, card, drvNo))
     return Stop(DriverField::CardNo, QStringLiteral("신한카드 번호가 중복되었습니다. 다시 입력해 주십시요."), result);
   // The cargo management fee: none for subway and same-day drivers; charged again when a driver

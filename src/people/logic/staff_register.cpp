@@ -137,9 +137,9 @@ QVariantMap StaffRecordKey(const QString &comNo, const QString &comsNo, const QS
 std::optional<RightFlags> RightsPreset(const QString &roleName) {
   const QString y = QStringLiteral("01"), n = QStringLiteral("00");
   const QString name = roleName.trimmed();
-  if (name == QLatin1String("대표") || name == QLatin1String("슈퍼관리자")) return RightFlags{y, y, y, y, y, y, y, y};
-  if (name == QLatin1String("관리자")) return RightFlags{y, y, y, y, y, n, y, y};
-  if (name == QLatin1String("접수자")) return RightFlags{y, n, n, n, y, n, y, n};
+  if (name == QStringLiteral("대표") || name == QStringLiteral("슈퍼관리자")) return RightFlags{y, y, y, y, y, y, y, y};
+  if (name == QStringLiteral("관리자")) return RightFlags{y, y, y, y, y, n, y, y};
+  if (name == QStringLiteral("접수자")) return RightFlags{y, n, n, n, y, n, y, n};
   return std::nullopt;
 }
 
@@ -161,7 +161,7 @@ RightFlags GrantableRights(const RightFlags &wanted, const RightFlags &stored, c
 
 bool IsRefusedStaffRole(const QString &roleName) {
   const QString name = roleName.trimmed();
-  return name == QLatin1String("기사") || name == QLatin1String("영업사원");
+  return name == QStringLiteral("기사") || name == QStringLiteral("영업사원");
 }
 
 QColor RightsBoxColour(const QString &shownValue) {
@@ -222,7 +222,7 @@ StaffSaveResult SaveStaff(DbConnection &db, RecordEditor &r, const StaffSaveInpu
   const bool outDate = !text(QUser::f_out_date).isEmpty();
   if (state != kRetired && outDate) {
     result.notices << QStringLiteral("퇴사일자를 삭제하고 저장합니다.");
-    r.setValue(0, QUser::f_out_date, QString());
+    r.setValue(0, QUser::f_out_date, kNoText);
   } else if (state == kRetired && !outDate) {
     return Stop(StaffField::OutDate, QStringLiteral("퇴사일자를 확인하십시오."), result);
   }
@@ -262,7 +262,7 @@ StaffSaveResult RehireStaff(DbConnection &db, RecordEditor &r, const QDate &toda
   if (!r.startEdit()) return Stop(StaffField::None, QString());
   r.setValue(0, QUser::f_stat_cd, QStringLiteral("00"));
   r.setValue(0, QUser::f_in_date, DateText(today));
-  r.setValue(0, QUser::f_out_date, QString());
+  r.setValue(0, QUser::f_out_date, kNoText);
   r.setValue(0, QUser::f_now_cd, QStringLiteral("02"));
   result.outcome = r.save(db, QStringLiteral("frm_DRAV2_User.btn_REC2Click"));
   if (!result.outcome.ok()) {

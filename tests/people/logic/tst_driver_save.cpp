@@ -34,11 +34,11 @@ struct Fixture {
                             "  '010-5555-6666', '19800101', 9302, '11110101', '9410000000000002')"));
     tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no, f_duty_cd,"
                             " f_car_cd, f_pda, f_dev_gubun, f_drv_area, f_bank, f_bank_no, f_ssno, f_vbank_no,"
-                            " f_sh_card_key, f_drv_level) VALUES"
+                            " f_sh_card_key, f_drv_level, f_managementFee_2) VALUES"
                             " (301, 1, '1001', '100', '301', 9301, '03', '01', '010-1111-2222', '01', '명동', '국민',"
-                            "  '123', '750412-1', '555-01', 'K1', 100),"
+                            "  '123', '750412-1', '555-01', 'K1', 100, ''),"
                             " (302, 1, '2001', '100', '302', 9302, '03', '01', '010-5555-6666', '01', '명동', '', '',"
-                            "  '', '', '', 100)"));
+                            "  '', '', '', 100, '')"));
     in.now = kNow;
     in.userName = QStringLiteral("이번개");
     in.ownRole = kRoleMember;
@@ -60,9 +60,9 @@ struct Fixture {
     in.backup.carCd = record.text(kDriverPart, QUserExt::f_car_cd).trimmed();
   }
   // A new driver of a company and branch, as "신규" starts him.
-  static void startNew(RecordEditor &r, const QString &coms, const QString &id, const QString &pda = QString()) {
+  static void startNew(RecordEditor &r, const QString &coms, const QString &id) {
     r.startInsert({{{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", coms}, {"f_duty_cd", "03"},
-                    {"f_car_cd", "01"}, {"f_dev_gubun", pda.isEmpty() ? "00" : "01"}, {"f_pda", pda},
+                    {"f_car_cd", "01"}, {"f_dev_gubun", "01"}, {"f_pda", "010-8800-" + id},
                     {"f_drv_area", "명동"}, {"f_drv_level", 100}},
                    {{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", coms}, {"f_duty_cd", "03"},
                     {"f_stat_cd", "00"}, {"f_user_ID", id}, {"f_user_nm", "신입"}, {"f_user_PW", "1234"},

@@ -3,6 +3,7 @@
 // the save's order, numbering and kept rights; delete refused for a logged-in user.
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
+#include "core/db/tables/user_tables.h"
 #include "people/logic/staff_register.h"
 #include "support/test_db.h"
 
@@ -101,7 +102,7 @@ class TstStaffRegister : public QObject {
     QTest::addColumn<QString>("held");    // the saving user's flags
     QTest::addColumn<QString>("stored");  // the record's flags before
     QTest::addColumn<QString>("result");
-    QTest::newRow("관리자, all held") << "관리자" << "11111111" << "00000000" << "11110111";
+    QTest::newRow("관리자, all held") << "관리자" << "11111111" << "00000000" << "11111011";
     QTest::newRow("대표 without x6 keeps x6") << "대표" << "11111011" << "00000000" << "11111011";
     QTest::newRow("접수자") << "접수자" << "11111111" << "11111111" << "10001010";
     QTest::newRow("접수자 without x2 keeps it raised") << "접수자" << "10111111" << "11111111" << "11001010";
@@ -158,6 +159,8 @@ class TstStaffRegister : public QObject {
     r.setValue(0, QUser::f_user_ID, QStringLiteral("st57"));
     out = SaveStaff(f.db, r, {noX6, Flags(QStringLiteral("11111111"))});
     QCOMPARE(out.outcome.message, QStringLiteral("ID가 중복되었습니다.\r\r다른 아이디를 사용하십시오."));
+    // The leave date of a working user was cleared on the way, with the notice.
+    QCOMPARE(out.notices, QStringList{QStringLiteral("퇴사일자를 삭제하고 저장합니다.")});
     r.setValue(0, QUser::f_user_ID, QStringLiteral("new1"));
     r.setValue(0, QUser::f_hp, QStringLiteral("010-7000-0300"));
     out = SaveStaff(f.db, r, {noX6, Flags(QStringLiteral("11111111"))});
@@ -166,7 +169,6 @@ class TstStaffRegister : public QObject {
     r.setValue(0, QUser::f_hp, QStringLiteral("010-7000-0999"));
     out = SaveStaff(f.db, r, {noX6, Flags(QStringLiteral("11111111"))});
     QVERIFY2(out.outcome.ok(), qPrintable(out.outcome.message));
-    QCOMPARE(out.notices, QStringList{QStringLiteral("퇴사일자를 삭제하고 저장합니다.")});
     QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_user_no || '/' || f_out_date || '/' || f_x4 || f_x6 FROM q_user"
                                          " WHERE f_user_ID = 'new1'"))
                  .toString(),
