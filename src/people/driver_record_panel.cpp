@@ -160,7 +160,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   sl->addWidget(ed_ext_ssno, 1);
   btn_SsnCheck = ui::button("btn_SsnCheck", QStringLiteral("검증완료"), ssno, sl);
   btn_SsnCheck->setEnabled(false);
-  place(new QLabel(QStringLiteral("주민번호"), this), ssno);
+  place(new QLabel(QStringLiteral("주민번호"), this), ssno, 2);
   choice("cb_permit_cd", QStringLiteral("오더허용"), cb_permit_cd);
   choice("cb_settle_YN", QStringLiteral("자동정산"), cb_settle_YN);
   choice("cb_exception", QStringLiteral("기본비예외"), cb_exception);

@@ -108,6 +108,7 @@ StaffTab::StaffTab(QWidget *parent, Context context)
   connect(btn_DEL2, &QPushButton::clicked, this, &StaffTab::btn_DEL2Click);
   connect(btn_REC2, &QPushButton::clicked, this, &StaffTab::btn_REC2Click);
   setEditing(false);
+  binding_->show();
   for (QPushButton *b : {btn_Edit2, btn_DEL2, btn_SV2, btn_CA2, btn_REC2}) b->setEnabled(false);
   btn_APP2->setEnabled(App().userRights().flag(4));
 }
