@@ -56,7 +56,7 @@ QVariant DriverOrdersModel::data(const QModelIndex &index, int role) const {
   const QString text = r.value(c);
   if (role == Qt::DisplayRole) return text;
   if (role == Qt::TextAlignmentRole)
-    return c == kDoAmount ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    return int(c == kDoAmount ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
   const bool cancelled = r.value(kDoState) == QLatin1String("취소");
   if (role == Qt::ForegroundRole) return cancelled && c == kDoState ? QVariant(QColor(Qt::red)) : QVariant();
   if (role != Qt::BackgroundRole) return {};

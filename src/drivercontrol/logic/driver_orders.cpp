@@ -1,5 +1,6 @@
 #include "drivercontrol/logic/driver_orders.h"
 
+#include "core/db/connection.h"
 #include "core/db/dialect.h"
 #include "core/db/list_query.h"
 #include "core/db/query.h"
