@@ -189,7 +189,7 @@ void Tframe_DrvOrderInfo::LoadDriverOrders(bool reload, const QString &drvNo, in
   }
   if (thread_) return;  // one request at a time
   // The host is chosen here on the main thread; the thread only talks to it.
-  const LineRequest request = DriverOrdersRequest(drvNo.trimmed());
+  const LineRequest request = DriverOrdersLineRequest(drvNo.trimmed());
   auto reply = std::make_shared<LineReply>();
   model->setRows({});
   thread_ = QThread::create([request, reply] { *reply = RunLineRequest(request); });

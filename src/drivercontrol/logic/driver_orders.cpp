@@ -43,7 +43,7 @@ QStringList DriverOrderCaptions() {
 
 bool DriverOrderColumnHidden(int column) { return column == kDoNo || column >= kDoComKey; }
 
-BoundSql DriverOrdersStatement(int drvNo, int orderNo, const Dialect &dialect) {
+BoundSql DriverOrderListStatement(int drvNo, int orderNo, const Dialect &dialect) {
   BoundSql s;
   s.sql = QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM q_process_h") + dialect.noLock();
   if (orderNo >= 1) {
@@ -61,7 +61,7 @@ BoundSql DriverOrdersStatement(int drvNo, int orderNo, const Dialect &dialect) {
 
 DriverOrderRows ReadDriverOrders(DbConnection &db, int drvNo, int orderNo, const CodeTable &codes) {
   DriverOrderRows out;
-  const BoundSql s = DriverOrdersStatement(drvNo, orderNo, db.dialect());
+  const BoundSql s = DriverOrderListStatement(drvNo, orderNo, db.dialect());
   DbQuery q(db, QStringLiteral("Tframe_DrvOrderInfo"));
   if (!q.exec(s.sql, s.values)) return out;
   while (q.next()) {

@@ -54,7 +54,7 @@ bool DriverOrderColumnHidden(int column);
 // The read of the current orders: orderNo < 1 all of the driver's (dispatched, picked up, completed,
 // cancelled, and those waiting directly for him), newest change first; otherwise that one order.
 // Read without locks.
-BoundSql DriverOrdersStatement(int drvNo, int orderNo, const Dialect &dialect);
+BoundSql DriverOrderListStatement(int drvNo, int orderNo, const Dialect &dialect);
 struct DriverOrderRows {
   bool ok = false;  // false: the read failed
   QList<QStringList> rows;

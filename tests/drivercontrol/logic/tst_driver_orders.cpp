@@ -129,7 +129,7 @@ class TstDriverOrders : public QObject {
     const QString row = fields.join(QStringLiteral(";t")) + QStringLiteral(";t;n") +
                         second.join(QStringLiteral(";t")) + QStringLiteral(";t;n");
     server.answerAll(QStringLiteral("@S;3;30000;1;5000;2;20000;2;15000\r\n") + row + QStringLiteral("\r\n"));
-    const DriverOrders orders = DriverOrdersOf(RunLineRequest(DriverOrdersRequest(QStringLiteral("1234"))));
+    const DriverOrders orders = DriverOrdersOf(RunLineRequest(DriverOrdersLineRequest(QStringLiteral("1234"))));
     QCOMPARE(server.received(), QStringList{QStringLiteral("@7;0;1234;")});
     QVERIFY(orders.answered && !orders.noData);
     QCOMPARE(orders.rows.size(), 2);

@@ -57,7 +57,7 @@ DriverOrders QueryDriverOrders(const QString &drvNo) {
   return DriverOrdersOfReply(reply);
 }
 
-LineRequest DriverOrdersRequest(const QString &drvNo) {
+LineRequest DriverOrdersLineRequest(const QString &drvNo) {
   return MakeLineRequest(ServiceEndpoint(DispatchPort::DriverOrders),
                          BuildRequestLine(QStringLiteral("7"), {QStringLiteral("0"), drvNo}), ReplyRead::TwoLines,
                          kDriverConnectMs);

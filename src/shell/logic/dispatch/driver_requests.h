@@ -36,7 +36,7 @@ struct DriverOrders {
 DriverOrders QueryDriverOrders(const QString &drvNo);
 // The same in two halves, for a caller that runs the request on a thread of its own (as
 // DriverOrderCountsRequest below); a failed request moves the service to its other host.
-LineRequest DriverOrdersRequest(const QString &drvNo);
+LineRequest DriverOrdersLineRequest(const QString &drvNo);
 DriverOrders DriverOrdersOf(const LineReply &reply);
 // The orders of a reply, without a host switch.
 DriverOrders DriverOrdersOfReply(const LineReply &reply);
