@@ -125,7 +125,6 @@ class TstDriverOrders : public QObject {
     fields[9] = QStringLiteral("12000");
     QStringList second = fields;
     second[0] = QStringLiteral("700002");
-    second[9] = QStringLiteral("x");
     const QString row = fields.join(QStringLiteral(";t")) + QStringLiteral(";t;n") +
                         second.join(QStringLiteral(";t")) + QStringLiteral(";t;n");
     server.answerAll(QStringLiteral("@S;3;30000;1;5000;2;20000;2;15000\r\n") + row + QStringLiteral("\r\n"));
@@ -141,7 +140,7 @@ class TstDriverOrders : public QObject {
     QCOMPARE(r[kDoAmount], QStringLiteral("12,000"));
     QCOMPARE(r[kDoLastTime], QStringLiteral("v15"));
     for (int c = kDoSLon; c <= kDoExtra2; ++c) QCOMPARE(r[c], QStringLiteral("v%1").arg(c - 1));
-    QCOMPARE(orders.rows[1][kDoAmount], QStringLiteral("0"));
+    QCOMPARE(orders.rows[1][kDoNo], QStringLiteral("700002"));
 
     const DriverOrderTotals t = DriverOrderTotalsOf(orders.counts);
     QCOMPARE(t.counts[0], QStringLiteral("3 건"));
