@@ -1,6 +1,8 @@
 #include "drivercontrol/registration.h"
 
 #include "core/openers/driver_control.h"
+#include "drivercontrol/driver_orders_frame.h"
+#include "drivercontrol/driver_point_frame.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -9,6 +11,9 @@ void RegisterDriverControlWindows() {
   // The two boards are windows of their own, one at a time. Stand-ins until the boards are built.
   RegisterStandInWindow(kDispatchBoardClass, QStringLiteral("배차판"), WindowUse::Single);
   RegisterStandInWindow(kControlBoardClass, QStringLiteral("관제"), WindowUse::Single);
+  // The frames the main window and the order window host.
+  RegisterDriverOrdersFrame();
+  RegisterDriverPointFrame();
 }
 
 }  // namespace drav

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
+#include "drivercontrol/driver_point_frame.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/logic/drivers/driver_list.h"
 #include "support/scripted_prompts.h"
@@ -81,7 +82,7 @@ class TstDriverInfo : public QObject {
     QCOMPARE(panel.lbl[5]->text(), QStringLiteral("5"));
     QVERIFY(panel.lbl[5]->styleSheet().contains(QStringLiteral("blue")));
     QCOMPARE(panel.LastDriverInfoNo, 7001);
-    QVERIFY(panel.Panel_DrvPoint->FlatButton37->isEnabled());  // 1001100 is not among the keys
+    QVERIFY(panel.plusAllowed);  // 1001100 is not among the keys
 
     // An outside driver: the latest hand-over row, score 0 in blue, the last driver kept.
     QVERIFY(panel.ShowOrderDriverInfo(tdb.db(), QPoint(0, 0), QStringLiteral("100"), QStringLiteral("1001"), 0, 900002,
@@ -131,28 +132,30 @@ class TstDriverInfo : public QObject {
     QWidget area;
     area.resize(800, 600);
     DriverInfoPanel panel(&area);
+    Tframe_Drv_Point point(&panel);  // the evaluation frame the main window hosts in the panel
+    panel.Panel_DrvPoint = &point;
     area.show();
     QVERIFY(
         panel.ShowOrderDriverInfo(tdb.db(), QPoint(), QStringLiteral("100"), QStringLiteral("1001"), 0, orderNo, {}));
-    QCOMPARE(panel.Panel_DrvPoint->drvNo, 7001);
+    QCOMPARE(panel.evaluation.drvNo, 7001);
     panel.FlatButton_DrvEval->click();
     if (message.isEmpty()) {
       QVERIFY(prompts->shown.isEmpty());
-      QVERIFY(panel.Panel_DrvPoint->isVisible());
-      QVERIFY(!panel.Panel_DrvPoint->FlatButton_Reg->isEnabled());
+      QVERIFY(point.isVisible());
+      QVERIFY(!point.FlatButton_Reg->isEnabled());
       panel.FlatButton_DrvEval->click();
-      QVERIFY(!panel.Panel_DrvPoint->isVisible());
+      QVERIFY(!point.isVisible());
       // Opened again, "+1" and "등록": the point goes onto the driver's level.
       panel.FlatButton_DrvEval->click();
-      panel.Panel_DrvPoint->FlatButton37->click();
-      panel.Panel_DrvPoint->FlatButton_Reg->click();
-      QVERIFY(!panel.Panel_DrvPoint->isVisible());
+      point.FlatButton37->click();
+      point.FlatButton_Reg->click();
+      QVERIFY(!point.isVisible());
       QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_drv_level FROM q_user_ext WHERE f_drv_no = 7001")).toInt(), 106);
     } else {
       QCOMPARE(prompts->shown.size(), 1);
       QCOMPARE(prompts->shown[0].text, message);
       QVERIFY(!panel.FlatButton_DrvEval->isEnabled());
-      QVERIFY(!panel.Panel_DrvPoint->isVisible());
+      QVERIFY(!point.isVisible());
     }
   }
 

@@ -55,15 +55,14 @@ const QStringList kMissingAtStart = {
     // the partner platform's picker, the delivery-failure outcomes, the driver-message frame
     "FrameHooks().getKmcOrderPicker",
     "FrameHooks().openDeliveryFailurePanel", "FrameHooks().driverMessageReceiver",
-    // the order window's driver orders, card payment, partner network, driver-message frame
-    "WindowPanels().driverOrders",
+    // the order window's card payment, partner network, driver-message frame
     "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable", "WindowPanels().showInsungState",
     "WindowPanels().openDriverMessage",
     // recurring orders
     "Tfrm_DRAV2_S01",
     // driver control: the boards, the driver map, the notice viewer, the main window's driver frames
     "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
-    "Tframe_Drv_Point", "Tframe_DrvSendMsg", "Tframe_DrvOrderInfo",
+    "Tframe_DrvSendMsg",
     // the registers, statistics, settings, settlement
     "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import

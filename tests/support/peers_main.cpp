@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -224,6 +225,55 @@ class DemoData {
     QStringList out;
     for (int c : counts) out << QString::number(c);
     return out.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+  }
+
+  // One driver's orders of today ("@7;0;<driver>;"): the header of four count and amount pairs
+  // (dispatched, picked up, completed as cash and as credit) and his dispatched, picked-up,
+  // completed and cancelled orders and direct waits in one line, 22 fields each, "@NODATA" for none.
+  QString driverOrders(const QString &request) {
+    const int drvNo = request.section(QLatin1Char(';'), 2, 2).toInt();
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral(
+        "SELECT f_no, f_status, f_wait_cd, f_ord_pda, f_in_time, f_s_time, f_p_time, f_e_time, f_s_pos, f_e_pos,"
+        " COALESCE(f_DRV_add_amt, 0), f_icom_nm, f_icom_no || f_icoms_no, f_k_cd, f_kcom_no || f_kcoms_no,"
+        " f_last_time, f_s_lon, f_s_lat, f_e_lon, f_e_lat, f_payment FROM q_process_h"
+        " WHERE (f_status IN ('01', '02', '03', '04') AND f_drv_no = :drv)"
+        "  OR (f_status = '00' AND f_wait_cd = '00' AND f_per_no = :per) ORDER BY f_last_time DESC"));
+    q.bindValue(QStringLiteral(":drv"), drvNo);
+    q.bindValue(QStringLiteral(":per"), drvNo);
+    if (!q.exec()) {
+      say(QStringLiteral("driver orders: ") + q.lastError().text());
+      return QStringLiteral("@S;0;0;0;0;0;0;0;0\r\n@NODATA\r\n");
+    }
+    std::array<qint64, 8> head{};
+    QString rows;
+    while (q.next()) {
+      const QString status = q.value(1).toString().trimmed();
+      const qint64 amount = q.value(10).toLongLong();
+      const bool credit = q.value(20).toString().trimmed() == QLatin1String("01");
+      const int pair = status == QLatin1String("01") ? 0 : status == QLatin1String("02") ? 1
+                       : status == QLatin1String("03") ? (credit ? 3 : 2) : -1;
+      if (pair >= 0) {
+        head[2 * pair] += 1;
+        head[2 * pair + 1] += amount;
+      }
+      const QString state = status == QLatin1String("00") ? QStringLiteral("직권대기")
+                            : status == QLatin1String("01") ? QStringLiteral("배차")
+                            : status == QLatin1String("02") ? QStringLiteral("픽업")
+                            : status == QLatin1String("03") ? QStringLiteral("완료") : QStringLiteral("취소");
+      QStringList f = {q.value(0).toString(), state};
+      for (int i = 3; i <= 9; ++i) f << q.value(i).toString().trimmed();
+      f << QString::number(amount);
+      for (int i = 11; i <= 19; ++i) f << q.value(i).toString().trimmed();
+      f.insert(12, status);  // the status after the company key, as the grid's columns go
+      while (f.size() < 22) f << QString();
+      rows += f.mid(0, 22).join(QStringLiteral(";t")) + QStringLiteral(";t;n");
+    }
+    QStringList h;
+    for (qint64 v : head) h << QString::number(v);
+    return QStringLiteral("@S;") + h.join(QLatin1Char(';')) + QStringLiteral("\r\n") +
+           (rows.isEmpty() ? QStringLiteral("@NODATA") : rows) + QStringLiteral("\r\n");
   }
 
  private:
@@ -423,7 +473,11 @@ int main(int argc, char *argv[]) {
          if (line.startsWith(QLatin1String("@8;"))) return {data->driverList(line)};
          return {QStringLiteral("@DataEnd\r\n")};  // drivers near a point: none
        }},
-      {"DriverOrders", 1, [](const QString &) -> LineServer::Reply { return {QStringLiteral("@S;0;0;0;0;0;0;0;0\r\n@NODATA\r\n")}; }},
+      {"DriverOrders", 1,
+       [data](const QString &line) -> LineServer::Reply {
+         if (line.startsWith(QLatin1String("@7;"))) return {data->driverOrders(line)};
+         return {QStringLiteral("@S;0;0;0;0;0;0;0;0\r\n")};
+       }},
       {"StatusCounts", 2, [data](const QString &line) -> LineServer::Reply { return {data->statusCounts(line)}; }},
       {"Login", 5, [](const QString &) -> LineServer::Reply { return {QStringLiteral("@Ok\r\n")}; }},
   };

@@ -243,6 +243,7 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
   const bool stampWait = cur != QLatin1String("00");
   Assignments a;
   const bool fromOpen = isOneOf(cur, {"00", "01", "02", "04", "05", "06", "07", "09"});
+  TDriver_Info dispatchedTo;  // the driver a dispatch hands the order to
   if (to == QLatin1String("05")) {
     if (!fromOpen) {
       message = QStringLiteral("미배차로 전환 할 수 없는 오더입니다.");
@@ -302,6 +303,8 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
       message = unreadMessage();
       return false;
     }
+    dispatchedTo = d;
+    dispatchedTo.DrvNo = o.f_per_no;
     a.set("f_status", QStringLiteral("01")).set("f_wait_cd", kEmpty).set("f_wait_text", QStringLiteral("배차"));
     if (stampWait) a.set("f_w_time", now);
     a.set("f_s_time", now).set("f_p_time", kEmpty).set("f_e_time", kEmpty).set("f_in_date", today);
@@ -325,15 +328,18 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
       return false;
     }
     // Without a driver named, the settle flag is the dispatched driver's (never an empty flag).
+    const int settleDrvNo = c.drvNo > 0 ? c.drvNo : readDrvNo;
+    QString settle;
     TDriver_Info d;
-    if (!LoadDriverInfo(db, c.drvNo > 0 ? c.drvNo : readDrvNo, d)) {
+    if (c.recordAsOperator ? !SeekDriverSettle(db, settleDrvNo, settle) : !LoadDriverInfo(db, settleDrvNo, d)) {
       message = unreadMessage();
       return false;
     }
+    if (!c.recordAsOperator) settle = d.f_settle_YN.str();
     a.set("f_status", QStringLiteral("03")).set("f_wait_text", QStringLiteral("완료")).set("f_e_time", now);
     a.set("f_in_date", today);
     clearCompletion(a);
-    a.set("f_settle_YN", d.f_settle_YN.str()).set("f_list_order", QStringLiteral("4"));
+    a.set("f_settle_YN", settle).set("f_list_order", QStringLiteral("4"));
   } else if (to == QLatin1String("04")) {
     if (cur == QLatin1String("04")) {
       message = QStringLiteral("이미 취소된 오더입니다..");
@@ -373,6 +379,55 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
   }
   const QString table = ProcessTableName(c.tableKind, false, db.dialect(), QStringLiteral(" q_process_h "));
   const QString update = QStringLiteral("UPDATE") + table + QStringLiteral("SET ") + a.sql() + where;
+
+  // An operator's change carries its history row and, for a cancel, the notice to the driver who had
+  // the order; both are made before the first try, so that every try writes the same rows.
+  std::vector<BoundSql> alongside;
+  if (c.recordAsOperator) {
+    const QString waitTo = to == QLatin1String("00") ? c.newWaitCd : QString();
+    const QString stateText = to == QLatin1String("00") ? (waitTo == QLatin1String("00") ? QStringLiteral("직권대기")
+                                                                                        : GetCodeName(17, waitTo))
+                                                        : GetCodeName(23, to);
+    const int previousDriver = isOneOf(cur, {"01", "02", "03", "07"}) ? readDrvNo : o.f_per_no;
+    if (to == QLatin1String("04") && previousDriver > 99) {
+      DbQuery q(db, QStringLiteral("SetOrderState notice"));
+      if (!q.exec(QStringLiteral("SELECT f_cust_nm, f_cust_name, f_s_pos, f_e_pos, f_icom_tel, f_icom_nm FROM") + table +
+                      QStringLiteral("WHERE f_no = ?"),
+                  {c.orderNo}) ||
+          !q.next()) {
+        message = q.ok() ? ErrorMessage(6, false) : unreadMessage();
+        return false;
+      }
+      WriteOutcome numbered = WriteOutcome::NotApplied;
+      const int noticeNo = TakeNoticeNumber(db, &numbered);
+      if (noticeNo < 1) {
+        message = unreadMessage();
+        return false;
+      }
+      const QString text = OrderCancelNoticeText([&q](const char *column) { return q.str(QLatin1String(column)).trimmed(); });
+      alongside.push_back(DriverNoticeInsert(
+          NoticeToDriver(previousDriver, QStringLiteral("오더 취소 공지->기사"), text, c.user, c.ownCompany), noticeNo));
+    }
+    TOrderHistory h = OwnCompanyHistory(c.orderNo, c.ownCompany);
+    h.UserNo = c.user.f_user_no;
+    h.f_user_cd = c.user.f_user_ID;
+    h.f_user = c.user.f_user_nm;
+    h.f_status = to;
+    h.f_etc = stateText;
+    h.f_memo = QStringLiteral("->") + stateText + QStringLiteral(" [상황실 수동조작]");
+    if (dispatchedTo.DrvNo > 0) {
+      h.f_drv_no = dispatchedTo.DrvNo;
+      h.f_drv_id = dispatchedTo.f_user_ID;
+      h.f_drv_nm = dispatchedTo.f_user_nm;
+      h.f_xcom_no = dispatchedTo.f_com_no.str();
+      h.f_xcoms_no = dispatchedTo.f_coms_no.str();
+    }
+    if (to == QLatin1String("04")) {
+      h.f_cancel_cd = QStringLiteral("09");
+      h.f_cancel_txt = QStringLiteral("취소");
+    }
+    alongside.push_back(OrderHistoryInsert(h, Clock::todayText(), Clock::timeText()));
+  }
   // The UPDATE changes the row only while it is in the state read above; a lost reply is resolved
   // by the row: it carries this change, or the guarded UPDATE runs again and tells whether the
   // order is still as read or someone else changed it.
@@ -380,7 +435,10 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
       db, QStringLiteral("SetOrderState"),
       [&](WriteTransaction &tx) {
         int rows = 0;
-        return tx.exec(update, values, &rows) && rows > 0;
+        if (!tx.exec(update, values, &rows) || rows < 1) return false;
+        for (const BoundSql &statement : alongside)
+          if (!tx.exec(statement.sql, statement.values)) return false;
+        return true;
       },
       [&](DbConnection &conn) { return readBackChange(conn, table, c.orderNo, a); });
   switch (w.outcome) {
@@ -401,6 +459,13 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
       return false;
   }
   return false;
+}
+
+bool SeekDriverSettle(DbConnection &db, int drvNo, QString &settleYn) {
+  DbQuery q(db, QStringLiteral("AdoQ_Drv"));
+  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_seek_drv_settle"), 1), {drvNo})) return false;
+  settleYn = q.next() ? q.value(0).toString().trimmed() : QString();
+  return true;
 }
 
 namespace {

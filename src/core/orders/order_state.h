@@ -49,6 +49,12 @@ struct OrderStateChange {
   QString expectedLastTime;
   EscalationMinutes escalation;
   TUser_Info user;  // the operator: a cancel names him
+  // An operator's own change, told as such: with the row, in the same transaction, the order's
+  // history row of the own company `ownCompany` ("->" + the new state's name + " [상황실 수동조작]"),
+  // for a cancel the notice to the driver who had the order, and a completion takes its settle flag
+  // from svr_seek_drv_settle.
+  bool recordAsOperator = false;
+  TCom_Info ownCompany;
 };
 
 // The text of a declined confirmation: the caller shows nothing.
@@ -58,9 +64,12 @@ inline const QString kDeclined = QStringLiteral("Cancel");
 // "00" a direct wait for the driver, "04" an SMS dispatch to him, others the waiting kinds), "01"
 // dispatched to the direct-wait driver, "02" picked up, "03" completed, "04" cancelled. True when
 // the row was updated; otherwise message holds the text to show, kDeclined, or nothing when the
-// database could not be asked (it did not answer, or whether the change was stored is unknown). No
-// history row, no notice.
+// database could not be asked (it did not answer, or whether the change was stored is unknown). The
+// history row, the notice and the settle flag only when the change asks for them (recordAsOperator).
 bool SetOrderState(DbConnection &db, const OrderStateChange &change, QString &message);
+
+// The settle flag of a completed order's driver (svr_seek_drv_settle). False when it could not be read.
+bool SeekDriverSettle(DbConnection &db, int drvNo, QString &settleYn);
 
 struct DirectDispatchRequest {
   bool checkDriver = true;

@@ -1,5 +1,6 @@
 #include "shell/drivers/driver_frames.h"
 
+#include "shell/drivers/driver_info_panels.h"
 #include "shell/main/main_window.h"
 
 namespace drav {
@@ -11,6 +12,8 @@ DirectDispatchFrameApi *DirectDispatchFrameOf(Tfrm_DRAV2_m_main &window) {
 DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window) {
   return dynamic_cast<DriverOrdersFrameApi *>(window.drivers.frame_DrvOrderInfo.data());
 }
+
+DriverPointFrameApi *DriverPointFrameOf(Tfrm_DRAV2_m_main &window) { return window.drivers.pan_DrvInfo->Panel_DrvPoint; }
 
 DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window) {
   return dynamic_cast<DriverMessageFrameApi *>(window.drivers.frame_DrvSendMsg.data());

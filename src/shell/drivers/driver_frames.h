@@ -13,6 +13,7 @@ class QWidget;
 
 namespace drav {
 
+class DbConnection;
 class Tfrm_DRAV2_m_main;
 
 // Tframe_PerDrvSearch: the direct and SMS dispatch panel pan_DRV_Direct. The frame takes the order
@@ -39,6 +40,29 @@ class DriverOrdersFrameApi {
   virtual void LoadDriverOrders(bool reload, const QString &drvNo, int flag, int orderNo, int gridRow) = 0;
 };
 
+// Tframe_Drv_Point: the evaluation of one order's driver, "+1" or "-1" with a reason, once per
+// order (Panel_DrvPoint). The host sets the order and shows the panel; "등록" stores it.
+struct DriverPointSubject {
+  DbConnection *db = nullptr;  // where the evaluation is stored
+  int orderNo = 0;             // EvalOrderNo
+  int drvNo = 0;               // EvalDriverNo
+  int tableKind = 0;           // EvalArchive: 0 the current orders, else the older ones
+  bool anyDriver = false;      // EvalAnyDriver: marked whoever the order's driver is
+  int alreadyEvaluated = 0;    // AlreadyEvaluated, as the host read it
+  QString inDate;              // EvalOrderDate, as the host read it
+};
+class DriverPointFrameApi {
+ public:
+  virtual ~DriverPointFrameApi() = default;
+  virtual QWidget *panel() = 0;  // Panel_DrvPoint
+  virtual DriverPointSubject &subject() = 0;
+  // "+1" allowed (a driver of the own or a member company only loses points).
+  virtual void setPlusAllowed(bool on) = 0;
+  virtual void setRegisterEnabled(bool on) = 0;
+  // No point chosen, "등록" off, the reason empty; then shown or hidden.
+  virtual void ResetEntry() = 0;
+};
+
 // Tframe_DrvSendMsg: the main window's driver message panel FlatPanel_PDA_Msg.
 class DriverMessageFrameApi {
  public:
@@ -52,6 +76,7 @@ class DriverMessageFrameApi {
 // The main window's frames through their interfaces; nullptr while the frame is not there.
 DirectDispatchFrameApi *DirectDispatchFrameOf(Tfrm_DRAV2_m_main &window);
 DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window);
+DriverPointFrameApi *DriverPointFrameOf(Tfrm_DRAV2_m_main &window);
 DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window);
 
 // The driver's orders in the main window's driver-orders frame (reload off, no order); nothing

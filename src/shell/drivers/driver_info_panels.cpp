@@ -157,8 +157,6 @@ DriverInfoPanel::DriverInfoPanel(QWidget *parent) : QFrame(parent) {
   buttons->addWidget(FlatButton_DrvEval);
   buttons->addWidget(FlatButton_Map);
   root->addLayout(buttons);
-  Panel_DrvPoint = new DriverPointPanel(this);
-  root->addWidget(Panel_DrvPoint);
   connect(FlatButton_DrvEval, &QPushButton::clicked, this, &DriverInfoPanel::FlatButton_DrvEvalClick);
   resize(498, 140);
   hide();
@@ -170,13 +168,13 @@ bool DriverInfoPanel::ShowOrderDriverInfo(DbConnection &db, const QPoint &at, co
   if (orderNo <= 0 || tableKind < 0) return false;
   const OrderDriverInfo info = LoadOrderDriverInfo(db, orderNo, tableKind, branch, company, App().CodeArrays);
   if (info.orderRead) {
-    Panel_DrvPoint->orderNo = orderNo;
-    Panel_DrvPoint->db = &db;
-    Panel_DrvPoint->anyDriver = false;
-    Panel_DrvPoint->drvNo = info.evalDrvNo;
-    Panel_DrvPoint->tableKind = tableKind;
-    Panel_DrvPoint->alreadyEvaluated = info.evalPoints;
-    Panel_DrvPoint->inDate = info.inDate;
+    evaluation.orderNo = orderNo;
+    evaluation.db = &db;
+    evaluation.anyDriver = false;
+    evaluation.drvNo = info.evalDrvNo;
+    evaluation.tableKind = tableKind;
+    evaluation.alreadyEvaluated = info.evalPoints;
+    evaluation.inDate = info.inDate;
   }
   if (info.setsLastDriver) LastDriverInfoNo = info.drvNo;
   if (info.outcome == OrderDriverInfo::Outcome::Error) {
@@ -188,10 +186,8 @@ bool DriverInfoPanel::ShowOrderDriverInfo(DbConnection &db, const QPoint &at, co
   lbl[5]->setStyleSheet(info.scoreBlue ? QStringLiteral("QLabel { color: blue; }")
                                        : QStringLiteral("QLabel { color: red; }"));
   FlatButton_DrvEval->setEnabled(true);
-  Panel_DrvPoint->hide();
-  Panel_DrvPoint->FlatButton_Reg->setEnabled(true);
-  Panel_DrvPoint->FlatButton37->setEnabled(!allComKeys.contains(info.lastRowKey));
-  Panel_DrvPoint->tableKind = tableKind;
+  plusAllowed = !allComKeys.contains(info.lastRowKey);
+  if (Panel_DrvPoint) Panel_DrvPoint->panel()->hide();
   adjustSize();
   if (parentWidget()) move(PlacePopupInside(at, size(), parentWidget()->size()));
   raise();
@@ -200,13 +196,20 @@ bool DriverInfoPanel::ShowOrderDriverInfo(DbConnection &db, const QPoint &at, co
 }
 
 void DriverInfoPanel::FlatButton_DrvEvalClick() {
-  const QString refused = DriverEvalRefusal(Panel_DrvPoint->alreadyEvaluated, Panel_DrvPoint->inDate, Clock::today());
+  const QString refused = DriverEvalRefusal(evaluation.alreadyEvaluated, evaluation.inDate, Clock::today());
   if (!refused.isEmpty()) {
     ShowInfo(refused);
     FlatButton_DrvEval->setEnabled(false);
     return;
   }
-  Panel_DrvPoint->toggleEntry();
+  if (!Panel_DrvPoint) return;
+  // Opens the entry for the order shown, or closes it.
+  QWidget *entry = Panel_DrvPoint->panel();
+  const bool open = !entry->isVisible();
+  Panel_DrvPoint->subject() = evaluation;
+  Panel_DrvPoint->ResetEntry();
+  Panel_DrvPoint->setPlusAllowed(plusAllowed);
+  entry->setVisible(open);
   adjustSize();
 }
 

@@ -2,6 +2,7 @@
 // The main window's driver panels: "접수점/운행점 정보" of a board order (pan_DrvInfo) with the
 // evaluation entry, a driver's details from the driver list (pan_DRV_Ext_info), and the driver
 // list's extras (pan_DRV_ORDER, "엑셀로 전환").
+#include "shell/drivers/driver_frames.h"
 #include "shell/logic/drivers/driver_info.h"
 
 #include <QFrame>
@@ -61,7 +62,11 @@ class DriverInfoPanel : public QFrame {
   std::array<QLabel *, 6> lbl{};              // lbl1 .. lbl6
   QPushButton *FlatButton_DrvEval = nullptr;  // "평가"
   QPushButton *FlatButton_Map = nullptr;      // "지도"
-  DriverPointPanel *Panel_DrvPoint = nullptr;
+  // The evaluation frame the main window hosts here (Tframe_Drv_Point); nullptr while there is none.
+  DriverPointFrameApi *Panel_DrvPoint = nullptr;
+  // The evaluation of the order shown: handed to the frame when "평가" opens it.
+  DriverPointSubject evaluation;
+  bool plusAllowed = true;
 
   int LastDriverInfoNo = 0;
   // Fills and shows the panel for the order; area: the panel's parent's size; at: the wanted

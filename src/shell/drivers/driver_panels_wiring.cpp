@@ -67,7 +67,7 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
                                                         App().AllComKeys);
                    });
   QObject::connect(w.drivers.pan_DrvInfo->FlatButton_Map, &QPushButton::clicked, &w, [&w] {
-    ShowOrderDriverPosition(&w, w.drivers.pan_DrvInfo->Panel_DrvPoint->orderNo, w.drivers.pan_DrvInfo->LastDriverInfoNo, false);
+    ShowOrderDriverPosition(&w, w.drivers.pan_DrvInfo->evaluation.orderNo, w.drivers.pan_DrvInfo->LastDriverInfoNo, false);
   });
 
   // A click on the driver list: a button other than the left one shows the driver's details.

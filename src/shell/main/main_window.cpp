@@ -404,7 +404,10 @@ void Tfrm_DRAV2_m_main::FormCreate() {
     frames_ << datePresets_->panel();
     board->interaction().popupPanels.add({datePresets_->panel()});
   }
-  host(drivers.pan_DrvInfo, frame(CreateDriverPointFrame(this)));    // Panel_DrvPoint
+  QWidget *point = frame(CreateDriverPointFrame(this));  // Panel_DrvPoint
+  host(drivers.pan_DrvInfo, point);
+  drivers.pan_DrvInfo->Panel_DrvPoint = dynamic_cast<DriverPointFrameApi *>(point);
+  if (point) point->hide();
   drivers.frame_DrvSendMsg = frame(CreateDriverMessageFrame(this));
   host(parts.Panel_MainB, drivers.frame_DrvSendMsg);  // FlatPanel_PDA_Msg
   if (!parts.Panel_MainB->layout()) {

@@ -38,15 +38,12 @@ DriverOrderCounts ParseDriverCountsHeader(const QString &header) {
 QList<QStringList> ParseDriverOrderRows(const QString &dataLine) {
   QList<QStringList> rows;
   for (const QString &record : dataLine.split(QStringLiteral(";n"), Qt::SkipEmptyParts)) {
-    QStringList fields = record.split(QStringLiteral(";t")).mid(0, 12);
-    while (fields.size() < 12) fields << QString();
-    QStringList row(13);
+    QStringList fields = record.split(QStringLiteral(";t")).mid(0, 22);
+    while (fields.size() < 22) fields << QString();
+    QStringList row(23);
     for (int f = 0; f <= 6; ++f) row[f] = fields[f];
-    row[8] = fields[7];
-    row[9] = fields[8];
+    for (int f = 7; f <= 21; ++f) row[f + 1] = fields[f];
     row[10] = amountText(fields[9]);
-    row[11] = fields[10];
-    row[12] = fields[11];
     row[7] = ElapsedMinutesText(row[3], row[4], row[5], row[6]);
     rows << row;
   }
@@ -54,10 +51,25 @@ QList<QStringList> ParseDriverOrderRows(const QString &dataLine) {
 }
 
 DriverOrders QueryDriverOrders(const QString &drvNo) {
-  DriverOrders out;
   const LineReply reply = RequestDispatchService(DispatchPort::DriverOrders,
                                                  BuildRequestLine(QStringLiteral("7"), {QStringLiteral("0"), drvNo}),
                                                  ReplyRead::TwoLines, kDriverConnectMs);
+  return DriverOrdersOfReply(reply);
+}
+
+LineRequest DriverOrdersLineRequest(const QString &drvNo) {
+  return MakeLineRequest(ServiceEndpoint(DispatchPort::DriverOrders),
+                         BuildRequestLine(QStringLiteral("7"), {QStringLiteral("0"), drvNo}), ReplyRead::TwoLines,
+                         kDriverConnectMs);
+}
+
+DriverOrders DriverOrdersOf(const LineReply &reply) {
+  if (reply.failed()) SwitchHostAfterFailure(DispatchPort::DriverOrders);
+  return DriverOrdersOfReply(reply);
+}
+
+DriverOrders DriverOrdersOfReply(const LineReply &reply) {
+  DriverOrders out;
   if (!reply.ok() || reply.lines.size() < 2) return out;
   out.answered = true;
   if (reply.lines[1].trimmed() == QLatin1String("@NODATA")) {

@@ -22,9 +22,8 @@ using DriverOrderCounts = std::array<QString, 8>;
 // kept); any other header gives eight "0".
 DriverOrderCounts ParseDriverCountsHeader(const QString &header);
 
-// A driver's orders as grid rows of 13 columns: fields 0-6 to columns 0-6, 7 and 8 to 8 and 9, the
-// amount (field 9) to column 10 as "#,", fields 10 and 11 to 11 and 12, and column 7 the elapsed
-// minutes of columns 3 to 6.
+// A driver's orders as grid rows of 23 columns: fields 0-6 to columns 0-6, fields 7-21 to columns
+// 8-22, the amount (field 9, column 10) as "#,", and column 7 the elapsed minutes of columns 3 to 6.
 QList<QStringList> ParseDriverOrderRows(const QString &dataLine);
 
 struct DriverOrders {
@@ -35,6 +34,12 @@ struct DriverOrders {
 };
 // "@7;0;<driver>;": a header line and a data line.
 DriverOrders QueryDriverOrders(const QString &drvNo);
+// The same in two halves, for a caller that runs the request on a thread of its own (as
+// DriverOrderCountsRequest below); a failed request moves the service to its other host.
+LineRequest DriverOrdersLineRequest(const QString &drvNo);
+DriverOrders DriverOrdersOf(const LineReply &reply);
+// The orders of a reply, without a host switch.
+DriverOrders DriverOrdersOfReply(const LineReply &reply);
 
 // "@4;<driver>;": the eight values, or nothing when the request failed.
 std::optional<DriverOrderCounts> QueryDriverOrderCounts(const QString &drvNo);

@@ -1,0 +1,73 @@
+#include "drivercontrol/logic/driver_pick.h"
+
+#include "core/db/dialect.h"
+#include "core/db/query.h"
+
+namespace drav {
+
+namespace {
+
+// The part of the text from its first digit on; empty when it has no digit.
+QString fromFirstDigit(const QString &text) {
+  for (int i = 0; i < text.size(); ++i)
+    if (text[i].isDigit()) return text.mid(i);
+  return {};
+}
+
+bool hasPatternCharacter(const QString &text) {
+  for (const QChar c : text)
+    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('[') || c == QLatin1Char('\\') ||
+        c == QLatin1Char('!'))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+BoundSql DriverPickStatement(const QString &typed, const Dialect &d) {
+  BoundSql s;
+  const QString t = typed.trimmed();
+  if (t.isEmpty()) return s;
+  const QString begins = Dialect::likeLiteral(t) + QLatin1Char('%');
+  QString match = d.like(QStringLiteral("u.f_user_id")) + QStringLiteral(" OR ") + d.like(QStringLiteral("u.f_user_nm"));
+  s.values = {begins, begins};
+  // One letter and the digits on: only when there are digits, and only as literal text (the
+  // engine's letter pattern takes no escape character).
+  const QString digits = fromFirstDigit(t);
+  if (!digits.isEmpty() && !hasPatternCharacter(digits)) {
+    match += QStringLiteral(" OR ") + d.letterThenText(QStringLiteral("u.f_user_id"));
+    s.values << digits + QLatin1Char('%');
+  }
+  s.sql = QStringLiteral(
+              "SELECT u.f_grp_no, u.f_user_nm, u.f_com_no, u.f_coms_no,"
+              " CONCAT(RTRIM(c.f_com_nm), '-', RTRIM(c.f_coms_nm)) AS com_nm, u.f_Drv_no, u.f_user_id"
+              " FROM q_user u") +
+          d.noLock() + QStringLiteral(" JOIN q_company c") + d.noLock() +
+          QStringLiteral(" ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no AND c.f_stat = '01'"
+                         " WHERE u.f_duty_cd = '03' AND (") +
+          match + QLatin1Char(')');
+  return s;
+}
+
+DriverPicks SearchDriverPicks(DbConnection &db, const QString &text) {
+  DriverPicks out;
+  const BoundSql s = DriverPickStatement(text, db.dialect());
+  if (s.sql.isEmpty()) return out;
+  DbQuery q(db, QStringLiteral("ADOQuery3"));
+  if (!q.exec(s.sql, s.values)) return out;
+  while (q.next()) {
+    DriverPick p;
+    p.grpNo = q.toInt(QStringLiteral("f_grp_no"));
+    p.drvNo = q.str(QStringLiteral("f_Drv_no")).trimmed();
+    p.userId = q.str(QStringLiteral("f_user_id"));
+    p.name = q.str(QStringLiteral("f_user_nm"));
+    p.comNo = q.str(QStringLiteral("f_com_no"));
+    p.comsNo = q.str(QStringLiteral("f_coms_no"));
+    p.comLabel = q.str(QStringLiteral("com_nm"));
+    out.rows << p;
+  }
+  out.ok = q.ok();
+  return out;
+}
+
+}  // namespace drav
