@@ -25,7 +25,7 @@ const QSet<QString> kOriginalObjects = {
     "q_company_agree",
     "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map",
     "q_sms_h", "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map",
-    "q_customer_etc_txt", "q_drv_memo",
+    "q_customer_etc_txt", "q_drv_memo", "q_bank_history",
     // routines
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",

@@ -52,12 +52,11 @@ QString colour(const QPushButton *b) { return b->property("Colour").toString(); 
 const QStringList kMissingAtStart = {
     // the waiting-order board
     "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
-    // the partner platform's picker, the delivery-failure outcomes, the driver-message frame
-    "FrameHooks().getKmcOrderPicker",
-    "FrameHooks().openDeliveryFailurePanel", "FrameHooks().driverMessageReceiver",
-    // the order window's driver orders, card payment, partner network, driver-message frame
+    // the partner platform's picker, the driver-message frame
+    "FrameHooks().getKmcOrderPicker", "FrameHooks().driverMessageReceiver",
+    // the order window's driver orders, card payment, driver-message frame
     "WindowPanels().driverOrders",
-    "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable", "WindowPanels().showInsungState",
+    "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable",
     "WindowPanels().openDriverMessage",
     // recurring orders
     "Tfrm_DRAV2_S01",
