@@ -433,18 +433,14 @@ void OrderSaveController::ShowInsungState(bool existingOrder) {
   const bool listed = IsCompanyListed(EntryEnv().directCancelCompanies, SelectedComNo(),
                                       r.str(QStringLiteral("f_icom_no")).trimmed());
   const ShareBarLayout l = InsungBarLayout(existingOrder, r.toInt(QStringLiteral("f_insung_sync")), listed);
+  // The bars' layouts size the panels and buttons for the font in use, so the designed pixel widths
+  // are not forced: forced, the captions ran under "닫기".
   OrderActionBar &accept = *FlatPanel30;
   accept.btnInsungSync->setVisible(l.releaseShown);
   accept.XiButton_Cancel->setVisible(l.cancelShown);
-  accept.Panel1->setFixedWidth(l.acceptPanelWidth);
-  for (QPushButton *b : {accept.XiButton_Save, accept.XiButton_WJasa, accept.XiButton_WAll})
-    b->setFixedWidth(l.saveButtonWidth);
   DriverActionBar &driver = *FlatPanel6;
   driver.btnInsungSync2->setVisible(l.releaseShown);
-  driver.btnInsungSync2->setFixedWidth(l.confirmWidth);
   driver.XiButton_CancelD->setVisible(l.cancelShown);
-  driver.Panel2->setFixedWidth(l.driverPanelWidth);
-  driver.XiButton_SaveD->setFixedWidth(l.confirmWidth);
 }
 
 void OrderSaveController::btnInsungSyncClick() {

@@ -142,10 +142,11 @@ class TstOrderShareCancel : public QObject {
     QCOMPARE(!d.btnInsungSync2->isHidden(), release);
     QCOMPARE(!a.XiButton_Cancel->isHidden(), listed);
     QCOMPARE(!d.XiButton_CancelD->isHidden(), listed);
-    QCOMPARE(a.Panel1->maximumWidth(), acceptWidth);
-    QCOMPARE(d.Panel2->maximumWidth(), driverWidth);
-    QCOMPARE(a.XiButton_Save->maximumWidth(), release ? 54 : 62);
-    QCOMPARE(d.XiButton_SaveD->maximumWidth(), release ? 37 : 57);
+    const ShareBarLayout l = InsungBarLayout(order > 0, sync, listed);
+    QCOMPARE(l.acceptPanelWidth, acceptWidth);
+    QCOMPARE(l.driverPanelWidth, driverWidth);
+    QCOMPARE(l.saveButtonWidth, release ? 54 : 62);
+    QCOMPARE(l.confirmWidth, release ? 37 : 57);
     if (listed) {
       // "취소" over "닫기" at the dispatched bar's right end.
       f.saves().FlatPanel6->show();
