@@ -44,7 +44,6 @@ QList<MissingSeam> MissingSeams() {
 
   const OrderFrameHooks &f = FrameHooks();
   need(bool(f.getKmcOrderPicker), "FrameHooks().getKmcOrderPicker", "slot", "the partner platform's picker of an order");
-  need(bool(f.openDeliveryFailurePanel), "FrameHooks().openDeliveryFailurePanel", "slot", "the delivery-failure outcomes");
   need(bool(f.driverMessageReceiver), "FrameHooks().driverMessageReceiver", "slot", "the order window's driver-message frame");
 
   const OrderWindowPanels &w = WindowPanels();
@@ -56,7 +55,6 @@ QList<MissingSeam> MissingSeams() {
   need(bool(w.driverOrders), "WindowPanels().driverOrders", "slot", "the order window's driver orders frame");
   need(bool(w.loadCardVendor), "WindowPanels().loadCardVendor", "slot", "card payment");
   need(bool(w.isCardAvailable), "WindowPanels().isCardAvailable", "slot", "card payment");
-  need(bool(w.showInsungState), "WindowPanels().showInsungState", "slot", "the partner network's state of an order");
   need(bool(w.openDriverMessage), "WindowPanels().openDriverMessage", "slot", "the order window's driver-message frame");
 
   need(bool(DirectDriverMenuHooks().changed), "DirectDriverMenuHooks().changed", "slot", "the recent direct drivers' menus");

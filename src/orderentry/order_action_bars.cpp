@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace drav {
 
@@ -39,7 +40,11 @@ OrderActionBar::OrderActionBar(QWidget *parent) : QWidget(parent) {
   XiButton_WGrp->hide();
   XiButton_WGrp->setEnabled(false);
   b30->addWidget(Panel1);
+  btnInsungSync = button("btnInsungSync", QStringLiteral("인성해제"), this, b30);
+  XiButton_Cancel = button("XiButton_Cancel", QStringLiteral("취소"), this, b30);
   XiButton_Close = button("XiButton_Close", QStringLiteral("닫기"), this, b30);
+  btnInsungSync->hide();
+  XiButton_Cancel->hide();
 }
 
 DriverActionBar::DriverActionBar(QWidget *parent) : QWidget(parent) {
@@ -63,7 +68,17 @@ DriverActionBar::DriverActionBar(QWidget *parent) : QWidget(parent) {
   btnCall_DrvTel->hide();
   p2->addWidget(pan_DRV_name_disp);
   b6->addWidget(Panel2);
-  XiButton_CloseD = button("XiButton_CloseD", QStringLiteral("닫기"), this, b6);
+  btnInsungSync2 = button("btnInsungSync2", QStringLiteral("해제"), this, b6);
+  btnInsungSync2->hide();
+  // "취소" over "닫기"; without "취소" the column is "닫기" alone.
+  auto *ends = new QWidget(this);
+  auto *endsLayout = new QVBoxLayout(ends);
+  endsLayout->setContentsMargins(0, 0, 0, 0);
+  endsLayout->setSpacing(0);
+  XiButton_CancelD = button("XiButton_CancelD", QStringLiteral("취소"), ends, endsLayout);
+  XiButton_CancelD->hide();
+  XiButton_CloseD = button("XiButton_CloseD", QStringLiteral("닫기"), ends, endsLayout);
+  b6->addWidget(ends);
 }
 
 }  // namespace drav

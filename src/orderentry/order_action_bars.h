@@ -25,6 +25,9 @@ class OrderActionBar : public QWidget {
   QPushButton *XiButton_OPass = nullptr;     // "오더패스"
   QPushButton *XiButton_OTrans = nullptr;    // "연계"
   QPushButton *XiButton_New = nullptr;       // "신규전환"
+  // Beside the panel: the share's release and the immediate cancel (each shown when it applies).
+  QPushButton *btnInsungSync = nullptr;      // "인성해제"
+  QPushButton *XiButton_Cancel = nullptr;    // "취소"
   QPushButton *XiButton_Close = nullptr;     // "닫기"
 };
 
@@ -41,6 +44,9 @@ class DriverActionBar : public QWidget {
   QWidget *pan_DRV_name_disp = nullptr;
   QLabel *lbDrv_Tel = nullptr;
   QPushButton *btnCall_DrvTel = nullptr;
+  // Beside the panel: the share's release, and "취소" stacked over "닫기" at the right end.
+  QPushButton *btnInsungSync2 = nullptr;    // "해제"
+  QPushButton *XiButton_CancelD = nullptr;  // "취소"
   QPushButton *XiButton_CloseD = nullptr;   // "닫기"
 };
 

@@ -7,13 +7,17 @@
 #include "core/db/text_limits.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/messages/sms_notices.h"
+#include "core/orders/order_changed.h"
+#include "core/orders/partner_records.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
 #include "orderentry/driver_direct_panel.h"
 #include "orderentry/frame_widgets.h"
 #include "orderentry/logic/order_after_save.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_share.h"
 #include "orderentry/logic/order_side_panels.h"
+#include "orderentry/order_failure_panel.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_edit_binding.h"
 #include "orderentry/order_edits.h"
@@ -21,6 +25,7 @@
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/order_post_worker.h"
 #include "orderentry/transfer_panel.h"
+#include "platform/open_order.h"
 #include "shell/startup.h"
 
 #include <QBoxLayout>
@@ -30,8 +35,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 
 namespace drav {
@@ -139,30 +146,20 @@ void OrderDispatchController::buildCancelPanel() {
 }
 
 void OrderDispatchController::buildFailurePanel() {
-  // The delivery-failure stand-in: the outcomes and the amount, shown until the panel is built.
-  FlatPanel86 = make<QFrame>("FlatPanel86", ctx_.area);
-  FlatPanel86->setFrameShape(QFrame::Box);
-  FlatPanel86->setAutoFillBackground(true);
-  FlatPanel86->hide();
-  auto *failure = new QVBoxLayout(FlatPanel86);
-  failure->setContentsMargins(4, 4, 4, 4);
-  failure->addWidget(new QLabel(QStringLiteral("배송실패"), FlatPanel86));
-  const std::pair<const char *, const char *> outcomes[4] = {{"rbWon9900", "고객부재(과금)"},
-                                                             {"rbWon9902", "주문자취소(과금)"},
-                                                             {"rbWon9901", "배차실패(미과금)"},
-                                                             {"rbWon9903", "기타취소(미과금)"}};
-  for (const auto &[name, caption] : outcomes) {
-    auto *rb = make<QRadioButton>(name, FlatPanel86);
-    rb->setText(QString::fromUtf8(caption));
-    failure->addWidget(rb);
-    if (!rbWon9900) rbWon9900 = rb;
-  }
-  edAmt = make<QLineEdit>("edAmt", FlatPanel86);
-  edAmt->setReadOnly(true);
-  failure->addWidget(edAmt);
-  QPushButton *closeFailure = button("XiButton12", QStringLiteral("취소"), FlatPanel86, failure);
-  connect(closeFailure, &QPushButton::clicked, FlatPanel86, &QWidget::hide);
-  FlatPanel86->adjustSize();
+  FlatPanel86 = new DeliveryFailurePanel(ctx_.area);
+  DeliveryFailurePanel &p = *FlatPanel86;
+  const std::pair<QRadioButton *, FailureChoice> choices[] = {{p.rbWon9900, FailureChoice::CustomerAbsent},
+                                                              {p.rbWon9902, FailureChoice::OrdererCancel},
+                                                              {p.rbWon9901, FailureChoice::DispatchFailed},
+                                                              {p.rbWon9903, FailureChoice::OtherCancel}};
+  for (const auto &[rb, choice] : choices)
+    connect(rb, &QRadioButton::clicked, this, [this, choice = choice] { chooseFailure(choice); });
+  // The box reacts to the operator's clicks only, not to a choice setting it.
+  connect(p.cbReturnCancel, &QCheckBox::clicked, this, &OrderDispatchController::cbReturnCancelClick);
+  for (QPushButton *b : {p.btnBigoEx1, p.btnBigoEx2})
+    connect(b, &QPushButton::clicked, this, [this, b] { FlatPanel86->mmWonCancel->setPlainText(b->text()); });
+  connect(p.XiButton11, &QPushButton::clicked, this, &OrderDispatchController::XiButton11Click);
+  connect(p.XiButton12, &QPushButton::clicked, FlatPanel86, &QWidget::hide);
 }
 
 // ---------------------------------------------------------------- the direct driver
@@ -334,7 +331,7 @@ void OrderDispatchController::XiButton_OCancelClick() {
   if (!s.RowOpen) return;
   if (IsCompanyListed(EntryEnv().deliveryFailureCompanies, SelectedComNo(),
                       s.order.str(QStringLiteral("f_icom_no")).trimmed())) {
-    OpenDeliveryFailurePanel();
+    ShowDeliveryFailurePanel();
     return;
   }
   std::array<QString, 10> captions;
@@ -370,20 +367,83 @@ void OrderDispatchController::XiButton5Click() {
   OrderSession &s = session();
   if (!s.RowOpen) return;
   OrderRecord &r = s.order;
-  if (r.toInt(QStringLiteral("f_no")) < 1) return;
+  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  if (orderNo < 1) return;
+  // An order on the partner platform is cancelled there first; one the platform no longer lets go
+  // is reported and cancelled here all the same, its driver taken off. A record that cannot be
+  // read cancels nothing.
+  QString kmOrderId;
+  bool pickedUp = false, read = false;
+  const bool onPlatform = GetKmcOrderState(ctx_.db, orderNo, kmOrderId, pickedUp, &read) != kNoKmcRecord;
+  if (!read) {
+    ShowDbConnectFailure();
+    return;
+  }
+  // The driver as the order has him, before his columns may go.
   const int driver = CancelledOrderDriver(r);
-  // The driver's cancel notice is stored with the cancelled row, under a number taken first; a
-  // database that does not answer cancels nothing.
   int noticeNo = 0;
-  if (driver > 0) {
-    WriteOutcome numbered = WriteOutcome::Unreachable;
-    noticeNo = TakeNoticeNumber(ctx_.db, &numbered);
-    if (noticeNo < 1 && numbered == WriteOutcome::Unreachable) {
-      ShowDbConnectFailure();
+  if (!takeCancelNotice(driver, noticeNo)) return;
+  if (onPlatform) {
+    s.KmOrderId = kmOrderId;
+    if (OpenOrderLib().OrderCancel(orderNo) == -400) ShowInfo(kPickerCancelRefusedText, QString(), ctx_.area);
+  }
+  ApplyConfirmedCancel(r, App().CurUser.f_user_nm, Clock::now().toString(QStringLiteral("hh:mm:ss")), s.TableKind);
+  if (onPlatform) ClearCancelledDriver(r);
+  postCancel(driver, noticeNo);
+}
+
+void OrderDispatchController::CancelOrderDirect() {
+  OrderSession &s = session();
+  if (!s.RowOpen) return;
+  OrderRecord &r = s.order;
+  if (s.CallData.OrderNo > 0) {
+    const OrderRecord &opened = s.openedOrder;
+    const OrderChange change =
+        IsOrderChanged(ctx_.lookupDb(), s.CallData.OrderNo, opened.str(QStringLiteral("f_status")).trimmed(),
+                       opened.str(QStringLiteral("f_last_time")).trimmed(),
+                       opened.str(QStringLiteral("f_last_date")).trimmed(), false, s.TableKind);
+    if (change == OrderChange::Unknown) {
+      ShowDbConnectFailure();  // a database that does not answer is no change by another user
+      return;
+    }
+    if (change == OrderChange::Changed) {
+      ShowInfo(kOrderChangedText, QString(), ctx_.area);
+      emit directCancelRefused();
       return;
     }
   }
+  bool number = false;
+  const int status = r.str(QStringLiteral("f_status")).trimmed().toInt(&number);
+  if (!number) return;
+  if ((status == 1 || status == 2) && !AskYesCancel(kDispatchedCancelQuestion, QString(), ctx_.area)) return;
+  const int driver = CancelledOrderDriver(r);
+  int noticeNo = 0;
+  if (!takeCancelNotice(driver, noticeNo)) return;
   ApplyConfirmedCancel(r, App().CurUser.f_user_nm, Clock::now().toString(QStringLiteral("hh:mm:ss")), s.TableKind);
+  r.setValue(QStringLiteral("f_cancel_cd"), QStringLiteral("09"));
+  r.setValue(QStringLiteral("f_insung_sync"), -1);
+  postCancel(driver, noticeNo);
+}
+
+bool OrderDispatchController::takeCancelNotice(int driver, int &noticeNo) {
+  // The driver's cancel notice is stored with the cancelled row, under a number taken first; a
+  // database that does not answer cancels nothing.
+  noticeNo = 0;
+  if (driver <= 0) return true;
+  WriteOutcome numbered = WriteOutcome::Unreachable;
+  noticeNo = TakeNoticeNumber(ctx_.db, &numbered);
+  if (noticeNo < 1 && numbered == WriteOutcome::Unreachable) {
+    ShowDbConnectFailure();
+    return false;
+  }
+  return true;
+}
+
+void OrderDispatchController::postCancel(int driver, int noticeNo) {
+  OrderSession &s = session();
+  OrderRecord &r = s.order;
+  // Written only while the row still carries the stamp it was opened with, and stamped anew.
+  StampOrderNow(r);
   PostInput post;
   post.comNo = s.CallData.ComNo.str();
   post.comsNo = s.CallData.ComsNo.str();
@@ -422,17 +482,70 @@ void OrderDispatchController::XiButton5Click() {
   emit closeRequested();
 }
 
-void OrderDispatchController::OpenDeliveryFailurePanel() {
-  if (FrameHooks().openDeliveryFailurePanel) {
-    FrameHooks().openDeliveryFailurePanel(ctx_.frame);
-    return;
-  }
+// ---------------------------------------------------------------- the delivery failure
+
+void OrderDispatchController::ShowDeliveryFailurePanel() {
   if (!session().RowOpen) return;
   placeInside(FlatPanel86, ctx_.area, 260, 500);
-  edAmt->setText(MoneyText(session().order.value(QStringLiteral("f_cust_tot_amt"))));
-  rbWon9900->setChecked(true);
   FlatPanel86->raise();
   FlatPanel86->show();
+  FlatPanel86->edAmt->setValue(int(session().order.toInt64(QStringLiteral("f_cust_tot_amt"))));
+  FlatPanel86->rbWon9900->setChecked(true);
+  chooseFailure(FailureChoice::CustomerAbsent);
+}
+
+FailureChoice OrderDispatchController::failureChoice() const {
+  const DeliveryFailurePanel &p = *FlatPanel86;
+  if (p.rbWon9902->isChecked()) return FailureChoice::OrdererCancel;
+  if (p.rbWon9901->isChecked()) return FailureChoice::DispatchFailed;
+  if (p.rbWon9903->isChecked()) return FailureChoice::OtherCancel;
+  return FailureChoice::CustomerAbsent;
+}
+
+void OrderDispatchController::chooseFailure(FailureChoice choice) {
+  if (!session().RowOpen) return;
+  DeliveryFailurePanel &p = *FlatPanel86;
+  const FailureChoiceView v = DeliveryFailureChoiceView(choice, session().order.toInt64(QStringLiteral("f_cust_tot_amt")));
+  p.edAmt->setValue(int(v.amount));
+  p.cbReturnCancel->setChecked(v.roundTicked);
+  p.cbReturnCancel->setEnabled(v.roundEnabled);
+  for (QPushButton *b : {p.btnBigoEx1, p.btnBigoEx2}) b->setEnabled(v.phrasesEnabled);
+  p.btnBigoEx1->setText(v.phrase1);
+  p.btnBigoEx2->setText(v.phrase2);
+}
+
+void OrderDispatchController::cbReturnCancelClick(bool ticked) {
+  if (!session().RowOpen) return;
+  FlatPanel86->edAmt->setValue(int(RoundTripAmount(ticked, session().order.toInt64(QStringLiteral("f_cust_tot_amt")))));
+}
+
+void OrderDispatchController::XiButton11Click() {
+  OrderSession &s = session();
+  if (!s.RowOpen) return;
+  DeliveryFailurePanel &p = *FlatPanel86;
+  FailureConfirm in;
+  in.choice = failureChoice();
+  in.memo = p.mmWonCancel->toPlainText().trimmed();
+  in.amount = p.edAmt->value();
+  in.roundTrip = p.cbReturnCancel->isChecked();
+  if (FailureReasonMissing(in)) {
+    ShowInfo(kFailureReasonMissingText, QString(), ctx_.area);
+    return;
+  }
+  if (in.choice == FailureChoice::OrdererCancel &&
+      Prompts().ask(PromptKind::YesNoDefaultNo, FailureAmountQuestion(in.amount), QStringLiteral("금액확인"), ctx_.area) !=
+          PromptAnswer::Yes)
+    return;
+  in.memo = FitText(in.memo, s.ColumnLimits.of(QStringLiteral("f_cancel_txt")));
+  if (ApplyDeliveryFailure(s.order, in) == FailureStep::Cancel) {
+    XiButton5Click();
+    return;
+  }
+  // Charged as a round trip: the totals again, and the dispatched order saved with it; a new order
+  // keeps the change for its save.
+  emit totalsRequested(0);
+  emit recordChanged();
+  emit chargedFailureSaveRequested();
 }
 
 void OrderDispatchController::hidePanels() {

@@ -6,8 +6,10 @@
 #include "orderentry/logic/order_conveniences.h"
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_options.h"
+#include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_contact_controller.h"
+#include "orderentry/order_deposit_controller.h"
 #include "orderentry/order_convenience_controller.h"
 #include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_frame_panels.h"
@@ -48,6 +50,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   dispatch_ = std::make_unique<OrderDispatchController>(ctx);
   conveniences_ = std::make_unique<OrderConvenienceController>(ctx);
   phoneList_ = std::make_unique<PhoneListController>(ctx);
+  deposits_ = std::make_unique<OrderDepositController>(ctx);
 
   // The widgets are made in the order the operator's Enter and Tab walk them: the card's rows
   // first, then the parts made over them.
@@ -73,6 +76,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   conveniences_->buildLists();
   contacts_->buildFreightButtons();
   dispatch_->buildFailurePanel();
+  deposits_->build();
   reservation_->bindClicks();
   options_->buildDriverLimits();
   contacts_->buildEditButtons();
@@ -192,7 +196,7 @@ void Tframe_S2A1::connectController(OrderFrameController *c) {
 void Tframe_S2A1::connectParts() {
   for (OrderFrameController *c : std::initializer_list<OrderFrameController *>{
            contacts_.get(), amounts_.get(), options_.get(), reservation_.get(), save_.get(), dispatch_.get(),
-           conveniences_.get(), phoneList_.get()})
+           conveniences_.get(), phoneList_.get(), deposits_.get()})
     connectController(c);
   OrderContactController *contacts = contacts_.get();
   OrderAmountController *amounts = amounts_.get();
@@ -248,6 +252,15 @@ void Tframe_S2A1::connectParts() {
   connect(save, &OrderSaveController::cancelClicked, dispatch, &OrderDispatchController::XiButton_OCancelClick);
   connect(dispatch, &OrderDispatchController::handOverChosen, save, &OrderSaveController::saveHandOver);
   connect(dispatch, &OrderDispatchController::cancelFailed, save, &OrderSaveController::lockAfterCancel);
+  // "입금확인" of the payment row opens the deposit panel.
+  connect(options->optionRows.btnConfirmCash, &QPushButton::clicked, deposits_.get(),
+          &OrderDepositController::btnConfirmCashClick);
+  // The bars' "취소" cancels at once; a charged delivery failure saves the dispatched order.
+  connect(save, &OrderSaveController::directCancelClicked, dispatch, &OrderDispatchController::CancelOrderDirect);
+  connect(dispatch, &OrderDispatchController::directCancelRefused, save, &OrderSaveController::lockAfterChangedCancel);
+  connect(dispatch, &OrderDispatchController::chargedFailureSaveRequested, save, [save] {
+    if (!save->FlatPanel6->isHidden()) save->XiButton_SaveDClick(true);
+  });
 
   // A frequent place goes into its block, the trip row painted again.
   connect(conveniences_.get(), &OrderConvenienceController::placePicked, this,
@@ -371,6 +384,7 @@ void Tframe_S2A1::HidePanels() {
   conveniences_->hidePanels();
   phoneList_->hidePanels();
   dispatch_->hidePanels();
+  deposits_->hidePanels();
   emit panelsHidden();
 }
 

@@ -34,6 +34,7 @@ namespace drav {
 class ExportFilePanel;
 class OrderAmountController;
 class OrderContactController;
+class OrderDepositController;
 class OrderConvenienceController;
 class OrderDispatchController;
 class OrderOptionsController;
@@ -69,6 +70,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   OrderDispatchController &dispatch() const { return *dispatch_; }
   OrderConvenienceController &conveniences() const { return *conveniences_; }
   PhoneListController &phoneList() const { return *phoneList_; }
+  OrderDepositController &deposits() const { return *deposits_; }
   MemoClipboardMenu &clipboard() { return clipboard_; }
   // The card (pan_ACCEPTxx), where the pop-ups of the order panels stand.
   QWidget *card() const { return pan_ACCEPTxx; }
@@ -109,6 +111,10 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   void UpdateDistance();
   // The masked view of an order of a company outside the operator's list.
   void SetMaskedView(bool masked);
+  // An order the main board's copy for the share hands to this window: queued with its change
+  // stamp, and given to the share's pseudo driver by the next save of the accept bar (false: the
+  // order could not be read, nothing queued).
+  bool QueueSharedOrder(int OrderNo);
   // The widget a rule table names (the buttons by who looks at an order, the partner lock lists);
   // none for a widget of a panel not built yet. One fixed list over the parts' typed members.
   QWidget *ruleWidget(const QString &name) const;
@@ -121,8 +127,6 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   void closeRequested();
   void captionChanged(const QString &caption);
   void freightLayoutChanged(bool freight);
-  // The partner network's state of a new order (false) or of an opened one.
-  void orderStateShown(bool opened);
   // Enter in a name field (target 1 the orderer or Edit_Main, 2 start, 3 arrival): the customer
   // panel searches the text.
   void customerSearchRequested(int target, const QString &text);
@@ -192,6 +196,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   std::unique_ptr<OrderDispatchController> dispatch_;
   std::unique_ptr<OrderConvenienceController> conveniences_;
   std::unique_ptr<PhoneListController> phoneList_;
+  std::unique_ptr<OrderDepositController> deposits_;
 };
 
 }  // namespace drav

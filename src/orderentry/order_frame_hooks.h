@@ -19,8 +19,6 @@ class Tframe_S2A1;
 struct OrderFrameHooks {
   // Partner-platform state of an order (9 no partner row), its partner order id and picker phone.
   std::function<int(int orderNo, QString &kmOrderId, QString &pickerPhone)> getKmcOrderPicker;
-  // "주문취소" of a company with delivery-failure outcomes: that panel instead of the cancel reasons.
-  std::function<void(Tframe_S2A1 &)> openDeliveryFailurePanel;
   // The receiver edit of the window's driver-message frame while it is shown (none: nothing).
   std::function<QLineEdit *(Tframe_S2A1 &)> driverMessageReceiver;
 };

@@ -145,7 +145,7 @@ void Tframe_S2A1::startNewOrder(const QString &table) {
   session_.ConsignSnapshot.reset();
   save_->showNewOrder(com, init, shareClassOfSelected() > 0);
   reservation_->showLimitCheck(false);
-  emit orderStateShown(false);
+  save_->ShowInsungState(false);
 }
 
 bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int TableKind) {
@@ -225,7 +225,7 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   reservation_->showLimitCheck(yn01(r, "f_amt_limit_check"));
   amounts_->BuildCarTagText();
   session_.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
-  emit orderStateShown(true);
+  save_->ShowInsungState(true);
   return true;
 }
 
@@ -369,6 +369,10 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
   for (const auto &[n, x] : widgets)
     if (name == QLatin1String(n)) return x;
   return nullptr;
+}
+
+bool Tframe_S2A1::QueueSharedOrder(int OrderNo) {
+  return drav::QueueSharedOrder(db.DRAVDB_Sub1, session_.SharedOrderQueue, OrderNo);
 }
 
 void Tframe_S2A1::setAlert(bool visible, const QString &text) {

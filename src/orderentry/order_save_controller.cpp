@@ -15,6 +15,8 @@
 #include "orderentry/logic/order_after_save.h"
 #include "orderentry/logic/order_conveniences.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_history_text.h"
+#include "orderentry/logic/order_share.h"
 #include "orderentry/logic/order_row_rules.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_confirm_dialog.h"
@@ -67,6 +69,10 @@ void OrderSaveController::buildBars(QBoxLayout *card, QWidget *parent) {
   connect(FlatPanel6->XiButton_SaveD, &QPushButton::clicked, this, [this] { XiButton_SaveDClick(); });
   connect(FlatPanel6->FlatButton24, &QPushButton::clicked, this, &OrderSaveController::FlatButton24Click);
   connect(FlatPanel6->XiButton_OCancel, &QPushButton::clicked, this, &OrderSaveController::cancelClicked);
+  for (QPushButton *b : {FlatPanel30->XiButton_Cancel, FlatPanel6->XiButton_CancelD})
+    connect(b, &QPushButton::clicked, this, &OrderSaveController::directCancelClicked);
+  for (QPushButton *b : {FlatPanel30->btnInsungSync, FlatPanel6->btnInsungSync2})
+    connect(b, &QPushButton::clicked, this, &OrderSaveController::btnInsungSyncClick);
   connect(FlatPanel6->btnCall_DrvTel, &QPushButton::clicked, this, &OrderSaveController::btnCall_DrvTelClick);
   // The hand-overs check the order as the save does before their panels open.
   connect(FlatPanel30->XiButton_OTrans, &QPushButton::clicked, this, [this] {
@@ -245,6 +251,7 @@ void OrderSaveController::finishSavedOrder(SaveSender sender, const QString &sav
   AfterSaveLinks links{ctx_.db, ctx_.db2, ctx_.lookupDb(), App().CurUser, {}, {}};
   links.codes = App().CodeArrays;
   links.ownCompany = App().ComInfoList.value(0);
+  links.shareDriver = EntryEnv().sharePseudoDriver;
   links.partnerPosted = [this, sender, shareKind] {
     PostOrderToPartnerPlatform(OpenOrderLib(), session().order.toInt(QStringLiteral("f_no")), sender, shareKind);
   };
@@ -419,6 +426,67 @@ void OrderSaveController::XiButton_CloseClick() {
   emit closeRequested();
 }
 
+// ---------------------------------------------------------------- the partner network's share
+
+void OrderSaveController::ShowInsungState(bool existingOrder) {
+  const OrderRecord &r = session().order;
+  const bool listed = IsCompanyListed(EntryEnv().directCancelCompanies, SelectedComNo(),
+                                      r.str(QStringLiteral("f_icom_no")).trimmed());
+  const ShareBarLayout l = InsungBarLayout(existingOrder, r.toInt(QStringLiteral("f_insung_sync")), listed);
+  // The bars' layouts size the panels and buttons for the font in use, so the designed pixel widths
+  // are not forced: forced, the captions ran under "닫기".
+  OrderActionBar &accept = *FlatPanel30;
+  accept.btnInsungSync->setVisible(l.releaseShown);
+  accept.XiButton_Cancel->setVisible(l.cancelShown);
+  DriverActionBar &driver = *FlatPanel6;
+  driver.btnInsungSync2->setVisible(l.releaseShown);
+  driver.XiButton_CancelD->setVisible(l.cancelShown);
+}
+
+void OrderSaveController::btnInsungSyncClick() {
+  OrderSession &s = session();
+  if (!s.RowOpen) return;
+  OrderRecord &r = s.order;
+  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  if (orderNo < 1) return;
+  // The release goes through the save's guarded update: written only while the row still carries
+  // the stamp it was opened with, and stamped anew.
+  const OrderRecord before = r;
+  r.setValue(QStringLiteral("f_insung_sync"), -1);
+  StampOrderNow(r);
+  PostInput post;
+  post.comNo = s.CallData.ComNo.str();
+  post.comsNo = s.CallData.ComsNo.str();
+  post.tableKind = s.TableKind;
+  post.loadedDate = s.openedOrder.str(QStringLiteral("f_last_date")).trimmed();
+  post.loadedTime = s.openedOrder.str(QStringLiteral("f_last_time")).trimmed();
+  QString refusal;
+  PostResult posted = PostResult::Unreachable;
+  if (!ctx_.posts.post(r, post, &refusal, posted)) return;
+  if (posted != PostResult::Posted) {
+    // Nothing released: the row keeps its share, the window stays for the operator to reopen it.
+    for (const char *c : {"f_insung_sync", "f_last_date", "f_last_time"})
+      r.setValue(QLatin1String(c), before.value(QLatin1String(c)));
+    if (posted == PostResult::Unreachable)
+      ShowDbConnectFailure();
+    else if (posted == PostResult::Refused)
+      ShowError(ErrorMessage(7, false) + QStringLiteral("\r\r") + refusal.trimmed());
+    else
+      ErrorMessage(7, true);
+    return;
+  }
+  r.setModified(false);
+  OrderHistoryInput history;
+  history.tableKind = s.TableKind;
+  history.text = QStringLiteral("인성해제 버튼 클릭");
+  history.user = App().CurUser;
+  history.codes = App().CodeArrays;
+  history.ownDocumentDispatch = App().ComInfoList.value(0).MunseoSubal;
+  WriteOrderHistory(ctx_.db, ctx_.db2, s.openedOrder, r, history);
+  if (OrderBoardSink *board = Services().orderBoard) board->ShareReleased(orderNo);
+  XiButton_CloseClick();
+}
+
 // ---------------------------------------------------------------- what the loading shows here
 
 void OrderSaveController::beginLoad(bool shareClass) {
@@ -526,6 +594,12 @@ void OrderSaveController::setMasked(bool masked, bool picker) {
     n->setVisible(!masked);
   FlatPanel30->XiButton_WAllNone->setVisible(picker);
   FlatPanel30->XiButton_WSGrp->setVisible(picker);
+}
+
+void OrderSaveController::lockAfterChangedCancel() {
+  FlatPanel6->setEnabled(true);
+  for (QPushButton *b : {FlatPanel6->XiButton_OCancel, FlatPanel6->XiButton_CancelD, FlatPanel6->XiButton_SaveD})
+    b->setEnabled(false);
 }
 
 void OrderSaveController::lockAfterCancel() {

@@ -71,6 +71,12 @@ class OrderSaveController : public OrderFrameController {
   void FlatButton24Click();
   // "닫기": the lock of an opened order released, the window closed.
   void XiButton_CloseClick();
+  // The bars by the order's share state: the release buttons for an opened shared order, "취소"
+  // for the companies of DirectCancelCompanies.
+  void ShowInsungState(bool existingOrder);
+  // "인성해제" and "해제": the share released under the opened stamp, the board's row of the order
+  // read again and the window closed; a post that fails keeps the window.
+  void btnInsungSyncClick();
 
   // What the loading of an order shows here.
   void beginLoad(bool shareClass);
@@ -86,6 +92,9 @@ class OrderSaveController : public OrderFrameController {
   void setMasked(bool masked, bool picker);
   // A cancel that could not be posted: "주문취소" and "확인" locked.
   void lockAfterCancel();
+  // An immediate cancel of an order changed elsewhere: the dispatched bar's "주문취소", "취소" and
+  // "확인" locked.
+  void lockAfterChangedCancel();
   void focusField(FrameField field);
 
  signals:
@@ -93,6 +102,8 @@ class OrderSaveController : public OrderFrameController {
   void passRequested();
   void transferRequested();
   void cancelClicked();
+  // "취소" of either bar: the immediate cancel.
+  void directCancelClicked();
   void convertToNewRequested(int tag);
   // The additional order after a save ("추가오더").
   void additionalOrderRequested();

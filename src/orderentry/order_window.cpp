@@ -387,7 +387,6 @@ void Tfrm_DRAV2_S2A::connectFrame() {
   connect(f, &Tframe_S2A1::closeRequested, this, &QWidget::close);
   connect(f, &Tframe_S2A1::captionChanged, this, &QWidget::setWindowTitle);
   connect(f, &Tframe_S2A1::freightLayoutChanged, this, [this](bool freight) { FreightLayout = freight; });
-  connect(f, &Tframe_S2A1::orderStateShown, this, &Tfrm_DRAV2_S2A::ShowInsungState);
   connect(f, &Tframe_S2A1::panelsHidden, this, [this] { unsetCursor(); });
   // Enter in a name field: the customer panel, made on first use, searches.
   connect(f, &Tframe_S2A1::customerSearchRequested, this, [this](int target, const QString &text) {
@@ -410,10 +409,6 @@ void Tfrm_DRAV2_S2A::connectFrame() {
 
 bool Tfrm_DRAV2_S2A::IsCardAvailable() {
   return WindowPanels().isCardAvailable ? WindowPanels().isCardAvailable(*this) : false;
-}
-
-void Tfrm_DRAV2_S2A::ShowInsungState(bool opened) {
-  if (WindowPanels().showInsungState) WindowPanels().showInsungState(*this, opened);
 }
 
 void Tfrm_DRAV2_S2A::copyCurrentOrder() {
@@ -488,6 +483,9 @@ void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // An account drawn in this window and never saved goes back to the pool.
+  if (frame1_ && session_.RowOpen && session_.order.str(QStringLiteral("f_vBankNo")) != session_.OpenVAccountNo)
+    GiveBackDrawnAccount(funcConnection(), session_.order.str(QStringLiteral("f_vBankNo")));
   const int held = frame1_ && session_.RowOpen ? session_.order.toInt(QStringLiteral("f_no")) : 0;
   if (held > 0 && !session_.LockReleased) {
     UnlockOrderOpen(funcConnection(), held, App().CurUser.ComNo.str(), App().CurUser.ComsNo.str(), App().CurUser.f_user_ID);

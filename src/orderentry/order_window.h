@@ -66,7 +66,6 @@ struct OrderWindowPanels {
   // The card vendor of a card company (GetCardVendor): id ("-" none), kind, fee rate.
   std::function<void(Tfrm_DRAV2_S2A &, TCardPAyInfo &)> loadCardVendor;
   std::function<bool(Tfrm_DRAV2_S2A &)> isCardAvailable;
-  std::function<void(Tfrm_DRAV2_S2A &, bool opened)> showInsungState;
   std::function<void(Tfrm_DRAV2_S2A &)> closeMap;
   // The window's driver-message frame (Tframe_DrvSendMsg) opened as a text-message panel for the
   // receiver's number, in front of the order frame.
@@ -95,7 +94,6 @@ class Tfrm_DRAV2_S2A : public QWidget {
   void HideFramePanels();
   void SetFreightMode(bool freight);
   bool IsCardAvailable();
-  void ShowInsungState(bool opened);
 
   // Where an order opened in the window from a side panel's list comes from: the customer's history
   // offers "신규전환" afterwards, the calling driver's orders "새창" and "복제".

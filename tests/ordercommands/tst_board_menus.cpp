@@ -115,10 +115,10 @@ class TstBoardMenus : public QObject {
     QCOMPARE(model.record(row).value(kBoardFieldStatus).toString(), QStringLiteral("04"));  // redrawn in place
     QCOMPARE(in.ADOQuery_M_Sub.record.value(QStringLiteral("f_status")).toString(), QStringLiteral("04"));
 
-    // The order window released a share: the focused row is read again.
+    // The order window released the order's share: its row is read again.
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_status = '05' WHERE f_no = ?"), {orderNo}));
     QVERIFY(Services().orderBoard);
-    Services().orderBoard->ShareReleased();
+    Services().orderBoard->ShareReleased(orderNo);
     QCOMPARE(model.record(row).value(kBoardFieldStatus).toString(), QStringLiteral("05"));
 
     // The order is gone: error 11, and the menu opens with the row as it was.

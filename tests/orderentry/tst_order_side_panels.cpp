@@ -2,7 +2,7 @@
 // window's map frame, the customer's phone list, a frequent place picked into its block, the
 // orderer's numbers for the driver-message frame, and the cancel panel's confirmation (the
 // virtual account freed only then, the driver's notice stored once or its failure reported) with
-// the delivery-failure stand-in. Runs on the demo session
+// the delivery-failure panel opened instead. Runs on the demo session
 // (번개퀵서비스 1001/100; 500001 a waiting order of 1001, customer 10001 한국전자).
 #include "core/db/outage.h"
 #include "core/db/profiles.h"
@@ -11,6 +11,7 @@
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_edits.h"
+#include "orderentry/order_failure_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_convenience_controller.h"
 #include "orderentry/order_contact_controller.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace drav;
@@ -275,7 +277,7 @@ class TstOrderSidePanels : public QObject {
   }
 
   // "주문취소" of the panel: the reason ticked, the order cancelled and reported, its lock and its
-  // virtual account let go. A company with delivery-failure outcomes gets the stand-in panel.
+  // virtual account let go. A company with delivery-failure outcomes gets that panel instead.
   void cancelConfirmed() {
     QVERIFY(fx_.tdb->exec("INSERT INTO q_vBank_No (f_acc_no, f_OrderNO, f_use_YN) VALUES ('56201234567', ?, '01')",
                           {kWaiting}));
@@ -289,8 +291,8 @@ class TstOrderSidePanels : public QObject {
     f.session().order.setValue("f_cust_tot_amt", 15000);
     f.dispatch().XiButton_OCancelClick();
     QVERIFY(f.dispatch().FlatPanel86->isVisible());
-    QVERIFY(f.dispatch().rbWon9900->isChecked());
-    QCOMPARE(f.dispatch().edAmt->text(), QString("15,000"));
+    QVERIFY(f.dispatch().FlatPanel86->rbWon9900->isChecked());
+    QCOMPARE(f.dispatch().FlatPanel86->edAmt->text(), QString("30,000"));
     EntryEnv().deliveryFailureCompanies.clear();
     f.dispatch().XiButton_OCancelClick();
     f.dispatch().FlatPanel8->FlatCheckBox[3]->click();

@@ -9,6 +9,7 @@
 #include "orderentry/logic/order_area_entry.h"
 #include "orderentry/order_cancel_panel.h"
 #include "orderentry/order_edits.h"
+#include "orderentry/order_failure_panel.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_convenience_controller.h"
 #include "orderentry/order_contact_controller.h"
@@ -788,11 +789,9 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(o.toInt("f_Bank_in_amt"), 30000);
     QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kWaiting);
     // A company with delivery-failure outcomes gets that panel instead.
-    int failurePanels = 0;
-    FrameHooks().openDeliveryFailurePanel = [&failurePanels](Tframe_S2A1 &) { ++failurePanels; };
     EntryEnv().deliveryFailureCompanies = {"1001"};
     f.dispatch().XiButton_OCancelClick();
-    QCOMPARE(failurePanels, 1);
+    QVERIFY(f.dispatch().FlatPanel86->isVisible());
     QVERIFY(!f.dispatch().FlatPanel8->isVisible());
     EntryEnv().deliveryFailureCompanies.clear();
     o.setValue("f_vBankNo", "");  // the window's close asks about a changed account otherwise

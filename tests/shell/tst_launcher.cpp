@@ -52,11 +52,10 @@ QString colour(const QPushButton *b) { return b->property("Colour").toString(); 
 const QStringList kMissingAtStart = {
     // the waiting-order board
     "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
-    // the partner platform's picker, the delivery-failure outcomes, the driver-message frame
-    "FrameHooks().getKmcOrderPicker",
-    "FrameHooks().openDeliveryFailurePanel", "FrameHooks().driverMessageReceiver",
-    // the order window's card payment, partner network, driver-message frame
-    "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable", "WindowPanels().showInsungState",
+    // the partner platform's picker, the driver-message frame
+    "FrameHooks().getKmcOrderPicker", "FrameHooks().driverMessageReceiver",
+    // the order window's card payment, driver-message frame
+    "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable",
     "WindowPanels().openDriverMessage",
     // recurring orders
     "Tfrm_DRAV2_S01",

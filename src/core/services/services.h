@@ -17,8 +17,8 @@ class OrderBoardSink {
   virtual ~OrderBoardSink() = default;
   // Updates or adds the order's row (tableKind 0: current orders) with its new status.
   virtual void OrderSaved(const QString &orderNo, const QString &status, int tableKind, bool isNew) = 0;
-  // The order window released an order's share: the board reads its focused row again.
-  virtual void ShareReleased() {}
+  // The order window released the share of the order: the board reads that order's row again.
+  virtual void ShareReleased(int orderNo) { (void)orderNo; }
 };
 
 // The member-company list of the logged-in company (ComInfoList and its key lists).

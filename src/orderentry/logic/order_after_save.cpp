@@ -39,6 +39,7 @@ SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, co
   history.codes = links.codes;
   history.ownDocumentDispatch = links.ownCompany.MunseoSubal;
   WriteOrderHistory(links.db, links.historyDb, s.openedOrder, r, history);
+  if (links.shareDriver) AssignSharePseudoDriver(links.db, s.SharedOrderQueue, *links.shareDriver);
   if (OrderBoardSink *board = Services().orderBoard)
     board->OrderSaved(QString::number(report.orderNo), report.status, report.tableKind, report.isNew);
   return report;

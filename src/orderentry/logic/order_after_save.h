@@ -35,6 +35,9 @@ struct AfterSaveLinks {
   // How the order row is posted (none: PostOrder on db, on the caller's thread). No result: the
   // window went away while it waited, and nothing of the session may be touched any more.
   std::function<std::optional<PostResult>(OrderRecord &, const PostInput &, QString *refusal)> post;
+  // The share's pseudo driver, given by the saves that hand the queued orders to it (the accept
+  // bar's); nothing: the queue is left as it is.
+  std::optional<SharePseudoDriver> shareDriver;
   CodeTable codes;       // the code tables the history's change text names codes by
   TCom_Info ownCompany;  // the logged-in company: its document-handling service (the history's twin)
 };
@@ -42,8 +45,9 @@ struct AfterSaveLinks {
 // Runs the steps after the session's order was posted with the status `savedStatus`: marks the row
 // unmodified, writes the order number into the call, runs the partner part, gives back the lock
 // (the window's close leaves it then), binds the virtual account and keeps it as the one opened,
-// ties a processed card payment to the order, writes the history row against the order as opened
-// and reports the order to the main window's board (Services().orderBoard, when there is one).
+// ties a processed card payment to the order, writes the history row against the order as opened,
+// hands the queued orders to the share's pseudo driver (links.shareDriver) and reports the order
+// to the main window's board (Services().orderBoard, when there is one).
 // Returns the report given to the board.
 SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, const AfterSaveLinks &links);
 

@@ -49,6 +49,11 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.fileNumberGroups = LoadCompanyGroupPairs(settings, kKeyFileNumberCustomerGroups);
   env.weightedFeeDisabledCompanies = settings.list(kKeyWeightedFeeDisabledCompanies);
   env.deliveryFailureCompanies = settings.list(kKeyDeliveryFailureCompanies);
+  env.directCancelCompanies = settings.list(kKeyDirectCancelCompanies);
+  env.sharePseudoDriver = LoadSharePseudoDriver(settings);
+  env.depositSmsBank = settings.text(kKeyDepositSmsBank).trimmed();
+  env.depositSmsHolder = settings.text(kKeyDepositSmsHolder).trimmed();
+  env.fixedDepositAccounts = LoadFixedDepositAccounts(settings);
   env.memoPrefixCompanies = settings.list(kKeyMemoPrefixCompanies);
   env.keepOpenStartAddressCompanies = settings.list(kKeyKeepOpenStartAddressCompanies);
   env.windowVariants.clear();

@@ -4,9 +4,11 @@
 // services of the address tools.
 #include "core/settings.h"
 #include "orderentry/logic/order_customer.h"
+#include "orderentry/logic/order_deposits.h"
 #include "orderentry/logic/order_distance.h"
 #include "orderentry/logic/order_extra_amounts.h"
 #include "orderentry/logic/order_fee.h"
+#include "orderentry/logic/order_share.h"
 
 #include <QHash>
 
@@ -29,6 +31,12 @@ struct OrderEntryEnv {
   QStringList weightedFeeDisabledCompanies;
   // Companies whose "주문취소" opens the delivery-failure panel instead of the cancel reasons.
   QStringList deliveryFailureCompanies;
+  // Companies whose bars show the immediate cancel "취소", and the pseudo driver of the share.
+  QStringList directCancelCompanies;
+  SharePseudoDriver sharePseudoDriver;
+  // The virtual accounts' bank and holder, and the companies' fixed accounts.
+  QString depositSmsBank, depositSmsHolder;
+  QHash<QString, FixedDepositAccount> fixedDepositAccounts;
   // Companies whose "오더메모" puts "M / " before the order memo.
   QStringList memoPrefixCompanies;
   // Companies whose orders keep the start address they were opened with when the start area is

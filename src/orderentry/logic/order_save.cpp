@@ -365,8 +365,9 @@ void BindVirtualAccount(DbConnection &db, const OrderRecord &r) {
     if (r.toInt64(QStringLiteral("f_Bank_in_amt")) != 0) return;
     ExecSql(db, label,
             QStringLiteral("UPDATE q_vBank_No SET f_OrderNO = ?, f_GRP_NO = ?, f_com_no = ?, f_coms_no = ?, "
-                           "f_use_YN = '01' WHERE f_gubun = '02' AND f_new = 1 AND f_acc_no = ?"),
-            {orderNo, Code(r, "f_iGRP_NO"), Code(r, "f_icom_no"), Code(r, "f_icoms_no"), account});
+                           "f_use_YN = '01' WHERE f_gubun = '02' AND f_new = 1 AND f_acc_no = ? AND "
+                           "(f_OrderNO IS NULL OR f_OrderNO = ?)"),
+            {orderNo, Code(r, "f_iGRP_NO"), Code(r, "f_icom_no"), Code(r, "f_icoms_no"), account, orderNo});
     return;
   }
   ExecSql(db, label,

@@ -139,7 +139,8 @@ struct PostInput {
 };
 
 // The order's virtual account bound to its number in the account pool (q_vBank_No), or every
-// account of the order freed when it has none. Only for a saved order; errors are ignored.
+// account of the order freed when it has none. An account bound to another order is left to it.
+// Only for a saved order; errors are ignored.
 void BindVirtualAccount(DbConnection &db, const OrderRecord &r);
 
 enum class PostResult {

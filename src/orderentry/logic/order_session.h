@@ -8,6 +8,7 @@
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_record.h"
 #include "orderentry/logic/order_save.h"
+#include "orderentry/logic/order_share.h"
 
 #include <QString>
 
@@ -67,6 +68,10 @@ class OrderSession {
   // The customer's rates (vehicle, round trip, discounts, surcharges) and note.
   CustomerRates Rates;
   TCardPAyInfo CardPay;
+
+  // Orders the main board queued for the share's pseudo driver (QueueSharedOrder), handed over by
+  // the next save of "접수" or a waiting kind.
+  QList<QueuedShareOrder> SharedOrderQueue;
 
   // The row as last read or posted: the address restore buttons take their values from it.
   OrderRecord postedRow;

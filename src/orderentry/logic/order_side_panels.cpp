@@ -126,4 +126,10 @@ void ApplyConfirmedCancel(OrderRecord &r, const QString &userName, const QString
   r.setValue(QStringLiteral("f_vBankNo"), QString());
 }
 
+void ClearCancelledDriver(OrderRecord &r) {
+  for (const char *c : {"f_drv_nm", "f_drv_ID", "f_per_ID"}) r.setValue(QLatin1String(c), QStringLiteral(""));
+  // Numbers cleared to none, as the other writers clear integer columns.
+  for (const char *c : {"f_drv_no", "f_per_no"}) r.setValue(QLatin1String(c), QVariant());
+}
+
 }  // namespace drav

@@ -75,7 +75,7 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   // counters grown (UpsertBoardRow).
   void OrderSaved(const QString &orderNo, const QString &status, int kind, bool isNew) override;
   // Row refresh: a share released by the order window (shareReleased).
-  void ShareReleased() override { emit shareReleased(); }
+  void ShareReleased(int orderNo) override { emit shareReleased(orderNo); }
   // Builds the grid's columns from the layout and the own company; the amount panels of the
   // totals bar are hidden with the amount columns.
   void BuildBoardColumns(const QVector<int> &columns, const QVector<int> &widths, const BoardColumnSettings &settings,
@@ -107,8 +107,8 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   void countsArrived();
   // A refresh is on the board.
   void refreshed();
-  // The order window released a share: the focused row is read again.
-  void shareReleased();
+  // The order window released the share of an order: its row is read again.
+  void shareReleased(int orderNo);
 
  private:
   void showButtons();

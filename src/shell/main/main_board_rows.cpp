@@ -1,5 +1,5 @@
 // The main window's board row refresh: the order of one board row read again and its row redrawn,
-// the re-read of the focused row when a board menu opens, and after a released share.
+// the re-read of the focused row when a board menu opens, and of a released order's row.
 #include "core/codes/code_tables.h"
 #include "shell/board/board_interaction.h"
 #include "shell/logic/board/board_model.h"
@@ -42,8 +42,10 @@ void Tfrm_DRAV2_m_main::wireBoardRowRefresh() {
   // Direct connection: the row is read again before the menu enables its items.
   connect(&in, &BoardInteraction::popupMenuRequested, this,
           [this](BoardMenu menu, const QPoint &) { BoardPopupOpening(menu); });
-  connect(board, &BoardPanel::shareReleased, this, [this] {
-    const int row = board->interaction().FocusedBoardRow;
+  // The released order's own row, wherever the focus is (the order may have been opened from
+  // elsewhere than the board).
+  connect(board, &BoardPanel::shareReleased, this, [this](int orderNo) {
+    const int row = board->model().rowOfOrder(QString::number(orderNo));
     if (row >= 0) RefreshBoardRow(row, true, true);
   });
 }
