@@ -31,6 +31,8 @@ Tframe_Drv_Point::Tframe_Drv_Point(QWidget *owner) : QFrame(owner) {
   Edit_Point->setPlaceholderText(QStringLiteral("평가사유"));
   Edit_Point->setMaxLength(100);
   Edit_Point->installEventFilter(this);
+  // The frame shown takes the focus into its reason.
+  setFocusProxy(Edit_Point);
   FlatButton_Reg = make<QPushButton>(QStringLiteral("FlatButton_Reg"), this, QStringLiteral("등록"));
   FlatButton_Close = make<QPushButton>(QStringLiteral("FlatButton_Close"), this, QStringLiteral("X"));
   FlatButton_Close->setToolTip(QStringLiteral("닫기"));

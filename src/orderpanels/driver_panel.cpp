@@ -6,6 +6,7 @@
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/lookups/driver_lookups.h"
+#include "core/openers/driver_control.h"
 #include "core/openers/order_commands.h"
 #include "core/openers/order_panels.h"
 #include "core/orders/driver_evaluation.h"
@@ -19,7 +20,7 @@
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_window.h"
 #include "orderpanels/customer_history_panel.h"
-#include "shell/drivers/driver_info_panels.h"
+#include "shell/drivers/driver_frames.h"
 #include "shell/logic/board/board_rows.h"
 #include "shell/logic/dispatch/driver_requests.h"
 #include "shell/logic/shell_context.h"
@@ -285,8 +286,8 @@ void Tframe_S2A3::build() {
   connect(denyClose, &QPushButton::clicked, pan_deny_memo, &QWidget::hide);
 
   // The evaluation entry.
-  Panel_DrvPoint = new DriverPointPanel(this);
-  Panel_DrvPoint->hide();
+  Panel_DrvPoint = dynamic_cast<DriverPointFrameApi *>(CreateDriverPointFrame(this));
+  if (Panel_DrvPoint) Panel_DrvPoint->panel()->hide();
 
   // Timers: the first load, the totals after it, "조회 " again after 3 seconds.
   Timer9 = new QTimer(this);
@@ -750,13 +751,13 @@ void Tframe_S2A3::N2Click() {
 
 void Tframe_S2A3::OpenRow(int row) {
   if (row < 0 || row >= model_->rowCount()) return;
-  Panel_DrvPoint->hide();
+  if (Panel_DrvPoint) Panel_DrvPoint->panel()->hide();
   window_.OpenOrderHere(model_->rows().record(row), model_->rows().value(row, QStringLiteral("db_knd")).toInt(),
                         Tfrm_DRAV2_S2A::OpenedFrom::DriverOrders);
 }
 
 void Tframe_S2A3::XiButton26Click() {
-  Panel_DrvPoint->hide();
+  if (Panel_DrvPoint) Panel_DrvPoint->panel()->hide();
   if (!AskYesCancel(QStringLiteral("현재 기사를 배차제한기사로 등록하시겠습니까?\r\r배차제한기사로 등록되면 자사 "
                                    "오더의 배차가 불가능합니다."),
                     QString(), this))
@@ -796,21 +797,24 @@ void Tframe_S2A3::XiButton_DrvEvalClick() {
     ShowInfo(kOrderScoredAlready, QString(), this);
     return;
   }
-  DriverPointPanel &p = *Panel_DrvPoint;
-  p.db = &DRAVDB_1;
-  p.orderNo = orderNo;
-  p.drvNo = drvNo();
-  p.tableKind = window_.session().TableKind;
-  p.anyDriver = true;  // the window's order is marked whoever its driver is
-  p.alreadyEvaluated = 0;
+  if (!Panel_DrvPoint) return;
+  QWidget &p = *Panel_DrvPoint->panel();
+  Panel_DrvPoint->ResetEntry();
+  DriverPointSubject &e = Panel_DrvPoint->subject();
+  e = DriverPointSubject{};
+  e.db = &DRAVDB_1;
+  e.orderNo = orderNo;
+  e.drvNo = drvNo();
+  e.tableKind = window_.session().TableKind;
+  e.anyDriver = true;  // the window's order is marked whoever its driver is
+  e.alreadyEvaluated = 0;
   // A driver of the own or a member company can only lose a point.
-  p.FlatButton37->setEnabled(!App().AllComKeys.contains(record_.comKey()));
-  p.resetEntry();
+  Panel_DrvPoint->setPlusAllowed(!App().AllComKeys.contains(record_.comKey()));
   p.resize(std::max(p.sizeHint().width(), width() - 20), p.sizeHint().height());
   p.move(10, std::max(0, cxGrid4->y() - p.height()));
   p.raise();
   p.show();
-  p.Edit_Point->setFocus();
+  p.setFocus();
 }
 
 bool Tframe_S2A3::eventFilter(QObject *watched, QEvent *event) {

@@ -27,7 +27,7 @@ class QTimer;
 namespace drav {
 
 class DatePresetFrameApi;
-class DriverPointPanel;
+class DriverPointFrameApi;
 class Tframe_DisplaySign;
 class Tfrm_DRAV2_S2A;
 
@@ -87,7 +87,7 @@ class Tframe_S2A3 : public QFrame {
   QFrame *pan_deny_memo = nullptr;
   QPlainTextEdit *FlatMemo3 = nullptr;
   QPushButton *FlatButton41 = nullptr;  // "확인"
-  DriverPointPanel *Panel_DrvPoint = nullptr;
+  DriverPointFrameApi *Panel_DrvPoint = nullptr;  // the evaluation frame; nullptr when not installed
   // The context menu of the list (PopupMenu3) and its items by tag.
   QMenu *PopupMenu3 = nullptr;
   std::array<QAction *, 11> menuItems{};  // tags 0..10; tag 1 has no item

@@ -4,6 +4,7 @@
 #include "core/app_context.h"
 #include "core/openers/order_commands.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/driver_point_frame.h"
 #include "ordercommands/history/order_history_window.h"
 #include "ordercommands/logic/board/order_history_item.h"
 #include "ordercommands/registration.h"
@@ -66,6 +67,7 @@ class TstOrderHistoryWindow : public QObject {
     QVERIFY(s.ready());
     QVERIFY(seed(s.tdb()));
     RegisterOrderCommandWindows();
+    RegisterDriverPointFrame();  // the evaluation frame the window hosts
     QWidget owner;
     CommandEnv env;
     env.owner = &owner;
@@ -111,12 +113,14 @@ class TstOrderHistoryWindow : public QObject {
     // The evaluation of the order entered yesterday: the entry over the window, stored once.
     focusRow(*w, QStringLiteral("미배차"));
     w->N7->trigger();
-    QVERIFY(w->Panel_DrvPoint && w->Panel_DrvPoint->isVisible());
-    QVERIFY(!w->Panel_DrvPoint->FlatButton_Reg->isEnabled());
-    w->Panel_DrvPoint->FlatButton38->click();
-    w->Panel_DrvPoint->Edit_Point->setText(QStringLiteral("지각"));
-    w->Panel_DrvPoint->FlatButton_Reg->click();
-    QVERIFY(!w->Panel_DrvPoint->isVisible());
+    QVERIFY(w->Panel_DrvPoint);
+    auto *eval = qobject_cast<Tframe_Drv_Point *>(w->Panel_DrvPoint->panel());
+    QVERIFY(eval && eval->isVisible());
+    QVERIFY(!eval->FlatButton_Reg->isEnabled());
+    eval->FlatButton38->click();
+    eval->Edit_Point->setText(QStringLiteral("지각"));
+    eval->FlatButton_Reg->click();
+    QVERIFY(!eval->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_drv_level FROM q_user_ext WHERE f_drv_no = 9501")).toInt(), 99);
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_memo FROM q_drv_memo WHERE f_drv_no = 9501")).toString(),
              QStringLiteral("(기사평가:-1)-지각"));

@@ -7,6 +7,7 @@
 #include "core/db/encoder.h"
 #include "core/db/query.h"
 #include "core/orders/driver_evaluation.h"
+#include "drivercontrol/driver_point_frame.h"
 #include "orderpanels/driver_panel.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/logic/dispatch/hosts.h"
@@ -83,6 +84,7 @@ class TstDriverPanel : public QObject {
     App().AllComKeys = {QStringLiteral("1001100")};
     App().AllComKeysNoTmp = App().AllComKeys;
     InstallDriverPanel();
+    RegisterDriverPointFrame();  // the evaluation frame the panel hosts
     owner_.show();
   }
   void cleanup() {
@@ -158,7 +160,9 @@ class TstDriverPanel : public QObject {
 
     // The evaluation: "+1" only for a driver outside the own companies.
     panel->XiButton_DrvEval->click();
-    DriverPointPanel *eval = panel->Panel_DrvPoint;
+    QVERIFY(panel->Panel_DrvPoint);
+    auto *eval = qobject_cast<Tframe_Drv_Point *>(panel->Panel_DrvPoint->panel());
+    QVERIFY(eval);
     QVERIFY(eval->isVisible());
     QCOMPARE(eval->FlatButton37->isEnabled(), company != QLatin1String("1001"));
     QVERIFY(!eval->FlatButton_Reg->isEnabled());

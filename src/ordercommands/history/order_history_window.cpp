@@ -6,7 +6,8 @@
 #include "core/openers/order_commands.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
-#include "shell/drivers/driver_info_panels.h"
+#include "core/openers/driver_control.h"
+#include "shell/drivers/driver_frames.h"
 #include "ui/grid_export.h"
 #include "ui/widget_build.h"
 
@@ -202,23 +203,26 @@ void Tfrm_DRAV2_S14::N7Click() {
     return;
   }
   // The evaluation entry over the middle of the window, marking the order whoever its driver is.
-  if (!Panel_DrvPoint) Panel_DrvPoint = new DriverPointPanel(this);
-  DriverPointPanel &p = *Panel_DrvPoint;
+  if (!Panel_DrvPoint) Panel_DrvPoint = dynamic_cast<DriverPointFrameApi *>(CreateDriverPointFrame(this));
+  if (!Panel_DrvPoint) return;  // the evaluation frame is not installed
+  QWidget &p = *Panel_DrvPoint->panel();
   p.hide();
-  p.resetEntry();
-  p.db = &DRAVDB;
-  p.anyDriver = true;
-  p.orderNo = OrderNo;
-  p.drvNo = line->driverNo();
-  p.tableKind = TableKind;
-  p.alreadyEvaluated = s.evalFlag;
-  p.inDate = s.inDate;
+  Panel_DrvPoint->ResetEntry();
+  DriverPointSubject &e = Panel_DrvPoint->subject();
+  e = DriverPointSubject{};
+  e.db = &DRAVDB;
+  e.anyDriver = true;
+  e.orderNo = OrderNo;
+  e.drvNo = line->driverNo();
+  e.tableKind = TableKind;
+  e.alreadyEvaluated = s.evalFlag;
+  e.inDate = s.inDate;
   p.resize(qMax(p.sizeHint().width(), 360), p.sizeHint().height());
   p.move((width() - p.width()) / 2, (height() - p.height()) / 2);
-  if (p.drvNo > 99) {
+  if (e.drvNo > 99) {
     p.show();
     p.raise();
-    p.Edit_Point->setFocus();
+    p.setFocus();
   }
 }
 

@@ -22,7 +22,7 @@ class QToolButton;
 
 namespace drav {
 
-class DriverPointPanel;
+class DriverPointFrameApi;
 
 class Tfrm_DRAV2_S14 : public QWidget {
   Q_OBJECT
@@ -48,7 +48,7 @@ class Tfrm_DRAV2_S14 : public QWidget {
   QToolButton *FlatSpeedButton9 = nullptr;
   QPlainTextEdit *FlatMemo3 = nullptr;
   QPushButton *FlatButton25 = nullptr;  // "확인"
-  DriverPointPanel *Panel_DrvPoint = nullptr;  // the evaluation, made on its first use
+  DriverPointFrameApi *Panel_DrvPoint = nullptr;  // the evaluation frame, made on its first use
 
   // The menu's items as they stand for the focused row (also what a right click shows).
   void PopupMenu1Popup(const QPoint &at);

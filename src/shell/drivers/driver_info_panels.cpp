@@ -4,7 +4,6 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/lookups/driver_lookups.h"
-#include "core/orders/driver_evaluation.h"
 #include "core/ui/prompt.h"
 #include "shell/logic/drivers/driver_list.h"
 #include "ui/widget_build.h"
@@ -37,96 +36,6 @@ QLabel *cell(QWidget *parent, const QString &name) {
 }
 
 }  // namespace
-
-// ---- evaluation entry ---------------------------------------------------------------------------
-
-DriverPointPanel::DriverPointPanel(QWidget *parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("Panel_DrvPoint"));
-  setFrameShape(QFrame::Box);
-  setAutoFillBackground(true);
-  auto *lay = new QHBoxLayout(this);
-  lay->setContentsMargins(4, 2, 4, 2);
-  FlatButton37 = make<QPushButton>(QStringLiteral("FlatButton37"), this, QStringLiteral("+1"));
-  FlatButton38 = make<QPushButton>(QStringLiteral("FlatButton38"), this, QStringLiteral("-1"));
-  Edit_Point = make<QLineEdit>(QStringLiteral("Edit_Point"), this);
-  Edit_Point->setPlaceholderText(QStringLiteral("평가사유"));
-  Edit_Point->setMaxLength(100);
-  Edit_Point->installEventFilter(this);
-  FlatButton_Reg = make<QPushButton>(QStringLiteral("FlatButton_Reg"), this, QStringLiteral("등록"));
-  lay->addWidget(new QLabel(QStringLiteral("기사평가등록"), this));
-  lay->addWidget(FlatButton37);
-  lay->addWidget(FlatButton38);
-  lay->addWidget(Edit_Point, 1);
-  lay->addWidget(FlatButton_Reg);
-  connect(FlatButton37, &QPushButton::clicked, this, [this] { choosePoints(1); });
-  connect(FlatButton38, &QPushButton::clicked, this, [this] { choosePoints(-1); });
-  connect(FlatButton_Reg, &QPushButton::clicked, this, &DriverPointPanel::FlatButton_RegClick);
-  hide();
-}
-
-void DriverPointPanel::toggleEntry() {
-  resetEntry();
-  setVisible(!isVisible());
-}
-
-void DriverPointPanel::resetEntry() {
-  for (QPushButton *b : {FlatButton37, FlatButton38}) {
-    QFont f = b->font();
-    f.setBold(false);
-    b->setFont(f);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: #808080; }"));
-  }
-  evalPoints = 0;
-  FlatButton_Reg->setEnabled(false);
-  Edit_Point->clear();
-}
-
-void DriverPointPanel::choosePoints(int points) {
-  for (QPushButton *b : {FlatButton37, FlatButton38}) {
-    const bool chosen = (b == FlatButton37) == (points > 0);
-    QFont f = b->font();
-    f.setBold(chosen);
-    b->setFont(f);
-    b->setStyleSheet(chosen ? QStringLiteral("QPushButton { color: black; }") : QStringLiteral("QPushButton { color: #808080; }"));
-  }
-  evalPoints = points;
-  FlatButton_Reg->setEnabled(true);
-}
-
-void DriverPointPanel::FlatButton_RegClick() {
-  if (db && orderNo > 0 && evalPoints != 0) {
-    DriverEvaluation e;
-    e.orderNo = orderNo;
-    e.drvNo = drvNo;
-    e.tableKind = tableKind;
-    e.anyDriver = anyDriver;
-    e.points = evalPoints;
-    e.reason = Edit_Point->text();
-    e.user = App().CurUser;
-    e.now = Clock::now();
-    if (RegisterDriverEvaluation(*db, e) == DriverEvaluationOutcome::AlreadyEvaluated)
-      ShowInfo(kDriverEvaluatedElsewhere, QString(), this);
-  }
-  hide();
-  FlatButton_Reg->setEnabled(false);
-}
-
-bool DriverPointPanel::eventFilter(QObject *watched, QEvent *event) {
-  // In the reason: Enter goes on to "등록", a double click empties it.
-  if (watched == Edit_Point) {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent *>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        FlatButton_Reg->setFocus();
-        return true;
-      }
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
-      Edit_Point->clear();
-      return true;
-    }
-  }
-  return QFrame::eventFilter(watched, event);
-}
 
 // ---- 접수점/운행점 정보 ---------------------------------------------------------------------------
 

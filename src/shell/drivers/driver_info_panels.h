@@ -22,39 +22,6 @@ namespace drav {
 
 class DbConnection;
 
-// The evaluation entry of an order's driver (Panel_DrvPoint): "+1" or "-1" with a reason, once per
-// order. The host fills in the order, the driver and its own checks' values and shows it; "등록"
-// stores the evaluation (RegisterDriverEvaluation) and hides it.
-class DriverPointPanel : public QFrame {
-  Q_OBJECT
- public:
-  explicit DriverPointPanel(QWidget *parent);
-  QPushButton *FlatButton37 = nullptr;  // "+1"
-  QPushButton *FlatButton38 = nullptr;  // "-1"
-  QLineEdit *Edit_Point = nullptr;      // the reason
-  QPushButton *FlatButton_Reg = nullptr;  // "등록"
-  DbConnection *db = nullptr;  // where the evaluation is stored
-  int orderNo = 0;
-  int drvNo = 0;
-  int tableKind = 0;
-  int alreadyEvaluated = 0;  // the order's f_drvno_eval as the host read it
-  QString inDate;            // the order's f_in_date as the host read it
-  bool anyDriver = false;    // opened from the order history: the order is marked whoever its driver is
-  int evalPoints = 0;        // +1 or -1 chosen, 0 none
-  // No point chosen, both buttons grey and plain, "등록" off, the reason empty.
-  void resetEntry();
-  // Opens or closes the entry, reset.
-  void toggleEntry();
-  // "+1" / "-1": the point chosen, its button black and bold, "등록" on.
-  void choosePoints(int points);
-  // "등록": the evaluation stored ("본 오더는 이미 다른 사용자에 의해 평가 되었습니다." when the
-  // order was evaluated meanwhile); the entry closes either way.
-  void FlatButton_RegClick();
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-};
-
 class DriverInfoPanel : public QFrame {
   Q_OBJECT
  public:
