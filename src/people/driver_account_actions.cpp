@@ -42,65 +42,65 @@ QFrame *FloatingPanel(const char *name, const QString &title, QWidget *parent, Q
 
 void Tfrm_DRAV2_User::buildAccountPanels() {
   QGridLayout *g = nullptr;
-  pan_DRV_ACC = FloatingPanel("pan_DRV_ACC", QStringLiteral("기사 충전금 조정(입금/공제)"), TabSheet_Driver, g);
-  lbl_AccDriver = ui::label("lbl_AccDriver", QString(), pan_DRV_ACC);
-  ed_AccAmount = ui::make<QLineEdit>("ed_AccAmount", pan_DRV_ACC);
-  ed_AccAmount->setAlignment(Qt::AlignRight);
-  ed_AccMemo = ui::make<QLineEdit>("ed_AccMemo", pan_DRV_ACC);
-  ed_AccMemo->setMaxLength(40);
-  g->addWidget(new QLabel(QStringLiteral("기사"), pan_DRV_ACC), 1, 0);
-  g->addWidget(lbl_AccDriver, 1, 1);
-  g->addWidget(new QLabel(QStringLiteral("지급액"), pan_DRV_ACC), 2, 0);
-  g->addWidget(ed_AccAmount, 2, 1);
-  g->addWidget(new QLabel(QStringLiteral("메모"), pan_DRV_ACC), 3, 0);
-  g->addWidget(ed_AccMemo, 3, 1);
-  g->addWidget(new QLabel(QStringLiteral("한글40자"), pan_DRV_ACC), 4, 1);
-  btn_AccOk = ui::button("btn_AccOk", QStringLiteral("OK"), pan_DRV_ACC);
-  btn_AccCancel = ui::button("btn_AccCancel", QStringLiteral("취소"), pan_DRV_ACC);
-  g->addWidget(btn_AccOk, 5, 0);
-  g->addWidget(btn_AccCancel, 5, 1, Qt::AlignRight);
-  pan_DRV_ACC->setGeometry(420, 90, 340, 170);
+  panels.pan_DRV_ACC = FloatingPanel("panels.pan_DRV_ACC", QStringLiteral("기사 충전금 조정(입금/공제)"), TabSheet_Driver, g);
+  panels.lbl_AccDriver = ui::label("panels.lbl_AccDriver", QString(), panels.pan_DRV_ACC);
+  panels.ed_AccAmount = ui::make<QLineEdit>("panels.ed_AccAmount", panels.pan_DRV_ACC);
+  panels.ed_AccAmount->setAlignment(Qt::AlignRight);
+  panels.ed_AccMemo = ui::make<QLineEdit>("panels.ed_AccMemo", panels.pan_DRV_ACC);
+  panels.ed_AccMemo->setMaxLength(40);
+  g->addWidget(new QLabel(QStringLiteral("기사"), panels.pan_DRV_ACC), 1, 0);
+  g->addWidget(panels.lbl_AccDriver, 1, 1);
+  g->addWidget(new QLabel(QStringLiteral("지급액"), panels.pan_DRV_ACC), 2, 0);
+  g->addWidget(panels.ed_AccAmount, 2, 1);
+  g->addWidget(new QLabel(QStringLiteral("메모"), panels.pan_DRV_ACC), 3, 0);
+  g->addWidget(panels.ed_AccMemo, 3, 1);
+  g->addWidget(new QLabel(QStringLiteral("한글40자"), panels.pan_DRV_ACC), 4, 1);
+  panels.btn_AccOk = ui::button("panels.btn_AccOk", QStringLiteral("OK"), panels.pan_DRV_ACC);
+  panels.btn_AccCancel = ui::button("panels.btn_AccCancel", QStringLiteral("취소"), panels.pan_DRV_ACC);
+  g->addWidget(panels.btn_AccOk, 5, 0);
+  g->addWidget(panels.btn_AccCancel, 5, 1, Qt::AlignRight);
+  panels.pan_DRV_ACC->setGeometry(420, 90, 340, 170);
 
-  pan_DRV_out = FloatingPanel("pan_DRV_out", QStringLiteral("기사 퇴사처리"), TabSheet_Driver, g);
-  g->addWidget(new QLabel(QStringLiteral("퇴사처리 하시겠습니까?"), pan_DRV_out), 1, 0, 1, 2);
+  panels.pan_DRV_out = FloatingPanel("panels.pan_DRV_out", QStringLiteral("기사 퇴사처리"), TabSheet_Driver, g);
+  g->addWidget(new QLabel(QStringLiteral("퇴사처리 하시겠습니까?"), panels.pan_DRV_out), 1, 0, 1, 2);
   int row = 2;
-  for (auto [caption, label, name] : {std::tuple{"기사번호", &lbl_OutDrvNo, "lbl_OutDrvNo"},
-                                      std::tuple{"성명", &lbl_OutName, "lbl_OutName"},
-                                      std::tuple{"C/P", &lbl_OutHp, "lbl_OutHp"},
-                                      std::tuple{"PDA", &lbl_OutPda, "lbl_OutPda"}}) {
-    g->addWidget(new QLabel(QString::fromUtf8(caption), pan_DRV_out), row, 0);
-    *label = ui::label(name, QString(), pan_DRV_out);
+  for (auto [caption, label, name] : {std::tuple{"기사번호", &panels.lbl_OutDrvNo, "panels.lbl_OutDrvNo"},
+                                      std::tuple{"성명", &panels.lbl_OutName, "panels.lbl_OutName"},
+                                      std::tuple{"C/P", &panels.lbl_OutHp, "panels.lbl_OutHp"},
+                                      std::tuple{"PDA", &panels.lbl_OutPda, "panels.lbl_OutPda"}}) {
+    g->addWidget(new QLabel(QString::fromUtf8(caption), panels.pan_DRV_out), row, 0);
+    *label = ui::label(name, QString(), panels.pan_DRV_out);
     g->addWidget(*label, row++, 1);
   }
-  ed_OutReason = ui::make<QLineEdit>("ed_OutReason", pan_DRV_out);
-  ed_OutReason->setMaxLength(50);
-  g->addWidget(new QLabel(QStringLiteral("사유"), pan_DRV_out), row, 0);
-  g->addWidget(ed_OutReason, row++, 1);
-  chk_OutForbid = ui::make<QCheckBox>("chk_OutForbid", pan_DRV_out);
-  chk_OutForbid->setText(QStringLiteral("타회사 입사 금지"));
-  g->addWidget(chk_OutForbid, row++, 1);
-  btn_OutOk = ui::button("btn_OutOk", QStringLiteral("확인"), pan_DRV_out);
-  btn_OutCancel = ui::button("btn_OutCancel", QStringLiteral("취소"), pan_DRV_out);
-  g->addWidget(btn_OutOk, row, 0);
-  g->addWidget(btn_OutCancel, row, 1, Qt::AlignRight);
-  pan_DRV_out->setGeometry(420, 90, 340, 230);
+  panels.ed_OutReason = ui::make<QLineEdit>("panels.ed_OutReason", panels.pan_DRV_out);
+  panels.ed_OutReason->setMaxLength(50);
+  g->addWidget(new QLabel(QStringLiteral("사유"), panels.pan_DRV_out), row, 0);
+  g->addWidget(panels.ed_OutReason, row++, 1);
+  panels.chk_OutForbid = ui::make<QCheckBox>("panels.chk_OutForbid", panels.pan_DRV_out);
+  panels.chk_OutForbid->setText(QStringLiteral("타회사 입사 금지"));
+  g->addWidget(panels.chk_OutForbid, row++, 1);
+  panels.btn_OutOk = ui::button("panels.btn_OutOk", QStringLiteral("확인"), panels.pan_DRV_out);
+  panels.btn_OutCancel = ui::button("panels.btn_OutCancel", QStringLiteral("취소"), panels.pan_DRV_out);
+  g->addWidget(panels.btn_OutOk, row, 0);
+  g->addWidget(panels.btn_OutCancel, row, 1, Qt::AlignRight);
+  panels.pan_DRV_out->setGeometry(420, 90, 340, 230);
 
-  btn_DupRelease = ui::button("btn_DupRelease", QStringLiteral("중복해제"), pan_DUP);
-  static_cast<QGridLayout *>(pan_DUP->layout())->addWidget(btn_DupRelease, 6, 1, Qt::AlignRight);
+  panels.btn_DupRelease = ui::button("panels.btn_DupRelease", QStringLiteral("중복해제"), panels.pan_DUP);
+  static_cast<QGridLayout *>(panels.pan_DUP->layout())->addWidget(panels.btn_DupRelease, 6, 1, Qt::AlignRight);
 
   connect(btn_VBankNew, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton1Click);
   connect(btn_VBankDel, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton2Click);
   connect(btn_Charge, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_DrvAccClick);
-  connect(btn_AccOk, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton6Click);
-  connect(btn_AccCancel, &QPushButton::clicked, pan_DRV_ACC, &QWidget::hide);
+  connect(panels.btn_AccOk, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton6Click);
+  connect(panels.btn_AccCancel, &QPushButton::clicked, panels.pan_DRV_ACC, &QWidget::hide);
   connect(btn_Retire, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_UserOutClick);
-  connect(btn_OutOk, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton18Click);
-  connect(btn_OutCancel, &QPushButton::clicked, this, [this] {
-    pan_DRV_out->hide();
+  connect(panels.btn_OutOk, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton18Click);
+  connect(panels.btn_OutCancel, &QPushButton::clicked, this, [this] {
+    panels.pan_DRV_out->hide();
     cxGrid1DBTableView1->setFocus();
   });
   connect(btn_ReJoin, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_RECClick);
-  connect(btn_DupRelease, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton20Click);
+  connect(panels.btn_DupRelease, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton20Click);
   connect(recordPanel->btn_SsnCheck, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btnJuminCompClick);
   // Leaving the driver-number edit: an ID that is no number is allowed, with a warning.
   connect(recordPanel->ed_user_ID, &QLineEdit::editingFinished, this, [this] {
@@ -132,13 +132,13 @@ void Tfrm_DRAV2_User::reloadShown() {
 }
 
 void Tfrm_DRAV2_User::showDuplicate(const PdaHolder &holder) {
-  lbl_DupCompany->setText(holder.company);
-  lbl_DupPhone->setText(holder.phone);
-  lbl_DupName->setText(holder.idName);
-  lbl_DupMobile->setText(holder.mobile);
-  lbl_DupPda->setText(holder.pda);
-  pan_DUP->raise();
-  pan_DUP->show();
+  panels.lbl_DupCompany->setText(holder.company);
+  panels.lbl_DupPhone->setText(holder.phone);
+  panels.lbl_DupName->setText(holder.idName);
+  panels.lbl_DupMobile->setText(holder.mobile);
+  panels.lbl_DupPda->setText(holder.pda);
+  panels.pan_DUP->raise();
+  panels.pan_DUP->show();
 }
 
 void Tfrm_DRAV2_User::XiButton1Click() {
@@ -174,21 +174,21 @@ void Tfrm_DRAV2_User::btn_DrvAccClick() {
   if (!record_.found() || record_.editing()) return;
   if (!systemCompany() && !right(6)) return;
   HidePopups(1);
-  lbl_AccDriver->setText(record_.text(kPersonPart, QUser::f_user_ID).trimmed() + QLatin1Char(' ') +
+  panels.lbl_AccDriver->setText(record_.text(kPersonPart, QUser::f_user_ID).trimmed() + QLatin1Char(' ') +
                          record_.text(kPersonPart, QUser::f_user_nm).trimmed());
-  ed_AccAmount->setText(QStringLiteral("0"));
-  ed_AccMemo->clear();
-  pan_DRV_ACC->raise();
-  pan_DRV_ACC->show();
-  ed_AccAmount->setFocus();
-  ed_AccAmount->selectAll();
+  panels.ed_AccAmount->setText(QStringLiteral("0"));
+  panels.ed_AccMemo->clear();
+  panels.pan_DRV_ACC->raise();
+  panels.pan_DRV_ACC->show();
+  panels.ed_AccAmount->setFocus();
+  panels.ed_AccAmount->selectAll();
 }
 
 void Tfrm_DRAV2_User::XiButton6Click() {
-  const std::optional<qint64> amount = ChargeAmount(ed_AccAmount->text());
+  const std::optional<qint64> amount = ChargeAmount(panels.ed_AccAmount->text());
   if (!amount) {
     ShowInfo(kChargeAmountText, QString(), this);
-    ed_AccAmount->setFocus();
+    panels.ed_AccAmount->setFocus();
     return;
   }
   // The company's values; a driver of a company outside the user's list is not adjusted.
@@ -205,7 +205,7 @@ void Tfrm_DRAV2_User::XiButton6Click() {
   text.userName = App().CurUser.f_user_nm;
   text.virtualAccounts = virtualAccounts;
   text.today = Clock::today();
-  text.memo = ed_AccMemo->text();
+  text.memo = panels.ed_AccMemo->text();
   const QString comNo = record_.text(kDriverPart, QUserExt::f_com_no).trimmed();
   const QString comsNo = record_.text(kDriverPart, QUserExt::f_coms_no).trimmed();
   auto info = std::make_shared<TDriver_Info>();
@@ -242,15 +242,15 @@ void Tfrm_DRAV2_User::btn_UserOutClick() {
     ShowInfo(*refusal, QString(), this);
     return;
   }
-  lbl_OutDrvNo->setText(QString::number(shownDrvNo_));
-  lbl_OutName->setText(record_.text(kPersonPart, QUser::f_user_nm).trimmed());
-  lbl_OutHp->setText(record_.text(kPersonPart, QUser::f_hp).trimmed());
-  lbl_OutPda->setText(record_.text(kDriverPart, QUserExt::f_pda).trimmed());
-  ed_OutReason->clear();
-  chk_OutForbid->setChecked(false);
-  pan_DRV_out->raise();
-  pan_DRV_out->show();
-  ed_OutReason->setFocus();
+  panels.lbl_OutDrvNo->setText(QString::number(shownDrvNo_));
+  panels.lbl_OutName->setText(record_.text(kPersonPart, QUser::f_user_nm).trimmed());
+  panels.lbl_OutHp->setText(record_.text(kPersonPart, QUser::f_hp).trimmed());
+  panels.lbl_OutPda->setText(record_.text(kDriverPart, QUserExt::f_pda).trimmed());
+  panels.ed_OutReason->clear();
+  panels.chk_OutForbid->setChecked(false);
+  panels.pan_DRV_out->raise();
+  panels.pan_DRV_out->show();
+  panels.ed_OutReason->setFocus();
 }
 
 void Tfrm_DRAV2_User::XiButton18Click() {
@@ -261,8 +261,8 @@ void Tfrm_DRAV2_User::XiButton18Click() {
     SaveOutcome saved;
   };
   auto job = std::make_shared<Retire>(Retire{record_, false, {}});
-  const QString reason = ed_OutReason->text();
-  const bool forbid = chk_OutForbid->isChecked();
+  const QString reason = panels.ed_OutReason->text();
+  const bool forbid = panels.chk_OutForbid->isChecked();
   const QDateTime now = Clock::now();
   const QString user = App().CurUser.f_user_nm;
   const int drvNo = shownDrvNo_;
@@ -283,7 +283,7 @@ void Tfrm_DRAV2_User::XiButton18Click() {
           showRecordButtons();
           return;
         }
-        pan_DRV_out->hide();
+        panels.pan_DRV_out->hide();
         if (!job->saved.ok()) ShowError(ErrorMessage(7, false), QString(), this);
         XiButton11Click();
       });
@@ -348,11 +348,11 @@ void Tfrm_DRAV2_User::btn_RECClick() {
 }
 
 void Tfrm_DRAV2_User::XiButton20Click() {
-  const QString number = lbl_DupPda->text().trimmed();
+  const QString number = panels.lbl_DupPda->text().trimmed();
   if (number.isEmpty()) return;
   runAction([number](DbConnection &db) { ReleaseDuplicateNumber(db, number); },
             [this] {
-              pan_DUP->hide();
+              panels.pan_DUP->hide();
               showRecordButtons();
             });
 }

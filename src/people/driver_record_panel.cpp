@@ -42,13 +42,6 @@ constexpr int kCatTimeLagGroups = 51;
 
 const QColor kLabel(0xD2, 0xFF, 0xD2);
 
-void Paint(QWidget *w, const QColor &background) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(w->backgroundRole(), background);
-  p.setColor(QPalette::Base, background);
-  w->setPalette(p);
-}
 
 // The start area's pick writes the driver's start area, its code and the address.
 class DriverAreaHost : public AddrCodeHost {
@@ -284,7 +277,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   lst_Bank->setGeometry(571, 156, 160, 200);
   lst_Bank->hide();
 
-  for (QLabel *l : {lbl_DrvNoCaption, lbl_Name, lbl_PDA, lbl_Level, lbl_PdaFee, lbl_CargoFee}) Paint(l, kLabel);
+  for (QLabel *l : {lbl_DrvNoCaption, lbl_Name, lbl_PDA, lbl_Level, lbl_PdaFee, lbl_CargoFee}) ui::paintBackground(l, kLabel);
   fillCodes();
 
   // The bindings: driver's row first, the person's second.
@@ -399,7 +392,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
           [this] { chk_NoPda->setEnabled(cb_dev_gubun->currentData().toString() != QLatin1String("01")); });
   connect(cb_drv_group, &QComboBox::activated, this, [this] { showGroupSummary(); });
   connect(cb_exception, &QComboBox::activated, this, [this] {
-    Paint(cb_exception, cb_exception->currentData().toString() == QLatin1String("01") ? kLabel : QColor(Qt::white));
+    ui::paintBackground(cb_exception, cb_exception->currentData().toString() == QLatin1String("01") ? kLabel : QColor(Qt::white));
   });
   connect(cb_AccGrp, &QComboBox::activated, this, [this](int index) {
     if (!record_.editing()) return;
@@ -500,13 +493,13 @@ void DriverRecordPanel::refresh() {
     return;
   }
   const DriverPanelView v = DriverPanelViewOf(record_, ownRole_, Clock::today());
-  Paint(lbl_PdaFee, v.pdaFeeLabel);
-  Paint(lbl_CargoFee, v.cargoFeeLabel);
-  Paint(lbl_Name, v.nameLabel);
-  Paint(cb_exception, v.exceptionLookup);
-  Paint(lbl_Level, v.gradeLabel);
+  ui::paintBackground(lbl_PdaFee, v.pdaFeeLabel);
+  ui::paintBackground(lbl_CargoFee, v.cargoFeeLabel);
+  ui::paintBackground(lbl_Name, v.nameLabel);
+  ui::paintBackground(cb_exception, v.exceptionLookup);
+  ui::paintBackground(lbl_Level, v.gradeLabel);
   lbl_Level->setToolTip(v.gradeHint);
-  Paint(ed_sh_card_no, v.cardColour);
+  ui::paintBackground(ed_sh_card_no, v.cardColour);
   ed_sh_card_no->setToolTip(v.cardHint);
   ed_birth_y->setText(v.birthYear);
   ed_birth_m->setText(v.birthMonth);

@@ -237,27 +237,27 @@ void Tfrm_DRAV2_User::buildDriverTab() {
 }
 
 void Tfrm_DRAV2_User::buildDuplicatePanel() {
-  pan_DUP = ui::make<QFrame>("pan_DUP", TabSheet_Driver);
-  static_cast<QFrame *>(pan_DUP)->setFrameShape(QFrame::Box);
-  pan_DUP->setAutoFillBackground(true);
-  auto *g = new QGridLayout(pan_DUP);
-  auto *title = ui::label("", QStringLiteral("중복 확인"), pan_DUP);
+  panels.pan_DUP = ui::make<QFrame>("panels.pan_DUP", TabSheet_Driver);
+  static_cast<QFrame *>(panels.pan_DUP)->setFrameShape(QFrame::Box);
+  panels.pan_DUP->setAutoFillBackground(true);
+  auto *g = new QGridLayout(panels.pan_DUP);
+  auto *title = ui::label("", QStringLiteral("중복 확인"), panels.pan_DUP);
   g->addWidget(title, 0, 0);
-  btn_DupClose = ui::button("btn_DupClose", QStringLiteral("닫기"), pan_DUP);
-  g->addWidget(btn_DupClose, 0, 1, Qt::AlignRight);
+  panels.btn_DupClose = ui::button("panels.btn_DupClose", QStringLiteral("닫기"), panels.pan_DUP);
+  g->addWidget(panels.btn_DupClose, 0, 1, Qt::AlignRight);
   int row = 1;
-  for (auto [caption, label, name] : {std::tuple{"회사명", &lbl_DupCompany, "lbl_DupCompany"},
-                                      std::tuple{"대표전화", &lbl_DupPhone, "lbl_DupPhone"},
-                                      std::tuple{"성명", &lbl_DupName, "lbl_DupName"},
-                                      std::tuple{"휴대전화", &lbl_DupMobile, "lbl_DupMobile"},
-                                      std::tuple{"PDA", &lbl_DupPda, "lbl_DupPda"}}) {
-    g->addWidget(new QLabel(QString::fromUtf8(caption), pan_DUP), row, 0);
-    *label = ui::label(name, QString(), pan_DUP);
+  for (auto [caption, label, name] : {std::tuple{"회사명", &panels.lbl_DupCompany, "panels.lbl_DupCompany"},
+                                      std::tuple{"대표전화", &panels.lbl_DupPhone, "panels.lbl_DupPhone"},
+                                      std::tuple{"성명", &panels.lbl_DupName, "panels.lbl_DupName"},
+                                      std::tuple{"휴대전화", &panels.lbl_DupMobile, "panels.lbl_DupMobile"},
+                                      std::tuple{"PDA", &panels.lbl_DupPda, "panels.lbl_DupPda"}}) {
+    g->addWidget(new QLabel(QString::fromUtf8(caption), panels.pan_DUP), row, 0);
+    *label = ui::label(name, QString(), panels.pan_DUP);
     g->addWidget(*label, row++, 1);
   }
-  pan_DUP->setGeometry(300, 120, 320, 170);
-  pan_DUP->hide();
-  connect(btn_DupClose, &QPushButton::clicked, pan_DUP, &QWidget::hide);
+  panels.pan_DUP->setGeometry(300, 120, 320, 170);
+  panels.pan_DUP->hide();
+  connect(panels.btn_DupClose, &QPushButton::clicked, panels.pan_DUP, &QWidget::hide);
 }
 
 bool Tfrm_DRAV2_User::systemCompany() const {
@@ -306,7 +306,7 @@ void Tfrm_DRAV2_User::HidePopups(int kind) {
   unsetCursor();
   if (kind == 1) {
     recordPanel->hidePopups();
-    for (QWidget *panel : {pan_DUP, static_cast<QWidget *>(pan_DRV_ACC), static_cast<QWidget *>(pan_DRV_out)})
+    for (QWidget *panel : {panels.pan_DUP, static_cast<QWidget *>(panels.pan_DRV_ACC), static_cast<QWidget *>(panels.pan_DRV_out)})
       panel->hide();
   }
 }

@@ -36,6 +36,29 @@ class DriverSearchBar;
 class StaffTab;
 class ListGrid;
 
+// The driver tab's floating panels: the holder of a taken PDA number, the charge adjustment and the
+// retirement.
+struct DriverTabPanels {
+  // "중복 확인": the driver who holds a PDA number, shown when the save finds it taken.
+  QWidget *pan_DUP = nullptr;
+  QLabel *lbl_DupCompany = nullptr, *lbl_DupPhone = nullptr, *lbl_DupName = nullptr, *lbl_DupMobile = nullptr,
+         *lbl_DupPda = nullptr;
+  QPushButton *btn_DupClose = nullptr;
+  QPushButton *btn_DupRelease = nullptr;  // "중복해제"
+  // "기사 충전금 조정(입금/공제)".
+  QFrame *pan_DRV_ACC = nullptr;
+  QLabel *lbl_AccDriver = nullptr;
+  QLineEdit *ed_AccAmount = nullptr;  // "지급액"
+  QLineEdit *ed_AccMemo = nullptr;    // "메모"
+  QPushButton *btn_AccOk = nullptr, *btn_AccCancel = nullptr;
+  // "기사 퇴사처리".
+  QFrame *pan_DRV_out = nullptr;
+  QLabel *lbl_OutDrvNo = nullptr, *lbl_OutName = nullptr, *lbl_OutHp = nullptr, *lbl_OutPda = nullptr;
+  QLineEdit *ed_OutReason = nullptr;  // "사유"
+  QCheckBox *chk_OutForbid = nullptr; // "타회사 입사 금지"
+  QPushButton *btn_OutOk = nullptr, *btn_OutCancel = nullptr;
+};
+
 class Tfrm_DRAV2_User : public QWidget {
   Q_OBJECT
  public:
@@ -67,24 +90,8 @@ class Tfrm_DRAV2_User : public QWidget {
   QLabel *lbl_ValidPda = nullptr, *lbl_Normal = nullptr, *lbl_Retired = nullptr, *lbl_All = nullptr;
   QVector<QLabel *> countPanels;  // "전체", "오토바이", "차량", "기타", "당일/자" twice, "신입", "퇴사"
   QPushButton *btn_Count = nullptr;
-  // "중복 확인": the driver who holds a PDA number, shown when the save finds it taken.
-  QWidget *pan_DUP = nullptr;
-  QLabel *lbl_DupCompany = nullptr, *lbl_DupPhone = nullptr, *lbl_DupName = nullptr, *lbl_DupMobile = nullptr,
-         *lbl_DupPda = nullptr;
-  QPushButton *btn_DupClose = nullptr;
-  QPushButton *btn_DupRelease = nullptr;  // "중복해제"
-  // "기사 충전금 조정(입금/공제)".
-  QFrame *pan_DRV_ACC = nullptr;
-  QLabel *lbl_AccDriver = nullptr;
-  QLineEdit *ed_AccAmount = nullptr;  // "지급액"
-  QLineEdit *ed_AccMemo = nullptr;    // "메모"
-  QPushButton *btn_AccOk = nullptr, *btn_AccCancel = nullptr;
-  // "기사 퇴사처리".
-  QFrame *pan_DRV_out = nullptr;
-  QLabel *lbl_OutDrvNo = nullptr, *lbl_OutName = nullptr, *lbl_OutHp = nullptr, *lbl_OutPda = nullptr;
-  QLineEdit *ed_OutReason = nullptr;  // "사유"
-  QCheckBox *chk_OutForbid = nullptr; // "타회사 입사 금지"
-  QPushButton *btn_OutOk = nullptr, *btn_OutCancel = nullptr;
+  // The floating panels of the driver tab.
+  DriverTabPanels panels;
 
   // What the handlers do (also reached by the tests).
   void XiButton11Click();                // "검색"

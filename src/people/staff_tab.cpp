@@ -36,13 +36,6 @@ const ColumnDef *const kRightColumns[8] = {&QUser::f_x1, &QUser::f_x2, &QUser::f
                                            &QUser::f_x5, &QUser::f_x6, &QUser::f_x7, &QUser::f_x8};
 const char *const kRightCaptions[8] = {"접수", "통계/환경", "정산", "직원등록", "직권배차", "충전금조정", "기본요금", "엑셀출력"};
 
-void Paint(QWidget *w, const QColor &background) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, background);
-  p.setColor(QPalette::Button, background);
-  w->setPalette(p);
-}
 
 int OwnRole() { return App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole; }
 
@@ -326,7 +319,7 @@ void StaffTab::DBAdvGrid2ClickCell(int row) {
   const StaffPermissions p = StaffPermissionsFor(me, OwnRole(), ownRow);
   for (QLineEdit *e : {ed_user_ID, ed_user_PW}) {
     e->setEnabled(p.idAndPassword);
-    Paint(e, p.idAndPassword ? QColor(Qt::white) : kLockedEdit);
+    ui::paintBackground(e, p.idAndPassword ? QColor(Qt::white) : kLockedEdit);
   }
   shownRow_ = row;
   loadDetail(row);
@@ -386,7 +379,7 @@ void StaffTab::setBrowseButtons() {
 }
 
 void StaffTab::paintRights() {
-  for (QComboBox *box : cb_rights) Paint(box, RightsBoxColour(box->currentText()));
+  for (QComboBox *box : cb_rights) ui::paintBackground(box, RightsBoxColour(box->currentText()));
 }
 
 RightFlags StaffTab::shownRights() const {
@@ -447,7 +440,7 @@ void StaffTab::btn_APP2Click() {
   ed_com_nm->setText(c->f_com_nm + QLatin1Char('-') + c->f_coms_nm);
   for (QLineEdit *e : {ed_user_ID, ed_user_PW}) {
     e->setEnabled(true);
-    Paint(e, Qt::white);
+    ui::paintBackground(e, Qt::white);
   }
   for (QPushButton *b : {btn_APP2, btn_DEL2, btn_Edit2, btn_REC2}) b->setEnabled(false);
   btn_SV2->setEnabled(true);

@@ -2,6 +2,8 @@
 // Small builders the windows make their widgets with: every widget gets the name the system gives
 // it as its objectName, so that a test finds it with findChild.
 #include <QAnyStringView>
+#include <QColor>
+#include <QPalette>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -44,6 +46,17 @@ inline QLabel *label(QAnyStringView name, const QString &text, QWidget *parent, 
 inline QPushButton *fitToCaption(QPushButton *b) {
   b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
   return b;
+}
+
+// Paints a control's background (a label's, an edit's or a choice box's) in one colour, as the
+// register windows colour their fields.
+inline void paintBackground(QWidget *w, const QColor &background) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(w->backgroundRole(), background);
+  p.setColor(QPalette::Base, background);
+  p.setColor(QPalette::Button, background);
+  w->setPalette(p);
 }
 
 }  // namespace drav::ui

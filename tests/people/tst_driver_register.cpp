@@ -178,34 +178,34 @@ class TstDriverRegister : public QObject {
     const QStringList before = balances();
     QVERIFY(f.w->btn_Charge->isEnabled());
     f.w->btn_Charge->click();
-    QVERIFY(f.w->pan_DRV_ACC->isVisible());
-    QCOMPARE(f.w->ed_AccAmount->text(), QStringLiteral("0"));
-    f.w->btn_AccOk->click();
+    QVERIFY(f.w->panels.pan_DRV_ACC->isVisible());
+    QCOMPARE(f.w->panels.ed_AccAmount->text(), QStringLiteral("0"));
+    f.w->panels.btn_AccOk->click();
     QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("금액 란에 정확한 금액을 입력해 주십시요."));
-    f.w->ed_AccAmount->setText(QStringLiteral("5000"));
-    f.w->btn_AccOk->click();
+    f.w->panels.ed_AccAmount->setText(QStringLiteral("5000"));
+    f.w->panels.btn_AccOk->click();
     QVERIFY(f.idle());
     const QStringList after = balances();
     QCOMPARE(after[0].toLongLong(), before[0].toLongLong() - 5000);
     QCOMPARE(after[1].toLongLong(), before[1].toLongLong() + 5000);
-    QVERIFY(!f.w->pan_DRV_ACC->isVisible());
+    QVERIFY(!f.w->panels.pan_DRV_ACC->isVisible());
 
     f.s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_in_date, f_status, f_drv_no) VALUES (880002, ?, '01', 9201)"),
                    {Clock::today().toString(QStringLiteral("yyyy-MM-dd"))});
     f.w->btn_Retire->click();
-    QVERIFY(f.w->pan_DRV_out->isVisible());
-    f.w->ed_OutReason->setText(QStringLiteral("개인사정"));
-    f.w->btn_OutOk->click();
+    QVERIFY(f.w->panels.pan_DRV_out->isVisible());
+    f.w->panels.ed_OutReason->setText(QStringLiteral("개인사정"));
+    f.w->panels.btn_OutOk->click();
     QVERIFY(f.idle());
     QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("현재 기사가 오더를 갖고 있으므로 퇴사시킬 수 없습니다."));
     f.s.tdb().exec(QStringLiteral("DELETE FROM q_process_h WHERE f_no = 880002"));
-    f.w->btn_OutOk->click();
+    f.w->panels.btn_OutOk->click();
     QVERIFY(f.idle());
     QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT u.f_stat_cd || '/' || u.f_etc || '/' || m.f_memo FROM q_user u"
                                              " JOIN q_drv_memo m ON m.f_drv_no = u.f_drv_no WHERE u.f_drv_no = 9201"))
                  .toString(),
              QStringLiteral("02/개인사정/[기사 퇴사처리]"));
-    QVERIFY(!f.w->pan_DRV_out->isVisible());
+    QVERIFY(!f.w->panels.pan_DRV_out->isVisible());
     QVERIFY(f.w->btn_ReJoin->isEnabled());
   }
 
