@@ -463,8 +463,10 @@ bool SetOrderState(DbConnection &db, const OrderStateChange &c, QString &message
 
 bool SeekDriverSettle(DbConnection &db, int drvNo, QString &settleYn) {
   DbQuery q(db, QStringLiteral("AdoQ_Drv"));
-  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_seek_drv_settle"), 1), {drvNo})) return false;
-  settleYn = q.next() ? q.value(0).toString().trimmed() : QString();
+  // No row: the number is no driver's, and a completion has no settlement to go by.
+  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_seek_drv_settle"), 1), {drvNo}) || !q.next())
+    return false;
+  settleYn = q.value(0).toString().trimmed();
   return true;
 }
 

@@ -68,7 +68,8 @@ inline const QString kDeclined = QStringLiteral("Cancel");
 // history row, the notice and the settle flag only when the change asks for them (recordAsOperator).
 bool SetOrderState(DbConnection &db, const OrderStateChange &change, QString &message);
 
-// The settle flag of a completed order's driver (svr_seek_drv_settle). False when it could not be read.
+// The settle flag of a completed order's driver (svr_seek_drv_settle). False when it could not be read
+// or the number is no driver's (the procedure gives no row).
 bool SeekDriverSettle(DbConnection &db, int drvNo, QString &settleYn);
 
 struct DirectDispatchRequest {

@@ -1,5 +1,7 @@
 #include "ordercommands/logic/status/order_status_engine.h"
 
+#include "core/orders/order_state.h"
+
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
@@ -11,6 +13,7 @@
 #include "core/orders/order_history.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/order_numbers.h"
+#include "core/orders/order_state.h"
 #include "core/orders/partner_records.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
@@ -493,11 +496,9 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       newStatus = QStringLiteral("03");
       a.set("f_status", newStatus).set("f_wait_text", QStringLiteral("완료")).set("f_e_time", hhmm);
       fillDriverId(a);
-      DbQuery q(db, QStringLiteral("AdoQ_Drv"));
-      if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_seek_drv_settle"), 1), {o.num("f_drv_no")}) ||
-          !q.next())
-        return kStatusFailed;
-      a.set("f_settle_YN", q.value(0).toString());
+      QString settle;
+      if (!SeekDriverSettle(db, o.num("f_drv_no"), settle)) return kStatusFailed;
+      a.set("f_settle_YN", settle);
       historyText = QStringLiteral("->완료 [상황실 수동조작]");
       break;
     }
