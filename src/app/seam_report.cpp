@@ -56,6 +56,7 @@ QList<MissingSeam> MissingSeams() {
   need(bool(w.loadCardVendor), "WindowPanels().loadCardVendor", "slot", "card payment");
   need(bool(w.isCardAvailable), "WindowPanels().isCardAvailable", "slot", "card payment");
   need(bool(w.openDriverMessage), "WindowPanels().openDriverMessage", "slot", "the order window's driver-message frame");
+  need(bool(w.openLongMessage), "WindowPanels().openLongMessage", "slot", "the order window's long-message panel");
 
   need(bool(DirectDriverMenuHooks().changed), "DirectDriverMenuHooks().changed", "slot", "the recent direct drivers' menus");
   need(bool(EntryEnv().partnerOrderPrice), "EntryEnv().partnerOrderPrice", "slot", "the partner platform's price of a route");

@@ -59,12 +59,16 @@ class EditButtons : public QObject {
     b->setToolTip(hint);
     b->setStyleSheet(QStringLiteral("QPushButton { border: 0; padding: 0; }"));
     buttons_ << b;
-    edit_->setTextMargins(0, 0, kWidth * static_cast<int>(buttons_.size()), 0);
+    b->installEventFilter(this);
     place();
     return b;
   }
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched == edit_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) place();
+    // A button shown or hidden by the layout of the order (the return-pickup button): the others
+    // close up.
+    if (watched != edit_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+      place();
     return false;
   }
 
@@ -72,10 +76,14 @@ class EditButtons : public QObject {
   static constexpr int kWidth = 18;
   void place() {
     int right = edit_->width() - 1;
+    int shown = 0;
     for (QPushButton *b : buttons_) {
+      if (b->isHidden()) continue;
       right -= kWidth;
+      ++shown;
       b->setGeometry(right, 1, kWidth, qMax(10, edit_->height() - 2));
     }
+    edit_->setTextMargins(0, 0, kWidth * shown, 0);
   }
   QLineEdit *edit_;
   QList<QPushButton *> buttons_;
@@ -259,6 +267,13 @@ void OrderContactController::buildEditButtons() {
     const QString column = QLatin1String(d.column);
     connect(b, &QPushButton::clicked, this, [this, column] { DialColumn(column); });
   }
+  // The return or exchange pickup notice, beside the start's phone in the tracking-number layout.
+  bt.FlatButton19 = ButtonsOf(blockEdit_[0][1][4])->add("FlatButton19", QStringLiteral("↩"),
+                                                        QStringLiteral("반품(교환) 회수 안내 문자"));
+  bt.FlatButton19->hide();
+  connect(bt.FlatButton19, &QPushButton::clicked, this, [this] {
+    if (session().RowOpen) emit returnPickupRequested();
+  });
   const char *const restores[3] = {"FlatButton77", "FlatButton72", "FlatButton76"};
   QPushButton **restoreButtons[3] = {&bt.FlatButton77, &bt.FlatButton72, &bt.FlatButton76};
   for (int block = 0; block < 3; ++block) {

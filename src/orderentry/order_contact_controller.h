@@ -35,6 +35,7 @@ struct OrderBlockButtons {
   QPushButton *FlatButton35 = nullptr, *FlatButton32 = nullptr, *FlatButton27 = nullptr, *FlatButton21 = nullptr,
               *FlatButton29 = nullptr, *FlatButton28 = nullptr;
   QPushButton *FlatButton77 = nullptr, *FlatButton72 = nullptr, *FlatButton76 = nullptr;  // address restores
+  QPushButton *FlatButton19 = nullptr;  // the return pickup notice (tracking-number layout only)
   // "▼" of the orderer, start and arrival blocks (full layout): the road-address search.
   QPushButton *btnOrderJuso = nullptr, *btnStartJuso = nullptr, *btnEndJuso = nullptr;
 };
@@ -119,6 +120,8 @@ class OrderContactController : public OrderFrameController {
   void mapRequested(const drav::OrderMapView &view, const QPoint &at);
   // The orderer's message button.
   void driverMessageRequested(const QString &receiver);
+  // The start's "↩": the return or exchange pickup notice of the order.
+  void returnPickupRequested();
   // A customer applied to the order: what the other parts show of it, and the caption.
   void customerApplied(const drav::CustomerApplyResult &result);
   // "주요등록" registered a block as a contact; F1 in an area edit.

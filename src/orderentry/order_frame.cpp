@@ -12,6 +12,7 @@
 #include "orderentry/order_deposit_controller.h"
 #include "orderentry/order_convenience_controller.h"
 #include "orderentry/order_dispatch_controller.h"
+#include "orderentry/order_messages_controller.h"
 #include "orderentry/order_frame_panels.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_reservation_controller.h"
@@ -51,6 +52,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   conveniences_ = std::make_unique<OrderConvenienceController>(ctx);
   phoneList_ = std::make_unique<PhoneListController>(ctx);
   deposits_ = std::make_unique<OrderDepositController>(ctx);
+  messages_ = std::make_unique<OrderMessagesController>(ctx);
 
   // The widgets are made in the order the operator's Enter and Tab walk them: the card's rows
   // first, then the parts made over them.
@@ -77,6 +79,10 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   contacts_->buildFreightButtons();
   dispatch_->buildFailurePanel();
   deposits_->build();
+  {
+    QWidget *noteRow = conveniences_->FlatButton1->parentWidget();
+    messages_->build(memoRows_.pnTrackNum, reservation_->postRow.pan_SMS_option, noteRow->layout(), noteRow);
+  }
   reservation_->bindClicks();
   options_->buildDriverLimits();
   contacts_->buildEditButtons();
@@ -196,7 +202,7 @@ void Tframe_S2A1::connectController(OrderFrameController *c) {
 void Tframe_S2A1::connectParts() {
   for (OrderFrameController *c : std::initializer_list<OrderFrameController *>{
            contacts_.get(), amounts_.get(), options_.get(), reservation_.get(), save_.get(), dispatch_.get(),
-           conveniences_.get(), phoneList_.get(), deposits_.get()})
+           conveniences_.get(), phoneList_.get(), deposits_.get(), messages_.get()})
     connectController(c);
   OrderContactController *contacts = contacts_.get();
   OrderAmountController *amounts = amounts_.get();
@@ -209,6 +215,9 @@ void Tframe_S2A1::connectParts() {
   connect(contacts, &OrderContactController::customerSearchRequested, this, &Tframe_S2A1::customerSearchRequested);
   connect(contacts, &OrderContactController::mapRequested, this, &Tframe_S2A1::mapRequested);
   connect(contacts, &OrderContactController::driverMessageRequested, this, &Tframe_S2A1::driverMessageRequested);
+  connect(contacts, &OrderContactController::returnPickupRequested, messages_.get(),
+          &OrderMessagesController::FlatButton19Click);
+  connect(messages_.get(), &OrderMessagesController::longMessageRequested, this, &Tframe_S2A1::longMessageRequested);
   connect(contacts, &OrderContactController::contactSearchRequested, this, &Tframe_S2A1::contactSearchRequested);
   connect(contacts, &OrderContactController::contactSearchFocusRequested, this,
           &Tframe_S2A1::contactSearchFocusRequested);
@@ -342,6 +351,7 @@ OrderSaveForm Tframe_S2A1::saveForm() const {
 void Tframe_S2A1::ShowRecord() {
   edits_.show();
   options_->showRecord();
+  messages_->showRecord();
   auto *reason = memoRows_.DBComboBox1;
   const QString reasonText = session_.order.str(QStringLiteral("f_reason")).trimmed();
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
@@ -385,6 +395,7 @@ void Tframe_S2A1::HidePanels() {
   phoneList_->hidePanels();
   dispatch_->hidePanels();
   deposits_->hidePanels();
+  messages_->hidePanels();
   emit panelsHidden();
 }
 

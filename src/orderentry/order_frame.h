@@ -12,6 +12,7 @@
 #include "orderentry/contact_book_api.h"
 #include "orderentry/logic/order_edit_columns.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_messages.h"
 #include "orderentry/logic/order_session.h"
 #include "orderentry/logic/order_side_panels.h"
 #include "orderentry/order_edit_binding.h"
@@ -37,6 +38,7 @@ class OrderContactController;
 class OrderDepositController;
 class OrderConvenienceController;
 class OrderDispatchController;
+class OrderMessagesController;
 class OrderOptionsController;
 class OrderReservationController;
 class OrderTitleBar;
@@ -71,6 +73,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   OrderConvenienceController &conveniences() const { return *conveniences_; }
   PhoneListController &phoneList() const { return *phoneList_; }
   OrderDepositController &deposits() const { return *deposits_; }
+  OrderMessagesController &messages() const { return *messages_; }
   MemoClipboardMenu &clipboard() { return clipboard_; }
   // The card (pan_ACCEPTxx), where the pop-ups of the order panels stand.
   QWidget *card() const { return pan_ACCEPTxx; }
@@ -134,6 +137,9 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   void panelsHidden();
   // The orderer's message button: the window's driver-message frame for the number.
   void driverMessageRequested(const QString &receiver);
+  // The window's long-message panel for a message about the order; the frame counts each message
+  // the panel reports sent (OrderMessagesController::MessageSent).
+  void longMessageRequested(const drav::LongMessageDraft &draft);
   // A map button: the window's map frame over the order's points, at `at` of the window.
   void mapRequested(const drav::OrderMapView &view, const QPoint &at);
   // The contact book beside the order searched again (when `when` says), or its search box focused.
@@ -197,6 +203,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   std::unique_ptr<OrderConvenienceController> conveniences_;
   std::unique_ptr<PhoneListController> phoneList_;
   std::unique_ptr<OrderDepositController> deposits_;
+  std::unique_ptr<OrderMessagesController> messages_;
 };
 
 }  // namespace drav

@@ -412,6 +412,7 @@ int Tframe_S2A1::showLayoutRows(OrderWindowVariant v) {
   if (v == OrderWindowVariant::TrackNumber) {
     height += 25;
     m.pnTrackNum->show();
+    contacts_->buttons.FlatButton19->show();
   } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
     height += 31;
     m.pnTrackMemo->show();

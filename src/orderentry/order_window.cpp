@@ -8,6 +8,7 @@
 #include "core/ui/prompt.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_messages_controller.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/logic/order_open.h"
 #include "shell/logic/ini/ini_settings.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -395,6 +397,13 @@ void Tfrm_DRAV2_S2A::connectFrame() {
   });
   connect(f, &Tframe_S2A1::driverMessageRequested, this, [this](const QString &receiver) {
     if (WindowPanels().openDriverMessage) WindowPanels().openDriverMessage(*this, receiver);
+  });
+  connect(f, &Tframe_S2A1::longMessageRequested, this, [this](const LongMessageDraft &draft) {
+    if (!WindowPanels().openLongMessage) return;
+    QPointer<Tframe_S2A1> frame = frame1_;
+    WindowPanels().openLongMessage(*this, draft, [frame] {
+      if (frame) frame->messages().MessageSent();
+    });
   });
   connect(f, &Tframe_S2A1::contactSearchRequested, this, [this](ContactSearchWhen when) {
     if (contactBook_) contactBook_->SearchContacts(when);

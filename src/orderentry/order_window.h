@@ -9,6 +9,7 @@
 #include "orderentry/contact_book_api.h"
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "orderentry/logic/order_messages.h"
 #include "orderentry/logic/order_record.h"
 #include "orderentry/logic/order_session.h"
 #include "orderentry/order_window_variant.h"
@@ -70,6 +71,9 @@ struct OrderWindowPanels {
   // The window's driver-message frame (Tframe_DrvSendMsg) opened as a text-message panel for the
   // receiver's number, in front of the order frame.
   std::function<void(Tfrm_DRAV2_S2A &, const QString &receiver)> openDriverMessage;
+  // The window's long-message panel (Tframe_DrvSendMsg2), made on first use, prepared with the
+  // draft and shown in front; `sent` runs after each message it sends.
+  std::function<void(Tfrm_DRAV2_S2A &, const LongMessageDraft &, std::function<void()> sent)> openLongMessage;
 };
 OrderWindowPanels &WindowPanels();
 

@@ -3,6 +3,7 @@
 #include "ui/db_wait.h"
 #include "ui/desktop_keys.h"
 #include "core/app_context.h"
+#include "orderpanels/call_handover_list.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
@@ -155,6 +156,7 @@ void Tframe_S2A2::buildSearchLine(QVBoxLayout *box) {
   s.FlatButton17->setObjectName(QStringLiteral("FlatButton17"));
   s.FlatButton17->setToolTip(QStringLiteral("닫기"));
   h->addWidget(s.FlatButton17);
+  handOver = new CallHandOver(this, s.FlatPanel33, [this] { return FHost ? FHost->callData().CallLine : QString(); });
   box->addWidget(s.FlatPanel33);
   s.pan_TEL_NO = new QLabel(QStringLiteral("00-0000-0000"), this);
   s.pan_TEL_NO->setObjectName(QStringLiteral("pan_TEL_NO"));

@@ -27,6 +27,7 @@ class QVBoxLayout;
 
 namespace drav {
 
+class CallHandOver;
 class CustomerCardPanel;
 class TFframe_GetUserGroup;
 
@@ -91,6 +92,8 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   bool cardInserting = false;
   // The group popup, created on first use.
   TFframe_GetUserGroup *groupPopup = nullptr;
+  // "오더 넘기기" on the search line and its list of operators.
+  CallHandOver *handOver = nullptr;
 
   // CustomerPanelApi
   QWidget *widget() override { return this; }

@@ -1,5 +1,6 @@
 #include "orderpanels/registration.h"
 
+#include "orderpanels/call_handover_list.h"
 #include "orderpanels/contact_book_panel.h"
 #include "orderpanels/cust_confirm.h"
 #include "orderpanels/logic/customer_card.h"
@@ -8,6 +9,7 @@
 #include "orderpanels/date_preset_frame.h"
 #include "orderpanels/display_map_frame.h"
 #include "orderpanels/driver_panel.h"
+#include "orderpanels/long_message_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "orderpanels/road_address_window.h"
 
@@ -23,6 +25,13 @@ void RegisterOrderPanels(const Settings &settings) {
   LoadCustomerPanelEnv(settings);
   // Tframe_S2A2, the customer panel of every order window.
   InstallCustomerPanel();
+  // Its "오더 넘기기": the time-outs of the caller-ID server's requests.
+  HandoverTimeouts handover;
+  handover.connectMs = settings.number(kKeyHandOverConnectTimeout, handover.connectMs);
+  handover.readMs = settings.number(kKeyHandOverReadTimeout, handover.readMs);
+  CallHandOver::SetTimeouts(handover);
+  // Tframe_DrvSendMsg2, the long-message panel of the order frame's messages.
+  InstallLongMessagePanel();
   // Tframe_S2A4, the contact book and the customer's order history beside a customer's order.
   InstallContactBook();
   // Tframe_S2A3, the driver panel of a driver's call.

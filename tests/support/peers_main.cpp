@@ -505,6 +505,14 @@ int main(int argc, char *argv[]) {
                  unsigned(discoveryPort));
     return 1;
   }
+  // The caller-ID server's operator service (its link's port plus one): one operator of the company
+  // to hand a call to, and every hand-over printed.
+  LineServer handOver(static_cast<quint16>(cid.tcpPort() + 1));
+  handOver.setResponder([](const QString &line) -> LineServer::Reply {
+    if (line.startsWith(QLatin1String("USER:"))) return {QStringLiteral("58;t김접수;t내선 201;n\r\n"), true};
+    if (line.startsWith(QLatin1String("ORDER:"))) say(QStringLiteral("hand-over: ") + line);
+    return {QString(), true};
+  });
   LineServer rings(controlPort);
   if (!rings.isListening()) {
     std::fprintf(stderr, "drav2-peers: the control port 127.0.0.1:%u is taken\n", unsigned(controlPort));

@@ -34,7 +34,7 @@ const QStringList &ColumnsNotCopied() {
       "f_share_none",  "f_Bank_in_amt",    "f_vBankNo",          "f_order_memo",     "f_track_no",    "f_mallName",
       "f_mallOrdNo",   "f_rtnOrdDate",     "f_call_cnt",         "f_track_memo",     "f_reason",      "f_e_rev_nm",
       "f_distans",     "f_wds_cancel",     "f_drv_telnum",       "f_addcost_txt",    "f_extra_amt",   "f_e_cust_sms",
-      "f_box_count",   "f_kmc_auto",       "f_actual_expenses_type", "f_extra_fares_type",
+      "f_box_count",   "f_kmc_auto",       "f_actual_expenses_type", "f_extra_fares_type", "f_msg_send_cnt",
     // The change stamp the order was opened with: the save writes only over that.
     "f_last_time", "f_last_date"};
   return cols;
