@@ -71,6 +71,10 @@ void OrderMessagesController::build(QWidget *trackLine, QWidget *smsTicks, QLayo
   FlatPanel241->setToolTip(QStringLiteral("SMS 재전송"));
   FlatPanel241->setFixedWidth(FlatPanel241->fontMetrics().horizontalAdvance(FlatPanel241->text()) + 4);
   connect(FlatPanel241, &QPushButton::clicked, this, &OrderMessagesController::FlatPanel241Click);
+  // The notices row holds a dozen controls in the card's width: they stand closer, so that every
+  // caption stays whole with the label.
+  smsTicks->layout()->setSpacing(2);
+  if (QWidget *row = smsTicks->parentWidget(); row && row->layout()) row->layout()->setSpacing(3);
 
   // The delivery note.
   FlatButton71 = button("FlatButton71", QStringLiteral("✉"), noteParent, noteRow);

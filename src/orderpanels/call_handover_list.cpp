@@ -31,7 +31,7 @@ CallHandOver::CallHandOver(QWidget *panel, QWidget *line, std::function<QString(
   FlatSpeedButton1->setToolTip(QStringLiteral("전달가능한 사용자 찾기"));
   ui::fitToCaption(FlatSpeedButton1);
   ListBox1 = ui::make<QListWidget>("ListBox1", panel);
-  ListBox1->setGeometry(358, 12, 160, 121);
+  ListBox1->resize(160, 121);
   ListBox1->hide();
   connect(FlatSpeedButton1, &QPushButton::clicked, this, &CallHandOver::FlatSpeedButton1Click);
   connect(ListBox1, &QListWidget::itemClicked, this,
@@ -88,6 +88,11 @@ void CallHandOver::run(const QString &line, bool readReply) {
       FUserList = ParseHandoverUsers(reply->text.trimmed(), App().CurUser.f_user_no);
       for (const TUserList &u : FUserList) ListBox1->addItem(HandoverUserItem(u));
       if (!FUserList.isEmpty()) {
+        // Under the button, so that it stays free to close the list.
+        if (panel_) {
+          const QPoint below = FlatSpeedButton1->mapTo(panel_, QPoint(FlatSpeedButton1->width(), FlatSpeedButton1->height()));
+          ListBox1->move(qMax(0, below.x() - ListBox1->width()), below.y() + 1);
+        }
         ListBox1->raise();
         ListBox1->show();
       }
