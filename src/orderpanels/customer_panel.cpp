@@ -4,9 +4,11 @@
 #include "ui/desktop_keys.h"
 #include "core/app_context.h"
 #include "orderpanels/call_handover_list.h"
+#include "orderpanels/coupon_panel.h"
 #include "orderpanels/customer_card_addr_host.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
+#include "core/company/company_env.h"
 #include "core/clock.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
@@ -125,6 +127,17 @@ void Tframe_S2A2::build() {
   card = new CustomerCardPanel(this);
   v->addWidget(card, 2);
   connectCard();
+  // The coupons of the card's customer, with the settings of the call's company.
+  CouponPanel::Host couponHost;
+  couponHost.card = [this]() -> const OrderRecord * { return cardOpen ? &cardRow : nullptr; };
+  couponHost.db = &DRAVDB_Sub1;
+  couponHost.couponSettings = [this]() -> std::pair<int, int> {
+    if (!FHost) return {0, 0};
+    const int i = IndexOfCompany(FHost->callData().ComNo.str(), FHost->callData().ComsNo.str());
+    if (i < 0 || i >= App().ComInitVals.size()) return {0, 0};
+    return {App().ComInitVals[i].f_coupon_peri_limit, App().ComInitVals[i].f_coupon_amt_limit};
+  };
+  coupons = new CouponPanel(this, card, card->account.Edit3, card->account.Edit4, couponHost);
 
   buildNewCustomerPrompt();
 
@@ -341,6 +354,7 @@ void Tframe_S2A2::SearchFor(int target, const QString &text) {
 void Tframe_S2A2::HidePopups() {
   if (groupPopup) groupPopup->ClosePopup();
   card->extraPhones.pan_add_tel_no->hide();
+  if (coupons) coupons->FlatPanel1->hide();
 }
 
 bool Tframe_S2A2::RunSearch() {

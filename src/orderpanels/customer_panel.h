@@ -28,6 +28,7 @@ class QVBoxLayout;
 namespace drav {
 
 class CallHandOver;
+class CouponPanel;
 class CustomerCardPanel;
 class TFframe_GetUserGroup;
 
@@ -94,6 +95,8 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   TFframe_GetUserGroup *groupPopup = nullptr;
   // "오더 넘기기" on the search line and its list of operators.
   CallHandOver *handOver = nullptr;
+  // The coupons: the box beside the card's figures and the coupon panel.
+  CouponPanel *coupons = nullptr;
 
   // CustomerPanelApi
   QWidget *widget() override { return this; }

@@ -26,6 +26,8 @@ const QSet<QString> kOriginalObjects = {
     "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map",
     "q_sms_h", "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map",
     "q_customer_etc_txt", "q_drv_memo", "q_bank_history",
+    // the customers' account history (coupon payouts)
+    "q_cust_acc_h",
     // the second database's card requests, read by the card issuer's process
     "q_shinhan_card_chargerequest",
     // the ledgers of charge money, and the procedures that keep them and hand out driver accounts

@@ -15,10 +15,14 @@
 #include "orderpanels/customer_card_panel.h"
 #include "orderpanels/customer_panel.h"
 #include "orderpanels/customer_popups.h"
+#include "orderpanels/coupon_panel.h"
 #include "orderpanels/order_block_addr_host.h"
 #include "support/fault_proxy.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -388,6 +392,48 @@ class TestCustomerPanel : public QObject {
              yes ? QString("본사 특징") : QString(""));
     QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = 10003").toString(),
              QString("강남치과의원"));
+    w->close();
+  }
+
+  // The coupons of the card: the scope box only for a customer of a group; a count of 0 refused
+  // with its notice; a calculation and a payout of one order; the card's figures read again.
+  void coupons() {
+    QVERIFY(fx_.tdb->exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_in_time, f_status, "
+                          "f_cust_no, f_cust_tot_amt, f_tot_amt, f_ex_pay, f_payment, f_coupon_check) VALUES "
+                          "(9301, '1001', '100', '2026-12-01', '10:00', '03', 10003, 12000, 12000, 0, '00', '00')"));
+    QPointer<Tfrm_DRAV2_S2A> w;
+    Tframe_S2A2 *p = callWindow("02-3453-2875", w);
+    QVERIFY(p && p->coupons);
+    QCOMPARE(listed(p), QList<int>{10003});
+    CouponPanel &c = *p->coupons;
+    QVERIFY(c.box->isVisibleTo(p) && c.FlatSpeedButton4->isEnabled());  // usable while the card's fields are locked
+    c.FlatSpeedButton2->click();
+    QVERIFY(c.FlatPanel1->isVisibleTo(p));
+    QVERIFY(!c.calc.FlatComboBox1->isEnabled());  // no group
+    QVERIFY(!c.payout.XiButton75->isEnabled());
+    c.payout.FlatSpinEditInteger1->setValue(0);
+    c.calc.FlatButton2->click();
+    QCOMPARE(c.question.Label1->text(), QString("계산할 건수를 1건 이상으로"));
+    QVERIFY(c.question.XiButton2->isHidden());
+    QVERIFY(!c.calc.FlatPanel190->isEnabled());
+    c.question.XiButton1->click();
+    QVERIFY(c.calc.FlatPanel190->isEnabled());
+    c.payout.FlatSpinEditInteger1->setValue(1);
+    c.calc.FlatButton2->click();
+    QCOMPARE(c.calc.FlatEdit4->text(), QString("1"));
+    QCOMPARE(c.calc.FlatEdit6->text(), QString("12,000"));
+    QVERIFY(c.payout.XiButton75->isEnabled());
+    c.payout.FlatEdit5->setText("3000");
+    c.payout.XiButton75->click();
+    QCOMPARE(c.question.Label1->text(), QString("1건의 오더를"));
+    c.question.XiButton2->click();
+    QVERIFY(!c.question.FlatPanel8->isVisible());
+    QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_process_count, f_order_amt, f_process_amt, f_com_no) FROM q_cust_acc_h "
+                             "WHERE f_cust_no = 10003").toString(),
+             QString("1|12000|3000|1001"));
+    c.FlatSpeedButton4->click();
+    QCOMPARE(p->card->account.Edit3->text(), QString("0"));
+    QVERIFY(fx_.prompts->prompts().shown.isEmpty());
     w->close();
   }
 
