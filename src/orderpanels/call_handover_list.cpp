@@ -1,6 +1,8 @@
 #include "orderpanels/call_handover_list.h"
 
 #include "core/app_context.h"
+#include "core/codes/code_tables.h"
+#include "core/ui/prompt.h"
 #include "shell/logic/dispatch/line_client.h"
 #include "shell/logic/shell_context.h"
 #include "ui/widget_build.h"
@@ -75,7 +77,9 @@ void CallHandOver::run(const QString &line, bool readReply) {
   r.read = readReply ? ReplyRead::OneLine : ReplyRead::None;
   r.emptyLineLimit = 1000;  // blank lines before the reply are skipped, up to this many
   if (r.host.trimmed().isEmpty() || cid.Port <= 0) {
-    emit requestFinished();  // no caller-ID server: nobody to ask
+    // No caller-ID server: nobody to ask, and a call that cannot be handed over is said so.
+    if (!readReply) ShowInfo(ErrorMessage(7, false), QString(), panel_);
+    emit requestFinished();
     return;
   }
   auto reply = std::make_shared<LineReply>();
@@ -97,6 +101,8 @@ void CallHandOver::run(const QString &line, bool readReply) {
         ListBox1->show();
       }
     }
+    // The operator would otherwise take the call for handed over.
+    if (!readReply && !reply->ok()) ShowInfo(ErrorMessage(7, false), QString(), panel_);
     emit requestFinished();
   });
   thread_->start();

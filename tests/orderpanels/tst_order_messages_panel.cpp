@@ -209,6 +209,14 @@ class TstOrderMessagesPanel : public QObject {
     QVERIFY(t.elapsed() < 2500);
     QCOMPARE(h.ListBox1->count(), 0);
     QVERIFY(!h.ListBox1->isVisible());
+    QVERIFY(shown().isEmpty());  // an empty list is no error
+
+    // A hand-over the server does not take is said so.
+    h.FUserList = {TUserList{QStringLiteral("58"), QStringLiteral("김접수"), QStringLiteral("201")}};
+    Shell().CidServer.Port = 1;  // nothing listens on port 2
+    h.ListBox1Click(0);
+    QVERIFY(done.wait(3000));
+    QCOMPARE(shown(), QStringList{ErrorMessage(7, false)});
     close(w);
     Shell().CidServer = TCID_Server();
   }
