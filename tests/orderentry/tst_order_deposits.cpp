@@ -14,6 +14,7 @@
 #include "orderentry/order_frame.h"
 #include "support/fake_library.h"
 #include "support/order_window_fixture.h"
+#include "support/order_window_helpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +41,7 @@ class TstOrderDeposits : public QObject {
   QWidget owner_;
 
   QPointer<Tfrm_DRAV2_S2A> open(int order) {
-    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(order));
-    if (w) {
-      QApplication::setActiveWindow(w);
-      (void)QTest::qWaitForWindowActive(w);
-    }
-    return w;
+    return OpenActiveOrderWindow(&owner_, OrderRequest(order));
   }
   QString pool(const QString &account) {
     return fx_.tdb
@@ -57,11 +53,6 @@ class TstOrderDeposits : public QObject {
     QStringList t;
     for (const PromptRecord &p : fx_.prompts->prompts().shown) t << p.text;
     return t;
-  }
-  static void close(QPointer<Tfrm_DRAV2_S2A> &w) {
-    if (!w) return;
-    w->close();
-    QTRY_VERIFY(w.isNull());
   }
 
  private slots:
@@ -125,7 +116,7 @@ class TstOrderDeposits : public QObject {
     d.panBankSend->btnVirtualBankAccMake->click();
     QCOMPARE(pool(kFirst), QString("0|01|"));
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);  // "가상계좌가 수정되었습니다 ..."
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
     QCOMPARE(pool(kFirst), QString("0|00|"));
   }
 
@@ -161,7 +152,7 @@ class TstOrderDeposits : public QObject {
     QCOMPARE(o.str("f_vBankNo").isEmpty(), cleared);
     QCOMPARE(o.toInt("f_Bank_in_amt"), cleared ? 0 : deposited);
     f.session().OpenVAccountNo = o.str("f_vBankNo");  // closed without the account question
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // The account and the amount due sent to the customer's mobile; nothing without an account, a
@@ -203,7 +194,7 @@ class TstOrderDeposits : public QObject {
     QStringList texts;
     for (const QString &line : sender.log()) texts << line.section(QLatin1Char('|'), 4);
     QCOMPARE(texts, sent.isEmpty() ? QStringList{} : QStringList{sent});
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   void smsTextGroups_data() {

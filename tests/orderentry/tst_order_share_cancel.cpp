@@ -18,6 +18,7 @@
 #include "orderentry/order_frame.h"
 #include "support/fake_library.h"
 #include "support/order_window_fixture.h"
+#include "support/order_window_helpers.h"
 
 #include <QCheckBox>
 #include <QLayout>
@@ -61,12 +62,7 @@ class TstOrderShareCancel : public QObject {
       request.call.IsDriverCall = true;
       request.call.DrvNo = driver;
     }
-    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, request);
-    if (w) {
-      QApplication::setActiveWindow(w);
-      (void)QTest::qWaitForWindowActive(w);
-    }
-    return w;
+    return OpenActiveOrderWindow(&owner_, request);
   }
   QString row(int order, const char *columns) {
     return fx_.tdb
@@ -82,11 +78,6 @@ class TstOrderShareCancel : public QObject {
     return fx_.tdb->scalar("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = ? AND f_title = '오더 취소 공지->기사'",
                            {driver})
         .toInt();
-  }
-  static void close(QPointer<Tfrm_DRAV2_S2A> &w) {
-    if (!w) return;
-    w->close();
-    QTRY_VERIFY(w.isNull());
   }
 
  private slots:
@@ -154,7 +145,7 @@ class TstOrderShareCancel : public QObject {
       QVERIFY(d.XiButton_CancelD->geometry().bottom() < d.XiButton_CloseD->geometry().top());
       QCOMPARE(d.XiButton_CancelD->x(), d.XiButton_CloseD->x());
     }
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // "인성해제": the share released under the opened stamp, its history, the board's row of that
@@ -181,7 +172,7 @@ class TstOrderShareCancel : public QObject {
       QCOMPARE(row(kOpen, "f_insung_sync, f_last_time"), QString("1|23:59:59"));
       QVERIFY(board_.released.isEmpty());
       QCOMPARE(f.session().order.toInt("f_insung_sync"), 1);
-      close(w);
+      QVERIFY(CloseOrderWindow(w));
       return;
     }
     QTRY_VERIFY(w.isNull());
@@ -305,7 +296,7 @@ class TstOrderShareCancel : public QObject {
       QVERIFY(!f.saves().FlatPanel6->XiButton_OCancel->isEnabled());
     }
     QCOMPARE(notices(drvNo), notified);
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // The delivery-failure panel's choices, each setting the amount, "왕복" and the phrases whatever
@@ -358,7 +349,7 @@ class TstOrderShareCancel : public QObject {
     QCOMPARE(p.btnBigoEx1->text(), phrase1);
     QCOMPARE(p.btnBigoEx1->isEnabled(), !phrase1.isEmpty());
     if (steps.contains("reopen")) QVERIFY(p.rbWon9900->isChecked());
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // "확인" of the delivery failure: the customer's absence charged as a round trip and saved; the
@@ -401,7 +392,7 @@ class TstOrderShareCancel : public QObject {
     if (stored.isEmpty()) {
       QVERIFY(!w.isNull());
       QCOMPARE(row(kDispatched, "f_status, f_wds_cancel, f_aply_amt, f_add_amt, f_order_type, f_cancel_cd"), before);
-      close(w);
+      QVERIFY(CloseOrderWindow(w));
       return;
     }
     QTRY_VERIFY(w.isNull());

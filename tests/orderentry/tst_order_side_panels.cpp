@@ -20,6 +20,7 @@
 #include "orderentry/phone_list_controller.h"
 #include "orderentry/logic/order_side_panels.h"
 #include "support/order_window_fixture.h"
+#include "support/order_window_helpers.h"
 #include "support/fault_proxy.h"
 
 #include <QCheckBox>
@@ -66,17 +67,7 @@ class TstOrderSidePanels : public QObject {
   OrderWindowPanels savedPanels_;
 
   QPointer<Tfrm_DRAV2_S2A> open(int order = 0) {
-    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(order));
-    if (w) {
-      QApplication::setActiveWindow(w);
-      (void)QTest::qWaitForWindowActive(w);
-    }
-    return w;
-  }
-  static void close(QPointer<Tfrm_DRAV2_S2A> &w) {
-    if (!w) return;
-    w->close();
-    QTRY_VERIFY(w.isNull());
+    return OpenActiveOrderWindow(&owner_, OrderRequest(order));
   }
 
  private slots:
@@ -137,7 +128,7 @@ class TstOrderSidePanels : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
     w->orderFrame()->contacts().buttons.FlatButton40->click();  // no map frame: nothing
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
     RecordingMap *map = nullptr;
     WindowPanels().mapFrame = [&map](Tfrm_DRAV2_S2A &win) { return map = new RecordingMap(&win); };
     w = open();
@@ -154,7 +145,7 @@ class TstOrderSidePanels : public QObject {
     f.options().optionRows.FlatButton31->click();  // the drivers around the start
     QCOMPARE(map->shown.size(), 3);
     QCOMPARE(map->shown[2].mode, 1);
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // The freight layout's "고객저장" of the start stores the start block, that of the arrival the
@@ -184,7 +175,7 @@ class TstOrderSidePanels : public QObject {
     QCOMPARE(panels.cards, QStringList{prefix + "상사"});
     QCOMPARE(o.toInt(prefix + "no"), 777);
     QCOMPARE(focusName(w), QString("DBEdit_C7C"));
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // "전화번호": a number of six characters or fewer is not added and the focus stays; a longer one
@@ -234,7 +225,7 @@ class TstOrderSidePanels : public QObject {
     phones.Edit_new_tel->setText("0299998888");
     phones.XiButton22->click();
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_tel_h WHERE f_tel = '02-9999-8888'").toInt(), 0);
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // A frequent place picked by Enter goes into the start block, the focus to the arrival area.
@@ -257,7 +248,7 @@ class TstOrderSidePanels : public QObject {
     QCOMPARE(o.str("f_s_cust_nm"), QString("역삼상사"));
     QCOMPARE(o.toInt("f_s_no"), 20001);
     QCOMPARE(focusName(w), QString("DBEdit_C7"));
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // Entering the orderer's mobile or phone passes it to a shown driver-message frame.
@@ -273,7 +264,7 @@ class TstOrderSidePanels : public QObject {
     QTRY_COMPARE(receiver.text(), QString("010-2222-3333"));
     f.contacts().blockEdit(0, 0, 4)->setFocus();
     QTRY_COMPARE(receiver.text(), QString("02-555-0101"));
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // "주문취소" of the panel: the reason ticked, the order cancelled and reported, its lock and its

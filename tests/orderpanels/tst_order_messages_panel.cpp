@@ -13,6 +13,7 @@
 #include "support/fake_library.h"
 #include "support/line_server.h"
 #include "support/order_window_fixture.h"
+#include "support/order_window_helpers.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -40,23 +41,13 @@ class TstOrderMessagesPanel : public QObject {
   QWidget owner_;
 
   QPointer<Tfrm_DRAV2_S2A> open(int order) {
-    QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(order));
-    if (w) {
-      QApplication::setActiveWindow(w);
-      (void)QTest::qWaitForWindowActive(w);
-    }
-    return w;
+    return OpenActiveOrderWindow(&owner_, OrderRequest(order));
   }
   QStringList shown() {
     QStringList t;
     for (const PromptRecord &p : fx_.prompts->prompts().shown) t << p.text;
     fx_.prompts->prompts().shown.clear();
     return t;
-  }
-  static void close(QPointer<Tfrm_DRAV2_S2A> &w) {
-    if (!w) return;
-    w->close();
-    QTRY_VERIFY(w.isNull());
   }
 
  private slots:
@@ -112,7 +103,7 @@ class TstOrderMessagesPanel : public QObject {
     QTest::qWait(20);
     QCOMPARE(w->orderFrame()->session().order.toInt(kSentMessageCountColumn), 2);
     QCOMPARE(w->orderFrame()->session().order.str("f_s_xtel"), QStringLiteral("7"));
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // The delivery note offers the companies' numbers; a landline gets SMS parts without the title.
@@ -133,7 +124,7 @@ class TstOrderMessagesPanel : public QObject {
     const QString log = sender.log().join(QLatin1Char('\n'));
     QVERIFY2(log.startsWith(QStringLiteral("SMS|1|0212345678|025551001|[전달사항]")), qPrintable(log));
     QVERIFY(!log.contains(QStringLiteral("LMS|")));
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // The waybill list shows one number per line and writes the lines back with commas; "SMS"
@@ -157,7 +148,7 @@ class TstOrderMessagesPanel : public QObject {
     QVERIFY(!m.resend.pnSendSms->isVisible());
     QCOMPARE(fx_.tdb->scalar("SELECT F_SMS_P FROM q_process_h WHERE f_no = ?", {kOpen}).toString(), QStringLiteral("01"));
     QVERIFY(shown().isEmpty());
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
   }
 
   // "오더 넘기기" lists the operators the caller-ID server (its port plus one) offers, without the
@@ -217,7 +208,7 @@ class TstOrderMessagesPanel : public QObject {
     h.ListBox1Click(0);
     QVERIFY(done.wait(3000));
     QCOMPARE(shown(), QStringList{ErrorMessage(7, false)});
-    close(w);
+    QVERIFY(CloseOrderWindow(w));
     Shell().CidServer = TCID_Server();
   }
 };
