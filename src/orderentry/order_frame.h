@@ -34,6 +34,7 @@ namespace drav {
 class ExportFilePanel;
 class OrderAmountController;
 class OrderContactController;
+class OrderCardController;
 class OrderDepositController;
 class OrderConvenienceController;
 class OrderDispatchController;
@@ -71,6 +72,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   OrderConvenienceController &conveniences() const { return *conveniences_; }
   PhoneListController &phoneList() const { return *phoneList_; }
   OrderDepositController &deposits() const { return *deposits_; }
+  OrderCardController &cards() const { return *cards_; }
   MemoClipboardMenu &clipboard() { return clipboard_; }
   // The card (pan_ACCEPTxx), where the pop-ups of the order panels stand.
   QWidget *card() const { return pan_ACCEPTxx; }
@@ -197,6 +199,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   std::unique_ptr<OrderConvenienceController> conveniences_;
   std::unique_ptr<PhoneListController> phoneList_;
   std::unique_ptr<OrderDepositController> deposits_;
+  std::unique_ptr<OrderCardController> cards_;
 };
 
 }  // namespace drav
