@@ -85,7 +85,8 @@ BEGIN
                                          f_out_amt, f_org_in_amt, f_org_out_amt, f_card_fee, f_drv_id, f_user_no,
                                          f_user_name, f_grp_no, f_com_no, f_coms_no, f_in_grp_no, f_in_com_no,
                                          f_in_coms_no, f_app_grp_no, f_app_com_no, f_app_coms_no, f_mkey)
-  VALUES (p_order_no, p_in_date, p_in_time, p_vender, p_in_date || p_in_time, p_appr_no, p_tmp_key,
+  VALUES (p_order_no, p_in_date, p_in_time, p_vender, replace(p_in_date, '-', '') || replace(p_in_time, ':', ''),
+          p_appr_no, p_tmp_key,
           CASE WHEN p_cancel = 1 THEN p_org_appr_no ELSE '' END, p_tid, p_seq_no,
           CASE WHEN p_cancel = 1 THEN '02' ELSE '00' END,
           CASE WHEN p_cancel = 1 THEN 0 ELSE p_amount END, CASE WHEN p_cancel = 1 THEN p_amount ELSE 0 END,

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QtTest>
 
@@ -145,9 +146,11 @@ class TstOrderCardPanels : public QObject {
     QCOMPARE(f.session().order.toInt("f_credit_amt"), 11005);
     QCOMPARE(h->CurrencyEdit1->text(), QString("0"));
     QCOMPARE(h->rows->rowCount(), 1);
-    QCOMPARE(vendor.log().size(), 1);
-    QVERIFY(vendor.log().first().startsWith("CardPay|3|0|-1|11005|SM001||16|2503"));
-    QCOMPARE(sender.log(), QStringList{"LMS|1|01033334444|025551001|신용카드전표|신용카드전표 "
+    // (The two fakes share one log.)
+    const QStringList calls = vendor.log().filter(QRegularExpression("^CardPay\\|"));
+    QCOMPARE(calls.size(), 1);
+    QVERIFY(calls.first().startsWith("CardPay|3|0|-1|11005|SM001||16|2503"));
+    QCOMPARE(sender.log().filter(QRegularExpression("^LMS\\|")), QStringList{"LMS|1|01033334444|025551001|신용카드전표|신용카드전표 "
                                        "https://receipt.example.kr/api/receipt/card.html?tran_seq=" + key});
 
     // Closing the unsaved order asks first; declined, the window stays.
