@@ -2,21 +2,17 @@
 
 #include "core/app_context.h"
 #include "core/clock.h"
-#include "core/data/dm.h"
 #include "core/db/db_worker.h"
 #include "core/db/query.h"
 #include "core/messages/sms_notices.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
 #include "orderentry/logic/order_entry_env.h"
-#include "orderentry/order_frame.h"
-#include "orderentry/order_window.h"
 #include "shell/logic/shell_context.h"
 #include "ui/desktop_keys.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -186,12 +182,14 @@ void OrderCardController::readRows() {
 
 // ---------------------------------------------------------------- approval
 
+QString OrderCardController::CustomerCardText() const { return ExtractCardData(session().Rates.CustEtc); }
+
 void OrderCardController::AdvGlassButton3Click() {
   CardHistPanel *h = FlatPanel_CardHist;
   CardSubmitPanel *p = h->FlatPanel_Card_Submit;
   const OrderSession &s = session();
   h->FlatPanel_Card_Cancel->FlatMemoCMSG->clear();
-  const QString ref = ExtractCardData(s.Rates.CustEtc);
+  const QString ref = CustomerCardText();
   if (!ref.isEmpty()) {
     p->FlatEdit_CardNo1->setText(ref.mid(0, 4));
     p->FlatEdit_CardNo2->setText(ref.mid(4, 4));
@@ -539,75 +537,6 @@ bool OrderCardController::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyRelease || key->key() == Qt::Key_Backspace || key->text().isEmpty()) return false;
   if (edit->text().trimmed().size() > (expiry ? 1 : 3)) FocusNextField(edit);
   return false;
-}
-
-// ---------------------------------------------------------------- the window's slots
-
-namespace {
-
-DbConnection *functionDb() { return App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func : nullptr; }
-
-// Fee rates of companies with a terminal of their own, read once while the program runs.
-QHash<QString, double> &ownTerminalFees() {
-  static QHash<QString, double> fees;
-  static const bool resetRegistered = [] {
-    OnAppReset([] { fees.clear(); });
-    return true;
-  }();
-  (void)resetRegistered;
-  return fees;
-}
-
-void loadCardVendor(Tfrm_DRAV2_S2A &window, TCardPAyInfo &card) {
-  const int index = window.callData().ComIndex;
-  if (index < 0 || index >= App().ComInitVals.size()) return;
-  TCom_Init_Val &cached = App().ComInitVals[index];
-  DbConnection *db = functionDb();
-  const QString id = cached.f_card_smilepay_id.trimmed();
-  if (id != QLatin1String("*")) {
-    if (id.isEmpty()) return;
-    card.VendorId = id;
-    card.VendorKind = cached.CardVendorKind;
-    card.CardComGrpNo = cached.CardGrpNo;
-    card.CardComNo = cached.CardComNo;
-    card.CardComsNo = cached.CardComsNo;
-    if (id != QLatin1String("-") && db) {
-      const QString key = cached.CardComNo + cached.CardComsNo;
-      if (!ownTerminalFees().contains(key))
-        ownTerminalFees().insert(key, GetCardVendor(*db, cached.CardComNo, cached.CardComsNo).feeRate);
-      card.FeeRate = ownTerminalFees().value(key);
-    }
-    return;
-  }
-  // Only the card company is known: its vendor, once for this company while the program runs.
-  const CardVendor v = db ? GetCardVendor(*db, cached.CardComNo, cached.CardComsNo) : CardVendor{};
-  card.VendorId = v.terminalId;
-  card.VendorKind = v.kind;
-  card.FeeRate = v.feeRate;
-  card.CardComGrpNo = v.grpNo;
-  card.CardComNo = cached.CardComNo;
-  card.CardComsNo = cached.CardComsNo;
-  cached.f_card_smilepay_id = v.terminalId;
-  cached.CardGrpNo = v.grpNo;
-  cached.CardVendorKind = v.kind;
-  ownTerminalFees().insert(cached.CardComNo + cached.CardComsNo, v.feeRate);
-}
-
-bool isCardAvailable(Tfrm_DRAV2_S2A &window) {
-  Tframe_S2A1 *frame = window.orderFrame();
-  DbConnection *db = frame ? &frame->db.DRAVDB_Sub1 : functionDb();
-  if (!db) return false;
-  const QString comNo = window.session().RowOpen ? window.session().order.str(QStringLiteral("f_icom_no")).trimmed()
-                                                 : QString();
-  return IsCardPaymentAllowed(*db, frame ? ShareClassOfSelected(frame->lookupDb()) : 0,
-                              comNo.isEmpty() ? window.callData().ComNo.str().trimmed() : comNo);
-}
-
-}  // namespace
-
-void InstallOrderCardSlots() {
-  WindowPanels().loadCardVendor = &loadCardVendor;
-  WindowPanels().isCardAvailable = &isCardAvailable;
 }
 
 bool ConfirmCloseWithCardRows(const OrderSession &session, DbConnection &db, QWidget *parent) {

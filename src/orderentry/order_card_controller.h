@@ -32,6 +32,10 @@ class OrderCardController : public OrderFrameController {
   CardHistPanel *FlatPanel_CardHist = nullptr;
   CardNoticePanel *FlatPanel35 = nullptr;
 
+  // The card remembered for the customer (CardRefFromNote of the customer's note taken with the
+  // order), which fills the approval panel: 20 digits or empty.
+  QString CustomerCardText() const;
+
   // An exchange with the vendor is under way.
   bool busy() const { return busy_; }
 
@@ -71,11 +75,6 @@ class OrderCardController : public OrderFrameController {
   };
   std::shared_ptr<Pending> pending_;
 };
-
-// Installs the window's card slots: the card vendor of the call's company when the window is shown
-// (WindowPanels().loadCardVendor, looked up once per company while the program runs) and whether
-// card payment is offered (WindowPanels().isCardAvailable).
-void InstallOrderCardSlots();
 
 // Closing an order window whose order was never saved while it holds approved card rows asks
 // first: the charge would stay without an order. True when the window may close.

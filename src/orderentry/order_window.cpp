@@ -484,8 +484,9 @@ void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
-  // Card charges taken for an order never saved: asked before they are left behind.
-  if (frame1_ && !ConfirmCloseWithCardRows(session_, funcConnection(), this)) {
+  // Not while the card vendor is being asked (its answer is to be seen); card charges taken for an
+  // order never saved are asked about before they are left behind.
+  if (frame1_ && (frame1_->cards().busy() || !ConfirmCloseWithCardRows(session_, funcConnection(), this))) {
     event->ignore();
     return;
   }

@@ -1,7 +1,7 @@
 #include "orderentry/registration.h"
 
 #include "core/orders/order_window.h"
-#include "orderentry/order_card_controller.h"
+#include "orderentry/order_card_slots.h"
 #include "orderentry/order_window.h"
 
 namespace drav {

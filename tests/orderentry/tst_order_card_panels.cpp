@@ -7,6 +7,7 @@
 #include "orderentry/logic/order_entry_env.h"
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_card_controller.h"
+#include "orderentry/order_card_slots.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_reservation_controller.h"
 #include "partners/card/card_payment.h"
@@ -73,15 +74,24 @@ class TstOrderCardPanels : public QObject {
     fx_.tearDown();
   }
 
-  // Without a card vendor the notice shows and nothing opens.
+  // Without a card vendor ("-"), or with only a card company whose vendor was not found ("*"), the
+  // notice shows with the support phone and nothing opens.
+  void noVendor_data() {
+    QTest::addColumn<QString>("vendorId");
+    QTest::newRow("none") << "-";
+    QTest::newRow("card company only") << "*";
+  }
   void noVendor() {
-    App().ComInitVals[0].f_card_smilepay_id = "-";
+    QFETCH(QString, vendorId);
+    EntryEnv().card.supportPhone = "1588-0000";
     QPointer<Tfrm_DRAV2_S2A> w = open(0);
     QVERIFY(w && w->orderFrame());
+    w->orderFrame()->session().CardPay.VendorId = vendorId;
     OrderCardController &card = w->orderFrame()->cards();
     card.XiButton8Click();
     QVERIFY(card.FlatPanel35->isVisible());
     QVERIFY(card.FlatPanel35->text->text().startsWith("카드결제가 지원되지 않습니다."));
+    QVERIFY(card.FlatPanel35->text->text().contains("1588-0000"));
     QVERIFY(!card.FlatPanel_CardHist->isVisible());
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -131,6 +141,8 @@ class TstOrderCardPanels : public QObject {
     QVERIFY(card.busy());
     QVERIFY(h->FlatPanel69->isVisible());
     QVERIFY(!p->isEnabled());
+    w->close();  // not while the vendor is asked
+    QVERIFY(!w.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(!card.busy(), 10000);
     QVERIFY2(gaps.longest() < 500, qPrintable(QString::number(gaps.longest())));
     QVERIFY(!h->FlatPanel69->isVisible());
