@@ -12,6 +12,7 @@
 #include "ordercommands/logic/board/order_status_items.h"
 #include "ordercommands/logic/calls/call_log_service.h"
 #include "ordercommands/registration.h"
+#include "partners/card/card_payment.h"
 #include "partners/registration.h"
 #include "people/registration.h"
 #include "drivercontrol/registration.h"
@@ -32,6 +33,7 @@ void WireSubsystems(const Settings &settings) {
   // The web geocoders of the map panel's address search.
   InstallWebGeocoders(LoadWebGeocoderSettings(settings));
   LoadRunTimeLibraryNames(settings);
+  LoadCardLibraryName(settings);
   // The request/reply protocol's values of this installation, for every connection made later.
   TRProtocolInstallation() = LoadTRProtocolSettings(settings);
   // The partner platform's price of a route, asked through the order link library.

@@ -9,6 +9,7 @@
 #include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_contact_controller.h"
+#include "orderentry/order_card_controller.h"
 #include "orderentry/order_deposit_controller.h"
 #include "orderentry/order_convenience_controller.h"
 #include "orderentry/order_dispatch_controller.h"
@@ -53,6 +54,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   phoneList_ = std::make_unique<PhoneListController>(ctx);
   deposits_ = std::make_unique<OrderDepositController>(ctx);
   messages_ = std::make_unique<OrderMessagesController>(ctx);
+  cards_ = std::make_unique<OrderCardController>(ctx);
 
   // The widgets are made in the order the operator's Enter and Tab walk them: the card's rows
   // first, then the parts made over them.
@@ -83,6 +85,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
     QWidget *noteRow = conveniences_->FlatButton1->parentWidget();
     messages_->build(memoRows_.pnTrackNum, reservation_->postRow.pan_SMS_option, noteRow->layout(), noteRow);
   }
+  cards_->build();
   reservation_->bindClicks();
   options_->buildDriverLimits();
   contacts_->buildEditButtons();
@@ -202,7 +205,7 @@ void Tframe_S2A1::connectController(OrderFrameController *c) {
 void Tframe_S2A1::connectParts() {
   for (OrderFrameController *c : std::initializer_list<OrderFrameController *>{
            contacts_.get(), amounts_.get(), options_.get(), reservation_.get(), save_.get(), dispatch_.get(),
-           conveniences_.get(), phoneList_.get(), deposits_.get(), messages_.get()})
+           conveniences_.get(), phoneList_.get(), deposits_.get(), messages_.get(), cards_.get()})
     connectController(c);
   OrderContactController *contacts = contacts_.get();
   OrderAmountController *amounts = amounts_.get();
@@ -264,6 +267,8 @@ void Tframe_S2A1::connectParts() {
   // "입금확인" of the payment row opens the deposit panel.
   connect(options->optionRows.btnConfirmCash, &QPushButton::clicked, deposits_.get(),
           &OrderDepositController::btnConfirmCashClick);
+  // "카드결제" of the notices row opens the card list.
+  connect(reservation->postRow.XiButton8, &QPushButton::clicked, cards_.get(), &OrderCardController::XiButton8Click);
   // The bars' "취소" cancels at once; a charged delivery failure saves the dispatched order.
   connect(save, &OrderSaveController::directCancelClicked, dispatch, &OrderDispatchController::CancelOrderDirect);
   connect(dispatch, &OrderDispatchController::directCancelRefused, save, &OrderSaveController::lockAfterChangedCancel);
@@ -385,8 +390,8 @@ void Tframe_S2A1::ShowMasking(const TCallData &call) {
 void Tframe_S2A1::setEntryEnabled(bool enabled) { Panel1xx->setEnabled(enabled); }
 
 void Tframe_S2A1::HidePanels() {
-  // The frame's pop-up panels. The other panels of the window's set (the customer's lists, the
-  // card-history panel and the like) belong to panels not built yet.
+  // The frame's pop-up panels. The other panels of the window's set (the customer's lists and the
+  // like) belong to panels not built yet.
   amounts_->hidePanels();
   options_->hidePanels();
   reservation_->hidePanels();
@@ -396,6 +401,7 @@ void Tframe_S2A1::HidePanels() {
   dispatch_->hidePanels();
   deposits_->hidePanels();
   messages_->hidePanels();
+  cards_->hidePanels();
   emit panelsHidden();
 }
 

@@ -35,6 +35,7 @@ namespace drav {
 class ExportFilePanel;
 class OrderAmountController;
 class OrderContactController;
+class OrderCardController;
 class OrderDepositController;
 class OrderConvenienceController;
 class OrderDispatchController;
@@ -74,6 +75,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   PhoneListController &phoneList() const { return *phoneList_; }
   OrderDepositController &deposits() const { return *deposits_; }
   OrderMessagesController &messages() const { return *messages_; }
+  OrderCardController &cards() const { return *cards_; }
   MemoClipboardMenu &clipboard() { return clipboard_; }
   // The card (pan_ACCEPTxx), where the pop-ups of the order panels stand.
   QWidget *card() const { return pan_ACCEPTxx; }
@@ -204,6 +206,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   std::unique_ptr<PhoneListController> phoneList_;
   std::unique_ptr<OrderDepositController> deposits_;
   std::unique_ptr<OrderMessagesController> messages_;
+  std::unique_ptr<OrderCardController> cards_;
 };
 
 }  // namespace drav

@@ -7,6 +7,7 @@
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_card_controller.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_messages_controller.h"
 #include "orderentry/order_options_controller.h"
@@ -489,6 +490,12 @@ void Tfrm_DRAV2_S2A::keyPressEvent(QKeyEvent *event) {
 void Tfrm_DRAV2_S2A::closeEvent(QCloseEvent *event) {
   if (frame1_ && session_.RowOpen && session_.order.str(QStringLiteral("f_vBankNo")) != session_.OpenVAccountNo &&
       !AskYesNo(QStringLiteral("가상계좌가 수정되었습니다\r취소하고 닫으시겠습니까?"), QStringLiteral("취소확인"), this)) {
+    event->ignore();
+    return;
+  }
+  // Not while the card vendor is being asked (its answer is to be seen); card charges taken for an
+  // order never saved are asked about before they are left behind.
+  if (frame1_ && (frame1_->cards().busy() || !ConfirmCloseWithCardRows(session_, funcConnection(), this))) {
     event->ignore();
     return;
   }

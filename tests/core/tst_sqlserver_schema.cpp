@@ -34,6 +34,10 @@ const QSet<QString> kOriginalObjects = {
     // (stand-ins here: a real database has its own; acc6_move_com_drv is the stand-ins' shared body)
     "q_user_acc_h", "q_com_acc_h", "svr_get_drv_vbankno", "acc6_comtodrv_calc", "acc6_drvtocom_calc",
     "acc6_move_com_drv",
+    // the card vendors' rows and their recording procedures (stand-ins here; svr2_card_record is
+    // the stand-ins' shared body), and the log of refused card calls
+    "q_credit_history_new", "q_card_err_log", "svr2_smartro_card_insert", "svr2_smartro_card_insert_cancel",
+    "svr2_onoff_card_insert", "svr2_onoff_card_insert_cancel", "svr2_card_record",
     // routines
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
@@ -48,7 +52,7 @@ const QHash<QString, QString> kOriginalColumns = {
     {"q_init_val",
      "f_com_limit f_drv_limit_owner f_drv_limit f_ban_drv_list f_com_out_limit f_share_limit_amt f_share_permit_yn "
      "f_coupon_peri_limit f_coupon_amt_limit f_boundry_limit f_sms_txt f_resv_order_auto f_card_smilepay_id f_vendor "
-     "f_card_app_com_no f_card_app_coms_no f_area1_cd f_area2_cd f_area3_cd f_area4_cd f_area5_cd f_area6_cd "
+     "f_card_app_com_no f_card_app_coms_no f_card_app_fee f_area1_cd f_area2_cd f_area3_cd f_area4_cd f_area5_cd f_area6_cd "
      "f_area7_cd f_area8_cd f_area9_cd f_area10_cd f_area11_cd f_area12_cd f_area13_cd f_area14_cd f_area15_cd "
      "f_area16_cd f_dflt_amt_use_yn f_callcenter_fee_useyn f_use_timezone_rate_yn f_timezone1 f_timezone2 "
      "f_timezone3 f_time_zone1_e f_time_zone2_e f_time_zone3_e f_rate1 f_rate2 f_rate3 f_weather_gb f_rain_cost "

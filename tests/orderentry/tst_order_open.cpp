@@ -282,10 +282,8 @@ class TstOrderOpen : public QObject {
   // opened, and the board told last with the saved status.
   void afterSave() {
     needDb();
-    fx_.tdb->exec("CREATE TABLE q_credit_history_new (f_tmp_key varchar(40), f_com_no varchar(4), "
-                  "f_coms_no varchar(3), f_order_no integer)");
-    fx_.tdb->exec("INSERT INTO q_credit_history_new VALUES ('CARD-1', '1001', '100', NULL), "
-                  "('CARD-2', '1001', '100', NULL)");
+    fx_.tdb->exec("INSERT INTO q_credit_history_new (f_tmp_key, f_com_no, f_coms_no) VALUES ('CARD-1', '1001', '100'), "
+                  "('CARD-2', '1001', '100')");
     fx_.tdb->exec("INSERT INTO q_vBank_No (f_acc_no) VALUES ('56201234567')");
     DbConnection c("save"), history("history");
     QVERIFY(SetDBConnection(0, c));
@@ -332,10 +330,10 @@ class TstOrderOpen : public QObject {
     QCOMPARE(s.CallData.OrderNo, kOrder);
     QCOMPARE(s.OpenVAccountNo, QString("56201234567"));
     QCOMPARE(fx_.tdb->scalar("SELECT f_OrderNO FROM q_vBank_No WHERE f_acc_no = '56201234567'").toInt(), kOrder);
-    QCOMPARE(fx_.tdb->scalar("SELECT STRING_AGG(f_tmp_key || '=' || COALESCE(f_order_no::text, '-'), ',' ORDER BY "
+    QCOMPARE(fx_.tdb->scalar("SELECT STRING_AGG(TRIM(f_tmp_key) || '=' || f_order_no::text, ',' ORDER BY "
                              "f_tmp_key) FROM q_credit_history_new")
                  .toString(),
-             QString("CARD-1=%1,CARD-2=-").arg(kOrder));
+             QString("CARD-1=%1,CARD-2=-1").arg(kOrder));
     QVERIFY(fx_.tdb->scalar("SELECT f_memo FROM q_order_history WHERE f_order_no = ? ORDER BY f_idx DESC LIMIT 1",
                             {kOrder})
                 .toString()

@@ -54,8 +54,7 @@ const QStringList kMissingAtStart = {
     "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
     // the partner platform's picker, the driver-message frame
     "FrameHooks().getKmcOrderPicker", "FrameHooks().driverMessageReceiver",
-    // the order window's card payment, driver-message frame
-    "WindowPanels().loadCardVendor", "WindowPanels().isCardAvailable",
+    // the order window's driver-message frame
     "WindowPanels().openDriverMessage",
     // recurring orders
     "Tfrm_DRAV2_S01",

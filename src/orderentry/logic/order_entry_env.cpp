@@ -56,6 +56,7 @@ void LoadOrderEntryEnv(const Settings &settings) {
   env.fixedDepositAccounts = LoadFixedDepositAccounts(settings);
   env.memoPrefixCompanies = settings.list(kKeyMemoPrefixCompanies);
   env.keepOpenStartAddressCompanies = settings.list(kKeyKeepOpenStartAddressCompanies);
+  env.card = LoadCardSettings(settings);
   env.windowVariants.clear();
   for (const auto &[company, name] : LoadCompanyGroupPairs(settings, kKeyOrderWindowVariants))
     if (const auto variant = OrderWindowVariantNamed(name)) env.windowVariants.insert(company, *variant);

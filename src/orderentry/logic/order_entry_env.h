@@ -3,6 +3,7 @@
 // pricing rules per company, the customer groups that need a required entry, and the route
 // services of the address tools.
 #include "core/settings.h"
+#include "orderentry/logic/order_card.h"
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_deposits.h"
 #include "orderentry/logic/order_distance.h"
@@ -44,6 +45,9 @@ struct OrderEntryEnv {
   QStringList keepOpenStartAddressCompanies;
   // The order window's layout variant by company code, or by company and branch code ("1001100").
   QHash<QString, OrderWindowVariant> windowVariants;
+  // Card payment: the approval ceilings, the companies without cancellation, the voucher host and
+  // the support phone.
+  CardSettings card;
   // Wiring, kept by a reset of the run: the route services of the address tools (filled from the
   // geocoder by InstallGeoServices) and the partner platform's price of a route (unset: the
   // answer of a missing library, 0).
