@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/system/run_time_libraries.h"
+#include "ordercommands/board/order_time_panels.h"
 #include "ordercommands/logic/board/board_command_registry.h"
 #include "ordercommands/logic/board/picker_commands.h"
 #include "ordercommands/logic/datapass/data_pass_commands.h"
@@ -71,7 +72,7 @@ QVariant column(TestDatabase &tdb, const char *name) {
 QStringList history(TestDatabase &tdb) {
   DbQuery q(tdb.db(), QStringLiteral("test"));
   QStringList out;
-  if (!q.exec(QStringLiteral("SELECT f_etc, f_memo, f_status FROM q_order_history WHERE f_order_no = ? ORDER BY f_no"),
+  if (!q.exec(QStringLiteral("SELECT f_etc, f_memo, f_status FROM q_order_history WHERE f_order_no = ? ORDER BY f_idx"),
               {kOrder}))
     return out;
   while (q.next()) out << q.str(QStringLiteral("f_etc")) + QLatin1Char('|') + q.str(QStringLiteral("f_status"));
@@ -212,6 +213,35 @@ class TstDataPassAndTimes : public QObject {
     QCOMPARE(column(s.tdb(), "f_s_pos_drv").toString(), QStringLiteral("역삼동"));
   }
 
+  // The time panel: a malformed time is refused with its message and nothing is written; a good
+  // one is stored with a new stamp and the board reads the row again.
+  void timePanel() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    QVERIFY(seedOrder(s.tdb(), {{"f_status", "02"}, {"f_s_time", "08:20"}, {"f_p_time", "08:40"}}));
+    OrderTimesPanel panel(nullptr);
+    int redrawn = 0;
+    panel.setOrder(env(s), subject(s, QStringLiteral("02")), [&redrawn] { ++redrawn; });
+    panel.M_N_603Click();
+    QCOMPARE(panel.FlatEdit_T[0]->text(), QStringLiteral("08:10"));
+    QVERIFY(panel.FlatEdit_T[2]->isEnabled());
+    QVERIFY(!panel.FlatEdit_T[3]->isEnabled());
+    for (const QString &bad : {QStringLiteral("9:30"), QStringLiteral("24:75")}) {
+      panel.FlatEdit_T[0]->setText(bad);
+      panel.XiButton2Click();
+      QCOMPARE(s.prompts().shown.last().text, CheckHhMmText(bad));
+      QCOMPARE(column(s.tdb(), "f_in_time").toString(), QStringLiteral("08:10"));
+      QCOMPARE(column(s.tdb(), "f_last_time").toString(), QStringLiteral("09:00:00"));
+    }
+    QCOMPARE(redrawn, 0);
+    panel.FlatEdit_T[0]->setText(QStringLiteral("09:30"));
+    panel.XiButton2Click();
+    QCOMPARE(column(s.tdb(), "f_in_time").toString(), QStringLiteral("09:30"));
+    QCOMPARE(column(s.tdb(), "f_p_time").toString(), QStringLiteral("08:40"));
+    QCOMPARE(column(s.tdb(), "f_last_time").toString(), Clock::timeText());
+    QCOMPARE(redrawn, 1);
+  }
+
   // Registering an order twice: the second is refused as registered already; the definition holds
   // the panel's choices.
   void registerTwice() {
@@ -228,7 +258,7 @@ class TstDataPassAndTimes : public QObject {
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_monday_YN || f_sunday_YN || f_use_YN || f_mode || f_per_no"
                                            " FROM q_copy_order WHERE f_ord_no = ?"),
                             {kOrder}).toString(),
-             QStringLiteral("0100010037001"));
+             QStringLiteral("010001037001"));
     QCOMPARE(RegisterCopyOrder(env(s), 0, kOrder, d), QStringLiteral("정기배송 오더로 이미 등록되어 있습니다."));
     QCOMPARE(RegisterCopyOrder(env(s), 0, kOrder + 1, d), ErrorMessage(9, false));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_copy_order")).toInt(), 1);
