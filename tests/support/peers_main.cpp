@@ -27,6 +27,8 @@
 #include "support/http_double.h"
 #include "support/line_server.h"
 #include "support/road_address_server.h"
+#include "support/sibling_stand_in.h"
+#include "core/text/cp949.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,6 +44,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -435,6 +438,10 @@ int main(int argc, char *argv[]) {
   const auto road = option("road-port", "TCP port of the road-address server (0: a free one)", "port", "2048");
   const auto geocoder = option("geocoder-port", "HTTP port of the web geocoders (0: a free one)", "port", "2090");
   const auto seconds = option("seconds", "end after this many seconds (0: at Ctrl+C or SIGTERM)", "n", "0");
+  QCommandLineOption siblingsOption(QStringLiteral("siblings"),
+                                    QStringLiteral("also stand in for the sibling programs of the data pass (ordrelay, "
+                                                   "ordrelay_kn in the runtime folder) and print each text received"));
+  p.addOption(siblingsOption);
   const auto ring = option("ring", "send a ring with this caller number to the running stand-ins", "number");
   p.process(app);
 
@@ -571,6 +578,21 @@ int main(int argc, char *argv[]) {
           .arg(roadAddresses.port())
           .arg(geocoders.baseUrl()));
   say(QStringLiteral("database %1; Ctrl+C ends").arg(p.value(database)));
+  std::vector<std::unique_ptr<drav::test::SiblingStandIn>> siblings;
+  if (p.isSet(siblingsOption)) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    for (const char *name : {"ordrelay", "ordrelay_kn"}) {
+      const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+      auto sibling = std::make_unique<drav::test::SiblingStandIn>(path);
+      QObject::connect(sibling.get(), &drav::test::SiblingStandIn::frameReceived, &app,
+                       [name](const QByteArray &text) {
+                         say(QStringLiteral("%1 received: %2")
+                                 .arg(QLatin1String(name), drav::FromCp949(text.chopped(1)).replace(QLatin1Char('\t'), QLatin1Char('|'))));
+                       });
+      say(QStringLiteral("sibling %1 %2").arg(QLatin1String(name), sibling->listening() ? path : QStringLiteral("not listening")));
+      siblings.push_back(std::move(sibling));
+    }
+  }
 
   std::signal(SIGINT, onStopSignal);
   std::signal(SIGTERM, onStopSignal);

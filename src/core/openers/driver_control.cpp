@@ -10,6 +10,8 @@ QObject *OpenControlBoard(QWidget *owner) { return OpenWindow(kControlBoardClass
 QObject *OpenDriverMap(QWidget *owner, const DriverMapRequest &request) {
   return OpenWindow(kDriverMapClass, owner, request);
 }
+QObject *OpenPickerDispatch(QWidget *owner, int orderNo) { return OpenWindow(kPickerDispatchClass, owner, orderNo); }
+QObject *OpenBadDriverRegister(QWidget *owner) { return OpenWindow(kBadDriverRegisterClass, owner); }
 QObject *OpenNoticeViewer(QWidget *owner) { return OpenWindow(kNoticeViewerClass, owner); }
 QObject *OpenNoticeRegistration(QWidget *owner) { return OpenWindow(kNoticeRegistrationClass, owner); }
 QObject *CreateDirectDispatchFrame(QWidget *owner) { return OpenWindow(kDirectDispatchFrameClass, owner); }

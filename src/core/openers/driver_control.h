@@ -31,6 +31,12 @@ QObject *OpenDriverMap(QWidget *owner, const DriverMapRequest &request);
 QObject *OpenNoticeViewer(QWidget *owner);
 // The notice registration "공지사항 등록", one at a time.
 QObject *OpenNoticeRegistration(QWidget *owner);
+// The partner platform's force dispatch to a picker for an order (its number as the argument), and
+// the bad-picker register; windows of their own, one at a time.
+inline const QString kPickerDispatchClass = QStringLiteral("TfmOpenOrderPerDrvSearch");
+inline const QString kBadDriverRegisterClass = QStringLiteral("TfrmDRAV2_badDrvReg");
+QObject *OpenPickerDispatch(QWidget *owner, int orderNo);
+QObject *OpenBadDriverRegister(QWidget *owner);
 // The frames the main window hosts, made for it: the direct and SMS dispatch panel, the driver
 // evaluation, the driver message frame and a driver's orders of the day.
 QObject *CreateDirectDispatchFrame(QWidget *owner);

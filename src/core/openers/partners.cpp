@@ -6,6 +6,7 @@
 namespace drav {
 
 QObject *OpenReturnPickupImport(QWidget *owner) { return OpenWindow(kReturnPickupImportClass, owner); }
+QObject *OpenDatapassForm(QWidget *owner, int orderNo) { return OpenWindow(kDatapassFormClass, owner, orderNo); }
 QObject *OpenCardApprovalList(QWidget *owner) { return OpenWindow(kCardApprovalListClass, owner); }
 
 int ShowKmcSign(QWidget *owner, DbConnection &db, int orderNo) {

@@ -18,6 +18,10 @@ inline const QString kCardApprovalListClass = QStringLiteral("Tfrm_DRAV2_N25");
 // The partner platform's view of an order's signature or photo (a new window each time).
 inline const QString kKmcSignClass = QStringLiteral("TfmKmcSign");
 
+// The partner network's order hand-over form (a new one each time), opened with its order number.
+inline const QString kDatapassFormClass = QStringLiteral("TfmDatapass");
+QObject *OpenDatapassForm(QWidget *owner, int orderNo);
+
 // The return-pickup list import, a window of its own (one at a time).
 QObject *OpenReturnPickupImport(QWidget *owner);
 // The card approval list, a window of its own (one at a time).

@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "ordercommands/board/handover_panel.h"
+#include "ordercommands/board/order_time_panels.h"
 #include "ordercommands/logic/board/command_views.h"
 #include "ordercommands/pass/order_pass_frame.h"
 #include "shell/board/board_interaction.h"
@@ -112,6 +113,47 @@ class MainWindowCommandViews : public BoardCommandViews {
     QWidget *host = main->parts.Panel_JobOrder;
     showOver(panel, host, host->height() / 2 - panel->height() + 100);
     panel->FlatButton44Click();
+  }
+
+  void OpenTimePanel(TimePanel which, const CommandEnv &env, const CommandSubject &s) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
+    if (!main || !main->parts.Panel_Main || !main->board) return;
+    QWidget *host = main->parts.Panel_Main;
+    OrderTimePanelBase *panel = nullptr;
+    switch (which) {
+      case TimePanel::Times: panel = timePanel<OrderTimesPanel>(main, host); break;
+      case TimePanel::Reservation: panel = timePanel<ReservationPanel>(main, host); break;
+      case TimePanel::Elapsed: panel = timePanel<ElapsedTimesPanel>(main, host); break;
+      case TimePanel::CopyDefine: panel = timePanel<CopyDefinePanel>(main, host); break;
+    }
+    QPointer<Tfrm_DRAV2_m_main> window(main);
+    const int row = s.focusedRow;
+    panel->setOrder(env, s, [window, row] {
+      if (window) window->RefreshBoardRow(row, true, true);
+    });
+    const int middle = host->height() / 2;
+    if (which == TimePanel::Elapsed) {
+      showOver(panel, host, middle - panel->height() - 100);
+      panel->move(std::max(0, (host->width() - panel->width()) / 2 - 20), panel->y());
+    } else {
+      showOver(panel, host, middle - panel->height() - 30);
+    }
+    if (auto *p = qobject_cast<OrderTimesPanel *>(panel)) p->M_N_603Click();
+    if (auto *p = qobject_cast<ReservationPanel *>(panel)) p->M_N_501Click();
+    if (auto *p = qobject_cast<ElapsedTimesPanel *>(panel)) p->M_N_202Click();
+    if (auto *p = qobject_cast<CopyDefinePanel *>(panel)) p->M_N_701Click();
+  }
+
+ private:
+  // The main window's one panel of a kind, made on first use and hidden with the pop-up panels.
+  template <class Panel>
+  Panel *timePanel(Tfrm_DRAV2_m_main *main, QWidget *host) {
+    Panel *panel = host->findChild<Panel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!panel) {
+      panel = new Panel(host);
+      main->board->interaction().popupPanels.add({panel});
+    }
+    return panel;
   }
 };
 

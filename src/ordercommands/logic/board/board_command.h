@@ -79,6 +79,7 @@ struct CommandEnv {
   BoardSettings boardSettings;       // the logged-in company's board settings (escalation minutes)
   CodeTable codes;                   // the code tables (state names)
   const MemTable *associationSettings = nullptr;  // the association's settings row (pass fees); none: no fee
+  bool waitAllInsungCheck = false;                // the option IniWaitAllInsungCheck
 };
 
 // What a run did.

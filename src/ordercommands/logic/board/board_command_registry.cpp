@@ -17,6 +17,9 @@
 #include "ordercommands/logic/board/show_signatures.h"
 #include "ordercommands/logic/board/order_status_items.h"
 #include "ordercommands/logic/board/popup_rules.h"
+#include "ordercommands/logic/board/picker_commands.h"
+#include "ordercommands/logic/datapass/data_pass_commands.h"
+#include "ordercommands/logic/times/order_time_commands.h"
 
 #include <algorithm>
 
@@ -115,6 +118,7 @@ CommandEnv BoardCommandRegistry::envFor(QWidget *owner, const CommandSession &se
   env.boardSettings = session.boardSettings;
   env.codes = session.codes;
   env.associationSettings = session.associationSettings;
+  env.waitAllInsungCheck = session.waitAllInsungCheck;
   return env;
 }
 
@@ -136,6 +140,10 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<TakeBackCommand>());
   registry.add(std::make_unique<ForcedHandOverCommand>());
   registry.add(std::make_unique<CustAddAmtCommand>());
+  registry.add(std::make_unique<DataPassCommand>());
+  registry.add(std::make_unique<DataPassNewCommand>());
+  RegisterPickerCommands(registry);
+  RegisterOrderTimeCommands(registry);
 }
 
 BoardCommandRegistry &OrderBoardCommands() {

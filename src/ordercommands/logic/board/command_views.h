@@ -31,6 +31,9 @@ class BoardCommandViews {
   virtual void OpenOrderPass(const CommandEnv &env, const CommandSubject &subject) = 0;
   // The forced hand-over panel for the focused order, with a search of the text in its edit.
   virtual void OpenHandOver(const CommandEnv &env, const CommandSubject &subject) = 0;
+  // One of the order-time panels over the board for the focused order (none: nothing).
+  enum class TimePanel { Times, Reservation, Elapsed, CopyDefine };
+  virtual void OpenTimePanel(TimePanel, const CommandEnv &, const CommandSubject &) {}
 };
 
 // The views in use (nullptr: none).
