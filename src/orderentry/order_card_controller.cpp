@@ -53,6 +53,33 @@ QString answerText(const CardResult &r, CardOutcome outcome) {
 
 }  // namespace
 
+
+namespace {
+
+// What an approval and a cancellation send alike: the order (-1 while it has no number) and its
+// company, the own company, the operator, no instalments.
+CardRequest requestFor(const OrderRecord &o) {
+  const int orderNo = o.toInt(QStringLiteral("f_no"));
+  CardRequest r;
+  r.orderNo = orderNo > 0 ? orderNo : -1;
+  r.orderNoText = QString::number(orderNo);
+  r.orderGrpNo = o.toInt(QStringLiteral("f_iGRP_NO"));
+  r.orderComNo = o.str(QStringLiteral("f_icom_no")).trimmed();
+  r.orderComsNo = o.str(QStringLiteral("f_icoms_no")).trimmed();
+  if (!App().ComInfoList.isEmpty()) {
+    r.ownGrpNo = App().ComInfoList[0].f_grp_no;
+    r.ownComNo = App().ComInfoList[0].f_com_no.str();
+    r.ownComsNo = App().ComInfoList[0].f_coms_no.str();
+  }
+  r.userId = App().CurUser.f_user_ID;
+  r.userNo = App().CurUser.f_user_no;
+  r.userName = App().CurUser.f_user_nm;
+  r.instalment = QStringLiteral("00");
+  return r;
+}
+
+}  // namespace
+
 OrderCardController::OrderCardController(const OrderFrameContext &ctx, QObject *parent)
     : OrderFrameController(ctx, parent), worker_(std::make_unique<DbWorker>(QStringLiteral("card"))) {
   connect(this, &OrderCardController::exchangeFinished, this, &OrderCardController::exchangeDone,
@@ -259,31 +286,16 @@ void OrderCardController::AdvGlassButton4Click() {
   }
   const OrderRecord &o = s.order;
   const TCardPAyInfo &card = s.CardPay;
-  const int orderNo = o.toInt(QStringLiteral("f_no"));
-  CardRequest r;
+  CardRequest r = requestFor(o);
   r.merchantId = card.VendorId;
-  r.orderNo = orderNo > 0 ? orderNo : -1;
-  r.orderGrpNo = o.toInt(QStringLiteral("f_iGRP_NO"));
-  r.orderComNo = o.str(QStringLiteral("f_icom_no")).trimmed();
-  r.orderComsNo = o.str(QStringLiteral("f_icoms_no")).trimmed();
   r.cardGrpNo = card.CardComGrpNo;
   r.cardComNo = card.CardComNo;
   r.cardComsNo = card.CardComsNo;
-  if (!App().ComInfoList.isEmpty()) {
-    r.ownGrpNo = App().ComInfoList[0].f_grp_no;
-    r.ownComNo = App().ComInfoList[0].f_com_no.str();
-    r.ownComsNo = App().ComInfoList[0].f_coms_no.str();
-  }
-  r.userId = App().CurUser.f_user_ID;
-  r.userNo = App().CurUser.f_user_no;
-  r.userName = App().CurUser.f_user_nm;
   r.cancel = 0;
   r.cardNo = check.cardNo;
-  r.instalment = QStringLiteral("00");
   r.expiryYear = check.year;
   r.expiryMonth = check.month;
   r.amount = check.amount;
-  r.orderNoText = QString::number(o.toInt(QStringLiteral("f_no")));
   r.goodsName = p->FlatEdit_CardAppGoodNm->text().trimmed();
   r.buyerName = p->FlatEdit_CardAppName->text().trimmed();
   if (r.buyerName.isEmpty()) r.buyerName = QStringLiteral("00");
@@ -398,28 +410,13 @@ void OrderCardController::AdvGlassButton1Click() {
   }
   const OrderSession &s = session();
   const OrderRecord &o = s.order;
-  const int orderNo = o.toInt(QStringLiteral("f_no"));
-  CardRequest r;
+  CardRequest r = requestFor(o);
   r.merchantId = row->mkey;
-  r.orderNo = orderNo > 0 ? orderNo : -1;
-  r.orderGrpNo = o.toInt(QStringLiteral("f_iGRP_NO"));
-  r.orderComNo = o.str(QStringLiteral("f_icom_no")).trimmed();
-  r.orderComsNo = o.str(QStringLiteral("f_icoms_no")).trimmed();
   r.cardGrpNo = row->appGrpNo;
   r.cardComNo = row->appComNo;
   r.cardComsNo = row->appComsNo;
-  if (!App().ComInfoList.isEmpty()) {
-    r.ownGrpNo = App().ComInfoList[0].f_grp_no;
-    r.ownComNo = App().ComInfoList[0].f_com_no.str();
-    r.ownComsNo = App().ComInfoList[0].f_coms_no.str();
-  }
-  r.userId = App().CurUser.f_user_ID;
-  r.userNo = App().CurUser.f_user_no;
-  r.userName = App().CurUser.f_user_nm;
   r.cancel = 1;
-  r.instalment = QStringLiteral("00");
   r.amount = row->inAmt;
-  r.orderNoText = QString::number(orderNo);
   const CardSubmitPanel *p = FlatPanel_CardHist->FlatPanel_Card_Submit;
   r.goodsName = p->FlatEdit_CardAppGoodNm->text().trimmed();
   r.buyerName = p->FlatEdit_CardAppName->text().trimmed();

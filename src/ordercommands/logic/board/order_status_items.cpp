@@ -56,6 +56,18 @@ OrderStatusSettings &StatusSettings() {
 
 void LoadOrderStatusSettings(const Settings &settings) { StatusSettings() = OrderStatusSettings::fromSettings(settings); }
 
+StatusChangeEnv BoardStatusEnv(const CommandEnv &env, const CommandSubject &s) {
+  StatusChangeEnv engine;
+  engine.db = env.db;
+  engine.escalation = {env.boardSettings.all2GrpMin, env.boardSettings.jasa2AllMin, env.boardSettings.jasa2SgMin};
+  engine.relay = StatusSettings().relay;
+  engine.user = s.user;
+  if (const TCom_Info *own = s.companies.own()) engine.ownCompany = *own;
+  engine.codes = env.codes;
+  engine.boardBusy = env.boardBusy;
+  return engine;
+}
+
 CommandOutcome M_N_001Click(const CommandEnv &env, const CommandSubject &s, int tag) {
   // The timed refresh waits while the order changes, and runs again on every way out.
   struct Busy {
@@ -101,14 +113,7 @@ CommandOutcome M_N_001Click(const CommandEnv &env, const CommandSubject &s, int 
   }
   if (status == -1) return {CommandOutcome::Refused, {}, false, false};
 
-  StatusChangeEnv engine;
-  engine.db = env.db;
-  engine.escalation = {env.boardSettings.all2GrpMin, env.boardSettings.jasa2AllMin, env.boardSettings.jasa2SgMin};
-  engine.relay = StatusSettings().relay;
-  engine.user = s.user;
-  if (const TCom_Info *own = s.companies.own()) engine.ownCompany = *own;
-  engine.codes = env.codes;
-  engine.boardBusy = env.boardBusy;
+  StatusChangeEnv engine = BoardStatusEnv(env, s);
   StatusChange change;
   change.tableKind = kind;
   change.orderNo = orderNo;

@@ -20,6 +20,9 @@ struct OrderStatusSettings {
 };
 // The program's settings, read at start (LoadOrderStatusSettings); empty lists until then.
 OrderStatusSettings &StatusSettings();
+// The status engine's environment of a board command: the connection, the escalation minutes, the
+// relay settings, the operator and the own company, the codes and the board's busy flag.
+StatusChangeEnv BoardStatusEnv(const CommandEnv &env, const CommandSubject &subject);
 void LoadOrderStatusSettings(const Settings &settings);
 
 // What a state item's click does with the focused order: restoring a cancelled order checks its

@@ -52,15 +52,8 @@ TOrderHistory platformHistory(const CommandSubject &s, const Row &r, const QStri
 
 int runEngine(const CommandEnv &env, const CommandSubject &s, const Row &r, int command, TOpenOrder *link,
               bool *saved = nullptr) {
-  StatusChangeEnv engine;
-  engine.db = env.db;
+  StatusChangeEnv engine = BoardStatusEnv(env, s);
   engine.openOrder = link;
-  engine.escalation = {env.boardSettings.all2GrpMin, env.boardSettings.jasa2AllMin, env.boardSettings.jasa2SgMin};
-  engine.relay = StatusSettings().relay;
-  engine.user = s.user;
-  if (const TCom_Info *own = s.companies.own()) engine.ownCompany = *own;
-  engine.codes = env.codes;
-  engine.boardBusy = env.boardBusy;
   StatusChange change;
   change.command = command;
   change.tableKind = r.kind;
