@@ -168,10 +168,29 @@ class TstDataPassAndTimes : public QObject {
                          {kOrder}));
     CommandEnv e = env(s);
     e.waitAllInsungCheck = true;
+    reached = -1;
     QVERIFY(N2Click(e, subject(s, QStringLiteral("00")), pass).refreshRow);
     QCOMPARE(column(s.tdb(), "f_insung_sync").toInt(), 1);
     QVERIFY(!boardBusy);
     QTRY_COMPARE(first.frames().size(), 3);
+    QTRY_COMPARE(reached, 2);  // the sends are over before the session goes
+  }
+
+  // Sends asked from a window that closes meanwhile end with it: their callback never runs.
+  void sendsEndWithTheirWindow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SiblingEndpoints to;
+    to.paths = {dir.filePath(QStringLiteral("ordrelay"))};
+    to.writeTimeoutMs = 200;
+    SiblingStandIn sibling(to.paths[0]);
+    QVERIFY(sibling.listening());
+    bool called = false;
+    auto *window = new QObject;
+    SiblingSender::send(QByteArray("x"), to, [&called](int) { called = true; }, window);
+    delete window;
+    QTest::qWait(400);
+    QVERIFY(!called);
   }
 
   // The times: malformed texts are refused by the check; a good one is stored with a new stamp.

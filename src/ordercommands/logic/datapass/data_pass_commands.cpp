@@ -57,10 +57,13 @@ bool SendDataPass(const CommandEnv &env, const CommandSubject &s, const DataPass
   h.f_status = FocusedText(s, "f_status");
   DbConnection *db = env.db;
   auto finished = pass.finished;
-  SiblingSender::send(DataPassFrame(DataPassText(fields)), pass.endpoints, [db, h, finished](int reached) {
-    if (reached > 0) AddOrderHistory(*db, h);
-    if (finished) finished(reached);
-  });
+  SiblingSender::send(
+      DataPassFrame(DataPassText(fields)), pass.endpoints,
+      [db, h, finished](int reached) {
+        if (reached > 0) AddOrderHistory(*db, h);
+        if (finished) finished(reached);
+      },
+      pass.context);
   return true;
 }
 

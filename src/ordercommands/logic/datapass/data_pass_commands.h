@@ -18,6 +18,10 @@ struct DataPassEnv {
   SiblingEndpoints endpoints;
   // Runs once every endpoint was tried, with how many the text reached (tests wait on it).
   std::function<void(int reached)> finished;
+  // When set, the sends end unfinished, and no history row is written, once it is destroyed (the
+  // owner of the connection the row is written on). The board's command writes on the session's
+  // connection, which lives as long as the program.
+  QObject *context = nullptr;
 };
 
 // Reads the order (q_process_h for a reservation or an order of today, else q_process_hx), builds

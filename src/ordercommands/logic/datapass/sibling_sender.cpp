@@ -34,8 +34,10 @@ SiblingEndpoints &DataPassEndpoints() {
 
 void LoadSiblingEndpoints(const Settings &settings) { DataPassEndpoints() = SiblingEndpoints::fromSettings(settings); }
 
-SiblingSender *SiblingSender::send(const QByteArray &frame, const SiblingEndpoints &to, std::function<void(int)> done) {
+SiblingSender *SiblingSender::send(const QByteArray &frame, const SiblingEndpoints &to, std::function<void(int)> done,
+                                   QObject *context) {
   auto *s = new SiblingSender(frame, to, std::move(done));
+  if (context) s->setParent(context);
   QTimer::singleShot(0, s, [s] { s->next(); });
   return s;
 }

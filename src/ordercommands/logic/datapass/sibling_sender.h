@@ -33,7 +33,10 @@ class SiblingSender : public QObject {
   Q_OBJECT
  public:
   // Starts sending at once; the sender deletes itself after the callback ran.
-  static SiblingSender *send(const QByteArray &frame, const SiblingEndpoints &to, std::function<void(int reached)> done);
+  // With a context, the sends end unfinished and `done` never runs once the context is destroyed
+  // (what `done` writes through may be gone with it).
+  static SiblingSender *send(const QByteArray &frame, const SiblingEndpoints &to, std::function<void(int reached)> done,
+                             QObject *context = nullptr);
 
  private:
   SiblingSender(const QByteArray &frame, const SiblingEndpoints &to, std::function<void(int)> done);
