@@ -3,7 +3,6 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/db_worker.h"
-#include "core/db/query.h"
 #include "core/messages/sms_notices.h"
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
@@ -169,37 +168,12 @@ void OrderCardController::showDue() {
 
 void OrderCardController::readRows() {
   const OrderRecord &o = session().order;
-  const CardListStatement st = CardRowsStatement(ctx_.db, o.toInt(QStringLiteral("f_no")), session().CardPay.CardKey,
-                                                 o.str(QStringLiteral("f_icom_no")).trimmed(),
-                                                 o.str(QStringLiteral("f_icoms_no")).trimmed());
-  DbQuery q(ctx_.db, QStringLiteral("frame_S2b1.q_credit_history_new"));
   // A failed read leaves the list as it was.
-  if (!q.exec(st.sql, st.values)) return;
-  QVector<CardRow> rows;
-  while (q.next()) {
-    CardRow r;
-    r.inDate = q.str(QStringLiteral("f_in_date"));
-    r.inTime = q.str(QStringLiteral("f_in_time"));
-    r.kind = q.str(QStringLiteral("f_service_gubun"));
-    r.apprNo = q.str(QStringLiteral("f_appr_no"));
-    r.vender = q.str(QStringLiteral("f_vender")).trimmed();
-    r.tid = q.str(QStringLiteral("f_tid"));
-    r.seqNo = q.str(QStringLiteral("f_seq_no"));
-    r.mkey = q.str(QStringLiteral("f_mkey")).trimmed();
-    r.userId = q.str(QStringLiteral("f_drv_id"));
-    r.userName = q.str(QStringLiteral("f_user_name"));
-    r.inAmt = q.toInt(QStringLiteral("f_in_amt"));
-    r.outAmt = q.toInt(QStringLiteral("f_out_amt"));
-    r.cardFee = q.toInt(QStringLiteral("f_card_fee"));
-    r.balance = q.toInt(QStringLiteral("f_balance"));
-    r.orgInAmt = q.toInt(QStringLiteral("f_org_in_amt"));
-    r.discount = q.toInt(QStringLiteral("f_discount"));
-    r.appGrpNo = q.toInt(QStringLiteral("f_app_grp_no"));
-    r.appComNo = q.str(QStringLiteral("f_app_com_no")).trimmed();
-    r.appComsNo = q.str(QStringLiteral("f_app_coms_no")).trimmed();
-    rows << r;
-  }
-  if (!q.ok()) return;
+  const std::optional<QVector<CardRow>> read =
+      ReadCardRows(ctx_.db, o.toInt(QStringLiteral("f_no")), session().CardPay.CardKey,
+                   o.str(QStringLiteral("f_icom_no")).trimmed(), o.str(QStringLiteral("f_icoms_no")).trimmed());
+  if (!read) return;
+  const QVector<CardRow> &rows = *read;
   FlatPanel_CardHist->rows->setRows(rows);
   if (!rows.isEmpty()) FlatPanel_CardHist->DBAdvGrid4->selectRow(int(rows.size()) - 1);
   const bool panelOpen = !FlatPanel_CardHist->FlatPanel_Card_Submit->isHidden() ||

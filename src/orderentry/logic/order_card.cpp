@@ -189,4 +189,37 @@ QString CardVoucherText(const QString &baseUrl, const QString &tranKey) {
   return kCardVoucherSubject + QLatin1Char(' ') + page.toString(QUrl::FullyEncoded);
 }
 
+std::optional<QVector<CardRow>> ReadCardRows(DbConnection &db, int orderNo, const QString &cardKey, const QString &comNo,
+                                             const QString &comsNo) {
+  const CardListStatement st = CardRowsStatement(db, orderNo, cardKey, comNo, comsNo);
+  DbQuery q(db, QStringLiteral("frame_S2b1.q_credit_history_new"));
+  if (!q.exec(st.sql, st.values)) return std::nullopt;
+  QVector<CardRow> rows;
+  while (q.next()) {
+    CardRow r;
+    r.inDate = q.str(QStringLiteral("f_in_date"));
+    r.inTime = q.str(QStringLiteral("f_in_time"));
+    r.kind = q.str(QStringLiteral("f_service_gubun"));
+    r.apprNo = q.str(QStringLiteral("f_appr_no"));
+    r.vender = q.str(QStringLiteral("f_vender")).trimmed();
+    r.tid = q.str(QStringLiteral("f_tid"));
+    r.seqNo = q.str(QStringLiteral("f_seq_no"));
+    r.mkey = q.str(QStringLiteral("f_mkey")).trimmed();
+    r.userId = q.str(QStringLiteral("f_drv_id"));
+    r.userName = q.str(QStringLiteral("f_user_name"));
+    r.inAmt = q.toInt(QStringLiteral("f_in_amt"));
+    r.outAmt = q.toInt(QStringLiteral("f_out_amt"));
+    r.cardFee = q.toInt(QStringLiteral("f_card_fee"));
+    r.balance = q.toInt(QStringLiteral("f_balance"));
+    r.orgInAmt = q.toInt(QStringLiteral("f_org_in_amt"));
+    r.discount = q.toInt(QStringLiteral("f_discount"));
+    r.appGrpNo = q.toInt(QStringLiteral("f_app_grp_no"));
+    r.appComNo = q.str(QStringLiteral("f_app_com_no")).trimmed();
+    r.appComsNo = q.str(QStringLiteral("f_app_coms_no")).trimmed();
+    rows << r;
+  }
+  if (!q.ok()) return std::nullopt;
+  return rows;
+}
+
 }  // namespace drav

@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <optional>
+
 namespace drav {
 
 class Settings;
@@ -97,6 +99,10 @@ struct CardRow {
   int appGrpNo = 0;
   QString appComNo, appComsNo;
 };
+
+// The order's card rows in the list's order (CardRowsStatement); nothing on a database error.
+std::optional<QVector<CardRow>> ReadCardRows(DbConnection &db, int orderNo, const QString &cardKey, const QString &comNo,
+                                             const QString &comsNo);
 // "00" 승인, "01" 영수증, "02" 취소, anything else 영수증취소.
 QString CardKindText(const QString &kind);
 // Receipt rows (영수증, 영수증취소) show on grey.
