@@ -1,6 +1,10 @@
 #include "drivercontrol/driver_search_frame.h"
 
+#include "core/app_context.h"
+#include "core/data/dm.h"
 #include "core/db/connection.h"
+#include "core/openers/driver_control.h"
+#include "core/ui/window_registry.h"
 #include "ui/widget_build.h"
 
 #include <QAbstractButton>
@@ -93,6 +97,20 @@ void Tframe_Driver_Search::Pick(int row) {
   hide();
 }
 
+void Tframe_Driver_Search::setTargets(const DriverSearchTargets &targets) {
+  TargetDrvNo = targets.drvNo;
+  TargetDrvName = targets.drvName;
+  TargetComName = targets.comName;
+  TargetOkButton = targets.ok;
+  TargetDrvId = TargetIdName = TargetComKey = TargetGrpNo = TargetComLabel = nullptr;
+  TargetFlatButton = nullptr;
+}
+
+void Tframe_Driver_Search::focusSearch() {
+  FlatEdit14->setFocus();
+  FlatEdit14->selectAll();
+}
+
 bool Tframe_Driver_Search::eventFilter(QObject *watched, QEvent *event) {
   if (watched == FlatEdit14) {
     if (event->type() == QEvent::KeyPress) {
@@ -111,6 +129,14 @@ bool Tframe_Driver_Search::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QFrame::eventFilter(watched, event);
+}
+
+void RegisterDriverSearchFrame() {
+  RegisterWindowFactory({kDriverSearchFrameClass, QStringLiteral("기사 검색"), WindowUse::Frame,
+                         [](QWidget *owner, const WindowArgs &) -> QObject * {
+                           TDRAV2_m_DM *dm = App().DRAV2_m_DM;
+                           return dm ? new Tframe_Driver_Search(owner, dm->DRAVDB_Func) : nullptr;
+                         }});
 }
 
 }  // namespace drav

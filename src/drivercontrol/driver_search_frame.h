@@ -4,6 +4,7 @@
 // values and the buttons a pick enables, shows the panel and focuses its search box; a pick writes
 // only the assigned targets, enables only the assigned buttons and hides the panel.
 #include "drivercontrol/logic/driver_pick.h"
+#include "shell/drivers/driver_frames.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -17,11 +18,15 @@ namespace drav {
 
 class DbConnection;
 
-class Tframe_Driver_Search : public QFrame {
+class Tframe_Driver_Search : public QFrame, public DriverSearchFrameApi {
   Q_OBJECT
  public:
   // Searches on `db` (the host's connection).
   Tframe_Driver_Search(QWidget *owner, DbConnection &db);
+
+  QWidget *panel() override { return this; }
+  void setTargets(const DriverSearchTargets &targets) override;
+  void focusSearch() override;
 
   QFrame *FlatPanel_DriverSearch = nullptr;  // the panel the host places: this frame
   QLineEdit *FlatEdit14 = nullptr;           // the search box
@@ -47,5 +52,9 @@ class Tframe_Driver_Search : public QFrame {
   DbConnection &db_;
   QList<DriverPick> found_;
 };
+
+// Registers the frame under its class name; it searches on the main database's function
+// connection.
+void RegisterDriverSearchFrame();
 
 }  // namespace drav

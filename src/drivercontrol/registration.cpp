@@ -3,6 +3,7 @@
 #include "core/openers/driver_control.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/driver_point_frame.h"
+#include "drivercontrol/driver_search_frame.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -14,6 +15,7 @@ void RegisterDriverControlWindows() {
   // The frames the main window and the order window host.
   RegisterDriverOrdersFrame();
   RegisterDriverPointFrame();
+  RegisterDriverSearchFrame();
 }
 
 }  // namespace drav

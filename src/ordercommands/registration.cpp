@@ -9,19 +9,18 @@
 #include "ordercommands/history/order_history_window.h"
 #include "ordercommands/pass/fee_chart_window.h"
 #include "ordercommands/pass/order_pass_frame.h"
+#include "ordercommands/recurring/recurring_orders_window.h"
 #include "orderentry/order_pass_frame.h"
 #include "orderentry/order_window.h"
 #include "shell/logic/calls/call_order.h"
 #include "shell/logic/shell_context.h"
-#include "ui/stand_in_window.h"
 
 namespace drav {
 
 void RegisterOrderCommandWindows(const Settings &settings) {
   const FeeChartSettings charts = FeeChartSettings::fromSettings(settings);
-  // "정기배송 오더 관리": maximised in the work area, closed by the launcher's next click. A stand-in
-  // until the recurring orders are built.
-  RegisterStandInWindow(kRegularDeliveryClass, QStringLiteral("정기배송 오더 관리"), WindowUse::Workspace);
+  // "정기배송 오더 관리": maximised in the work area, closed by the launcher's next click.
+  RegisterRecurringOrdersWindow();
   // "전화 수신내역": one at a time, for the company selected when it opens; its owner, the main
   // window, opens the calls again.
   RegisterWindowFactory({kCallLogClass, QStringLiteral("전화 수신내역"), WindowUse::Single,

@@ -34,6 +34,14 @@ ExportFileOpener &installedOpener() {
 
 void openFile(const QString &path) { OpenExportedFile(path); }
 
+// The rules of the lists without their own: the session's export right, failures to open not said.
+GridExportRules sessionRules() {
+  GridExportRules rules;
+  rules.mayExport = HasExportRight();
+  rules.noRightText = kNoRightText;
+  return rules;
+}
+
 // What the view shows: model rows and columns in the view's order, hidden ones left out.
 ExportGrid shapeOf(QTableView *view) {
   ExportGrid s;
@@ -61,10 +69,10 @@ ExportGrid shapeOf(QTableView *view) {
 
 // Confirmation, export right and an empty list, in this order; fills the shape and returns true
 // when the export may go on.
-bool passChecks(QTableView *view, QWidget *owner, ExportGrid &shape) {
+bool passChecks(QTableView *view, QWidget *owner, ExportGrid &shape, const GridExportRules &rules) {
   if (!ConfirmExcelExport(owner)) return false;
-  if (!HasExportRight()) {
-    ShowInfo(kNoRightText, QString(), owner);
+  if (!rules.mayExport) {
+    ShowInfo(rules.noRightText, QString(), owner);
     return false;
   }
   shape = shapeOf(view);
@@ -108,7 +116,7 @@ bool exportCsv(QTableView *view, const QString &name, int role) {
   if (!view || !view->model()) return false;
   QWidget *owner = view->window();
   ExportGrid shape;
-  if (!passChecks(view, owner, shape)) return false;
+  if (!passChecks(view, owner, shape, sessionRules())) return false;
   const QString path = ExportPath(name, QStringLiteral(".csv"));
   Progress progress(owner, int(shape.rows.size()));
   if (WriteGridCsv(path, shape, role, progress.callback()) != ExportOutcome::Written) return false;
@@ -116,11 +124,11 @@ bool exportCsv(QTableView *view, const QString &name, int role) {
   return true;
 }
 
-bool exportXlsx(QTableView *grid, const QString &name) {
+bool exportXlsx(QTableView *grid, const QString &name, const GridExportRules &rules) {
   if (!grid || !grid->model()) return false;
   QWidget *owner = grid->window();
   ExportGrid shape;
-  if (!passChecks(grid, owner, shape)) return false;
+  if (!passChecks(grid, owner, shape, rules)) return false;
   const QString path = ExportPath(name, QStringLiteral(".xlsx"));
   QString error;
   Progress progress(owner, int(shape.rows.size()));
@@ -135,7 +143,8 @@ bool exportXlsx(QTableView *grid, const QString &name) {
       return false;
   }
   if (!QFile::exists(path)) return false;
-  openFile(path);
+  if (!OpenExportedFile(path) && !rules.openFailedText.isEmpty())
+    ShowInfo(rules.openFailedText, rules.openFailedCaption, owner);
   return true;
 }
 
@@ -155,9 +164,13 @@ bool OpenExportedFile(const QString &path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool ExportAdvGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name); }
+bool ExportAdvGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name, sessionRules()); }
 
-bool ExportGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name); }
+bool ExportGridXls(QTableView *grid, const QString &name) { return exportXlsx(grid, name, sessionRules()); }
+
+bool ExportGridXls(QTableView *grid, const QString &name, const GridExportRules &rules) {
+  return exportXlsx(grid, name, rules);
+}
 
 bool ExportGridCsv(QTableView *view, const QString &name) { return exportCsv(view, name, Qt::EditRole); }
 

@@ -38,6 +38,17 @@ bool OpenExportedFile(const QString &path);
 bool ExportAdvGridXls(QTableView *grid, const QString &name);
 bool ExportGridXls(QTableView *grid, const QString &name);
 
+// A window whose list has an export right of its own, and that says when the written workbook
+// cannot be opened.
+struct GridExportRules {
+  bool mayExport = true;  // the window's export right
+  QString noRightText;    // shown when it is missing
+  // Shown when the desktop cannot open the written file (nothing shown when empty).
+  QString openFailedText;
+  QString openFailedCaption;
+};
+bool ExportGridXls(QTableView *grid, const QString &name, const GridExportRules &rules);
+
 // Comma-separated text in code page 949 with CRLF line ends: ExportDir + ExportFileName(name) +
 // ".csv". Cells are written whole (the file format has no cell limit).
 // ExportGridCsv writes each cell's value as text (edit role), ExportDBGridCsv its display text.

@@ -5,6 +5,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/system/run_time_libraries.h"
+#include "drivercontrol/driver_search_frame.h"
 #include "ordercommands/board/order_time_panels.h"
 #include "ordercommands/logic/board/board_command_registry.h"
 #include "ordercommands/logic/board/picker_commands.h"
@@ -19,6 +20,9 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlField>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -281,6 +285,45 @@ class TstDataPassAndTimes : public QObject {
     QCOMPARE(RegisterCopyOrder(env(s), 0, kOrder, d), QStringLiteral("정기배송 오더로 이미 등록되어 있습니다."));
     QCOMPARE(RegisterCopyOrder(env(s), 0, kOrder + 1, d), ErrorMessage(9, false));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_copy_order")).toInt(), 1);
+  }
+
+  // The registration panel's driver: a click on his edits chooses "직권대기" and shows the driver
+  // search beside the panel; "OK" waits for the pick, which fills the edits and is stored.
+  void registrationPanelPicksTheFixedDriver() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    QVERIFY(seedOrder(s.tdb(), {}));
+    QVERIFY(SeedDriver(s.tdb(), 9501));
+    RegisterDriverSearchFrame();
+    QWidget board;
+    board.resize(900, 600);
+    CopyDefinePanel panel(&board);
+    panel.move(200, 100);
+    panel.setOrder(env(s), subject(s), {});
+    panel.M_N_701Click();
+    QVERIFY(panel.XiButton7->isEnabled());
+    QTest::mouseClick(panel.Edit20, Qt::LeftButton);
+    QCOMPARE(panel.FlatComboBox11->currentIndex(), 3);
+    QVERIFY(!panel.XiButton7->isEnabled());
+    auto *search = board.findChild<Tframe_Driver_Search *>();
+    QVERIFY(search && !search->isHidden());
+    QCOMPARE(search->pos(), QPoint(180, 120));
+    search->FlatEdit14->setText(QStringLiteral("bgdriver"));
+    QTest::keyClick(search->FlatEdit14, Qt::Key_Return);
+    QCOMPARE(search->found().size(), 1);
+    search->Pick(0);
+    QVERIFY(search->isHidden());
+    QCOMPARE(panel.Edit4->text(), QStringLiteral("9501"));
+    QCOMPARE(panel.Edit20->text(), QStringLiteral("한기사"));
+    QVERIFY(panel.XiButton7->isEnabled());
+    // A second click reuses the one search.
+    QTest::mouseClick(panel.Edit3, Qt::LeftButton);
+    QCOMPARE(board.findChildren<Tframe_Driver_Search *>().size(), 1);
+    search->Pick(0);
+    panel.XiButton7->click();
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_mode || '/' || f_per_no FROM q_copy_order WHERE f_ord_no = ?"),
+                            {kOrder}).toString(),
+             QStringLiteral("03/9501"));
   }
 
   // The picker cancels: the platform first; its refusal changes nothing; a cancel the engine

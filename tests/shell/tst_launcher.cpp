@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/openers/accounting.h"
 #include "core/openers/driver_control.h"
+#include "core/openers/order_commands.h"
 #include "core/openers/partners.h"
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
@@ -56,8 +57,6 @@ const QStringList kMissingAtStart = {
     "FrameHooks().getKmcOrderPicker", "FrameHooks().driverMessageReceiver",
     // the order window's driver-message frame
     "WindowPanels().openDriverMessage",
-    // recurring orders
-    "Tfrm_DRAV2_S01",
     // driver control: the boards, the driver map, the notice viewer, the main window's driver frames
     "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
     "Tframe_DrvSendMsg",
@@ -277,6 +276,34 @@ class TstLauncher : public QObject {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://support.example/remote"))});
     QVERIFY(prompts->shown.isEmpty());
+
+    // "정기배송 오더 관리" is kept per company: refused while "--전체--" is chosen, otherwise in the
+    // work area for the company chosen; its "닫기" brings the board back.
+    MainWorkspace &ws = *main.parts.pan_Workspace;
+    if (App().ComInfoList.size() < 2) {
+      TCom_Info all;
+      all.f_com_no = QStringLiteral("-");
+      all.ComRole = -1;
+      App().ComInfoList.append(all);
+      App().ComInitVals.resize(App().ComInfoList.size());
+    }
+    App().CurComIndex = 1;
+    main.parts.pan_Condition->FlatButton8->click();
+    menu.btnRegularDelivery->click();
+    QCOMPARE(prompts->shown.size(), 1);
+    QCOMPARE(prompts->shown.last().text, QStringLiteral("전체모드에서는 사용 할 수 없습니다."));
+    QVERIFY(!LastOpenedWindow(kRegularDeliveryClass));
+    App().CurComIndex = 0;
+    main.parts.pan_Condition->FlatButton8->click();
+    menu.btnRegularDelivery->click();
+    QPointer<QWidget> recurring = qobject_cast<QWidget *>(LastOpenedWindow(kRegularDeliveryClass));
+    QVERIFY(recurring && ws.isChild(recurring));
+    QVERIFY(qobject_cast<QMdiSubWindow *>(recurring->parentWidget())->isMaximized());
+    QVERIFY(!ws.orderBoardShown());
+    recurring->findChild<QPushButton *>(QStringLiteral("XiButton_Close"))->click();
+    QTRY_VERIFY(recurring.isNull());
+    QTRY_VERIFY(ws.orderBoardShown());
+
     for (const QString &name : {kStdFeeClass, kDailyDeductionClass, kReturnPickupImportClass, kCreditDifferenceClass})
       delete LastOpenedWindow(name);
     main.close();

@@ -18,5 +18,6 @@ QObject *CreateDirectDispatchFrame(QWidget *owner) { return OpenWindow(kDirectDi
 QObject *CreateDriverPointFrame(QWidget *owner) { return OpenWindow(kDriverPointFrameClass, owner); }
 QObject *CreateDriverMessageFrame(QWidget *owner) { return OpenWindow(kDriverMessageFrameClass, owner); }
 QObject *CreateDriverOrdersFrame(QWidget *owner) { return OpenWindow(kDriverOrdersFrameClass, owner); }
+QObject *CreateDriverSearchFrame(QWidget *owner) { return OpenWindow(kDriverSearchFrameClass, owner); }
 
 }  // namespace drav

@@ -20,6 +20,7 @@ inline const QString kDirectDispatchFrameClass = QStringLiteral("Tframe_PerDrvSe
 inline const QString kDriverPointFrameClass = QStringLiteral("Tframe_Drv_Point");
 inline const QString kDriverMessageFrameClass = QStringLiteral("Tframe_DrvSendMsg");
 inline const QString kDriverOrdersFrameClass = QStringLiteral("Tframe_DrvOrderInfo");
+inline const QString kDriverSearchFrameClass = QStringLiteral("Tframe_Driver_Search");  // "기사 검색"
 inline const QString kNoticeRegistrationClass = QStringLiteral("Tfrm_DRAV2_m_N36");  // "공지사항 등록"
 
 // The two boards: windows of their own, one at a time (brought to the front, restored when minimised).
@@ -43,5 +44,8 @@ QObject *CreateDirectDispatchFrame(QWidget *owner);
 QObject *CreateDriverPointFrame(QWidget *owner);
 QObject *CreateDriverMessageFrame(QWidget *owner);
 QObject *CreateDriverOrdersFrame(QWidget *owner);
+// The small driver search a host puts over its panel to pick a driver into its edits, searching on
+// the main database.
+QObject *CreateDriverSearchFrame(QWidget *owner);
 
 }  // namespace drav

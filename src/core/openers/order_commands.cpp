@@ -4,7 +4,9 @@
 
 namespace drav {
 
-QObject *OpenRegularDelivery(QWidget *owner) { return OpenWindow(kRegularDeliveryClass, owner); }
+QObject *OpenRegularDelivery(QWidget *owner, const TCom_Info &company) {
+  return OpenWindow(kRegularDeliveryClass, owner, company);
+}
 QObject *CreateOrderPassFrame(QWidget *owner) { return OpenWindow(kOrderPassFrameClass, owner); }
 
 QObject *OpenCallLog(QWidget *owner) { return OpenWindow(kCallLogClass, owner); }

@@ -3,6 +3,8 @@
 // layers below them open. That subsystem registers them under these class names
 // (src/ordercommands/registration.cpp); everyone else opens them through these functions. Each
 // returns the window or frame, or nullptr when none is registered.
+#include "core/types/records.h"
+
 #include <QString>
 
 #include <array>
@@ -33,8 +35,9 @@ struct OrderHistoryRequest {
   bool onTop = false;
 };
 
-// "정기배송 오더 관리", maximised in the main window's work area (one at a time).
-QObject *OpenRegularDelivery(QWidget *owner);
+// "정기배송 오더 관리", maximised in the main window's work area (one at a time), listing the
+// recurring orders of the company; an open one takes the company over and lists again.
+QObject *OpenRegularDelivery(QWidget *owner, const TCom_Info &company);
 // The order-pass frame the main window hosts, made for it.
 QObject *CreateOrderPassFrame(QWidget *owner);
 // The received-call log, one at a time, for the company selected in the main window (owner: the

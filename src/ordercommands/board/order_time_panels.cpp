@@ -1,7 +1,9 @@
 #include "ordercommands/board/order_time_panels.h"
 
 #include "core/codes/code_tables.h"
+#include "core/openers/driver_control.h"
 #include "core/text/text_helpers.h"
+#include "shell/drivers/driver_frames.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -227,7 +229,10 @@ CopyDefinePanel::CopyDefinePanel(QWidget *parent) : OrderTimePanelBase(parent, Q
   Edit20 = new QLineEdit(body_);
   Edit3 = new QLineEdit(body_);
   Edit4 = new QLineEdit(body_);
-  for (QLineEdit *e : {Edit2, Edit20, Edit3, Edit4}) e->setReadOnly(true);
+  for (QLineEdit *e : {Edit2, Edit20, Edit3, Edit4}) {
+    e->setReadOnly(true);
+    e->installEventFilter(this);
+  }
   Edit4->hide();
   g->addWidget(Edit2, 4, 1, 1, 2);
   g->addWidget(Edit20, 4, 3, 1, 2);
@@ -285,6 +290,29 @@ CopyDefinition CopyDefinePanel::definition() const {
   d.mode = FlatComboBox11->currentIndex();
   d.driverNo = Edit4->text().toInt();
   return d;
+}
+
+void CopyDefinePanel::Edit20Click() {
+  FlatComboBox11->setCurrentIndex(3);
+  XiButton7->setEnabled(false);
+  if (!driverSearch_) driverSearch_ = CreateDriverSearchFrame(parentWidget());
+  auto *search = dynamic_cast<DriverSearchFrameApi *>(driverSearch_.data());
+  if (!search) return;  // no driver search in this program
+  search->setTargets({Edit4, Edit20, Edit3, XiButton7});
+  QWidget *p = search->panel();
+  p->move(pos() + QPoint(-20, 20));
+  p->raise();
+  p->show();
+  search->focusSearch();
+}
+
+bool CopyDefinePanel::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonPress &&
+      (watched == Edit2 || watched == Edit20 || watched == Edit3 || watched == Edit4)) {
+    Edit20Click();
+    return true;
+  }
+  return OrderTimePanelBase::eventFilter(watched, event);
 }
 
 void CopyDefinePanel::XiButton7Click() {

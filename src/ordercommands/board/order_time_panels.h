@@ -8,6 +8,7 @@
 #include "ordercommands/logic/times/order_times.h"
 
 #include <QFrame>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -91,8 +92,17 @@ class CopyDefinePanel : public OrderTimePanelBase {  // pan_copy_define
   void FlatPanel_JClick(int day);
   void FlatComboBox10Change();
   void FlatComboBox11Change();
+  // A click on the driver edits: "직권대기", and the driver picked with the driver search placed
+  // over the board beside this panel ("OK" waits for the pick).
+  void Edit20Click();
   void XiButton7Click();
   CopyDefinition definition() const;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  QPointer<QObject> driverSearch_;  // made on the first click
 };
 
 }  // namespace drav

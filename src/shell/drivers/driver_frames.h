@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QAbstractButton;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -71,6 +73,24 @@ class DriverMessageFrameApi {
   virtual void setDriverNo(int drvNo) = 0;
   virtual void ShowDriverInfo() = 0;
   virtual void OpenPanel(bool reset, bool singleDriver, bool sms, const QString &receiver, int companyIndex) = 0;
+};
+
+// Tframe_Driver_Search: a driver picked by ID or name into the host's edits (FlatPanel_DriverSearch).
+// A pick writes only the edits named, enables the button named and hides the panel.
+struct DriverSearchTargets {
+  QLineEdit *drvNo = nullptr;    // the driver number
+  QLineEdit *drvName = nullptr;  // his name
+  QLineEdit *comName = nullptr;  // his company's name
+  QAbstractButton *ok = nullptr;
+};
+class DriverSearchFrameApi {
+ public:
+  virtual ~DriverSearchFrameApi() = default;
+  virtual QWidget *panel() = 0;  // FlatPanel_DriverSearch
+  // The targets of the next pick; any others set before are dropped.
+  virtual void setTargets(const DriverSearchTargets &targets) = 0;
+  // The search edit focused, its text selected.
+  virtual void focusSearch() = 0;
 };
 
 // The main window's frames through their interfaces; nullptr while the frame is not there.

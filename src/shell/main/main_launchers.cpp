@@ -8,6 +8,7 @@
 #include "core/openers/partners.h"
 #include "core/openers/settings.h"
 #include "core/settings.h"
+#include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
@@ -23,7 +24,15 @@ namespace drav {
 void Tfrm_DRAV2_m_main::wireLaunchers() {
   MainSubMenu *menu = parts.FlatPanel_SubMenu;
   menu->setLauncher(menu->btnRegularDelivery, [this] {
-    if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this))) ActiveWindow = w;
+    // The recurring orders are kept per company: "--전체--" names none.
+    const CompanyScope scope = App().companyScope();
+    if (scope.allSelected()) {
+      ShowInfo(QStringLiteral("전체모드에서는 사용 할 수 없습니다."), QString(), this);
+      return;
+    }
+    const TCom_Info *company = scope.viewed();
+    if (!company) return;
+    if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this, *company))) ActiveWindow = w;
     HighlightActiveButton();
   });
   menu->setLauncher(menu->btnCallLog, [this] { OpenCallLog(this); });

@@ -46,6 +46,8 @@ void MainWorkspace::showInWorkspace(QObject *object) {
     sub->setAttribute(Qt::WA_DeleteOnClose);  // closing the child frees the window
     sub->setObjectName(window->objectName() + QStringLiteral("_mdi"));
     // Closed by the user: once it is gone, the board comes back when it was the last child.
+    // A window that closes itself ("닫기") takes its frame with it.
+    connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
     connect(sub, &QObject::destroyed, this, [this] {
       QTimer::singleShot(0, this, [this] {
         if (MdiArea->subWindowList().isEmpty()) ShowOrderBoard();
