@@ -72,7 +72,8 @@ QList<MissingSeam> MissingSeams() {
                                kDailyDeductionClass,      kCreditDifferenceClass,   kStdFeeClass,
                                kCallCentreSetClass,       kReturnPickupImportClass, kCallLogClass,
                                kFeeChartClass,            kDispatchInfoClass,       kCardApprovalListClass,
-                               kNoticeRegistrationClass,  kKmcSignClass};
+                               kNoticeRegistrationClass,  kKmcSignClass,            kReturnCallSheetClass,
+                               kRemittanceReceiptClass,   kOverseasShipmentClass};
   for (const QString &name : windows) {
     if (!IsWindowRegistered(name))
       out.append({name, QStringLiteral("window"), QStringLiteral("not registered")});

@@ -53,7 +53,7 @@ void RegisterOrderCommandWindows(const Settings &settings) {
                            const FeeChartRequest *r = args.get<FeeChartRequest>();
                            if (w && r) w->ShowPictures(*r);
                          }});
-  InstallMainWindowCommandViews();
+  InstallMainWindowCommandViews(settings);
 }
 
 CommandSession BoardCommandSessionOfApp() {

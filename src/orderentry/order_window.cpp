@@ -3,6 +3,7 @@
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
+#include "core/openers/order_panels.h"
 #include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
@@ -462,9 +463,12 @@ void Tfrm_DRAV2_S2A::XiButton6Click(bool additional) {
 void Tfrm_DRAV2_S2A::XiButton_NewClick(int tag) {
   if (!frame1_) return;
   if (tag == 1) {
-    // The overseas shipment window belongs to the order-entry panels; without it only the
-    // message for an unsaved order stands.
-    if (session_.order.toInt(QStringLiteral("f_no")) <= 0) ShowInfo(QStringLiteral("해외배송 정보가 없습니다"));
+    // The overseas shipment of the saved order; an order not saved yet has none.
+    const int orderNo = session_.order.toInt(QStringLiteral("f_no"));
+    if (orderNo <= 0)
+      ShowInfo(QStringLiteral("해외배송 정보가 없습니다"));
+    else
+      OpenOverseasShipment(this, orderNo);
     return;
   }
   copyCurrentOrder();

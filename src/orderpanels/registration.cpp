@@ -11,6 +11,7 @@
 #include "orderpanels/driver_panel.h"
 #include "orderpanels/long_message_panel.h"
 #include "orderpanels/order_block_addr_host.h"
+#include "orderpanels/overseas_shipment_window.h"
 #include "orderpanels/road_address_window.h"
 
 namespace drav {
@@ -44,6 +45,8 @@ void RegisterOrderPanels(const Settings &settings) {
   // TfrmJuso, the road-address search of the order frame's blocks, and its address server.
   RoadAddressEnv() = LoadRoadAddressSettings(settings);
   RegisterRoadAddressWindow();
+  // TfmDRAV2_Global_Form, the overseas shipment of a saved order ("신규전환" Tag 1).
+  RegisterOverseasShipmentWindow();
 }
 
 }  // namespace drav

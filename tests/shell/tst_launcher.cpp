@@ -66,7 +66,9 @@ const QStringList kMissingAtStart = {
     "Tfrm_DRAV2_S102", "Tfrm_DRAV2_N12", "Tfrm_DRAV2_StdFee", "Tframe_CallCntrSet", "TfmDRAV2_LotteImport",
     // the dispatch information, the card approvals, the notice registration, the partner platform's
     // signature view
-    "Tfrm_DRAV2_N11", "Tfrm_DRAV2_N25", "Tfrm_DRAV2_m_N36", "TfmKmcSign"};
+    "Tfrm_DRAV2_N11", "Tfrm_DRAV2_N25", "Tfrm_DRAV2_m_N36", "TfmKmcSign",
+    // the return-pickup call sheet and the remittance receipt form
+    "TfmLotteCustInfo", "TU_PR_QRY_LozenFrm"};
 
 // Types text into a widget, one key event per character (Hangul too).
 void typeText(QWidget *w, const QString &text) {

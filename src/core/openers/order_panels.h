@@ -19,6 +19,7 @@ namespace drav {
 inline const QString kCustConfirmClass = QStringLiteral("Tfrm_DRAV2_CustConfirm");  // "회원사 정보등록"
 inline const QString kDatePresetFrameClass = QStringLiteral("Tframe_Date_Opt");
 inline const QString kRoadAddressClass = QStringLiteral("TfrmJuso");  // "도로명, 지번 통합 검색"
+inline const QString kOverseasShipmentClass = QStringLiteral("TfmDRAV2_Global_Form");  // "해외발송"
 
 // What the road-address window is opened with: where a pick goes and where the window stands.
 struct RoadAddressRequest {
@@ -47,6 +48,8 @@ class DatePresetFrameApi {
   virtual void ShowPanel(QWidget *host, QWidget *opener, QDateTimeEdit *start, QDateTimeEdit *end, int mode) = 0;
 };
 
+// "해외발송" of a saved order, modal over its owner.
+QObject *OpenOverseasShipment(QWidget *owner, int orderNo);
 // The member-company check for the company at `companyIndex` of the company list.
 QObject *OpenCustConfirm(QWidget *owner, int companyIndex);
 // The date-preset frame, made for its owner (a child of it); nullptr when none is registered.

@@ -8,6 +8,10 @@ namespace drav {
 QObject *OpenReturnPickupImport(QWidget *owner) { return OpenWindow(kReturnPickupImportClass, owner); }
 QObject *OpenDatapassForm(QWidget *owner, int orderNo) { return OpenWindow(kDatapassFormClass, owner, orderNo); }
 QObject *OpenCardApprovalList(QWidget *owner) { return OpenWindow(kCardApprovalListClass, owner); }
+QObject *OpenReturnCallSheet(QWidget *owner, int orderNo) { return OpenWindow(kReturnCallSheetClass, owner, orderNo); }
+QObject *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &request) {
+  return OpenWindow(kRemittanceReceiptClass, owner, request);
+}
 
 int ShowKmcSign(QWidget *owner, DbConnection &db, int orderNo) {
   DbQuery q(db, QStringLiteral("ShowKmcSign"));

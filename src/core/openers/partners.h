@@ -22,6 +22,19 @@ inline const QString kKmcSignClass = QStringLiteral("TfmKmcSign");
 inline const QString kDatapassFormClass = QStringLiteral("TfmDatapass");
 QObject *OpenDatapassForm(QWidget *owner, int orderNo);
 
+// The return-pickup call sheet of an order, a new window each time, shown modeless on top.
+inline const QString kReturnCallSheetClass = QStringLiteral("TfmLotteCustInfo");
+QObject *OpenReturnCallSheet(QWidget *owner, int orderNo);
+
+// The remittance receipt ("송금영수증") of an order, printed with its preview; the form reads the
+// order's receipt rows itself and closes quietly without any. nullptr when nothing was shown.
+inline const QString kRemittanceReceiptClass = QStringLiteral("TU_PR_QRY_LozenFrm");
+struct RemittanceReceiptRequest {
+  int orderNo = 0;
+  int tableKind = 0;  // 0 current orders; else the older ones
+};
+QObject *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &request);
+
 // The return-pickup list import, a window of its own (one at a time).
 QObject *OpenReturnPickupImport(QWidget *owner);
 // The card approval list, a window of its own (one at a time).

@@ -3,6 +3,10 @@
 #include "core/app_context.h"
 #include "ordercommands/board/handover_panel.h"
 #include "ordercommands/board/order_time_panels.h"
+#include "ordercommands/board/receipt_panel.h"
+#include "ordercommands/board/return_message_panel.h"
+#include "core/system/run_time_libraries.h"
+#include "core/data/dm.h"
 #include "ordercommands/logic/board/command_views.h"
 #include "ordercommands/pass/order_pass_frame.h"
 #include "shell/board/board_interaction.h"
@@ -144,7 +148,68 @@ class MainWindowCommandViews : public BoardCommandViews {
     if (auto *p = qobject_cast<CopyDefinePanel *>(panel)) p->M_N_701Click();
   }
 
+  void OpenReceiptPanel(const CommandEnv &env, const CommandSubject &s) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
+    if (!main || !main->parts.Panel_Main || !main->board) return;
+    QWidget *host = main->parts.Panel_Main;
+    auto *panel = host->findChild<ReceiptPanel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!panel) {
+      panel = new ReceiptPanel(host, seal_);
+      main->board->interaction().popupPanels.add({panel});
+      QPointer<Tfrm_DRAV2_m_main> window(main);
+      panel->hidePopupPanels = [window] {
+        if (window && window->board) window->board->interaction().HidePopupPanels();
+      };
+    }
+    if (!panel->M_N_505_1Click(env, s, App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func2 : nullptr)) return;
+    // Centred over the board's panel, in front, "OK" focused.
+    panel->move(std::max(0, (host->width() - panel->width()) / 2), std::max(0, (host->height() - panel->height()) / 2));
+    panel->raise();
+    panel->show();
+    panel->XiButton9->setFocus();
+  }
+
+  void PrintReceiptBatch(const CommandEnv &env, const QList<BoardRecord> &rows) override {
+    drav::PrintReceiptBatch(env, App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func2 : nullptr, rows, seal_,
+                            env.owner);
+  }
+
+  void OpenReturnMessagePanel(const CommandEnv &env, const CommandSubject &) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
+    if (!main || !main->parts.Panel_MainB || !main->board) return;
+    QWidget *host = main->parts.Panel_MainB;
+    auto *panel = host->findChild<ReturnMessagePanel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!panel) {
+      panel = new ReturnMessagePanel(host, returnSettings_);
+      main->board->interaction().popupPanels.add({panel});
+    }
+    QPointer<Tfrm_DRAV2_m_main> window(main);
+    const auto selected = [window]() {
+      QList<int> orders;
+      if (!window || !window->board) return orders;
+      for (const BoardRecord &r : window->board->interaction().commandRows().rows)
+        if (!r.isEmpty()) orders << r[0].toInt();
+      return orders;
+    };
+    const auto selectAll = [window] {
+      if (window && window->board) window->board->GridMx->selectAll();
+    };
+    // The sender: the user's mobile number, else the telephone of the company in view.
+    const TCom_Info *company = App().companyScope().viewed();
+    const QString from = ReturnMessageSender(App().CurUser.f_hp, company ? company->f_tel : QString());
+    panel->setUp(env, &MsgSenderLib(), from, selected, selectAll);
+    panel->ShowCounter();
+    panel->move(std::max(0, host->width() / 2 - panel->width() / 2), std::max(0, host->height() / 2 - panel->height() - 30));
+    panel->raise();
+    panel->show();
+  }
+
+  void setSeal(QImage seal) { seal_ = std::move(seal); }
+  void setReturnSettings(ReturnMessageSettings settings) { returnSettings_ = std::move(settings); }
+
  private:
+  QImage seal_;
+  ReturnMessageSettings returnSettings_;
   // The main window's one panel of a kind, made on first use and hidden with the pop-up panels.
   template <class Panel>
   Panel *timePanel(Tfrm_DRAV2_m_main *main, QWidget *host) {
@@ -159,8 +224,10 @@ class MainWindowCommandViews : public BoardCommandViews {
 
 }  // namespace
 
-void InstallMainWindowCommandViews() {
+void InstallMainWindowCommandViews(const Settings &settings) {
   static MainWindowCommandViews views;
+  views.setSeal(ReceiptSealOf(settings));
+  views.setReturnSettings(ReturnMessageSettings::fromSettings(settings));
   InstallCommandViews(&views);
 }
 

@@ -215,6 +215,8 @@ BoardCommandRows BoardInteraction::commandRows() const {
       if (index.row() < model.rowCount()) rows.rows << model.record(index.row());
   if (rows.rows.isEmpty() && FocusedBoardRow >= 0) rows.rows << FocusedBoardRecord;
   rows.focusedOrder = ADOQuery_M_Sub.record;
+  for (int r = 0; r < model.rowCount(); ++r)
+    if (model.isTicked(r)) rows.ticked << model.record(r);
   return rows;
 }
 

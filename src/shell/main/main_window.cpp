@@ -12,6 +12,7 @@
 #include "core/system/system_info.h"
 #include "core/openers/driver_control.h"
 #include "core/openers/order_commands.h"
+#include "core/openers/partners.h"
 #include "core/openers/order_panels.h"
 #include "core/openers/accounting.h"
 #include "core/openers/people.h"
@@ -924,7 +925,8 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   const TelephonySettings telephony = TelephonySettings::fromSettings(settings_);
   clickToCall_ = std::make_unique<ClickToCall>(Shell().CtiServer, telephony.callPort,
                                                [this](const QString &line) { return calls.cid->WriteCidLine(line); });
-  calls.ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); }, nullptr);
+  calls.ppMenuTel = new PhoneCallMenu(this, telephony.phoneOrderCompany, [this](const QString &n) { MakeCall(n); },
+                                      [this](int orderNo) { OpenReturnCallSheet(this, orderNo); });
 }
 
 // After login (timers.Timer_Start): the caller-ID link when it was on and a call-centre code is set up.

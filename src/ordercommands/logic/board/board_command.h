@@ -33,6 +33,7 @@ struct CommandSubject {
   TUser_Info user;          // the logged-in user (CurUser)
   CompanyScope companies;   // own company, members, their key lists and the company selected
   QSqlRecord focusedOrder;  // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
+  QList<BoardRecord> ticked;  // every ticked board record, in board order
   // The companies' settings rows (parallel to companies.companies; a row not read yet is as it
   // was when the menu opened), the code tables and the radio pseudo driver.
   QVector<TCom_Init_Val> settings;

@@ -14,6 +14,8 @@
 #include "ordercommands/logic/board/order_history_item.h"
 #include "ordercommands/logic/board/order_pass_items.h"
 #include "ordercommands/logic/board/radius_limit.h"
+#include "ordercommands/logic/board/receipts.h"
+#include "ordercommands/logic/board/return_messages.h"
 #include "ordercommands/logic/board/show_signatures.h"
 #include "ordercommands/logic/board/order_status_items.h"
 #include "ordercommands/logic/board/popup_rules.h"
@@ -90,6 +92,7 @@ CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows, con
   s.user = session.user;
   s.companies = session.companies;
   s.focusedOrder = rows.focusedOrder;
+  s.ticked = rows.ticked;
   if (session.settings) s.settings = *session.settings;
   s.codes = session.codes;
   s.radioDispatchDriverNo = StatusSettings().radioDispatchDriverNo;
@@ -137,6 +140,10 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<DriverMessageCommand>());
   registry.add(std::make_unique<OrderHistoryCommand>());
   registry.add(std::make_unique<ShowSignaturesCommand>());
+  registry.add(std::make_unique<ReceiptSingleCommand>());
+  registry.add(std::make_unique<ReceiptBatchCommand>());
+  registry.add(std::make_unique<RemittanceReceiptCommand>());
+  registry.add(std::make_unique<ReturnMessageCommand>());
   registry.add(std::make_unique<TakeBackCommand>());
   registry.add(std::make_unique<ForcedHandOverCommand>());
   registry.add(std::make_unique<CustAddAmtCommand>());

@@ -4,6 +4,9 @@
 // widgets of the main window, which the order commands' window library reaches; the commands' rules
 // ask for them through this interface, installed at start (InstallCommandViews). A view the program
 // does not have (a frame not built yet) does nothing, and without views no command opens anything.
+#include "shell/logic/board/board_cells.h"
+
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -34,6 +37,13 @@ class BoardCommandViews {
   // One of the order-time panels over the board for the focused order (none: nothing).
   enum class TimePanel { Times, Reservation, Elapsed, CopyDefine };
   virtual void OpenTimePanel(TimePanel, const CommandEnv &, const CommandSubject &) {}
+  // The receipt panel "영수증 출력" over the board with the focused order's receipt; nothing when
+  // the order has none.
+  virtual void OpenReceiptPanel(const CommandEnv &, const CommandSubject &) {}
+  // The receipts of the rows, the first in the preview and the rest straight to the printer.
+  virtual void PrintReceiptBatch(const CommandEnv &, const QList<BoardRecord> &) {}
+  // The return messages' send panel over the board, counting the board's selected rows.
+  virtual void OpenReturnMessagePanel(const CommandEnv &, const CommandSubject &) {}
 };
 
 // The views in use (nullptr: none).

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/ui/prompt.h"
 #include "ordercommands/logic/board/board_command_registry.h"
+#include "ordercommands/logic/board/return_messages.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/radio_dispatch.h"
 
@@ -36,7 +37,7 @@ RelayStartBlock readBlock(const Settings &s, const QString &prefix) {
 OrderStatusSettings OrderStatusSettings::fromSettings(const Settings &s) {
   OrderStatusSettings o;
   o.menus.surchargeCompanies = s.list(QStringLiteral("Board/SurchargeMenuCompanies"));
-  o.menus.returnPickupCompany = s.text(QStringLiteral("Board/ReturnPickupCompany")).trimmed();
+  o.menus.returnPickupCompany = s.text(kKeyReturnPickupCompany).trimmed();
   o.menus.groupWaitingWorkGroups = s.list(QStringLiteral("Board/GroupWaitingWorkGroups"));
   o.menus.insungLinkCompanies = s.list(QStringLiteral("Board/InsungLinkCompanies"));
   // The pick-up staff are those of the board's click rules.

@@ -27,6 +27,8 @@ struct BoardCommandRows {
   int focusedRow = -1;  // grid row of the focused record (-1 none)
   // The focused order as last re-read when its menu opened (ADOQuery_M_Sub); empty when none.
   QSqlRecord focusedOrder;
+  // Every ticked record of the board, in board order (the batch commands' rows).
+  QList<BoardRecord> ticked;
 };
 
 // One item of a board menu.
