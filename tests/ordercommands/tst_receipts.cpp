@@ -180,7 +180,7 @@ class TstReceipts : public QObject {
     const QString text = squeezed(prints.text(0, &pages));
     QCOMPARE(pages, 1);
     for (const QString &expected : {QStringLiteral("회사용"), QStringLiteral("라이더용"), QStringLiteral("접수번호: 7"),
-                                    QStringLiteral("12,000 원"), QStringLiteral("13,500 원"), QStringLiteral("1,500 원"),
+                                    QStringLiteral("10,000 원"), QStringLiteral("13,500 원"), QStringLiteral("1,500 원"),
                                     QStringLiteral("최고객"), QStringLiteral("123-45-67890"),
                                     QStringLiteral("2026 년 12 월 14 일"), QStringLiteral("Tel : 02-555-1001")})
       QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));

@@ -101,17 +101,15 @@ class TstReturnMessages : public QObject {
     QCOMPARE(panel.FlatPanel104->text(), QStringLiteral("( 6 / 10 )"));
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("10건 중 6건을 전송했습니다"));
 
-    const QStringList log = sender.log();
-    QCOMPARE(log.filter(QStringLiteral("LMS|")).size(), 5);
-    const QStringList sms = log.filter(QStringLiteral("SMS|"));
-    QVERIFY(!sms.isEmpty());
-    QVERIFY(sms.first().contains(QStringLiteral("|0505-111-2222|02-555-1001|[반품]운송장NO:123456789012")));
-    const QString lms = log.filter(QStringLiteral("LMS|")).first();
-    QVERIFY(lms.startsWith(QStringLiteral("LMS|")));
-    QVERIFY(lms.contains(QStringLiteral("|010-2222-3333|02-555-1001|한빛몰 반품(교환)상품 회수|[반품 안내]\r\n운송장번호 : "
-                                        "123456789012\r\n거래처명 : 한빛몰\r\n상품명 : 운동화\r\n\r\n02-555-1001 로 연락주시면, "
-                                        "바로 회수하겠습니다.\r\n감사합니다.\r\n")));
-    QVERIFY(log.filter(QStringLiteral("02-555-1234")).isEmpty());
+    // The library takes the numbers as digits; the texts keep the sender as it was given.
+    const QString log = sender.log().join(QLatin1Char('\n'));
+    QCOMPARE(log.count(QStringLiteral("LMS|")), 5);
+    QVERIFY2(log.contains(QStringLiteral("SMS|1|05051112222|025551001|[반품]운송장NO:123456789012")), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("|01022223333|025551001|한빛몰 반품(교환)상품 회수|[반품 안내]\r\n운송장번호 : "
+                                             "123456789012\r\n거래처명 : 한빛몰\r\n상품명 : 운동화\r\n\r\n02-555-1001 로 "
+                                             "연락주시면, 바로 회수하겠습니다.\r\n감사합니다.")),
+             qPrintable(log));
+    QVERIFY(!log.contains(QStringLiteral("0255512345")));
   }
 
   // The remittance receipt: the focused order alone without ticks; with ticks after a question the

@@ -1,7 +1,7 @@
 #pragma once
 // Takes every print over while it lives: each form is written to a PDF file in a temporary folder
 // (nothing reaches a dialog or a printer), with how it was asked for. text() reads a print back
-// with pdftotext, its words in reading order.
+// with pdftotext, its words in reading order. DRAV2_KEEP_PRINTS set keeps the files for a look.
 #include "ui/print/print_form.h"
 
 #include <QDir>
@@ -20,6 +20,7 @@ class PrintCapture {
   };
 
   PrintCapture() {
+    dir_.setAutoRemove(qEnvironmentVariableIsEmpty("DRAV2_KEEP_PRINTS"));
     previous_ = SetPrintInterceptor([this](const PrintForm &form, PrintMode mode) {
       const QString path = dir_.filePath(QStringLiteral("print%1.pdf").arg(jobs.size()));
       if (!WriteFormPdf(form, path)) return false;
@@ -39,7 +40,10 @@ class PrintCapture {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), jobs[job].pdf, QStringLiteral("-")});
     if (!p.waitForFinished(20000)) return {};
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Qt writes the blank of the form font without its character mapping: pdftotext gives it as
+    // U+0001.
+    text.replace(QChar(1), QLatin1Char(' '));
     if (pages) *pages = int(text.count(QLatin1Char('\f')));
     return text;
   }

@@ -176,8 +176,10 @@ class MainWindowCommandViews : public BoardCommandViews {
 
   void OpenReturnMessagePanel(const CommandEnv &env, const CommandSubject &) override {
     Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->parts.Panel_MainB || !main->board) return;
-    QWidget *host = main->parts.Panel_MainB;
+    if (!main || !main->parts.Panel_Main || !main->board) return;
+    // Over the right-hand panel while it is shown, else over the board.
+    QWidget *host = main->parts.Panel_MainB && main->parts.Panel_MainB->isVisible() ? main->parts.Panel_MainB
+                                                                                      : main->parts.Panel_Main;
     auto *panel = host->findChild<ReturnMessagePanel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!panel) {
       panel = new ReturnMessagePanel(host, returnSettings_);

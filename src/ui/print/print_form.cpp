@@ -1,6 +1,8 @@
 #include "ui/print/print_form.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -70,6 +72,12 @@ bool PreviewForm(const PrintForm &form, QWidget *owner) {
   printer.setDocName(form.title());
   QPrintPreviewDialog preview(&printer, owner);
   preview.setWindowTitle(QStringLiteral("미리보기"));
+  // Most of the screen, so that the page can be read.
+  if (const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+    const QRect free = screen->availableGeometry();
+    preview.resize(free.width() * 8 / 10, free.height() * 9 / 10);
+    preview.move(free.center() - preview.rect().center());
+  }
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&form](QPrinter *p) { RenderForm(form, *p); });
   preview.exec();
