@@ -28,14 +28,7 @@ Tframe_Driver_Search::Tframe_Driver_Search(QWidget *owner, DbConnection &db) : Q
   setAutoFillBackground(true);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(4, 4, 4, 4);
-  auto *title = new QHBoxLayout;
-  auto *caption = new QLabel(QStringLiteral("기사 검색"), this);
-  caption->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
-  title->addWidget(caption, 1);
-  FlatButton_Close = make<QPushButton>(QStringLiteral("FlatButton_Close"), this, QStringLiteral("X"));
-  FlatButton_Close->setToolTip(QStringLiteral("닫기"));
-  title->addWidget(FlatButton_Close);
-  root->addLayout(title);
+  FlatButton_Close = ui::panelTitle(this, QStringLiteral("기사 검색"), "FlatButton_Close", root);
   auto *line = new QHBoxLayout;
   FlatEdit14 = make<QLineEdit>(QStringLiteral("FlatEdit14"), this);
   FlatEdit14->installEventFilter(this);

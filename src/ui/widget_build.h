@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QString>
@@ -39,6 +40,20 @@ inline QLabel *label(QAnyStringView name, const QString &text, QWidget *parent, 
   auto *l = make<QLabel>(name, parent, text);
   if (lay) lay->addWidget(l);
   return l;
+}
+
+// The title row of a floating panel: its caption on the title colour and the close button "X"
+// (hint "닫기"), added to `lay`. Returns the close button; the panel connects it.
+inline QPushButton *panelTitle(QWidget *panel, const QString &caption, QAnyStringView closeName, QBoxLayout *lay) {
+  auto *row = new QHBoxLayout;
+  auto *title = new QLabel(caption, panel);
+  title->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
+  row->addWidget(title, 1);
+  QPushButton *close = button(closeName, QStringLiteral("X"), panel, row);
+  close->setFixedWidth(24);
+  close->setToolTip(QStringLiteral("닫기"));
+  lay->addLayout(row);
+  return close;
 }
 
 // Lets a push button shrink to its caption in a crowded bar (the style keeps text buttons at least

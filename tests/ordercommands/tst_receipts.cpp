@@ -11,9 +11,9 @@
 #include "support/print_capture.h"
 
 #include "core/db/query.h"
+#include "core/orders/order_lock.h"
 
 #include <QLineEdit>
-#include <QSqlField>
 #include <QToolButton>
 #include <QPushButton>
 #include <QtTest>
@@ -66,17 +66,10 @@ QString squeezed(QString text) { return text.simplified(); }
 // The order as the board's re-read holds it (the columns the receipt panel takes).
 QSqlRecord orderRecord(TestDatabase &tdb, int no) {
   DbQuery q(tdb.db(), QStringLiteral("test"));
-  QSqlRecord r;
   if (!q.exec(QStringLiteral("SELECT f_no, f_today_no, f_icom_no, f_icoms_no FROM q_process_h WHERE f_no = ?"), {no}) ||
       !q.next())
-    return r;
-  const QStringList names = q.fieldNames();
-  for (int i = 0; i < names.size(); ++i) {
-    QSqlField f(names[i], q.value(i).metaType());
-    f.setValue(q.value(i));
-    r.append(f);
-  }
-  return r;
+    return {};
+  return RecordFromRow(q.row());
 }
 
 }  // namespace

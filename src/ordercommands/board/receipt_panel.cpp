@@ -36,15 +36,7 @@ ReceiptPanel::ReceiptPanel(QWidget *parent, QImage seal) : QFrame(parent), seal_
   setAutoFillBackground(true);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(6, 4, 6, 6);
-  auto *title = new QHBoxLayout;
-  auto *caption = new QLabel(QStringLiteral("영수증 출력"), this);
-  caption->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
-  title->addWidget(caption, 1);
-  btnClose = ui::make<QToolButton>("btnClose", this);
-  btnClose->setText(QStringLiteral("X"));
-  btnClose->setToolTip(QStringLiteral("닫기"));
-  title->addWidget(btnClose);
-  root->addLayout(title);
+  btnClose = ui::panelTitle(this, QStringLiteral("영수증 출력"), "btnClose", root);
 
   auto *g = new QGridLayout;
   g->setHorizontalSpacing(4);
@@ -109,7 +101,7 @@ ReceiptPanel::ReceiptPanel(QWidget *parent, QImage seal) : QFrame(parent), seal_
     if (hidePopupPanels) hidePopupPanels();
     hide();
   });
-  connect(btnClose, &QToolButton::clicked, this, &QWidget::hide);
+  connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
   connect(FlatSpeedButton26, &QToolButton::clicked, this, &ReceiptPanel::FlatSpeedButton26Click);
   adjustSize();
   hide();

@@ -40,7 +40,7 @@ class ReceiptPanel : public QFrame {
   QLineEdit *edType = nullptr, *edCar = nullptr, *edBox = nullptr, *edPay = nullptr;
   QPushButton *XiButton9 = nullptr;   // "OK"
   QPushButton *XiButton10 = nullptr;  // "Cancel"
-  QToolButton *btnClose = nullptr;
+  QPushButton *btnClose = nullptr;
 
   // Fills the panel from the focused order's receipt row; false (nothing shown) when it has none.
   bool M_N_505_1Click(const CommandEnv &env, const CommandSubject &subject, DbConnection *db2);

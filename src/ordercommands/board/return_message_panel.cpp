@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace drav {
@@ -25,15 +24,7 @@ ReturnMessagePanel::ReturnMessagePanel(QWidget *parent, ReturnMessageSettings se
   setAutoFillBackground(true);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(6, 4, 6, 6);
-  auto *title = new QHBoxLayout;
-  auto *caption = new QLabel(QStringLiteral("반품문자 보내기"), this);
-  caption->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
-  title->addWidget(caption, 1);
-  btnClose = ui::make<QToolButton>("btnClose", this);
-  btnClose->setText(QStringLiteral("X"));
-  btnClose->setToolTip(QStringLiteral("닫기"));
-  title->addWidget(btnClose);
-  root->addLayout(title);
+  btnClose = ui::panelTitle(this, QStringLiteral("반품문자 보내기"), "btnClose", root);
   FlatPanel104 = ui::label("FlatPanel104", counter(0, 0), this, root);
   FlatPanel104->setAlignment(Qt::AlignCenter);
   FlatPanel104->setMinimumHeight(28);
@@ -41,7 +32,7 @@ ReturnMessagePanel::ReturnMessagePanel(QWidget *parent, ReturnMessageSettings se
   XiButton11 = ui::button("XiButton11", QStringLiteral("보내기"), this, buttons);
   XiButton12 = ui::button("XiButton12", QStringLiteral("전체선택"), this, buttons);
   root->addLayout(buttons);
-  connect(btnClose, &QToolButton::clicked, this, &QWidget::hide);
+  connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
   connect(XiButton11, &QPushButton::clicked, this, &ReturnMessagePanel::XiButton11Click);
   connect(XiButton12, &QPushButton::clicked, this, &ReturnMessagePanel::XiButton12Click);
   resize(240, 110);

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 namespace drav {
 
@@ -24,7 +23,7 @@ class ReturnMessagePanel : public QFrame {
   QLabel *FlatPanel104 = nullptr;      // "( sent / selected )"
   QPushButton *XiButton11 = nullptr;   // "보내기"
   QPushButton *XiButton12 = nullptr;   // "전체선택"
-  QToolButton *btnClose = nullptr;
+  QPushButton *btnClose = nullptr;
 
   // What the panel works with: the command's environment, the message library, the sender number
   // and the board's selection (its order numbers in selection order, and selecting every row).

@@ -323,14 +323,7 @@ DriverListExtras::DriverListExtras(QWidget *parent) : QFrame(parent) {
   setAutoFillBackground(true);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(4, 4, 4, 4);
-  auto *titleRow = new QHBoxLayout;
-  auto *title = new QLabel(QStringLiteral(" 기타"), this);
-  title->setStyleSheet(QStringLiteral("QLabel { background: #4A6EA9; color: white; padding: 2px; }"));
-  auto *close = make<QPushButton>(QStringLiteral("FlatSpeedButton_DrvOrderClose"), this, QStringLiteral("X"));
-  close->setFixedWidth(24);
-  titleRow->addWidget(title, 1);
-  titleRow->addWidget(close);
-  root->addLayout(titleRow);
+  QPushButton *close = ui::panelTitle(this, QStringLiteral(" 기타"), "FlatSpeedButton_DrvOrderClose", root);
   auto *buttons = new QHBoxLayout;
   FlatButton50 = make<QPushButton>(QStringLiteral("FlatButton50"), this, QStringLiteral("엑셀로 전환"));
   FlatButton_Reset = make<QPushButton>(QStringLiteral("FlatButton_Reset"), this, QStringLiteral("표시항목 초기화"));
