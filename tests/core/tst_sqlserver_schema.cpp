@@ -28,6 +28,8 @@ const QSet<QString> kOriginalObjects = {
     "q_customer_etc_txt", "q_drv_memo", "q_bank_history",
     // the customers' account history (coupon payouts)
     "q_cust_acc_h",
+    // an order's overseas shipment and its item lines, made outside the client
+    "q_process_h_global", "q_process_h_item",
     // the second database's card requests, read by the card issuer's process
     "q_shinhan_card_chargerequest",
     // the ledgers of charge money, and the procedures that keep them and hand out driver accounts
