@@ -107,8 +107,7 @@ TfmDRAV2_Global_Form::TfmDRAV2_Global_Form(QWidget *owner, DbConnection &db) : Q
   dt_f_invoice_date->setDate(Clock::today());
   f->addRow(QStringLiteral("발송날짜"), dt_f_invoice_date);
   auto *carriers = new QHBoxLayout;
-  auto *carrierGroup = new QButtonGroup(this);
-  carrierGroup->setObjectName(QStringLiteral("carriers"));
+  carrierGroup = new QButtonGroup(this);
   for (int i = 0; i < 5; ++i) {
     rb_f_delivery_type[i] =
         ui::make<QRadioButton>(QStringLiteral("rb_f_delivery_type0%1").arg(i + 1), this, kShipmentCarriers[i]);
@@ -126,9 +125,9 @@ TfmDRAV2_Global_Form::TfmDRAV2_Global_Form(QWidget *owner, DbConnection &db) : Q
   rb_f_fee_type02 = ui::make<QRadioButton>("rb_f_fee_type02", bill, QStringLiteral("착불"));
   rb_f_vat_type01 = ui::make<QRadioButton>("rb_f_vat_type01", bill, QStringLiteral("선불"));
   rb_f_vat_type02 = ui::make<QRadioButton>("rb_f_vat_type02", bill, QStringLiteral("착불"));
-  pair(this, rb_f_fee_type01, rb_f_fee_type02)->setObjectName(QStringLiteral("fees"));
-  pair(this, rb_f_vat_type01, rb_f_vat_type02)->setObjectName(QStringLiteral("taxes"));
-  pair(this, rb_f_goods_type01, rb_f_goods_type02)->setObjectName(QStringLiteral("goods"));
+  feeGroup = pair(this, rb_f_fee_type01, rb_f_fee_type02);
+  taxGroup = pair(this, rb_f_vat_type01, rb_f_vat_type02);
+  goodsGroup = pair(this, rb_f_goods_type01, rb_f_goods_type02);
   bf->addRow(QStringLiteral("발송요금청구대상"), row({rb_f_fee_type01, rb_f_fee_type02}));
   bf->addRow(QStringLiteral("관세/세금 청구대상"), row({rb_f_vat_type01, rb_f_vat_type02}));
   top->addWidget(bill, 2, Qt::AlignTop);
@@ -185,10 +184,10 @@ void TfmDRAV2_Global_Form::LoadShipment(int orderNo) {
   sp_f_TotAmount->setValue(s.totAmount);
   const QDate date = QDate::fromString(s.invoiceDate, QStringLiteral("yyyy-MM-dd"));
   if (date.isValid()) dt_f_invoice_date->setDate(date);
-  tick(findChild<QButtonGroup *>(QStringLiteral("goods")), s.goodsType);
-  tick(findChild<QButtonGroup *>(QStringLiteral("fees")), s.feeType);
-  tick(findChild<QButtonGroup *>(QStringLiteral("taxes")), s.vatType);
-  tick(findChild<QButtonGroup *>(QStringLiteral("carriers")), s.carrier);
+  tick(goodsGroup, s.goodsType);
+  tick(feeGroup, s.feeType);
+  tick(taxGroup, s.vatType);
+  tick(carrierGroup, s.carrier);
   cxGrid1->setRowCount(int(data_.items.size()));
   for (int r = 0; r < data_.items.size(); ++r) {
     const ShipmentItem &it = data_.items[r];
@@ -206,16 +205,16 @@ Shipment TfmDRAV2_Global_Form::shipment() const {
   s.netWeight = ed_f_net_wet->text();
   s.grossWeight = ed_f_gross_wet->text();
   s.volumeWeight = ed_f_LBS->text();
-  s.goodsType = ticked(findChild<QButtonGroup *>(QStringLiteral("goods")));
+  s.goodsType = ticked(goodsGroup);
   s.pkgType = cb_f_pkg_type->currentText();
   s.currency = cb_f_currency->currentText();
   s.pkgQty = sp_f_pkg_qty->value();
   s.totAmount = sp_f_TotAmount->value();
   s.invoiceDate = dt_f_invoice_date->date().toString(QStringLiteral("yyyy-MM-dd"));
   s.blCode = ed_f_BLCODE->text();
-  s.carrier = ticked(findChild<QButtonGroup *>(QStringLiteral("carriers")));
-  s.feeType = ticked(findChild<QButtonGroup *>(QStringLiteral("fees")));
-  s.vatType = ticked(findChild<QButtonGroup *>(QStringLiteral("taxes")));
+  s.carrier = ticked(carrierGroup);
+  s.feeType = ticked(feeGroup);
+  s.vatType = ticked(taxGroup);
   return s;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 
+class QButtonGroup;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -53,6 +54,8 @@ class TfmDRAV2_Global_Form : public QDialog {
   QLineEdit *ed_f_BLCODE = nullptr;
   QRadioButton *rb_f_fee_type01 = nullptr, *rb_f_fee_type02 = nullptr;  // 선불, 착불
   QRadioButton *rb_f_vat_type01 = nullptr, *rb_f_vat_type02 = nullptr;
+  // The exclusive choices, each of which may be off (a stored 0): ids 1 and 2, carriers 1 to 5.
+  QButtonGroup *goodsGroup = nullptr, *feeGroup = nullptr, *taxGroup = nullptr, *carrierGroup = nullptr;
   QTableWidget *cxGrid1 = nullptr;
   QPushButton *XiButton1 = nullptr;   // "인보이스 출력"
   QPushButton *XiButton9 = nullptr;   // "OK"

@@ -19,12 +19,6 @@
 
 namespace drav {
 
-namespace {
-
-int tableKindOf(const BoardRecord &r) { return r.size() > kBoardColSource ? r[kBoardColSource].toInt() : 0; }
-
-}  // namespace
-
 QImage ReceiptSealOf(const Settings &settings) {
   const QString path = settings.text(kKeyReceiptSeal).trimmed();
   return path.isEmpty() ? QImage() : QImage(path);
@@ -114,7 +108,7 @@ bool ReceiptPanel::M_N_505_1Click(const CommandEnv &env, const CommandSubject &s
   const BoardRecord *focused = subject.rows.isEmpty() ? nullptr : &subject.rows.first();
   for (const BoardRecord &r : subject.rows)
     if (!r.isEmpty() && r[0].toInt() == orderNo) focused = &r;
-  const int kind = focused ? tableKindOf(*focused) : 0;
+  const int kind = focused ? BoardRowTableKind(*focused) : 0;
   if (!env.db || orderNo <= 0) return false;
   const std::optional<ReceiptRow> row = ReadReceiptRow(*env.db, orderNo, kind);
   if (!row) return false;
@@ -194,7 +188,7 @@ int PrintReceiptBatch(const CommandEnv &env, DbConnection *db2, const QList<Boar
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const BoardRecord &r = rows[i];
     const int orderNo = r.isEmpty() ? 0 : r[0].toInt();
-    const std::optional<ReceiptRow> row = ReadReceiptRow(*env.db, orderNo, tableKindOf(r));
+    const std::optional<ReceiptRow> row = ReadReceiptRow(*env.db, orderNo, BoardRowTableKind(r));
     if (!row) continue;  // an order without its receipt row is left out
     ReceiptPrint print = ReceiptPrintOf(*row);
     if (db2) print.signature = ReceiptSignature(*db2, orderNo);

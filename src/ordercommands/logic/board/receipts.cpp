@@ -164,6 +164,10 @@ QImage ReceiptSignature(DbConnection &db, int orderNo) {
   return ReceiptSignatureBox(completion.trimmed());
 }
 
+int BoardRowTableKind(const BoardRecord &row) {
+  return row.size() > kBoardColSource ? row[kBoardColSource].toInt() : 0;
+}
+
 QList<BoardRecord> ReceiptBatchRows(const QList<BoardRecord> &ticked) {
   QList<BoardRecord> rows;
   for (const BoardRecord &r : ticked)

@@ -84,6 +84,9 @@ QImage ReceiptSignature(DbConnection &db, int orderNo);
 // A signature text in the 105 by 105 box.
 QImage ReceiptSignatureBox(const QString &text);
 
+// The order table a board row came from (0 current, 1 older, 2 the archive).
+int BoardRowTableKind(const BoardRecord &row);
+
 // The rows of the ticked ones a batch prints, in board order: the completed ones ("03").
 QList<BoardRecord> ReceiptBatchRows(const QList<BoardRecord> &ticked);
 

@@ -100,12 +100,11 @@ CommandOutcome ReturnMessageCommand::run(const CommandEnv &env, const CommandSub
 }
 
 CommandOutcome RemittanceReceiptCommand::run(const CommandEnv &env, const CommandSubject &subject) {
-  const auto kindOf = [](const BoardRecord &r) { return r.size() > kBoardColSource ? r[kBoardColSource].toInt() : 0; };
   if (subject.ticked.isEmpty()) {
     int kind = 0;
     const int orderNo = FocusedOrderNo(subject);
     for (const BoardRecord &r : subject.rows)
-      if (!r.isEmpty() && r[0].toInt() == orderNo) kind = kindOf(r);
+      if (!r.isEmpty() && r[0].toInt() == orderNo) kind = BoardRowTableKind(r);
     PrintRemittanceReceipt(env.owner, {orderNo, kind});
     return {CommandOutcome::Done, {}, false, false};
   }
@@ -113,7 +112,7 @@ CommandOutcome RemittanceReceiptCommand::run(const CommandEnv &env, const Comman
     return {CommandOutcome::Declined, {}, false, false};
   // Each completed ticked order in board order; one without receipt rows is left out (the form
   // closes quietly) and the batch goes on.
-  for (const BoardRecord &r : ReceiptBatchRows(subject.ticked)) PrintRemittanceReceipt(env.owner, {r[0].toInt(), kindOf(r)});
+  for (const BoardRecord &r : ReceiptBatchRows(subject.ticked)) PrintRemittanceReceipt(env.owner, {r[0].toInt(), BoardRowTableKind(r)});
   return {CommandOutcome::Done, {}, false, false};
 }
 
