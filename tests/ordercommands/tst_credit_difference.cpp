@@ -11,6 +11,7 @@
 #include "ordercommands/board/cust_add_amt_panel.h"
 #include "ordercommands/logic/board/board_command_registry.h"
 #include "ordercommands/logic/board/cust_add_amt.h"
+#include "ordercommands/registration.h"
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/board_rows.h"
 #include "support/demo_session.h"
