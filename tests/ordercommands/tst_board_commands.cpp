@@ -136,14 +136,18 @@ class TstBoardCommands : public QObject {
   void unbuiltCommandsStayOutOfTheMenus() {
     BoardCommandRegistry registry;
     RegisterBoardCommands(registry);
+    auto *unbuilt = new StampCommand(QStringLiteral("M_N_X"), {BoardMenu::Main, BoardMenu::Status},
+                                     QStringLiteral("00"), false, false);
+    registry.add(std::unique_ptr<BoardCommand>(unbuilt));
     registry.setSession([this] { return session(); });
-    QVERIFY(registry.find(QStringLiteral("mnCustAddAmt")));
+    QVERIFY(registry.find(QStringLiteral("M_N_X")));
     const BoardCommandRows rows{{orderRow(QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("00"))}, 0, {}};
-    QVERIFY(CustAddAmtCommand().enabledFor(BoardCommandRegistry::subjectOf(rows, session())));
-    QVERIFY(!registry.enabledFor(QStringLiteral("mnCustAddAmt"), rows));
-    QVERIFY(!registry.run(QStringLiteral("mnCustAddAmt"), rows, nullptr).ran);
+    QVERIFY(unbuilt->enabledFor(BoardCommandRegistry::subjectOf(rows, session())));
+    QVERIFY(!registry.enabledFor(QStringLiteral("M_N_X"), rows));
+    QVERIFY(!registry.run(QStringLiteral("M_N_X"), rows, nullptr).ran);
+    QCOMPARE(unbuilt->runs, 0);
     for (BoardMenu m : {BoardMenu::Main, BoardMenu::Direct, BoardMenu::Status, BoardMenu::Pickup})
-      for (const BoardMenuItem &item : registry.menuItems(m)) QVERIFY(item.id != QLatin1String("mnCustAddAmt"));
+      for (const BoardMenuItem &item : registry.menuItems(m)) QVERIFY(item.id != QLatin1String("M_N_X"));
   }
 
   void menusAreBuiltFromTheRegisteredCommands() {

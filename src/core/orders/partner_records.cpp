@@ -66,6 +66,12 @@ BoundSql KmcOrderDelete(int orderNo) {
   return {QStringLiteral("DELETE FROM q_kmc_order WHERE f_no = ?"), {orderNo}, {}};
 }
 
+BoundSql AddKmcPaymentModify(int orderNo, const QString &kmOrderId) {
+  return {QStringLiteral("INSERT INTO q_kmc_modify (f_no, f_kmc_no, f_payment, f_process) VALUES (?, ?, 1, 0)"),
+          {orderNo, kmOrderId},
+          {}};
+}
+
 int GetDatapassState(DbConnection &db, int orderNo) {
   DbQuery q(db, QStringLiteral("GetDatapassState"));
   const Dialect &d = q.dialect();

@@ -34,6 +34,10 @@ int GetKmcSignKind(DbConnection &db, int orderNo);
 BoundSql KmcOrderInsert(int orderNo);
 // The statement that drops the order's platform record (none there: nothing).
 BoundSql KmcOrderDelete(int orderNo);
+// The statement that queues a payment-change request of a published order for the platform (a
+// q_kmc_modify row with its platform order id and only the payment flag set); run in the
+// transaction that changes the order's amounts.
+BoundSql AddKmcPaymentModify(int orderNo, const QString &kmOrderId);
 
 // The state of the order's latest hand-over to the partner network (newest s_time first):
 // 1 passed with a partner order number and still "대기", "접수", "배차" or without state;

@@ -1,6 +1,7 @@
 #include "ordercommands/board/command_views.h"
 
 #include "core/app_context.h"
+#include "ordercommands/board/cust_add_amt_panel.h"
 #include "ordercommands/board/handover_panel.h"
 #include "ordercommands/board/order_time_panels.h"
 #include "ordercommands/board/receipt_panel.h"
@@ -15,6 +16,7 @@
 #include "shell/main/main_window.h"
 #include "ui/display_sign.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -204,6 +206,23 @@ class MainWindowCommandViews : public BoardCommandViews {
     panel->move(std::max(0, host->width() / 2 - panel->width() / 2), std::max(0, host->height() / 2 - panel->height() - 30));
     panel->raise();
     panel->show();
+  }
+
+  void OpenCustAddAmtPanel(const CommandEnv &env, const CommandSubject &s) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
+    if (!main || !main->parts.Panel_Main || !main->board) return;
+    // Over the right-hand panel while it is shown, else over the board: centred on its width, its
+    // bottom 30 pixels above the middle.
+    QWidget *host = main->parts.Panel_MainB && main->parts.Panel_MainB->isVisible() ? main->parts.Panel_MainB
+                                                                                      : main->parts.Panel_Main;
+    auto *panel = timePanel<CustAddAmtPanel>(main, host);
+    QPointer<Tfrm_DRAV2_m_main> window(main);
+    const int row = s.focusedRow;
+    panel->mnCustAddAmtClick(env, s, [window, row] {
+      if (window) window->RefreshBoardRow(row, true, true);
+    });
+    showOver(panel, host, host->height() / 2 - panel->height() - 30);
+    panel->ComboBox3->setFocus();
   }
 
   void setSeal(QImage seal) { seal_ = std::move(seal); }

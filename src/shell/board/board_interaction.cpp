@@ -301,7 +301,8 @@ void BoardInteraction::GridMxTableView1CellClick(const QModelIndex &index, Qt::M
       break;
     case BoardClickDecision::CustAddAmt:
       if (hooks.refreshBoardRow) hooks.refreshBoardRow(row);
-      if (row < model.rowCount()) runCommand(kCustAddAmtCommand, {{model.record(row)}, row, {}});
+      // The command works on the order just re-read (ADOQuery_M_Sub), as from the menu.
+      if (row < model.rowCount()) runCommand(kCustAddAmtCommand, {{model.record(row)}, row, ADOQuery_M_Sub.record});
       break;
     case BoardClickDecision::Call:
       if (hooks.makeCall) hooks.makeCall(d.text);

@@ -44,6 +44,8 @@ class BoardCommandViews {
   virtual void PrintReceiptBatch(const CommandEnv &, const QList<BoardRecord> &) {}
   // The return messages' send panel over the board, counting the board's selected rows.
   virtual void OpenReturnMessagePanel(const CommandEnv &, const CommandSubject &) {}
+  // The credit-difference panel "신용차액 조정" over the board for the focused order.
+  virtual void OpenCustAddAmtPanel(const CommandEnv &, const CommandSubject &) {}
 };
 
 // The views in use (nullptr: none).

@@ -15,6 +15,7 @@ const char *const kFocusedOrderColumns =
     " f_cust_name, f_cust_nm, f_s_pos, f_e_pos, f_car, f_boundary , f_car_code, f_e_per_set ,f_s_lon, f_s_lat,"
     " f_drv_group, f_sGROUP_NO, f_s_nm, f_e_nm, f_e_lon, f_e_lat, f_e_cust_nm, f_order_type ,f_kgrp_no, f_cust_tel,"
     " f_cust_hp, f_etc, f_icom_tel ,f_last_time, f_last_date, f_status, f_wait_cd, f_in_date, f_cust_tot_amt,"
+    " f_cust_add_amt,"
     " f_kmc_auto, f_icom_no, f_icoms_no, f_igrp_no, f_no";
 
 bool RefreshBoardRow(BoardModel &model, DbConnection &db, int row, const QString &orderNo, bool reload, bool redraw,
