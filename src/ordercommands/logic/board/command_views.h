@@ -16,7 +16,8 @@ namespace drav {
 class DbConnection;
 struct CommandEnv;
 struct CommandSubject;
-struct DirectDispatchOrder;  // shell/logic/drivers/direct_dispatch_order.h
+struct DirectDispatchOrder;
+struct FareSupportCopy;  // ordercommands/logic/board/surcharges.h  // shell/logic/drivers/direct_dispatch_order.h
 
 class BoardCommandViews {
  public:
@@ -44,6 +45,9 @@ class BoardCommandViews {
   virtual void PrintReceiptBatch(const CommandEnv &, const QList<BoardRecord> &) {}
   // The return messages' send panel over the board, counting the board's selected rows.
   virtual void OpenReturnMessagePanel(const CommandEnv &, const CommandSubject &) {}
+  // A new order window of the company selected, filled with the fare-support copy's values, the
+  // copy's orders queued for the share's pseudo driver.
+  virtual void OpenFareSupportOrder(const CommandEnv &, const CommandSubject &, const FareSupportCopy &) {}
 };
 
 // The views in use (nullptr: none).
