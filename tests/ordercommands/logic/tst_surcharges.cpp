@@ -1,5 +1,6 @@
 // The surcharge items on one board row and on several, and the fare-support copy of the anchor
 // order carrying the fares of the selected ones.
+#include "core/db/query.h"
 #include "core/orders/order_lock.h"
 #include "ordercommands/logic/board/surcharges.h"
 #include "support/test_db.h"
