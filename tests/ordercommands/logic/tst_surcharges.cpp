@@ -61,8 +61,8 @@ Money moneyOf(TestDatabase &tdb, const QString &table, int no) {
 bool seedTrip(TestDatabase &tdb, int no, const QString &place, const QString &driverPlace, int fare) {
   return tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_icom_no, f_icoms_no, f_status, f_cust_no, f_cust_nm,"
                                  " f_e_pos, f_e_pos_drv, f_e_address, f_tot_amt, f_cust_tot_amt, f_add_amt, f_car,"
-                                 " f_drv_nm, f_last_time) VALUES (?, '1001', '100', '04', 77, '한빛상사', ?, ?,"
-                                 " '서울 강남구 역삼동 1 ', ?, ?, 3000, '01', '김기사', '10:00:00')"),
+                                 " f_drv_nm, f_per_no, f_last_time) VALUES (?, '1001', '100', '04', 77, '한빛상사', ?, ?,"
+                                 " '서울 강남구 역삼동 1 ', ?, ?, 3000, '01', '김기사', 9501, '10:00:00')"),
                   {no, place, driverPlace, fare, fare});
 }
 
@@ -194,6 +194,7 @@ class TstSurcharges : public QObject {
              QStringLiteral("05000102"));
     QCOMPARE(value("f_in_date") + QLatin1Char(' ') + value("f_w_time"), QStringLiteral("2026-12-16 14:05:09"));
     QCOMPARE(value("f_drv_nm") + value("f_last_time"), QString());
+    QVERIFY(copy.values.value(QStringLiteral("f_per_no")).isNull());
     QCOMPARE(value("f_accepter"), QStringLiteral("이번개"));
     QCOMPARE(value("f_add_amt"), QStringLiteral("0"));
     // The gathered places and fares.

@@ -162,9 +162,9 @@ FareSupportCopy BuildFareSupportCopy(DbConnection &db, int sourceNo, const QList
   read(sourceNo, v);
   const QString empty = QStringLiteral("");
   set("f_no", -1);
-  set("f_cust_group_cd", QStringLiteral("11"));
+  set("f_cust_group_cd", 11);
   set("f_cust_group_code", QStringLiteral("11"));
-  set("f_cust_no", f.customerNo);
+  set("f_cust_no", f.customerNo.toInt());
   set("f_cust_ID", f.customerNo);
   set("f_cust_nm", QStringLiteral("운임지원"));
   set("f_cust_name", f.contact);
@@ -181,8 +181,10 @@ FareSupportCopy BuildFareSupportCopy(DbConnection &db, int sourceNo, const QList
   set("f_in_time", now.toString(QStringLiteral("hh:mm")));
   set("f_w_time", now.toString(QStringLiteral("hh:mm:ss")));
   for (const char *c : {"f_last_time", "f_s_time", "f_p_time", "f_e_time", "f_cNc_time", "f_cancel_cd", "f_cancel_txt",
-                        "f_xcom_no", "f_xcoms_no", "f_xcom_nm", "f_per_no", "f_per_ID", "f_drv_nm"})
+                        "f_xcom_no", "f_xcoms_no", "f_xcom_nm", "f_per_ID", "f_drv_nm"})
     set(c, empty);
+  // The driver waited for is a number: none is NULL, not an empty text.
+  set("f_per_no", QVariant(QMetaType::fromType<int>()));
   set("f_accepter", user.f_user_nm);
   set("f_ex_pay", 0);
   set("f_add_amt", 0);
