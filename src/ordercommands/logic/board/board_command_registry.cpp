@@ -149,7 +149,7 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<TakeBackCommand>());
   registry.add(std::make_unique<ForcedHandOverCommand>());
   registry.add(std::make_unique<CustAddAmtCommand>());
-  for (const SurchargeKind &k : SurchargeKinds()) registry.add(std::make_unique<SurchargeItem>(k.tag));
+  for (const SurchargeKind &k : BoardSurchargeKinds()) registry.add(std::make_unique<SurchargeItem>(k.tag));
   registry.add(std::make_unique<FareSupportCopyCommand>());
   registry.add(std::make_unique<DataPassCommand>());
   registry.add(std::make_unique<DataPassNewCommand>());

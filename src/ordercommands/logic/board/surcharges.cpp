@@ -18,7 +18,7 @@ QString rowText(DbQuery &q, const char *column) { return q.str(QLatin1String(col
 
 }  // namespace
 
-const QList<SurchargeKind> &SurchargeKinds() {
+const QList<SurchargeKind> &BoardSurchargeKinds() {
   static const QList<SurchargeKind> kinds = {
       {101, QStringLiteral("휴일요금"), QStringLiteral("/휴일"), QStringLiteral("0.3")},
       {102, QStringLiteral("조조요금"), QStringLiteral("/조조"), QStringLiteral("0.5")},
@@ -29,7 +29,7 @@ const QList<SurchargeKind> &SurchargeKinds() {
 }
 
 std::optional<SurchargeKind> SurchargeKindOf(int tag) {
-  for (const SurchargeKind &k : SurchargeKinds())
+  for (const SurchargeKind &k : BoardSurchargeKinds())
     if (k.tag == tag) return k;
   return std::nullopt;
 }

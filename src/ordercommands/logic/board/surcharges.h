@@ -24,7 +24,7 @@ struct SurchargeKind {
   QString suffix;   // "/휴일", appended to the start label
   QString rate;     // "0.3", the share of the charge, as written into the statement
 };
-const QList<SurchargeKind> &SurchargeKinds();
+const QList<SurchargeKind> &BoardSurchargeKinds();
 std::optional<SurchargeKind> SurchargeKindOf(int tag);
 
 // Where an order is: 1 among the current orders (q_process_h), 2 among the older ones
