@@ -31,6 +31,12 @@ QString Dialect::textLength(const QString &expr) const {
   return isSqlServer() ? QStringLiteral("LEN(%1)").arg(expr) : QStringLiteral("LENGTH(%1)").arg(expr);
 }
 
+QString Dialect::roundTo(const QString &expr, int digits) const {
+  // PostgreSQL rounds to a place only as numeric; both round halves away from zero.
+  return isSqlServer() ? QStringLiteral("ROUND(%1, %2, 0)").arg(expr).arg(digits)
+                       : QStringLiteral("ROUND(CAST(%1 AS numeric), %2)").arg(expr).arg(digits);
+}
+
 QString Dialect::top(int n) const { return isSqlServer() ? QStringLiteral("TOP %1 ").arg(n) : QString(); }
 
 QString Dialect::limit(int n) const { return isSqlServer() ? QString() : QStringLiteral(" LIMIT %1").arg(n); }

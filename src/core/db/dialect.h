@@ -26,6 +26,8 @@ class Dialect {
   QString position(const QString &needle, const QString &haystack) const;
   // The length of a text in characters.
   QString textLength(const QString &expr) const;
+  // A number rounded half away from zero to `digits` places (negative: tens, hundreds, thousands).
+  QString roundTo(const QString &expr, int digits) const;
   // Row limit: "SELECT " + top(n) + "... " + limit(n); each engine gets its own half.
   QString top(int n) const;
   QString limit(int n) const;

@@ -9,6 +9,12 @@
 #include "core/system/run_time_libraries.h"
 #include "core/data/dm.h"
 #include "ordercommands/logic/board/command_views.h"
+#include "ordercommands/logic/board/surcharges.h"
+#include "core/orders/order_lock.h"
+#include "core/orders/order_window.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_options_controller.h"
+#include "orderentry/order_window.h"
 #include "ordercommands/pass/order_pass_frame.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
@@ -174,6 +180,29 @@ class MainWindowCommandViews : public BoardCommandViews {
   void PrintReceiptBatch(const CommandEnv &env, const QList<BoardRecord> &rows) override {
     drav::PrintReceiptBatch(env, App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func2 : nullptr, rows, seal_,
                             env.owner);
+  }
+
+  void OpenFareSupportOrder(const CommandEnv &env, const CommandSubject &s, const FareSupportCopy &copy) override {
+    if (!env.db) return;
+    TCallData call;
+    if (!OpenOrderLocked(*env.db, call, nullptr, s.companies.viewIndex, 0, true, nullptr, false, 0, App().NoCallData,
+                         env.owner))
+      return;
+    auto *window = qobject_cast<Tfrm_DRAV2_S2A *>(LastOrderWindow());
+    Tframe_S2A1 *frame = window ? window->orderFrame() : nullptr;
+    if (!frame || !frame->session().RowOpen) return;
+    // The copy's values over the new order's columns of the same name.
+    OrderRecord &r = frame->session().order;
+    for (auto it = copy.values.cbegin(); it != copy.values.cend(); ++it)
+      if (r.has(it.key())) r.setValue(it.key(), it.value());
+    frame->ShowRecord();
+    // The copy carries no extra amounts: their panels go.
+    for (const char *name : {"FlatPanel_A8", "FlatPanel_A9", "FlatPanel_A11", "FlatPanel_B8", "FlatPanel_B9",
+                             "FlatPanel_B10", "FlatPanel_C8", "FlatPanel_C9", "FlatPanel_C10"})
+      if (QWidget *panel = frame->findChild<QWidget *>(QLatin1String(name))) panel->hide();
+    frame->options().ShowCodeButtons(1);
+    frame->options().ShowCodeButtons(2);
+    for (int orderNo : copy.queue) frame->QueueSharedOrder(orderNo);
   }
 
   void OpenReturnMessagePanel(const CommandEnv &env, const CommandSubject &) override {

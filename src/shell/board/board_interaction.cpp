@@ -180,6 +180,14 @@ BoardInteraction::BoardInteraction(BoardPanel &panel) : QObject(&panel), panel_(
   commands_ = BoardCommands();
   panel_.GridMx->viewport()->installEventFilter(this);
   panel_.GridMx->horizontalHeader()->viewport()->installEventFilter(this);
+  if (QItemSelectionModel *s = panel_.GridMx->selectionModel())
+    connect(s, &QItemSelectionModel::selectionChanged, this, &BoardInteraction::GridMxTableView1SelectionChanged);
+}
+
+void BoardInteraction::GridMxTableView1SelectionChanged() {
+  if (selectedRowCount() >= 2) return;
+  const QModelIndex focused = panel_.GridMx->currentIndex();
+  if (focused.isValid()) AnchorRecordIndex = focused.row();
 }
 
 ColumnSearchPanel *BoardInteraction::pan_Find() {
@@ -217,6 +225,7 @@ BoardCommandRows BoardInteraction::commandRows() const {
   rows.focusedOrder = ADOQuery_M_Sub.record;
   for (int r = 0; r < model.rowCount(); ++r)
     if (model.isTicked(r)) rows.ticked << model.record(r);
+  if (AnchorRecordIndex >= 0 && AnchorRecordIndex < model.rowCount()) rows.anchor = model.record(AnchorRecordIndex);
   return rows;
 }
 
@@ -258,6 +267,7 @@ void BoardInteraction::GridMxTableView1CellClick(const QModelIndex &index, Qt::M
     const QModelIndex focused = panel_.GridMx->currentIndex();
     FocusedBoardRow = focused.isValid() ? focused.row() : row;
     FocusedBoardRecord = model.record(FocusedBoardRow);
+    AnchorRecordIndex = FocusedBoardRow;
   }
   QWidget *window = panel_.window();
   HidePopupPanels();

@@ -124,6 +124,9 @@ class BoardInteraction : public QObject {
   // Values of the main window read by the menus and panels.
   BoardRecord FocusedBoardRecord;  // record focused at the last click with fewer than two rows selected
   int FocusedBoardRow = -1;
+  // The record focused while fewer than two rows were selected: the fare-support copy's source
+  // while the operator extends the selection (-1 none).
+  int AnchorRecordIndex = -1;
   QPoint PopupPoint;
   QString SelectedPhone;
   int SelectedPhoneOrderNo = 0;
@@ -139,6 +142,8 @@ class BoardInteraction : public QObject {
   // Grid handlers (also run by the event filter of the grid and its header).
   void GridMxTableView1CellClick(const QModelIndex &index, Qt::MouseButton button, const QPoint &globalPos);
   void GridMxTableView1CellDblClick(const QModelIndex &index, Qt::MouseButton button);
+  // The board's selection changed: with fewer than two rows the focused record becomes the anchor.
+  void GridMxTableView1SelectionChanged();
   // A mouse button pressed on the header of a grid column; x in window coordinates.
   void GridMxTableView1HeaderDown(int column, Qt::MouseButton button, int x);
   // "OK" of the column search (and Enter in its edit).

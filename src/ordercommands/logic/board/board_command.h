@@ -34,6 +34,7 @@ struct CommandSubject {
   CompanyScope companies;   // own company, members, their key lists and the company selected
   QSqlRecord focusedOrder;  // the focused order as re-read when the menu opened (ADOQuery_M_Sub)
   QList<BoardRecord> ticked;  // every ticked board record, in board order
+  BoardRecord anchor;         // the record focused before the selection grew (empty: none)
   // The companies' settings rows (parallel to companies.companies; a row not read yet is as it
   // was when the menu opened), the code tables and the radio pseudo driver.
   QVector<TCom_Init_Val> settings;

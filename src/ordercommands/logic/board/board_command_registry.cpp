@@ -17,6 +17,7 @@
 #include "ordercommands/logic/board/receipts.h"
 #include "ordercommands/logic/board/return_messages.h"
 #include "ordercommands/logic/board/show_signatures.h"
+#include "ordercommands/logic/board/surcharges.h"
 #include "ordercommands/logic/board/order_status_items.h"
 #include "ordercommands/logic/board/popup_rules.h"
 #include "ordercommands/logic/board/picker_commands.h"
@@ -93,6 +94,7 @@ CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows, con
   s.companies = session.companies;
   s.focusedOrder = rows.focusedOrder;
   s.ticked = rows.ticked;
+  s.anchor = rows.anchor;
   if (session.settings) s.settings = *session.settings;
   s.codes = session.codes;
   s.radioDispatchDriverNo = StatusSettings().radioDispatchDriverNo;
@@ -147,6 +149,8 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<TakeBackCommand>());
   registry.add(std::make_unique<ForcedHandOverCommand>());
   registry.add(std::make_unique<CustAddAmtCommand>());
+  for (const SurchargeKind &k : BoardSurchargeKinds()) registry.add(std::make_unique<SurchargeItem>(k.tag));
+  registry.add(std::make_unique<FareSupportCopyCommand>());
   registry.add(std::make_unique<DataPassCommand>());
   registry.add(std::make_unique<DataPassNewCommand>());
   RegisterPickerCommands(registry);

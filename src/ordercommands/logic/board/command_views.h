@@ -16,7 +16,8 @@ namespace drav {
 class DbConnection;
 struct CommandEnv;
 struct CommandSubject;
-struct DirectDispatchOrder;  // shell/logic/drivers/direct_dispatch_order.h
+struct DirectDispatchOrder;
+struct FareSupportCopy;  // ordercommands/logic/board/surcharges.h  // shell/logic/drivers/direct_dispatch_order.h
 
 class BoardCommandViews {
  public:
@@ -46,6 +47,9 @@ class BoardCommandViews {
   virtual void OpenReturnMessagePanel(const CommandEnv &, const CommandSubject &) {}
   // The credit-difference panel "신용차액 조정" over the board for the focused order.
   virtual void OpenCustAddAmtPanel(const CommandEnv &, const CommandSubject &) {}
+  // A new order window of the company selected, filled with the fare-support copy's values, the
+  // copy's orders queued for the share's pseudo driver.
+  virtual void OpenFareSupportOrder(const CommandEnv &, const CommandSubject &, const FareSupportCopy &) {}
 };
 
 // The views in use (nullptr: none).

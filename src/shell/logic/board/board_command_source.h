@@ -29,6 +29,9 @@ struct BoardCommandRows {
   QSqlRecord focusedOrder;
   // Every ticked record of the board, in board order (the batch commands' rows).
   QList<BoardRecord> ticked;
+  // The record focused while fewer than two rows were selected (AnchorRecordIndex): the row first
+  // clicked stays it while the selection grows. Empty when none.
+  BoardRecord anchor;
 };
 
 // One item of a board menu.
