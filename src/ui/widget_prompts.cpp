@@ -22,12 +22,14 @@ std::unique_ptr<QMessageBox> MakePromptBox(PromptKind kind, const QString &text,
     case PromptKind::YesNoDefaultNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
     case PromptKind::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case PromptKind::YesCancel: buttons = QMessageBox::Yes | QMessageBox::Cancel; break;
+    case PromptKind::YesCancelAll: buttons = QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel; break;
     case PromptKind::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
   }
   auto box = std::make_unique<QMessageBox>(icon, title, PromptDisplayText(text), buttons, parent);
   // The buttons speak Korean, whatever the translation of the toolkit.
   const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
-      {QMessageBox::Yes, "예"}, {QMessageBox::No, "아니오"}, {QMessageBox::Cancel, "취소"}, {QMessageBox::Ok, "확인"}};
+      {QMessageBox::Yes, "예"}, {QMessageBox::No, "아니오"}, {QMessageBox::Cancel, "취소"}, {QMessageBox::Ok, "확인"},
+      {QMessageBox::YesToAll, "모두(All)"}};
   for (const auto &[which, text] : captions)
     if (QAbstractButton *b = box->button(which)) b->setText(QString::fromUtf8(text));
   if (kind == PromptKind::YesNoDefaultNo)
@@ -43,6 +45,7 @@ PromptAnswer WidgetPromptService::ask(PromptKind kind, const QString &text, cons
     case QMessageBox::Yes: return PromptAnswer::Yes;
     case QMessageBox::No: return PromptAnswer::No;
     case QMessageBox::Ok: return PromptAnswer::Ok;
+    case QMessageBox::YesToAll: return PromptAnswer::All;
     default: break;
   }
   // Closed without a button: the box's escape answer.

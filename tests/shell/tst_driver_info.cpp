@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "drivercontrol/driver_point_frame.h"
+#include "core/db/query.h"
 #include "shell/drivers/driver_info_panels.h"
 #include "shell/logic/drivers/driver_list.h"
 #include "support/scripted_prompts.h"
@@ -41,6 +42,44 @@ bool seed(TestDatabase &tdb) {
          tdb.exec(QStringLiteral("INSERT INTO q_datapass (f_no, s_time, drv_num, drv_name, drv_tel) VALUES"
                                  " (900002, '2026-12-14 09:00:00', 'K-1', '옛기사', '010-1'),"
                                  " (900002, '2026-12-14 09:10:00', 'K-2', '외부김', '010-2222-3333')"));
+}
+
+
+QStringList driverRow(const QString &now) {
+  QStringList row(kDrvColumnCount);
+  row[kDrvNo] = QStringLiteral("7001");
+  row[kDrvIdx] = QStringLiteral("7001");
+  row[kDrvName] = QStringLiteral("한기사");
+  row[kDrvNow] = now;
+  row[kDrvComKey] = QStringLiteral("1001100");
+  return row;
+}
+
+// The own company 1001100 with the members 2001100 and 3001100 (its calls only lent: role 5).
+DriverStatusScope scopeOf(int role) {
+  DriverStatusScope s;
+  s.own.f_grp_no = 1;
+  s.own.f_com_no = QStringLiteral("1001");
+  s.own.f_coms_no = QStringLiteral("100");
+  s.own.f_com_nm = QStringLiteral("본사");
+  s.own.f_coms_nm = QStringLiteral("강남");
+  s.own.ComRole = role;
+  s.allComKeys = {QStringLiteral("1001100"), QStringLiteral("2001100"), QStringLiteral("3001100")};
+  s.allComKeysNoTmp = {QStringLiteral("1001100"), QStringLiteral("2001100")};
+  return s;
+}
+
+QString nowOf(TestDatabase &tdb) {
+  DbQuery q(tdb.db(), QStringLiteral("test"));
+  if (!q.exec(QStringLiteral("SELECT f_now_cd FROM q_user WHERE f_drv_no = 7001 AND f_duty_cd = '03'")) || !q.next())
+    return QStringLiteral("?");
+  return q.str(QStringLiteral("f_now_cd")).trimmed();
+}
+
+int denyCount(TestDatabase &tdb, int drvNo = 7001) {
+  DbQuery q(tdb.db(), QStringLiteral("test"));
+  if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_deny_drv WHERE f_drv_no = ?"), {drvNo}) || !q.next()) return -1;
+  return q.toInt(QStringLiteral("n"));
 }
 
 }  // namespace
@@ -199,7 +238,7 @@ class TstDriverInfo : public QObject {
     QVERIFY(panel.chk2->isChecked() && !panel.chk2->isEnabled());
     QVERIFY(panel.CheckBox7->isChecked());
     QCOMPARE(panel.FlatMemo3->toPlainText(), QStringLiteral("지각"));
-    QVERIFY(panel.FlatButton21->isEnabled());
+    QVERIFY(panel.chk4->isChecked() && panel.FlatButton21->isEnabledTo(panel.GB));
     QTEST(panel.GB->isEnabled(), "settings");
     QTEST(panel.FlatButton15->isEnabled(), "settings");
     QTEST(panel.AdvComboBox14->isEnabled(), "accountBox");
@@ -235,6 +274,152 @@ class TstDriverInfo : public QObject {
     QVERIFY(!frame.Image_Sign1->isHidden() && !frame.Image_Sign2->isHidden());
     frame.FlatSpeedButton7->click();
     QVERIFY(frame.isHidden());
+  }
+  // "저장" on the driver status panel: only a changed work state is written and shown in the list.
+  void saveWorkState_data() {
+    QTest::addColumn<QString>("now");     // the driver's state when the panel opens
+    QTest::addColumn<QString>("clicks");  // boxes clicked, in order: 2 출근처리, 3 강제퇴근
+    QTest::addColumn<QString>("written");
+    QTest::newRow("at work, forced off") << "00" << "3" << "04";
+    QTest::newRow("off duty, clocked in") << "02" << "2" << "00";
+    QTest::newRow("nothing changed") << "00" << "" << "";
+    QTest::newRow("forced off and back") << "00" << "33" << "";
+    QTest::newRow("not at work, forced off") << "01" << "3" << "04";
+  }
+  void saveWorkState() {
+    QFETCH(QString, now);
+    QFETCH(QString, clicks);
+    QFETCH(QString, written);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(SeedDriver(tdb, 7001, 105));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_now_cd = ? WHERE f_drv_no = 7001"), {now}));
+    DriverListModel list;
+    list.setRows({driverRow(now)});
+    DriverExtInfoPanel panel(nullptr);
+    panel.fill(tdb.db(), list.row(0), {false, QStringLiteral("1001100"), 3, false});
+    for (const QChar c : clicks) {
+      QCheckBox *box = c == QLatin1Char('2') ? panel.chk2 : panel.chk3;
+      QVERIFY(box->isEnabled());
+      box->click();
+    }
+    if (clicks == QLatin1String("3")) QVERIFY(!panel.chk2->isChecked() && !panel.chk2->isEnabled());
+    // A box the operator changed is red, one showing its state at opening grey.
+    for (const QCheckBox *box : {panel.chk2, panel.chk3})
+      QCOMPARE(box->styleSheet().contains(QLatin1String("#ff6060")), box->isChecked() != (box->property("Tag").toInt() == 0));
+    const DriverStatusOutcome out = SaveDriverStatus(tdb.db(), panel.saveInput(), scopeOf(3));
+    QVERIFY(!out.outsideScope && !out.failed);
+    QCOMPARE(out.writtenState, written);
+    QCOMPARE(nowOf(tdb), written.isEmpty() ? now : written);
+    QCOMPARE(denyCount(tdb), 0);
+  }
+
+  // Releasing a ban asks first; a call centre may release it for every member but those whose calls
+  // are only lent to it (role 5).
+  void releaseBan_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("answer");  // PromptAnswer
+    QTest::addColumn<QStringList>("left");
+    const QStringList all{"1001100", "2001100", "3001100"};
+    QTest::newRow("call centre, yes") << 3 << int(PromptAnswer::Yes) << QStringList{"2001100", "3001100"};
+    QTest::newRow("call centre, all") << 3 << int(PromptAnswer::All) << QStringList{"3001100"};
+    QTest::newRow("call centre, cancel") << 3 << int(PromptAnswer::Cancel) << all;
+    QTest::newRow("member, yes") << 4 << int(PromptAnswer::Yes) << QStringList{"2001100", "3001100"};
+  }
+  void releaseBan() {
+    QFETCH(int, role);
+    QFETCH(int, answer);
+    QFETCH(QStringList, left);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(SeedDriver(tdb, 7001, 105));
+    QVERIFY(tdb.exec(QStringLiteral("INSERT INTO q_deny_drv (f_com_no, f_coms_no, f_drv_no, f_txt) VALUES"
+                                    " ('1001', '100', 7001, '지각'), ('2001', '100', 7001, '지각'),"
+                                    " ('3001', '100', 7001, '지각'), ('2001', '100', 7002, '결근')")));
+    DriverExtInfoPanel panel(nullptr);
+    panel.fill(tdb.db(), driverRow(QStringLiteral("00")), {false, QStringLiteral("1001100"), role, false});
+    QVERIFY(panel.chk4->isChecked() && panel.FlatButton21->isEnabled());
+    QVERIFY(panel.FlatMemo3->isReadOnly());
+    panel.chk4->click();
+    QVERIFY(!panel.FlatButton21->isEnabled());
+    PromptGuard prompts;
+    prompts->answers.enqueue(static_cast<PromptAnswer>(answer));
+    const DriverStatusOutcome out = SaveDriverStatus(tdb.db(), panel.saveInput(), scopeOf(role));
+    QVERIFY(!out.failed);
+    QCOMPARE(prompts->shown.size(), 1);
+    QCOMPARE(prompts->shown[0].kind, role == 3 ? PromptKind::YesCancelAll : PromptKind::YesCancel);
+    QCOMPARE(prompts->shown[0].text.contains(QLatin1String("[All]")), role == 3);
+    QStringList keys;
+    DbQuery q(tdb.db(), QStringLiteral("test"));
+    QVERIFY(q.exec(QStringLiteral("SELECT f_com_no, f_coms_no FROM q_deny_drv WHERE f_drv_no = 7001 ORDER BY 1")));
+    while (q.next()) keys << q.str(QStringLiteral("f_com_no")) + q.str(QStringLiteral("f_coms_no"));
+    QCOMPARE(keys, left);
+    QCOMPARE(denyCount(tdb, 7002), 1);
+  }
+
+  // A new ban is the own company's, dated today, its reason cut to 999 bytes on a character's edge.
+  void addBan_data() {
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty reason") << QString() << QString();
+    const QString longReason = QString(500, QChar(0xAC00));  // 1,000 bytes as the database counts them
+    QTest::newRow("long Korean reason") << longReason << QString(499, QChar(0xAC00));
+  }
+  void addBan() {
+    QFETCH(QString, reason);
+    QFETCH(QString, stored);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(SeedDriver(tdb, 7001, 105));
+    DriverExtInfoPanel panel(nullptr);
+    panel.fill(tdb.db(), driverRow(QStringLiteral("00")), {false, QStringLiteral("1001100"), 3, false});
+    QVERIFY(!panel.chk4->isChecked() && !panel.FlatButton21->isEnabled() && !panel.FlatMemo3->isReadOnly());
+    panel.chk4->click();
+    QVERIFY(panel.FlatButton21->isEnabled());
+    panel.FlatMemo3->setPlainText(reason);
+    QVERIFY(!SaveDriverStatus(tdb.db(), panel.saveInput(), scopeOf(3)).failed);
+    DbQuery q(tdb.db(), QStringLiteral("test"));
+    QVERIFY(q.exec(QStringLiteral("SELECT * FROM q_deny_drv WHERE f_drv_no = 7001")));
+    QVERIFY(q.next());
+    QCOMPARE(q.str(QStringLiteral("f_com_no")) + q.str(QStringLiteral("f_coms_no")), QStringLiteral("1001100"));
+    QCOMPARE(q.str(QStringLiteral("f_com_nm")), QStringLiteral("본사-강남"));
+    QCOMPARE(q.str(QStringLiteral("f_date")), QStringLiteral("2026-12-14"));
+    QCOMPARE(q.str(QStringLiteral("f_txt")), stored);
+    QVERIFY(!q.next());
+  }
+
+  // A write the database refuses is said (error 7), not taken for a save: the panel stays.
+  void failedWriteIsSaid() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(SeedDriver(tdb, 7001, 105));
+    QVERIFY(tdb.exec(QStringLiteral("ALTER TABLE q_deny_drv RENAME TO q_deny_drv_away")));
+    DriverStatusSave save;
+    save.drvNo = 7001;
+    save.ban = {true, true, 1};
+    PromptGuard prompts;
+    const DriverStatusOutcome out = SaveDriverStatus(tdb.db(), save, scopeOf(3));
+    QVERIFY(out.failed);
+    QCOMPARE(prompts->shown.size(), 1);
+    QCOMPARE(prompts->shown[0].text, ErrorMessage(7, false));
+  }
+
+  // A driver of a company outside ours: nothing is written and the panel's caller keeps it.
+  void driverOutsideTheCompanies() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(SeedDriver(tdb, 7001, 105));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_user SET f_now_cd = '00' WHERE f_drv_no = 7001")));
+    DriverStatusScope scope = scopeOf(3);
+    scope.allComKeys = {QStringLiteral("2001100")};
+    DriverStatusSave save;
+    save.drvNo = 7001;
+    save.clockOut = {true, true, 1};
+    save.ban = {true, true, 1};
+    const DriverStatusOutcome out = SaveDriverStatus(tdb.db(), save, scope);
+    QVERIFY(out.outsideScope);
+    QCOMPARE(nowOf(tdb), QStringLiteral("00"));
+    QCOMPARE(denyCount(tdb), 0);
   }
 };
 

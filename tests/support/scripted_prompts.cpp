@@ -7,7 +7,8 @@ PromptAnswer ScriptedPrompts::ask(PromptKind kind, const QString &text, const QS
   if (!answers.isEmpty()) return answers.dequeue();
   // The default button of this question is No: the default answer presses it.
   if (kind == PromptKind::YesNoDefaultNo) return defaultAnswer == PromptAnswer::Ok ? PromptAnswer::No : defaultAnswer;
-  if (kind == PromptKind::YesNo || kind == PromptKind::YesNoCancel || kind == PromptKind::YesCancel) {
+  if (kind == PromptKind::YesNo || kind == PromptKind::YesNoCancel || kind == PromptKind::YesCancel ||
+      kind == PromptKind::YesCancelAll) {
     return defaultAnswer == PromptAnswer::Ok ? PromptAnswer::Yes : defaultAnswer;
   }
   return defaultAnswer;

@@ -23,6 +23,8 @@ const char *kindName(PromptKind kind) {
       return "yes/cancel";
     case PromptKind::YesNoDefaultNo:
       return "yes/no (no)";
+    case PromptKind::YesCancelAll:
+      return "yes/cancel/all";
   }
   return "box";
 }
@@ -45,6 +47,7 @@ class LoggedPromptService : public PromptService {
       case PromptKind::YesNoCancel:
       case PromptKind::OkCancel:
       case PromptKind::YesCancel:
+      case PromptKind::YesCancelAll:
         return PromptAnswer::Cancel;
     }
     return PromptAnswer::Cancel;
@@ -97,6 +100,10 @@ bool AskYesCancel(const QString &text, const QString &caption, QWidget *parent) 
 }
 PromptAnswer AskYesNoCancel(const QString &text, const QString &caption, QWidget *parent) {
   return Prompts().ask(PromptKind::YesNoCancel, text, caption, parent);
+}
+
+PromptAnswer AskYesCancelAll(const QString &text, const QString &caption, QWidget *parent) {
+  return Prompts().ask(PromptKind::YesCancelAll, text, caption, parent);
 }
 
 }  // namespace drav

@@ -12,9 +12,10 @@ class QWidget;
 
 namespace drav {
 
-// YesNoDefaultNo: a Yes/No question whose default button (Enter) is No.
-enum class PromptKind { Information, Warning, Error, YesNo, YesNoCancel, OkCancel, YesCancel, YesNoDefaultNo };
-enum class PromptAnswer { Ok, Yes, No, Cancel };
+// YesNoDefaultNo: a Yes/No question whose default button (Enter) is No. YesCancelAll: Yes, Cancel
+// and a third button "All" that applies the answer more widely (the text says to what).
+enum class PromptKind { Information, Warning, Error, YesNo, YesNoCancel, OkCancel, YesCancel, YesNoDefaultNo, YesCancelAll };
+enum class PromptAnswer { Ok, Yes, No, Cancel, All };
 
 struct PromptRecord {
   PromptKind kind;
@@ -48,6 +49,8 @@ bool AskYesNo(const QString &text, const QString &caption = QString(), QWidget *
 // A confirmation with the buttons Yes and Cancel; true for Yes.
 bool AskYesCancel(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 PromptAnswer AskYesNoCancel(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+// The Yes/Cancel/All question: Yes, All or Cancel.
+PromptAnswer AskYesCancelAll(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 
 // A box's text as shown: line breaks written "\r" or "\r\n" become "\n".
 QString PromptDisplayText(QString text);

@@ -165,8 +165,8 @@ DriverExtInfoPanel::DriverExtInfoPanel(QWidget *parent) : QFrame(parent) {
 
   GB = make<QGroupBox>(QStringLiteral("GB"), this, QStringLiteral("기사 설정"));
   auto *g = new QGridLayout(GB);
-  chk2 = make<QCheckBox>(QStringLiteral("chk2"), GB, QStringLiteral("출근"));
-  chk3 = make<QCheckBox>(QStringLiteral("chk3"), GB, QStringLiteral("퇴근"));
+  chk2 = make<QCheckBox>(QStringLiteral("chk2"), GB, QStringLiteral("출근처리"));
+  chk3 = make<QCheckBox>(QStringLiteral("chk3"), GB, QStringLiteral("강제퇴근"));
   chk4 = make<QCheckBox>(QStringLiteral("chk4"), GB, QStringLiteral("배차제한"));
   CheckBox7 = make<QCheckBox>(QStringLiteral("CheckBox7"), GB, QStringLiteral("출근중"));
   // The account boxes and their amount sit beside the group box: the operator's role may open them
@@ -183,7 +183,15 @@ DriverExtInfoPanel::DriverExtInfoPanel(QWidget *parent) : QFrame(parent) {
   Edit12 = make<QLineEdit>(QStringLiteral("Edit12"), GB);
   g->addWidget(chk2, 0, 0);
   g->addWidget(chk3, 0, 1);
-  g->addWidget(chk4, 0, 2);
+  // The ban's reason panel opens again from the button beside the ban box.
+  FlatButton21 = make<QPushButton>(QStringLiteral("FlatButton21"), GB, QStringLiteral("사유"));
+  FlatButton21->setToolTip(QStringLiteral("배차제한 사유 등록"));
+  auto *ban = new QHBoxLayout;
+  ban->setContentsMargins(0, 0, 0, 0);
+  ban->addWidget(chk4);
+  ban->addWidget(FlatButton21);
+  ban->addStretch(1);
+  g->addLayout(ban, 0, 2);
   g->addWidget(CheckBox7, 0, 3);
   g->addWidget(new QLabel(QStringLiteral("출근지역"), GB), 1, 0);
   g->addWidget(Edit7, 1, 1);
@@ -204,31 +212,87 @@ DriverExtInfoPanel::DriverExtInfoPanel(QWidget *parent) : QFrame(parent) {
   root->addLayout(account);
 
   auto *buttons = new QHBoxLayout;
-  FlatButton15 = make<QPushButton>(QStringLiteral("FlatButton15"), this, QStringLiteral("적용"));
-  FlatButton21 = make<QPushButton>(QStringLiteral("FlatButton21"), this, QStringLiteral("제한해제"));
+  FlatButton13 = make<QPushButton>(QStringLiteral("FlatButton13"), this, QStringLiteral("PDA공지"));
+  FlatButton13->setToolTip(QStringLiteral("PDA 메시지 전송 / 결근 보고"));
+  FlatButton15 = make<QPushButton>(QStringLiteral("FlatButton15"), this, QStringLiteral("저장"));
   FlatButton23 = make<QPushButton>(QStringLiteral("FlatButton23"), this, QStringLiteral("위치확인"));
+  buttons->addWidget(FlatButton13);
   buttons->addStretch(1);
-  buttons->addWidget(FlatButton15);
-  buttons->addWidget(FlatButton21);
   buttons->addWidget(FlatButton23);
+  buttons->addWidget(FlatButton15);
   root->addLayout(buttons);
 
   pan_drv_acc_memo = make<QFrame>(QStringLiteral("pan_drv_acc_memo"), this);
   pan_drv_acc_memo->hide();
   pan_deny_memo = make<QFrame>(QStringLiteral("pan_deny_memo"), this);
   pan_deny_memo->setFrameShape(QFrame::Box);
+  pan_deny_memo->setAutoFillBackground(true);
   auto *memoLay = new QVBoxLayout(pan_deny_memo);
-  memoLay->addWidget(new QLabel(QStringLiteral("배차제한 사유"), pan_deny_memo));
+  memoLay->setContentsMargins(2, 2, 2, 2);
+  QPushButton *memoClose = ui::panelTitle(pan_deny_memo, QStringLiteral("배차제한 사유 등록"), "FlatSpeedButton_DenyClose", memoLay);
   FlatMemo3 = make<QPlainTextEdit>(QStringLiteral("FlatMemo3"), pan_deny_memo);
   memoLay->addWidget(FlatMemo3);
   pan_deny_memo->resize(360, 120);
   pan_deny_memo->hide();
+  connect(memoClose, &QPushButton::clicked, pan_deny_memo, &QWidget::hide);
   connect(FlatButton23, &QPushButton::clicked, this, [this] { emit showDriverMap(driverNo()); });
+  connect(chk2, &QCheckBox::clicked, this, [this] { chk2Click(); });
+  connect(chk3, &QCheckBox::clicked, this, [this] { chk3Click(); });
+  connect(chk4, &QCheckBox::clicked, this, [this] { chk4Click(); });
+  connect(FlatButton21, &QPushButton::clicked, this, [this] { FlatButton21Click(); });
   resize(644, 322);
   hide();
 }
 
 int DriverExtInfoPanel::driverNo() const { return lbl1_drv->property("Tag").toInt(); }
+
+StatusBox DriverExtInfoPanel::box(const QCheckBox *b) {
+  // Enabled as the box itself stands: the group box around it may be off.
+  return {b->isChecked(), b->isEnabledTo(b->parentWidget()), b->property("Tag").toInt()};
+}
+
+void DriverExtInfoPanel::setBox(QCheckBox *b, const StatusBox &s) {
+  b->setChecked(s.checked);
+  b->setEnabled(s.enabled);
+  b->setProperty("Tag", s.tag);
+  b->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(StatusBoxColour(s).name()));
+}
+
+void DriverExtInfoPanel::workStateClicked(QCheckBox *clicked, QCheckBox *other) {
+  StatusBox c = box(clicked), o = box(other);
+  ClickWorkStateBox(c, o);
+  setBox(clicked, c);
+  setBox(other, o);
+}
+
+void DriverExtInfoPanel::chk2Click() { workStateClicked(chk2, chk3); }
+void DriverExtInfoPanel::chk3Click() { workStateClicked(chk3, chk2); }
+
+void DriverExtInfoPanel::chk4Click() {
+  setBox(chk4, box(chk4));
+  FlatButton21->setEnabled(chk4->isChecked());
+  if (chk4->isChecked()) {
+    FlatButton21Click();
+  } else {
+    pan_deny_memo->hide();
+  }
+}
+
+void DriverExtInfoPanel::FlatButton21Click() {
+  pan_deny_memo->move(248, 99);
+  pan_deny_memo->raise();
+  pan_deny_memo->show();
+}
+
+DriverStatusSave DriverExtInfoPanel::saveInput() const {
+  DriverStatusSave s;
+  s.drvNo = driverNo();
+  s.clockIn = box(chk2);
+  s.clockOut = box(chk3);
+  s.ban = box(chk4);
+  s.reason = FlatMemo3->toPlainText();
+  return s;
+}
 
 void DriverExtInfoPanel::fill(DbConnection &db, const QStringList &row, const Context &c) {
   for (QLabel *l : {lbl1_drv, lbl2_drv, lbl3_drv, lbl4_drv, lbl_cnt_tot, lbl_amt_tot}) l->clear();
@@ -251,39 +315,24 @@ void DriverExtInfoPanel::fill(DbConnection &db, const QStringList &row, const Co
   if (AdvComboBox14->count() > 1) AdvComboBox14->setCurrentIndex(1);
 
   QString reason;
-  if (GetDriverDenyReason(db, row.value(kDrvIdx).trimmed(), comKey, reason)) {
-    pan_deny_memo->move(248, 99);
-    pan_deny_memo->raise();
-    pan_deny_memo->show();
-    FlatMemo3->setPlainText(reason);
-    FlatMemo3->setReadOnly(true);
-    FlatButton21->setEnabled(true);
-  } else {
-    FlatButton21->setEnabled(false);
-  }
+  const bool banned = GetDriverDenyReason(db, row.value(kDrvIdx).trimmed(), comKey, reason);
 
   const bool sameCompany = !c.allSelected && comKey == c.viewComKey;
   GB->setEnabled(sameCompany);
   FlatButton15->setEnabled(sameCompany);
 
-  for (QCheckBox *b : {chk2, chk3, chk4}) {
-    b->setProperty("Tag", 1);
-    b->setChecked(false);
-    b->setEnabled(true);
-    b->setStyleSheet(QStringLiteral("QCheckBox { background: #E7E4E0; }"));
-  }
+  // Each box keeps in its Tag how it stood at opening (0 checked); a box showing the driver's
+  // present work state is disabled, so that only a change is written.
   const QString now = row.value(kDrvNow).trimmed();
-  if (now == QLatin1String("00")) {
-    chk2->setProperty("Tag", 0);
-    chk2->setChecked(true);
-    chk2->setEnabled(false);
-    chk3->setEnabled(true);
-  } else if (now == QLatin1String("04") || now == QLatin1String("02")) {
-    chk3->setProperty("Tag", 0);
-    chk3->setChecked(true);
-    chk3->setEnabled(false);
-    chk2->setEnabled(true);
-  }
+  const bool atWork = now == QLatin1String("00");
+  const bool offDuty = now == QLatin1String("04") || now == QLatin1String("02");
+  setBox(chk2, atWork ? StatusBox{true, false, 0} : StatusBox{});
+  setBox(chk3, offDuty ? StatusBox{true, false, 0} : StatusBox{});
+  setBox(chk4, banned ? StatusBox{true, true, 0} : StatusBox{});
+  FlatMemo3->setPlainText(banned ? reason : QString());
+  FlatMemo3->setReadOnly(banned);
+  FlatButton21->setEnabled(banned);
+  if (banned) FlatButton21Click();
   Edit8->setText(QStringLiteral("0"));
   Edit9->setText(QStringLiteral("0"));
   FlatButton23->setEnabled(true);

@@ -4,6 +4,7 @@
 // list's extras (pan_DRV_ORDER, "엑셀로 전환").
 #include "shell/drivers/driver_frames.h"
 #include "shell/logic/drivers/driver_info.h"
+#include "shell/logic/drivers/driver_status.h"
 
 #include <QFrame>
 #include <QStringList>
@@ -59,7 +60,10 @@ class DriverExtInfoPanel : public QFrame {
   QLineEdit *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
             *Edit12 = nullptr;
   QGroupBox *GB = nullptr;
-  QPushButton *FlatButton15 = nullptr, *FlatButton21 = nullptr, *FlatButton23 = nullptr;  // 23: "위치확인"
+  QPushButton *FlatButton13 = nullptr;  // "PDA공지"
+  QPushButton *FlatButton15 = nullptr;  // "저장"
+  QPushButton *FlatButton21 = nullptr;  // the ban's reason panel
+  QPushButton *FlatButton23 = nullptr;  // "위치확인"
   QFrame *pan_drv_acc_memo = nullptr;
   QFrame *pan_deny_memo = nullptr;
   QPlainTextEdit *FlatMemo3 = nullptr;
@@ -75,9 +79,21 @@ class DriverExtInfoPanel : public QFrame {
   void fill(DbConnection &db, const QStringList &row, const Context &context);
   // The driver number (the row's No.) that "위치확인" shows on the map.
   int driverNo() const;
+  // The work-state switches, the ban switch and the reason button.
+  void chk2Click();
+  void chk3Click();
+  void chk4Click();
+  void FlatButton21Click();
+  // What "저장" writes: the driver, the boxes as they stand and the reason.
+  DriverStatusSave saveInput() const;
 
  signals:
   void showDriverMap(int drvNo);
+
+ private:
+  static StatusBox box(const QCheckBox *b);
+  static void setBox(QCheckBox *b, const StatusBox &s);
+  void workStateClicked(QCheckBox *clicked, QCheckBox *other);
 };
 
 class DriverListExtras : public QFrame {

@@ -91,6 +91,34 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
                    });
   QObject::connect(w.drivers.pan_DRV_Ext_info, &DriverExtInfoPanel::showDriverMap, &w,
                    [&w](int drvNo) { ShowDriverMap(&w, drvNo, false, QString()); });
+  // "저장": the work state and the ban as changed; the list shows the new state at once.
+  QObject::connect(w.drivers.pan_DRV_Ext_info->FlatButton15, &QPushButton::clicked, &w, [&w, list] {
+    DriverExtInfoPanel *info = w.drivers.pan_DRV_Ext_info;
+    const AppContext &app = App();
+    if (app.ComInfoList.isEmpty()) return;
+    const DriverStatusSave save = info->saveInput();
+    const DriverStatusOutcome out =
+        SaveDriverStatus(functionDb(w), save, {app.ComInfoList[0], app.AllComKeys, app.AllComKeysNoTmp});
+    if (out.outsideScope) return;
+    if (!out.writtenState.isEmpty()) list->model().setDriverValue(QString::number(save.drvNo), kDrvNow, out.writtenState);
+    info->pan_drv_acc_memo->hide();
+    // A failed write keeps the panel, so that the operator can try again.
+    if (!out.failed) info->hide();
+  });
+  // "PDA공지": the driver message panel for this one driver, right-aligned with the driver's panel.
+  QObject::connect(w.drivers.pan_DRV_Ext_info->FlatButton13, &QPushButton::clicked, &w, [&w] {
+    DriverMessageFrameApi *frame = DriverMessageFrameOf(w);
+    if (!frame) return;
+    DriverExtInfoPanel *info = w.drivers.pan_DRV_Ext_info;
+    QWidget *message = frame->panel();
+    if (message->parentWidget() != info->parentWidget()) message->setParent(info->parentWidget());
+    message->move(info->x() + info->width() - message->width(), info->y());
+    frame->setDriverNo(info->driverNo());
+    frame->OpenPanel(true, true, false, QString(), App().CurComIndex);
+    frame->ShowDriverInfo();
+    message->show();
+    message->raise();
+  });
 
   // A board order dragged onto a driver at work: the direct dispatch of the main window.
   new BoardDragSource(*w.board, w);

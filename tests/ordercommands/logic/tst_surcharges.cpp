@@ -18,8 +18,8 @@ const QDateTime kNow(QDate(2026, 12, 16), QTime(14, 5, 9));
 bool seedOrder(TestDatabase &tdb, const QString &table, int no, int charge, const QString &label, int fare = 20000) {
   return tdb.exec(QStringLiteral("INSERT INTO q_process_") + table +
                       QStringLiteral(" (f_no, f_icom_no, f_icoms_no, f_status, f_cust_tot_amt, f_cust_add_amt, f_add_amt,"
-                                     " f_tot_amt, f_s_pos_drv, f_last_time) VALUES (?, '1001', '100', '05', ?, 500, 1000, ?,"
-                                     " ?, '09:00:00')"),
+                                     " f_tot_amt, f_s_pos_drv, f_last_date, f_last_time) VALUES (?, '1001', '100', '05', ?, 500,"
+                                     " 1000, ?, ?, '2026-12-01', '09:00:00')"),
                   {no, charge, fare, label});
 }
 
@@ -123,7 +123,7 @@ class TstSurcharges : public QObject {
       QCOMPARE(m.add, qint64(1000 + added));
       QCOMPARE(m.fare, qint64(20000));
       QCOMPARE(m.label, p[2] + suffixes);
-      QCOMPARE(m.stamp, added ? QStringLiteral("2026-12-16 14:05:09") : QStringLiteral(" 09:00:00"));
+      QCOMPARE(m.stamp, added ? QStringLiteral("2026-12-16 14:05:09") : QStringLiteral("2026-12-01 09:00:00"));
     }
     if (orders.size() == 1) {
       const Money untouched = moneyOf(tdb, other, first[1].toInt());

@@ -190,6 +190,16 @@ void DriverListModel::setRows(QVector<QStringList> rows) {
   endResetModel();
 }
 
+bool DriverListModel::setDriverValue(const QString &drvNo, int column, const QString &value) {
+  for (int r = 0; r < rows_.size(); ++r) {
+    if (rows_[r].value(kDrvIdx).trimmed() != drvNo || column < 0 || column >= rows_[r].size()) continue;
+    rows_[r][column] = value;
+    emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+    return true;
+  }
+  return false;
+}
+
 int DriverListModel::rowCount(const QModelIndex &parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }

@@ -117,6 +117,8 @@ class DriverListModel : public QAbstractTableModel {
   void setRows(QVector<QStringList> rows);
   void clear() { setRows({}); }
   const QStringList &row(int r) const { return rows_[r]; }
+  // Writes a value into the row of the driver (its number, kDrvIdx), wherever a reload has put it.
+  bool setDriverValue(const QString &drvNo, int column, const QString &value);
   DriverListColours colours;
   QString viewComKey;
 
