@@ -10,6 +10,7 @@
 #include "orderpanels/registration.h"
 #include "ordercommands/logic/board/board_command_registry.h"
 #include "ordercommands/logic/board/order_status_items.h"
+#include "ordercommands/logic/board/freight_pass.h"
 #include "ordercommands/logic/board/surcharges.h"
 #include "ordercommands/logic/calls/call_log_service.h"
 #include "ordercommands/logic/datapass/sibling_sender.h"
@@ -63,6 +64,7 @@ void WireSubsystems(const Settings &settings) {
   // The board's commands, with the session's values each time a menu opens or a command runs.
   LoadOrderStatusSettings(settings);
   LoadFareSupportSettings(settings);
+  LoadFreightPassSettings(settings);
   LoadSiblingEndpoints(settings);
   OrderBoardCommands().setSession(BoardCommandSessionOfApp);
   SetBoardCommands(&OrderBoardCommands());

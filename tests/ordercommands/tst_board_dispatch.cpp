@@ -7,7 +7,9 @@
 #include "core/lookups/driver_lookups.h"
 #include "core/openers/driver_control.h"
 #include "core/ui/window_registry.h"
+#include "ordercommands/board/batch_handover_panel.h"
 #include "ordercommands/board/handover_panel.h"
+#include "ordercommands/logic/board/freight_pass.h"
 #include "ordercommands/pass/order_pass_frame.h"
 #include "shell/board/board_drag.h"
 #include "shell/board/board_interaction.h"
@@ -264,6 +266,46 @@ class TstBoardDispatch : public QObject {
              QStringLiteral("3001"));
     QVERIFY(server.waitForLines(1));
     QCOMPARE(server.received(), QStringList{QStringLiteral("@3001100")});
+    finish(main);
+  }
+
+  // "화물패스" of the condition bar: without a ticked order only the message; with two ticked
+  // undispatched vehicle orders the panel, whose freight OK hands both over, shows the count and
+  // blinks away.
+  void freightPassButton() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    Program program;
+    QVERIFY(start(tdb, program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    FreightPass().freightComNo = QStringLiteral("3001");
+    FreightPass().freightName = QStringLiteral("다온퀵");
+    main.parts.pan_Condition->XiButton_TransCar->click();
+    QCOMPARE(prompts->shown.last().text, QStringLiteral("직권 인수 인계 하실 오더를 체크하여 선택해 주십시요."));
+
+    BoardModel &model = main.board->model();
+    QList<int> orders;
+    for (int r = 0; r < model.rowCount() && orders.size() < 2; ++r) {
+      const QString status = model.record(r).value(10).toString().trimmed();
+      if ((status == QLatin1String("00") || status == QLatin1String("05")) && model.record(r).value(31).toInt() == 0) {
+        model.setTicks(r, r, true);
+        orders << model.record(r).value(0).toInt();
+      }
+    }
+    QCOMPARE(orders.size(), 2);
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_car = '06' WHERE f_no IN (?, ?)"), {orders[0], orders[1]}));
+    main.parts.pan_Condition->XiButton_TransCar->click();
+    auto *panel = main.parts.Panel_Main->findChild<BatchHandOverPanel *>();
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->Label12->text(), QStringLiteral("선택하신 2건의 오더에 대해"));
+    QVERIFY(panel->FlatPanel35->isVisible() && !panel->FlatPanel47->isVisible());
+    panel->XiButton1->click();
+    QCOMPARE(panel->FlatPanel38->text(), QStringLiteral("2"));
+    for (const int no : orders)
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_kcom_no FROM q_process_h WHERE f_no = ?"), {no}).toString(),
+               QStringLiteral("3001"));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 5000);
+    FreightPass() = {};
     finish(main);
   }
 };

@@ -1,6 +1,7 @@
 #include "ordercommands/board/command_views.h"
 
 #include "core/app_context.h"
+#include "ordercommands/board/batch_handover_panel.h"
 #include "ordercommands/board/cust_add_amt_panel.h"
 #include "ordercommands/board/handover_panel.h"
 #include "ordercommands/board/order_time_panels.h"
@@ -203,6 +204,27 @@ class MainWindowCommandViews : public BoardCommandViews {
     frame->options().ShowCodeButtons(1);
     frame->options().ShowCodeButtons(2);
     for (int orderNo : copy.queue) frame->QueueSharedOrder(orderNo);
+  }
+
+  void OpenBatchHandOverPanel(const CommandEnv &env, const CommandSubject &s, const FreightPassSettings &f) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
+    if (!main || !main->parts.Panel_Main || !main->board) return;
+    QWidget *host = main->parts.Panel_Main;
+    auto *panel = host->findChild<BatchHandOverPanel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!panel) {
+      panel = new BatchHandOverPanel(host);
+      main->board->interaction().popupPanels.add({panel});
+    }
+    QPointer<Tfrm_DRAV2_m_main> window(main);
+    panel->setUp(env, s.user, f, [window] {
+      return window && window->board ? window->board->interaction().commandRows().ticked : QList<BoardRecord>();
+    });
+    panel->Prepare(static_cast<int>(s.ticked.size()));
+    // Centred on the order-reception panel's width, 100 pixels below the board's top.
+    const int width = main->parts.Panel_JobOrder ? main->parts.Panel_JobOrder->width() : host->width();
+    panel->move(std::max(0, width / 2 - panel->width() / 2), 100);
+    panel->raise();
+    panel->show();
   }
 
   void OpenReturnMessagePanel(const CommandEnv &env, const CommandSubject &) override {

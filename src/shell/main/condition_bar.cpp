@@ -37,7 +37,7 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   FlatButton9->setFixedWidth(22);
   AdvComboBox_OrderCar = new QComboBox(this);
   AdvComboBox_OrderCar->setObjectName(QStringLiteral("AdvComboBox_OrderCar"));
-  XiButton_TransCar = new QPushButton(QStringLiteral("연계"), this);
+  XiButton_TransCar = new QPushButton(QStringLiteral("화물패스"), this);
   XiButton_TransCar->setObjectName(QStringLiteral("XiButton_TransCar"));
   FlatPanel_Car4 = new QLabel(QStringLiteral("당일"), this);
   FlatPanel_Car4->setObjectName(QStringLiteral("FlatPanel_Car4"));

@@ -913,6 +913,10 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
   refresh_->sources.callListAuto = [this] { return calls.pan_TEL->CheckBox_CallLstAuto->isChecked() && calls.pan_TEL->isVisible(); };
   refresh_->sources.loadCallList = [this] { calls.pan_TEL->LoadCalls(); };
 
+  // "화물패스": the board's command on the ticked orders.
+  connect(parts.pan_Condition->XiButton_TransCar, &QPushButton::clicked, this,
+          [this] { board->interaction().runCommand(QStringLiteral("XiButton_TransCar"), board->interaction().commandRows()); });
+
   // Their buttons sit in the condition bar, before "신규접수".
   connect(parts.pan_Condition->btnCidSetup, &QPushButton::clicked, calls.pan_CID_Find, &CidSetupPanel::Open);
   connect(parts.pan_Condition->btnCallList, &QPushButton::clicked, calls.pan_TEL, &RecentCallsPanel::Toggle);

@@ -16,8 +16,9 @@ namespace drav {
 class DbConnection;
 struct CommandEnv;
 struct CommandSubject;
-struct DirectDispatchOrder;
-struct FareSupportCopy;  // ordercommands/logic/board/surcharges.h  // shell/logic/drivers/direct_dispatch_order.h
+struct DirectDispatchOrder;  // shell/logic/drivers/direct_dispatch_order.h
+struct FareSupportCopy;      // ordercommands/logic/board/surcharges.h
+struct FreightPassSettings;  // ordercommands/logic/board/freight_pass.h
 
 class BoardCommandViews {
  public:
@@ -50,6 +51,8 @@ class BoardCommandViews {
   // A new order window of the company selected, filled with the fare-support copy's values, the
   // copy's orders queued for the share's pseudo driver.
   virtual void OpenFareSupportOrder(const CommandEnv &, const CommandSubject &, const FareSupportCopy &) {}
+  // The batch hand-over panel "일괄 직권 인수/인계 작업" over the board for the ticked orders.
+  virtual void OpenBatchHandOverPanel(const CommandEnv &, const CommandSubject &, const FreightPassSettings &) {}
 };
 
 // The views in use (nullptr: none).
