@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace drav {
 
 namespace {
@@ -279,7 +281,12 @@ void DriverExtInfoPanel::chk4Click() {
 }
 
 void DriverExtInfoPanel::FlatButton21Click() {
-  pan_deny_memo->move(248, 99);
+  // Just below the ban box, inside the panel, so that the box stays in reach (laid out first: the
+  // panel may not have been shown yet).
+  layout()->activate();
+  GB->layout()->activate();
+  const QPoint below = chk4->mapTo(this, QPoint(0, chk4->height() + 4));
+  pan_deny_memo->move(std::clamp(below.x(), 0, std::max(0, width() - pan_deny_memo->width() - 4)), below.y());
   pan_deny_memo->raise();
   pan_deny_memo->show();
 }
