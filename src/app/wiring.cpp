@@ -10,6 +10,7 @@
 #include "orderpanels/registration.h"
 #include "ordercommands/logic/board/board_command_registry.h"
 #include "ordercommands/logic/board/order_status_items.h"
+#include "ordercommands/logic/board/board_keys.h"
 #include "ordercommands/logic/board/freight_pass.h"
 #include "ordercommands/logic/board/surcharges.h"
 #include "ordercommands/logic/calls/call_log_service.h"
@@ -65,6 +66,7 @@ void WireSubsystems(const Settings &settings) {
   LoadOrderStatusSettings(settings);
   LoadFareSupportSettings(settings);
   LoadFreightPassSettings(settings);
+  LoadBoardKeySettings(settings);
   LoadSiblingEndpoints(settings);
   OrderBoardCommands().setSession(BoardCommandSessionOfApp);
   SetBoardCommands(&OrderBoardCommands());

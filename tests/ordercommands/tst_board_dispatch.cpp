@@ -308,6 +308,45 @@ class TstBoardDispatch : public QObject {
     FreightPass() = {};
     finish(main);
   }
+
+  // The board's keys: F3 shows the driver of a dispatched order only, F8 opens the waiting-order
+  // board, and with two rows selected no key runs anything.
+  void boardKeys() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    Program program;
+    QVERIFY(start(tdb, program));
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    int maps = 0, boards = 0;
+    RegisterWindowFactory({kDriverMapClass, QStringLiteral("기사위치"), WindowUse::PerUse,
+                           [&maps](QWidget *owner, const WindowArgs &) -> QObject * {
+                             ++maps;
+                             return new QObject(owner);
+                           }});
+    RegisterWindowFactory({kWaitingOrdersClass, QStringLiteral("대기 오더 현황"), WindowUse::PerUse,
+                           [&boards](QWidget *owner, const WindowArgs &) -> QObject * {
+                             ++boards;
+                             return new QObject(owner);
+                           }});
+    QTableView *grid = main.board->GridMx;
+    QVERIFY(focus(main, 500004) >= 0);  // completed, with its driver
+    QTest::keyClick(grid, Qt::Key_F3);
+    QCOMPARE(maps, 1);
+    QTest::keyClick(grid, Qt::Key_F8);
+    QCOMPARE(boards, 1);
+    const int waiting = focus(main, 500036);  // not dispatched
+    QVERIFY(waiting >= 0);
+    QTest::keyClick(grid, Qt::Key_F3);
+    QCOMPARE(maps, 1);
+    grid->selectRow(waiting);
+    grid->selectionModel()->select(main.board->model().index(waiting == 0 ? 1 : 0, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(grid, Qt::Key_F8);
+    QCOMPARE(boards, 1);
+    UnregisterWindow(kDriverMapClass);
+    UnregisterWindow(kWaitingOrdersClass);
+    finish(main);
+  }
 };
 
 QTEST_MAIN(TstBoardDispatch)

@@ -14,6 +14,8 @@ QObject *OpenPickerDispatch(QWidget *owner, int orderNo) { return OpenWindow(kPi
 QObject *OpenBadDriverRegister(QWidget *owner) { return OpenWindow(kBadDriverRegisterClass, owner); }
 QObject *OpenNoticeViewer(QWidget *owner) { return OpenWindow(kNoticeViewerClass, owner); }
 QObject *OpenNoticeRegistration(QWidget *owner) { return OpenWindow(kNoticeRegistrationClass, owner); }
+QObject *OpenWaitingOrders(QWidget *owner) { return OpenWindow(kWaitingOrdersClass, owner); }
+QObject *OpenDelayedOrders(QWidget *owner) { return OpenWindow(kDelayedOrdersClass, owner); }
 QObject *CreateDirectDispatchFrame(QWidget *owner) { return OpenWindow(kDirectDispatchFrameClass, owner); }
 QObject *CreateDriverPointFrame(QWidget *owner) { return OpenWindow(kDriverPointFrameClass, owner); }
 QObject *CreateDriverMessageFrame(QWidget *owner) { return OpenWindow(kDriverMessageFrameClass, owner); }

@@ -22,6 +22,8 @@ inline const QString kDriverMessageFrameClass = QStringLiteral("Tframe_DrvSendMs
 inline const QString kDriverOrdersFrameClass = QStringLiteral("Tframe_DrvOrderInfo");
 inline const QString kDriverSearchFrameClass = QStringLiteral("Tframe_Driver_Search");  // "기사 검색"
 inline const QString kNoticeRegistrationClass = QStringLiteral("Tfrm_DRAV2_m_N36");  // "공지사항 등록"
+inline const QString kWaitingOrdersClass = QStringLiteral("Tfrm_DRAV2_S95a");  // "대기 오더 현황"
+inline const QString kDelayedOrdersClass = QStringLiteral("Tfrm_DRAV2_N10");   // "지연오더 현황"
 
 // The two boards: windows of their own, one at a time (brought to the front, restored when minimised).
 QObject *OpenDispatchBoard(QWidget *owner);
@@ -32,6 +34,9 @@ QObject *OpenDriverMap(QWidget *owner, const DriverMapRequest &request);
 QObject *OpenNoticeViewer(QWidget *owner);
 // The notice registration "공지사항 등록", one at a time.
 QObject *OpenNoticeRegistration(QWidget *owner);
+// The waiting-order board and the delayed orders, one at a time each.
+QObject *OpenWaitingOrders(QWidget *owner);
+QObject *OpenDelayedOrders(QWidget *owner);
 // The partner platform's force dispatch to a picker for an order (its number as the argument), and
 // the bad-picker register; windows of their own, one at a time.
 inline const QString kPickerDispatchClass = QStringLiteral("TfmOpenOrderPerDrvSearch");

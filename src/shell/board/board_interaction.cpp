@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QThread>  // board_panel.h holds QPointer<QThread>
@@ -179,6 +180,7 @@ BoardInteraction::BoardInteraction(BoardPanel &panel) : QObject(&panel), panel_(
   if (App().DRAV2_m_DM) orderDb_ = &App().DRAV2_m_DM->DRAVDB_Func;
   commands_ = BoardCommands();
   panel_.GridMx->viewport()->installEventFilter(this);
+  panel_.GridMx->installEventFilter(this);
   panel_.GridMx->horizontalHeader()->viewport()->installEventFilter(this);
   if (QItemSelectionModel *s = panel_.GridMx->selectionModel())
     connect(s, &QItemSelectionModel::selectionChanged, this, &BoardInteraction::GridMxTableView1SelectionChanged);
@@ -378,8 +380,38 @@ void BoardInteraction::beforeRefresh(BoardRequest &request) {
   columnSearch.takeInto(request);
 }
 
+bool BoardInteraction::GridMxTableView1KeyDown(int key) {
+  if (!commands_ || !commands_->handlesKey(key) || selectedRowCount() >= 2) return false;
+  const BoardModel &model = panel_.model();
+  const QModelIndex focused = panel_.GridMx->currentIndex();
+  if (model.rowCount() == 0 || !focused.isValid() || focused.row() >= model.rowCount()) return false;
+  FocusedBoardRow = focused.row();
+  FocusedBoardRecord = model.record(FocusedBoardRow);
+  // The key decides on the order as it is now.
+  if (hooks.refreshBoardRow) hooks.refreshBoardRow(FocusedBoardRow);
+  if (FocusedBoardRow >= model.rowCount()) return true;
+  const BoardCommandRows rows = commandRows();
+  const QString id = commands_->keyCommand(key, rows);
+  if (id.isEmpty()) return false;
+  if (id == QLatin1String("AdvGlassButton2")) {
+    panel_.GridMx->setFocus();
+    if (hooks.newOrder) hooks.newOrder();
+  } else if (id == QLatin1String("FlatButton19")) {
+    if (hooks.openWaitingBoard) hooks.openWaitingBoard();
+  } else {
+    panel_.GridMx->setFocus();
+    runCommand(id, rows);
+  }
+  return true;
+}
+
 bool BoardInteraction::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type t = event->type();
+  if (watched == panel_.GridMx && t == QEvent::KeyPress) {
+    auto *ke = static_cast<QKeyEvent *>(event);
+    if (GridMxTableView1KeyDown(ke->key())) return true;
+    return QObject::eventFilter(watched, event);
+  }
   if (t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonPress)
     return QObject::eventFilter(watched, event);
   auto *me = static_cast<QMouseEvent *>(event);

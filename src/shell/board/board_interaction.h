@@ -96,6 +96,8 @@ class BoardInteraction : public QObject {
     std::function<void()> stopAutoRefresh;         // Timer_Main off, the interval box on "수동"
     std::function<void(int row)> refreshBoardRow;  // reads the order of a board row again
     std::function<void(const QString &number)> makeCall;
+    std::function<void()> newOrder;           // "신규접수" (Space, F4)
+    std::function<void()> openWaitingBoard;   // " 대기오더 현황(F8)"
     // The menus were built (again): the window adds its own submenus to them.
     std::function<void(BoardMenus &menus)> menusBuilt;
   };
@@ -120,6 +122,10 @@ class BoardInteraction : public QObject {
   // Runs a command on the rows when it is enabled for them, then reads the row again or refreshes
   // the board as it asks. False when it did not run.
   bool runCommand(const QString &id, const BoardCommandRows &rows);
+  // A key on the board (Qt key code): with one focused row and fewer than two selected, a key the
+  // commands know reads the focused order again and runs its command. False: the key's default
+  // handling.
+  bool GridMxTableView1KeyDown(int key);
 
   // Values of the main window read by the menus and panels.
   BoardRecord FocusedBoardRecord;  // record focused at the last click with fewer than two rows selected

@@ -12,12 +12,15 @@
 #include "core/ui/window_registry.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
+#include "shell/drivers/driver_frames.h"
 #include "shell/main/main_window.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace drav {
 
@@ -53,8 +56,34 @@ void Tfrm_DRAV2_m_main::wireLaunchers() {
   whenRegistered(menu->btnDispatchInfo, kDispatchInfoClass, [this] { OpenDispatchInfo(this); });
   whenRegistered(menu->btnCardApproval, kCardApprovalListClass, [this] { OpenCardApprovalList(this); });
   whenRegistered(menu->btnNoticeSend, kNoticeRegistrationClass, [this] { OpenNoticeRegistration(this); });
+  whenRegistered(menu->btnWaitingOrders, kWaitingOrdersClass, [this] { FlatButton19Click(); });
+  whenRegistered(menu->btnDriverMessage, kDriverMessageFrameClass, [this] { FlatButton18Click(); });
   menu->setLauncher(menu->btnRemoteSupport, [this] { FlatButton_RemoteClick(); });
   connect(menu, &MainSubMenu::dotDoubleClicked, this, [this] { OpenCreditDifferences(this); });
+}
+
+void Tfrm_DRAV2_m_main::FlatButton19Click() {
+  board->interaction().HidePopupPanels();
+  OpenWaitingOrders(this);
+}
+
+void Tfrm_DRAV2_m_main::FlatButton18Click() {
+  board->interaction().HidePopupPanels();
+  DriverMessageFrameApi *frame = DriverMessageFrameOf(*this);
+  if (!frame || !frame->panel()) return;
+  // Over the board, centred on the window's width, its middle 180 pixels above the window's; for
+  // no driver in particular.
+  QWidget *panel = frame->panel();
+  QWidget *host = board;
+  if (panel->parentWidget() != host) panel->setParent(host);
+  const QPoint at = host->mapFrom(this, QPoint(width() / 2 - panel->width() / 2, height() / 2 - 180 - panel->height() / 2));
+  panel->move(std::max(0, at.x()), std::max(0, at.y()));
+  frame->setDriverNo(0);
+  frame->ShowDriverInfo();
+  frame->OpenPanel(true, false, false, QString(), App().CurComIndex);
+  panel->show();
+  panel->raise();
+  parts.FlatPanel_SubMenu->hide();
 }
 
 void Tfrm_DRAV2_m_main::FlatButton_CallCntrSetClick() {

@@ -294,6 +294,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
   board->interaction().rules = BoardClickRules::fromSettings(settings_);
   board->interaction().hooks.makeCall = [this](const QString &number) { MakeCall(number); };
+  board->interaction().hooks.newOrder = [this] { parts.pan_Condition->AdvGlassButton2->click(); };
+  board->interaction().hooks.openWaitingBoard = [this] { FlatButton19Click(); };
   wireBoardRowRefresh();
   connect(&board->interaction(), &BoardInteraction::phoneMenuRequested, this,
           [this](const QPoint &at, const QString &phone, int orderNo) {

@@ -250,6 +250,9 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   // the active window.
   void HighlightActiveButton();
   void FlatButton_CallCntrSetClick();
+  // " 대기오더 현황(F8)" (also F8 on the board) and "기사 메시지 전송" of the sub-menu.
+  void FlatButton19Click();
+  void FlatButton18Click();
   // "원격요청": the remote-support page of the settings ([Support] RemoteUrl) through the desktop;
   // nothing happens without one.
   void FlatButton_RemoteClick();

@@ -19,6 +19,8 @@ class MainSubMenu : public QFrame {
 
   QList<QPushButton *> subMenuButtons;  // in stacking order
   QPushButton *btnRegularDelivery = nullptr; // "정기배송 오더 관리"
+  QPushButton *btnWaitingOrders = nullptr;   // " 대기오더 현황(F8)" (FlatButton19)
+  QPushButton *btnDriverMessage = nullptr;   // "기사 메시지 전송" (FlatButton18)
   QPushButton *btnDailyDeduction = nullptr;  // "일일차감관리"
   QPushButton *btnCallLog = nullptr;         // "전화수신기록"
   QPushButton *btnDispatchInfo = nullptr;    // "오더배차현황" (FlatButton3)

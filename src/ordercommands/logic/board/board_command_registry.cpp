@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/ui/prompt.h"
 #include "core/system/run_time_libraries.h"
+#include "ordercommands/logic/board/board_keys.h"
 #include "ordercommands/logic/board/confirm_dispatch.h"
 #include "ordercommands/logic/board/cust_add_amt.h"
 #include "ordercommands/logic/board/direct_dispatch_panel.h"
@@ -87,6 +88,19 @@ QHash<QString, BoardItemState> BoardCommandRegistry::menuStates(BoardMenu menu, 
                                                  rows.focusedOrder, StatusSettings().menus, session));
 }
 
+bool BoardCommandRegistry::handlesKey(int key) const { return IsBoardKey(key); }
+
+QString BoardCommandRegistry::keyCommand(int key, const BoardCommandRows &rows) const {
+  static const BoardRecord none;
+  const BoardRecord &row = rows.rows.isEmpty() ? none : FocusedRecordOf(rows.rows, rows.focusedOrder);
+  // The order as re-read; its board row when the re-read found nothing.
+  const auto value = [&rows, &row](const char *column, int field) {
+    const QVariant v = rows.focusedOrder.value(QLatin1String(column));
+    return v.isValid() ? v.toString() : row.value(field).toString();
+  };
+  return BoardKeyCommand(key, value("f_status", 10), value("f_icom_no", 7), BoardKeys());
+}
+
 CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows, const CommandSession &session) {
   CommandSubject s;
   s.rows = rows.rows;
@@ -153,6 +167,7 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   for (const SurchargeKind &k : BoardSurchargeKinds()) registry.add(std::make_unique<SurchargeItem>(k.tag));
   registry.add(std::make_unique<FareSupportCopyCommand>());
   registry.add(std::make_unique<FreightPassCommand>());
+  registry.add(std::make_unique<OrderMemoMarkCommand>());
   registry.add(std::make_unique<DataPassCommand>());
   registry.add(std::make_unique<DataPassNewCommand>());
   RegisterPickerCommands(registry);

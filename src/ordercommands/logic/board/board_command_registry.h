@@ -32,6 +32,10 @@ class BoardCommandRegistry : public BoardCommandSource {
   // A board order dropped on a driver: ConfirmDispatch with the session's user, companies and
   // settings; the board's busy flag is set while it runs.
   void dispatchDropped(const BoardDrop &drop, QWidget *owner) override;
+  // The board's keys (BoardKeyCommand) on the focused order as re-read, with the key settings read
+  // at start.
+  bool handlesKey(int key) const override;
+  QString keyCommand(int key, const BoardCommandRows &rows) const override;
 
   // The whole outcome of a run; Refused with no text when the command is not there or not enabled.
   // The board's busy flag is set while the command runs.

@@ -107,6 +107,19 @@ class BoardCommandSource {
     Q_UNUSED(rows);
     return {};
   }
+  // The board's keys: whether the source has a command for the key at all (the board then reads
+  // the focused order again first), and the command the key runs on the rows as re-read ("" for the
+  // key's default handling). Ids the board carries out itself: "AdvGlassButton2" (a new order) and
+  // "FlatButton19" (the waiting-order board).
+  virtual bool handlesKey(int key) const {
+    Q_UNUSED(key);
+    return false;
+  }
+  virtual QString keyCommand(int key, const BoardCommandRows &rows) const {
+    Q_UNUSED(key);
+    Q_UNUSED(rows);
+    return {};
+  }
   // A board order dropped on a driver: asks, dispatches and reports each dispatched order. A source
   // without dispatch does nothing.
   virtual void dispatchDropped(const BoardDrop &drop, QWidget *owner) {
