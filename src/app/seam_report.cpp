@@ -74,7 +74,7 @@ QList<MissingSeam> MissingSeams() {
                                kFeeChartClass,            kDispatchInfoClass,       kCardApprovalListClass,
                                kNoticeRegistrationClass,  kKmcSignClass,            kReturnCallSheetClass,
                                kRemittanceReceiptClass,   kOverseasShipmentClass,   kWaitingOrdersClass,
-                               kDelayedOrdersClass};
+                               kDelayedOrdersClass,       kExcelImportClass,        kKmcOrdersClass};
   for (const QString &name : windows) {
     if (!IsWindowRegistered(name))
       out.append({name, QStringLiteral("window"), QStringLiteral("not registered")});

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -55,6 +56,27 @@ void FocusNextField(QWidget *current) {
     w->setFocus(Qt::TabFocusReason);
     return;
   }
+}
+
+namespace {
+
+class DoubleClickClear : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonDblClick)
+      if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
+        edit->clear();
+        return true;
+      }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void ClearOnDoubleClick(QLineEdit *edit) {
+  if (edit) edit->installEventFilter(new DoubleClickClear(edit));
 }
 
 }  // namespace drav

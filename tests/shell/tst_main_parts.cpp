@@ -11,6 +11,7 @@
 #include "shell/main/company_tab_bar.h"
 #include "shell/main/condition_bar.h"
 #include "shell/main/extra_options_panel.h"
+#include "shell/main/sub_menu.h"
 #include "shell/main/top_bar.h"
 
 #include <QComboBox>
@@ -128,6 +129,39 @@ class TstMainParts : public QObject {
     emit bar.FlatComboBox_OrderLimit->activated(last);
     QVERIFY(!bar.pan_cnt_limit->isVisible());
     QCOMPARE(bar.pan_grid_counter->text(), BoardRowLimitText(bar.FlatComboBox_OrderLimit->itemText(last)));
+  }
+
+  // The sub-menu's company buttons: the return-pickup company's import instead of the general one,
+  // neither for "--전체--", the partner platform's orders for a sharing company, stacked without gaps.
+  void subMenuCompanyButtons_data() {
+    QTest::addColumn<bool>("returnPickup");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("sharing");
+    QTest::addColumn<QString>("shown");  // of 36 38 39
+    QTest::newRow("return-pickup company") << true << true << false << "36";
+    QTest::newRow("another company") << false << true << false << "38";
+    QTest::newRow("all companies") << false << false << false << "";
+    QTest::newRow("a sharing company") << false << true << true << "38 39";
+  }
+  void subMenuCompanyButtons() {
+    QFETCH(bool, returnPickup);
+    QFETCH(bool, selected);
+    QFETCH(bool, sharing);
+    QFETCH(QString, shown);
+    QWidget window;
+    MainSubMenu menu(&window);
+    for (QPushButton *b : {menu.btnRegularDelivery, menu.btnLotteExcel, menu.btnExcelImport, menu.btnKmcOrders})
+      menu.setLauncher(b, [] {});
+    menu.ShowCompanyButtons(returnPickup, selected, sharing);
+    menu.LayoutSubMenu();
+    QStringList got;
+    const std::pair<QPushButton *, const char *> buttons[] = {
+        {menu.btnLotteExcel, "36"}, {menu.btnExcelImport, "38"}, {menu.btnKmcOrders, "39"}};
+    for (const auto &[b, name] : buttons)
+      if (b->isVisibleTo(&menu)) got << QLatin1String(name);
+    QCOMPARE(got.join(QLatin1Char(' ')), shown);
+    QCOMPARE(menu.placedCount(), 1 + got.size());
+    QCOMPARE(menu.height(), 32 + 28 * menu.placedCount() + 4);
   }
 
  private:

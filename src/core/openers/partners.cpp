@@ -6,6 +6,8 @@
 namespace drav {
 
 QObject *OpenReturnPickupImport(QWidget *owner) { return OpenWindow(kReturnPickupImportClass, owner); }
+QObject *OpenExcelImport(QWidget *owner) { return OpenWindow(kExcelImportClass, owner); }
+QObject *OpenKmcOrders(QWidget *owner) { return OpenWindow(kKmcOrdersClass, owner); }
 QObject *OpenDatapassForm(QWidget *owner, int orderNo) { return OpenWindow(kDatapassFormClass, owner, orderNo); }
 QObject *OpenCardApprovalList(QWidget *owner) { return OpenWindow(kCardApprovalListClass, owner); }
 QObject *OpenReturnCallSheet(QWidget *owner, int orderNo) { return OpenWindow(kReturnCallSheetClass, owner, orderNo); }

@@ -37,6 +37,12 @@ QObject *PrintRemittanceReceipt(QWidget *owner, const RemittanceReceiptRequest &
 
 // The return-pickup list import, a window of its own (one at a time).
 QObject *OpenReturnPickupImport(QWidget *owner);
+// The order import from a spreadsheet ("Excel 접수") and the partner platform's orders ("KM 오더현황"),
+// windows of their own (one at a time each).
+inline const QString kExcelImportClass = QStringLiteral("TfmDRAV2_ExcelImport");
+inline const QString kKmcOrdersClass = QStringLiteral("TfmKmcOrders");
+QObject *OpenExcelImport(QWidget *owner);
+QObject *OpenKmcOrders(QWidget *owner);
 // The card approval list, a window of its own (one at a time).
 QObject *OpenCardApprovalList(QWidget *owner);
 

@@ -1,6 +1,7 @@
 #include "ordercommands/board/cust_add_amt_panel.h"
 
 #include "ordercommands/logic/board/cust_add_amt.h"
+#include "ui/desktop_keys.h"
 #include "ui/widget_build.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@ CustAddAmtPanel::CustAddAmtPanel(QWidget *parent) : QFrame(parent) {
   edCust_Add_Amt = new QLineEdit(this);
   edCust_Add_Amt->setObjectName(QStringLiteral("edCust_Add_Amt"));
   edCust_Add_Amt->setReadOnly(true);
+  ClearOnDoubleClick(edCust_Add_Amt);
   edCust_Add_Amt->setAlignment(Qt::AlignRight);
   g->addWidget(edCust_Add_Amt, 0, 1);
   g->addWidget(new QLabel(QStringLiteral("가중요금"), this), 1, 0);

@@ -412,6 +412,14 @@ bool DriverListPanel::eventFilter(QObject *watched, QEvent *event) {
     }
     return true;
   }
+  if (event->type() == QEvent::MouseButtonDblClick && watched == cxGrid_Drv0TableView1->viewport()) {
+    const QModelIndex index = cxGrid_Drv0TableView1->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+    if (index.isValid() && index.row() < model_.rowCount()) {
+      bool ok = false;
+      const int drvNo = model_.row(index.row()).value(kDrvIdx).trimmed().toInt(&ok);
+      if (ok && drvNo > 0) emit driverDoubleClicked(drvNo);
+    }
+  }
   if (event->type() == QEvent::MouseButtonPress && watched == cxGrid_Drv0TableView1->viewport()) {
     auto *me = static_cast<QMouseEvent *>(event);
     const QModelIndex index = cxGrid_Drv0TableView1->indexAt(me->position().toPoint());

@@ -110,6 +110,7 @@ class DriverListPanel : public QFrame {
   // A click on a cell of the grid: row, button and the cell's rectangle in the grid's viewport.
   void driverCellClicked(int row, Qt::MouseButton button, const QRect &cell);
   void extrasClicked();                // FlatButton54
+  void driverDoubleClicked(int drvNo);  // a double click on a driver's row: his orders on the board
   // A board order dropped on a driver who takes it (DriverTakesBoardOrder): number, ID, name.
   void boardOrderDropped(int drvNo, const QString &drvId, const QString &drvName);
   void visibilityToggled(bool shown);  // the recent-calls panel follows the width

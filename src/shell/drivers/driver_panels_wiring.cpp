@@ -120,6 +120,10 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
     message->raise();
   });
 
+  // A double click on a driver: his orders on the board.
+  QObject::connect(list, &DriverListPanel::driverDoubleClicked, &w,
+                   [&w](int drvNo) { w.boardRefresh().ShowDriverOrders(drvNo); });
+
   // A board order dragged onto a driver at work: the direct dispatch of the main window.
   new BoardDragSource(*w.board, w);
   QObject::connect(list, &DriverListPanel::boardOrderDropped, &w,

@@ -72,6 +72,7 @@ void MainBoardRefresh::RefreshBoard() {
     r.searches[i] = {filter_.AdvComboBox_Search[i]->currentIndex(), filter_.Edit_Search[i]->text()};
   r.rowLimit = BoardRowLimit(cond_.FlatComboBox_OrderLimit->currentText());
   r.changeTimeFirst = Shell().IniOpts.Grid_Order_select;
+  r.driverFilterNo = driverFilterNo_;
   BoardTotalsScope totals;
   totals.comNo = view.f_com_no;
   totals.comsNo = view.f_coms_no;
@@ -123,6 +124,13 @@ void MainBoardRefresh::FlatPanel74DblClick() {
   cond_.AdvComboBox_MainTimer->setCurrentIndex(cond_.AdvComboBox_MainTimer->currentIndex() == 0 ? 1 : 0);
   AdvComboBox_MainTimerChange();
   ApplyRefreshInterval();
+}
+
+void MainBoardRefresh::ShowDriverOrders(int drvNo) {
+  StopAutoRefresh();
+  driverFilterNo_ = drvNo;
+  AdvGlassButton_OrderListClick();
+  driverFilterNo_ = 0;
 }
 
 void MainBoardRefresh::StopAutoRefresh() {

@@ -36,6 +36,9 @@ class MainBoardRefresh : public QObject {
   void Timer_MainTimer();
   // Back to "수동" (a board command that must not be overtaken by a refresh).
   void StopAutoRefresh();
+  // The orders of one driver (as driver or direct driver) within the chosen dates; the refresh
+  // turned to "수동" so that no timed refresh replaces them. The next "조회" lists all again.
+  void ShowDriverOrders(int drvNo);
 
   QTimer *Timer_Main = nullptr;  // 1000 ms: the automatic refreshes
   // The driver list and the received-call list refresh with the board when set up for it.
@@ -56,6 +59,7 @@ class MainBoardRefresh : public QObject {
   MainConditionBar &cond_;
   BoardFilterBar &filter_;
   const QString wideRangeCompany_;
+  int driverFilterNo_ = 0;  // the driver of ShowDriverOrders while its refresh is made
 };
 
 }  // namespace drav

@@ -53,6 +53,12 @@ ExtraOptionsPanel::ExtraOptionsPanel(QWidget *window, BoardPanel &board) : QFram
   CheckBox_WaitAllInsung = new QCheckBox(QStringLiteral("공유대기 인성연동"), this);
   CheckBox_WaitAllInsung->setObjectName(QStringLiteral("CheckBox_WaitAllInsung"));
   connect(CheckBox_WaitAllInsung, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.WaitAllInsungCheck = on; });
+  cbNewCustAddAmt = new QCheckBox(QStringLiteral("신용차액 NEW 적용"), this);
+  cbNewCustAddAmt->setObjectName(QStringLiteral("cbNewCustAddAmt"));
+  connect(cbNewCustAddAmt, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.NewCustAddAmt = on; });
+  cbUseOrderMemo = new QCheckBox(QStringLiteral("오더메모 사용"), this);
+  cbUseOrderMemo->setObjectName(QStringLiteral("cbUseOrderMemo"));
+  connect(cbUseOrderMemo, &QCheckBox::toggled, this, [](bool on) { Shell().IniOpts.UseOrderMemo = on; });
   SpeedButton_Quick = new QPushButton(QStringLiteral("퀵"), this);
   SpeedButton_Quick->setObjectName(QStringLiteral("SpeedButton_Quick"));
   SpeedButton_Quick->setProperty("Tag", 0);
@@ -67,6 +73,8 @@ ExtraOptionsPanel::ExtraOptionsPanel(QWidget *window, BoardPanel &board) : QFram
   lay->addWidget(CheckBox1, row++, 0, 1, 2);
   lay->addWidget(CheckBox_NewAddrFirst, row++, 0, 1, 2);
   lay->addWidget(CheckBox_WaitAllInsung, row++, 0, 1, 2);
+  lay->addWidget(cbNewCustAddAmt, row++, 0, 1, 2);
+  lay->addWidget(cbUseOrderMemo, row++, 0, 1, 2);
   auto *kinds = new QHBoxLayout;
   kinds->addWidget(SpeedButton_Quick);
   kinds->addWidget(SpeedButton_Cargo);
@@ -100,6 +108,8 @@ void ExtraOptionsPanel::Open(int y) {
   CheckBox_MGridOrder->setChecked(Shell().IniOpts.Grid_Order_select);
   CheckBox_NewAddrFirst->setChecked(Shell().IniOpts.NewAddressSearchFirst);
   CheckBox_WaitAllInsung->setChecked(Shell().IniOpts.WaitAllInsungCheck);
+  cbNewCustAddAmt->setChecked(Shell().IniOpts.NewCustAddAmt);
+  cbUseOrderMemo->setChecked(Shell().IniOpts.UseOrderMemo);
   showOrderKind();
   for (int i = 0; i < 3; ++i) FlatEdit_InLine[i]->setText(Shell().IniOpts.CidLines[i]);
   Edit18->setFocus();

@@ -29,6 +29,8 @@ class ExtraOptionsPanel : public QFrame {
   std::array<QLineEdit *, 3> FlatEdit_InLine{};  // the operator's caller-ID lines
   QCheckBox *CheckBox_NewAddrFirst = nullptr;    // "신주소 우선 검색"
   QCheckBox *CheckBox_WaitAllInsung = nullptr;   // "공유대기 인성연동"
+  QCheckBox *cbNewCustAddAmt = nullptr;          // "신용차액 NEW 적용": the running value only
+  QCheckBox *cbUseOrderMemo = nullptr;           // "오더메모 사용": the running value only
   // The kind of a new order's window: "퀵" (Tag 0) and "화물" (Tag 1); the pressed one is lit.
   QPushButton *SpeedButton_Quick = nullptr;
   QPushButton *SpeedButton_Cargo = nullptr;

@@ -56,6 +56,8 @@ void Tfrm_DRAV2_m_main::wireLaunchers() {
   whenRegistered(menu->btnDispatchInfo, kDispatchInfoClass, [this] { OpenDispatchInfo(this); });
   whenRegistered(menu->btnCardApproval, kCardApprovalListClass, [this] { OpenCardApprovalList(this); });
   whenRegistered(menu->btnNoticeSend, kNoticeRegistrationClass, [this] { OpenNoticeRegistration(this); });
+  whenRegistered(menu->btnExcelImport, kExcelImportClass, [this] { OpenExcelImport(this); });
+  whenRegistered(menu->btnKmcOrders, kKmcOrdersClass, [this] { OpenKmcOrders(this); });
   whenRegistered(menu->btnWaitingOrders, kWaitingOrdersClass, [this] { FlatButton19Click(); });
   whenRegistered(menu->btnDriverMessage, kDriverMessageFrameClass, [this] { FlatButton18Click(); });
   menu->setLauncher(menu->btnRemoteSupport, [this] { FlatButton_RemoteClick(); });

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/company/company_env.h"
+#include "core/company/share_agreement.h"
 #include "core/data/dm.h"
 #include "core/db/profiles.h"
 #include "core/db/query.h"
@@ -19,6 +20,7 @@
 #include "core/openers/settings.h"
 #include "core/ui/window_registry.h"
 #include "shell/logic/board/radio_dispatch.h"
+#include "ui/desktop_keys.h"
 #include "ui/display_sign.h"
 #include "ui/sql_monitor.h"
 #include "shell/board/board_interaction.h"
@@ -295,6 +297,10 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   board->interaction().rules = BoardClickRules::fromSettings(settings_);
   board->interaction().hooks.makeCall = [this](const QString &number) { MakeCall(number); };
   board->interaction().hooks.newOrder = [this] { parts.pan_Condition->AdvGlassButton2->click(); };
+  // A double click empties a search edit.
+  for (QLineEdit *edit : parts.pan_BoardFilter->Edit_Search) ClearOnDoubleClick(edit);
+  ClearOnDoubleClick(parts.pan_Top->Edit17);
+  ClearOnDoubleClick(drivers.pan_LEFT->filters.Edit_DrvLst_Search);
   board->interaction().hooks.openWaitingBoard = [this] { FlatButton19Click(); };
   wireBoardRowRefresh();
   connect(&board->interaction(), &BoardInteraction::phoneMenuRequested, this,
@@ -682,6 +688,15 @@ void Tfrm_DRAV2_m_main::FlatButton8Click() {
     return;
   }
   board->interaction().HidePopupPanels();
+  // The buttons of the company in view, else of the own company for the partner platform.
+  const CompanyScope scope = App().companyScope();
+  const TCom_Info *viewed = scope.allSelected() ? nullptr : scope.viewed();
+  const QString returnPickup = settings_.text(QStringLiteral("Board/ReturnPickupCompany")).trimmed();
+  const TCom_Info *sharing = viewed ? viewed : scope.own();
+  DbConnection &db = App().DRAV2_m_DM ? App().DRAV2_m_DM->DRAVDB_Func : DRAVDB;
+  parts.FlatPanel_SubMenu->ShowCompanyButtons(viewed && !returnPickup.isEmpty() && viewed->f_com_no.str() == returnPickup,
+                                              viewed != nullptr,
+                                              sharing && GetCompanyShareKind(db, sharing->f_com_no.str()) > 0);
   parts.FlatPanel_SubMenu->LayoutSubMenu();
   // At the right edge of the client area, one pixel in, just below the condition bar.
   QWidget *client = parts.FlatPanel_SubMenu->parentWidget();

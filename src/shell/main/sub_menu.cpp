@@ -29,7 +29,8 @@ MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
       {QStringLiteral("오더배차현황"), &btnDispatchInfo}, {QStringLiteral("카드결재관리"), &btnCardApproval},
       {QStringLiteral("공지전송"), &btnNoticeSend},    {QStringLiteral("요금관리"), &btnFeeManage},
       {QStringLiteral("일일차감관리"), &btnDailyDeduction}, {QStringLiteral("기사그룹동코드보기"), &btnDrvGroupDong},
-      {QStringLiteral("롯데반품접수 EXCEL"), &btnLotteExcel}, {QStringLiteral("콜센터 설정"), &btnCallCntrSet},
+      {QStringLiteral("롯데반품접수 EXCEL"), &btnLotteExcel}, {QStringLiteral("접수 EXCEL"), &btnExcelImport},
+      {QStringLiteral("KMC 오더현황"), &btnKmcOrders},     {QStringLiteral("콜센터 설정"), &btnCallCntrSet},
       {QStringLiteral("원격요청"), &btnRemoteSupport}};
   for (const auto &[caption, slot] : subItems) {
     auto *b = new QPushButton(caption, this);
@@ -39,7 +40,7 @@ MainSubMenu::MainSubMenu(QWidget *parent) : QFrame(parent) {
   }
   setShown(btnDailyDeduction, false);
   setShown(btnDrvGroupDong, false);
-  setShown(btnLotteExcel, false);
+  ShowCompanyButtons(false, false, false);
   lbl_Dot = new QLabel(QStringLiteral("."), title);
   lbl_Dot->setObjectName(QStringLiteral("lbl_Dot"));
   lbl_Dot->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
@@ -61,6 +62,12 @@ bool MainSubMenu::eventFilter(QObject *watched, QEvent *event) {
 void MainSubMenu::setShown(QPushButton *button, bool shown) {
   hiddenByLayout_.removeAll(button);
   if (!shown) hiddenByLayout_ << button;
+}
+
+void MainSubMenu::ShowCompanyButtons(bool returnPickup, bool companySelected, bool sharing) {
+  setShown(btnLotteExcel, returnPickup);
+  setShown(btnExcelImport, !returnPickup && companySelected);
+  setShown(btnKmcOrders, sharing);
 }
 
 void MainSubMenu::setLauncher(QPushButton *button, std::function<void()> open) {

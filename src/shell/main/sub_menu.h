@@ -28,7 +28,9 @@ class MainSubMenu : public QFrame {
   QPushButton *btnNoticeSend = nullptr;      // "공지전송" (FlatButton26)
   QPushButton *btnFeeManage = nullptr;       // "요금관리"
   QPushButton *btnDrvGroupDong = nullptr;    // "기사그룹동코드보기"
-  QPushButton *btnLotteExcel = nullptr;      // "롯데반품접수 EXCEL" (not shown)
+  QPushButton *btnLotteExcel = nullptr;      // "롯데반품접수 EXCEL" (FlatButton36): the return-pickup company
+  QPushButton *btnExcelImport = nullptr;     // "접수 EXCEL" (FlatButton38): a company selected
+  QPushButton *btnKmcOrders = nullptr;       // "KMC 오더현황" (FlatButton39): a company in partner sharing
   QPushButton *btnCallCntrSet = nullptr;     // "콜센터 설정"
   QPushButton *btnRemoteSupport = nullptr;   // "원격요청"
   // The small "." in the corner of the title: a double click opens the credit differences.
@@ -45,6 +47,9 @@ class MainSubMenu : public QFrame {
 
   // Shown for a button by the company's layout (the post-login rules), whether or not placed.
   void setShown(QPushButton *button, bool shown);
+  // The buttons bound to the company in view: the return-pickup company's import instead of the
+  // general one, neither for "--전체--", and the partner platform's orders for a sharing company.
+  void ShowCompanyButtons(bool returnPickup, bool companySelected, bool sharing);
 
  signals:
   void dotDoubleClicked();
