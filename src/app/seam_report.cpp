@@ -73,7 +73,7 @@ QList<MissingSeam> MissingSeams() {
                                kCallCentreSetClass,       kReturnPickupImportClass, kCallLogClass,
                                kFeeChartClass,            kDispatchInfoClass,       kCardApprovalListClass,
                                kNoticeRegistrationClass,  kKmcSignClass,            kReturnCallSheetClass,
-                               kRemittanceReceiptClass,   kOverseasShipmentClass};
+                               kRemittanceReceiptClass,   kOverseasShipmentClass,   kOrderAccFrameClass};
   for (const QString &name : windows) {
     if (!IsWindowRegistered(name))
       out.append({name, QStringLiteral("window"), QStringLiteral("not registered")});

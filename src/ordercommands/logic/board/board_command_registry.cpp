@@ -11,6 +11,7 @@
 #include "ordercommands/logic/board/driver_position.h"
 #include "ordercommands/logic/board/duplicate_order.h"
 #include "ordercommands/logic/board/forced_handover.h"
+#include "ordercommands/logic/board/order_accounts_item.h"
 #include "ordercommands/logic/board/order_history_item.h"
 #include "ordercommands/logic/board/order_pass_items.h"
 #include "ordercommands/logic/board/radius_limit.h"
@@ -151,6 +152,7 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<CustAddAmtCommand>());
   for (const SurchargeKind &k : BoardSurchargeKinds()) registry.add(std::make_unique<SurchargeItem>(k.tag));
   registry.add(std::make_unique<FareSupportCopyCommand>());
+  registry.add(std::make_unique<OrderAccountsCommand>());
   registry.add(std::make_unique<DataPassCommand>());
   registry.add(std::make_unique<DataPassNewCommand>());
   RegisterPickerCommands(registry);

@@ -50,6 +50,8 @@ class BoardCommandViews {
   // A new order window of the company selected, filled with the fare-support copy's values, the
   // copy's orders queued for the share's pseudo driver.
   virtual void OpenFareSupportOrder(const CommandEnv &, const CommandSubject &, const FareSupportCopy &) {}
+  // The settlement history of the order of the table kind, over the board.
+  virtual void OpenOrderAccounts(const CommandEnv &, int /*orderNo*/, int /*tableKind*/) {}
 };
 
 // The views in use (nullptr: none).
