@@ -34,27 +34,28 @@ bool seedOrder(TestDatabase &tdb, int drvNo) {
              "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
              " f_drv_no) VALUES (1, '3001', '100', '200', 'daondrv', '다온기사', '03', '00', 1600),"
              " (1, '2001', '100', '200', 'hbdrv', '한빛기사', '03', '00', 1700)")) &&
-         tdb.exec(QStringLiteral(
-                      "INSERT INTO q_process_h (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_kcom_nm,"
-                      " f_xcom_nm, f_status, f_payment, f_tot_amt, f_ex_pay, f_DRV_add_amt, f_drv_no, f_in_date,"
-                      " f_in_time, f_e_time, f_s_pos_drv, f_e_pos_drv, f_list_order)"
-                      " VALUES (?, 7, 1, '1001', '100', '번개퀵서비스', '', '번개퀵서비스', '03', '00', 23400, 0, 20000,"
-                      " ?, '2026-12-14', '08:50', '09:20', '역삼동', '서초동', '4')"),
-                  {kOrder, drvNo}) &&
-         tdb.exec(QStringLiteral(
-                      "INSERT INTO q_com_acc_h (f_grp_no, f_com_no, f_coms_no, f_act_date, f_act_time, f_ord_no,"
-                      " f_in_amount, f_out_amount, f_etc) VALUES"
-                      " (1, '1001', '100', '2026-12-14', '09:20:01', ?, 10000, 0, '오더수입'),"
-                      " (1, '1001', '100', '2026-12-14', '09:20:02', ?, 0, 2000, '수수료'),"
-                      " (1, '3001', '100', '2026-12-14', '09:20:03', ?, 4000, 0, '운행수입')"),
-                  {kOrder, kOrder, kOrder}) &&
-         tdb.exec(QStringLiteral(
-                      "INSERT INTO q_user_acc_h (f_act_date, f_act_time, f_drv_no, f_com_no, f_coms_no, f_ord_no,"
-                      " f_in_amount, f_out_amount, f_etc) VALUES"
-                      " ('2026-12-14', '09:20:04', ?, '1001', '100', ?, 3000, 0, '가지급'),"
-                      " ('2026-12-14', '09:20:05', 1600, '3001', '100', ?, 1000, 0, '가지급'),"
-                      " ('2026-12-14', '09:20:06', 1700, '2001', '100', ?, 500, 0, '가지급')"),
-                  {kOwnDriver, kOrder, kOrder, kOrder});
+         tdb.exec(
+             QStringLiteral(
+                 "INSERT INTO q_process_h (f_no, f_today_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_kcom_nm,"
+                 " f_xcom_nm, f_status, f_payment, f_tot_amt, f_ex_pay, f_DRV_add_amt, f_drv_no, f_in_date,"
+                 " f_in_time, f_e_time, f_s_pos_drv, f_e_pos_drv, f_list_order)"
+                 " VALUES (?, 7, 1, '1001', '100', '번개퀵서비스', '', '번개퀵서비스', '03', '00', 23400, 0, 20000,"
+                 " ?, '2026-12-14', '08:50', '09:20', '역삼동', '서초동', '4')"),
+             {kOrder, drvNo}) &&
+         tdb.exec(
+             QStringLiteral("INSERT INTO q_com_acc_h (f_grp_no, f_com_no, f_coms_no, f_act_date, f_act_time, f_ord_no,"
+                            " f_in_amount, f_out_amount, f_etc) VALUES"
+                            " (1, '1001', '100', '2026-12-14', '09:20:01', ?, 10000, 0, '오더수입'),"
+                            " (1, '1001', '100', '2026-12-14', '09:20:02', ?, 0, 2000, '수수료'),"
+                            " (1, '3001', '100', '2026-12-14', '09:20:03', ?, 4000, 0, '운행수입')"),
+             {kOrder, kOrder, kOrder}) &&
+         tdb.exec(
+             QStringLiteral("INSERT INTO q_user_acc_h (f_act_date, f_act_time, f_drv_no, f_com_no, f_coms_no, f_ord_no,"
+                            " f_in_amount, f_out_amount, f_etc) VALUES"
+                            " ('2026-12-14', '09:20:04', ?, '1001', '100', ?, 3000, 0, '가지급'),"
+                            " ('2026-12-14', '09:20:05', 1600, '3001', '100', ?, 1000, 0, '가지급'),"
+                            " ('2026-12-14', '09:20:06', 1700, '2001', '100', ?, 500, 0, '가지급')"),
+             {kOwnDriver, kOrder, kOrder, kOrder});
 }
 
 QStringList companyKeys(const OrderAccountsRead &r) {
@@ -95,12 +96,11 @@ class TstOrderAccounts : public QObject {
                                  << QStringList{hb, daon, own};
     QTest::newRow("work-group master") << ScopeExtent{ScopeReach::WorkGroup, 1, {}} << QStringList{daon, own, own}
                                        << QStringList{hb, daon, own};
-    QTest::newRow("master of another group") << ScopeExtent{ScopeReach::WorkGroup, 2, {}} << QStringList{}
-                                             << QStringList{};
+    QTest::newRow("master of another group")
+        << ScopeExtent{ScopeReach::WorkGroup, 2, {}} << QStringList{} << QStringList{};
     QTest::newRow("call centre") << ScopeExtent{ScopeReach::Keys, 0, {"2001100", "3001100"}} << QStringList{daon}
                                  << QStringList{hb, daon};
-    QTest::newRow("member") << ScopeExtent{ScopeReach::Keys, 0, {"3001100"}} << QStringList{daon}
-                            << QStringList{daon};
+    QTest::newRow("member") << ScopeExtent{ScopeReach::Keys, 0, {"3001100"}} << QStringList{daon} << QStringList{daon};
     QTest::newRow("no keys") << ScopeExtent{ScopeReach::Keys, 0, {}} << QStringList{} << QStringList{};
   }
   void scope() {
@@ -168,9 +168,12 @@ class TstOrderAccounts : public QObject {
     QTest::addColumn<int>("drvNo");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("third");
-    QTest::newRow("driver") << kOwnDriver << "bgdriver(1500) 한기사" << "정산예외기사";
-    QTest::newRow("below 100") << 99 << "" << "";
-    QTest::newRow("none") << 0 << "" << "";
+    QTest::newRow("driver") << kOwnDriver << "bgdriver(1500) 한기사"
+                            << "정산예외기사";
+    QTest::newRow("below 100") << 99 << ""
+                               << "";
+    QTest::newRow("none") << 0 << ""
+                          << "";
   }
   void driverBoxes() {
     QFETCH(int, drvNo);
@@ -205,7 +208,8 @@ class TstOrderAccounts : public QObject {
     QCOMPARE(frame.FlatComboBox1->count(), 2);
     QCOMPARE(frame.FlatComboBox1->currentIndex(), 1);
     QVERIFY(frame.FlatComboBox1->currentText().startsWith(QStringLiteral("3001-100 ")));
-    QCOMPARE(frame.lbl_ComAccFilter->text(), QStringLiteral("3,000원 ->  입금계 4,000원 - 출금계 0원 - 기사가지급 1,000"));
+    QCOMPARE(frame.lbl_ComAccFilter->text(),
+             QStringLiteral("3,000원 ->  입금계 4,000원 - 출금계 0원 - 기사가지급 1,000"));
     QCOMPARE(frame.cxGrid_ComAccTableView1->model()->rowCount(), 1);
     QCOMPARE(frame.cxGrid_UserAccTableView1->model()->rowCount(), 1);
     QCOMPARE(frame.cxGrid_UserAccTableView1->model()->index(0, 3).data().toString(), QStringLiteral("daondrv"));

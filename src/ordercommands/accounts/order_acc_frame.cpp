@@ -7,13 +7,13 @@
 #include "ui/widget_build.h"
 
 #include <QComboBox>
-#include <QSize>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSize>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -180,8 +180,8 @@ void Tframe_OrderAcc::build() {
   companyView_ = new QSortFilterProxyModel(this);
   companyView_->setSourceModel(companyModel_);
   companyView_->setFilterKeyColumn(kCompanyKeyColumn);
-  cxGrid_ComAccTableView1 = readOnlyGrid("cxGrid_ComAccTableView1", this, companyView_,
-                                         {80, 64, 150, 80, 80, 90, 90, 220}, 8);
+  cxGrid_ComAccTableView1 =
+      readOnlyGrid("cxGrid_ComAccTableView1", this, companyView_, {80, 64, 150, 80, 80, 90, 90, 220}, 8);
   root->addWidget(cxGrid_ComAccTableView1, 1);
   lbl_ComAccFilter = ui::label("lbl_ComAccFilter", QString(), this, root);
   lbl_ComAccFilter->setStyleSheet(QStringLiteral("QLabel { color: #1F3F8F; font-weight: bold; }"));
@@ -190,8 +190,8 @@ void Tframe_OrderAcc::build() {
   driverView_ = new QSortFilterProxyModel(this);
   driverView_->setSourceModel(driverModel_);
   driverView_->setFilterKeyColumn(kDriverKeyColumn);
-  cxGrid_UserAccTableView1 = readOnlyGrid("cxGrid_UserAccTableView1", this, driverView_,
-                                          {80, 64, 56, 80, 70, 76, 76, 84, 84, 150, 64}, 11);
+  cxGrid_UserAccTableView1 =
+      readOnlyGrid("cxGrid_UserAccTableView1", this, driverView_, {80, 64, 56, 80, 70, 76, 76, 84, 84, 150, 64}, 11);
   root->addWidget(cxGrid_UserAccTableView1, 1);
 
   companyEmpty_ = new QLabel(QStringLiteral("검색된 데이터가 없습니다."), cxGrid_ComAccTableView1->viewport());

@@ -14,6 +14,24 @@ QString text(const ResultRow &row, int i) { return QString::fromUtf8(row.text(i)
 
 QString keyOf(const QString &comNo, const QString &comsNo) { return comNo + QLatin1Char('-') + comsNo; }
 
+// The company condition of a movement read (" AND ..." with its values appended to `values`), over
+// the company key columns and the work-group column of the table read.
+QString scopeCondition(const ScopeExtent &scope, const QString &comNo, const QString &comsNo, const QString &grpNo,
+                       QVariantList &values) {
+  switch (scope.reach) {
+    case ScopeReach::Everything: return {};
+    case ScopeReach::WorkGroup: {
+      values << scope.groupNo;
+      return QStringLiteral(" AND %1 = ?").arg(grpNo);
+    }
+    case ScopeReach::Keys: break;
+  }
+  // No key at all sees nothing.
+  if (scope.keys.isEmpty()) return QStringLiteral(" AND 1 = 0");
+  for (const QString &k : scope.keys) values << k;
+  return QStringLiteral(" AND CONCAT(%1, %2) IN %3").arg(comNo, comsNo, Dialect::inList(int(scope.keys.size())));
+}
+
 }  // namespace
 
 ScopeExtent OrderAccountsScope(const CompanyScope &companies) {
@@ -25,21 +43,6 @@ ScopeExtent OrderAccountsScope(const CompanyScope &companies) {
     case kRoleCallCentre: return {ScopeReach::Keys, 0, companies.allComKeys};
     default: return {ScopeReach::Keys, 0, {own->ComKey.str()}};
   }
-}
-
-QString OrderAccountsScopeSql(const ScopeExtent &scope, const QString &comNo, const QString &comsNo,
-                              const QString &grpNo, QVariantList &values) {
-  switch (scope.reach) {
-    case ScopeReach::Everything: return {};
-    case ScopeReach::WorkGroup:
-      values << scope.groupNo;
-      return QStringLiteral(" AND %1 = ?").arg(grpNo);
-    case ScopeReach::Keys: break;
-  }
-  // No key at all sees nothing.
-  if (scope.keys.isEmpty()) return QStringLiteral(" AND 1 = 0");
-  for (const QString &k : scope.keys) values << k;
-  return QStringLiteral(" AND CONCAT(%1, %2) IN %3").arg(comNo, comsNo, Dialect::inList(int(scope.keys.size())));
 }
 
 OrderAccountsRead ReadOrderAccounts(DbConnection &db, const OrderAccountsRequest &r) {
@@ -93,9 +96,8 @@ OrderAccountsRead ReadOrderAccounts(DbConnection &db, const OrderAccountsRequest
       QStringLiteral(
           "SELECT f_no, f_act_date, f_act_time, f_grp_no, f_com_no, f_coms_no, f_in_amount, f_out_amount,"
           " f_com_amount, f_old_amt, f_etc FROM q_com_acc_h%1 WHERE f_ord_no = ?%2 ORDER BY f_no DESC")
-          .arg(d.noLock(),
-               OrderAccountsScopeSql(r.scope, QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"),
-                                     QStringLiteral("f_grp_no"), values));
+          .arg(d.noLock(), scopeCondition(r.scope, QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"),
+                                          QStringLiteral("f_grp_no"), values));
   if (ReadResultRows(
           db, QStringLiteral("Tframe_OrderAcc.LoadAccountMoves"), companySql, values,
           [&out](const ResultRow &row) {
@@ -129,9 +131,8 @@ OrderAccountsRead ReadOrderAccounts(DbConnection &db, const OrderAccountsRequest
           " aa.f_com_no, aa.f_coms_no, aa.f_in_amount, aa.f_out_amount, aa.f_drv_amount, aa.f_old_amt, aa.f_etc,"
           " aa.f_comision FROM q_user_acc_h aa%1 JOIN q_user bb%1 ON bb.f_drv_no = aa.f_drv_no AND bb.f_duty_cd = '03'"
           " WHERE aa.f_ord_no = ?%2 ORDER BY aa.f_no DESC")
-          .arg(d.noLock(),
-               OrderAccountsScopeSql(r.scope, QStringLiteral("aa.f_com_no"), QStringLiteral("aa.f_coms_no"),
-                                     QStringLiteral("bb.f_grp_no"), values));
+          .arg(d.noLock(), scopeCondition(r.scope, QStringLiteral("aa.f_com_no"), QStringLiteral("aa.f_coms_no"),
+                                          QStringLiteral("bb.f_grp_no"), values));
   if (ReadResultRows(
           db, QStringLiteral("Tframe_OrderAcc.LoadAccountMoves"), driverSql, values,
           [&out](const ResultRow &row) {
@@ -223,8 +224,8 @@ OrderAccountFactsText OrderAccountFactsTexts(const OrderAccountFacts &f, const T
                     QLatin1Char('-') + driver.ComsName + QLatin1Char('(') + driver.f_com_no + QLatin1Char('-') +
                     driver.f_coms_no + QLatin1Char(')');
     if (driver.DrvVAcntYN) t.driverLine2.prepend(QStringLiteral("가지급기사/"));
-    t.driverLine3 = driver.f_settle_YN == QLatin1String("01") ? QStringLiteral("자동정산기사")
-                                                               : QStringLiteral("정산예외기사");
+    t.driverLine3 =
+        driver.f_settle_YN == QLatin1String("01") ? QStringLiteral("자동정산기사") : QStringLiteral("정산예외기사");
   }
   return t;
 }

@@ -70,20 +70,15 @@ struct DriverAccountMove {
 struct OrderAccountsRead {
   bool factsFound = false;  // false: no such order or the read failed; the frame keeps its facts
   OrderAccountFacts facts;
-  TDriver_Info driver;  // DrvNo 0: no driver of 100 or more, or not found
+  TDriver_Info driver;                       // DrvNo 0: no driver of 100 or more, or not found
   QVector<CompanyAccountMove> companyMoves;  // newest first
   QVector<DriverAccountMove> driverMoves;    // newest first
-  QString error;  // the first read that failed; what was read before it stays
+  QString error;                             // the first read that failed; what was read before it stays
 };
 
 // Reads the order, its driver and its movements within the scope, on the connection given (a
 // worker's). A failing read is recorded in `error` and leaves its part empty.
 OrderAccountsRead ReadOrderAccounts(DbConnection &db, const OrderAccountsRequest &request);
-
-// The company condition of a movement read (" AND ..." with its values appended to `values`):
-// the company key columns and the work-group column of the table read.
-QString OrderAccountsScopeSql(const ScopeExtent &scope, const QString &comNo, const QString &comsNo,
-                              const QString &grpNo, QVariantList &values);
 
 struct OrderAccountSums {
   qint64 companyIn = 0, companyOut = 0, driverIn = 0, driverOut = 0;
@@ -101,7 +96,7 @@ struct OrderAccountCompany {
 
 struct OrderAccountsSummary {
   QVector<OrderAccountCompany> entries;  // "-전체-" first, then the companies in the order met
-  int preselected = 0;                    // the one company when exactly one was met, else "-전체-"
+  int preselected = 0;                   // the one company when exactly one was met, else "-전체-"
 };
 
 // The selector's entries and their sums: a company enters with its first company movement; a

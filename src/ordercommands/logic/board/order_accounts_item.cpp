@@ -11,7 +11,8 @@ CommandOutcome N3Click(const CommandEnv &env, const CommandSubject &s) {
   const BoardRecord &row = FocusedRecordOf(s.rows, s.focusedOrder);
   const int orderNo = row.value(0).toInt();
   if (orderNo <= 0) return {CommandOutcome::Refused, {}, false, false};
-  if (BoardCommandViews *views = CommandViews()) views->OpenOrderAccounts(env, orderNo, row.value(kBoardColSource).toInt());
+  if (BoardCommandViews *views = CommandViews())
+    views->OpenOrderAccounts(env, orderNo, row.value(kBoardColSource).toInt());
   return {CommandOutcome::Done, {}, false, false};
 }
 
