@@ -74,7 +74,8 @@ QList<MissingSeam> MissingSeams() {
                                kFeeChartClass,            kDispatchInfoClass,       kCardApprovalListClass,
                                kNoticeRegistrationClass,  kKmcSignClass,            kReturnCallSheetClass,
                                kRemittanceReceiptClass,   kOverseasShipmentClass,   kWaitingOrdersClass,
-                               kDelayedOrdersClass,       kExcelImportClass,        kKmcOrdersClass};
+                               kDelayedOrdersClass,       kExcelImportClass,        kKmcOrdersClass,
+                               kOrderAccFrameClass};
   for (const QString &name : windows) {
     if (!IsWindowRegistered(name))
       out.append({name, QStringLiteral("window"), QStringLiteral("not registered")});

@@ -4,6 +4,7 @@
 #include "core/data/dm.h"
 #include "core/data/dm1.h"
 #include "core/openers/order_commands.h"
+#include "ordercommands/accounts/order_acc_frame.h"
 #include "ordercommands/board/command_views.h"
 #include "ordercommands/calls/call_log_window.h"
 #include "ordercommands/history/order_history_window.h"
@@ -40,6 +41,8 @@ void RegisterOrderCommandWindows(const Settings &settings) {
   OrderPassFrameFactory() = [charts](QWidget *owner) -> OrderPassFrame * {
     return new Tframe_OrderPass(owner, charts);
   };
+  // The settlement history of an order, the main window's frame made on its first use.
+  RegisterOrderAccFrame();
   // "오더패스 요금표": one at a time; opened again it shows the new pictures.
   RegisterWindowFactory({kFeeChartClass, QStringLiteral("오더패스 요금표"), WindowUse::Single,
                          [charts](QWidget *owner, const WindowArgs &args) -> QObject * {

@@ -9,6 +9,10 @@ QObject *OpenRegularDelivery(QWidget *owner, const TCom_Info &company) {
 }
 QObject *CreateOrderPassFrame(QWidget *owner) { return OpenWindow(kOrderPassFrameClass, owner); }
 
+OrderAccountsFrameApi *CreateOrderAccountsFrame(QWidget *owner) {
+  return dynamic_cast<OrderAccountsFrameApi *>(OpenWindow(kOrderAccFrameClass, owner));
+}
+
 QObject *OpenCallLog(QWidget *owner) { return OpenWindow(kCallLogClass, owner); }
 QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request) { return OpenWindow(kFeeChartClass, owner, request); }
 QObject *OpenOrderHistory(QWidget *owner, const OrderHistoryRequest &request) {

@@ -19,6 +19,7 @@ inline const QString kOrderPassFrameClass = QStringLiteral("Tframe_OrderPass");
 inline const QString kCallLogClass = QStringLiteral("Tfrm_DRAV2_TEL");  // "전화 수신내역"
 inline const QString kFeeChartClass = QStringLiteral("Tfrm_DRAV2_S100");  // "오더패스 요금표"
 inline const QString kOrderHistoryClass = QStringLiteral("Tfrm_DRAV2_S14");  // "오더 이력조회"
+inline const QString kOrderAccFrameClass = QStringLiteral("Tframe_OrderAcc");  // "정산이력"
 
 // What the fee chart window shows: up to three picture addresses of the start area's fee charts
 // (empty: none) and a title after "오더패스 요금표 - " (empty: none).
@@ -46,6 +47,19 @@ QObject *OpenCallLog(QWidget *owner);
 // The fee chart window "오더패스 요금표", one at a time: made and shown with the pictures, or
 // brought to the front showing the new ones.
 QObject *OpenFeeChart(QWidget *owner, const FeeChartRequest &request);
+
+// The settlement history of one order (Tframe_OrderAcc): its facts and the movements it caused in
+// the companies' and the drivers' accounts. The host places the panel; each showing reads anew.
+class OrderAccountsFrameApi {
+ public:
+  virtual ~OrderAccountsFrameApi() = default;
+  virtual QWidget *panel() = 0;  // FlatPanel_OrdAcc
+  // Reads the order of the table kind (0 current, 1 older, 2 the archive) and its movements, and
+  // shows the panel in front.
+  virtual void ShowOrderAccounts(int orderNo, int tableKind) = 0;
+};
+// The settlement-history frame, made for its owner (a child of it); nullptr when none is registered.
+OrderAccountsFrameApi *CreateOrderAccountsFrame(QWidget *owner);
 
 // "오더 이력조회", one at a time: made, or brought to the front with the order of the request, and
 // its list read.

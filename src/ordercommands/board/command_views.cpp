@@ -276,6 +276,10 @@ class MainWindowCommandViews : public BoardCommandViews {
     panel->ComboBox3->setFocus();
   }
 
+  void OpenOrderAccounts(const CommandEnv &env, int orderNo, int tableKind) override {
+    if (Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner)) main->N3Click(orderNo, tableKind);
+  }
+
   void setSeal(QImage seal) { seal_ = std::move(seal); }
   void setReturnSettings(ReturnMessageSettings settings) { returnSettings_ = std::move(settings); }
 

@@ -107,6 +107,21 @@ void Tfrm_DRAV2_m_main::FlatButton_CallCntrSetClick() {
   f->raise();
 }
 
+void Tfrm_DRAV2_m_main::N3Click(int orderNo, int tableKind) {
+  QWidget *host = parts.Panel_Main;
+  if (!orderAcc_) {
+    orderAcc_ = CreateOrderAccountsFrame(this);
+    if (!orderAcc_) return;
+    QWidget *panel = orderAcc_->panel();
+    panel->setParent(host);
+    frames_ << panel;  // the board does not refresh under it
+    board->interaction().popupPanels.add({panel});
+  }
+  orderAcc_->ShowOrderAccounts(orderNo, tableKind);
+  QWidget *panel = orderAcc_->panel();
+  panel->move(std::max(0, host->width() / 2 - panel->width() / 2), std::max(0, host->height() / 2 - panel->height() / 2));
+}
+
 void Tfrm_DRAV2_m_main::FlatButton_RemoteClick() {
   const QUrl url(settings_.text(kKeyRemoteSupportUrl));
   // Only a web page; anything else (a file, a program) is not opened. Failures are ignored.

@@ -52,6 +52,7 @@ namespace drav {
 class Tfrm_QRY_chk;
 class BoardPanel;
 class DatePresetFrameApi;
+class OrderAccountsFrameApi;
 class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
 class AlertSound;
@@ -172,6 +173,9 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   // The toolbar's launcher: closes and frees the registers shown in the work area, then opens or
   // brings forward the clicked button's window ("접수": the order board) and lights its button.
   void FlatButton_OrderClick(QPushButton *sender);
+  // "정산이력 보기": the settlement history of the order (of the table kind) in its frame, made on
+  // the first use and centred over the board.
+  void N3Click(int orderNo, int tableKind);
   // "콜센터 설정": the call-centre set-up frame of the own company, made on the first click, shown
   // centred over the board.
   QPointer<QWidget> frame_CallCntrSet;
@@ -290,6 +294,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   QPointer<Tfrm_DRAV2_m_AUTH> login_;
   QList<QPointer<QWidget>> frames_;  // the panels of the frames opened at creation
   DatePresetFrameApi *datePresets_ = nullptr;  // Tframe_Date_Opt, a child of the window
+  OrderAccountsFrameApi *orderAcc_ = nullptr;  // Tframe_OrderAcc, made by N3Click
   ClockSync *clockSync_ = nullptr;
   QList<QProcess *> siblings_;  // the programs started beside this one after login
   int lastHour_ = -1;

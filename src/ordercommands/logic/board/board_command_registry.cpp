@@ -13,6 +13,7 @@
 #include "ordercommands/logic/board/duplicate_order.h"
 #include "ordercommands/logic/board/forced_handover.h"
 #include "ordercommands/logic/board/freight_pass.h"
+#include "ordercommands/logic/board/order_accounts_item.h"
 #include "ordercommands/logic/board/order_history_item.h"
 #include "ordercommands/logic/board/order_pass_items.h"
 #include "ordercommands/logic/board/radius_limit.h"
@@ -168,6 +169,7 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<FareSupportCopyCommand>());
   registry.add(std::make_unique<FreightPassCommand>());
   registry.add(std::make_unique<OrderMemoMarkCommand>());
+  registry.add(std::make_unique<OrderAccountsCommand>());
   registry.add(std::make_unique<DataPassCommand>());
   registry.add(std::make_unique<DataPassNewCommand>());
   RegisterPickerCommands(registry);

@@ -53,6 +53,8 @@ class BoardCommandViews {
   virtual void OpenFareSupportOrder(const CommandEnv &, const CommandSubject &, const FareSupportCopy &) {}
   // The batch hand-over panel "일괄 직권 인수/인계 작업" over the board for the ticked orders.
   virtual void OpenBatchHandOverPanel(const CommandEnv &, const CommandSubject &, const FreightPassSettings &) {}
+  // The settlement history of the order of the table kind, over the board.
+  virtual void OpenOrderAccounts(const CommandEnv &, int /*orderNo*/, int /*tableKind*/) {}
 };
 
 // The views in use (nullptr: none).
