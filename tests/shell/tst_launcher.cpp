@@ -68,7 +68,9 @@ const QStringList kMissingAtStart = {
     // signature view
     "Tfrm_DRAV2_N11", "Tfrm_DRAV2_N25", "Tfrm_DRAV2_m_N36", "TfmKmcSign",
     // the return-pickup call sheet and the remittance receipt form
-    "TfmLotteCustInfo", "TU_PR_QRY_LozenFrm"};
+    "TfmLotteCustInfo", "TU_PR_QRY_LozenFrm",
+    // the waiting-order board, the delayed orders, the order import, the partner platform's orders
+    "Tfrm_DRAV2_S95a", "Tfrm_DRAV2_N10", "TfmDRAV2_ExcelImport", "TfmKmcOrders"};
 
 // Types text into a widget, one key event per character (Hangul too).
 void typeText(QWidget *w, const QString &text) {
