@@ -407,7 +407,8 @@ bool BoardInteraction::GridMxTableView1KeyDown(int key) {
 
 bool BoardInteraction::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type t = event->type();
-  if (watched == panel_.GridMx && t == QEvent::KeyPress) {
+  // The type first: the grid's last events come while the board is being destroyed.
+  if (t == QEvent::KeyPress && watched == panel_.GridMx) {
     auto *ke = static_cast<QKeyEvent *>(event);
     if (GridMxTableView1KeyDown(ke->key())) return true;
     return QObject::eventFilter(watched, event);
