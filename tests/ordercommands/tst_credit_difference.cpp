@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/orders/order_lock.h"
 #include "core/system/run_time_libraries.h"
 #include "ordercommands/board/cust_add_amt_panel.h"
 #include "ordercommands/logic/board/board_command_registry.h"
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSqlField>
 #include <QtTest>
 
 using namespace drav;
@@ -53,13 +53,7 @@ QSqlRecord readOrder(TestDatabase &tdb, const char *table) {
               {kOrder}) ||
       !q.next())
     return r;
-  const QStringList names = q.fieldNames();
-  for (int i = 0; i < names.size(); ++i) {
-    QSqlField f(names[i], q.value(i).metaType());
-    f.setValue(q.value(i));
-    r.append(f);
-  }
-  return r;
+  return RecordFromRow(q.row());
 }
 
 // "fare/driver extra/difference" as stored.
