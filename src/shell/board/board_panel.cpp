@@ -123,7 +123,11 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   totalsLay->addWidget(totals.ord2, 0, 3);
   FlatPanel49 = new QLabel(totals.pan_DISP_Main);
   FlatPanel49->setObjectName(QStringLiteral("FlatPanel49"));
-  totalsLay->addWidget(FlatPanel49, 0, 4, 1, 5);  // the shares take their room up to the customer totals
+  // The shares take the room up to the customer totals at the right edge.
+  auto *shares = new QHBoxLayout();
+  shares->setSpacing(4);
+  shares->addWidget(FlatPanel49, 1);
+  totalsLay->addLayout(shares, 0, 4, 1, 7);
   const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
       {"| 현금", {totals.tot_CASH, totals.tot_CASH_s}}, {"| 신용", {totals.tot_CREDIT, totals.tot_CREDIT_s}}, {"| 합계", {totals.tot_SUM, totals.tot_SUM_s}}}};
   int column = 0;
@@ -139,21 +143,18 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   totals.FlatButton1->setObjectName(QStringLiteral("FlatButton1"));
   connect(totals.FlatButton1, &QPushButton::clicked, this, &BoardPanel::LoadBoardTotals);
   totalsLay->addWidget(totals.FlatButton1, 1, column + 1);
-  auto *customer = new QHBoxLayout();
-  customer->setSpacing(4);
   totals.FlatPanel84 = new QLabel(QStringLiteral("고객요금"), totals.pan_DISP_Main);
   totals.FlatPanel84->setObjectName(QStringLiteral("FlatPanel84"));
-  totals.tot_CustSUM = totalsLabel(totals.pan_DISP_Main, "tot_CustSUM", 56);
+  totals.tot_CustSUM = totalsLabel(totals.pan_DISP_Main, "tot_CustSUM", 48);
   totals.tot_CustSUM->setText(QStringLiteral("- 건 "));
-  totals.tot_CustSUM_s = totalsLabel(totals.pan_DISP_Main, "tot_CustSUM_s", 96);
+  totals.tot_CustSUM_s = totalsLabel(totals.pan_DISP_Main, "tot_CustSUM_s", 80);
   totals.tot_CustSUM_s->setText(QStringLiteral("- 원 "));
   totals.FlatButton35 = new QPushButton(QStringLiteral(" 조회"), totals.pan_DISP_Main);
   totals.FlatButton35->setObjectName(QStringLiteral("FlatButton35"));
   connect(totals.FlatButton35, &QPushButton::clicked, this, &BoardPanel::FlatButton35Click);
   for (QWidget *w : {static_cast<QWidget *>(totals.FlatPanel84), static_cast<QWidget *>(totals.tot_CustSUM),
                      static_cast<QWidget *>(totals.tot_CustSUM_s), static_cast<QWidget *>(totals.FlatButton35)})
-    customer->addWidget(w);
-  totalsLay->addLayout(customer, 0, column, 1, 2, Qt::AlignRight);
+    shares->addWidget(w);
   root->addWidget(totals.pan_DISP_Main);
 
   Panel_Timer = new BoardWaitPanel(this);
