@@ -123,11 +123,7 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   totalsLay->addWidget(totals.ord2, 0, 3);
   FlatPanel49 = new QLabel(totals.pan_DISP_Main);
   FlatPanel49->setObjectName(QStringLiteral("FlatPanel49"));
-  // The shares take the room up to the customer totals at the right edge.
-  auto *shares = new QHBoxLayout();
-  shares->setSpacing(4);
-  shares->addWidget(FlatPanel49, 1);
-  totalsLay->addLayout(shares, 0, 4, 1, 7);
+  totalsLay->addWidget(FlatPanel49, 0, 4, 1, 7);  // to the right edge: the shares take their room
   const std::array<std::pair<const char *, std::pair<QLabel *, QLabel *>>, 3> amounts = {{
       {"| 현금", {totals.tot_CASH, totals.tot_CASH_s}}, {"| 신용", {totals.tot_CREDIT, totals.tot_CREDIT_s}}, {"| 합계", {totals.tot_SUM, totals.tot_SUM_s}}}};
   int column = 0;
@@ -152,9 +148,14 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   totals.FlatButton35 = new QPushButton(QStringLiteral(" 조회"), totals.pan_DISP_Main);
   totals.FlatButton35->setObjectName(QStringLiteral("FlatButton35"));
   connect(totals.FlatButton35, &QPushButton::clicked, this, &BoardPanel::FlatButton35Click);
+  // The customer totals on a line of their own at the right edge, under the board's totals.
+  auto *customer = new QHBoxLayout();
+  customer->setSpacing(4);
+  customer->addStretch(1);
   for (QWidget *w : {static_cast<QWidget *>(totals.FlatPanel84), static_cast<QWidget *>(totals.tot_CustSUM),
                      static_cast<QWidget *>(totals.tot_CustSUM_s), static_cast<QWidget *>(totals.FlatButton35)})
-    shares->addWidget(w);
+    customer->addWidget(w);
+  totalsLay->addLayout(customer, 2, 0, 1, column + 2);
   root->addWidget(totals.pan_DISP_Main);
 
   Panel_Timer = new BoardWaitPanel(this);
