@@ -69,6 +69,7 @@ CommandSession BoardCommandSessionOfApp() {
   s.boardSettings = Shell().CurBoardSettings;
   s.waitAllInsungCheck = Shell().IniOpts.WaitAllInsungCheck;
   s.codes = app.CodeArrays;
+  s.exportDir = app.ExportDir;
   if (const TDRAV2_m_DM1 *dm1 = app.DRAV2_m_DM1) s.associationSettings = &dm1->ClientDataSet_InitVal_0000;
   if (TDRAV2_m_DM *dm = app.DRAV2_m_DM) {
     s.db = &dm->DRAVDB_Func;

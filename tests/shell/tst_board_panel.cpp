@@ -195,6 +195,41 @@ class TstBoardPanel : public QObject {
     QCOMPARE(grid->verticalScrollBar()->value(), 0);
   }
 
+  // " 조회" of the customer totals: nothing before the first refresh nor for an excepted company;
+  // afterwards the click returns at once and the totals arrive from the board's worker.
+  void customerTotalsArriveFromTheWorker() {
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
+    BoardPanel panel(main, second);
+    panel.BuildBoardColumns({}, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    pointCountsAt(1);
+    TCom_Info own;
+    own.f_com_no = QStringLiteral("1001");
+    App().ComInfoList = {own};
+    const BoardTotalsBar &t = panel.totals;
+    t.FlatButton35->click();
+    QTest::qWait(200);
+    QCOMPARE(t.tot_CustSUM->text(), QStringLiteral("- 건 "));
+
+    panel.cbtn[kBtnAll]->click();
+    panel.RefreshOrderBoard(request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27")), {});
+    QVERIFY(WaitBoardRefreshed(panel));
+    panel.customerTotalsExcept = {QStringLiteral("2222"), QStringLiteral("1001")};
+    t.FlatButton35->click();
+    QTest::qWait(200);
+    QCOMPARE(t.tot_CustSUM_s->text(), QStringLiteral("- 원 "));
+
+    panel.customerTotalsExcept.clear();
+    t.FlatButton35->click();
+    QCOMPARE(t.tot_CustSUM->text(), QStringLiteral("- 건 "));  // read on the worker, not in the click
+    QTRY_VERIFY_WITH_TIMEOUT(t.tot_CustSUM->text() != QStringLiteral("- 건 "), 5000);
+    QVERIFY(QRegularExpression(QStringLiteral("^[1-9][0-9,]*건$")).match(t.tot_CustSUM->text()).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9,]+원$")).match(t.tot_CustSUM_s->text()).hasMatch());
+  }
+
   void boardSettingsLoadAndSurviveAnError() {
     TestDatabase tdb;
     QVERIFY(tdb.isValid());

@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "ordercommands/board/batch_handover_panel.h"
+#include "ordercommands/board/board_export_panel.h"
 #include "ordercommands/board/cust_add_amt_panel.h"
 #include "ordercommands/board/handover_panel.h"
 #include "ordercommands/board/order_time_panels.h"
@@ -22,6 +23,7 @@
 #include "shell/drivers/driver_frames.h"
 #include "shell/main/main_window.h"
 #include "ui/display_sign.h"
+#include "ui/grid_export.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -279,6 +281,24 @@ class MainWindowCommandViews : public BoardCommandViews {
   void OpenOrderAccounts(const CommandEnv &env, int orderNo, int tableKind) override {
     if (Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner)) main->N3Click(orderNo, tableKind);
   }
+
+  BoardExportPanel *OpenExportPanel(const CommandEnv &env) override {
+    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
+    if (!main || !main->parts.Panel_JobOrder || !main->parts.Panel_Main) return nullptr;
+    QWidget *host = main->parts.Panel_JobOrder;
+    auto *panel = host->findChild<BoardExportProgressPanel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!panel) panel = new BoardExportProgressPanel(host);
+    panel->start();
+    // Over the board's left edge, in the middle of the order-reception panel's height.
+    const int left = host->mapFromGlobal(main->parts.Panel_Main->mapToGlobal(QPoint(0, 0))).x() + 12;
+    panel->move(std::max(0, left), std::max(0, host->height() / 2 - panel->height() / 2));
+    panel->raise();
+    panel->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return panel;
+  }
+
+  bool OpenExportFile(const QString &path) override { return OpenExportedFile(path); }
 
   void setSeal(QImage seal) { seal_ = std::move(seal); }
   void setReturnSettings(ReturnMessageSettings settings) { returnSettings_ = std::move(settings); }

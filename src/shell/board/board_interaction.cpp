@@ -220,6 +220,7 @@ BoardCommandRows BoardInteraction::commandRows() const {
   BoardCommandRows rows;
   rows.focusedRow = FocusedBoardRow;
   const BoardModel &model = panel_.model();
+  rows.board = &model;
   if (const QItemSelectionModel *s = panel_.GridMx->selectionModel())
     for (const QModelIndex &index : s->selectedRows())
       if (index.row() < model.rowCount()) rows.rows << model.record(index.row());

@@ -7,6 +7,7 @@
 #include "shell/board/board_column_keeper.h"
 #include "shell/board/board_interaction.h"
 #include "shell/logic/board/board_refresh_worker.h"
+#include "shell/logic/board/customer_totals.h"
 #include "shell/board/board_wait_panel.h"
 #include "shell/logic/dispatch/line_client.h"
 #include "core/app_context.h"
@@ -138,6 +139,23 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   totals.FlatButton1->setObjectName(QStringLiteral("FlatButton1"));
   connect(totals.FlatButton1, &QPushButton::clicked, this, &BoardPanel::LoadBoardTotals);
   totalsLay->addWidget(totals.FlatButton1, 1, column + 1);
+  totals.FlatPanel84 = new QLabel(QStringLiteral("고객요금"), totals.pan_DISP_Main);
+  totals.FlatPanel84->setObjectName(QStringLiteral("FlatPanel84"));
+  totals.tot_CustSUM = totalsLabel(totals.pan_DISP_Main, "tot_CustSUM", 48);
+  totals.tot_CustSUM->setText(QStringLiteral("- 건 "));
+  totals.tot_CustSUM_s = totalsLabel(totals.pan_DISP_Main, "tot_CustSUM_s", 80);
+  totals.tot_CustSUM_s->setText(QStringLiteral("- 원 "));
+  totals.FlatButton35 = new QPushButton(QStringLiteral(" 조회"), totals.pan_DISP_Main);
+  totals.FlatButton35->setObjectName(QStringLiteral("FlatButton35"));
+  connect(totals.FlatButton35, &QPushButton::clicked, this, &BoardPanel::FlatButton35Click);
+  // The customer totals on a line of their own at the right edge, under the board's totals.
+  auto *customer = new QHBoxLayout();
+  customer->setSpacing(4);
+  customer->addStretch(1);
+  for (QWidget *w : {static_cast<QWidget *>(totals.FlatPanel84), static_cast<QWidget *>(totals.tot_CustSUM),
+                     static_cast<QWidget *>(totals.tot_CustSUM_s), static_cast<QWidget *>(totals.FlatButton35)})
+    customer->addWidget(w);
+  totalsLay->addLayout(customer, 2, 0, 1, column + 2);
   root->addWidget(totals.pan_DISP_Main);
 
   Panel_Timer = new BoardWaitPanel(this);
@@ -368,6 +386,26 @@ void BoardPanel::LoadBoardTotals() {
   // A part that could not be read keeps what its panel showed.
   for (const auto &[label, text] : cells)
     if (!text.isEmpty()) label->setText(text);
+}
+
+void BoardPanel::FlatButton35Click() {
+  const QString own = App().ComInfoList.isEmpty() ? QString() : App().ComInfoList[0].f_com_no.str();
+  if (CustomerTotalsExcepted(own, customerTotalsExcept)) return;
+  ShowCustomerTotals();
+}
+
+void BoardPanel::ShowCustomerTotals() {
+  if (lastWhere_.isEmpty()) return;  // no refresh yet
+  auto read = std::make_shared<std::optional<CustomerTotals>>();
+  const SqlFragment where = lastWhere_;
+  worker_->read(
+      BoardConnectionTarget::of(main_), [read, where](DbConnection &db) { *read = LoadCustomerTotals(db, where); },
+      this, [this, read] {
+        // A read that failed leaves the panels as they were, without a message.
+        if (!*read) return;
+        totals.tot_CustSUM->setText(CustomerCountText((*read)->count));
+        totals.tot_CustSUM_s->setText(CustomerAmountText((*read)->amount));
+      });
 }
 
 }  // namespace drav

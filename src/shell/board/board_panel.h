@@ -44,6 +44,11 @@ struct BoardTotalsBar {
   QLabel *tot_SUM = nullptr;
   QLabel *tot_SUM_s = nullptr;
   QPushButton *FlatButton1 = nullptr;  // " 조회" of the totals
+  // The customer totals: "고객요금", the count and the charges of the board's orders, " 조회".
+  QLabel *FlatPanel84 = nullptr;
+  QLabel *tot_CustSUM = nullptr;
+  QLabel *tot_CustSUM_s = nullptr;
+  QPushButton *FlatButton35 = nullptr;
 };
 
 class BoardPanel : public QWidget, public OrderBoardSink {
@@ -94,6 +99,14 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   bool refreshing() const { return refreshing_; }
   // Reads the bottom totals under the WHERE of the last refresh (" 조회" of the totals bar).
   void LoadBoardTotals();
+  // " 조회" of the customer totals: ShowCustomerTotals unless the own company is excepted.
+  void FlatButton35Click();
+  // Reads the customer totals under the WHERE of the last refresh on the board's worker and shows
+  // them when they arrive; before the first refresh, and on a database error, the panels keep
+  // their texts.
+  void ShowCustomerTotals();
+  // Companies whose customer totals are not computed ([Board] CustomerTotalsExceptCompanies).
+  QStringList customerTotalsExcept;
   void setOwnGroupNo(int grpNo) { ownGroupNo_ = grpNo; }
   // True while a count request of the dispatch server is out.
   bool countsPending() const { return countThread_ != nullptr; }

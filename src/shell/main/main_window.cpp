@@ -275,6 +275,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   connect(companies_, &MainCompanySelector::selected, this, &Tfrm_DRAV2_m_main::companySelected);
   board = new BoardPanel(DRAVDB, DRAVDB_2, parts.Panel_Main);
   Services().orderBoard = board;  // the order windows report their saved orders to it
+  board->customerTotalsExcept = settings_.list(QStringLiteral("Board/CustomerTotalsExceptCompanies"));
   refresh_ = new MainBoardRefresh(*board, *parts.pan_Condition, *parts.pan_BoardFilter,
                                   settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")), this);
   refresh_->operatorAtWork = [this] { return operatorAtWork(); };

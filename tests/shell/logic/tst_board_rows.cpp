@@ -8,6 +8,7 @@
 #include "shell/logic/board/board_model.h"
 #include "shell/logic/board/board_query.h"
 #include "shell/logic/board/board_rows.h"
+#include "shell/logic/board/customer_totals.h"
 #include "support/test_db.h"
 
 #include <QSignalSpy>
@@ -648,6 +649,45 @@ class TstBoardRows : public QObject {
     SetDBConnection(0, down);
     const BoardTotalsTexts none = BoardTotalsText(LoadBoardTotals(down, all, scope));
     QVERIFY(none.ord1.isEmpty() && none.ord2.isEmpty() && none.sum.isEmpty());
+  }
+
+  // " 조회" of the customer totals: both tables under the board's WHERE, cancelled orders left out;
+  // a search text with a quote is a bound value; no refresh yet reads nothing.
+  void customerTotals() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    DbConnection func(QStringLiteral("DRAVDB_Func"));
+    QVERIFY(SetDBConnection(0, func));
+    struct Order {
+      const char *table;
+      int no;
+      const char *name;
+      const char *status;
+      int charge;
+    };
+    const Order orders[] = {{"q_process_h", 900301, "O'Neil 상사", "01", 10000},
+                            {"q_process_h", 900302, "O'Neil 상사", "04", 7000},
+                            {"q_process_hx", 900303, "O'Neil 상사", "03", 5000},
+                            {"q_process_hx", 900304, "O'Neil 상사", "04", 3000},
+                            {"q_process_h", 900305, "Neil 상사", "01", 9999}};
+    for (const Order &o : orders)
+      QVERIFY(tdb.exec(QStringLiteral("INSERT INTO %1 (f_no, f_icom_no, f_icoms_no, f_status, f_cust_nm, f_cust_tot_amt,"
+                                      " f_in_date, f_in_time) VALUES (?, '1001', '100', ?, ?, ?, '2026-12-14', '09:00')")
+                           .arg(QLatin1String(o.table)),
+                       {o.no, QLatin1String(o.status), QString::fromUtf8(o.name), o.charge}));
+    const QDate today(2026, 12, 14);
+    const SearchClause search = BuildSearchClause(kSearchName, QStringLiteral("O'Neil"), today, today);
+    QVERIFY(!search.clause.isEmpty());
+    const SqlFragment where =
+        SqlFragment{QStringLiteral(" WHERE f_no < ? AND f_no >= ? AND "), {499999999, 900301}} + search.clause;
+    const std::optional<CustomerTotals> t = LoadCustomerTotals(func, where);
+    QVERIFY(t);
+    QCOMPARE(CustomerCountText(t->count), QStringLiteral("2건"));
+    QCOMPARE(CustomerAmountText(t->amount), QStringLiteral("15,000원"));
+    QVERIFY(!LoadCustomerTotals(func, SqlFragment()));
+
+    QVERIFY(CustomerTotalsExcepted(QStringLiteral("1001"), {QStringLiteral("2222"), QStringLiteral(" 1001")}));
+    QVERIFY(!CustomerTotalsExcepted(QStringLiteral("1001"), {}));
   }
 };
 

@@ -40,6 +40,7 @@ struct CommandSubject {
   QVector<TCom_Init_Val> settings;
   CodeTable codes;
   int radioDispatchDriverNo = 0;  // [Board] RadioDispatchDriverNo, 0 none
+  const BoardModel *board = nullptr;  // the whole board (none: a command on rows only)
 };
 
 // A column of the focused order as text (trimmed) or number; empty or 0 when it is not there.
@@ -69,6 +70,7 @@ struct CommandSession {
   // (TDRAV2_m_DM::IsInsungPermitted); none: not permitted.
   std::function<bool(const QString &comNo, const QString &comsNo, const QString &carKind, const QString &userId)>
       partnerPermitted;
+  QString exportDir;  // the folder exports are written to (ExportDir)
 };
 
 // What a run works with besides its rows.
@@ -82,6 +84,7 @@ struct CommandEnv {
   CodeTable codes;                   // the code tables (state names)
   const MemTable *associationSettings = nullptr;  // the association's settings row (pass fees); none: no fee
   bool waitAllInsungCheck = false;                // the option IniWaitAllInsungCheck
+  QString exportDir;                              // the folder exports are written to (ExportDir)
 };
 
 // What a run did.

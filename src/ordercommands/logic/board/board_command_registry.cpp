@@ -4,6 +4,7 @@
 #include "core/ui/prompt.h"
 #include "core/system/run_time_libraries.h"
 #include "ordercommands/logic/board/board_keys.h"
+#include "ordercommands/logic/board/board_export.h"
 #include "ordercommands/logic/board/confirm_dispatch.h"
 #include "ordercommands/logic/board/cust_add_amt.h"
 #include "ordercommands/logic/board/direct_dispatch_panel.h"
@@ -111,6 +112,7 @@ CommandSubject BoardCommandRegistry::subjectOf(const BoardCommandRows &rows, con
   s.focusedOrder = rows.focusedOrder;
   s.ticked = rows.ticked;
   s.anchor = rows.anchor;
+  s.board = rows.board;
   if (session.settings) s.settings = *session.settings;
   s.codes = session.codes;
   s.radioDispatchDriverNo = StatusSettings().radioDispatchDriverNo;
@@ -140,6 +142,7 @@ CommandEnv BoardCommandRegistry::envFor(QWidget *owner, const CommandSession &se
   env.codes = session.codes;
   env.associationSettings = session.associationSettings;
   env.waitAllInsungCheck = session.waitAllInsungCheck;
+  env.exportDir = session.exportDir;
   return env;
 }
 
@@ -165,6 +168,7 @@ void RegisterBoardCommands(BoardCommandRegistry &registry) {
   registry.add(std::make_unique<TakeBackCommand>());
   registry.add(std::make_unique<ForcedHandOverCommand>());
   registry.add(std::make_unique<CustAddAmtCommand>());
+  registry.add(std::make_unique<BoardExportCommand>());
   for (const SurchargeKind &k : BoardSurchargeKinds()) registry.add(std::make_unique<SurchargeItem>(k.tag));
   registry.add(std::make_unique<FareSupportCopyCommand>());
   registry.add(std::make_unique<FreightPassCommand>());

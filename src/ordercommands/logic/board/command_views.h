@@ -20,6 +20,17 @@ struct DirectDispatchOrder;  // shell/logic/drivers/direct_dispatch_order.h
 struct FareSupportCopy;      // ordercommands/logic/board/surcharges.h
 struct FreightPassSettings;  // ordercommands/logic/board/freight_pass.h
 
+// The board export's progress panel over the board (pan_EXCEL, "데이터 생성중....").
+class BoardExportPanel {
+ public:
+  virtual ~BoardExportPanel() = default;
+  // Shows `done` of `total` records and lets waiting events run; false once the panel has been
+  // hidden, which stops the export.
+  virtual bool progress(int done, int total) = 0;
+  virtual bool shown() const = 0;
+  virtual void finish() = 0;  // hides it
+};
+
 class BoardCommandViews {
  public:
   virtual ~BoardCommandViews() = default;
@@ -55,6 +66,10 @@ class BoardCommandViews {
   virtual void OpenBatchHandOverPanel(const CommandEnv &, const CommandSubject &, const FreightPassSettings &) {}
   // The settlement history of the order of the table kind, over the board.
   virtual void OpenOrderAccounts(const CommandEnv &, int /*orderNo*/, int /*tableKind*/) {}
+  // The board export's progress panel, shown with its gauge at 0 (none: the export runs without).
+  virtual BoardExportPanel *OpenExportPanel(const CommandEnv &) { return nullptr; }
+  // Hands a written export to the export opener; false when it could not be opened.
+  virtual bool OpenExportFile(const QString &) { return false; }
 };
 
 // The views in use (nullptr: none).

@@ -13,6 +13,8 @@
 
 namespace drav {
 
+class BoardModel;
+
 // The board's pop-up menus.
 enum class BoardMenu {
   Main,    // PopupMenu_Main: the board's commands
@@ -32,6 +34,8 @@ struct BoardCommandRows {
   // The record focused while fewer than two rows were selected (AnchorRecordIndex): the row first
   // clicked stays it while the selection grows. Empty when none.
   BoardRecord anchor;
+  // The whole board: its records and columns (the commands on everything it holds).
+  const BoardModel *board = nullptr;
 };
 
 // One item of a board menu.

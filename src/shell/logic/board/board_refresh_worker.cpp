@@ -81,4 +81,14 @@ void BoardRefreshWorker::start(BoardRefreshJob job, QObject *receiver, Done done
   }, Qt::QueuedConnection);
 }
 
+void BoardRefreshWorker::read(const BoardConnectionTarget &target, std::function<void(DbConnection &)> work,
+                              QObject *receiver, std::function<void()> done) {
+  QMetaObject::invokeMethod(inThread_, [this, target, work = std::move(work), receiver = QPointer<QObject>(receiver),
+                                        done = std::move(done)] {
+    FollowTarget(main_, mainTarget_, target, QStringLiteral("DRAVDB"));
+    work(*main_);
+    if (receiver) QMetaObject::invokeMethod(receiver.data(), done, Qt::QueuedConnection);
+  }, Qt::QueuedConnection);
+}
+
 }  // namespace drav

@@ -65,6 +65,11 @@ class BoardRefreshWorker {
   // Runs the job after those before it; done is called on the thread of receiver, unless the
   // receiver is gone by then.
   void start(BoardRefreshJob job, QObject *receiver, Done done);
+  // Runs a short read of the board's database on the worker's connection to it (pointed at
+  // target), after the jobs before it; done is called on the thread of receiver, unless the
+  // receiver is gone by then. What the read gives travels in its own captures.
+  void read(const BoardConnectionTarget &target, std::function<void(DbConnection &)> work, QObject *receiver,
+            std::function<void()> done);
 
  private:
   QThread thread_;
