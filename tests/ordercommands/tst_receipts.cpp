@@ -179,6 +179,15 @@ class TstReceipts : public QObject {
       QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
     QVERIFY(!text.contains(QStringLiteral("800101")));
     QVERIFY(!text.contains(QStringLiteral("김주문")));
+
+    // "Cancel" closes the panel with the other pop-up panels and prints nothing.
+    int popupsHidden = 0;
+    panel.hidePopupPanels = [&popupsHidden] { ++popupsHidden; };
+    panel.show();
+    panel.XiButton10->click();
+    QVERIFY(!panel.isVisible());
+    QCOMPARE(popupsHidden, 1);
+    QCOMPARE(prints.jobs.size(), 1);
   }
 
   // The batch: completed ticked orders only, the first previewed and the rest printed; an order

@@ -92,6 +92,25 @@ class TstMainParts : public QObject {
     QVERIFY(!bar.NewOrderAlertOn() && !Shell().IniOpts.AlarmNew);
   }
 
+  // The pointer entering the company box selects what was typed: the next letter starts anew,
+  // Backspace clears it all.
+  void companyBoxPointerSelectsTheTypedText() {
+    MainTopBar bar(nullptr);
+    QComboBox *box = bar.AdvComboBox_Company;
+    box->addItems({QStringLiteral("다온퀵"), QStringLiteral("--전체--")});
+    QEvent enter(QEvent::Enter);
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    QCOMPARE(bar.CompanyTyped, QStringLiteral("ab"));
+    QCoreApplication::sendEvent(box, &enter);
+    QTest::keyClicks(box, QStringLiteral("cd"));
+    QCOMPARE(bar.CompanyTyped, QStringLiteral("cd"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(bar.CompanyTyped, QStringLiteral("c"));
+    QCoreApplication::sendEvent(box, &enter);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(bar.CompanyTyped.isEmpty());
+  }
+
   // The panel opens with the stored lines; "0" is no line; the file is written only on a change.
   void extraOptionsStoreCidLines() {
     DbConnection mainDb{QStringLiteral("tst_main_parts_a")};

@@ -246,6 +246,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
     OpenOrderLocked(App().DRAV2_m_DM->DRAVDB_Func, call, nullptr, App().CurComIndex, 0, true, nullptr, false, 0, App().NoCallData, this);
   });
   connect(cond->FlatButton_AddOnOff, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
+  // The single delayed-orders window, owned by the main window.
+  connect(cond->XiButton19, &QPushButton::clicked, this, [this] { OpenDelayedOrders(this); });
   jobLay->addWidget(cond);
 
   // Board filters and search boxes.

@@ -143,6 +143,8 @@ void MainTopBar::FlatPanel78DblClick() {
 
 bool MainTopBar::eventFilter(QObject *watched, QEvent *event) {
   if (watched == AdvComboBox_Company && event->type() == QEvent::FocusOut) CompanyTyped.clear();
+  // The pointer entering the box selects all of its text: the next letter starts a new search.
+  if (watched == AdvComboBox_Company && event->type() == QEvent::Enter) CompanyTypedSelected = !CompanyTyped.isEmpty();
   if (watched == AdvComboBox_Company && event->type() == QEvent::KeyPress &&
       !AdvComboBox_Company->view()->isVisible()) {
     // Typed text is kept for the Enter search rather than jumping from company to company with
@@ -152,22 +154,30 @@ bool MainTopBar::eventFilter(QObject *watched, QEvent *event) {
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !CompanyTyped.isEmpty()) {
       const QString typed = CompanyTyped;
       CompanyTyped.clear();
+      CompanyTypedSelected = false;
       QToolTip::hideText();
       emit companyEnterPressed(typed);
       return true;
     }
     if (key->key() == Qt::Key_Escape && !CompanyTyped.isEmpty()) {
       CompanyTyped.clear();
+      CompanyTypedSelected = false;
       QToolTip::hideText();
       return true;
     }
     if (key->key() == Qt::Key_Backspace && !CompanyTyped.isEmpty()) {
-      CompanyTyped.chop(1);
+      if (CompanyTypedSelected)
+        CompanyTyped.clear();
+      else
+        CompanyTyped.chop(1);
+      CompanyTypedSelected = false;
       QToolTip::showText(tipAt, CompanyTyped, AdvComboBox_Company);
       return true;
     }
     const QString text = key->text();
     if (!text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      if (CompanyTypedSelected) CompanyTyped.clear();
+      CompanyTypedSelected = false;
       CompanyTyped += text;
       QToolTip::showText(tipAt, CompanyTyped, AdvComboBox_Company);
       return true;

@@ -31,6 +31,8 @@ class MainTopBar : public QFrame {
   QLabel *VrClock1 = nullptr;
   // What the operator typed into the company box since the last Enter (shown as its tool tip).
   QString CompanyTyped;
+  // The typed text counts as selected: the pointer entered the box, so the next key replaces it.
+  bool CompanyTypedSelected = false;
 
   // The alert lamps: switched on (Tag 0) or off, and whether the operator may switch them.
   void SetAlertPanel(QLabel *lamp, bool on, bool enabled);

@@ -116,6 +116,12 @@ class TstCompanyTabs : public QObject {
     ToggleCompanyShown(4, list, t);
     QCOMPARE(t.hiddenKeys, QStringList{"3001100"});
     QCOMPARE(t.tabs[4].textColour, kTabShownText);
+    ToggleCompanyShown(4, list, t);  // off again, after the other: on again, the last goes
+    QCOMPARE(t.hiddenKeys, (QStringList{"3001100", "3003100"}));
+    ToggleCompanyShown(4, list, t);
+    QCOMPARE(t.hiddenKeys, QStringList{"3001100"});
+    ToggleCompanyShown(2, list, t);  // the only one on: nothing left
+    QVERIFY(t.hiddenKeys.isEmpty());
     ToggleCompanyShown(0, list, t);  // the own company stays
     QVERIFY(list[0].Shown);
   }
