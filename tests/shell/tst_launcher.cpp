@@ -256,15 +256,15 @@ class TstLauncher : public QObject {
       QCOMPARE(WindowInstances(className).size(), 1);
       QVERIFY(!w->isMinimized());
     }
-    // "픽업/배송지연" of the condition bar: the one delayed-orders window, owned by the main window.
+    // "픽업/배송지연" over the board: the one delayed-orders window, owned by the main window.
     RegisterWindowFactory({kDelayedOrdersClass, QStringLiteral("지연오더 현황"), WindowUse::Single,
                            [](QWidget *owner, const WindowArgs &) -> QObject * {
                              auto *w = new QWidget(owner, Qt::Window);
                              w->show();
                              return w;
                            }});
-    main.parts.pan_Condition->XiButton19->click();
-    main.parts.pan_Condition->XiButton19->click();
+    main.board->XiButton19->click();
+    main.board->XiButton19->click();
     QCOMPARE(WindowInstances(kDelayedOrdersClass).size(), 1);
     QCOMPARE(qobject_cast<QWidget *>(LastOpenedWindow(kDelayedOrdersClass))->parentWidget(), &main);
     UnregisterWindow(kDelayedOrdersClass);

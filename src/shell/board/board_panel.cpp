@@ -80,6 +80,9 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   FlatButton16 = new QPushButton(QStringLiteral("그리드표시항목설정"), this);
   FlatButton16->setObjectName(QStringLiteral("FlatButton16"));
   bar->addWidget(FlatButton16);
+  XiButton19 = new QPushButton(QStringLiteral("픽업/배송지연"), this);
+  XiButton19->setObjectName(QStringLiteral("XiButton19"));
+  bar->addWidget(XiButton19);
   btn_Query = new QPushButton(QStringLiteral("조회"), this);
   btn_Query->setObjectName(QStringLiteral("btn_Query"));
   connect(btn_Query, &QPushButton::clicked, this, &BoardPanel::queryClicked);

@@ -63,6 +63,7 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   QCheckBox *CheckBox_ORD = nullptr;    // "최종선택오더 추적": keep the selected order and the scroll position
   QCheckBox *CheckBox_Sound = nullptr;  // "소리 알림 사용"
   QPushButton *FlatButton16 = nullptr;  // "그리드표시항목설정": the column chooser
+  QPushButton *XiButton19 = nullptr;    // "픽업/배송지연": the delayed-orders window (main window's)
   BoardColumnKeeper *columnKeeper = nullptr;  // the operator's column moves and widths into the layout
   BoardAppearance *appearance = nullptr;      // row size, font and colour of the board
   BoardTotalsBar totals;

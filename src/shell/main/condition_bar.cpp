@@ -94,9 +94,6 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   condLay->addWidget(btnCidSetup);
   condLay->addWidget(btnCallList);
   condLay->addWidget(AdvGlassButton2);
-  XiButton19 = new QPushButton(QStringLiteral("픽업/배송지연"), this);
-  XiButton19->setObjectName(QStringLiteral("XiButton19"));
-  condLay->addWidget(XiButton19);
   condLay->addSpacing(6);
   condLay->addWidget(FlatPanel74);
   condLay->addWidget(AdvComboBox_MainTimer);
@@ -113,7 +110,7 @@ MainConditionBar::MainConditionBar(QWidget *parent, QWidget *popupOwner) : QFram
   FlatButton8->setObjectName(QStringLiteral("FlatButton8"));
   FlatButton8->setToolTip(QStringLiteral("추가 기능"));
   condLay->addWidget(FlatButton8);
-  for (QPushButton *b : {XiButton_TransCar, btnCidSetup, btnCallList, AdvGlassButton2, XiButton19, FlatButton8}) ui::fitToCaption(b);
+  for (QPushButton *b : {XiButton_TransCar, btnCidSetup, btnCallList, AdvGlassButton2, FlatButton8}) ui::fitToCaption(b);
 }
 
 bool MainConditionBar::RangeIsToday() const {

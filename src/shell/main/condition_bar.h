@@ -27,7 +27,6 @@ class MainConditionBar : public QFrame {
   QPushButton *btnCidSetup = nullptr;      // "CID / CIT 설정"
   QPushButton *btnCallList = nullptr;      // "전화수신내역"
   QPushButton *AdvGlassButton2 = nullptr;  // "신규접수"
-  QPushButton *XiButton19 = nullptr;       // "픽업/배송지연": the delayed-orders window
   QLabel *FlatPanel74 = nullptr;               // "갱신": a double click toggles manual and 7 seconds
   QComboBox *AdvComboBox_MainTimer = nullptr;  // the board's refresh interval, starts on "수동"
   QProgressBar *AdvProgress1 = nullptr;        // seconds counted towards the next refresh

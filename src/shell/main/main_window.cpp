@@ -246,8 +246,6 @@ void Tfrm_DRAV2_m_main::buildLayout() {
     OpenOrderLocked(App().DRAV2_m_DM->DRAVDB_Func, call, nullptr, App().CurComIndex, 0, true, nullptr, false, 0, App().NoCallData, this);
   });
   connect(cond->FlatButton_AddOnOff, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
-  // The single delayed-orders window, owned by the main window.
-  connect(cond->XiButton19, &QPushButton::clicked, this, [this] { OpenDelayedOrders(this); });
   jobLay->addWidget(cond);
 
   // Board filters and search boxes.
@@ -290,6 +288,8 @@ void Tfrm_DRAV2_m_main::buildLayout() {
       board->Panel_Timer->stop();
   });
   connect(board->FlatButton16, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
+  // The single delayed-orders window, owned by the main window.
+  connect(board->XiButton19, &QPushButton::clicked, this, [this] { OpenDelayedOrders(this); });
   parts.pan_ADD_func = new ExtraOptionsPanel(this, *board);
   connect(parts.pan_ADD_func, &ExtraOptionsPanel::closeClicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
   parts.FlatPanel7 = board->totals.lbl_HandedOver;
