@@ -39,6 +39,8 @@ struct AppContext {
   int SessionRndNo = 0;
   int LoginLogNo = 0;
   QString UserGrpComs;
+  // "hh:mm:ss" at which the notice viewer was last activated or closed.
+  QString NoticeSeenTime;
 
   // ---- companies ------------------------------------------------------------------------------------
   // Own company (0), "--전체--" (1), then the member companies in view.
