@@ -4,6 +4,7 @@
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/driver_point_frame.h"
 #include "drivercontrol/driver_search_frame.h"
+#include "drivercontrol/messenger_windows.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -16,6 +17,8 @@ void RegisterDriverControlWindows() {
   RegisterDriverOrdersFrame();
   RegisterDriverPointFrame();
   RegisterDriverSearchFrame();
+  // The messenger's contact and conversation windows, opened by the shell's messenger link.
+  RegisterMessengerWindows();
 }
 
 }  // namespace drav

@@ -1,13 +1,10 @@
 #include "shell/registration.h"
 
-#include "core/ui/window_registry.h"
-#include "shell/messenger/chat_windows.h"
-
 namespace drav {
 
 void RegisterShellWindows() {
-  // The messenger's contact and conversation windows.
-  RegisterChatWindows();
+  // The shell opens the messenger's contact and conversation windows by name
+  // (shell/messenger/chat_windows.h); driver control registers them.
 }
 
 }  // namespace drav

@@ -1,28 +1,25 @@
-// The messenger: its lines (byte widths and positions of code page 949 text), and the link end to end
-// against a loopback line server — log-in, the user list, presence, messages both ways, the delivery
-// answer, keep-alive, peers that are down or silent, and two clients meeting through a relay.
+// The messenger: its lines (byte widths and positions of code page 949 text), the link against a
+// loopback line server — keep-alive, peers that are down, silent, trickling or flooding — and the
+// peer's details the conversation window shows. The link with its windows (the user list, presence,
+// messages both ways, the delivery answer, two clients through a relay) is tested with the windows,
+// in tests/drivercontrol.
 #include "core/db/profiles.h"
 #include "core/app_context.h"
 #include "core/settings.h"
 #include "core/text/cp949.h"
 #include "shell/messenger/chat_link.h"
 #include "shell/logic/messenger/chat_protocol.h"
-#include "shell/messenger/chat_registry.h"
 #include "shell/messenger/chat_windows.h"
 #include "support/line_server.h"
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QtTest>
 
-#include <memory>
 
 using namespace drav;
 using namespace drav::test;
@@ -67,28 +64,7 @@ struct Client {
   bool start(quint16 port, const QString &loginLine, const ChatTimings &t = fastTimings()) {
     return link.Start(QStringLiteral("127.0.0.1"), port, loginLine, t);
   }
-  bool lists(const QString &key, const QString &id) const { return FindChatUser(users, key, id) >= 0; }
-  Tfrm_DRAV2_ChatMSG *conversation(const QString &key, const QString &id) {
-    return dynamic_cast<Tfrm_DRAV2_ChatMSG *>(FindChatWindow(&owner, key, id));
-  }
-  Tfrm_DRAV2_ChatMSG *open(const QString &key, const QString &id) {
-    bool created = false;
-    return dynamic_cast<Tfrm_DRAV2_ChatMSG *>(OpenChatWindow(link, key, id, created));
-  }
 };
-
-QString logOf(Tfrm_DRAV2_ChatMSG *w) { return w ? w->ChatLog->toPlainText() : QString(); }
-
-int userNodes(QTreeWidget *tree) {
-  int n = 0;
-  for (int g = 0; g < tree->topLevelItemCount(); ++g)
-    for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) n += tree->topLevelItem(g)->child(c)->childCount();
-  return n;
-}
-
-int userNodesNamed(QTreeWidget *tree, const QString &text) {
-  return static_cast<int>(tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).size());
-}
 
 }  // namespace
 
@@ -96,7 +72,6 @@ class TstMessenger : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { RegisterChatWindows(); }
   void cleanup() { App().reset(); }
 
   // ---- lines ----------------------------------------------------------------------------------------
@@ -225,121 +200,6 @@ class TstMessenger : public QObject {
 
   // ---- the link end to end ------------------------------------------------------------------------
 
-  void logInListAndPresence() {
-    LineServer server;
-    server.setResponder([](const QString &line) {
-      if (line == kChatList)
-        return LineServer::Reply{userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n" +
-                                 userLine(3, "6666001", "2", "lee", "이순신") + "\r\n@Ok\r\n"};
-      return LineServer::Reply{};
-    });
-    Client c;
-    const QString login = userLine(5, "1234001", "17", "kim", "김철수");
-    QVERIFY(c.start(server.port(), login));
-    QTRY_VERIFY_WITH_TIMEOUT(c.users.size() == 2, 5000);
-    QCOMPARE(server.received().value(0), login);
-    QCOMPARE(server.received().value(1), kChatList);
-    QVERIFY(c.link.isOnline());
-    QCOMPARE(c.status.text(), QStringLiteral("On"));
-    QCOMPARE(c.status.property("Tag").toInt(), 1);
-    QCOMPARE(c.users[0].UserName.str(), QStringLiteral("홍길동"));
-    QCOMPARE(c.users[1].GrpNo, 3);
-
-    auto *contacts = dynamic_cast<Tfrm_DRAV2_Chat *>(c.link.OpenContactWindow());
-    QVERIFY(contacts);
-    QCOMPARE(contacts->btn_Login->text(), QStringLiteral("MSG On"));
-    QCOMPARE(userNodes(contacts->UserTree), 2);
-    QCOMPARE(contacts->UserTree->topLevelItem(0)->text(0), QStringLiteral("5"));  // groups from the highest down
-    Tfrm_DRAV2_ChatMSG *hong = c.open(QStringLiteral("5555001"), QStringLiteral("hong"));
-    QVERIFY(hong);
-    QCOMPARE(hong->PeerName(), QStringLiteral("홍길동"));
-
-    // A listed user logging in again is not listed twice; a new one is added.
-    server.broadcast(userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n");
-    server.broadcast(userLine(5, "7777001", "3", "park", "박") + "\r\n");
-    QTRY_VERIFY_WITH_TIMEOUT(c.users.size() == 3, 5000);
-    QVERIFY(c.lists(QStringLiteral("7777001"), QStringLiteral("park")));
-    QCOMPARE(userNodesNamed(contacts->UserTree, QStringLiteral("홍길동 (hong)")), 1);
-    QCOMPARE(userNodes(contacts->UserTree), 3);
-
-    // "@Out" removes the user from the list and the tree; the conversation shows it and stops input.
-    server.broadcast(outLine(QStringLiteral("5555001"), QStringLiteral("hong")) + "\r\n");
-    QTRY_VERIFY_WITH_TIMEOUT(!c.lists(QStringLiteral("5555001"), QStringLiteral("hong")), 5000);
-    QCOMPARE(c.users.size(), 2);
-    QCOMPARE(userNodesNamed(contacts->UserTree, QStringLiteral("홍길동 (hong)")), 0);
-    QVERIFY(logOf(hong).contains(QStringLiteral("[홍길동]님이 접속을 종료했습니다. ")));
-    QVERIFY(!hong->FlatEdit1->isEnabled() && !hong->FlatSpeedButton8->isEnabled());
-
-    // An "@Out" for somebody not listed changes nothing; the peer coming back enables the input.
-    server.broadcast(outLine(QStringLiteral("9999001"), QStringLiteral("ghost")) + "\r\n");
-    server.broadcast(userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n");
-    QTRY_VERIFY_WITH_TIMEOUT(c.users.size() == 3, 5000);
-    QVERIFY(logOf(hong).contains(QStringLiteral("[홍길동]님이 접속했습니다. ")));
-    QVERIFY(hong->FlatEdit1->isEnabled());
-  }
-
-  void messagesAndDeliveryAnswers() {
-    LineServer server;
-    server.setResponder([](const QString &line) {
-      if (line == kChatList) return LineServer::Reply{userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n@Ok\r\n"};
-      if (!line.startsWith(kChatMessage)) return LineServer::Reply{};
-      const QString text = ParseChatMessageLine(line).text;
-      if (text == QLatin1String("silent")) return LineServer::Reply{};
-      // A message pushed ahead of the answer is served, and the answer still counts.
-      if (text == QLatin1String("ok")) return LineServer::Reply{line.left(27) + "먼저\r\n@Succ;\r\n"};
-      return LineServer::Reply{QStringLiteral("@Fail;\r\n")};
-    });
-    ChatTimings t = fastTimings();
-    t.replyTimeoutMs = 300;
-    Client c;
-    QSignalSpy beeps(&c.link, &ChatLink::playBeep);
-    QSignalSpy blinks(&c.link, &ChatLink::startMessageBlink);
-    QVERIFY(c.start(server.port(), userLine(5, "1234001", "17", "kim", "김철수"), t));
-    QTRY_VERIFY_WITH_TIMEOUT(c.users.size() == 1, 5000);
-
-    // A message opens the sender's conversation window, once.
-    server.broadcast(BuildChatSendLine(5, "5555001", "hong") + QStringLiteral("안녕하세요; 반갑습니다\r\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(c.conversation(QStringLiteral("5555001"), QStringLiteral("hong")), 5000);
-    Tfrm_DRAV2_ChatMSG *w = c.conversation(QStringLiteral("5555001"), QStringLiteral("hong"));
-    QCOMPARE(w->objectName(), QStringLiteral("frm_DRAV2_ChatMSG"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("From : 홍길동 (hong/)"));
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(w).contains(QStringLiteral("안녕하세요; 반갑습니다")), 5000);
-    server.broadcast(BuildChatSendLine(5, "5555001", "hong") + QStringLiteral("두번째\r\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(w).contains(QStringLiteral("두번째")), 5000);
-    QCOMPARE(c.owner.findChildren<QWidget *>(kChatWindowName).size(), 1);
-    QCOMPARE(beeps.size(), 1);
-    QCOMPARE(beeps.at(0).at(0).toInt(), 0);
-    QVERIFY(blinks.size() >= 2);
-
-    // Sent through the window: delivered.
-    w->FlatEdit1->setText(QStringLiteral("  ok "));
-    w->FlatSpeedButton8->click();
-    QVERIFY(w->FlatEdit1->text().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(w).contains(QStringLiteral("-> ok")), 5000);
-    QVERIFY(server.received().contains(QStringLiteral("@SND;05;5555001;hong      ;ok")));
-    QVERIFY(logOf(w).contains(QStringLiteral("먼저")));
-    QVERIFY(!logOf(w).contains(QStringLiteral(" 전송실패-> ok")));
-
-    // Refused, and unanswered: both marked failed. A line break in the text cannot start a request.
-    c.link.SendMessage(BuildChatSendLine(5, "5555001", "hong"), QStringLiteral("bad\r\n@Out"));
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(w).contains(QStringLiteral(" 전송실패-> bad@Out")), 5000);
-    QVERIFY(server.received().contains(QStringLiteral("@SND;05;5555001;hong      ;bad@Out")));
-    QVERIFY(!server.received().contains(QStringLiteral("@Out")));
-    c.link.SendMessage(BuildChatSendLine(5, "5555001", "hong"), QStringLiteral("silent"));
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(w).contains(QStringLiteral(" 전송실패-> silent")), 5000);
-    QVERIFY(c.link.isOnline());
-    QCOMPARE(server.connectionCount(), 1);
-
-    // The log-out: "@Out", then the thread ends and the button shows "Off".
-    c.link.ShutDown(1000);
-    QTRY_VERIFY_WITH_TIMEOUT(!c.link.thread(), 5000);
-    // The server's thread reads the line on its own time.
-    QTRY_COMPARE_WITH_TIMEOUT(server.received().last(), QStringLiteral("@Out"), 5000);
-    QCOMPARE(c.status.text(), QStringLiteral("Off"));
-    QCOMPARE(c.status.property("Tag").toInt(), 0);
-    QVERIFY(!w->FlatEdit1->isEnabled());
-  }
-
   void keepAliveAfterIdleTurns() {
     LineServer server;
     server.answerAll(QStringLiteral("@Ok\r\n"));
@@ -416,63 +276,6 @@ class TstMessenger : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!c.link.thread(), 5000);
   }
 
-  void twoClientsSeeEachOtherThroughARelay() {
-    // The relay: log-ins are pushed to the others, "@Lis" lists everybody, a message goes to its
-    // target with the sender in place of the target, "@Out" is pushed to the others.
-    LineServer server;
-    auto logins = std::make_shared<QMap<int, QString>>();
-    server.setClientResponder([logins](int client, const QString &line) {
-      LineServer::ClientReply r;
-      if (line.startsWith(QStringLiteral("@In_;"))) {
-        logins->insert(client, line);
-        r.pushes << LineServer::Push{-1, line + "\r\n"};
-      } else if (line == kChatList) {
-        for (const QString &l : *logins) r.text += l + "\r\n";
-        r.text += QStringLiteral("@Ok\r\n");
-      } else if (line.startsWith(QStringLiteral("@SND;"))) {
-        const ChatPeerRef to = ChatSendTarget(line);
-        const TChatUserList from = ParseChatUserLine(logins->value(client));
-        r.text = QStringLiteral("@Fail;\r\n");
-        for (auto it = logins->cbegin(); it != logins->cend(); ++it) {
-          if (!IsSameChatUser(ParseChatUserLine(it.value()), to.key, to.userId)) continue;
-          r.pushes << LineServer::Push{it.key(), BuildChatSendLine(from.GrpNo, ChatUserKey(from), from.UserId) +
-                                                     ParseChatMessageLine(line).text + "\r\n"};
-          r.text = QStringLiteral("@Succ;\r\n");
-        }
-      } else if (line == kChatUserOut) {
-        const TChatUserList u = ParseChatUserLine(logins->take(client));
-        r.pushes << LineServer::Push{-1, outLine(ChatUserKey(u), u.UserId) + "\r\n"};
-      }
-      return r;
-    });
-
-    Client a, b;
-    QVERIFY(a.start(server.port(), userLine(5, "1234001", "17", "kim", "김철수")));
-    QVERIFY(b.start(server.port(), userLine(7, "5555001", "1", "hong", "홍길동")));
-    QTRY_VERIFY_WITH_TIMEOUT(a.lists("5555001", "hong") && b.lists("1234001", "kim"), 5000);
-
-    Tfrm_DRAV2_ChatMSG *toB = a.open(QStringLiteral("5555001"), QStringLiteral("hong"));
-    QVERIFY(toB);
-    toB->FlatEdit1->setText(QStringLiteral("안녕하세요 홍길동님"));
-    toB->FlatSpeedButton8->click();
-    QTRY_VERIFY_WITH_TIMEOUT(b.conversation(QStringLiteral("1234001"), QStringLiteral("kim")), 5000);
-    Tfrm_DRAV2_ChatMSG *fromA = b.conversation(QStringLiteral("1234001"), QStringLiteral("kim"));
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(fromA).contains(QStringLiteral("안녕하세요 홍길동님")), 5000);
-    QVERIFY(logOf(fromA).contains(QStringLiteral("김철수 (kim)")));
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(toB).contains(QStringLiteral("-> 안녕하세요 홍길동님")), 5000);
-    QVERIFY(!logOf(toB).contains(kChatSendFailed));
-
-    // The answer goes back the same way.
-    fromA->FlatEdit1->setText(QStringLiteral("네"));
-    fromA->FlatSpeedButton8->click();
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(toB).contains(QStringLiteral("\n네")), 5000);
-
-    // B leaves: A sees it.
-    b.link.ShutDown(1000);
-    QTRY_VERIFY_WITH_TIMEOUT(!a.lists("5555001", "hong"), 5000);
-    QVERIFY(logOf(toB).contains(QStringLiteral("[홍길동]님이 접속을 종료했습니다. ")));
-  }
-
   void peerDetailsFromTheUserRow() {
     TestDatabase tdb;
     DbConnection db(QStringLiteral("DRAVDB_Func"));
@@ -481,16 +284,12 @@ class TstMessenger : public QObject {
     QVERIFY(p);
     QCOMPARE(p->grpNo, 1);
     QCOMPARE(p->name, QStringLiteral("김관리"));
-    QCOMPARE(p->dutyName, QStringLiteral("관리자"));
-    QCOMPARE(p->comName, QStringLiteral("번개퀵서비스"));
+    QCOMPARE(ChatCaption(p->name, p->userId, p->comName), QStringLiteral("From : 김관리 (bgmanager/번개퀵서비스)"));
+    QCOMPARE(ChatPeerInfoLine(*p), QStringLiteral("서울퀵그룹(1) 번개퀵서비스-본사(1001-100) 관리자 김관리 (bgmanager)"));
     QVERIFY(!LoadChatPeerInfo(db, QStringLiteral("1001100"), QStringLiteral("nobody")));
-
-    Client c;
-    c.link.setPeerDb([&db] { return &db; });
-    Tfrm_DRAV2_ChatMSG *w = c.open(QStringLiteral("1001100"), QStringLiteral("bgmanager"));
-    QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QStringLiteral("From : 김관리 (bgmanager/번개퀵서비스)"));
-    QCOMPARE(w->PeerGrpNo(), 1);
+    // A user whose company row is missing is not found either.
+    QVERIFY(tdb.exec(QStringLiteral("DELETE FROM q_company WHERE f_com_no = '1001' AND f_coms_no = '100'")));
+    QVERIFY(!LoadChatPeerInfo(db, QStringLiteral("1001100"), QStringLiteral("bgmanager")));
   }
 };
 

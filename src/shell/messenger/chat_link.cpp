@@ -19,6 +19,9 @@ ChatLink *MessengerLink = nullptr;
 
 namespace {
 constexpr int kSendRetryMs = 100;
+// The contact window's requests look at the ready flag this often, this far apart.
+constexpr int kReadyChecks = 20;
+constexpr int kReadyStepMs = 10;
 QStringList adminCompanies = {QStringLiteral("3867"), QStringLiteral("6141")};
 }  // namespace
 
@@ -49,6 +52,7 @@ ChatLink::~ChatLink() {
 
 bool ChatLink::Start(const QString &host, quint16 port, const QString &loginLine, const ChatTimings &timings) {
   if (thread_) return false;
+  started_ = StartArgs{host, port, loginLine, timings};
   thread_ = new TChat_Thread(host, port, loginLine, timings, this);
   connect(thread_, &TChat_Thread::chatOnline, this, &ChatLink::onOnline);
   connect(thread_, &TChat_Thread::chatOffline, this, &ChatLink::onOffline);
@@ -67,6 +71,12 @@ bool ChatLink::Start(const QString &host, quint16 port, const QString &loginLine
   return true;
 }
 
+bool ChatLink::Restart() {
+  if (!started_ || thread_) return false;
+  const StartArgs a = *started_;
+  return Start(a.host, a.port, a.loginLine, a.timings);
+}
+
 void ChatLink::setStatusButton(QAbstractButton *button) {
   statusButton_ = button;
   paintStatus();
@@ -83,15 +93,15 @@ ChatContactWindow *ChatLink::contactWindow() const {
   return contacts_ ? dynamic_cast<ChatContactWindow *>(contacts_.data()) : nullptr;
 }
 
-ChatContactWindow *ChatLink::OpenContactWindow() {
+ChatContactWindow *ChatLink::OpenContactWindow(QWidget *owner) {
   ChatContactWindow *c = contactWindow();
   if (!c) {
-    if (!owner_) return nullptr;
-    c = CreateChatContactWindow(owner_, *this);
+    if (!owner) owner = owner_;
+    if (!owner) return nullptr;
+    // The window sets itself up from the link (its buttons, and the user list it asks for).
+    c = CreateChatContactWindow(owner, *this);
     if (!c) return nullptr;
     contacts_ = c->widget();
-    c->SetLoginButton(online_, true);
-    if (online_) c->RebuildUserTree(users_);
   }
   c->widget()->show();
   c->widget()->raise();
@@ -183,6 +193,26 @@ void ChatLink::trySend() {
     pending_.dequeue();
   }
   if (!pending_.isEmpty() && !sendRetry_->isActive()) sendRetry_->start();
+}
+
+void ChatLink::RequestUserList(std::function<void(bool)> done) {
+  whenReady([](TChat_Thread &t) { return t.RequestUserList(); }, std::move(done));
+}
+
+void ChatLink::RequestLogOut(std::function<void(bool)> done) {
+  whenReady([](TChat_Thread &t) { return t.RequestLogOut(0, 0); }, std::move(done));
+}
+
+void ChatLink::whenReady(std::function<bool(TChat_Thread &)> ask, std::function<void(bool)> done, int look) {
+  const auto finish = [&done](bool given) {
+    if (done) done(given);
+  };
+  if (!thread_) return finish(false);
+  if (ask(*thread_)) return finish(true);
+  if (look >= kReadyChecks) return finish(false);
+  QTimer::singleShot(kReadyStepMs, this, [this, ask = std::move(ask), done = std::move(done), look]() mutable {
+    whenReady(std::move(ask), std::move(done), look + 1);
+  });
 }
 
 void ChatLink::ShutDown(int waitMs) {

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QTimer;
@@ -33,6 +34,9 @@ class ChatLink : public QObject {
 
   // Starts the worker thread; false (nothing started) while one still runs.
   bool Start(const QString &host, quint16 port, const QString &loginLine, const ChatTimings &timings = {});
+  // Starts it again as the last Start did (the contact window's log-in); false before any Start or
+  // while a thread still runs.
+  bool Restart();
   // The running thread; null before the start and once it has ended.
   TChat_Thread *thread() const { return thread_; }
   // The messenger-online flag.
@@ -49,14 +53,22 @@ class ChatLink : public QObject {
   // From a conversation window: hands the send line and the text to the thread, retrying every
   // 100 ms while the thread is busy or reconnecting; dropped when no thread runs.
   void SendMessage(const QString &sendLine, const QString &text);
+  // The contact window's requests: each looks at the thread's ready flag up to 21 times, 10 ms apart,
+  // on the main thread's timer (nothing waits), and gives the request when it is ready. `done` tells
+  // whether it was given (false also without a thread).
+  void RequestUserList(std::function<void(bool given)> done = {});
+  // Log out and stop; the thread reports going offline.
+  void RequestLogOut(std::function<void(bool given)> done = {});
   // The shut-down: asks the thread to log out (waiting at most 20 x 10 ms for it to be ready), then
   // gives it at most waitMs to end before it is stopped.
   void ShutDown(int waitMs = 1000);
 
   // The contact window when it is open.
   ChatContactWindow *contactWindow() const;
-  // Opens the contact window (one per link) or brings it to the front.
-  ChatContactWindow *OpenContactWindow();
+  // Opens the contact window (one per link) or brings it to the front. A new one is made for
+  // `owner` (null: the link's owner); when that owner goes first, the window goes with it and the link
+  // forgets it.
+  ChatContactWindow *OpenContactWindow(QWidget *owner = nullptr);
 
  signals:
   // The main window blinks its messenger button (its Timer_Msg) unless the blink already runs.
@@ -78,6 +90,7 @@ class ChatLink : public QObject {
   void onThreadEnded();
   void trySend();
   void paintStatus();
+  void whenReady(std::function<bool(TChat_Thread &)> ask, std::function<void(bool)> done, int look = 0);
 
   QPointer<QWidget> owner_;
   QVector<TChatUserList> &users_;
@@ -92,6 +105,13 @@ class ChatLink : public QObject {
   };
   QQueue<PendingSend> pending_;
   QTimer *sendRetry_ = nullptr;
+  struct StartArgs {
+    QString host;
+    quint16 port = 0;
+    QString loginLine;
+    ChatTimings timings;
+  };
+  std::optional<StartArgs> started_;
 };
 
 // The main window's link; null until the post-login initialisation created it.
