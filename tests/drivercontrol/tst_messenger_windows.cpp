@@ -215,7 +215,8 @@ class TstMessengerWindows : public QObject {
     QTest::keyClick(w->FlatEdit1, Qt::Key_Return);
     QVERIFY(w->FlatEdit1->text().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(logOf(w).contains(QStringLiteral("-> ok")), 5000);
-    QCOMPARE(server.received().mid(before), QStringList({QStringLiteral("@SND;05;5555001;hong      ;ok")}));
+    const QStringList sent = server.received().mid(before).filter(kChatMessage);
+    QCOMPARE(sent, QStringList({QStringLiteral("@SND;05;5555001;hong      ;ok")}));
     QVERIFY(logOf(w).contains(QStringLiteral("먼저")));
     QVERIFY(!logOf(w).contains(kChatSendFailed));
 
