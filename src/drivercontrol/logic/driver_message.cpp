@@ -27,6 +27,14 @@ QString fromFirstDigit(const QString &text) {
   return {};
 }
 
+bool hasPatternCharacter(const QString &text) {
+  for (const QChar c : text)
+    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('[') || c == QLatin1Char('\\') ||
+        c == QLatin1Char('!'))
+      return true;
+  return false;
+}
+
 // "column IN (?, ?, ...)" over the keys, bound; a condition nothing meets when there are none.
 QString keyCondition(const QString &column, const QStringList &keys, QVariantList &values) {
   if (keys.isEmpty()) return QStringLiteral("1 = 0");
@@ -244,11 +252,12 @@ BoundSql MessageDriverSearchStatement(const MessageDriverSearch &search, const D
             d.like(isNumber(t) ? QStringLiteral("aa.f_user_ID") : QStringLiteral("aa.f_user_nm"));
     s.values << begins;
     // An ID of one letter and the digits: only when the text has digits (without them the
-    // pattern would take every ID that begins with a letter).
+    // pattern would take every ID that begins with a letter), and only as literal text (the
+    // engine's letter pattern takes no escape character).
     const QString digits = fromFirstDigit(t);
-    if (!digits.isEmpty()) {
+    if (!digits.isEmpty() && !hasPatternCharacter(digits)) {
       match += QStringLiteral(" OR ") + d.letterThenText(QStringLiteral("aa.f_user_ID"));
-      s.values << Dialect::likeLiteral(digits) + QLatin1Char('%');
+      s.values << digits + QLatin1Char('%');
     }
     match += QLatin1Char(')');
   }
