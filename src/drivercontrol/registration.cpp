@@ -1,6 +1,7 @@
 #include "drivercontrol/registration.h"
 
 #include "core/openers/driver_control.h"
+#include "drivercontrol/driver_message_frame.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/driver_point_frame.h"
 #include "drivercontrol/driver_search_frame.h"
@@ -17,6 +18,7 @@ void RegisterDriverControlWindows() {
   RegisterDriverOrdersFrame();
   RegisterDriverPointFrame();
   RegisterDriverSearchFrame();
+  RegisterDriverMessageFrame();
   // The messenger's contact and conversation windows, opened by the shell's messenger link.
   RegisterMessengerWindows();
 }

@@ -53,13 +53,10 @@ QString colour(const QPushButton *b) { return b->property("Colour").toString(); 
 const QStringList kMissingAtStart = {
     // the waiting-order board
     "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
-    // the partner platform's picker, the driver-message frame
-    "FrameHooks().getKmcOrderPicker", "FrameHooks().driverMessageReceiver",
-    // the order window's driver-message frame
-    "WindowPanels().openDriverMessage",
+    // the partner platform's picker
+    "FrameHooks().getKmcOrderPicker",
     // driver control: the boards, the driver map, the notice viewer, the main window's driver frames
     "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
-    "Tframe_DrvSendMsg",
     // the registers, statistics, settings, settlement
     "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import

@@ -113,9 +113,10 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
     QWidget *message = frame->panel();
     if (message->parentWidget() != info->parentWidget()) message->setParent(info->parentWidget());
     message->move(info->x() + info->width() - message->width(), info->y());
+    // The driver first: the panel takes its receiver number from him.
     frame->setDriverNo(info->driverNo());
-    frame->OpenPanel(true, true, false, QString(), App().CurComIndex);
     frame->ShowDriverInfo();
+    frame->OpenPanel(true, true, false, QString(), App().CurComIndex);
     message->show();
     message->raise();
   });

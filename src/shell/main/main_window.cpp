@@ -420,8 +420,10 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   host(drivers.pan_DrvInfo, point);
   drivers.pan_DrvInfo->Panel_DrvPoint = dynamic_cast<DriverPointFrameApi *>(point);
   if (point) point->hide();
+  // FlatPanel_PDA_Msg floats over the board, hidden until a command places it (the right-hand
+  // panel takes no room for it).
   drivers.frame_DrvSendMsg = frame(CreateDriverMessageFrame(this));
-  host(parts.Panel_MainB, drivers.frame_DrvSendMsg);  // FlatPanel_PDA_Msg
+  floatOver(parts.Panel_Main, drivers.frame_DrvSendMsg);
   if (!parts.Panel_MainB->layout()) {
     // Nothing to host: the right-hand panel takes no room from the board.
     parts.Panel_MainB->hide();

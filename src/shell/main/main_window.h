@@ -154,7 +154,7 @@ struct MainDriverPanels {
   // order to the driver (direct_driver_menu.cpp).
   DirectDriverMenu *M_N_DrctDrv = nullptr;
   QPointer<QWidget> frame_PerDrvSearch;  // pan_DRV_Direct, floating over Panel_Main
-  QPointer<QWidget> frame_DrvSendMsg;    // FlatPanel_PDA_Msg, in Panel_MainB
+  QPointer<QWidget> frame_DrvSendMsg;    // FlatPanel_PDA_Msg, floating over the board
   QPointer<QWidget> frame_DrvOrderInfo;  // a driver's orders, in FlatPanel16
   QPointer<QWidget> frame_OrderPass;     // pan_Direct_com2, floating over Panel_Main
   Tframe_DisplaySign *frame_DisplaySign = nullptr;  // pan_Sign, floating over Panel_Main
