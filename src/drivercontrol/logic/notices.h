@@ -6,6 +6,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/table_def.h"
 #include "core/db/write_action.h"
+#include "core/messages/sms_notices.h"
 
 #include <QDate>
 #include <QList>
