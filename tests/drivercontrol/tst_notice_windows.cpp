@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/connection.h"
+#include "core/db/profiles.h"
 #include "core/openers/driver_control.h"
 #include "drivercontrol/notice_registration_window.h"
 #include "drivercontrol/notice_viewer_window.h"
