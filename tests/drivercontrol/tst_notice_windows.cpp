@@ -65,7 +65,7 @@ class TstNoticeWindows : public QObject {
     QVERIFY(w);
     QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose) && (w->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(w->cb_Kind->isEnabled(), choosesKind);
-    QCOMPARE(w->chk_Internal->isVisibleTo(w), !choosesKind);
+    QCOMPARE(w->chk_Internal->isHidden(), choosesKind);
     QVERIFY(!w->btn_Delete->isEnabled());  // the system company only
     QCOMPARE(w->edt_SearchCom->text(), comNo + QStringLiteral("-100"));
     w->close();

@@ -229,8 +229,7 @@ QString NoticeDeleteQuestion(const QString &title) {
 
 NoticeCompanyNames ReadNoticeCompanyNames(DbConnection &db, const QString &comNo, const QString &comsNo) {
   DbQuery q(db, QStringLiteral("frm_DRAV_m_N36.company"));
-  if (!q.exec(QStringLiteral("SELECT f_com_nm, f_coms_nm FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?")
-                  .arg(q.dialect().noLock()),
+  if (!q.exec(QStringLiteral("SELECT f_com_nm, f_coms_nm FROM q_company WHERE f_com_no = ? AND f_coms_no = ?"),
               {comNo, comsNo}) ||
       !q.next())
     return {};
