@@ -54,6 +54,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterOrderEntryWindows();
   RegisterOrderPanels(settings);
   RegisterOrderCommandWindows(settings);
+  LoadNoticeSettings(settings);
   RegisterDriverControlWindows();
   RegisterPeopleWindows(settings);
   RegisterSettingsWindows();

@@ -55,15 +55,15 @@ const QStringList kMissingAtStart = {
     "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
     // the partner platform's picker
     "FrameHooks().getKmcOrderPicker",
-    // driver control: the boards, the driver map, the notice viewer, the main window's driver frames
-    "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tfrm_DRAV2_S97", "Tframe_PerDrvSearch",
+    // driver control: the boards, the driver map, the main window's driver frames
+    "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tframe_PerDrvSearch",
     // the registers, statistics, settings, settlement
     "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
     "Tfrm_DRAV2_S102", "Tfrm_DRAV2_N12", "Tfrm_DRAV2_StdFee", "Tframe_CallCntrSet", "TfmDRAV2_LotteImport",
-    // the dispatch information, the card approvals, the notice registration, the partner platform's
+    // the dispatch information, the card approvals, the partner platform's
     // signature view
-    "Tfrm_DRAV2_N11", "Tfrm_DRAV2_N25", "Tfrm_DRAV2_m_N36", "TfmKmcSign",
+    "Tfrm_DRAV2_N11", "Tfrm_DRAV2_N25", "TfmKmcSign",
     // the return-pickup call sheet and the remittance receipt form
     "TfmLotteCustInfo", "TU_PR_QRY_LozenFrm",
     // the waiting-order board, the delayed orders, the order import, the partner platform's orders
