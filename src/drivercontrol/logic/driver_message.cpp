@@ -6,6 +6,7 @@
 #include "core/messages/sms_notices.h"
 #include "core/session/company_scope.h"
 #include "core/text/text_helpers.h"
+#include "drivercontrol/logic/driver_pick.h"
 
 namespace drav {
 
@@ -18,21 +19,6 @@ bool isNumber(const QString &t) {
   for (const QChar c : t)
     if (!c.isDigit()) return false;
   return true;
-}
-
-// The part of the text from its first digit on; empty when it has no digit.
-QString fromFirstDigit(const QString &text) {
-  for (int i = 0; i < text.size(); ++i)
-    if (text[i].isDigit()) return text.mid(i);
-  return {};
-}
-
-bool hasPatternCharacter(const QString &text) {
-  for (const QChar c : text)
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('[') || c == QLatin1Char('\\') ||
-        c == QLatin1Char('!'))
-      return true;
-  return false;
 }
 
 // "column IN (?, ?, ...)" over the keys, bound; a condition nothing meets when there are none.
@@ -251,14 +237,7 @@ BoundSql MessageDriverSearchStatement(const MessageDriverSearch &search, const D
     match = QStringLiteral(" AND (") +
             d.like(isNumber(t) ? QStringLiteral("aa.f_user_ID") : QStringLiteral("aa.f_user_nm"));
     s.values << begins;
-    // An ID of one letter and the digits: only when the text has digits (without them the
-    // pattern would take every ID that begins with a letter), and only as literal text (the
-    // engine's letter pattern takes no escape character).
-    const QString digits = fromFirstDigit(t);
-    if (!digits.isEmpty() && !hasPatternCharacter(digits)) {
-      match += QStringLiteral(" OR ") + d.letterThenText(QStringLiteral("aa.f_user_ID"));
-      s.values << digits + QLatin1Char('%');
-    }
+    match += LetterThenDigitsMatch(t, QStringLiteral("aa.f_user_ID"), d, s.values);
     match += QLatin1Char(')');
   }
   s.sql = QStringLiteral(

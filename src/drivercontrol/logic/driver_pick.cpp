@@ -24,6 +24,14 @@ bool hasPatternCharacter(const QString &text) {
 
 }  // namespace
 
+QString LetterThenDigitsMatch(const QString &text, const QString &idColumn, const Dialect &dialect,
+                              QVariantList &values) {
+  const QString digits = fromFirstDigit(text);
+  if (digits.isEmpty() || hasPatternCharacter(digits)) return {};
+  values << digits + QLatin1Char('%');
+  return QStringLiteral(" OR ") + dialect.letterThenText(idColumn);
+}
+
 BoundSql DriverPickStatement(const QString &typed, const Dialect &d) {
   BoundSql s;
   const QString t = typed.trimmed();
@@ -31,13 +39,7 @@ BoundSql DriverPickStatement(const QString &typed, const Dialect &d) {
   const QString begins = Dialect::likeLiteral(t) + QLatin1Char('%');
   QString match = d.like(QStringLiteral("u.f_user_id")) + QStringLiteral(" OR ") + d.like(QStringLiteral("u.f_user_nm"));
   s.values = {begins, begins};
-  // One letter and the digits on: only when there are digits, and only as literal text (the
-  // engine's letter pattern takes no escape character).
-  const QString digits = fromFirstDigit(t);
-  if (!digits.isEmpty() && !hasPatternCharacter(digits)) {
-    match += QStringLiteral(" OR ") + d.letterThenText(QStringLiteral("u.f_user_id"));
-    s.values << digits + QLatin1Char('%');
-  }
+  match += LetterThenDigitsMatch(t, QStringLiteral("u.f_user_id"), d, s.values);
   s.sql = QStringLiteral(
               "SELECT u.f_grp_no, u.f_user_nm, u.f_com_no, u.f_coms_no,"
               " CONCAT(RTRIM(c.f_com_nm), '-', RTRIM(c.f_coms_nm)) AS com_nm, u.f_Drv_no, u.f_user_id"

@@ -6,11 +6,19 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 namespace drav {
 
 class DbConnection;
 class Dialect;
+
+// " OR " and the match of a user ID made of one letter and the text's part from its first digit on,
+// its value appended to values; empty when the text has no digit (the pattern would take every ID
+// that begins with a letter) or holds a pattern character (the engine's letter pattern takes no
+// escape character, so the part is matched only as literal text).
+QString LetterThenDigitsMatch(const QString &text, const QString &idColumn, const Dialect &dialect,
+                              QVariantList &values);
 
 // Nothing to search (empty after trimming): an empty statement (sql empty).
 BoundSql DriverPickStatement(const QString &text, const Dialect &dialect);
