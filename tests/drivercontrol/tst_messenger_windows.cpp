@@ -9,6 +9,7 @@
 #include "shell/logic/messenger/chat_protocol.h"
 #include "shell/messenger/chat_link.h"
 #include "shell/messenger/chat_registry.h"
+#include "support/chat_lines.h"
 #include "support/line_server.h"
 #include "support/test_db.h"
 
@@ -28,35 +29,8 @@ using namespace drav::test;
 
 namespace {
 
-ChatTimings fastTimings() {
-  ChatTimings t;
-  t.startDelayMs = 0;
-  t.turnMs = 10;
-  t.attemptGapMs = 20;
-  t.loginDelayMs = 0;
-  t.replyTimeoutMs = 1000;
-  return t;
-}
-
-// A user-in line as the server sends it.
-QString userLine(int grp, const QString &key, const QString &no, const QString &id, const QString &name) {
-  ChatLoginFields f;
-  f.kind = QStringLiteral("2");
-  f.grpNo = grp;
-  f.userKey = key;
-  f.transferKey = key;
-  f.userNo = no;
-  f.userId = id;
-  f.userName = name;
-  return BuildChatLoginLine(f);
-}
-
-QString outLine(const QString &key, const QString &id) {
-  return QStringLiteral("@Out;") + key + QLatin1Char(';') + PadMbcs(id, 10);
-}
-
 TChatUserList user(int grp, const QString &key, const QString &no, const QString &id, const QString &name) {
-  return ParseChatUserLine(userLine(grp, key, no, id, name));
+  return ParseChatUserLine(chatUserInLine(grp, key, no, id, name));
 }
 
 // One messenger client: its owner window, its user list and its link.
@@ -67,7 +41,7 @@ struct Client {
   QPushButton status;
 
   Client() { link.setStatusButton(&status); }
-  bool start(quint16 port, const QString &loginLine, const ChatTimings &t = fastTimings()) {
+  bool start(quint16 port, const QString &loginLine, const ChatTimings &t = fastChatTimings()) {
     return link.Start(QStringLiteral("127.0.0.1"), port, loginLine, t);
   }
   bool lists(const QString &key, const QString &id) const { return FindChatUser(users, key, id) >= 0; }
@@ -122,12 +96,12 @@ class TstMessengerWindows : public QObject {
     LineServer server;
     server.setResponder([](const QString &line) {
       if (line == kChatList)
-        return LineServer::Reply{userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n" +
-                                 userLine(3, "6666001", "2", "lee", "이순신") + "\r\n@Ok\r\n"};
+        return LineServer::Reply{chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n" +
+                                 chatUserInLine(3, "6666001", "2", "lee", "이순신") + "\r\n@Ok\r\n"};
       return LineServer::Reply{};
     });
     Client c;
-    QVERIFY(c.start(server.port(), userLine(5, "1234001", "17", "kim", "김철수")));
+    QVERIFY(c.start(server.port(), chatUserInLine(5, "1234001", "17", "kim", "김철수")));
     QTRY_VERIFY_WITH_TIMEOUT(c.users.size() == 2, 5000);
 
     // A new contact window asks for the list itself; its answer fills the tree, groups ascending.
@@ -146,20 +120,20 @@ class TstMessengerWindows : public QObject {
     QCOMPARE(hong->PeerGrpNo(), 5);
 
     // A listed user logging in again is not listed twice; a new one is added.
-    server.broadcast(userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n");
-    server.broadcast(userLine(5, "7777001", "3", "park", "박") + "\r\n");
+    server.broadcast(chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n");
+    server.broadcast(chatUserInLine(5, "7777001", "3", "park", "박") + "\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(c.users.size() == 3, 5000);
     QCOMPARE(userNodes(contacts->TreeList1), 3);
 
     // "@Out" removes the user from the list and the tree; the conversation shows it and stops input.
-    server.broadcast(outLine(QStringLiteral("5555001"), QStringLiteral("hong")) + "\r\n");
+    server.broadcast(chatUserOutLine(QStringLiteral("5555001"), QStringLiteral("hong")) + "\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(!c.lists(QStringLiteral("5555001"), QStringLiteral("hong")), 5000);
     QVERIFY(!node(contacts->TreeList1, QStringLiteral("1 ID:hong; 홍길동")));
     QVERIFY(logOf(hong).contains(QStringLiteral("[홍길동]님이 접속을 종료했습니다. ")));
     QVERIFY(!hong->FlatEdit1->isEnabled() && !hong->FlatSpeedButton8->isEnabled());
 
     // The peer coming back enables the input.
-    server.broadcast(userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n");
+    server.broadcast(chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(c.users.size() == 3, 5000);
     QVERIFY(logOf(hong).contains(QStringLiteral("[홍길동]님이 접속했습니다. ")));
     QVERIFY(hong->FlatEdit1->isEnabled());
@@ -176,7 +150,7 @@ class TstMessengerWindows : public QObject {
   void messagesAndDeliveryAnswers() {
     LineServer server;
     server.setResponder([](const QString &line) {
-      if (line == kChatList) return LineServer::Reply{userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n@Ok\r\n"};
+      if (line == kChatList) return LineServer::Reply{chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n@Ok\r\n"};
       if (!line.startsWith(kChatMessage)) return LineServer::Reply{};
       const QString text = ParseChatMessageLine(line).text;
       if (text == QLatin1String("silent")) return LineServer::Reply{};
@@ -184,12 +158,12 @@ class TstMessengerWindows : public QObject {
       if (text == QLatin1String("ok")) return LineServer::Reply{line.left(27) + "먼저\r\n@Succ;\r\n"};
       return LineServer::Reply{QStringLiteral("@Fail;\r\n")};
     });
-    ChatTimings t = fastTimings();
+    ChatTimings t = fastChatTimings();
     t.replyTimeoutMs = 300;
     Client c;
     QSignalSpy beeps(&c.link, &ChatLink::playBeep);
     QSignalSpy blinks(&c.link, &ChatLink::startMessageBlink);
-    QVERIFY(c.start(server.port(), userLine(5, "1234001", "17", "kim", "김철수"), t));
+    QVERIFY(c.start(server.port(), chatUserInLine(5, "1234001", "17", "kim", "김철수"), t));
     QTRY_VERIFY_WITH_TIMEOUT(c.users.size() == 1, 5000);
 
     // A message opens the sender's conversation window, once; a second line of the text is a
@@ -257,7 +231,7 @@ class TstMessengerWindows : public QObject {
       return LineServer::Reply{};
     });
     Client c;
-    const QString login = userLine(5, "1234001", "17", "kim", "김철수");
+    const QString login = chatUserInLine(5, "1234001", "17", "kim", "김철수");
     QVERIFY(c.start(server.port(), login));
     QTRY_VERIFY_WITH_TIMEOUT(c.link.isOnline(), 5000);
     Tfrm_DRAV2_Chat *contacts = c.contacts();
@@ -302,14 +276,14 @@ class TstMessengerWindows : public QObject {
         }
       } else if (line == kChatUserOut) {
         const TChatUserList u = ParseChatUserLine(logins->take(client));
-        r.pushes << LineServer::Push{-1, outLine(ChatUserKey(u), u.UserId) + "\r\n"};
+        r.pushes << LineServer::Push{-1, chatUserOutLine(ChatUserKey(u), u.UserId) + "\r\n"};
       }
       return r;
     });
 
     Client a, b;
-    QVERIFY(a.start(server.port(), userLine(5, "1234001", "17", "kim", "김철수")));
-    QVERIFY(b.start(server.port(), userLine(7, "5555001", "1", "hong", "홍길동")));
+    QVERIFY(a.start(server.port(), chatUserInLine(5, "1234001", "17", "kim", "김철수")));
+    QVERIFY(b.start(server.port(), chatUserInLine(7, "5555001", "1", "hong", "홍길동")));
     QTRY_VERIFY_WITH_TIMEOUT(a.lists("5555001", "hong") && b.lists("1234001", "kim"), 5000);
 
     Tfrm_DRAV2_ChatMSG *toB = a.open(QStringLiteral("5555001"), QStringLiteral("hong"));

@@ -10,6 +10,7 @@
 #include "shell/messenger/chat_link.h"
 #include "shell/logic/messenger/chat_protocol.h"
 #include "shell/messenger/chat_windows.h"
+#include "support/chat_lines.h"
 #include "support/line_server.h"
 #include "support/test_db.h"
 
@@ -26,33 +27,6 @@ using namespace drav::test;
 
 namespace {
 
-ChatTimings fastTimings() {
-  ChatTimings t;
-  t.startDelayMs = 0;
-  t.turnMs = 10;
-  t.attemptGapMs = 20;
-  t.loginDelayMs = 0;
-  t.replyTimeoutMs = 1000;
-  return t;
-}
-
-// A user-in line as the server sends it.
-QString userLine(int grp, const QString &key, const QString &no, const QString &id, const QString &name) {
-  ChatLoginFields f;
-  f.kind = QStringLiteral("2");
-  f.grpNo = grp;
-  f.userKey = key;
-  f.transferKey = key;
-  f.userNo = no;
-  f.userId = id;
-  f.userName = name;
-  return BuildChatLoginLine(f);
-}
-
-QString outLine(const QString &key, const QString &id) {
-  return QStringLiteral("@Out;") + key + QLatin1Char(';') + PadMbcs(id, 10);
-}
-
 // One messenger client: its owner window, its user list and its link.
 struct Client {
   QWidget owner;
@@ -61,7 +35,7 @@ struct Client {
   QPushButton status;
 
   Client() { link.setStatusButton(&status); }
-  bool start(quint16 port, const QString &loginLine, const ChatTimings &t = fastTimings()) {
+  bool start(quint16 port, const QString &loginLine, const ChatTimings &t = fastChatTimings()) {
     return link.Start(QStringLiteral("127.0.0.1"), port, loginLine, t);
   }
 };
@@ -149,9 +123,9 @@ class TstMessenger : public QObject {
     QTest::addColumn<QString>("no");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Korean name") << userLine(12, "5555001", "901", "hong", "홍길동") << 12 << "5555001" << "901"
+    QTest::newRow("Korean name") << chatUserInLine(12, "5555001", "901", "hong", "홍길동") << 12 << "5555001" << "901"
                                  << "hong" << "홍길동";
-    QTest::newRow("name of 20 bytes") << userLine(3, "5555001", "1234567890", "abcdefghij", "가나다라마바사아자차")
+    QTest::newRow("name of 20 bytes") << chatUserInLine(3, "5555001", "1234567890", "abcdefghij", "가나다라마바사아자차")
                                       << 3 << "5555001" << "1234567890" << "abcdefghij" << "가나다라마바사아자차";
     QTest::newRow("group not a number") << QStringLiteral("@In_;2;xx;5555001;5555001;9         ;lee       ;이") << -1
                                         << "5555001" << "9" << "lee" << "이";
@@ -174,7 +148,7 @@ class TstMessenger : public QObject {
   }
 
   void outSendAndMessageLines() {
-    const ChatPeerRef out = ParseChatOutLine(outLine(QStringLiteral("5555001"), QStringLiteral("hong")));
+    const ChatPeerRef out = ParseChatOutLine(chatUserOutLine(QStringLiteral("5555001"), QStringLiteral("hong")));
     QCOMPARE(out.key, QStringLiteral("5555001"));
     QCOMPARE(out.userId, QStringLiteral("hong"));
     QCOMPARE(ClassifyChatLine(QStringLiteral("@Ok")), ChatLineKind::Other);
@@ -204,13 +178,13 @@ class TstMessenger : public QObject {
     LineServer server;
     server.answerAll(QStringLiteral("@Ok\r\n"));
     Client c;
-    QVERIFY(c.start(server.port(), userLine(5, "1234001", "17", "kim", "김철수")));
+    QVERIFY(c.start(server.port(), chatUserInLine(5, "1234001", "17", "kim", "김철수")));
     QVERIFY(server.waitForLines(2));
     QElapsedTimer idle;
     idle.start();
     QTRY_VERIFY_WITH_TIMEOUT(server.received().size() >= 3, 5000);
     QCOMPARE(server.received().at(2), QString());
-    QVERIFY(idle.elapsed() >= 25 * fastTimings().turnMs);  // not before about 30 idle turns
+    QVERIFY(idle.elapsed() >= 25 * fastChatTimings().turnMs);  // not before about 30 idle turns
   }
 
   void peersDownOrSilent() {
@@ -221,7 +195,7 @@ class TstMessenger : public QObject {
       QVERIFY(probe.listen(QHostAddress::LocalHost));
       deadPort = probe.serverPort();
     }
-    ChatTimings t = fastTimings();
+    ChatTimings t = fastChatTimings();
     t.connectAttempts = 3;
     Client down;
     QVERIFY(down.start(deadPort, QStringLiteral("@In_"), t));
@@ -252,7 +226,7 @@ class TstMessenger : public QObject {
     QTest::addColumn<QByteArray>("chunk");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("intervalMs");
-    QTest::newRow("user lines, never the end") << ToCp949(userLine(5, "5555001", "1", "hong", "홍길동") + "\r\n") << 200
+    QTest::newRow("user lines, never the end") << ToCp949(chatUserInLine(5, "5555001", "1", "hong", "홍길동") + "\r\n") << 200
                                                << 20;
     QTest::newRow("10 MB without a line end") << QByteArray(64 * 1024, 'x') << 160 << 0;
   }
@@ -263,7 +237,7 @@ class TstMessenger : public QObject {
     LineServer server;
     server.setMode(LineServer::Mode::Stream);
     server.setStream(chunk, count, intervalMs);
-    ChatTimings t = fastTimings();
+    ChatTimings t = fastChatTimings();
     t.replyTimeoutMs = 300;
     Client c;
     QVERIFY(c.start(server.port(), QStringLiteral("@In_"), t));
