@@ -573,18 +573,19 @@ void Tframe_DrvSendMsg::ReceiverEnter() {
 
 bool Tframe_DrvSendMsg::eventFilter(QObject *watched, QEvent *event) {
   if (watched == FlatPanel29) {
-    auto *m = static_cast<QMouseEvent *>(event);
+    // A mouse event only for the mouse cases: the title bar gets other events as well.
+    const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-        if (m->button() == Qt::LeftButton) {
+        if (mouse()->button() == Qt::LeftButton) {
           dragging_ = true;
-          dragFrom_ = m->globalPosition().toPoint();
+          dragFrom_ = mouse()->globalPosition().toPoint();
           FlatPanel29->setCursor(Qt::SizeAllCursor);
         }
         break;
       case QEvent::MouseMove:
-        if (dragging_ && (m->buttons() & Qt::LeftButton)) {
-          const QPoint now = m->globalPosition().toPoint();
+        if (dragging_ && (mouse()->buttons() & Qt::LeftButton)) {
+          const QPoint now = mouse()->globalPosition().toPoint();
           move(pos() + now - dragFrom_);
           dragFrom_ = now;
           raise();
