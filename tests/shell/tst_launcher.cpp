@@ -49,7 +49,7 @@ namespace {
 QString colour(const QPushButton *b) { return b->property("Colour").toString(); }
 
 // What a program with every subsystem wired still lacks; each belongs to a part the README lists as
-// not built. A new entry here is a piece nobody installed; a gone one, a piece built.
+// not built. A new entry here is a seam nobody filled; a gone one, a window or hook built.
 const QStringList kMissingAtStart = {
     // the waiting-order board
     "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
@@ -101,7 +101,7 @@ class TstLauncher : public QObject {
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    // What the program reports missing at start: only pieces of what is not built yet.
+    // What the program reports missing at start: only the seams of what is not built yet.
     QCOMPARE(MissingSeamNames(), kMissingAtStart);
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),

@@ -119,10 +119,10 @@ BoardExportTable BoardExportTableOf(const BoardModel &board) {
   const BoardColumnLayout &layout = board.layout();
   QVector<int> shown;
   for (int c = 0; c < layout.columns.size(); ++c) {
-    const BoardColumnSpec &spec = layout.columns[c];
-    if (!spec.shown || spec.entry < 0) continue;
+    const BoardColumnSpec &column = layout.columns[c];
+    if (!column.shown || column.entry < 0) continue;
     shown << c;
-    t.columns << BoardExportColumn{spec.caption, spec.entry + 1};
+    t.columns << BoardExportColumn{column.caption, column.entry + 1};
   }
   // The grid may show its own sorting; the records go in the order the refresh added them (their
   // sequence keys; a record put on top since has the lowest).
