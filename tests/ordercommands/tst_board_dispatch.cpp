@@ -153,7 +153,7 @@ class TstBoardDispatch : public QObject {
     const BoardRecord rec = model.record(row);
     QCOMPARE(rec.value(kBoardFieldStatus).toString(), QStringLiteral("00"));
     QCOMPARE(rec.value(24).toString(), QStringLiteral("00"));
-    for (const BoardColumnSpec &c : model.layout().columns)
+    for (const BoardColumnDef &c : model.layout().columns)
       if (c.entry == 3) QCOMPARE(rec.value(c.index).toString(), QStringLiteral("직권대기"));
     QVERIFY(!App().BoardBusy);
     finish(main);

@@ -51,7 +51,7 @@ BoardRequest boardRequest() {
 
 int columnOf(BoardPanel &panel, int entry) {
   const BoardColumnLayout &l = panel.model().layout();
-  for (const BoardColumnSpec &c : l.columns)
+  for (const BoardColumnDef &c : l.columns)
     if (c.entry == entry) return c.index;
   return -1;
 }

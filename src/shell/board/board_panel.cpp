@@ -216,7 +216,7 @@ void BoardPanel::BuildBoardColumns(const QVector<int> &columns, const QVector<in
   model_.setLayout(layout);
   model_.setViewer(viewer);
   for (int c = 0; c < layout.columns.size(); ++c) {
-    const BoardColumnSpec &col = layout.columns[c];
+    const BoardColumnDef &col = layout.columns[c];
     GridMx->setColumnHidden(c, !col.shown);
     if (col.shown && col.width > 0) GridMx->setColumnWidth(c, col.width);
   }

@@ -100,7 +100,7 @@ class TstBoardSteps : public QObject {
     d.f_user_nm = QStringLiteral("테스트");
     const QHash<int, QVariant> v = DirectWaitRowValues(layout, d, QStringLiteral("09:30:05"));
     const auto column = [&layout](int code) {
-      for (const BoardColumnSpec &c : layout.columns)
+      for (const BoardColumnDef &c : layout.columns)
         if (c.entry == code - 1) return c.index;
       return -1;
     };

@@ -22,7 +22,7 @@ namespace {
 const QVector<int> kChosen = {0, 1, 3, 4, 7, 11, 13};
 
 int columnOf(const BoardColumnLayout &l, int entry) {
-  for (const BoardColumnSpec &c : l.columns)
+  for (const BoardColumnDef &c : l.columns)
     if (c.entry == entry) return c.index;
   return -1;
 }

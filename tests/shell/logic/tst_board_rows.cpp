@@ -27,7 +27,7 @@ BoardColumnLayout testLayout(int amtLimit = 0) {
   return BuildBoardColumns(kChosen, QVector<int>(kChosen.size(), 80), {QStringLiteral("1001"), amtLimit});
 }
 int columnOf(const BoardColumnLayout &l, int entry) {
-  for (const BoardColumnSpec &c : l.columns)
+  for (const BoardColumnDef &c : l.columns)
     if (c.entry == entry) return c.index;
   return -1;
 }

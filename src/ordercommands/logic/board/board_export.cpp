@@ -119,7 +119,7 @@ BoardExportTable BoardExportTableOf(const BoardModel &board) {
   const BoardColumnLayout &layout = board.layout();
   QVector<int> shown;
   for (int c = 0; c < layout.columns.size(); ++c) {
-    const BoardColumnSpec &column = layout.columns[c];
+    const BoardColumnDef &column = layout.columns[c];
     if (!column.shown || column.entry < 0) continue;
     shown << c;
     t.columns << BoardExportColumn{column.caption, column.entry + 1};

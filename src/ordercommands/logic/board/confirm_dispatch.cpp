@@ -18,7 +18,7 @@ QHash<int, QVariant> DirectWaitRowValues(const BoardColumnLayout &layout, const 
   v[22] = driver.f_coms_no.str();
   v[kBoardFieldReserve] = QStringLiteral("00");
   v[24] = QStringLiteral("00");  // f_wait_cd
-  for (const BoardColumnSpec &c : layout.columns) {
+  for (const BoardColumnDef &c : layout.columns) {
     if (c.entry < 0) continue;
     switch (c.entry + 1) {  // the column's code in the board's column table
       case 4: v[c.index] = QStringLiteral("직권대기"); break;

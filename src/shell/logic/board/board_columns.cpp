@@ -331,7 +331,7 @@ BoardColumnLayout BuildBoardColumns(const QVector<int> &boardColumns, const QVec
   layout.hideAmounts = !settings.hideAmountsCompany.isEmpty() && settings.ownComNo == settings.hideAmountsCompany;
 
   auto add = [&layout](int tag, const QString &caption, bool shown, int width = 0, char align = 'L', int entry = -1) {
-    BoardColumnSpec c;
+    BoardColumnDef c;
     c.index = static_cast<int>(layout.columns.size());
     c.tag = tag;
     c.entry = entry;

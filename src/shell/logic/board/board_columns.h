@@ -40,7 +40,7 @@ bool IsBoardAmountEntry(int entry);
 // Grid tags of the columns that are no catalogue column.
 constexpr int kBoardTagSequence = 0;
 
-struct BoardColumnSpec {
+struct BoardColumnDef {
   int index = 0;       // grid column index
   int tag = 0;         // grid item tag: 100.. fixed and support columns, NN-1 catalogue columns, 0 sequence
   int entry = -1;      // catalogue entry (0-based), -1 for the fixed, support and sequence columns
@@ -51,7 +51,7 @@ struct BoardColumnSpec {
 };
 
 struct BoardColumnLayout {
-  QVector<BoardColumnSpec> columns;
+  QVector<BoardColumnDef> columns;
   // The column list of the board query (BoardSelectList), written for the current-order table.
   SqlFragment selectList;
   int seqColumn = -1;       // BoardSeqColumn

@@ -230,7 +230,7 @@ SqlFragment BoardSelectListWithheld(const BoardColumnLayout &layout, const Board
   static const QRegularExpression alias(QStringLiteral("^(.*)\\s+AS\\s+(\\w+)\\s*$"),
                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   bool feeChosen = false;
-  for (const BoardColumnSpec &c : layout.columns) {
+  for (const BoardColumnDef &c : layout.columns) {
     if (c.entry < 0) continue;
     feeChosen = feeChosen || c.entry == 13;
     SqlFragment field = BoardFieldSql(c.entry, dialect);
@@ -267,7 +267,7 @@ BoardRowContext::BoardRowContext(const BoardColumnLayout &layout, const BoardVie
     : columns_(static_cast<int>(layout.columns.size())), seqColumn_(layout.seqColumn), viewer_(viewer),
       now_(now.isValid() ? now : Clock::time()), groupNames_(std::move(groupNames)) {
   int chosen = 0;
-  for (const BoardColumnSpec &c : layout.columns)
+  for (const BoardColumnDef &c : layout.columns)
     if (c.entry >= 0) {
       if (c.entry == 13) feeField_ = kBoardFirstChosenField + chosen;
       ++chosen;
