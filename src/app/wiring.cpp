@@ -54,7 +54,7 @@ void WireSubsystems(const Settings &settings) {
   RegisterOrderEntryWindows();
   RegisterOrderPanels(settings);
   RegisterOrderCommandWindows(settings);
-  LoadNoticeSettings(settings);
+  LoadDriverControlSettings(settings);
   RegisterDriverControlWindows();
   RegisterPeopleWindows(settings);
   RegisterSettingsWindows();

@@ -16,6 +16,7 @@
 #include "orderentry/order_window.h"
 #include "shell/logic/shell_context.h"
 #include "ui/desktop_keys.h"
+#include "ui/panel_drag.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>
@@ -114,7 +115,7 @@ Tframe_DrvSendMsg::Tframe_DrvSendMsg(QWidget *owner) : QFrame(owner) {
   lay->setSpacing(3);
   FlatPanel29 = make<QFrame>(QStringLiteral("FlatPanel29"), this);
   FlatPanel29->setStyleSheet(QStringLiteral("QFrame#FlatPanel29 { background: #4A6EA9; }"));
-  FlatPanel29->installEventFilter(this);
+  new ui::TitleBarDrag(FlatPanel29, this);
   {
     auto *bar = new QHBoxLayout(FlatPanel29);
     bar->setContentsMargins(2, 1, 1, 1);
@@ -572,34 +573,6 @@ void Tframe_DrvSendMsg::ReceiverEnter() {
 }
 
 bool Tframe_DrvSendMsg::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == FlatPanel29) {
-    // A mouse event only for the mouse cases: the title bar gets other events as well.
-    const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        if (mouse()->button() == Qt::LeftButton) {
-          dragging_ = true;
-          dragFrom_ = mouse()->globalPosition().toPoint();
-          FlatPanel29->setCursor(Qt::SizeAllCursor);
-        }
-        break;
-      case QEvent::MouseMove:
-        if (dragging_ && (mouse()->buttons() & Qt::LeftButton)) {
-          const QPoint now = mouse()->globalPosition().toPoint();
-          move(pos() + now - dragFrom_);
-          dragFrom_ = now;
-          raise();
-        }
-        break;
-      case QEvent::MouseButtonRelease:
-        dragging_ = false;
-        FlatPanel29->unsetCursor();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
   if (event->type() == QEvent::MouseButtonPress) {
     if (watched == lbl_PDA_Caption || watched == lbl_PDA) Edit_Receiver->setText(ChosenDriverPda);
     if (watched == lbl_HP_Caption || watched == lbl_HP) Edit_Receiver->setText(ChosenDriverHp);

@@ -12,7 +12,6 @@
 
 #include <QFrame>
 #include <QList>
-#include <QPoint>
 
 #include <memory>
 
@@ -121,8 +120,6 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   QList<MessageDriverRow> found_;
   QList<BankMessage> bank_;
   bool adding_ = false;
-  QPoint dragFrom_;
-  bool dragging_ = false;
 };
 
 void RegisterDriverMessageFrame();

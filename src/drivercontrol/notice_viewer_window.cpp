@@ -6,6 +6,7 @@
 #include "core/db/profiles.h"
 #include "core/openers/driver_control.h"
 #include "core/ui/window_registry.h"
+#include "ui/screen_snap.h"
 #include "ui/widget_build.h"
 
 #include <QCloseEvent>
@@ -19,14 +20,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdlib>
 
 namespace drav {
 
 namespace {
 
 const QColor kLightCyan(200, 255, 255);
-constexpr int kSnap = 10;  // pixels within which the window snaps to a screen edge
 
 QString selectedCompanyKey() {
   const auto &list = App().ComInfoList;
@@ -139,15 +138,7 @@ void Tfrm_DRAV2_S97::closeEvent(QCloseEvent *event) {
 
 void Tfrm_DRAV2_S97::moveEvent(QMoveEvent *event) {
   QWidget::moveEvent(event);
-  const QScreen *s = screen();
-  if (!s) return;
-  const QRect area = s->availableGeometry();
-  QRect f = frameGeometry();
-  if (std::abs(f.left() - area.left()) <= kSnap && f.left() != area.left()) f.moveLeft(area.left());
-  if (std::abs(f.top() - area.top()) <= kSnap && f.top() != area.top()) f.moveTop(area.top());
-  if (std::abs(f.right() - area.right()) <= kSnap && f.right() != area.right()) f.moveRight(area.right());
-  if (std::abs(f.bottom() - area.bottom()) <= kSnap && f.bottom() != area.bottom()) f.moveBottom(area.bottom());
-  if (f.topLeft() != frameGeometry().topLeft()) move(f.topLeft());
+  ui::SnapToScreenEdges(*this);
 }
 
 bool Tfrm_DRAV2_S97::eventFilter(QObject *watched, QEvent *event) {

@@ -1,6 +1,7 @@
 #include "drivercontrol/registration.h"
 
 #include "core/openers/driver_control.h"
+#include "drivercontrol/control_board_window.h"
 #include "drivercontrol/driver_message_frame.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/driver_point_frame.h"
@@ -19,12 +20,16 @@ NoticeSettings &noticeSettings() {
 }
 }  // namespace
 
-void LoadNoticeSettings(const Settings &settings) { noticeSettings() = NoticeSettingsFrom(settings); }
+void LoadDriverControlSettings(const Settings &settings) {
+  noticeSettings() = NoticeSettingsFrom(settings);
+  LoadControlBoardSettings(settings);
+}
 
 void RegisterDriverControlWindows() {
-  // The two boards are windows of their own, one at a time. Stand-ins until the boards are built.
+  // The two boards are windows of their own, one at a time. The dispatch board is a stand-in until
+  // it is built.
   RegisterStandInWindow(kDispatchBoardClass, QStringLiteral("배차판"), WindowUse::Single);
-  RegisterStandInWindow(kControlBoardClass, QStringLiteral("관제"), WindowUse::Single);
+  RegisterControlBoard();
   // The frames the main window and the order window host.
   RegisterDriverOrdersFrame();
   RegisterDriverPointFrame();

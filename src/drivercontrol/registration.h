@@ -5,7 +5,8 @@ namespace drav {
 class Settings;
 
 void RegisterDriverControlWindows();
-// The installation's notice settings ([Notice]), read before the windows are registered.
-void LoadNoticeSettings(const Settings &settings);
+// The installation's settings of notices ([Notice]) and of the control board ([ControlBoard]), read
+// before the windows are registered.
+void LoadDriverControlSettings(const Settings &settings);
 
 }  // namespace drav

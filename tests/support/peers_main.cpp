@@ -199,6 +199,60 @@ class DemoData {
     return out + QStringLiteral("@DataEnd\r\n");
   }
 
+  // The control board's driver list: one line of 19 fields a driver, then "@DataEnd". Of the request
+  // "@5;01;;vehicle;00;;;groups;order company;;driver company;group;start;destination;" the demo
+  // answers the driver company key(s); the drivers stand around Gangnam station.
+  QString controlList(const QString &request) {
+    const QStringList f = request.mid(3).split(QLatin1Char(';'));
+    const QStringList keys = f.value(9).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QString out;
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral(
+        "SELECT u.f_drv_no, COALESCE(u.f_user_ID, ''), u.f_user_nm, COALESCE(u.f_hp, ''), u.f_com_no || u.f_coms_no,"
+        " COALESCE(e.f_car_cd, ''), COALESCE(e.f_drv_area, ''), COALESCE(e.f_drv_account, 0), COALESCE(e.f_pda, ''),"
+        " COALESCE(e.f_no, 0), COALESCE(c.f_com_nm, ''),"
+        " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_status IN ('01', '02')),"
+        " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_in_date = :today),"
+        " (SELECT COALESCE(SUM(h.f_tot_amt), 0) FROM q_process_h h"
+        "   WHERE h.f_drv_no = u.f_drv_no AND h.f_in_date = :today2)"
+        " FROM q_user u"
+        " LEFT JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no AND e.f_com_no = u.f_com_no AND e.f_coms_no = u.f_coms_no"
+        " LEFT JOIN q_company c ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no"
+        " WHERE COALESCE(u.f_drv_no, 0) > 0 ORDER BY u.f_drv_no"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    q.bindValue(QStringLiteral(":today"), today);
+    q.bindValue(QStringLiteral(":today2"), today);
+    if (!q.exec()) say(QStringLiteral("control list: ") + q.lastError().text());
+    int n = 0;
+    while (q.next()) {
+      if (!keys.isEmpty() && !keys.contains(q.value(4).toString())) continue;
+      QStringList row(19);
+      row[0] = q.value(0).toString();
+      row[1] = q.value(1).toString();
+      row[2] = q.value(2).toString();
+      row[3] = q.value(11).toString();
+      row[4] = q.value(12).toString();
+      row[5] = q.value(6).toString();
+      row[6] = q.value(3).toString();
+      row[7] = q.value(13).toString();
+      row[8] = q.value(7).toString();
+      row[9] = QStringLiteral("00");
+      row[10] = q.value(8).toString();
+      row[11] = q.value(5).toString();
+      row[12] = QString::number(127.0276 + 0.004 * (n % 5 - 2), 'f', 6);
+      row[13] = QString::number(37.4979 + 0.003 * (n / 5 - 1), 'f', 6);
+      row[14] = q.value(10).toString();
+      row[15] = q.value(4).toString();
+      row[16] = q.value(9).toString();
+      row[18] = QStringLiteral("100");
+      ++n;
+      for (const QString &v : row) out += v + QStringLiteral(";t");
+      out += QStringLiteral("\r\n");
+    }
+    return out + QStringLiteral("@DataEnd\r\n");
+  }
+
   // The board's status counts of today: 대기, 배차, 픽업, 완료, 취소, 미배차, 예약, then the six waiting
   // shares (0 here), as the count service answers "@2A;key;", "@1A;group;", "@3A;keys;" or "@0A;".
   QString statusCounts(const QString &request) {
@@ -478,6 +532,7 @@ int main(int argc, char *argv[]) {
       {"Drivers", 0,
        [data](const QString &line) -> LineServer::Reply {
          if (line.startsWith(QLatin1String("@8;"))) return {data->driverList(line)};
+         if (line.startsWith(QLatin1String("@5;"))) return {data->controlList(line)};
          return {QStringLiteral("@DataEnd\r\n")};  // drivers near a point: none
        }},
       {"DriverOrders", 1,

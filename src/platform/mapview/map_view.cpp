@@ -74,6 +74,17 @@ void RecordingMapView::LoadHtmlToBrowser(const QString &html) {
   if (loadsAtOnce) scripts_.finished(!html.isEmpty());
 }
 
+void RecordingMapView::TakePageInputs(const QStringList &names, const QStringList &cleared,
+                                      std::function<void(const PageInputs &)> done) {
+  PageInputs values;
+  if (scripts_.loaded()) {
+    for (const QString &n : names) values.insert(n, pageInputs.value(n));
+    for (const QString &n : cleared)
+      if (pageInputs.contains(n)) pageInputs[n].clear();
+  }
+  QTimer::singleShot(0, this, [done = std::move(done), values] { done(values); });
+}
+
 namespace {
 
 MapViewKind &kindSetting() {

@@ -10,6 +10,7 @@
 // without a browser, which counts the page loads and keeps every script that would have run: the
 // tests use it, and the program shows it where no browser is built in.
 #include <QFrame>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -30,6 +31,12 @@ class MapView {
   virtual bool PageShown() const = 0;
   // Runs the script in the page: at once when it has loaded, after the load while it loads.
   virtual void RunScript(const QString &script) = 0;
+  // Reads the page's inputs of the given names and empties those named in `cleared`, in one step of
+  // the page; `done` gets the values (an empty map while no page has loaded), always later, from
+  // the event loop, and only while the view exists.
+  using PageInputs = QMap<QString, QString>;
+  virtual void TakePageInputs(const QStringList &names, const QStringList &cleared,
+                              std::function<void(const PageInputs &)> done) = 0;
 };
 
 // The scripts of one view and its page's state, shared by both views.
@@ -69,8 +76,12 @@ class RecordingMapView : public QFrame, public MapView {
   void LoadHtmlToBrowser(const QString &html) override;
   bool PageShown() const override { return scripts_.shown(); }
   void RunScript(const QString &script) override { scripts_.add(script); }
+  void TakePageInputs(const QStringList &names, const QStringList &cleared,
+                      std::function<void(const PageInputs &)> done) override;
 
   bool loadsAtOnce = true;
+  // The page's inputs as a test sets them; TakePageInputs reads and empties them as the page does.
+  PageInputs pageInputs;
   void finishLoad(bool ok) { scripts_.finished(ok); }
   int loads() const { return loads_; }
   const QString &html() const { return html_; }

@@ -3,6 +3,7 @@
 #include "platform/map_page.h"
 
 #include <QWebEnginePage>
+#include <QTimer>
 #include <QWebEngineSettings>
 
 namespace drav {
@@ -16,6 +17,27 @@ WebEngineMapView::WebEngineMapView(QWidget *parent, int pageTimeoutMs)
   settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   setContextMenuPolicy(Qt::NoContextMenu);
   connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) { scripts_.finished(ok); });
+}
+
+void WebEngineMapView::TakePageInputs(const QStringList &names, const QStringList &cleared,
+                                      std::function<void(const PageInputs &)> done) {
+  if (!scripts_.loaded()) {
+    QTimer::singleShot(0, this, [done = std::move(done)] { done({}); });
+    return;
+  }
+  const auto list = [](const QStringList &items) {
+    QStringList literals;
+    for (const QString &i : items) literals << JsText(i);
+    return QLatin1Char('[') + literals.join(QLatin1Char(',')) + QLatin1Char(']');
+  };
+  // The view owns the page: a callback still pending when the view goes is not run.
+  page()->runJavaScript(QStringLiteral("TakeInputs(%1,%2)").arg(list(names), list(cleared)),
+                        [done = std::move(done)](const QVariant &result) {
+                          PageInputs values;
+                          const QVariantMap map = result.toMap();
+                          for (auto it = map.cbegin(); it != map.cend(); ++it) values.insert(it.key(), it.value().toString());
+                          done(values);
+                        });
 }
 
 void WebEngineMapView::LoadHtmlToBrowser(const QString &html) {

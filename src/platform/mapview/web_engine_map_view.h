@@ -16,6 +16,8 @@ class WebEngineMapView : public QWebEngineView, public MapView {
   void LoadHtmlToBrowser(const QString &html) override;
   bool PageShown() const override { return scripts_.shown(); }
   void RunScript(const QString &script) override { scripts_.add(script); }
+  void TakePageInputs(const QStringList &names, const QStringList &cleared,
+                      std::function<void(const PageInputs &)> done) override;
 
  private:
   MapPageScripts scripts_;

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/system/system_info.h"
 #include "core/text/text_helpers.h"
+#include "core/text/web_address.h"
 #include "core/ui/prompt.h"
 #include "shell/logic/clock/clock_sync.h"
 #include "shell/logic/ini/ini_settings.h"
@@ -281,9 +282,8 @@ void Tfrm_DRAV2_m_AUTH::CancelClick() {
 }
 
 void Tfrm_DRAV2_m_AUTH::RemoteSupportClick() {
-  const QUrl url(settings_.text(kKeyRemoteSupportUrl));
-  const bool web = url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-  if (!web || !QDesktopServices::openUrl(url)) ShowInfo(QStringLiteral("웹 페이지 정보가 없거나 변경되었습니다."));
+  const auto url = WebAddress(settings_.text(kKeyRemoteSupportUrl));
+  if (!url || !QDesktopServices::openUrl(*url)) ShowInfo(QStringLiteral("웹 페이지 정보가 없거나 변경되었습니다."));
 }
 
 void Tfrm_DRAV2_m_AUTH::keyPressEvent(QKeyEvent *event) {

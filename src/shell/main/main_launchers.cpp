@@ -8,6 +8,7 @@
 #include "core/openers/partners.h"
 #include "core/openers/settings.h"
 #include "core/settings.h"
+#include "core/text/web_address.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
 #include "shell/board/board_interaction.h"
@@ -123,10 +124,8 @@ void Tfrm_DRAV2_m_main::N3Click(int orderNo, int tableKind) {
 }
 
 void Tfrm_DRAV2_m_main::FlatButton_RemoteClick() {
-  const QUrl url(settings_.text(kKeyRemoteSupportUrl));
   // Only a web page; anything else (a file, a program) is not opened. Failures are ignored.
-  if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
-    QDesktopServices::openUrl(url);
+  if (const auto url = WebAddress(settings_.text(kKeyRemoteSupportUrl))) QDesktopServices::openUrl(*url);
 }
 
 }  // namespace drav

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/sql_trace.h"
+#include "core/text/bgr_color.h"
 #include "core/text/text_helpers.h"
 #include "shell/logic/dispatch/line_client.h"
 
@@ -151,11 +152,6 @@ std::array<QString, 6> DriverCounterCaptions(const std::array<QString, 6> &curre
   return out;
 }
 
-namespace {
-// Delphi colour $BBGGRR as RGB.
-QColor bgr(quint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-}  // namespace
-
 QColor DriverTextColour(const QStringList &row, const DriverListColours &colours) {
   if (row.value(kDrvNow).trimmed() != QLatin1String("00")) return colours.text[0];
   return row.value(kDrvRun).trimmed().toInt() > 0 ? colours.text[1] : colours.text[2];
@@ -163,22 +159,22 @@ QColor DriverTextColour(const QStringList &row, const DriverListColours &colours
 
 QColor DriverCellBackground(const QStringList &row, int column, const QString &viewComKey) {
   switch (column) {
-    case kDrvNo: return row.value(kDrvComKey).trimmed() == viewComKey ? QColor(Qt::white) : bgr(0xD7FFD7);
-    case kDrvName: return bgr(0xA6FFFF);
+    case kDrvNo: return row.value(kDrvComKey).trimmed() == viewComKey ? QColor(Qt::white) : BgrColor(0xD7FFD7);
+    case kDrvName: return BgrColor(0xA6FFFF);
     case kDrvRun: {
       const int run = row.value(kDrvRun).trimmed().toInt();
       if (run <= 0) return QColor(Qt::white);
-      if (run <= 2) return bgr(0xBBFFBB);
-      if (run <= 4) return bgr(0xA6FFFF);
-      return bgr(0xB0C8FF);
+      if (run <= 2) return BgrColor(0xBBFFBB);
+      if (run <= 4) return BgrColor(0xA6FFFF);
+      return BgrColor(0xB0C8FF);
     }
     case kDrvCarName: {
       const QString car = row.value(kDrvCarName).trimmed();
-      if (car == QStringLiteral("오토바이") || car == QStringLiteral("짐받이")) return bgr(0xC4FFFF);
-      if (car == QStringLiteral("지하철")) return bgr(0xFFE7B3);
-      if (car == QStringLiteral("당일")) return bgr(0xD9FFD9);
-      if (car == QStringLiteral("자전거")) return bgr(0xE0E4E7);
-      return bgr(0xDACCDD);
+      if (car == QStringLiteral("오토바이") || car == QStringLiteral("짐받이")) return BgrColor(0xC4FFFF);
+      if (car == QStringLiteral("지하철")) return BgrColor(0xFFE7B3);
+      if (car == QStringLiteral("당일")) return BgrColor(0xD9FFD9);
+      if (car == QStringLiteral("자전거")) return BgrColor(0xE0E4E7);
+      return BgrColor(0xDACCDD);
     }
     default: return {};
   }

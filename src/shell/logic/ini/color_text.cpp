@@ -1,5 +1,6 @@
 #include "shell/logic/ini/color_text.h"
 
+#include "core/text/bgr_color.h"
 #include "shell/logic/ini/ini_file.h"
 
 #include <array>
@@ -23,20 +24,18 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
     {"clLtGray", 0xC0C0C0},    {"clDkGray", 0x808080},
 }};
 
-QColor fromBgr(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
-
 }  // namespace
 
 QColor ColorFromText(const QString &text, const QColor &fallback) {
   const QString t = text.trimmed();
   for (const NamedColor &c : kNamedColors)
-    if (t.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) return fromBgr(c.bgr);
+    if (t.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) return BgrColor(c.bgr);
   int n = 0;
   if (!IniFile::parseInteger(t, n)) return fallback;
   const quint32 v = static_cast<quint32>(n);
   // Only plain colour values; system and palette colours have a non-zero high byte.
   if ((v >> 24) != 0) return fallback;
-  return fromBgr(v);
+  return BgrColor(v);
 }
 
 QString ColorToText(const QColor &color) {

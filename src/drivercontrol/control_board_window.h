@@ -1,0 +1,237 @@
+#pragma once
+// "기사관제" (Tfrm_DRAV2_S72): the dispatcher's live view of the drivers. A grid lists the drivers
+// the dispatch server's driver service reports ("@5;") for the chosen company, scope, vehicle kind,
+// driver groups and areas; the map page beside it shows them as markers. From the grid or the map
+// the dispatcher picks a driver: his orders appear in the board's own driver-orders frame, his
+// details in the strip under the map, and "메세지보내기" opens the board's own message frame.
+//
+// The list request runs on a short-lived thread; the map page answers its calls and the poll of
+// its inputs asynchronously. Nothing waits on the main thread but the short wait for the order
+// board (WaitBoardIdle) and the database reads of the area boxes.
+#include "core/db/connection.h"
+#include "drivercontrol/logic/control_board.h"
+#include "drivercontrol/logic/control_map.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QStatusBar;
+class QTableView;
+class QThread;
+class QTimer;
+
+namespace drav {
+
+class MapView;
+class Settings;
+class Tframe_DrvOrderInfo;
+class Tframe_DrvSendMsg;
+struct LineReply;
+
+// The driver grid's rows with the board's colours; the focused row is drawn selected by the model.
+class ControlDriverModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kCtlColumnCount; }
+  QVariant data(const QModelIndex &index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  void setRows(QVector<QStringList> rows);
+  const QVector<QStringList> &rows() const { return rows_; }
+  void setFocusedRow(int row);
+  int focusedRow() const { return focused_; }
+
+ private:
+  QVector<QStringList> rows_;
+  int focused_ = -1;
+};
+
+// The driver the tracking follows (its panel and requests come with the live positions).
+struct TrackedDriver {
+  QString drvNo;
+  QString drvId;
+  QString name;
+  QString label;  // name, " / ", location
+  int posKey = 0;
+  int iconCode = 1;
+};
+
+class Tfrm_DRAV2_S72 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Tfrm_DRAV2_S72(QWidget *owner);
+  ~Tfrm_DRAV2_S72() override;
+
+  // ---- filters (left panel) ----
+  QWidget *pan_Left = nullptr;
+  QComboBox *cb_Company = nullptr;  // the main window's companies
+  QComboBox *cb_Scope = nullptr;    // "그룹기사", "자사기사", "자사오더"
+  QRadioButton *rb_CarAll = nullptr, *rb_Car = nullptr, *rb_Moto = nullptr, *rb_CarEtc = nullptr;
+  QPushButton *btn_Groups = nullptr;  // "기사그룹": shows and hides the group panel
+  QFrame *pan_Groups = nullptr;
+  std::array<QPushButton *, kControlGroupCount> btn_Group{};  // "일반", "A 그룹" … "J 그룹"
+  QPushButton *btn_GroupAll = nullptr;                         // "전체 Off" / "전체 On"
+  QCheckBox *chk_Start = nullptr;  // "출발지설정"
+  QCheckBox *chk_Dest = nullptr;   // "도착지설정"
+  std::array<QComboBox *, 3> cb_Start{};  // province, district, neighbourhood
+  std::array<QComboBox *, 3> cb_Dest{};
+  QCheckBox *chk_Auto = nullptr;    // "자동 조회"
+  QCheckBox *chk_Follow = nullptr;  // "기사추적"
+  QLineEdit *Edit1 = nullptr;       // the search
+  QPushButton *FlatButton2 = nullptr;  // "조회"
+  QPushButton *btn_Sort = nullptr;     // hint "정렬방식 선택"
+  QFrame *pan_Sort = nullptr;
+  std::array<QRadioButton *, 7> rb_Sort{};  // "--기본", "기사명", "RUN", "금액", "현재위치", "충전금", "차종"
+  QCheckBox *chk_Ascending = nullptr;       // "내림차순" (ticked: ascending)
+  QTableView *GridDrv = nullptr;
+  ControlDriverModel *model = nullptr;
+  QMenu *PopupMenu1 = nullptr;
+  QAction *MenuItem1 = nullptr;  // "메세지보내기"
+
+  // ---- map side ----
+  QWidget *pan_MapTools = nullptr;
+  QPushButton *FlatButton4 = nullptr;   // "상세지도"
+  QPushButton *FlatButton5 = nullptr;   // zoom in
+  QPushButton *FlatButton13 = nullptr;  // zoom out
+  std::array<QPushButton *, 10> btn_Level{};  // the level buttons (Tags 1 to 10)
+  QPushButton *FlatButton11 = nullptr;  // "3D 보기"
+  QPushButton *FlatButton12 = nullptr;  // "건물입체"
+  QPushButton *FlatButton19 = nullptr;  // "지도회전"
+  QPushButton *FlatButton22 = nullptr;  // the subway-line page
+  QPushButton *FlatButton26 = nullptr;  // hint "사용자 등록지점을 표시합니다."
+  QLineEdit *Edit2 = nullptr;           // the address search
+  QFrame *pan_Result = nullptr;         // "검색결과"
+  QLabel *pan_ResultTitle = nullptr;  // its title bar drags it
+  QListWidget *ListBox1 = nullptr;
+  MapView *WebBrowser1 = nullptr;
+  QSplitter *split_Map = nullptr;       // the map over the lower area
+  QWidget *pan_Lower = nullptr;
+  // The detail strip: one line per caption.
+  QFrame *pan_Detail = nullptr;
+  QLabel *lbl_DrvName = nullptr, *lbl_Company = nullptr, *lbl_Car = nullptr, *lbl_Hp = nullptr,
+         *lbl_Pda = nullptr, *lbl_Score = nullptr;
+  QString DetailDriverNo;  // the hidden field of the strip
+  QStatusBar *StatusBar1 = nullptr;
+  std::array<QLabel *, 3> StatusPanels{};
+
+  Tframe_DrvOrderInfo *orders = nullptr;  // its grid fills the lower map area
+  Tframe_DrvSendMsg *message = nullptr;   // floats over the board
+
+  QTimer *Timer1 = nullptr;  // the list refresh
+  QTimer *Timer4 = nullptr;  // "조회" back
+  QTimer *Timer5 = nullptr;  // the map page's inputs
+
+  // ---- board state ----
+  QVector<TCarInfo> CarInfos;
+  QString SelectedDriverNo;
+  TrackedDriver Tracking;
+  bool BoardIdle = true;
+  bool ListRefreshing = false;
+  bool FirstFillDone = false;
+  bool PoiVisible = false;
+  int BuildingState = 1;
+  bool IndexMapShown = false;
+  QString ClickedPlace, ClickedLat, ClickedLon, RouteLat, RouteLon;  // the page's last click
+  TGeoList SearchHits;
+  QVector<GradeDistanceRow> GradeDistances;
+  MapUserPoints UserPoints;
+
+  // The list refresh (Timer1's tick; "조회" runs it at once).
+  void Timer1Timer();
+  void FlatButton2Click();
+  // A driver's orders in the board's own frame.
+  void ShowDriverOrders(const QString &drvNo);
+  // The grid: double click (selects the driver, moves the map), the right button's menu.
+  void GridDrvTableView1CellDblClick(int row, Qt::MouseButton button);
+  void MenuItem1Click();
+  // Enter in the search edit.
+  void SearchDriver();
+  // The sort panel.
+  void ToggleSortPanel();
+  void SortChosen();
+  ControlSort currentSort() const;
+  // The poll of the map page's inputs (Timer5's tick).
+  void Timer5Timer();
+  void HandleMapClick(const MapClick &click);
+  // The address search and its result list.
+  void SearchAddress(const QString &text);
+  void ListBox1Click(int row);
+  // The map toolbar.
+  void FlatButton4Click();
+  void FlatButton12Click();
+  void FlatButton22Click();
+  void FlatButton26Click();
+  // The filters as the request takes them.
+  ControlListFilter filter() const;
+  // A request under way.
+  bool busy() const { return thread_ != nullptr; }
+
+ signals:
+  // A list refresh has ended (its rows are in the grid).
+  void listRefreshed();
+  // A poll of the map page has been handled.
+  void mapPolled();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildLeft();
+  void buildMapSide(QWidget *side);
+  void fillAreas(std::array<QComboBox *, 3> &boxes);
+  void provinceChosen(std::array<QComboBox *, 3> &boxes);
+  void districtChosen(std::array<QComboBox *, 3> &boxes);
+  QString areaField(const QCheckBox *ticked, const std::array<QComboBox *, 3> &boxes) const;
+  void filterChanged();
+  void autoToggled(bool on);
+  void showGroupButton(int i, bool on);
+  void toggleAllGroups();
+  void listArrived(const LineReply &reply, bool allSelected);
+  void endRefresh();
+  void drawDriverMarkers();
+  void drawUserPoints();
+  void selectDriver(TCarInfo &car, const QString &location);
+  void fillDetail(int row);
+  void focusRow(int row);
+  int focusedRow() const;
+  void hideMessagePanel();
+  void runPage(const QString &script);
+  void readUserPoints();
+
+  DbConnection db_{QStringLiteral("DRAVDB")};
+  DbConnection db2_{QStringLiteral("DRAVDB2")};
+  QThread *thread_ = nullptr;
+  bool waitingForBoard_ = false;
+  bool markersDrawn_ = false;
+  bool shownOnce_ = false;
+  QList<bool> groupOn_;
+  QString rememberedDriver_;
+  // Cleared first when the window goes: the page's and the geocoders' answers that arrive later are
+  // dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Registers the board: one at a time, opened by the toolbar's "관제".
+void RegisterControlBoard();
+// The installation's settings of the board, read before it is registered.
+void LoadControlBoardSettings(const Settings &settings);
+
+}  // namespace drav
