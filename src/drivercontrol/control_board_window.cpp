@@ -203,8 +203,10 @@ Tfrm_DRAV2_S72::~Tfrm_DRAV2_S72() {
   Timer1->stop();
   Timer5->stop();
   if (thread_) {
+    // Its reply is not wanted any more; the thread ends within a few tens of milliseconds.
     thread_->requestInterruption();
     thread_->wait();
+    delete thread_;
   }
 }
 

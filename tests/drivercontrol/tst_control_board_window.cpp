@@ -210,6 +210,11 @@ class TstControlBoardWindow : public QObject {
     QVERIFY(s.prompts().shown.isEmpty());
     QCOMPARE(Shell().DispatchIdx[size_t(HostIndexSlot(DispatchPort::Drivers))], 1);
     QVERIFY(viewOf(w)->scripts().filter(QStringLiteral("addPOI(")).isEmpty());
+    // Closed while a request is out: the window goes at once, its request with it.
+    w->FlatButton2Click();
+    QVERIFY(w->busy());
+    w->close();
+    QTRY_VERIFY(w.isNull());
   }
 
   // A system-company user with "--전체--": every company's key in the request, "0 명" for no rows.

@@ -17,6 +17,7 @@
 #include "shell/logic/ini/ini_file.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "core/ui/window_registry.h"
+#include "platform/mapview/map_view.h"
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/main/condition_bar.h"
@@ -56,7 +57,7 @@ const QStringList kMissingAtStart = {
     // the partner platform's picker
     "FrameHooks().getKmcOrderPicker",
     // driver control: the boards, the driver map, the main window's driver frames
-    "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tframe_PerDrvSearch",
+    "Tfrm_DRAV2_S4", "Tfrm_DRAV2_DrvMap", "Tframe_PerDrvSearch",
     // the registers, statistics, settings, settlement
     "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
@@ -93,6 +94,8 @@ class TstLauncher : public QObject {
   QTemporaryDir dir_;
 
  private slots:
+  // The control board's map: the recording view (no browser in the tests).
+  void initTestCase() { SetMapViewKind(MapViewKind::Recording); }
   void init() { App().reset(); }
 
   void toolbarOpensItsWindowsInTheWorkArea() {

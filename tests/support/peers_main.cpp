@@ -240,8 +240,8 @@ class DemoData {
       row[9] = QStringLiteral("00");
       row[10] = q.value(8).toString();
       row[11] = q.value(5).toString();
-      row[12] = QString::number(127.0276 + 0.004 * (n % 5 - 2), 'f', 6);
-      row[13] = QString::number(37.4979 + 0.003 * (n / 5 - 1), 'f', 6);
+      row[12] = QString::number(127.0276 + 0.012 * (n % 4 - 1.5), 'f', 6);
+      row[13] = QString::number(37.4979 + 0.008 * (n / 4 - 0.5), 'f', 6);
       row[14] = q.value(10).toString();
       row[15] = q.value(4).toString();
       row[16] = q.value(9).toString();
