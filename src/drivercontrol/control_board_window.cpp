@@ -867,8 +867,10 @@ void Tfrm_DRAV2_S72::SearchAddress(const QString &text) {
         ListBox1->clear();
         ListBox1->addItems(SearchHitTitles(hits));
         ListBox1->setCurrentRow(0);
+        // Under the toolbar at the search box, kept inside the window.
         const QPoint at = mapFromGlobal(Edit2->mapToGlobal(QPoint(0, 0)));
-        pan_Result->move(at.x() + 2, mapFromGlobal(pan_MapTools->mapToGlobal(QPoint(0, pan_MapTools->height()))).y() + 2);
+        const int x = std::max(0, std::min(at.x() + 2, width() - pan_Result->width() - 2));
+        pan_Result->move(x, mapFromGlobal(pan_MapTools->mapToGlobal(QPoint(0, pan_MapTools->height()))).y() + 2);
         pan_Result->show();
         pan_Result->raise();
       }

@@ -142,20 +142,21 @@ class DemoData {
     return out;
   }
 
-  // The driver list's reply: one line of 22 fields a driver, then "@DataEnd". Filters of the request
-  // "@8;name;number;third;company;state;group;groupNo;vehicles;own;kind;" that the demo can answer:
-  // name, number, company key(s), state and vehicle codes.
-  QString driverList(const QString &request) {
-    const QStringList f = request.mid(3).split(QLatin1Char(';'));
-    const QString name = f.value(0), number = f.value(1), company = f.value(3), state = f.value(4);
-    const QStringList vehicles = f.value(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    QString out;
+  // Every driver of the demo with what the driver services report of him today.
+  struct Driver {
+    QString drvNo, id, name, now, handset, hp, pda, key, car, carCode, area, comName;
+    int group = 0;
+    qint64 account = 0, amount = 0;
+    int running = 0, today = 0, posKey = 0;
+  };
+  QList<Driver> drivers(const QString &label) {
     const Connection c(catalog_);
     QSqlQuery q(c.db());
     q.prepare(QStringLiteral(
-        "SELECT u.f_drv_no, u.f_user_nm, COALESCE(u.f_now_cd, ''), COALESCE(NULLIF(e.f_pda, ''), u.f_hp, ''),"
-        " u.f_com_no || u.f_coms_no, u.f_grp_no, COALESCE(e.f_car_cd, ''), COALESCE(e.f_car_code, ''),"
-        " COALESCE(e.f_drv_area, ''), COALESCE(e.f_drv_account, 0), COALESCE(c.f_com_nm, ''),"
+        "SELECT u.f_drv_no, COALESCE(u.f_user_ID, ''), u.f_user_nm, COALESCE(u.f_now_cd, ''), COALESCE(u.f_hp, ''),"
+        " COALESCE(e.f_pda, ''), u.f_com_no || u.f_coms_no, u.f_grp_no, COALESCE(e.f_car_cd, ''),"
+        " COALESCE(e.f_car_code, ''), COALESCE(e.f_drv_area, ''), COALESCE(e.f_drv_account, 0),"
+        " COALESCE(c.f_com_nm, ''), COALESCE(e.f_no, 0),"
         " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_status IN ('01', '02')),"
         " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_in_date = :today),"
         " (SELECT COALESCE(SUM(h.f_tot_amt), 0) FROM q_process_h h"
@@ -167,30 +168,63 @@ class DemoData {
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     q.bindValue(QStringLiteral(":today"), today);
     q.bindValue(QStringLiteral(":today2"), today);
-    if (!q.exec()) say(QStringLiteral("driver list: ") + q.lastError().text());
+    if (!q.exec()) say(label + QStringLiteral(": ") + q.lastError().text());
+    QList<Driver> out;
     while (q.next()) {
-      const QString drvNo = q.value(0).toString(), key = q.value(4).toString(), car = q.value(6).toString();
-      if (!name.isEmpty() && !q.value(1).toString().contains(name)) continue;
-      if (!number.isEmpty() && number != drvNo) continue;
-      if (!companyMatches(company, key, q.value(5).toInt())) continue;
-      if (!state.isEmpty() && state != q.value(2).toString()) continue;
-      if (!vehicles.isEmpty() && !vehicles.contains(car)) continue;
+      Driver d;
+      d.drvNo = q.value(0).toString();
+      d.id = q.value(1).toString();
+      d.name = q.value(2).toString();
+      d.now = q.value(3).toString();
+      d.hp = q.value(4).toString();
+      d.pda = q.value(5).toString();
+      d.handset = d.pda.isEmpty() ? d.hp : d.pda;
+      d.key = q.value(6).toString();
+      d.group = q.value(7).toInt();
+      d.car = q.value(8).toString();
+      d.carCode = q.value(9).toString();
+      d.area = q.value(10).toString();
+      d.account = q.value(11).toLongLong();
+      d.comName = q.value(12).toString();
+      d.posKey = q.value(13).toInt();
+      d.running = q.value(14).toInt();
+      d.today = q.value(15).toInt();
+      d.amount = q.value(16).toLongLong();
+      out.append(d);
+    }
+    return out;
+  }
+
+  // The driver list's reply: one line of 22 fields a driver, then "@DataEnd". Filters of the request
+  // "@8;name;number;third;company;state;group;groupNo;vehicles;own;kind;" that the demo can answer:
+  // name, number, company key(s), state and vehicle codes.
+  QString driverList(const QString &request) {
+    const QStringList f = request.mid(3).split(QLatin1Char(';'));
+    const QString name = f.value(0), number = f.value(1), company = f.value(3), state = f.value(4);
+    const QStringList vehicles = f.value(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QString out;
+    for (const Driver &d : drivers(QStringLiteral("driver list"))) {
+      if (!name.isEmpty() && !d.name.contains(name)) continue;
+      if (!number.isEmpty() && number != d.drvNo) continue;
+      if (!companyMatches(company, d.key, d.group)) continue;
+      if (!state.isEmpty() && state != d.now) continue;
+      if (!vehicles.isEmpty() && !vehicles.contains(d.car)) continue;
       QStringList row(22);
-      row[0] = row[1] = drvNo;
-      row[2] = q.value(1).toString();
-      row[3] = q.value(11).toString();                   // RUN: orders under way
-      row[4] = q.value(12).toString();                   // 건: today's orders
-      row[5] = row[13] = q.value(8).toString();          // where the driver works
-      row[7] = row[14] = q.value(3).toString();          // the handset
-      row[8] = q.value(13).toString();                   // today's amount
-      row[9] = q.value(9).toString();                    // the driver's deposit
+      row[0] = row[1] = d.drvNo;
+      row[2] = d.name;
+      row[3] = QString::number(d.running);  // RUN: orders under way
+      row[4] = QString::number(d.today);    // 건: today's orders
+      row[5] = row[13] = d.area;            // where the driver works
+      row[7] = row[14] = d.handset;
+      row[8] = QString::number(d.amount);   // today's amount
+      row[9] = QString::number(d.account);  // the driver's deposit
       row[10] = QStringLiteral("0");
-      row[11] = q.value(2).toString();
-      row[15] = q.value(10).toString();
-      row[16] = key;
+      row[11] = d.now;
+      row[15] = d.comName;
+      row[16] = d.key;
       row[17] = QStringLiteral("00");
-      row[18] = QString::number(q.value(5).toInt());
-      row[19] = car + q.value(7).toString();
+      row[18] = QString::number(d.group);
+      row[19] = d.car + d.carCode;
       row[20] = QStringLiteral("127.0276");  // near Gangnam station
       row[21] = QStringLiteral("37.4979");
       for (const QString &v : row) out += v + QStringLiteral(";t");
@@ -206,45 +240,27 @@ class DemoData {
     const QStringList f = request.mid(3).split(QLatin1Char(';'));
     const QStringList keys = f.value(9).split(QLatin1Char(','), Qt::SkipEmptyParts);
     QString out;
-    const Connection c(catalog_);
-    QSqlQuery q(c.db());
-    q.prepare(QStringLiteral(
-        "SELECT u.f_drv_no, COALESCE(u.f_user_ID, ''), u.f_user_nm, COALESCE(u.f_hp, ''), u.f_com_no || u.f_coms_no,"
-        " COALESCE(e.f_car_cd, ''), COALESCE(e.f_drv_area, ''), COALESCE(e.f_drv_account, 0), COALESCE(e.f_pda, ''),"
-        " COALESCE(e.f_no, 0), COALESCE(c.f_com_nm, ''),"
-        " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_status IN ('01', '02')),"
-        " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_in_date = :today),"
-        " (SELECT COALESCE(SUM(h.f_tot_amt), 0) FROM q_process_h h"
-        "   WHERE h.f_drv_no = u.f_drv_no AND h.f_in_date = :today2)"
-        " FROM q_user u"
-        " LEFT JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no AND e.f_com_no = u.f_com_no AND e.f_coms_no = u.f_coms_no"
-        " LEFT JOIN q_company c ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no"
-        " WHERE COALESCE(u.f_drv_no, 0) > 0 ORDER BY u.f_drv_no"));
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
-    q.bindValue(QStringLiteral(":today"), today);
-    q.bindValue(QStringLiteral(":today2"), today);
-    if (!q.exec()) say(QStringLiteral("control list: ") + q.lastError().text());
     int n = 0;
-    while (q.next()) {
-      if (!keys.isEmpty() && !keys.contains(q.value(4).toString())) continue;
+    for (const Driver &d : drivers(QStringLiteral("control list"))) {
+      if (!keys.isEmpty() && !keys.contains(d.key)) continue;
       QStringList row(19);
-      row[0] = q.value(0).toString();
-      row[1] = q.value(1).toString();
-      row[2] = q.value(2).toString();
-      row[3] = q.value(11).toString();
-      row[4] = q.value(12).toString();
-      row[5] = q.value(6).toString();
-      row[6] = q.value(3).toString();
-      row[7] = q.value(13).toString();
-      row[8] = q.value(7).toString();
+      row[0] = d.drvNo;
+      row[1] = d.id;
+      row[2] = d.name;
+      row[3] = QString::number(d.running);
+      row[4] = QString::number(d.today);
+      row[5] = d.area;
+      row[6] = d.hp;
+      row[7] = QString::number(d.amount);
+      row[8] = QString::number(d.account);
       row[9] = QStringLiteral("00");
-      row[10] = q.value(8).toString();
-      row[11] = q.value(5).toString();
+      row[10] = d.pda;
+      row[11] = d.car;
       row[12] = QString::number(127.0276 + 0.012 * (n % 4 - 1.5), 'f', 6);
       row[13] = QString::number(37.4979 + 0.008 * (n / 4 - 0.5), 'f', 6);
-      row[14] = q.value(10).toString();
-      row[15] = q.value(4).toString();
-      row[16] = q.value(9).toString();
+      row[14] = d.comName;
+      row[15] = d.key;
+      row[16] = QString::number(d.posKey);
       row[18] = QStringLiteral("100");
       ++n;
       for (const QString &v : row) out += v + QStringLiteral(";t");

@@ -5,6 +5,7 @@
 // database.
 #include "drivercontrol/logic/control_board.h"
 #include "drivercontrol/logic/control_map.h"
+#include "support/code_entries.h"
 #include "support/test_db.h"
 
 #include <QtTest>
@@ -14,22 +15,13 @@ using namespace drav::test;
 
 namespace {
 
-void addCode(CodeTable &codes, int category, const QString &code, const QString &name) {
-  if (codes.size() <= category) codes.resize(category + 1);
-  TCodeEntry e;
-  e.Category = QString::number(category).rightJustified(2, QLatin1Char('0'));
-  e.Code = code;
-  e.Name = name;
-  codes[category].append(e);
-}
-
 CodeTable testCodes() {
   CodeTable codes;
-  addCode(codes, 3, "01", "오토바이");
-  addCode(codes, 3, "02", "승용차");
-  addCode(codes, 3, "03", "지하철");
-  addCode(codes, 9, "00", "일반");
-  addCode(codes, 9, "01", "우수");
+  AddCode(codes, 3, "01", "오토바이");
+  AddCode(codes, 3, "02", "승용차");
+  AddCode(codes, 3, "03", "지하철");
+  AddCode(codes, 9, "00", "일반");
+  AddCode(codes, 9, "01", "우수");
   return codes;
 }
 

@@ -4,6 +4,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "orderentry/logic/order_history_text.h"
+#include "support/code_entries.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
@@ -14,33 +15,24 @@ using namespace drav::test;
 
 namespace {
 
-void addCode(CodeTable &codes, int category, const QString &code, const QString &name) {
-  if (codes.size() <= category) codes.resize(category + 1);
-  TCodeEntry e;
-  e.Category = QString::number(category).rightJustified(2, QLatin1Char('0'));
-  e.Code = code;
-  e.Name = name;
-  codes[category].append(e);
-}
-
 // The code tables the change text names codes by.
 CodeTable testCodes() {
   CodeTable codes;
-  addCode(codes, 0, "01", "1톤");  // truck sub-codes
-  addCode(codes, 0, "05", "5톤");
-  addCode(codes, 2, "00", "편도");
-  addCode(codes, 2, "01", "왕복");
-  addCode(codes, 3, "00", "오토바이");
-  addCode(codes, 3, "06", "트럭");
-  addCode(codes, 5, "00", "현금");
-  addCode(codes, 5, "01", "신용");
-  addCode(codes, 5, "04", "카드");
-  addCode(codes, 23, "00", "대기");
-  addCode(codes, 23, "01", "배차");
-  addCode(codes, 23, "04", "취소");
-  addCode(codes, 23, "05", "미배차");
-  addCode(codes, 34, "00", "다마스");
-  addCode(codes, 34, "06", "라보");
+  AddCode(codes, 0, "01", "1톤");  // truck sub-codes
+  AddCode(codes, 0, "05", "5톤");
+  AddCode(codes, 2, "00", "편도");
+  AddCode(codes, 2, "01", "왕복");
+  AddCode(codes, 3, "00", "오토바이");
+  AddCode(codes, 3, "06", "트럭");
+  AddCode(codes, 5, "00", "현금");
+  AddCode(codes, 5, "01", "신용");
+  AddCode(codes, 5, "04", "카드");
+  AddCode(codes, 23, "00", "대기");
+  AddCode(codes, 23, "01", "배차");
+  AddCode(codes, 23, "04", "취소");
+  AddCode(codes, 23, "05", "미배차");
+  AddCode(codes, 34, "00", "다마스");
+  AddCode(codes, 34, "06", "라보");
   return codes;
 }
 
