@@ -57,7 +57,7 @@ QVariant DriverOrdersModel::data(const QModelIndex &index, int role) const {
   if (role == Qt::DisplayRole) return text;
   if (role == Qt::TextAlignmentRole)
     return int(c == kDoAmount ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-  const bool cancelled = r.value(kDoState) == QLatin1String("취소");
+  const bool cancelled = r.value(kDoState) == QStringLiteral("취소");
   if (role == Qt::ForegroundRole) return cancelled && c == kDoState ? QVariant(QColor(Qt::red)) : QVariant();
   if (role != Qt::BackgroundRole) return {};
   if (cancelled) return kCancelledRow;

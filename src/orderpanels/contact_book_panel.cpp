@@ -215,7 +215,7 @@ void Tframe_S2A4::build() {
   connect(header.FlatButton8, &QPushButton::clicked, this, [this] {
     const bool all = mode_ != ContactMode::All;
     mode_ = all ? ContactMode::All
-                : (header.FlatButton7->text() == QLatin1String("그룹전체") ? ContactMode::Group : ContactMode::Own);
+                : (header.FlatButton7->text() == QStringLiteral("그룹전체") ? ContactMode::Group : ContactMode::Own);
     header.FlatButton8->setText(all ? QStringLiteral("전체고객") : QStringLiteral("주요거래처"));
     header.FlatButton7->setEnabled(!all);
     if (header.XiButton16->isEnabled()) XiButton16Click();

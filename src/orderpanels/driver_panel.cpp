@@ -323,9 +323,9 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
     const QString text = r.text(QStringLiteral("f_wait_text")).trimmed();
     CellColours out;
     if (s == QLatin1String("09")) out.text = QColor(Qt::red);
-    if (s == QLatin1String("00") && text == QLatin1String("직권대기")) {
+    if (s == QLatin1String("00") && text == QStringLiteral("직권대기")) {
       out.text = QColor(Qt::red);
-    } else if (s == QLatin1String("04") && text == QLatin1String("배차SMS")) {
+    } else if (s == QLatin1String("04") && text == QStringLiteral("배차SMS")) {
       out.text = QColor(Qt::blue);
     } else if (s == QLatin1String("02")) {
       out.background = BoardColour(b.order[1]);
@@ -336,7 +336,7 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
     } else {
       out.background = QColor(Qt::white);
     }
-    if (text == QLatin1String("취소")) {
+    if (text == QStringLiteral("취소")) {
       out.background = kCancelled;
       out.text = QColor(Qt::red);
     }
@@ -352,7 +352,7 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
     if (s == QLatin1String("09")) out.text = QColor(Qt::red);
     if (own.background.isValid()) out.background = own.background;
     if (own.text.isValid()) out.text = own.text;
-    if (r.text(QStringLiteral("f_wait_text")).trimmed() == QLatin1String("취소")) out.background = kCancelled;
+    if (r.text(QStringLiteral("f_wait_text")).trimmed() == QStringLiteral("취소")) out.background = kCancelled;
     return out;
   };
   const auto plain = [rowColours](const ListRowView &r) { return rowColours(r, {}); };
@@ -424,8 +424,8 @@ QVector<ListColumn> Tframe_S2A3::columns() const {
           [rowColours](const ListRowView &r) {
             const QString pay = GetCodeName(25, r.text(QStringLiteral("f_payment")).trimmed());
             CellColours own;
-            if (pay == QLatin1String("신용")) own.text = QColor(Qt::red);
-            if (pay == QLatin1String("송금") || pay == QLatin1String("카드")) own.text = kTransferText;
+            if (pay == QStringLiteral("신용")) own.text = QColor(Qt::red);
+            if (pay == QStringLiteral("송금") || pay == QStringLiteral("카드")) own.text = kTransferText;
             return rowColours(r, own);
           }};
   c << ListColumn{

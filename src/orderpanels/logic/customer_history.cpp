@@ -80,13 +80,13 @@ CellColours CustomerHistoryCellColours(const ListRowView &row, const QString &fi
   else if (status == QLatin1String("04")) c.background = colour(board[3]);
   if (status == QLatin1String("09")) c.text = Qt::red;
   if (field == QLatin1String("f_wait_text")) {
-    if (status == QLatin1String("00") && state == QLatin1String("직권대기")) c.text = Qt::red;
-    else if (status == QLatin1String("04") && state == QLatin1String("배차SMS")) c.text = Qt::blue;
+    if (status == QLatin1String("00") && state == QStringLiteral("직권대기")) c.text = Qt::red;
+    else if (status == QLatin1String("04") && state == QStringLiteral("배차SMS")) c.text = Qt::blue;
     else if (status == QLatin1String("02")) c.background = colour(board[1]);
     else if (status == QLatin1String("03")) c.background = colour(board[2]);
     else if (status == QLatin1String("06")) c.background = colour(board[4]);
     else c.background = Qt::white;
-  } else if (state == QLatin1String("취소")) {
+  } else if (state == QStringLiteral("취소")) {
     c.background = QColor(255, 203, 179);
   }
   if (field == QLatin1String("f_tot_amt") && row.value(QStringLiteral("f_cust_add_amt")).toDouble() != 0)

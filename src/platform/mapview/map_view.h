@@ -33,7 +33,8 @@ class MapView {
   virtual void RunScript(const QString &script) = 0;
   // Reads the page's inputs of the given names and empties those named in `cleared`, in one step of
   // the page; `done` gets the values (an empty map while no page has loaded), always later, from
-  // the event loop, and only while the view exists.
+  // the event loop. The browser may still answer while it goes: a host that can go first guards
+  // its callback.
   using PageInputs = QMap<QString, QString>;
   virtual void TakePageInputs(const QStringList &names, const QStringList &cleared,
                               std::function<void(const PageInputs &)> done) = 0;

@@ -2,8 +2,8 @@
 
 #include "platform/map_page.h"
 
-#include <QWebEnginePage>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 
 namespace drav {
@@ -30,7 +30,7 @@ void WebEngineMapView::TakePageInputs(const QStringList &names, const QStringLis
     for (const QString &i : items) literals << JsText(i);
     return QLatin1Char('[') + literals.join(QLatin1Char(',')) + QLatin1Char(']');
   };
-  // The view owns the page: a callback still pending when the view goes is not run.
+  // The answer comes on the main thread once the page has run the call.
   page()->runJavaScript(QStringLiteral("TakeInputs(%1,%2)").arg(list(names), list(cleared)),
                         [done = std::move(done)](const QVariant &result) {
                           PageInputs values;

@@ -98,6 +98,19 @@ class TstCustomerHistory : public QObject {
     QTest::newRow("driver: older, passed to us") << "03" << "" << 1 << today << "3001100" << "1001100" << true << "nh";
     QTest::newRow("driver: another company") << "01" << "" << 0 << today << "3001100" << "" << true << "";
   }
+  // The states named in Korean colour their cells: a direct wait red, an SMS dispatch blue, a
+  // cancelled order's other cells salmon.
+  void stateColours() {
+    ListRows rows({QStringLiteral("f_status"), QStringLiteral("f_wait_text"), QStringLiteral("f_cust_add_amt")});
+    rows.append({QStringLiteral("00"), QStringLiteral("직권대기"), 0});
+    rows.append({QStringLiteral("04"), QStringLiteral("배차SMS"), 0});
+    rows.append({QStringLiteral("05"), QStringLiteral("취소"), 0});
+    const std::array<QString, 5> board{};
+    QCOMPARE(CustomerHistoryCellColours({rows, 0}, QStringLiteral("f_wait_text"), board).text, QColor(Qt::red));
+    QCOMPARE(CustomerHistoryCellColours({rows, 1}, QStringLiteral("f_wait_text"), board).text, QColor(Qt::blue));
+    QCOMPARE(CustomerHistoryCellColours({rows, 2}, QStringLiteral("f_cust_nm"), board).background, QColor(255, 203, 179));
+  }
+
   void menuRule() {
     QFETCH(QString, status);
     QFETCH(QString, waitCd);
