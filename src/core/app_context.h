@@ -66,6 +66,11 @@ struct AppContext {
   QStringList AllComKeysNoTmp;  // as AllComKeys, without temporarily transferred members (role 5)
   QStringList ShownKeysNoTmp;   // as ShownKeys, without temporarily transferred members (role 5)
 
+  // ---- drivers ----------------------------------------------------------------------------------------
+  // The drivers the driver map showed last, oldest first (at most 41); the map's list mirrors it and
+  // finds them again when it is opened anew. Only the driver map changes it.
+  QVector<TDriver_Info> DrvMapDrivers;
+
   // ---- code tables (loaded after login) -----------------------------------------------------------
   QVector<QVector<TCodeEntry>> CodeArrays;
   QVector<QVector<TCarSubCode>> CarSubCodes06;

@@ -1,7 +1,9 @@
 #include "drivercontrol/registration.h"
 
 #include "core/openers/driver_control.h"
+#include "drivercontrol/bad_picker_window.h"
 #include "drivercontrol/control_board_window.h"
+#include "drivercontrol/driver_map_window.h"
 #include "drivercontrol/driver_message_frame.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/driver_point_frame.h"
@@ -9,6 +11,7 @@
 #include "drivercontrol/messenger_windows.h"
 #include "drivercontrol/notice_registration_window.h"
 #include "drivercontrol/notice_viewer_window.h"
+#include "drivercontrol/picker_dispatch_window.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -40,6 +43,10 @@ void RegisterDriverControlWindows() {
   // The notice registration and the notice viewer.
   RegisterNoticeRegistration(noticeSettings());
   RegisterNoticeViewer();
+  // The driver map, the forced dispatch onto a partner platform's picker and the bad-picker list.
+  RegisterDriverMap();
+  RegisterPickerDispatch();
+  RegisterBadPickerRegister();
 }
 
 }  // namespace drav

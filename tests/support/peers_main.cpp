@@ -269,6 +269,19 @@ class DemoData {
     return out + QStringLiteral("@DataEnd\r\n");
   }
 
+  // One driver's position, "@1;" + his position key (q_user_ext.f_no) + ";": field 1 the longitude,
+  // field 2 the latitude, field 3 the place; the drivers stand around Gangnam station, each at his
+  // own corner by his key. An unknown key: "@NODATA".
+  QString driverPosition(const QString &request) {
+    bool ok = false;
+    const int key = request.section(QLatin1Char(';'), 1, 1).toInt(&ok);
+    if (!ok || key <= 0) return QStringLiteral("@NODATA\r\n");
+    const double lon = 127.0276 + 0.004 * (key % 5 - 2);
+    const double lat = 37.4979 + 0.003 * (key % 3 - 1);
+    return QStringLiteral("%1;t%2;t%3;t역삼동;t;t;t\r\n")
+        .arg(QString::number(key), QString::number(lon, 'f', 6), QString::number(lat, 'f', 6));
+  }
+
   // The board's status counts of today: 대기, 배차, 픽업, 완료, 취소, 미배차, 예약, then the six waiting
   // shares (0 here), as the count service answers "@2A;key;", "@1A;group;", "@3A;keys;" or "@0A;".
   QString statusCounts(const QString &request) {
@@ -549,6 +562,7 @@ int main(int argc, char *argv[]) {
        [data](const QString &line) -> LineServer::Reply {
          if (line.startsWith(QLatin1String("@8;"))) return {data->driverList(line)};
          if (line.startsWith(QLatin1String("@5;"))) return {data->controlList(line)};
+         if (line.startsWith(QLatin1String("@1;"))) return {data->driverPosition(line)};
          return {QStringLiteral("@DataEnd\r\n")};  // drivers near a point: none
        }},
       {"DriverOrders", 1,

@@ -148,7 +148,8 @@ bool IsDriverNotBanned(DbConnection &db, const QString &driver, int orderNo) {
 }
 
 void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text) {
-  OpenDriverMap(owner, DriverMapRequest{drvNo, onTop, text});
+  const DriverMapRequest request{drvNo, onTop, text};
+  if (auto *map = dynamic_cast<DriverMapWindowApi *>(OpenDriverMap(owner, request))) map->ShowDriverPosition(request);
 }
 
 void ShowOrderDriverPosition(QWidget *owner, int orderNo, int drvNo, bool onPartnerPlatform) {

@@ -49,6 +49,14 @@ struct DriverMapRequest {
   bool onTop = false;
   QString text;
 };
+// What the driver map window offers its opener: the registry hands an open window no arguments,
+// so ShowDriverMap gives it the request through this interface. The window restores itself when
+// minimised, stays on top as asked, comes to the front and shows the driver.
+class DriverMapWindowApi {
+ public:
+  virtual ~DriverMapWindowApi() = default;
+  virtual void ShowDriverPosition(const DriverMapRequest &request) = 0;
+};
 // Opens the driver map on the driver (brought to the front, restored, on top when asked). A
 // program without the driver map does nothing.
 void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text);
