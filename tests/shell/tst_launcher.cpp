@@ -56,7 +56,7 @@ const QStringList kMissingAtStart = {
     // the partner platform's picker
     "FrameHooks().getKmcOrderPicker",
     // driver control: the boards, the driver map, the main window's driver frames
-    "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap", "Tframe_PerDrvSearch",
+    "Tfrm_DRAV2_S4", "Tfrm_DRAV2_S72", "Tfrm_DRAV2_DrvMap",
     // the registers, statistics, settings, settlement
     "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
