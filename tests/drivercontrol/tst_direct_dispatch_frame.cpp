@@ -189,7 +189,7 @@ class TstDirectDispatchFrame : public QObject {
     QVERIFY(nearby(frame));
     QCOMPARE(frame->model->rowCount(), 0);
     QVERIFY(frame->pan_Map->isHidden());
-    QCOMPARE(int(Shell().DispatchIdx[int(DispatchPort::Drivers)]), 1);
+    QCOMPARE(Shell().DispatchIdx[size_t(HostIndexSlot(DispatchPort::Drivers))], 1);
     QVERIFY(frame->FlatButton_ArSearch->isEnabled());
   }
 
