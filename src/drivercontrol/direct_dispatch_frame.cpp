@@ -612,7 +612,7 @@ void Tframe_PerDrvSearch::FlatButton_ArSearchClick() {
 void Tframe_PerDrvSearch::nearbyArrived(const LineReply &reply, int radiusKm) {
   if (reply.failed()) SwitchHostAfterFailure(DispatchPort::Drivers);
   model->setRows(NearbyDriverRowsOf(reply.lines, MapOrder.startLon, MapOrder.startLat, radiusKm, App().CodeArrays));
-  if (pan_Map->isVisible()) {
+  if (!pan_Map->isHidden()) {
     if (model->rowCount() == 0)
       MapCloseClick();
     else
@@ -663,12 +663,12 @@ void Tframe_PerDrvSearch::RowClicked(int row) {
   focusRow(row);
   paintReceivers();
   const QStringList r = model->rows()[row];
-  if (pan_Map->isVisible()) {
+  if (!pan_Map->isHidden()) {
     const QString call = FocusDriverRowCall(r);
     if (!call.isEmpty()) runPage(call);
   }
-  if (pan_Order_List->isVisible()) openOrderList(row);
-  if (!pan_SMS->isVisible()) return;
+  if (!pan_Order_List->isHidden()) openOrderList(row);
+  if (pan_SMS->isHidden()) return;
   // The order's text from the company's template; without one the texts stay as they were.
   const TCom_Info own = App().ComInfoList.value(0);
   SmsTextParts parts;
@@ -820,7 +820,7 @@ void Tframe_PerDrvSearch::MapCloseClick() {
 }
 
 void Tframe_PerDrvSearch::MapExpandClick() {
-  if (cxGrid_DrvList->isVisible()) {
+  if (!cxGrid_DrvList->isHidden()) {
     cxGrid_DrvList->hide();
     pan_SMS->hide();
     return;
@@ -840,9 +840,9 @@ void Tframe_PerDrvSearch::Timer1Timer() {
     const int row = RowOfPageDriver(model->rows(), inputs.value(QStringLiteral("DrvNo")));
     if (row >= 0) {
       focusRow(row);
-      if (!cxGrid_DrvList->isVisible()) MapExpandClick();
+      if (cxGrid_DrvList->isHidden()) MapExpandClick();
     }
-    if (pan_Map->isVisible() && model->rowCount() > 0) Timer1->start();
+    if (!pan_Map->isHidden() && model->rowCount() > 0) Timer1->start();
     emit mapPolled();
   });
 }

@@ -228,7 +228,7 @@ class TstDirectDispatchFrame : public QObject {
     QVERIFY(frame->isVisible());
     QCOMPARE(OrderState(s), QStringLiteral("05//미배차/0"));
 
-    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_com_amount = 1200000 WHERE f_com_no = '1001'")));
+    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_com_amount = 6000000 WHERE f_com_no = '1001'")));
     frame->RowActivated(0);
     QCOMPARE(OrderState(s), QStringLiteral("00/00/직권대기/1500"));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 900201")).toInt(), 1);
@@ -242,6 +242,7 @@ class TstDirectDispatchFrame : public QObject {
     DemoSession s;
     QVERIFY(s.ready());
     QVERIFY(Seed(s.tdb()));
+    QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_com_amount = 6000000 WHERE f_com_no = '1001'")));
     pointServices();
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
     QVERIFY(sender.ready());

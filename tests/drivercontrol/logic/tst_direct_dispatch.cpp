@@ -116,7 +116,7 @@ class TstDirectDispatch : public QObject {
     QFETCH(int, vehicles);
     QFETCH(QStringList, ids);
     TestDatabase tdb;
-    QVERIFY(tdb.ready());
+    QVERIFY(tdb.isValid());
     QVERIFY(SeedDrivers(tdb));
     DirectDriverSearch s = Search(text, other);
     s.clockedInOnly = clockedIn;
@@ -130,7 +130,7 @@ class TstDirectDispatch : public QObject {
   // company, the PDA and the current address.
   void nameSearchRow() {
     TestDatabase tdb;
-    QVERIFY(tdb.ready());
+    QVERIFY(tdb.isValid());
     QVERIFY(SeedDrivers(tdb));
     const DirectDriverRows rows = SearchDirectDrivers(tdb.db(), Search(QStringLiteral("123")), CodeTable());
     QVERIFY(rows.ok);
@@ -174,8 +174,8 @@ class TstDirectDispatch : public QObject {
     const qint64 lon0 = 1270000, lat0 = 375000;  // 127.0, 37.5
     // A point exactly 2 km away, as the distance routine counts it.
     qint64 edgeLon = 0, edgeLat = 0;
-    for (qint64 dlat = 150; dlat <= 185 && !edgeLon; ++dlat)
-      for (qint64 dlon = 0; dlon <= 230 && !edgeLon; ++dlon)
+    for (qint64 dlat = 0; dlat <= 200 && !edgeLon; ++dlat)
+      for (qint64 dlon = 0; dlon <= 260 && !edgeLon; ++dlon)
         if (CalcDistanceHaversine(Currency::fromRaw(lon0), Currency::fromRaw(lat0), Currency::fromRaw(lon0 + dlon),
                                   Currency::fromRaw(lat0 + dlat))
                 .raw() == 20000) {
@@ -289,7 +289,7 @@ class TstDirectDispatch : public QObject {
   // company short of balance gets DirectDispatch's text and nothing changes.
   void dispatch() {
     TestDatabase tdb;
-    QVERIFY(tdb.ready());
+    QVERIFY(tdb.isValid());
     QVERIFY(SeedDrivers(tdb));
     QVERIFY(tdb.exec(QStringLiteral(
         "INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_sgroup_no, f_status, f_wait_cd,"
@@ -311,9 +311,9 @@ class TstDirectDispatch : public QObject {
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT f_status FROM q_process_h WHERE f_no = 900101")).toString(),
              QStringLiteral("05"));
 
-    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_com_amount = 1200000 WHERE f_com_no = '1001'")));
+    QVERIFY(tdb.exec(QStringLiteral("UPDATE q_company SET f_com_amount = 6000000 WHERE f_com_no = '1001'")));
     out = DispatchFromPanel(tdb.db(), MsgSenderLib(), p);
-    QVERIFY(out.ok);
+    QVERIFY2(out.ok, qPrintable(out.message));
     QVERIFY(out.message.isEmpty());
     QCOMPARE(tdb.scalar(QStringLiteral("SELECT CONCAT(f_status, '/', f_wait_cd, '/', f_wait_text, '/', f_per_no)"
                                        " FROM q_process_h WHERE f_no = 900101"))
