@@ -62,6 +62,9 @@ DirectDriverSearch DirectDriverSearchOf(const CompanyScope &companies) {
   if (const TCom_Info *own = companies.own()) {
     s.ownComNo = own->f_com_no.str();
     s.ownComsNo = own->f_coms_no.str();
+    // The own company belongs to the list even before its members are loaded.
+    const QString ownKey = s.ownComNo + s.ownComsNo;
+    if (!s.allComKeys.contains(ownKey)) s.allComKeys.prepend(ownKey);
     s.ownRole = own->ComRole;
     if (!own->CallComNo.str().trimmed().isEmpty())
       s.transferKey = own->CallComNo.str() + own->CallComsNo.str();
