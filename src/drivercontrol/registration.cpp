@@ -4,6 +4,7 @@
 #include "drivercontrol/bad_picker_window.h"
 #include "drivercontrol/control_board_window.h"
 #include "drivercontrol/driver_map_window.h"
+#include "drivercontrol/direct_dispatch_frame.h"
 #include "drivercontrol/driver_message_frame.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/driver_point_frame.h"
@@ -26,6 +27,7 @@ NoticeSettings &noticeSettings() {
 void LoadDriverControlSettings(const Settings &settings) {
   noticeSettings() = NoticeSettingsFrom(settings);
   LoadControlBoardSettings(settings);
+  LoadDirectDispatchSettings(settings);
 }
 
 void RegisterDriverControlWindows() {
@@ -34,6 +36,7 @@ void RegisterDriverControlWindows() {
   RegisterStandInWindow(kDispatchBoardClass, QStringLiteral("배차판"), WindowUse::Single);
   RegisterControlBoard();
   // The frames the main window and the order window host.
+  RegisterDirectDispatchFrame();
   RegisterDriverOrdersFrame();
   RegisterDriverPointFrame();
   RegisterDriverSearchFrame();

@@ -1,6 +1,7 @@
 // The company list of a logged-in association, work-group manager or call centre.
 #include "core/company/company_env.h"
 #include "core/db/query.h"
+#include "core/messages/sms_notices.h"
 #include "core/app_context.h"
 #include "partners/company/company_list.h"
 #include "partners/registration.h"

@@ -56,8 +56,8 @@ const QStringList kMissingAtStart = {
     "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
     // the partner platform's picker
     "FrameHooks().getKmcOrderPicker",
-    // driver control: the boards, the driver map, the main window's driver frames
-    "Tfrm_DRAV2_S4", "Tframe_PerDrvSearch",
+    // driver control: the dispatch board
+    "Tfrm_DRAV2_S4",
     // the registers, statistics, settings, settlement
     "Tfrm_DRAV2_Customer", "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import

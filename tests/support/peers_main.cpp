@@ -282,6 +282,39 @@ class DemoData {
         .arg(QString::number(key), QString::number(lon, 'f', 6), QString::number(lat, 'f', 6));
   }
 
+  // The drivers near an order's start ("@9;flag;scope;text;vehicles;"): every demo driver, one line
+  // of 20 fields each, standing around Gangnam station, then "@DataEnd".
+  QString nearbyDrivers() {
+    QString out;
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    if (!q.exec(QStringLiteral(
+            "SELECT COALESCE(u.f_user_ID, ''), u.f_user_nm, COALESCE(u.f_hp, ''), COALESCE(e.f_drv_level, 100) - 100,"
+            " COALESCE(e.f_drv_account, 0), COALESCE(c.f_com_nm, '') || '-' || COALESCE(c.f_coms_nm, ''), u.f_grp_no,"
+            " u.f_com_no, u.f_coms_no, u.f_drv_no, COALESCE(u.f_now_cd, ''), COALESCE(e.f_car_cd, ''),"
+            " COALESCE(e.f_car_code, ''), COALESCE(e.f_pda, ''),"
+            " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_status IN ('01', '02')),"
+            " (SELECT COUNT(*) FROM q_process_h h WHERE h.f_drv_no = u.f_drv_no AND h.f_status IN ('01', '02', '03'))"
+            " FROM q_user u JOIN q_user_ext e ON e.f_drv_no = u.f_drv_no AND e.f_com_no = u.f_com_no"
+            " AND e.f_coms_no = u.f_coms_no LEFT JOIN q_company c ON c.f_com_no = u.f_com_no AND c.f_coms_no = u.f_coms_no"
+            " WHERE COALESCE(u.f_drv_no, 0) > 0 ORDER BY u.f_drv_no")))
+      say(QStringLiteral("nearby drivers: ") + q.lastError().text());
+    int n = 0;
+    while (q.next()) {
+      const QStringList row = {q.value(0).toString(), q.value(1).toString(), QString(), QString(),
+                               q.value(14).toString(), q.value(15).toString(), q.value(2).toString(),
+                               q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                               q.value(6).toString(), q.value(7).toString(), q.value(8).toString(),
+                               q.value(9).toString(), q.value(10).toString(), q.value(11).toString(),
+                               q.value(12).toString(), QString::number(127.0276 + 0.004 * (n % 5 - 2), 'f', 6),
+                               QString::number(37.4979 + 0.003 * (n / 5 - 1), 'f', 6), q.value(13).toString()};
+      ++n;
+      for (const QString &v : row) out += v + QStringLiteral(";t");
+      out += QStringLiteral("\r\n");
+    }
+    return out + QStringLiteral("@DataEnd\r\n");
+  }
+
   // The board's status counts of today: 대기, 배차, 픽업, 완료, 취소, 미배차, 예약, then the six waiting
   // shares (0 here), as the count service answers "@2A;key;", "@1A;group;", "@3A;keys;" or "@0A;".
   QString statusCounts(const QString &request) {
@@ -563,6 +596,7 @@ int main(int argc, char *argv[]) {
          if (line.startsWith(QLatin1String("@8;"))) return {data->driverList(line)};
          if (line.startsWith(QLatin1String("@5;"))) return {data->controlList(line)};
          if (line.startsWith(QLatin1String("@1;"))) return {data->driverPosition(line)};
+         if (line.startsWith(QLatin1String("@9;"))) return {data->nearbyDrivers()};
          return {QStringLiteral("@DataEnd\r\n")};  // drivers near a point: none
        }},
       {"DriverOrders", 1,

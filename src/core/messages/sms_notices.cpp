@@ -105,6 +105,16 @@ int countLogRowsAfterAction(DbConnection &db, const SmsLogRows &log) {
 
 }  // namespace
 
+int GetSmsCount(DbConnection &db, const QString &comNo, const QString &comsNo) {
+  DbQuery q(db, QStringLiteral("GetSmsCount"));
+  if (!q.exec(QStringLiteral("SELECT f_sms_cnt FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?")
+                  .arg(q.dialect().noLock()),
+              {comNo, comsNo}) ||
+      !q.next())
+    return 0;
+  return q.toInt(QStringLiteral("f_sms_cnt"));
+}
+
 bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms) {
   const QStringList pieces = SmsQuotaPieces(sms.message);
   if (pieces.isEmpty()) return false;

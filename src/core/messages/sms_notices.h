@@ -52,6 +52,9 @@ struct SmsLogged {
 // True when every piece went out.
 bool SendSmsAndLog(DbConnection &db, TMsgSender &sender, const SmsLogged &sms);
 
+// The company's remaining SMS count (q_company.f_sms_cnt); 0 when it cannot be read.
+int GetSmsCount(DbConnection &db, const QString &comNo, const QString &comsNo);
+
 // Sends the message in 90-byte pieces, 1 ms apart; the result of the last piece (true when the
 // library answered 1).
 bool SendSmsInParts(TMsgSender &sender, const QString &message, const QString &receiver, const QString &from);

@@ -227,14 +227,4 @@ QString GetCompanyHp(DbConnection &db, const QString &comNo, const QString &coms
   return q.str(QStringLiteral("f_hp")).trimmed();
 }
 
-int GetSmsCount(DbConnection &db, const QString &comNo, const QString &comsNo) {
-  DbQuery q(db, QStringLiteral("GetSmsCount"));
-  if (!q.exec(QStringLiteral("SELECT f_sms_cnt FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?")
-                  .arg(q.dialect().noLock()),
-              {comNo, comsNo}) ||
-      !q.next())
-    return 0;
-  return q.toInt(QStringLiteral("f_sms_cnt"));
-}
-
 }  // namespace drav

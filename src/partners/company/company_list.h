@@ -28,6 +28,5 @@ bool GetHostNameAndIp(QString &hostName, QString &address, QString &error);
 
 bool IsGroupAccControl(DbConnection &db, int grpNo);
 QString GetCompanyHp(DbConnection &db, const QString &comNo, const QString &comsNo);
-int GetSmsCount(DbConnection &db, const QString &comNo, const QString &comsNo);
 
 }  // namespace drav
