@@ -45,6 +45,8 @@ const QSet<QString> kOriginalObjects = {
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
     "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list",
     "svr_seek_drv_settle", "svr_set_qry_drv_info_cnt", "svr_set_qry_drv_info_cnt_2", "svr_set_qry_drv_info_cnt_3",
+    // the name functions of a vehicle code, an amount and a payment code the picker's order list shows
+    "fngetcarname", "fncostcomma", "fngetpayment",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
     "q_process_stamp_last_date"};
 
