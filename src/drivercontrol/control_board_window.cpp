@@ -20,6 +20,7 @@
 #include "shell/logic/main/company_tabs.h"
 #include "ui/panel_drag.h"
 #include "ui/screen_snap.h"
+#include "ui/focused_row_delegate.h"
 #include "ui/widget_build.h"
 
 #include <QAction>
@@ -60,18 +61,6 @@ ControlBoardSettings &boardSettings() {
   static ControlBoardSettings settings;
   return settings;
 }
-
-// The focused row is drawn by the model's colours, not the style's selection.
-class NoSelectionDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-  }
-};
 
 void paintButton(QPushButton *b, const QColor &face, const QColor &text = QColor()) {
   if (!face.isValid()) {
@@ -297,7 +286,7 @@ void Tfrm_DRAV2_S72::buildLeft() {
   GridDrv = ui::make<QTableView>("GridDrv", pan_Left);
   model = new ControlDriverModel(this);
   GridDrv->setModel(model);
-  GridDrv->setItemDelegate(new NoSelectionDelegate(GridDrv));
+  GridDrv->setItemDelegate(new ui::FocusedRowDelegate(GridDrv));
   GridDrv->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridDrv->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridDrv->setSelectionMode(QAbstractItemView::SingleSelection);

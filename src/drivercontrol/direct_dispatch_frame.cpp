@@ -19,6 +19,7 @@
 #include "shell/logic/dispatch/line_client.h"
 #include "shell/main/main_window.h"
 #include "ui/desktop_keys.h"
+#include "ui/focused_row_delegate.h"
 #include "ui/panel_drag.h"
 #include "ui/widget_build.h"
 
@@ -63,18 +64,6 @@ void paint(QPushButton *b, const QColor &face, const QColor &text = QColor()) {
                                   " QPushButton:disabled { color: #a0a0a0; }")
                        .arg(face.name(), text.isValid() ? QStringLiteral("color: %1;").arg(text.name()) : QString()));
 }
-
-// The focused row is drawn by the model's colours, not the style's selection.
-class NoSelectionDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-  }
-};
 
 QTableView *plainGrid(QAnyStringView name, QWidget *parent) {
   auto *g = ui::make<QTableView>(name, parent);
@@ -228,7 +217,7 @@ void Tframe_PerDrvSearch::buildMiddle(QVBoxLayout *lay) {
   cxGrid_DrvList = plainGrid("cxGrid_DrvList", this);
   model = new DirectDriverModel(this);
   cxGrid_DrvList->setModel(model);
-  cxGrid_DrvList->setItemDelegate(new NoSelectionDelegate(cxGrid_DrvList));
+  cxGrid_DrvList->setItemDelegate(new ui::FocusedRowDelegate(cxGrid_DrvList));
   cxGrid_DrvList->setContextMenuPolicy(Qt::CustomContextMenu);
   cxGrid_DrvList->installEventFilter(this);
   for (int c = 0; c < kDirectDriverColumns; ++c) cxGrid_DrvList->setColumnHidden(c, DirectDriverColumnAlwaysHidden(c));
