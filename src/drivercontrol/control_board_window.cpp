@@ -18,9 +18,9 @@
 #include "platform/mapview/map_view.h"
 #include "shell/logic/dispatch/line_client.h"
 #include "shell/logic/main/company_tabs.h"
+#include "ui/focused_row_delegate.h"
 #include "ui/panel_drag.h"
 #include "ui/screen_snap.h"
-#include "ui/focused_row_delegate.h"
 #include "ui/widget_build.h"
 
 #include <QAction>
