@@ -108,8 +108,11 @@ class TstSurcharges : public QObject {
 
     CommandEnv env;
     env.db = &tdb.db();
-    env.now = [] { return kNow; };
-    for (int run = 0; run < runs; ++run) {
+    // Each run on a day of its own, the last one today: the database stamps the current date on an
+    // update that leaves the date as it was, so two runs on one day would read the machine's clock.
+    int run = 0;
+    env.now = [&run, runs] { return kNow.addDays(run - (runs - 1)); };
+    for (run = 0; run < runs; ++run) {
       const QString label = moneyOf(tdb, first[0], first[1].toInt()).label;
       const CommandOutcome o = mnAmtAdd1_1Click(env, subjectOf(rows, first[1].toInt(), label), tag);
       QCOMPARE(o.kind, tag == 105 ? CommandOutcome::Refused : CommandOutcome::Done);
