@@ -95,6 +95,9 @@ struct AppContext {
   QString ExportDir;
   bool SqlMonitorOn = false;  // statements are shown in the SQL monitor
   bool BoardBusy = false;     // the order board or the recent-calls list is loading
+  // The driver dispatch board is loading a card: the shared job slot of the driver boards is its
+  // loader's, and the control board's real-time movement makes no request.
+  bool DispatchBoardRefreshing = false;
 
   // The session as values for plain functions: the company list, its key lists and the company
   // chosen in the main window; the user's duty and permission flags. Made from the members above

@@ -1,6 +1,9 @@
 #include "drivercontrol/control_board_window.h"
 
 #include "core/app_context.h"
+#include "core/clock.h"
+#include "core/codes/code_tables.h"
+#include "core/lookups/driver_lookups.h"
 #include "core/db/profiles.h"
 #include "core/db/sql_trace.h"
 #include "core/geo/web_geocoders.h"
@@ -10,6 +13,10 @@
 #include "core/text/web_address.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/control_aids.h"
+#include "drivercontrol/control_movement.h"
+#include "drivercontrol/control_orders_panel.h"
+#include "drivercontrol/control_tracking_panel.h"
 #include "drivercontrol/driver_message_frame.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "orderentry/logic/order_entry_env.h"
@@ -17,7 +24,9 @@
 #include "platform/map_page.h"
 #include "platform/mapview/map_view.h"
 #include "shell/logic/dispatch/line_client.h"
+#include "shell/board/board_drag.h"
 #include "shell/logic/main/company_tabs.h"
+#include "shell/main/main_window.h"
 #include "ui/focused_row_delegate.h"
 #include "ui/panel_drag.h"
 #include "ui/screen_snap.h"
@@ -27,6 +36,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -81,6 +91,8 @@ QString companyKeyAt(int index) {
 
 void LoadControlBoardSettings(const Settings &settings) { boardSettings() = ControlBoardSettingsFrom(settings); }
 
+const ControlBoardSettings &ControlBoardSettingsNow() { return boardSettings(); }
+
 // ---- the grid's model ----------------------------------------------------------------------------
 
 QVariant ControlDriverModel::data(const QModelIndex &index, int role) const {
@@ -118,6 +130,14 @@ void ControlDriverModel::setRows(QVector<QStringList> rows) {
   rows_ = std::move(rows);
   focused_ = -1;
   endResetModel();
+}
+
+void ControlDriverModel::setCell(int row, int column, const QString &value) {
+  if (row < 0 || row >= rows_.size() || column < 0 || column >= kCtlColumnCount) return;
+  QStringList &r = rows_[row];
+  while (r.size() <= column) r << QString();
+  r[column] = value;
+  emit dataChanged(index(row, column), index(row, column));
 }
 
 void ControlDriverModel::setFocusedRow(int row) {
@@ -166,6 +186,11 @@ Tfrm_DRAV2_S72::Tfrm_DRAV2_S72(QWidget *owner) : QWidget(owner, Qt::Window) {
   // The message frame floats over the board, hidden until "메세지보내기".
   message = new Tframe_DrvSendMsg(this);
   message->hide();
+  pan_OrderDisplay = new ControlOrderDisplayPanel(this);
+  connect(pan_OrderDisplay, &ControlOrderDisplayPanel::closeClicked, this, &Tfrm_DRAV2_S72::FlatButton20Click);
+  pan_Tracking = new ControlTrackingPanel(*this);
+  movement = new ControlMovement(*this);
+  connect(FlatCheckBox3, &QCheckBox::toggled, movement, &ControlMovement::FlatCheckBox3Click);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -191,6 +216,7 @@ Tfrm_DRAV2_S72::~Tfrm_DRAV2_S72() {
   *alive_ = false;
   Timer1->stop();
   Timer5->stop();
+  movement->stop();
   if (thread_) {
     // Its reply is not wanted any more; the thread ends within a few tens of milliseconds.
     thread_->requestInterruption();
@@ -300,6 +326,7 @@ void Tfrm_DRAV2_S72::buildLeft() {
   GridDrv->setColumnWidth(kCtlRun, 34);
   GridDrv->setColumnWidth(kCtlCount, 30);
   GridDrv->viewport()->installEventFilter(this);
+  GridDrv->viewport()->setAcceptDrops(true);
   lay->addWidget(GridDrv, 1);
   connect(GridDrv->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &current) { model->setFocusedRow(current.isValid() ? current.row() : -1); });
@@ -411,6 +438,8 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
   FlatButton19 = tool("FlatButton19", QStringLiteral("지도회전"));
   FlatButton22 = tool("FlatButton22", QStringLiteral("지하철"), QStringLiteral("지하철 노선도"));
   FlatButton26 = tool("FlatButton26", QStringLiteral("등록지점"), QStringLiteral("사용자 등록지점을 표시합니다."));
+  FlatButton20 = tool("FlatButton20", QStringLiteral("오더"), QStringLiteral("오더 위치/경로 확인"));
+  FlatButton3 = tool("FlatButton3", QStringLiteral("추적"), QStringLiteral("Index Map"));
   Edit2 = ui::make<QLineEdit>("Edit2", pan_MapTools);
   Edit2->setPlaceholderText(QStringLiteral("주소 검색"));
   Edit2->setMinimumWidth(120);
@@ -425,6 +454,12 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
   connect(FlatButton19, &QPushButton::clicked, this, [this] { runPage(RotateCall()); });
   connect(FlatButton22, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton22Click);
   connect(FlatButton26, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton26Click);
+  connect(FlatButton20, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton20Click);
+  connect(FlatButton3, &QPushButton::clicked, this, [this] { pan_Tracking->FlatButton3Click(); });
+  buildAids(side);
+  lay->addWidget(pan_Aids);
+  // The bars keep what fits; they never widen the map side at the grid's cost.
+  for (QWidget *bar : {pan_MapTools, pan_Aids}) bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   connect(Edit2, &QLineEdit::returnPressed, this, [this] { SearchAddress(Edit2->text().trimmed()); });
 
   split_Map = ui::make<QSplitter>("Splitter2", side, Qt::Vertical);
@@ -459,6 +494,10 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
   detail->setColumnStretch(1, 1);
   pan_Detail->installEventFilter(this);
   lower->addWidget(pan_Detail);
+  pan_Order = new ControlOrderDetailPanel(pan_Lower);
+  pan_Order->setFixedWidth(250);
+  lower->addWidget(pan_Order);
+  connect(pan_Order->FlatButton21, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton21Click);
   orders = new Tframe_DrvOrderInfo(pan_Lower);
   lower->addWidget(orders, 1);
   split_Map->addWidget(mapHost);
@@ -496,7 +535,17 @@ void Tfrm_DRAV2_S72::showEvent(QShowEvent *event) {
   fillAreas(cb_Dest);
   rb_CarAll->setChecked(true);
   WebBrowser1->LoadHtmlToBrowser(MapPageHtml(MapPanelEnv().page.source));
+  runPage(QStringLiteral("UseBoardOrderMarkers();"));
   readUserPoints();
+  // Work groups set up for it see the not-dispatched orders too.
+  if (!App().ComInfoList.isEmpty() && boardSettings().notDispatchedGroups.contains(App().ComInfoList[0].f_grp_no))
+    pan_OrderDisplay->FlatRadioButton20->setChecked(true);
+  // The weather of the page's first point once the page is there.
+  std::weak_ptr<bool> alive = alive_;
+  WebBrowser1->WhenPageReady([this, alive](bool loaded) {
+    const auto live = alive.lock();
+    if (live && *live && loaded) pan_Weather->FlatButton40Click();
+  });
   Timer1->start(ControlTimers::First);
 }
 
@@ -664,6 +713,7 @@ void Tfrm_DRAV2_S72::listArrived(const LineReply &reply, bool allSelected) {
   QVector<QStringList> rows = ControlRowsOf(reply.lines, App().CodeArrays);
   SortControlRows(rows, currentSort(), chk_Ascending->isChecked());
   model->setRows(std::move(rows));
+  pan_Order->FlatButton21->setEnabled(false);
   if (allSelected && !App().ComInfoList.isEmpty() && App().ComInfoList[0].ComRole == 0)
     StatusPanels[0]->setText(QString::number(model->rowCount()) + QStringLiteral(" 명"));
   drawDriverMarkers();
@@ -671,6 +721,7 @@ void Tfrm_DRAV2_S72::listArrived(const LineReply &reply, bool allSelected) {
     const int r = ControlRowOfDriver(model->rows(), rememberedDriver_);
     if (r >= 0) focusRow(r);
   }
+  drawOrderMarkers();
   drawUserPoints();
   if (chk_Auto->isChecked()) Timer1->start(ControlTimers::AutoEvery);
   Timer5->start();
@@ -740,6 +791,7 @@ void Tfrm_DRAV2_S72::GridDrvTableView1CellDblClick(int row, Qt::MouseButton butt
       Tracking = {car.DriverNo, car.DrvId, car.DrvName, car.DrvName, car.PosKey, car.IconCode};
       runPage(FocusDriverUnitsCall(car));
       runPage(SetDriverNumberCall(car.DriverNo));
+      pan_Tracking->driverSelected();
     }
     ShowDriverOrders(drvNo);
     BoardIdle = true;
@@ -833,10 +885,13 @@ void Tfrm_DRAV2_S72::HandleMapClick(const MapClick &click) {
       Tracking = {car.DriverNo, car.DrvId, car.DrvName,
                   car.DrvName + QStringLiteral(" / ") + model->rows().value(row).value(kCtlPlace).trimmed(), car.PosKey,
                   car.IconCode};
+      pan_Tracking->driverSelected();
       carLocation();
       fillDetail(focusedRow());
     }
+    return;
   }
+  if (click.ordNo) ShowOrderDetails(int(*click.ordNo));
 }
 
 void Tfrm_DRAV2_S72::SearchAddress(const QString &text) {
@@ -907,6 +962,21 @@ void Tfrm_DRAV2_S72::FlatButton26Click() {
 bool Tfrm_DRAV2_S72::eventFilter(QObject *watched, QEvent *event) {
   const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
   if (watched == GridDrv->viewport()) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      static_cast<QDropEvent *>(event)->acceptProposedAction();
+      return true;
+    }
+    if (event->type() == QEvent::Drop) {
+      auto *drop = static_cast<QDropEvent *>(event);
+      if (BoardOrderOfDrag(drop->mimeData()) > 0) {
+        drop->acceptProposedAction();
+        const QModelIndex i = GridDrv->indexAt(drop->position().toPoint());
+        if (i.isValid()) GridDrvTableView1DragDrop(i.row());
+      } else {
+        drop->ignore();
+      }
+      return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
       hideMessagePanel();
       if (mouse()->button() != Qt::LeftButton) {
@@ -955,6 +1025,9 @@ bool Tfrm_DRAV2_S72::eventFilter(QObject *watched, QEvent *event) {
 
 void Tfrm_DRAV2_S72::closeEvent(QCloseEvent *event) {
   chk_Auto->setChecked(false);
+  FlatCheckBox3->setChecked(false);
+  movement->stop();
+  pan_Tracking->Timer3->stop();
   Timer1->stop();
   Timer4->stop();
   Timer5->stop();
@@ -963,9 +1036,128 @@ void Tfrm_DRAV2_S72::closeEvent(QCloseEvent *event) {
   QWidget::closeEvent(event);
 }
 
+void Tfrm_DRAV2_S72::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  // The tracking panel stays at the top right.
+  if (pan_Tracking && pan_Tracking->isVisible()) pan_Tracking->placeAtRight();
+}
+
 void Tfrm_DRAV2_S72::moveEvent(QMoveEvent *event) {
   QWidget::moveEvent(event);
   ui::SnapToScreenEdges(*this);
+}
+
+// ---- the aids above the map ----------------------------------------------------------------------
+
+void Tfrm_DRAV2_S72::buildAids(QWidget *side) {
+  // Two rows: the real-time movement with the weather, then the route.
+  pan_Aids = ui::make<QWidget>("pan_Aids", side);
+  auto *rows = new QVBoxLayout(pan_Aids);
+  rows->setContentsMargins(2, 0, 2, 2);
+  rows->setSpacing(1);
+  auto *top = new QHBoxLayout;
+  top->setSpacing(6);
+  FlatCheckBox3 = ui::make<QCheckBox>("FlatCheckBox3", pan_Aids, QStringLiteral("실시간이동"));
+  top->addWidget(FlatCheckBox3);
+  pan_Weather = new ControlWeatherPanel(*this, pan_Aids);
+  top->addWidget(pan_Weather);
+  top->addStretch(1);
+  rows->addLayout(top);
+  auto *bottom = new QHBoxLayout;
+  pan_Route = new ControlRoutePanel(*this, pan_Aids);
+  bottom->addWidget(pan_Route);
+  bottom->addStretch(1);
+  rows->addLayout(bottom);
+}
+
+// ---- open orders on the map ----------------------------------------------------------------------
+
+void Tfrm_DRAV2_S72::FlatButton20Click() {
+  if (!pan_OrderDisplay->isVisible()) {
+    pan_OrderDisplay->modeChosen();
+    const QPoint at = mapFromGlobal(FlatButton20->mapToGlobal(QPoint(0, FlatButton20->height())));
+    pan_OrderDisplay->move(std::max(0, std::min(at.x(), width() - pan_OrderDisplay->width())), at.y());
+    pan_OrderDisplay->show();
+    pan_OrderDisplay->raise();
+    return;
+  }
+  pan_OrderDisplay->hide();
+  switch (pan_OrderDisplay->settings().mode) {
+    case OrderMarkMode::None: paintButton(FlatButton20, QColor()); break;
+    case OrderMarkMode::Markers: paintButton(FlatButton20, kYellow); break;
+    case OrderMarkMode::Lines: paintButton(FlatButton20, BgrColor(0x40FF00)); break;
+  }
+}
+
+void Tfrm_DRAV2_S72::drawOrderMarkers() {
+  const OrderMarkSettings s = pan_OrderDisplay->settings();
+  if (s.mode == OrderMarkMode::None) return;
+  // A database error draws no orders this time, without a message.
+  for (const QString &call : OrderMarkerCalls(ReadOrderMarkers(db_, filter(), s.set), s.mode)) runPage(call);
+}
+
+void Tfrm_DRAV2_S72::ShowOrderDetails(int orderNo) {
+  const OrderDetails d = ReadOrderDetails(db_, orderNo);
+  if (!d.found) return;
+  pan_Order->showDetails(d);
+  if (model->rowCount() > 0) pan_Order->FlatButton21->setEnabled(ForcedDispatchAllowed(d, model->rowCount()));
+  emit orderDetailsShown();
+}
+
+void Tfrm_DRAV2_S72::FlatButton21Click() {
+  const int row = focusedRow();
+  if (row < 0 || !pan_Order->Details.found) return;
+  const QStringList &r = model->rows()[row];
+  ConfirmForcedDispatch(r.value(kCtlDrvNo).trimmed(), r.value(kCtlName).trimmed(), pan_Order->Details.no);
+}
+
+void Tfrm_DRAV2_S72::ConfirmForcedDispatch(const QString &drvNo, const QString &drvName, int orderNo) {
+  // No refresh, tracking tick or poll runs while the question is open.
+  BoardIdle = false;
+  Timer1->stop();
+  pan_Tracking->Timer3->stop();
+  Timer5->stop();
+  if (AskYesCancel(ForcedDispatchQuestion(drvNo, drvName, pan_Order->Details), QString(), this))
+    saveForcedDispatch(drvNo, orderNo);
+  if (chk_Auto->isChecked()) Timer1->start();
+  if (pan_Tracking->isVisible() && pan_Tracking->CheckBox1->isChecked()) pan_Tracking->Timer3->start();
+  Timer5->start();
+  BoardIdle = true;
+}
+
+void Tfrm_DRAV2_S72::saveForcedDispatch(const QString &drvNo, int orderNo) {
+  TDriver_Info driver;
+  if (!LoadDriverInfo(db_, drvNo.toInt(), driver) || driver.DrvNo <= 0) return;
+  ForcedDispatchInput in;
+  in.orderNo = orderNo;
+  in.drvNo = driver.DrvNo;
+  in.drvUserId = driver.f_user_ID;
+  if (!App().ComInfoList.isEmpty()) in.own = App().ComInfoList[0];
+  in.user = App().CurUser;
+  in.now = Clock::now();
+  switch (SaveForcedDispatch(db_, pan_Order->Details, in)) {
+    case ForcedDispatchResult::Saved:
+      pan_Order->FlatButton21->setEnabled(false);
+      FlatButton2Click();
+      break;
+    case ForcedDispatchResult::Changed:
+      // Dispatched, cancelled or changed by someone else since its details were shown.
+      pan_Order->FlatButton21->setEnabled(false);
+      ErrorMessage(4, true);
+      FlatButton2Click();
+      break;
+    case ForcedDispatchResult::Failed: ErrorMessage(7, true); break;
+  }
+}
+
+void Tfrm_DRAV2_S72::GridDrvTableView1DragDrop(int row) {
+  if (row < 0 || row >= model->rowCount()) return;
+  auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(parentWidget());
+  if (!main) return;
+  const QStringList &r = model->rows()[row];
+  bool ok = false;
+  const int drvNo = r.value(kCtlDrvNo).trimmed().toInt(&ok);
+  main->ConfirmDispatch(ok ? drvNo : 0, r.value(kCtlDrvId).trimmed(), r.value(kCtlName).trimmed());
 }
 
 void RegisterControlBoard() {

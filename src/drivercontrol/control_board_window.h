@@ -4,6 +4,10 @@
 // driver groups and areas; the map page beside it shows them as markers. From the grid or the map
 // the dispatcher picks a driver: his orders appear in the board's own driver-orders frame, his
 // details in the strip under the map, and "메세지보내기" opens the board's own message frame.
+// The map also shows the open orders ("오더표시설정"); a clicked order's details allow its forced
+// dispatch to the focused driver, and a board order dropped on a driver is dispatched to him. Between
+// refreshes the markers move ("실시간이동"), the tracking panel follows the selected driver, and two
+// aids above the map give the weather and a route's distance.
 //
 // The list request runs on a short-lived thread; the map page answers its calls and the poll of
 // its inputs asynchronously. Nothing waits on the main thread but the short wait for the order
@@ -36,6 +40,12 @@ class QTimer;
 
 namespace drav {
 
+class ControlMovement;
+class ControlOrderDetailPanel;
+class ControlOrderDisplayPanel;
+class ControlRoutePanel;
+class ControlTrackingPanel;
+class ControlWeatherPanel;
 class MapView;
 class Settings;
 class Tframe_DrvOrderInfo;
@@ -55,6 +65,7 @@ class ControlDriverModel : public QAbstractTableModel {
   const QVector<QStringList> &rows() const { return rows_; }
   void setFocusedRow(int row);
   int focusedRow() const { return focused_; }
+  void setCell(int row, int column, const QString &value);
 
  private:
   QVector<QStringList> rows_;
@@ -114,6 +125,16 @@ class Tfrm_DRAV2_S72 : public QWidget {
   QPushButton *FlatButton19 = nullptr;  // "지도회전"
   QPushButton *FlatButton22 = nullptr;  // the subway-line page
   QPushButton *FlatButton26 = nullptr;  // hint "사용자 등록지점을 표시합니다."
+  QPushButton *FlatButton20 = nullptr;  // hint "오더 위치/경로 확인": the order display panel
+  QPushButton *FlatButton3 = nullptr;   // hint "Index Map": the tracking panel
+  QWidget *pan_Aids = nullptr;          // under the toolbar: real-time movement, weather, route
+  QCheckBox *FlatCheckBox3 = nullptr;   // "실시간이동"
+  ControlWeatherPanel *pan_Weather = nullptr;
+  ControlRoutePanel *pan_Route = nullptr;
+  ControlOrderDisplayPanel *pan_OrderDisplay = nullptr;
+  ControlOrderDetailPanel *pan_Order = nullptr;  // under the map, beside the driver's details
+  ControlTrackingPanel *pan_Tracking = nullptr;
+  ControlMovement *movement = nullptr;
   QLineEdit *Edit2 = nullptr;           // the address search
   QFrame *pan_Result = nullptr;         // "검색결과"
   QLabel *pan_ResultTitle = nullptr;  // its title bar drags it
@@ -176,6 +197,16 @@ class Tfrm_DRAV2_S72 : public QWidget {
   void FlatButton12Click();
   void FlatButton22Click();
   void FlatButton26Click();
+  // The order display panel; the order markers of a list refresh.
+  void FlatButton20Click();
+  void drawOrderMarkers();
+  // An order marker was clicked: its details, and whether it may be dispatched by force.
+  void ShowOrderDetails(int orderNo);
+  // The forced-dispatch button: the shown order to the focused driver, after the question.
+  void FlatButton21Click();
+  void ConfirmForcedDispatch(const QString &drvNo, const QString &drvName, int orderNo);
+  // A board order dropped on a grid row: the main window's dispatch to that driver.
+  void GridDrvTableView1DragDrop(int row);
   // The filters as the request takes them.
   ControlListFilter filter() const;
   // A request under way.
@@ -186,16 +217,21 @@ class Tfrm_DRAV2_S72 : public QWidget {
   void listRefreshed();
   // A poll of the map page has been handled.
   void mapPolled();
+  // The details of a clicked order are shown.
+  void orderDetailsShown();
 
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void moveEvent(QMoveEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void buildLeft();
   void buildMapSide(QWidget *side);
+  void buildAids(QWidget *side);
+  void saveForcedDispatch(const QString &drvNo, int orderNo);
   void fillAreas(std::array<QComboBox *, 3> &boxes);
   void provinceChosen(std::array<QComboBox *, 3> &boxes);
   void districtChosen(std::array<QComboBox *, 3> &boxes);
@@ -233,5 +269,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
 void RegisterControlBoard();
 // The installation's settings of the board, read before it is registered.
 void LoadControlBoardSettings(const Settings &settings);
+const ControlBoardSettings &ControlBoardSettingsNow();
 
 }  // namespace drav

@@ -33,6 +33,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -51,6 +52,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -271,13 +273,15 @@ class DemoData {
 
   // One driver's position, "@1;" + his position key (q_user_ext.f_no) + ";": field 1 the longitude,
   // field 2 the latitude, field 3 the place; the drivers stand around Gangnam station, each at his
-  // own corner by his key. An unknown key: "@NODATA".
+  // own corner by his key, and drift a little with the clock so that moving markers can be seen. An
+  // unknown key: "@NODATA".
   QString driverPosition(const QString &request) {
     bool ok = false;
     const int key = request.section(QLatin1Char(';'), 1, 1).toInt(&ok);
     if (!ok || key <= 0) return QStringLiteral("@NODATA\r\n");
-    const double lon = 127.0276 + 0.004 * (key % 5 - 2);
-    const double lat = 37.4979 + 0.003 * (key % 3 - 1);
+    const double drift = 0.0015 * std::sin(double(QDateTime::currentSecsSinceEpoch() % 60) / 60.0 * 6.2832 + key);
+    const double lon = 127.0276 + 0.004 * (key % 5 - 2) + drift;
+    const double lat = 37.4979 + 0.003 * (key % 3 - 1) + drift / 2;
     return QStringLiteral("%1;t%2;t%3;t역삼동;t;t;t\r\n")
         .arg(QString::number(key), QString::number(lon, 'f', 6), QString::number(lat, 'f', 6));
   }
@@ -462,7 +466,7 @@ QString queryValue(const QByteArray &query, const QByteArray &name) {
 HttpDouble::Reply geocoderReply(DemoData &data, const QByteArray &target) {
   constexpr int kMaxPlaces = 10;
   const int mark = target.indexOf('?');
-  const QByteArray path = target.left(mark);
+  const QByteArray path = mark < 0 ? target : target.left(mark);
   const QByteArray query = mark < 0 ? QByteArray() : target.mid(mark + 1);
   const auto json = [](const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); };
   if (path == "/local/geo/addr2coord") {
@@ -486,6 +490,19 @@ HttpDouble::Reply geocoderReply(DemoData &data, const QByteArray &target) {
             json({{QStringLiteral("status"), results.isEmpty() ? QStringLiteral("ZERO_RESULTS") : QStringLiteral("OK")},
                   {QStringLiteral("results"), results}}),
             false};
+  }
+  // The weather service's 10-day forecast ("/api/<key>/forecast10day/lang:KR/q/<lat>,<lon>.json"):
+  // the same two days for every point.
+  if (path.startsWith("/api/") && path.contains("/forecast10day/")) {
+    const auto day = [](const QString &low, const QString &high, const QString &conditions) {
+      return QJsonObject{{QStringLiteral("low"), QJsonObject{{QStringLiteral("celsius"), low}}},
+                         {QStringLiteral("high"), QJsonObject{{QStringLiteral("celsius"), high}}},
+                         {QStringLiteral("conditions"), conditions}, {QStringLiteral("icon_url"), QString()}};
+    };
+    const QJsonArray days{day(QStringLiteral("-2"), QStringLiteral("5"), QStringLiteral("맑음")),
+                          day(QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("흐림"))};
+    const QJsonObject simple{{QStringLiteral("forecastday"), days}};
+    return {200, json({{QStringLiteral("forecast"), QJsonObject{{QStringLiteral("simpleforecast"), simple}}}}), false};
   }
   return {404, json({{QStringLiteral("error"), QStringLiteral("no such service")}}), false};
 }
@@ -511,6 +528,10 @@ bool writeConfig(const QString &path, const QList<QPair<QString, quint16>> &port
     for (int i = 1; i <= 4; ++i)
       keyed = keyed || !s.value(drav::kKeyAddr2CoordKeyPrefix + QString::number(i)).toString().trimmed().isEmpty();
     if (!keyed) s.setValue(drav::kKeyAddr2CoordKeyPrefix + QStringLiteral("1"), QStringLiteral("peers-demo-key"));
+    // The control board's weather asks the same stand-in.
+    s.setValue(QStringLiteral("Weather/Host"), url);
+    if (s.value(QStringLiteral("Weather/AccessKey")).toString().trimmed().isEmpty())
+      s.setValue(QStringLiteral("Weather/AccessKey"), QStringLiteral("0123456789abcdef"));
   }
   s.sync();
   return s.status() == QSettings::NoError && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);

@@ -2,15 +2,14 @@
 
 #include "core/db/sql_trace.h"
 #include "core/geo/geo_formulas.h"
+#include "core/system/http_get.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <cmath>
 
@@ -66,23 +65,7 @@ void WebGeocoders::later(std::function<void()> f) {
 }
 
 void WebGeocoders::get(const QUrl &url, std::function<void(bool, const QByteArray &)> done) {
-  QNetworkRequest request(url);
-  request.setRawHeader("Accept", "application/json");
-  QNetworkReply *reply = network_.get(request);
-  auto *deadline = new QTimer(reply);
-  deadline->setSingleShot(true);
-  connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-  deadline->start(settings_.timeoutMs);
-  const qint64 cap = settings_.maxReplyBytes;
-  connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64) {
-    if (received > cap) reply->abort();
-  });
-  connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done), cap] {
-    reply->deleteLater();
-    const bool ok = reply->error() == QNetworkReply::NoError;
-    const QByteArray body = ok ? reply->read(cap + 1) : QByteArray();
-    done(ok && body.size() <= cap, body);
-  });
+  BoundedGet(network_, this, url, settings_.timeoutMs, settings_.maxReplyBytes, std::move(done));
 }
 
 void WebGeocoders::GeocodeByMapService(const QString &address, std::function<void(const MapServiceAnswer &)> done) {

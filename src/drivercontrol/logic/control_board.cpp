@@ -5,6 +5,7 @@
 #include "core/db/sql_trace.h"
 #include "core/settings.h"
 #include "core/text/bgr_color.h"
+#include "drivercontrol/logic/control_orders.h"
 #include "shell/logic/dispatch/line_client.h"
 
 #include <QLocale>
@@ -70,6 +71,9 @@ QString vehicleField(ControlVehicle v) {
 ControlBoardSettings ControlBoardSettingsFrom(const Settings &settings) {
   ControlBoardSettings s;
   s.subwayPage = settings.text(kKeySubwayPage).trimmed();
+  s.notDispatchedGroups = NotDispatchedGroupsFrom(settings);
+  s.tracking = TrackingPageSettingsFrom(settings);
+  s.weather = WeatherSettingsFrom(settings);
   return s;
 }
 

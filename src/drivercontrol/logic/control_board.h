@@ -3,6 +3,7 @@
 // board's filters, the grid rows of the reply, their sort and search, the marker of each driver
 // (CarInfos), the grade-distance limit of the detail strip and the grid's colours.
 #include "core/codes/code_tables.h"
+#include "drivercontrol/logic/control_live.h"
 
 #include <QColor>
 #include <QString>
@@ -17,9 +18,13 @@ class DbConnection;
 class Settings;
 
 // Installation settings of the board: the subway-line web page its map toolbar opens
-// ([ControlBoard] SubwayPage; none by default).
+// ([ControlBoard] SubwayPage; none by default), the work groups that see not-dispatched orders on
+// the map from the start, the tracking panel's page and the weather service.
 struct ControlBoardSettings {
   QString subwayPage;
+  QList<int> notDispatchedGroups;
+  TrackingPageSettings tracking;
+  WeatherSettings weather;
 };
 inline const QString kKeySubwayPage = QStringLiteral("ControlBoard/SubwayPage");
 ControlBoardSettings ControlBoardSettingsFrom(const Settings &settings);

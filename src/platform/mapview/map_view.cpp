@@ -12,7 +12,8 @@
 
 namespace drav {
 
-MapPageScripts::MapPageScripts(QObject *owner, std::function<void(const QString &)> run) : run_(std::move(run)) {
+MapPageScripts::MapPageScripts(QObject *owner, std::function<void(const QString &)> run)
+    : owner_(owner), run_(std::move(run)) {
   timer_.setParent(owner);
   timer_.setSingleShot(true);
   timer_.setInterval(15000);
@@ -21,8 +22,26 @@ MapPageScripts::MapPageScripts(QObject *owner, std::function<void(const QString 
     if (state_ == State::Loading) {
       waiting_.clear();
       state_ = State::None;
+      settle(false);
     }
   });
+}
+
+void MapPageScripts::whenReady(std::function<void(bool)> done) {
+  switch (state_) {
+    case State::Loading:
+      ready_ << std::move(done);
+      break;
+    case State::Loaded:
+    case State::None:
+      QTimer::singleShot(0, owner_, [done = std::move(done), loaded = state_ == State::Loaded] { done(loaded); });
+      break;
+  }
+}
+
+void MapPageScripts::settle(bool loaded) {
+  for (auto &done : std::exchange(ready_, {}))
+    QTimer::singleShot(0, owner_, [done = std::move(done), loaded] { done(loaded); });
 }
 
 void MapPageScripts::loading() {
@@ -35,10 +54,12 @@ void MapPageScripts::finished(bool ok) {
   const QStringList kept = std::exchange(waiting_, {});
   if (!ok) {
     state_ = State::None;
+    settle(false);
     return;
   }
   state_ = State::Loaded;
   for (const QString &s : kept) run_(s);
+  settle(true);
 }
 
 void MapPageScripts::add(const QString &script) {
@@ -83,6 +104,15 @@ void RecordingMapView::TakePageInputs(const QStringList &names, const QStringLis
       if (pageInputs.contains(n)) pageInputs[n].clear();
   }
   QTimer::singleShot(0, this, [done = std::move(done), values] { done(values); });
+}
+
+void RecordingMapView::RunScriptChecked(const QString &script, std::function<void(bool ok)> done) {
+  bool ok = false;
+  if (scripts_.loaded()) {
+    ran_ << script;
+    ok = !(scriptFails && scriptFails(script));
+  }
+  QTimer::singleShot(0, this, [done = std::move(done), ok] { done(ok); });
 }
 
 namespace {

@@ -38,6 +38,12 @@ class MapView {
   using PageInputs = QMap<QString, QString>;
   virtual void TakePageInputs(const QStringList &names, const QStringList &cleared,
                               std::function<void(const PageInputs &)> done) = 0;
+  // `done` learns, later, whether the page asked for has loaded: at once when it has, when the
+  // load ends while it loads (false after a failed load or the time-out), false when no page is shown.
+  virtual void WhenPageReady(std::function<void(bool loaded)> done) = 0;
+  // Runs the script in the loaded page and tells whether it ran without an error (false when no
+  // page has loaded).
+  virtual void RunScriptChecked(const QString &script, std::function<void(bool ok)> done) = 0;
 };
 
 // The scripts of one view and its page's state, shared by both views.
@@ -53,14 +59,20 @@ class MapPageScripts {
   // The load ended: on success the kept scripts run in order, else they are dropped.
   void finished(bool ok);
   void add(const QString &script);
+  // `done(loaded)` once the page is ready or has failed; always from the event loop.
+  void whenReady(std::function<void(bool)> done);
   bool shown() const { return state_ != State::None; }
   bool loaded() const { return state_ == State::Loaded; }
   int waiting() const { return int(waiting_.size()); }
 
  private:
   enum class State { None, Loading, Loaded };
+  void settle(bool loaded);
+
   State state_ = State::None;
   QStringList waiting_;
+  QList<std::function<void(bool)>> ready_;
+  QObject *owner_ = nullptr;
   QTimer timer_;
   std::function<void(const QString &)> run_;
 };
@@ -79,8 +91,12 @@ class RecordingMapView : public QFrame, public MapView {
   void RunScript(const QString &script) override { scripts_.add(script); }
   void TakePageInputs(const QStringList &names, const QStringList &cleared,
                       std::function<void(const PageInputs &)> done) override;
+  void WhenPageReady(std::function<void(bool loaded)> done) override { scripts_.whenReady(std::move(done)); }
+  // Keeps the script as RunScript does; it fails when `scriptFails` says so.
+  void RunScriptChecked(const QString &script, std::function<void(bool ok)> done) override;
 
   bool loadsAtOnce = true;
+  std::function<bool(const QString &script)> scriptFails;
   // The page's inputs as a test sets them; TakePageInputs reads and empties them as the page does.
   PageInputs pageInputs;
   void finishLoad(bool ok) { scripts_.finished(ok); }

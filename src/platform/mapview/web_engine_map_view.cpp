@@ -40,6 +40,16 @@ void WebEngineMapView::TakePageInputs(const QStringList &names, const QStringLis
                         });
 }
 
+void WebEngineMapView::RunScriptChecked(const QString &script, std::function<void(bool ok)> done) {
+  if (!scripts_.loaded()) {
+    QTimer::singleShot(0, this, [done = std::move(done)] { done(false); });
+    return;
+  }
+  // An error inside the script is caught in the page and answered as false.
+  page()->runJavaScript(QStringLiteral("(function(){try{") + script + QStringLiteral("\nreturn true;}catch(e){return false;}})()"),
+                        [done = std::move(done)](const QVariant &result) { done(result.toBool()); });
+}
+
 void WebEngineMapView::LoadHtmlToBrowser(const QString &html) {
   scripts_.loading();
   setHtml(html, MapPageBaseUrl());

@@ -18,6 +18,8 @@ class WebEngineMapView : public QWebEngineView, public MapView {
   void RunScript(const QString &script) override { scripts_.add(script); }
   void TakePageInputs(const QStringList &names, const QStringList &cleared,
                       std::function<void(const PageInputs &)> done) override;
+  void WhenPageReady(std::function<void(bool loaded)> done) override { scripts_.whenReady(std::move(done)); }
+  void RunScriptChecked(const QString &script, std::function<void(bool ok)> done) override;
 
  private:
   MapPageScripts scripts_;

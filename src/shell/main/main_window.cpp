@@ -478,6 +478,7 @@ void Tfrm_DRAV2_m_main::companySelected(const CompanySelection &sel, bool forCal
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   timers.Timer_ComInfoSck->setInterval(1000);
   App().BoardBusy = false;
+  App().DispatchBoardRefreshing = false;
   // A switch for an incoming call leaves the board as it is.
   if (forCall)
     RefreshStatusLine();

@@ -1,0 +1,234 @@
+#include "drivercontrol/logic/control_orders.h"
+
+#include "core/db/dialect.h"
+#include "core/db/query.h"
+#include "core/orders/order_history.h"
+#include "core/settings.h"
+#include "platform/map_page.h"
+#include "shell/logic/board/sql_fragment.h"
+
+#include <QLocale>
+
+namespace drav {
+
+namespace {
+
+const QString kLabel = QStringLiteral("Tfrm_DRAV2_S72.OrderMarkers");
+const QString kWaiting = QStringLiteral("00");
+const QString kDirectWaitText = QStringLiteral("직권대기");
+
+QString rtrim(const QString &s) {
+  int n = int(s.size());
+  while (n > 0 && s.at(n - 1).isSpace()) --n;
+  return s.left(n);
+}
+
+QString joinTrimmed(const QStringList &parts) {
+  QStringList kept;
+  for (const QString &p : parts) kept << p.trimmed();
+  return kept.join(QLatin1Char(' ')).trimmed();
+}
+
+// The board's company choice as a condition on the order's company.
+SqlFragment companyCondition(const ControlListFilter &f) {
+  if (f.allSelected) {
+    if (f.ownRole == 0 || f.ownRole == 1) return {QStringLiteral("f_icom_no IS NOT NULL"), {}};
+    if (f.allComKeys.isEmpty()) return {QStringLiteral("1 = 0"), {}};
+    QVariantList keys;
+    for (const QString &k : f.allComKeys) keys << k;
+    return {QStringLiteral("CONCAT(f_icom_no, f_icoms_no) IN ") + Dialect::inList(int(keys.size())), keys};
+  }
+  return {QStringLiteral("f_icom_no = ? AND f_icoms_no = ?"), {f.chosenKey.left(4), f.chosenKey.mid(4, 3)}};
+}
+
+QString markerCall(double lat, double lon, const QString &title, const QString &custName, const QString &no, int kind) {
+  bool numeric = false;
+  const qint64 n = no.trimmed().toLongLong(&numeric);
+  return MapCall(QStringLiteral("addPOI2"), {JsNumber(lat), JsNumber(lon), JsText(title), JsText(custName),
+                                             JsInt(numeric ? n : 0), JsInt(kind)});
+}
+
+}  // namespace
+
+QList<int> NotDispatchedGroupsFrom(const Settings &settings) {
+  QList<int> groups;
+  for (const QString &part : settings.text(kKeyNotDispatchedGroups).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const int g = part.trimmed().toInt(&ok);
+    if (ok) groups << g;
+  }
+  return groups;
+}
+
+QVector<OrderMarkerRow> ReadOrderMarkers(DbConnection &db, const ControlListFilter &filter, OrderMarkSet set, bool *ok) {
+  QVector<OrderMarkerRow> rows;
+  if (ok) *ok = false;
+  DbQuery q(db, kLabel);
+  const SqlFragment company = companyCondition(filter);
+  const QString status = set == OrderMarkSet::WaitingOnly ? QStringLiteral("f_status = '00'")
+                                                          : QStringLiteral("f_status IN ('00', '05')");
+  const QString sql =
+      QStringLiteral("SELECT f_no, f_cust_nm, f_cust_name, f_s_nm, f_s_cust_nm, f_s_lat, f_s_lon, f_e_nm, f_e_cust_nm,"
+                     " f_e_lat, f_e_lon, f_status, f_s_pos, f_e_pos FROM q_process_h") +
+      q.dialect().noLock() + QStringLiteral(" WHERE f_s_lat > 1 AND f_reserve = '00' AND ") + company.sql +
+      QStringLiteral(" AND ") + status + QStringLiteral(" ORDER BY f_no");
+  if (!q.exec(sql, company.values)) return rows;
+  while (q.next()) {
+    OrderMarkerRow r;
+    r.no = q.str(QStringLiteral("f_no")).trimmed();
+    r.custName = q.str(QStringLiteral("f_cust_name"));
+    r.sNm = q.str(QStringLiteral("f_s_nm"));
+    r.sCustNm = q.str(QStringLiteral("f_s_cust_nm"));
+    r.eNm = q.str(QStringLiteral("f_e_nm"));
+    r.eCustNm = q.str(QStringLiteral("f_e_cust_nm"));
+    r.sPos = q.str(QStringLiteral("f_s_pos"));
+    r.ePos = q.str(QStringLiteral("f_e_pos"));
+    r.status = q.str(QStringLiteral("f_status")).trimmed();
+    r.sLat = q.toDouble(QStringLiteral("f_s_lat"));
+    r.sLon = q.toDouble(QStringLiteral("f_s_lon"));
+    r.eLat = q.toDouble(QStringLiteral("f_e_lat"));
+    r.eLon = q.toDouble(QStringLiteral("f_e_lon"));
+    rows << r;
+  }
+  if (ok) *ok = q.ok();
+  return rows;
+}
+
+QStringList OrderMarkerCalls(const QVector<OrderMarkerRow> &rows, OrderMarkMode mode) {
+  QStringList calls;
+  if (mode == OrderMarkMode::None) return calls;
+  for (const OrderMarkerRow &r : rows) {
+    const bool waiting = r.status == kWaiting;
+    const QString start = (r.sCustNm.trimmed().isEmpty() ? r.sNm.trimmed() : r.sCustNm.trimmed()) +
+                          QLatin1Char('-') + r.ePos.trimmed();
+    calls << markerCall(r.sLat, r.sLon, start, r.custName.trimmed(), r.no, waiting ? 0 : 3);
+    if (r.eLat > 1 && r.eLon > 1) {
+      const QString arrival = (r.eCustNm.trimmed().isEmpty() ? r.eNm.trimmed() : r.eCustNm.trimmed()) +
+                              QLatin1Char('-') + r.sPos.trimmed();
+      calls << markerCall(r.eLat, r.eLon, arrival, r.custName.trimmed(), r.no, waiting ? 2 : 4);
+      if (mode == OrderMarkMode::Lines)
+        calls << MapCall(QStringLiteral("Draw_Line"),
+                         {JsNumber(r.sLat), JsNumber(r.sLon), JsNumber(r.eLat), JsNumber(r.eLon), JsInt(1)});
+    }
+  }
+  return calls;
+}
+
+OrderDetails ReadOrderDetails(DbConnection &db, int orderNo) {
+  OrderDetails d;
+  if (orderNo <= 0) return d;
+  DbQuery q(db, QStringLiteral("Tfrm_DRAV2_S72.OrderDetails"));
+  const QString sql = QStringLiteral(
+      "SELECT h.f_no, h.f_s_pos, h.f_s_nm, h.f_s_cust_nm, h.f_e_pos, h.f_e_nm, h.f_e_cust_nm, h.f_in_time, h.f_ord_pda,"
+      " h.f_cust_tot_amt, h.f_cust_tel, h.f_cust_part, h.f_s_pos_drv, h.f_e_pos_drv, h.f_cust_nm, h.f_cust_name,"
+      " h.f_drv_no, h.f_per_no, h.f_status, h.f_car, h.f_order_type, h.f_last_date, h.f_last_time,"
+      " p.f_sub_notice AS f_25, b.f_sub_notice AS f_04"
+      " FROM q_process_h h"
+      " LEFT JOIN q_common p ON p.f_cat_cd = '05' AND p.f_sub_cd = h.f_payment"
+      " LEFT JOIN q_common b ON b.f_cat_cd = '04' AND b.f_sub_cd = h.f_box"
+      " WHERE h.f_no = ?");
+  if (!q.exec(sql, {orderNo}) || !q.next()) return d;
+  d.found = true;
+  d.no = q.toInt(QStringLiteral("f_no"));
+  d.fCustNm = q.str(QStringLiteral("f_cust_nm"));
+  d.fCustName = q.str(QStringLiteral("f_cust_name"));
+  d.custNm = rtrim(rtrim(d.fCustNm) + QLatin1Char(' ') + rtrim(d.fCustName));
+  d.sPos = q.str(QStringLiteral("f_s_pos"));
+  d.ePos = q.str(QStringLiteral("f_e_pos"));
+  d.inTime = q.str(QStringLiteral("f_in_time")).trimmed();
+  d.ordPda = q.str(QStringLiteral("f_ord_pda")).trimmed();
+  d.custTotAmt = q.toInt64(QStringLiteral("f_cust_tot_amt"));
+  d.custTel = q.str(QStringLiteral("f_cust_tel")).trimmed();
+  d.custPart = q.str(QStringLiteral("f_cust_part"));
+  d.sPosDrv = q.str(QStringLiteral("f_s_pos_drv"));
+  d.ePosDrv = q.str(QStringLiteral("f_e_pos_drv"));
+  d.drvNo = q.toInt(QStringLiteral("f_drv_no"));
+  d.perNo = q.str(QStringLiteral("f_per_no")).trimmed();
+  d.status = q.str(QStringLiteral("f_status")).trimmed();
+  d.payment = q.str(QStringLiteral("f_25")).trimmed();
+  d.box = q.str(QStringLiteral("f_04")).trimmed();
+  d.car = q.str(QStringLiteral("f_car")).trimmed();
+  d.orderType = q.str(QStringLiteral("f_order_type")).trimmed();
+  d.lastDate = q.str(QStringLiteral("f_last_date"));
+  d.lastTime = q.str(QStringLiteral("f_last_time"));
+  d.startText = joinTrimmed({d.sPosDrv, q.str(QStringLiteral("f_s_nm")), q.str(QStringLiteral("f_s_cust_nm"))});
+  d.arrivalText = joinTrimmed({d.ePosDrv, q.str(QStringLiteral("f_e_nm")), q.str(QStringLiteral("f_e_cust_nm"))});
+  return d;
+}
+
+QString OrderChargeText(qint64 amount) {
+  QLocale c(QLocale::C);
+  c.setNumberOptions(QLocale::DefaultNumberOptions);
+  return c.toString(amount);
+}
+
+bool ForcedDispatchAllowed(const OrderDetails &details, int listedDrivers) {
+  return details.found && listedDrivers > 0 && details.drvNo == 0 && details.status == kWaiting;
+}
+
+QString ForcedDispatchQuestion(const QString &drvNo, const QString &drvName, const OrderDetails &d) {
+  return QLatin1Char('[') + drvNo.trimmed() + QLatin1Char('/') + drvName.trimmed() +
+         QStringLiteral("] 기사님에게 직권배차(대기)하시겠습니까?") + QStringLiteral("\r\r") +
+         QStringLiteral("**오더 정보** ") + d.fCustNm.trimmed() + QLatin1Char('/') + d.fCustName.trimmed() +
+         QLatin1Char('/') + d.custPart.trimmed() + QStringLiteral(" [") + d.sPosDrv.trimmed() +
+         QStringLiteral("] -> [") + d.ePosDrv.trimmed() + QStringLiteral("] etc.");
+}
+
+QString OrderPdaLetters(const QString &car, const QString &orderType) {
+  static const QHash<QString, QString> vehicles = {
+      {QStringLiteral("00"), QStringLiteral("오")}, {QStringLiteral("01"), QStringLiteral("짐")},
+      {QStringLiteral("02"), QStringLiteral("차")}, {QStringLiteral("03"), QStringLiteral("지")},
+      {QStringLiteral("04"), QStringLiteral("지")}, {QStringLiteral("05"), QStringLiteral("자")},
+      {QStringLiteral("06"), QStringLiteral("화")}, {QStringLiteral("07"), QStringLiteral("문")},
+      {QStringLiteral("08"), QStringLiteral("대리")}};
+  static const QHash<QString, QString> types = {{QStringLiteral("00"), QStringLiteral("편")},
+                                                {QStringLiteral("01"), QStringLiteral("왕")},
+                                                {QStringLiteral("02"), QStringLiteral("경")},
+                                                {QStringLiteral("03"), QStringLiteral("찾")}};
+  const QString c = car.trimmed();
+  const QString t = orderType.trimmed();
+  QString letters = vehicles.value(c);
+  if (t == QLatin1String("04")) {
+    if (c != QLatin1String("08")) letters += QStringLiteral("타");
+  } else {
+    letters += types.value(t);
+  }
+  return letters;
+}
+
+ForcedDispatchResult SaveForcedDispatch(DbConnection &db, const OrderDetails &shown, const ForcedDispatchInput &in) {
+  if (!shown.found || in.orderNo <= 0 || in.orderNo != shown.no || in.drvNo <= 0) return ForcedDispatchResult::Changed;
+  const QString time = in.now.toString(QStringLiteral("hh:mm:ss"));
+  const QString minute = in.now.toString(QStringLiteral("hh:mm"));
+  {
+    DbQuery q(db, QStringLiteral("Tfrm_DRAV2_S72.SaveForcedDispatch"));
+    // Only while the order is still waiting without a driver and nobody has changed it since its
+    // details were shown; a waiting order keeps its waiting time.
+    const QString sql = QStringLiteral(
+        "UPDATE q_process_h SET f_status = '00', f_wait_cd = '00', f_wait_text = ?,"
+        " f_list_order = CASE WHEN f_reserve = '01' THEN '5' ELSE '1' END,"
+        " f_per_no = ?, f_per_ID = ?, f_e_per_no = NULL, f_e_per_no_charge = 0,"
+        " f_xcom_no = '', f_xcoms_no = '', f_cNc_time = '', f_cancel_cd = '', f_cancel_txt = '',"
+        " f_e_time = '', f_p_time = '', f_s_time = '', f_reserve = '00', f_ord_PDA = ?,"
+        " f_in_time = CASE WHEN COALESCE(f_in_time, '') = '' THEN ? ELSE f_in_time END, f_last_time = ?"
+        " WHERE f_no = ? AND f_status = '00' AND COALESCE(f_drv_no, 0) = 0"
+        " AND COALESCE(f_last_date, '') = ? AND COALESCE(f_last_time, '') = ?");
+    if (!q.exec(sql, {kDirectWaitText, in.drvNo, in.drvUserId.trimmed(), OrderPdaLetters(shown.car, shown.orderType),
+                      minute, time, in.orderNo, shown.lastDate, shown.lastTime}))
+      return ForcedDispatchResult::Failed;
+    if (q.numRowsAffected() < 1) return ForcedDispatchResult::Changed;
+  }
+  // The order has no driver (the update applied only so): the history names none.
+  TOrderHistory h = OwnCompanyHistory(in.orderNo, in.own);
+  h.f_com_nm = in.own.ComLabel;
+  h.f_coms_nm.clear();
+  h.f_status = kWaiting;
+  h.f_user = in.user.f_user_nm;
+  h.f_user_cd = in.user.f_user_ID;
+  h.f_memo = kDirectWaitText + QStringLiteral("-상황실 수동 조작");
+  h.f_etc = kDirectWaitText;
+  AddOrderHistory(db, h);
+  return ForcedDispatchResult::Saved;
+}
+
+}  // namespace drav
