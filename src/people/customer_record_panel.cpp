@@ -54,7 +54,7 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   binding_ = new RecordBinding(record_, this);
   auto *g = new QGridLayout(this);
   g->setContentsMargins(4, 4, 4, 4);
-  g->setHorizontalSpacing(4);
+  g->setHorizontalSpacing(3);
   g->setVerticalSpacing(2);
   int row = 0, col = 0;
   const auto place = [&](QWidget *label, QWidget *edit, int span = 1) {

@@ -138,7 +138,7 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
   root->setContentsMargins(2, 2, 2, 2);
   PageControl1 = ui::make<QTabWidget>("PageControl1", this);
   FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
-  FlatComboBox_Company->setMinimumWidth(180);
+
   PageControl1->setCornerWidget(FlatComboBox_Company, Qt::TopRightCorner);
   root->addWidget(PageControl1, 1);
   TabSheet_Customer = ui::make<QWidget>("TabSheet_Customer", PageControl1);
@@ -189,7 +189,7 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
   auto *left = new QVBoxLayout;
   recordPanel = new CustomerRecordPanel(record_, TabSheet_Customer);
   recordPanel->setObjectName(QStringLiteral("pan_Record"));
-  recordPanel->setFixedWidth(560);
+  recordPanel->setFixedWidth(450);
   left->addWidget(recordPanel, 1);
   auto *bar = new QHBoxLayout;
   btn_New = ui::button("btn_New", QStringLiteral("신규"), TabSheet_Customer, bar);
@@ -225,6 +225,8 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
   cb_IdleMonths->setCurrentIndex(2);
   cb_IdleMonths->setEnabled(false);
   XiButton13 = ui::button("XiButton13", QStringLiteral("검색"), pan_Right);
+  for (QLineEdit *e : {Edit_Search, Edit_Part, Edit_User, Edit_Address}) e->setMinimumWidth(70);
+  FlatComboBox_Company->setMinimumWidth(150);
   search->addWidget(cb_SearchKind, 0, 0);
   search->addWidget(new QLabel(QStringLiteral("검색"), pan_Right), 0, 1);
   search->addWidget(Edit_Search, 0, 2);

@@ -77,12 +77,13 @@ class TstCustomerRegister : public QObject {
     QCOMPARE(f.w->lbl_Total->text(), QStringLiteral("0"));
     // Enter lists every normal customer of the company (here those in 강남), and counts them all.
     QVERIFY(f.enter(QString()));
-    QCOMPARE(f.listed(), (QList<int>{10001, 10003, 10005}));
+    QCOMPARE(f.listed(), (QList<int>{10001, 10003, 10004, 10005}));  // 10004 in the 강남빌딩
     QCOMPARE(f.w->lbl_Total->text(), QStringLiteral("5"));
-    QCOMPARE(f.w->lbl_Found->text(), QStringLiteral("3"));
+    QCOMPARE(f.w->lbl_Found->text(), QStringLiteral("4"));
     f.w->Edit_Address->clear();
-    // The first row is shown, its record in browse.
-    QCOMPARE(f.w->record().value(kCustomerPart, QCustomer::f_cust_no).toInt(), 10001);
+    // The first row (ordered by group family first: the ungrouped 10003) is shown, in browse.
+    QCOMPARE(f.w->listModel().rows().value(0, QStringLiteral("f_cust_no")).toInt(), 10003);
+    QCOMPARE(f.w->record().value(kCustomerPart, QCustomer::f_cust_no).toInt(), 10003);
     QVERIFY(!f.w->recordPanel->isEnabled());
     QVERIFY(f.w->btn_Edit->isEnabled() && f.w->btn_New->isEnabled() && f.w->btn_Delete->isEnabled());
     QVERIFY(!f.w->btn_Save->isEnabled() && !f.w->btn_Cancel->isEnabled());
