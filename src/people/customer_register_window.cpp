@@ -702,9 +702,13 @@ void Tfrm_DRAV2_Customer::openMap() {
   const bool known = HasCoordinates(lat, lon);
   places.lat[0] = known ? QString::number(lat, 'f', 7) : QStringLiteral("0");
   places.lon[0] = known ? QString::number(lon, 'f', 7) : QStringLiteral("0");
-  map_->Open(std::make_unique<CustomerMapHost>(record_, *recordPanel), places,
-             TabSheet_Customer->mapTo(this, QPoint(0, 10)), false);
-  if (mapOrders_) map_->Panel_Map->resize(map_->Panel_Map->width(), qMin(height() - 12, 617 + 160));
+  const QPoint at = TabSheet_Customer->mapTo(this, QPoint(0, 10));
+  map_->Open(std::make_unique<CustomerMapHost>(record_, *recordPanel), places, at, false);
+  // The panel with the orders' grid under the map, kept inside the window.
+  if (mapOrders_) {
+    map_->Panel_Map->resize(map_->Panel_Map->width(), qMin(height() - at.y() - 4, 617 + 160));
+    map_->Panel_Map->move(at);
+  }
 }
 
 }  // namespace drav
