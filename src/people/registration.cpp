@@ -1,6 +1,9 @@
 #include "people/registration.h"
 
 #include "core/openers/people.h"
+#include "orderentry/logic/order_fee.h"
+#include "orderpanels/logic/customer_card.h"
+#include "people/customer_register_window.h"
 #include "people/driver_register_window.h"
 #include "ui/stand_in_window.h"
 
@@ -14,8 +17,16 @@ void RegisterPeopleWindows(const Settings &settings) {
                          [driverSettings](QWidget *owner, const WindowArgs &) -> QObject * {
                            return new Tfrm_DRAV2_User(owner, driverSettings);
                          }});
-  // Stand-ins until these registers are built.
-  RegisterStandInWindow(kCustomerRegisterClass, QStringLiteral("고객 관리"), WindowUse::Workspace);
+  CustomerRegisterSettings customerSettings;
+  customerSettings.surchargeRules = ParseDriverSurchargeRules(settings.list(kKeyDriverSurchargeRules));
+  customerSettings.twoWayRateCompanies = settings.list(kKeyTwoWayRateCompanies);
+  customerSettings.defaultPasswords = LoadDefaultCustomerPasswords(settings);
+  customerSettings.campaignCostCompanies = LoadFeeSettings(settings).CampaignCostCompanies.value_or(QStringList{});
+  RegisterWindowFactory({kCustomerRegisterClass, QStringLiteral("고객 관리"), WindowUse::Workspace,
+                         [customerSettings](QWidget *owner, const WindowArgs &) -> QObject * {
+                           return new Tfrm_DRAV2_Customer(owner, customerSettings);
+                         }});
+  // A stand-in until this register is built.
   RegisterStandInWindow(kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace);
 }
 

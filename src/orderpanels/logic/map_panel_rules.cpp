@@ -22,9 +22,11 @@ double MapDegrees(const QString &text) {
 bool IsMapPoint(const QString &lat, const QString &lon) { return MapDegrees(lat) > 20 && MapDegrees(lon) > 20; }
 
 std::optional<std::pair<QString, QString>> MapPlaces::blockPoint() const {
-  if (hostKind < kMapOrderer || hostKind > kMapArrival) return std::nullopt;
-  if (!IsMapPoint(lat[size_t(hostKind)], lon[size_t(hostKind)])) return std::nullopt;
-  return std::make_pair(lat[size_t(hostKind)], lon[size_t(hostKind)]);
+  // The customer register shows its customer in the first place and centres on it.
+  const int slot = hostKind == kMapCustomerRegister ? kMapOrderer : hostKind;
+  if (slot < kMapOrderer || slot > kMapArrival) return std::nullopt;
+  if (!IsMapPoint(lat[size_t(slot)], lon[size_t(slot)])) return std::nullopt;
+  return std::make_pair(lat[size_t(slot)], lon[size_t(slot)]);
 }
 
 QString MoveMapScript(double lat, double lon) {

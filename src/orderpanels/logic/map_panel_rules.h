@@ -41,7 +41,8 @@ struct MapPlaces {
   QString address;
   std::array<QString, 3> lat{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
   std::array<QString, 3> lon{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-  // The point of the order block the showing is for (host kinds 0-2), when it has one.
+  // The point of the order block the showing is for (host kinds 0-2), or the customer's (kind 5, held
+  // in the first place), when it has one.
   std::optional<std::pair<QString, QString>> blockPoint() const;
 };
 

@@ -57,6 +57,11 @@ class TstAddressToolRules : public QObject {
         << "Draw_Line(37.500000,20.000000,37.560000,126.970000,3);";
     QTest::newRow("customer card: markers, no centring")
         << 3 << QStringList{"0", "0", "37.5", "127.03", "x", "y"} << QStringList{"RemovePOIs1();", start} << "";
+    QTest::newRow("customer register: its customer marked and centred")
+        << 5 << QStringList{"37.4", "127.1", "0", "0", "0", "0"}
+        << QStringList{"RemovePOIs1();", R"(addPOI(37.400000,127.100000,"주문지","flag03.png","주문",0);)",
+                       "MoveMap(37.400000,127.100000);"}
+        << "";
   }
   void showingScripts() {
     QFETCH(int, kind);
