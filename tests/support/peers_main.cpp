@@ -358,7 +358,7 @@ class DemoData {
         "SELECT f_no, f_iGRP_NO, f_icom_no, f_icoms_no, COALESCE(f_icom_nm, ''), COALESCE(f_in_time, ''),"
         " COALESCE(f_ord_pda, ''), COALESCE(f_s_pos_drv, ''), COALESCE(f_e_pos_drv, ''), COALESCE(f_DRV_add_amt, 0),"
         " COALESCE(f_wait_cd, ''), COALESCE(f_last_time, '') FROM q_process_h WHERE f_in_date = :today"
-        " AND f_status = '00' AND COALESCE(f_reserve, '00') = '00' AND strpos(COALESCE(f_icom_nm, ''), :company) > 0"
+        " AND f_status = '00' AND COALESCE(f_reserve, '00') = '00' AND strpos(COALESCE(f_icom_nm, ''), COALESCE(:company, '')) > 0"
         " ORDER BY f_no"));
     q.bindValue(QStringLiteral(":today"), QDate::currentDate().toString(Qt::ISODate));
     q.bindValue(QStringLiteral(":company"), company);
