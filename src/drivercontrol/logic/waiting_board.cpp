@@ -9,7 +9,6 @@
 #include "core/text/text_helpers.h"
 #include "core/types/records.h"
 #include "drivercontrol/logic/driver_pick.h"
-#include "shell/logic/board/radio_dispatch.h"
 #include "shell/logic/dispatch/line_client.h"
 
 #include <QLocale>
