@@ -9,10 +9,12 @@
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/driver_point_frame.h"
 #include "drivercontrol/driver_search_frame.h"
+#include "drivercontrol/late_orders_window.h"
 #include "drivercontrol/messenger_windows.h"
 #include "drivercontrol/notice_registration_window.h"
 #include "drivercontrol/notice_viewer_window.h"
 #include "drivercontrol/picker_dispatch_window.h"
+#include "drivercontrol/waiting_board_window.h"
 #include "ui/stand_in_window.h"
 
 namespace drav {
@@ -28,6 +30,7 @@ void LoadDriverControlSettings(const Settings &settings) {
   noticeSettings() = NoticeSettingsFrom(settings);
   LoadControlBoardSettings(settings);
   LoadDirectDispatchSettings(settings);
+  LoadWaitingBoardSettings(settings);
 }
 
 void RegisterDriverControlWindows() {
@@ -50,6 +53,9 @@ void RegisterDriverControlWindows() {
   RegisterDriverMap();
   RegisterPickerDispatch();
   RegisterBadPickerRegister();
+  // The waiting-order board (with the main window's slots of its held order) and the late orders.
+  RegisterWaitingBoard();
+  RegisterLateOrders();
 }
 
 }  // namespace drav

@@ -5,7 +5,8 @@ namespace drav {
 class Settings;
 
 void RegisterDriverControlWindows();
-// The installation's settings of notices ([Notice]) and of the control board ([ControlBoard]), read
+// The installation's settings of notices ([Notice]), the control board ([ControlBoard]) and the
+// waiting-order board ([WaitingBoard]), read
 // before the windows are registered.
 void LoadDriverControlSettings(const Settings &settings);
 

@@ -52,8 +52,6 @@ QString colour(const QPushButton *b) { return b->property("Colour").toString(); 
 // What a program with every subsystem wired still lacks; each belongs to a part the README lists as
 // not built. A new entry here is a seam nobody filled; a gone one, a window or hook built.
 const QStringList kMissingAtStart = {
-    // the waiting-order board
-    "MainHooks().waitingBoardOpen", "MainHooks().returnHeldOrderToShare",
     // the partner platform's picker
     "FrameHooks().getKmcOrderPicker",
     // driver control: the dispatch board
@@ -67,8 +65,8 @@ const QStringList kMissingAtStart = {
     "Tfrm_DRAV2_N11", "Tfrm_DRAV2_N25", "TfmKmcSign",
     // the return-pickup call sheet and the remittance receipt form
     "TfmLotteCustInfo", "TU_PR_QRY_LozenFrm",
-    // the waiting-order board, the delayed orders, the order import, the partner platform's orders
-    "Tfrm_DRAV2_S95a", "Tfrm_DRAV2_N10", "TfmDRAV2_ExcelImport", "TfmKmcOrders"};
+    // the order import, the partner platform's orders
+    "TfmDRAV2_ExcelImport", "TfmKmcOrders"};
 
 // Types text into a widget, one key event per character (Hangul too).
 void typeText(QWidget *w, const QString &text) {
@@ -257,17 +255,14 @@ class TstLauncher : public QObject {
       QVERIFY(!w->isMinimized());
     }
     // "픽업/배송지연" over the board: the one delayed-orders window, owned by the main window.
-    RegisterWindowFactory({kDelayedOrdersClass, QStringLiteral("지연오더 현황"), WindowUse::Single,
-                           [](QWidget *owner, const WindowArgs &) -> QObject * {
-                             auto *w = new QWidget(owner, Qt::Window);
-                             w->show();
-                             return w;
-                           }});
     main.board->XiButton19->click();
     main.board->XiButton19->click();
     QCOMPARE(WindowInstances(kDelayedOrdersClass).size(), 1);
-    QCOMPARE(qobject_cast<QWidget *>(LastOpenedWindow(kDelayedOrdersClass))->parentWidget(), &main);
-    UnregisterWindow(kDelayedOrdersClass);
+    QPointer<QWidget> late = qobject_cast<QWidget *>(LastOpenedWindow(kDelayedOrdersClass));
+    QVERIFY(late && late->isVisible());
+    QCOMPARE(late->parentWidget(), &main);
+    QCOMPARE(late->windowTitle(), QStringLiteral("지연오더 현황"));
+    late->close();
 
     QTest::mouseDClick(menu.lbl_Dot, Qt::LeftButton);
     QPointer<QWidget> credit = qobject_cast<QWidget *>(LastOpenedWindow(kCreditDifferenceClass));

@@ -5,8 +5,9 @@
 //   drav2-peers --config drav2.conf --ini DRAV2.ini --database drav2_demo
 //       writes the hosts, ports and caller-ID keys that point the program at the stand-ins, then
 //       serves until Ctrl+C or SIGTERM (or --seconds): the driver list (@8) and the status counts of
-//       the board (@2A, @0A, @1A, @3A) read from the database, the duplicate-login check ("@Ok") and
-//       a driver's orders (none); the caller-ID server answers the search and
+//       the board (@2A, @0A, @1A, @3A) read from the database, the duplicate-login check ("@Ok"),
+//       a driver's orders (none) and the waiting-order feed (today's waiting orders, "?;" the day's
+//       counts); the caller-ID server answers the search and
 //       the link's login, and a ring sent to the control port reaches every logged-in program; the
 //       road-address server answers its searches from a few demo addresses (with the protocol's
 //       test values, which it writes into the configuration too); the web geocoders (the map
@@ -350,6 +351,35 @@ class DemoData {
     return out.join(QLatin1Char(';')) + QStringLiteral("\r\n");
   }
 
+  // The waiting-order feed: today's waiting orders (status "00", not reserved) as lines of 14 fields
+  // separated by ";tN", then "@DataEnd"; the query's company-name text filters the receiving
+  // company's name. The subscription's filter is not applied.
+  QString waitingOrders(const QString &request) {
+    const QString company = request.mid(1).section(QLatin1Char(';'), 0, 0).trimmed();
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral(
+        "SELECT f_no, f_iGRP_NO, f_icom_no, f_icoms_no, COALESCE(f_icom_nm, ''), COALESCE(f_in_time, ''),"
+        " COALESCE(f_ord_pda, ''), COALESCE(f_s_pos_drv, ''), COALESCE(f_e_pos_drv, ''), COALESCE(f_DRV_add_amt, 0),"
+        " COALESCE(f_wait_cd, ''), COALESCE(f_last_time, '') FROM q_process_h WHERE f_in_date = :today"
+        " AND f_status = '00' AND COALESCE(f_reserve, '00') = '00' AND strpos(COALESCE(f_icom_nm, ''), COALESCE(:company, '')) > 0"
+        " ORDER BY f_no"));
+    q.bindValue(QStringLiteral(":today"), QDate::currentDate().toString(Qt::ISODate));
+    q.bindValue(QStringLiteral(":company"), company);
+    if (!q.exec()) {
+      say(QStringLiteral("waiting feed: ") + q.lastError().text());
+      return QStringLiteral("@DataEnd\r\n");
+    }
+    QString out;
+    while (q.next()) {
+      QStringList f;
+      for (int i = 0; i < 12; ++i) f << q.value(i).toString().trimmed();
+      f << QString() << QStringLiteral("본사");
+      out += f.join(QStringLiteral(";tN")) + QStringLiteral(";tN\r\n");
+    }
+    return out + QStringLiteral("@DataEnd\r\n");
+  }
+
   // One driver's orders of today ("@7;0;<driver>;"): the header of four count and amount pairs
   // (dispatched, picked up, completed as cash and as credit) and his dispatched, picked-up,
   // completed and cancelled orders and direct waits in one line, 22 fields each, "@NODATA" for none.
@@ -603,7 +633,7 @@ int main(int argc, char *argv[]) {
   }
 
   // The dispatch services on consecutive ports from the base: drivers, a driver's orders, the
-  // status counts and the login check. The waiting feed and the account check are not served: their
+  // status counts, the waiting-order feed and the login check. The account check is not served: its
   // requests fail as they do without a server, and the company's balance stays the database's.
   auto data = std::make_shared<DemoData>(p.value(database));
   struct Service {
@@ -626,6 +656,18 @@ int main(int argc, char *argv[]) {
          return {QStringLiteral("@S;0;0;0;0;0;0;0;0\r\n")};
        }},
       {"StatusCounts", 2, [data](const QString &line) -> LineServer::Reply { return {data->statusCounts(line)}; }},
+      // The waiting-order feed keeps its connection: "@Ok" to a subscription, the list to a query,
+      // and the day's counts to "?;".
+      {"WaitingFeed", 3,
+       [data](const QString &line) -> LineServer::Reply {
+         if (line.startsWith(QLatin1Char('*'))) return {data->waitingOrders(line)};
+         if (line.startsWith(QLatin1String("?;"))) {
+           const QStringList c = data->statusCounts(QStringLiteral("@0A;")).trimmed().split(QLatin1Char(';'));
+           const int total = c.value(1).toInt() + c.value(2).toInt() + c.value(3).toInt();
+           return {QStringLiteral("@S;%1;%2;%3;%4;\r\n").arg(c.value(1), c.value(2), c.value(3)).arg(total)};
+         }
+         return {QStringLiteral("@Ok\r\n")};
+       }},
       {"Login", 5, [](const QString &) -> LineServer::Reply { return {QStringLiteral("@Ok\r\n")}; }},
   };
   std::vector<std::unique_ptr<LineServer>> servers;
