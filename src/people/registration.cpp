@@ -1,6 +1,7 @@
 #include "people/registration.h"
 
 #include "core/openers/people.h"
+#include "people/driver_inout_window.h"
 #include "people/driver_register_window.h"
 #include "ui/stand_in_window.h"
 
@@ -14,6 +15,7 @@ void RegisterPeopleWindows(const Settings &settings) {
                          [driverSettings](QWidget *owner, const WindowArgs &) -> QObject * {
                            return new Tfrm_DRAV2_User(owner, driverSettings);
                          }});
+  RegisterDriverInOutWindow();
   // Stand-ins until these registers are built.
   RegisterStandInWindow(kCustomerRegisterClass, QStringLiteral("고객 관리"), WindowUse::Workspace);
   RegisterStandInWindow(kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace);
