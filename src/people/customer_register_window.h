@@ -10,6 +10,7 @@
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
 #include "people/logic/customer_record.h"
+#include "shell/main/docked_register.h"
 #include "people/logic/customer_list.h"
 
 #include <QVariantMap>
@@ -34,10 +35,12 @@ class TFframe_GetUserGroup;
 class Tframe_Display_Map;
 class Tframe_SelectAddrCD;
 
-class Tfrm_DRAV2_Customer : public QWidget {
+class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   Q_OBJECT
  public:
   Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterSettings &settings);
+  // DockedRegister: a customer is being edited or added.
+  bool recordEditing() const override { return record_.editing(); }
   ~Tfrm_DRAV2_Customer() override;
 
   QComboBox *FlatComboBox_Company = nullptr;

@@ -199,8 +199,16 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   place(lbl_Ins, ins, 2);
   choice("cb_drv_group", QStringLiteral("기사그룹"), cb_drv_group);
   lbl_GroupCount = ui::label("lbl_GroupCount", QStringLiteral("0"), this);
-  lbl_GroupNames = ui::label("lbl_GroupNames", QString(), this);
-  place(lbl_GroupCount, lbl_GroupNames, 2);
+  auto *groupNames = new QWidget(this);
+  auto *gl = new QHBoxLayout(groupNames);
+  gl->setContentsMargins(0, 0, 0, 0);
+  lbl_GroupNames = ui::label("lbl_GroupNames", QString(), groupNames, gl);
+  BitBtn48 = ui::button("BitBtn48", QStringLiteral("입력"), groupNames, gl);
+  BitBtn48->setToolTip(QStringLiteral("기사 그룹 설정"));
+  BitBtn48->setFixedWidth(44);
+  gl->setStretch(0, 1);
+  connect(BitBtn48, &QPushButton::clicked, this, &DriverRecordPanel::BitBtn48Click);
+  place(lbl_GroupCount, groupNames, 2);
   choice("cb_AccGrp", QStringLiteral("정산그룹"), cb_AccGrp);
   cb_AccGrp->setEnabled(false);
   text("ed_grp_month", QStringLiteral("월비(원)"), ed_grp_month);
@@ -390,7 +398,7 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   connect(cb_grade_cd, &QComboBox::activated, this, [this] { refresh(); });
   connect(cb_dev_gubun, &QComboBox::activated, this,
           [this] { chk_NoPda->setEnabled(cb_dev_gubun->currentData().toString() != QLatin1String("01")); });
-  connect(cb_drv_group, &QComboBox::activated, this, [this] { showGroupSummary(); });
+  connect(cb_drv_group, &QComboBox::activated, this, [this] { ShowDriverGroups(); });
   connect(cb_exception, &QComboBox::activated, this, [this] {
     ui::paintBackground(cb_exception, cb_exception->currentData().toString() == QLatin1String("01") ? kLabel : QColor(Qt::white));
   });
@@ -456,7 +464,7 @@ void DriverRecordPanel::fillSubKinds(const QString &carCd) {
   cb_car_code->setEnabled(record_.editing() && cb_car_code->count() > 0);
 }
 
-void DriverRecordPanel::showGroupSummary() {
+void DriverRecordPanel::ShowDriverGroups() {
   int filled = 0;
   QStringList names;
   const TDRAV2_m_DM1 *dm1 = App().DRAV2_m_DM1;
@@ -514,7 +522,7 @@ void DriverRecordPanel::refresh() {
   const QString comsNo = record_.text(kDriverPart, QUserExt::f_coms_no).trimmed();
   GetCompanyName(App().AllCompanies, comNo, comsNo, company);
   ed_com_nm->setText(company);
-  showGroupSummary();
+  ShowDriverGroups();
   // What may change while the record is edited.
   const bool editing = record_.editing();
   ed_user_nm->setEnabled(editing && !v.nameLocked);

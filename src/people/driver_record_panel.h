@@ -64,6 +64,7 @@ class DriverRecordPanel : public QWidget {
   QComboBox *cb_drv_group = nullptr;   // "기사그룹"
   QLabel *lbl_GroupCount = nullptr;
   QLabel *lbl_GroupNames = nullptr;
+  QPushButton *BitBtn48 = nullptr;     // "입력": the driver group panel
   QComboBox *cb_AccGrp = nullptr;      // "정산그룹"
   QLineEdit *ed_grp_month = nullptr, *ed_grp_cash = nullptr, *ed_grp_credit = nullptr, *ed_grp_coupon = nullptr,
             *ed_grp_outdate = nullptr;
@@ -123,12 +124,15 @@ class DriverRecordPanel : public QWidget {
   // window) searches within the driver's company's areas.
   void searchStartArea(const QString &areaSqlList, const QString &areaStarList);
   void hidePopups();
+  // The group summary: the number of the five group columns filled and their names.
+  void ShowDriverGroups();
   // The terminal-number company: "단말기No." in place of the injury insurance.
   void setTerminalNo(bool terminal);
   Tframe_SelectAddrCD *addrPopup() const { return popup_; }
 
  signals:
   void startAreaEntered();  // Enter in "출근동"
+  void BitBtn48Click();     // "입력"
 
  protected:
   // Entering "입금은행" while editing shows the bank picker on the current bank.
@@ -137,7 +141,6 @@ class DriverRecordPanel : public QWidget {
  private:
   void fillCodes();
   void fillSubKinds(const QString &carCd);
-  void showGroupSummary();
   void refresh();
 
   RecordEditor &record_;

@@ -6,8 +6,12 @@
 #include "core/db/profiles.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/ui/prompt.h"
+#include "people/deny_tab.h"
+#include "people/driver_group_panel.h"
+#include "people/driver_history_panel.h"
 #include "people/driver_record_panel.h"
 #include "people/driver_search_bar.h"
+#include "people/login_history_panel.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "ui/widget_build.h"
@@ -47,6 +51,7 @@ QLabel *CountPanel(const char *name, const QString &text, const QString &hint, Q
 Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &settings)
     : QWidget(owner, Qt::Window),
       settings_(settings),
+      owner_(owner),
       db_(QStringLiteral("DRAVDB_User")),
       db2_(QStringLiteral("DRAVDB2_User")),
       worker_(std::make_unique<DbWorker>(QStringLiteral("DriverRegister"))),
@@ -68,7 +73,15 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
   // The company selector at the top right, beside the tabs.
   FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
   FlatComboBox_Company->setMinimumWidth(180);
-  PageControl1->setCornerWidget(FlatComboBox_Company, Qt::TopRightCorner);
+  auto *corner = new QWidget(PageControl1);
+  auto *cornerLay = new QHBoxLayout(corner);
+  cornerLay->setContentsMargins(0, 0, 2, 0);
+  FlatComboBox_Company->setParent(corner);
+  cornerLay->addWidget(FlatComboBox_Company);
+  XiButton12 = ui::button("XiButton12", QStringLiteral("▣"), corner, cornerLay);
+  XiButton12->setFixedWidth(28);
+  XiButton12->setToolTip(QStringLiteral("창 모드 전환"));
+  PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
   root->addWidget(PageControl1, 1);
   TabSheet_Driver = ui::make<QWidget>("TabSheet_Driver", PageControl1);
   TabSheet_Deny = ui::make<QWidget>("TabSheet_Deny", PageControl1);
@@ -94,6 +107,7 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
   staff.defaultPassword = settings_.defaultUserPassword;
   staffTab = new StaffTab(TabSheet_Staff, std::move(staff));
   staffLayout->addWidget(staffTab);
+  buildRegisterParts();
 
   // The company selector: a copy of the main window's list, on the company selected there.
   for (const TCom_Info &c : App().ComInfoList)
@@ -306,8 +320,16 @@ void Tfrm_DRAV2_User::HidePopups(int kind) {
   unsetCursor();
   if (kind == 1) {
     recordPanel->hidePopups();
+    if (parts.groupPanel) parts.groupPanel->hidePopups();
     for (QWidget *panel : {panels.pan_DUP, static_cast<QWidget *>(panels.pan_DRV_ACC), static_cast<QWidget *>(panels.pan_DRV_out)})
       panel->hide();
+  } else if (kind == 2) {
+    if (parts.denyTab) parts.denyTab->hidePopups();
+  } else if (kind == 3) {
+    if (parts.loginHistory) {
+      parts.loginHistory->hideDatePresets();
+      parts.loginHistory->hide();
+    }
   }
 }
 
@@ -318,6 +340,9 @@ void Tfrm_DRAV2_User::XiButton11Click() {
   }
   if (listReader_->busy()) return;
   HidePopups(1);
+  // The driver history closes and the tab is usable again.
+  parts.historyPanel->hide();
+  setDriverTabEnabled(true);
   const DriverSearchRequest request = searchRequest();
   const int index = request.companies.viewIndex;
   if (!request.companies.allSelected()) {

@@ -13,6 +13,7 @@
 #include "people/logic/driver_record.h"
 #include "people/logic/driver_save.h"
 #include "people/logic/driver_search.h"
+#include "shell/main/docked_register.h"
 
 #include <QVector>
 #include <QWidget>
@@ -26,13 +27,21 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QAction;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 
 namespace drav {
 
+class DenyTab;
+class DriverGroupPanel;
+class DriverHistoryPanel;
+class DriverInOutTab;
 class DriverRecordPanel;
 class DriverSearchBar;
+class DriverTransferPanel;
+class LoginHistoryPanel;
 class StaffTab;
 class ListGrid;
 
@@ -59,11 +68,28 @@ struct DriverTabPanels {
   QPushButton *btn_OutOk = nullptr, *btn_OutCancel = nullptr;
 };
 
-class Tfrm_DRAV2_User : public QWidget {
+// The register's other tabs, the driver tab's pop-up panels with the list's pop-up menu, and the
+// login history over the staff tab.
+struct RegisterParts {
+  DenyTab *denyTab = nullptr;                    // "  배차제한기사관리  "
+  DriverInOutTab *inOutTab = nullptr;            // "  기사출퇴근  "
+  DriverHistoryPanel *historyPanel = nullptr;    // "기사 이력 보기"
+  DriverGroupPanel *groupPanel = nullptr;        // "기사 그룹 설정"
+  DriverTransferPanel *transferPanel = nullptr;  // "기사 소속사 변경"
+  LoginHistoryPanel *loginHistory = nullptr;     // "사용자 접속 기록"
+  QMenu *PopupMenu1 = nullptr;
+  QAction *N1 = nullptr;  // "목록을 엑셀로"
+  QAction *N5 = nullptr;  // "기사 이력 관리"
+};
+
+class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
   Q_OBJECT
  public:
   Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &settings);
   ~Tfrm_DRAV2_User() override;
+
+  // DockedRegister: a driver or a staff user is being edited or added.
+  bool recordEditing() const override;
 
   QComboBox *FlatComboBox_Company = nullptr;  // the company selector
   QTabWidget *PageControl1 = nullptr;
@@ -73,6 +99,8 @@ class Tfrm_DRAV2_User : public QWidget {
   QWidget *TabSheet_InOut = nullptr;    // "  기사출퇴근  "
   DriverSearchBar *searchBar = nullptr;
   StaffTab *staffTab = nullptr;  // "  접수자등록관리  "
+  QPushButton *XiButton12 = nullptr;  // the window mode: docked in the work area or floating
+  RegisterParts parts;
   DriverRecordPanel *recordPanel = nullptr;
   // The driver tab's buttons.
   QPushButton *btn_Edit = nullptr;     // "수정"
@@ -111,6 +139,15 @@ class Tfrm_DRAV2_User : public QWidget {
   void XiButton20Click();   // "중복해제"
   void btnJuminCompClick(); // "검증완료"
   void CountDrivers();
+  void N1Click();         // the driver list to Excel
+  void N5Click();         // the history of the list's driver
+  void BitBtn48Click();   // the driver group panel
+  void Label1DblClick();  // the transfer panel (system company)
+  // The window mode switch: a docked register floats over the main window, a floating one docks
+  // again (closing the other registers first, unless one of them is editing).
+  void XiButton12Click();
+  // Shown as a window of its own rather than docked in the work area.
+  bool floating() const;
   // The selector's entry for the settlement groups to show (read when not held yet).
   void LoadSettlementGroups(int index);
   // Hides the floating panels of a kind (1 record panel, 2 restrictions, 3 login history).
@@ -132,6 +169,8 @@ class Tfrm_DRAV2_User : public QWidget {
 
  private:
   void buildDriverTab();
+  void buildRegisterParts();
+  void setDriverTabEnabled(bool enabled);
   void applyRoleSwitches();
   DriverSearchRequest searchRequest() const;
   void listRead(bool ok, const QString &error);
@@ -155,6 +194,7 @@ class Tfrm_DRAV2_User : public QWidget {
   bool right(int n) const;
 
   DriverRegisterSettings settings_;
+  QWidget *owner_ = nullptr;  // the main window
   DbConnection db_;
   DbConnection db2_;  // the second database: the card requests
   bool saving_ = false;

@@ -32,7 +32,8 @@ DriverSearchBar::DriverSearchBar(QWidget *parent) : QWidget(parent) {
   auto *second = new QHBoxLayout;
   rows->addLayout(row);
   rows->addLayout(second);
-  ui::label("lbl_Search", QStringLiteral("성명/번호"), this, row);
+  Label1 = ui::label("Label1", QStringLiteral("성명/번호"), this, row);
+  Label1->installEventFilter(this);
   Edit_Search = ui::make<QLineEdit>("Edit_Search", this);
   Edit_Search->setToolTip(QStringLiteral("기사번호/성명/휴대전화/PDA/주민번호로 검색할 수 있습니다."));
   Edit_Search->setFixedWidth(130);
@@ -96,6 +97,10 @@ DriverSearchBar::DriverSearchBar(QWidget *parent) : QWidget(parent) {
 }
 
 bool DriverSearchBar::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Label1 && event->type() == QEvent::MouseButtonDblClick) {
+    emit Label1DblClick();
+    return true;
+  }
   if (watched == Edit_Search && event->type() == QEvent::MouseButtonDblClick) {
     Edit_Search->clear();
     return true;

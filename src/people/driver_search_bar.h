@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,7 +18,8 @@ class DriverSearchBar : public QWidget {
  public:
   explicit DriverSearchBar(QWidget *parent);
 
-  QLineEdit *Edit_Search = nullptr;    // "성명/번호"
+  QLabel *Label1 = nullptr;  // "성명/번호"
+  QLineEdit *Edit_Search = nullptr;
   QComboBox *cb_CarKind = nullptr;     // "운행구분"
   QComboBox *cb_Grade = nullptr;       // "숙련도"
   QComboBox *cb_WorkState = nullptr;   // "근무상태"
@@ -35,6 +37,8 @@ class DriverSearchBar : public QWidget {
   void searchRequested();
   // "업무구분": salespeople (true) or drivers.
   void dutyKindChanged(bool salespeople);
+  // A double click on the label "성명/번호" (the transfer panel of the system company).
+  void Label1DblClick();
 
  protected:
   // A double click in the search text empties it.

@@ -4,6 +4,7 @@
 #include "orderentry/logic/order_fee.h"
 #include "orderpanels/logic/customer_card.h"
 #include "people/customer_register_window.h"
+#include "people/driver_inout_window.h"
 #include "people/driver_register_window.h"
 #include "ui/stand_in_window.h"
 
@@ -26,6 +27,7 @@ void RegisterPeopleWindows(const Settings &settings) {
                          [customerSettings](QWidget *owner, const WindowArgs &) -> QObject * {
                            return new Tfrm_DRAV2_Customer(owner, customerSettings);
                          }});
+  RegisterDriverInOutWindow();
   // A stand-in until this register is built.
   RegisterStandInWindow(kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace);
 }

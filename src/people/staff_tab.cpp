@@ -128,6 +128,8 @@ void StaffTab::buildSearchBar(QLayout *into) {
   XiButton10 = ui::button("XiButton10", QStringLiteral("검색"), this, row);
   lbl_Count = ui::label("lbl_StaffCount", QStringLiteral("count 0"), this, row);
   static_cast<QHBoxLayout *>(row)->addStretch(1);
+  XiButton14 = ui::button("XiButton14", QStringLiteral("접속현황"), this, row);
+  XiButton14->hide();
   static_cast<QBoxLayout *>(into)->addLayout(row);
 }
 

@@ -47,6 +47,7 @@ class StaffTab : public QWidget {
   QComboBox *cb_Role = nullptr;     // "업무타입"
   QPushButton *XiButton10 = nullptr;  // "검색"
   QLabel *lbl_Count = nullptr;
+  QPushButton *XiButton14 = nullptr;  // "접속현황": the login history (shown by the window's switches)
   ListGrid *DBAdvGrid2 = nullptr;
   QLabel *lbl_All = nullptr, *lbl_New = nullptr, *lbl_Out = nullptr;  // "n 명"
   // The editor.

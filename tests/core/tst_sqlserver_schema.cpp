@@ -26,6 +26,8 @@ const QSet<QString> kOriginalObjects = {
     "q_cid_dnis", "q_in_tel_ht", "q_in_tel_h", "q_vbank_no", "q_user_ext", "q_deny_drv", "q_drvgroupaddr_map",
     "q_sms_h", "q_vacant_h", "q_datapass", "q_pda_sign", "q_addr_map", "q_transfer_map",
     "q_customer_etc_txt", "q_drv_memo", "q_bank_history",
+    // the drivers' clock-in and clock-out events, written by the handsets' service
+    "q_user_drv_inout",
     // the customers' account history (coupon payouts)
     "q_cust_acc_h",
     // an order's overseas shipment and its item lines, made outside the client
@@ -82,6 +84,8 @@ const QHash<QString, QString> kOriginalColumns = {
     {"q_company",
      "f_in_date f_hp f_area f_vat_com_name f_ssno f_b_ssno f_area_cd f_address f_datacheck_date f_fee_file_yn"},
     {"q_work_group", "f_acc_control_yn"},
+    // the note of a code (the driver groups' picker shows it)
+    {"q_common", "f_etc"},
     // the partner platform's processing step and the partner network's hand-over fields
     {"q_kmc_order", "f_process f_sign_img f_photo_img"},
     // the member's name, remark and area names of a company taking passed orders of an area

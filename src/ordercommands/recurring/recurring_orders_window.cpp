@@ -510,6 +510,8 @@ void Tfrm_DRAV2_S01::XiButton3Click() {
   LoadCopyOrders();
 }
 
+bool Tfrm_DRAV2_S01::recordEditing() const { return pan_edit && !pan_edit->isHidden(); }
+
 void Tfrm_DRAV2_S01::endEdit() {
   pan_DrvSearch->hide();
   pan_edit->hide();

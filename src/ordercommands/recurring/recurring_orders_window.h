@@ -6,6 +6,7 @@
 #include "core/db/connection.h"
 #include "core/types/records.h"
 #include "ordercommands/logic/times/recurring_orders.h"
+#include "shell/main/docked_register.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -60,7 +61,7 @@ class CopyOrderModel : public QAbstractTableModel {
   QVector<CopyOrderRow> rows_;
 };
 
-class Tfrm_DRAV2_S01 : public QWidget {
+class Tfrm_DRAV2_S01 : public QWidget, public DockedRegister {
   Q_OBJECT
  public:
   explicit Tfrm_DRAV2_S01(QWidget *owner);
@@ -68,6 +69,8 @@ class Tfrm_DRAV2_S01 : public QWidget {
   // The company whose definitions are listed (taken before each LoadCopyOrders by the opener).
   void setCompany(const TCom_Info &company) { company_ = company; }
   const TCom_Info &company() const { return company_; }
+  // DockedRegister: a definition is open in the edit panel.
+  bool recordEditing() const override;
 
   // (Re)loads the list with the search; errors leave the previous list.
   void LoadCopyOrders();

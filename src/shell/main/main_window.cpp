@@ -33,6 +33,7 @@
 #include "shell/calls/cid_setup_panel.h"
 #include "shell/calls/recent_calls_panel.h"
 #include "shell/main/company_tab_bar.h"
+#include "shell/main/docked_register.h"
 #include "shell/logic/main/company_tabs.h"
 #include "shell/calls/make_call.h"
 #include "shell/logic/calls/telephony_receiver.h"
@@ -631,8 +632,9 @@ void Tfrm_DRAV2_m_main::FlatButton16Click() {
 }
 
 void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
-  // Switching from one register to another always opens a fresh one.
-  parts.pan_Workspace->closeRegisters();
+  // Switching from one register to another always opens a fresh one; a register with a record in
+  // edit stays, and nothing else happens.
+  if (!CloseDockedWindows(*parts.pan_Workspace, MainWorkspace::registerClasses())) return;
   MainToolBar *bar = parts.pan_ToolBar;
   QObject *opened = nullptr;
   if (sender == bar->FlatButton_Order) {

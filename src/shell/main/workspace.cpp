@@ -3,10 +3,13 @@
 #include "core/openers/order_commands.h"
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
+#include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "shell/main/docked_register.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 namespace drav {
@@ -66,18 +69,38 @@ void MainWorkspace::showInWorkspace(QObject *object) {
   emit childChanged();
 }
 
-void MainWorkspace::closeRegisters() {
-  bool closed = false;
-  for (const QString &className : registerClasses())
+void MainWorkspace::closeRegisters() { CloseDockedWindows(*this, registerClasses()); }
+
+bool CloseDockedWindows(MainWorkspace &workspace, const QStringList &classes) {
+  QMdiArea *area = workspace.MdiArea;
+  QList<QPointer<QMdiSubWindow>> docked;
+  for (const QString &className : classes)
     for (QObject *o : WindowInstances(className)) {
-      QMdiSubWindow *sub = subWindowOf(qobject_cast<QWidget *>(o));
-      if (!sub || sub->mdiArea() != MdiArea) continue;
-      // Freed at once: a click on the same button opens a fresh window right after.
-      MdiArea->removeSubWindow(sub);
-      delete sub;
-      closed = true;
+      auto *window = qobject_cast<QWidget *>(o);
+      QMdiSubWindow *sub = subWindowOf(window);
+      if (!sub || sub->mdiArea() != area) continue;
+      // A register with a record in edit keeps its work: nothing is closed.
+      if (const auto *reg = dynamic_cast<const DockedRegister *>(window); reg && reg->recordEditing()) {
+        ShowInfo(kDockedRegisterEditingText, QString(), window);
+        return false;
+      }
+      docked << sub;
     }
-  if (closed) emit childChanged();
+  bool all = true, closed = false;
+  for (const QPointer<QMdiSubWindow> &sub : docked) {
+    if (!sub) continue;
+    // The window's own close first (a window may refuse it); then freed at once, so that a click on
+    // the same button opens a fresh window right after.
+    if (!sub->close()) {
+      all = false;
+      continue;
+    }
+    area->removeSubWindow(sub);
+    delete sub.data();
+    closed = true;
+  }
+  if (closed) emit workspace.childChanged();
+  return all;
 }
 
 void MainWorkspace::ShowOrderBoard() { setCurrentWidget(Panel_JobOrder); }

@@ -1,0 +1,91 @@
+#include "people/logic/login_history.h"
+
+namespace drav {
+
+bool LoginStatusShown(const QStringList &configured, bool systemCompany, const QString &comNo, const QString &duty) {
+  if (systemCompany) return true;
+  for (const QString &entry : configured) {
+    const QString company = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+    if (company.isEmpty() || company != comNo.trimmed()) continue;
+    const QString roles = entry.section(QLatin1Char(':'), 1).trimmed();
+    if (roles.isEmpty()) return true;
+    if (roles.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(duty.trimmed())) return true;
+  }
+  return false;
+}
+
+QStringList LoginHistoryScopeItems() {
+  QStringList items{QStringLiteral("현재사용자"), QStringLiteral("현재회원사"), QStringLiteral("현재그룹")};
+  for (int g = 0; g <= 17; ++g) items << QString::number(g) + QStringLiteral(" 그룹");
+  return items;
+}
+
+ListStatement LoginHistoryStatement(const LoginHistoryRequest &r, const Dialect &d) {
+  ListStatement s;
+  s.label = QStringLiteral("ADOQuery_UserLog");
+  s.fields = {QStringLiteral("f_no"),       QStringLiteral("f_in_date"),  QStringLiteral("f_in_time"),
+              QStringLiteral("f_out_date"), QStringLiteral("f_out_time"), QStringLiteral("f_out_code"),
+              QStringLiteral("f_grp_no"),   QStringLiteral("f_com_no"),   QStringLiteral("f_coms_no"),
+              QStringLiteral("f_com_nm"),   QStringLiteral("f_user_no"),  QStringLiteral("f_user_id"),
+              QStringLiteral("f_user_nm")};
+  QString where;
+  if (r.scope == QStringLiteral("현재사용자")) {
+    where = QStringLiteral("f_com_no = ? AND f_coms_no = ? AND f_user_no = ?");
+    s.values = {r.comNo.trimmed(), r.comsNo.trimmed(), r.userNo.trimmed()};
+  } else if (r.scope == QStringLiteral("현재회원사")) {
+    where = QStringLiteral("f_com_no = ? AND f_coms_no = ?");
+    s.values = {r.comNo.trimmed(), r.comsNo.trimmed()};
+  } else if (r.scope == QStringLiteral("현재그룹")) {
+    where = QStringLiteral("f_grp_no = ?");
+    s.values = {r.grpNo};
+  } else {
+    // "n 그룹": the number written at the start of the entry.
+    const QString number = r.scope.section(QLatin1Char(' '), 0, 0);
+    bool ok = false;
+    const int grp = number.toInt(&ok);
+    where = ok ? QStringLiteral("f_grp_no = ?") : QStringLiteral("1 = 0");
+    if (ok) s.values = {grp};
+  }
+  s.sql = QStringLiteral(
+              "SELECT %1f_no, f_in_date, f_in_time, f_out_date, f_out_time, f_out_code, f_grp_no, f_com_no,"
+              " f_coms_no, f_com_nm, f_user_no, f_user_id, f_user_nm FROM q_user_log%2"
+              " WHERE %3 AND f_in_date >= ? AND f_in_date <= ? ORDER BY f_in_date, f_user_no, f_no%4")
+              .arg(d.top(kLoginHistoryLimit), d.noLock(), where, d.limit(kLoginHistoryLimit));
+  s.values << r.from.toString(QStringLiteral("yyyy-MM-dd")) << r.to.toString(QStringLiteral("yyyy-MM-dd"));
+  return s;
+}
+
+QVector<ListColumn> LoginHistoryColumns() {
+  const auto text = [](const char *field) { return QString::fromLatin1(field); };
+  return {
+      {.field = text("f_in_date"), .caption = QStringLiteral("접속일자"), .width = 80},
+      {.field = text("f_in_time"), .caption = QStringLiteral("접속시간"), .width = 70},
+      {.field = text("f_out_date"), .caption = QStringLiteral("아웃일자"), .width = 80},
+      {.field = text("f_out_time"), .caption = QStringLiteral("아웃시간"), .width = 70},
+      {.field = text("out_code"),
+       .caption = QStringLiteral("구분"),
+       .width = 64,
+       .display =
+           [](const ListRowView &row) {
+             const QString code = row.text(QStringLiteral("f_out_code")).trimmed();
+             if (code == QLatin1String("01")) return QStringLiteral("로그아웃");
+             if (code == QLatin1String("00")) return QStringLiteral("사용중");
+             return QStringLiteral("강제아웃");
+           }},
+      {.field = text("user_nm"),
+       .caption = QStringLiteral("사용자"),
+       .width = 140,
+       .display =
+           [](const ListRowView &row) {
+             return row.text(QStringLiteral("f_user_id")).trimmed() + QStringLiteral(" : ") +
+                    row.text(QStringLiteral("f_user_nm")).trimmed();
+           }},
+      {.field = text("com_nm"), .caption = QStringLiteral("소속"), .width = 220, .display = [](const ListRowView &row) {
+         return row.text(QStringLiteral("f_grp_no")).trimmed() + QLatin1Char(':') +
+                row.text(QStringLiteral("f_com_no")).trimmed() + QLatin1Char('-') +
+                row.text(QStringLiteral("f_coms_no")).trimmed() + QStringLiteral(" / ") +
+                row.text(QStringLiteral("f_com_nm")).trimmed();
+       }}};
+}
+
+}  // namespace drav
