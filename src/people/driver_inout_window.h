@@ -4,6 +4,7 @@
 // list (set the day first); the read runs on a worker connection pointed where the main data
 // module's connection points, and an error leaves the list empty.
 #include "core/db/list_query.h"
+#include "core/openers/people.h"
 
 #include <QDate>
 #include <QWidget>
@@ -12,12 +13,6 @@ namespace drav {
 
 class DbConnection;
 
-inline const QString kDriverInOutClass = QStringLiteral("TfmDRAV2_DrvInOutHis");  // "기사출퇴근 기록"
-// What the window shows: the driver's events of the day.
-struct DriverInOutDay {
-  QDate baseDate;
-  int drvNo = 0;
-};
 class ListGrid;
 
 class TfmDRAV2_DrvInOutHis : public QWidget {

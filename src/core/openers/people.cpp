@@ -7,5 +7,8 @@ namespace drav {
 QObject *OpenDriverRegister(QWidget *owner) { return OpenWindow(kDriverRegisterClass, owner); }
 QObject *OpenCustomerRegister(QWidget *owner) { return OpenWindow(kCustomerRegisterClass, owner); }
 QObject *OpenStatistics(QWidget *owner) { return OpenWindow(kStatisticsClass, owner); }
+QObject *OpenDriverInOutHistory(QWidget *owner, const DriverInOutDay &day) {
+  return OpenWindow(kDriverInOutClass, owner, day);
+}
 
 }  // namespace drav

@@ -2,6 +2,7 @@
 // Opening the windows of the customer, driver and staff registers. The register subsystem
 // registers them under these class names (src/people/registration.cpp); everyone else opens them
 // through these functions. Each returns the window, or nullptr when none is registered.
+#include <QDate>
 #include <QString>
 
 class QObject;
@@ -12,10 +13,19 @@ namespace drav {
 inline const QString kDriverRegisterClass = QStringLiteral("Tfrm_DRAV2_User");        // "기사/직원 관리"
 inline const QString kCustomerRegisterClass = QStringLiteral("Tfrm_DRAV2_Customer");  // the customer register
 inline const QString kStatisticsClass = QStringLiteral("Tfrm_DRAV2_Static");          // statistics
+inline const QString kDriverInOutClass = QStringLiteral("TfmDRAV2_DrvInOutHis");      // "기사출퇴근 기록"
+
+// What the clock-in/out window shows: one driver's events of one day.
+struct DriverInOutDay {
+  QDate baseDate;
+  int drvNo = 0;
+};
 
 // Each is one window at a time, maximised in the main window's work area.
 QObject *OpenDriverRegister(QWidget *owner);
 QObject *OpenCustomerRegister(QWidget *owner);
 QObject *OpenStatistics(QWidget *owner);
+// A new window for each use: the driver's clock-in and clock-out events of the day.
+QObject *OpenDriverInOutHistory(QWidget *owner, const DriverInOutDay &day);
 
 }  // namespace drav
