@@ -193,6 +193,8 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
 Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
   if (Services().orderBoard == board) Services().orderBoard = nullptr;
   if (Services().workspace == parts.pan_Workspace) Services().workspace = nullptr;
+  // The work area's windows go with this window's children; what they signal then is not ours to handle.
+  if (parts.pan_Workspace) parts.pan_Workspace->disconnect(this);
   if (Services().telephone == this) Services().telephone = nullptr;
   if (scheduler_) scheduler_->stop();
   delete polls_;  // waits for a running poll to give up
