@@ -3,6 +3,7 @@
 #include "core/openers/driver_control.h"
 #include "drivercontrol/bad_picker_window.h"
 #include "drivercontrol/control_board_window.h"
+#include "drivercontrol/dispatch_board_window.h"
 #include "drivercontrol/driver_map_window.h"
 #include "drivercontrol/direct_dispatch_frame.h"
 #include "drivercontrol/driver_message_frame.h"
@@ -15,7 +16,6 @@
 #include "drivercontrol/notice_viewer_window.h"
 #include "drivercontrol/picker_dispatch_window.h"
 #include "drivercontrol/waiting_board_window.h"
-#include "ui/stand_in_window.h"
 
 namespace drav {
 
@@ -34,9 +34,8 @@ void LoadDriverControlSettings(const Settings &settings) {
 }
 
 void RegisterDriverControlWindows() {
-  // The two boards are windows of their own, one at a time. The dispatch board is a stand-in until
-  // it is built.
-  RegisterStandInWindow(kDispatchBoardClass, QStringLiteral("배차판"), WindowUse::Single);
+  // The two boards are windows of their own, one at a time.
+  RegisterDispatchBoard();
   RegisterControlBoard();
   // The frames the main window and the order window host.
   RegisterDirectDispatchFrame();

@@ -46,7 +46,7 @@ const QSet<QString> kOriginalObjects = {
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
     "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list",
-    "svr_seek_drv_settle", "svr_set_qry_drv_info_cnt", "svr_set_qry_drv_info_cnt_2", "svr_set_qry_drv_info_cnt_3",
+    "svr_seek_drv_settle", "svr_set_qry_drv_info2", "svr_set_qry_drv_info_cnt", "svr_set_qry_drv_info_cnt_2", "svr_set_qry_drv_info_cnt_3",
     // the name functions of a vehicle code, an amount and a payment code the picker's order list shows
     "fngetcarname", "fncostcomma", "fngetpayment",
     // the trigger function of PostgreSQL; each SQL Server trigger carries its body
@@ -101,7 +101,7 @@ const QHash<QString, QString> kOriginalColumns = {
      "f_user_no f_dev_gubun f_pda_date f_car_no f_lic_no f_ofc_tel f_ins2_yn f_ins2_month f_ins1_yn "
      "f_ins1_month f_fault_drv f_drv_penalty f_drv_memo f_ord_select f_permit_cd f_bank f_bank_no "
      "f_bank_name f_up_date f_up_com_no f_up_coms_no f_cur_pos f_ssno f_1t_yn f_auto_calc f_cancel_date "
-     "f_cancel_time f_active f_pda_support_amt f_pda_support_month f_pda_support_count f_gps_x f_gps_y "
+     "f_cancel_time f_curr_pos_txt f_active f_pda_support_amt f_pda_support_month f_pda_support_count f_gps_x f_gps_y "
      "f_gps_yn f_2job_fee f_exception f_drv_group f_auto_location f_drv_acc_grp f_drv_acc_grp_no "
      "f_drv_acc_out_yn f_vbank_no f_manfeeenddate_1 f_manfeeenddate_2 f_empty_car_yn f_spc_no_1 "
      "f_allatcard_key f_drv_acc_grp_month f_drv_acc_grp_cash f_drv_acc_grp_credit f_drv_acc_grp_coupon "

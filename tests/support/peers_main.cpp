@@ -380,6 +380,58 @@ class DemoData {
     return out + QStringLiteral("@DataEnd\r\n");
   }
 
+  // A dispatch-board card's orders ("@1;<driver>;<scope>"): a first line ("@YES" for a driver with
+  // an order dispatched in the last five minutes, else "@S;") and his dispatched, picked-up,
+  // completed and cancelled orders of today in one line, ten fields each, "@NODATA" for none.
+  QString boardOrders(const QString &request) {
+    const int drvNo = request.section(QLatin1Char(';'), 1, 1).toInt();
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral(
+        "SELECT f_no, f_status, f_s_pos_drv, f_e_pos_drv, f_in_time, f_s_time, f_p_time, f_e_time,"
+        " COALESCE(f_tot_amt, 0), f_today_no FROM q_process_h"
+        " WHERE f_status IN ('01', '02', '03', '04') AND f_drv_no = :drv ORDER BY f_in_time"));
+    q.bindValue(QStringLiteral(":drv"), drvNo);
+    if (!q.exec()) return QStringLiteral("@S;\r\n@NODATA\r\n");
+    QString rows;
+    bool fresh = false;
+    const QTime now = QTime::currentTime();
+    while (q.next()) {
+      QStringList f;
+      for (int i = 0; i < 10; ++i) f << q.value(i).toString().trimmed();
+      const QTime dispatched = QTime::fromString(f[5].left(5), QStringLiteral("hh:mm"));
+      if (f[1] == QLatin1String("01") && dispatched.isValid() && dispatched.secsTo(now) >= 0 &&
+          dispatched.secsTo(now) < 300)
+        fresh = true;
+      rows += f.join(QStringLiteral(";t")) + QStringLiteral(";t;n");
+    }
+    return (fresh ? QStringLiteral("@YES") : QStringLiteral("@S;")) + QStringLiteral("\r\n") +
+           (rows.isEmpty() ? QStringLiteral("@NODATA") : rows) + QStringLiteral("\r\n");
+  }
+
+  // A driver's counts of today ("@4;<driver>;"): own and other companies' orders, cash and credit,
+  // each a count and an amount.
+  QString driverCounts(const QString &request) {
+    const int drvNo = request.section(QLatin1Char(';'), 1, 1).toInt();
+    const Connection c(catalog_);
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral(
+        "SELECT COUNT(*) FILTER (WHERE h.f_icom_no = u.f_com_no),"
+        " COALESCE(SUM(h.f_tot_amt) FILTER (WHERE h.f_icom_no = u.f_com_no), 0),"
+        " COUNT(*) FILTER (WHERE h.f_icom_no <> u.f_com_no),"
+        " COALESCE(SUM(h.f_tot_amt) FILTER (WHERE h.f_icom_no <> u.f_com_no), 0),"
+        " COUNT(*) FILTER (WHERE h.f_payment = '00'), COALESCE(SUM(h.f_tot_amt) FILTER (WHERE h.f_payment = '00'), 0),"
+        " COUNT(*) FILTER (WHERE h.f_payment <> '00'), COALESCE(SUM(h.f_tot_amt) FILTER (WHERE h.f_payment <> '00'), 0)"
+        " FROM q_process_h h JOIN q_user u ON u.f_drv_no = h.f_drv_no"
+        " WHERE h.f_status IN ('01', '02', '03') AND h.f_drv_no = :drv"));
+    q.bindValue(QStringLiteral(":drv"), drvNo);
+    QStringList v;
+    if (q.exec() && q.next())
+      for (int i = 0; i < 8; ++i) v << q.value(i).toString();
+    while (v.size() < 8) v << QStringLiteral("0");
+    return QStringLiteral("@S;") + v.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+  }
+
   // One driver's orders of today ("@7;0;<driver>;"): the header of four count and amount pairs
   // (dispatched, picked up, completed as cash and as credit) and his dispatched, picked-up,
   // completed and cancelled orders and direct waits in one line, 22 fields each, "@NODATA" for none.
@@ -653,6 +705,8 @@ int main(int argc, char *argv[]) {
       {"DriverOrders", 1,
        [data](const QString &line) -> LineServer::Reply {
          if (line.startsWith(QLatin1String("@7;"))) return {data->driverOrders(line)};
+         if (line.startsWith(QLatin1String("@1;"))) return {data->boardOrders(line)};
+         if (line.startsWith(QLatin1String("@4;"))) return {data->driverCounts(line)};
          return {QStringLiteral("@S;0;0;0;0;0;0;0;0\r\n")};
        }},
       {"StatusCounts", 2, [data](const QString &line) -> LineServer::Reply { return {data->statusCounts(line)}; }},
