@@ -135,7 +135,9 @@ DriverCard::DriverCard(QWidget *parent, int index) : QFrame(parent), index(index
   list->setRootIsDecorated(false);
   list->setIndentation(0);
   list->setIconSize(QSize(26, 12));
-  list->setFont(gulim(9, false, true));
+  QFont listFont = gulim(9, false, true);
+  listFont.setPixelSize(11);
+  list->setFont(listFont);
   list->setColumnWidth(0, 25);
   list->setColumnWidth(1, 34);
   list->setColumnWidth(2, 50);
