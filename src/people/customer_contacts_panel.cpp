@@ -195,7 +195,7 @@ void CustomerContactsPanel::buildEditor() {
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
   g->setColumnStretch(5, 1);
-  pan_Contact->setFixedSize(560, 300);
+  pan_Contact->setFixedSize(560, 330);
   pan_Contact->hide();
   paintMap(false);
 

@@ -60,7 +60,7 @@ CustomerPhonesPanel::CustomerPhonesPanel(RecordEditor &customer, const DbConnect
   btn_NewTelCancel = ui::fitToCaption(ui::button("btn_NewTelCancel", QStringLiteral("취소"), pan_NewTel, row));
   btn_NewTelCancel->setToolTip(QStringLiteral("취소"));
   v->addWidget(pan_NewTel);
-  setFixedSize(300, 220);
+  setFixedSize(340, 230);
   hide();
 
   connect(btn_TelAdd, &QPushButton::clicked, this, &CustomerPhonesPanel::addClick);
