@@ -101,14 +101,28 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
     place(new QLabel(caption, this), w);
   };
   // Phones: leaving one with more than three characters writes its dashed form.
-  const auto phone = [&](const char *name, QLabel *label, QLineEdit *&edit, const ColumnDef &column) {
-    edit = ui::make<QLineEdit>(name, this);
+  const auto phone = [&](const char *name, QLabel *label, QLineEdit *&edit, const ColumnDef &column,
+                         QPushButton **beside = nullptr) {
+    QWidget *box = nullptr;
+    if (beside) {
+      box = new QWidget(this);
+      auto *l = new QHBoxLayout(box);
+      l->setContentsMargins(0, 0, 0, 0);
+      l->setSpacing(1);
+      edit = ui::make<QLineEdit>(name, box);
+      l->addWidget(edit, 1);
+      *beside = ui::button("btn_ExtraTel", QStringLiteral("+"), box, l);
+      (*beside)->setFixedWidth(22);
+      (*beside)->setToolTip(QStringLiteral("추가전화번호"));
+    } else {
+      edit = ui::make<QLineEdit>(name, this);
+    }
     QLineEdit *e = edit;
     connect(e, &QLineEdit::editingFinished, this, [e] {
       if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
     });
     binding_->bind(edit, kCustomerPart, column);
-    place(label, edit);
+    place(label, box ? box : edit);
   };
 
   text("DBEdit_CustNo", QStringLiteral("고객번호"), DBEdit_CustNo, C::f_cust_no, 1, true);
@@ -120,7 +134,7 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   lbl_CustName = Caption("lbl_CustName", QStringLiteral("사용자"), this);
   line("DBEdit_CustName", lbl_CustName, DBEdit_CustName, C::f_cust_name);
   lbl_Tel = Caption("lbl_Tel", QStringLiteral("전화"), this);
-  phone("DBEdit_Tel", lbl_Tel, DBEdit_Tel, C::f_cust_tel);
+  phone("DBEdit_Tel", lbl_Tel, DBEdit_Tel, C::f_cust_tel, &btn_ExtraTel);
   text("DBEdit_XTel", QStringLiteral("내선번호"), DBEdit_XTel, C::f_cust_xtel);
   lbl_Hp = Caption("lbl_Hp", QStringLiteral("휴대전화"), this);
   phone("DBEdit_Hp", lbl_Hp, DBEdit_Hp, C::f_cust_hp);

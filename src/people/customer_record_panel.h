@@ -31,6 +31,7 @@ class CustomerRecordPanel : public QFrame {
   QLineEdit *DBEdit_Part = nullptr;       // "부서명"
   QLineEdit *DBEdit_CustName = nullptr;   // "사용자"
   QLineEdit *DBEdit_Tel = nullptr;        // "전화"
+  QPushButton *btn_ExtraTel = nullptr;    // beside "전화": the extra phone numbers
   QLineEdit *DBEdit_XTel = nullptr;       // "내선번호"
   QLineEdit *DBEdit_Hp = nullptr;         // "휴대전화"
   QLineEdit *DBEdit_Fax = nullptr;        // "FAX"

@@ -12,6 +12,9 @@
 #include "orderpanels/display_map_frame.h"
 #include "orderpanels/map_point_host.h"
 #include "orderpanels/select_addr_cd.h"
+#include "people/customer_bulk_actions.h"
+#include "people/customer_contacts_panel.h"
+#include "people/customer_phones_panel.h"
 #include "people/customer_record_panel.h"
 #include "registers/list_grid.h"
 #include "ui/widget_build.h"
@@ -146,6 +149,7 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
   for (const char *caption : {" 그룹관리 ", " 할인고객 ", " 신규고객 ", " DC 누락오더 "})
     PageControl1->addTab(new QWidget(PageControl1), QString::fromUtf8(caption));
   buildCustomerTab();
+  buildContactParts();
 
   for (const TCom_Info &c : App().ComInfoList)
     FlatComboBox_Company->addItem(c.ComRole == kRoleAllEntry ? QStringLiteral("--전체--") : c.ComLabel);
@@ -179,6 +183,9 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
 }
 
 Tfrm_DRAV2_Customer::~Tfrm_DRAV2_Customer() {
+  // A focused edit writes its text into its record when it loses the focus, as the window hides:
+  // it lets go now, while the records still exist.
+  if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
   if (map_) map_->CloseMap();
 }
 
@@ -264,6 +271,9 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
   lbl_GroupMaster->hide();
   counts->addStretch(1);
   right->addLayout(counts);
+  contactsPanel = new CustomerContactsPanel(record_, db_, TabSheet_Customer, recordPanel, pan_Right,
+                                            settings_.defaultPasswords, pan_Right);
+  right->addWidget(contactsPanel);
   pan_Busy = ui::label("pan_Busy", QStringLiteral("데이터를 읽어오는 중입니다..."), TabSheet_Customer);
   pan_Busy->setAlignment(Qt::AlignCenter);
   pan_Busy->setFrameShape(QFrame::Box);
@@ -290,7 +300,26 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
 }
 
 bool Tfrm_DRAV2_Customer::busy() const {
-  return listReader_->busy() || countReader_->busy() || couponReader_->busy() || jobs_ > 0;
+  return listReader_->busy() || countReader_->busy() || couponReader_->busy() || jobs_ > 0 ||
+         contactsPanel->busy() || phonesPanel->busy() || bulkActions->busy();
+}
+
+void Tfrm_DRAV2_Customer::buildContactParts() {
+  contactsPanel->customerListed = [this] { return model_->rowCount() > 0; };
+  connect(contactsPanel, &CustomerContactsPanel::countChanged, this,
+          [this](int n) { lbl_Contacts->setText(ThousandsText(n)); });
+  connect(contactsPanel, &CustomerContactsPanel::hidePopupsWanted, this, [this] { HidePopupPanels(1); });
+  phonesPanel = new CustomerPhonesPanel(record_, db_, TabSheet_Customer);
+  connect(recordPanel->btn_ExtraTel, &QPushButton::clicked, this, [this] {
+    if (!recordPanel->isEnabled()) return;
+    const int left = TabSheet_Customer->width() / 2 - contactsPanel->pan_Contact->width() / 2 - pan_Right->width() / 2;
+    phonesPanel->LoadExtraPhones(QPoint(qMax(recordPanel->x() + 8, left), 109));
+  });
+  connect(phonesPanel, &CustomerPhonesPanel::closed, this, [this] { HidePopupPanels(1); });
+  for (QObject *part : {static_cast<QObject *>(contactsPanel), static_cast<QObject *>(phonesPanel)})
+    connect(part, SIGNAL(workDone()), this, SIGNAL(workDone()));
+  bulkActions = new CustomerBulkActions(*this);
+  connect(bulkActions, &CustomerBulkActions::finished, this, &Tfrm_DRAV2_Customer::workDone);
 }
 
 void Tfrm_DRAV2_Customer::runJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
@@ -338,6 +367,8 @@ void Tfrm_DRAV2_Customer::HidePopupPanels(int kind) {
   if (addrPopup_) addrPopup_->hidePopup();
   if (groupPopup_) groupPopup_->ClosePopup();
   if (map_) map_->Panel_Map->hide();
+  contactsPanel->hidePopups();
+  phonesPanel->hide();
 }
 
 CustomerListRequest Tfrm_DRAV2_Customer::searchRequest() const {
@@ -420,6 +451,8 @@ void Tfrm_DRAV2_Customer::listRead(bool ok) {
                                                rows.value(focus, customer_list::kLon).toDouble()));
     DBAdvGrid5ClickCell(focus);
   }
+  if (n == 0) contactsPanel->LoadMainContacts();
+  contactsPanel->setAreaEnabled(false);
   XiButton13->setEnabled(true);
   emit workDone();
 }
@@ -428,6 +461,7 @@ void Tfrm_DRAV2_Customer::DBAdvGrid5ClickCell(int row) {
   recordPanel->lbl_Coupon->clear();
   if (model_->rowCount() == 0 || row < 0 || row >= model_->rowCount()) return;
   HidePopupPanels(1);
+  contactsPanel->setAreaEnabled(true);
   if (record_.editing()) {
     cancelRecord();
     // With a search text the cancel has listed again: its first row is shown instead.
@@ -464,6 +498,7 @@ void Tfrm_DRAV2_Customer::showRead(const RecordEditor &read, bool manager, int c
   btn_Edit->setEnabled(record_.found());
   recordPanel->DBEdit_GroupCode->setEnabled(!manager);
   paintUserField(manager);
+  contactsPanel->LoadMainContacts();
 }
 
 void Tfrm_DRAV2_Customer::XiButton_EDITClick(int tag) {

@@ -29,6 +29,9 @@ class QTabWidget;
 namespace drav {
 
 class AddrCodeHost;
+class CustomerBulkActions;
+class CustomerContactsPanel;
+class CustomerPhonesPanel;
 class CustomerRecordPanel;
 class ListGrid;
 class TFframe_GetUserGroup;
@@ -70,6 +73,9 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   QPushButton *btn_Save = nullptr;       // "저장"
   QPushButton *btn_Delete = nullptr;     // "삭제"
   QCheckBox *chk_Clone = nullptr;        // "복제"
+  CustomerContactsPanel *contactsPanel = nullptr;  // "주요거래처" under the list
+  CustomerPhonesPanel *phonesPanel = nullptr;      // "추가 전화번호"
+  CustomerBulkActions *bulkActions = nullptr;      // the list's pop-up menu
 
   // What the handlers do (also reached by the tests).
   // "검색" (byEnter false) or Enter in a search edit (true).
@@ -89,6 +95,8 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   RecordEditor &record() { return record_; }
   const QVariantMap &cloneMemory() const { return clone_; }
   bool busy() const;
+  // The window's own connection (the workers follow it).
+  const DbConnection &connection() const { return db_; }
   Tframe_SelectAddrCD *addrPopup() const { return addrPopup_; }
   TFframe_GetUserGroup *groupPopup() const { return groupPopup_; }
   Tframe_Display_Map *mapFrame() const { return map_; }
@@ -113,6 +121,7 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   void relist(int focusCustNo);
   void paintUserField(bool manager);
   void applyCompanySwitches();
+  void buildContactParts();
   // Runs `job` on the worker with the window's connection, then `done` here.
   void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
 

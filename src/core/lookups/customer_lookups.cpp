@@ -1,6 +1,7 @@
 #include "core/lookups/customer_lookups.h"
 
 #include "core/db/query.h"
+#include "core/text/text_helpers.h"
 
 #include <QStringList>
 
@@ -49,6 +50,36 @@ bool HasTelHistory(DbConnection &db, const QString &comNo, const QString &comsNo
               {comNo, comsNo, custNo, phone}))
     return false;
   return q.next();
+}
+
+bool LoadCustomerPhones(DbConnection &db, const QString &comKey, int custNo, QStringList &phones, const QString &label) {
+  phones.clear();
+  DbQuery q(db, label);
+  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_Set_Tel_List"), 2), {comKey, custNo})) return false;
+  while (q.next()) phones << q.str(QStringLiteral("f_tel")).trimmed();
+  return q.ok();
+}
+
+PhoneAddResult AddExtraPhone(DbConnection &db, const ExtraPhoneOwner &owner, const QString &typed, QString *formatted,
+                             const QString &label) {
+  const QString text = typed.trimmed();
+  if (text.size() <= 6) return PhoneAddResult::TooShort;
+  const QString tel = FormatPhoneNo(OnlyDigits(text));
+  if (formatted) *formatted = tel;
+  if (owner.custNo < 1) return PhoneAddResult::Failed;
+  const PhoneSearchKeys keys = SplitPhoneSearchKeys(tel);
+  const int n = ExecSql(db, label,
+                        QStringLiteral("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_cust_nm,"
+                                       " f_cid_YN, f_tel, f_tel_1, f_tel_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {owner.grpNo, owner.comNo.trimmed(), owner.comsNo.trimmed(), owner.custNo,
+                         owner.custNm.trimmed(), QStringLiteral("00"), tel, keys.key1, keys.key2});
+  return n > 0 ? PhoneAddResult::Stored : PhoneAddResult::Failed;
+}
+
+bool DeleteExtraPhone(DbConnection &db, const ExtraPhoneOwner &owner, const QString &tel, const QString &label) {
+  return ExecSql(db, label,
+                 QStringLiteral("DELETE FROM q_tel_h WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no = ? AND f_tel = ?"),
+                 {owner.comNo.trimmed(), owner.comsNo.trimmed(), owner.custNo, tel}) > 0;
 }
 
 bool GetCouponOrderStats(DbConnection &db, int custNo, int minNet, int payKind, int scope, const QString &group,

@@ -7,6 +7,7 @@
 #include "core/db/connection.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace drav {
 
@@ -29,6 +30,32 @@ bool IsCustIdFree(DbConnection &db, const QString &custId, const QString &comNo,
 
 // Is the phone number already one of the customer's extra numbers (q_tel_h)? False on error.
 bool HasTelHistory(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo, const QString &phone);
+
+// ---- a customer's extra phone numbers (q_tel_h), which caller identification finds it by
+
+// The customer the numbers belong to, as the rows store it.
+struct ExtraPhoneOwner {
+  int grpNo = 0;
+  QString comNo, comsNo;
+  int custNo = 0;  // below 1: no customer (an unsaved one); nothing is added for it
+  QString custNm;
+};
+
+// The customer's numbers through svr_Set_Tel_List with the company key (company code and branch
+// code, 7 characters) and the customer number. False on a database error (phones emptied).
+bool LoadCustomerPhones(DbConnection &db, const QString &comKey, int custNo, QStringList &phones,
+                        const QString &label = QStringLiteral("Set_Tel_List"));
+
+enum class PhoneAddResult { TooShort, Stored, Failed };
+// Adds a number: refused when the trimmed text has 6 characters or fewer; else its digits in their
+// dashed form (in `formatted`) with their search keys, marked "00" (added by hand). Failed without
+// a customer number or on a database error.
+PhoneAddResult AddExtraPhone(DbConnection &db, const ExtraPhoneOwner &owner, const QString &typed,
+                             QString *formatted = nullptr, const QString &label = QStringLiteral("ADOQuery_CID"));
+// Deletes one number of the customer; false when no row went (an error, or another user deleted it
+// first). The customer's own phone columns are never touched.
+bool DeleteExtraPhone(DbConnection &db, const ExtraPhoneOwner &owner, const QString &tel,
+                      const QString &label = QStringLiteral("ADOQuery_CID"));
 
 // Scope of GetCouponOrderStats.
 constexpr int kCouponScopeCustomer = 0;   // the customer's own orders

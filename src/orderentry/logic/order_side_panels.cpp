@@ -63,35 +63,20 @@ OrderMapView OrderMapViewOf(const OrderRecord &order, int tag) {
   return v;
 }
 
-bool LoadCustomerPhones(DbConnection &db, const QString &comKey, int custNo, QStringList &phones) {
-  phones.clear();
-  DbQuery q(db, QStringLiteral("Set_Tel_List"));
-  if (!q.exec(q.dialect().procedureCall(QStringLiteral("svr_Set_Tel_List"), 2), {comKey, custNo})) return false;
-  while (q.next()) phones << q.str(QStringLiteral("f_tel")).trimmed();
-  return true;
+namespace {
+ExtraPhoneOwner OrderPhoneOwner(const OrderRecord &order) {
+  return {order.toInt(QStringLiteral("f_iGRP_NO")), order.str(QStringLiteral("f_icom_no")),
+          order.str(QStringLiteral("f_icoms_no")), order.toInt(QStringLiteral("f_cust_no")),
+          order.str(QStringLiteral("f_cust_nm"))};
 }
+}  // namespace
 
 PhoneAddResult AddCustomerPhone(DbConnection &db, const OrderRecord &order, const QString &typed, QString *formatted) {
-  const QString text = typed.trimmed();
-  if (text.size() <= 6) return PhoneAddResult::TooShort;
-  const QString tel = FormatPhoneNo(OnlyDigits(text));
-  if (formatted) *formatted = tel;
-  const PhoneSearchKeys keys = SplitPhoneSearchKeys(tel);
-  const int n = ExecSql(db, QStringLiteral("ADOQuery_CID"),
-                        QStringLiteral("INSERT INTO q_tel_h (f_GRP_NO, f_com_no, f_coms_no, f_cust_no, f_cust_nm,"
-                                       " f_cid_YN, f_tel, f_tel_1, f_tel_2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {order.toInt(QStringLiteral("f_iGRP_NO")), order.str(QStringLiteral("f_icom_no")).trimmed(),
-                         order.str(QStringLiteral("f_icoms_no")).trimmed(), order.toInt(QStringLiteral("f_cust_no")),
-                         order.str(QStringLiteral("f_cust_nm")).trimmed(), QStringLiteral("00"), tel, keys.key1,
-                         keys.key2});
-  return n > 0 ? PhoneAddResult::Stored : PhoneAddResult::Failed;
+  return AddExtraPhone(db, OrderPhoneOwner(order), typed, formatted);
 }
 
 bool DeleteCustomerPhone(DbConnection &db, const OrderRecord &order, const QString &tel) {
-  return ExecSql(db, QStringLiteral("ADOQuery_CID"),
-                 QStringLiteral("DELETE FROM q_tel_h WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no = ? AND f_tel = ?"),
-                 {order.str(QStringLiteral("f_icom_no")).trimmed(), order.str(QStringLiteral("f_icoms_no")).trimmed(),
-                  order.toInt(QStringLiteral("f_cust_no")), tel}) > 0;
+  return DeleteExtraPhone(db, OrderPhoneOwner(order), tel);
 }
 
 QString CancelReasonCode(int tag) { return QStringLiteral("0%1").arg(qBound(0, tag, 9)); }

@@ -3,6 +3,7 @@
 // columns, the view of the order's three points that the window's map frame shows, the customer's
 // phone list (q_tel_h, read through svr_Set_Tel_List) and the cancel written by the cancel panel.
 #include "core/db/connection.h"
+#include "core/lookups/customer_lookups.h"
 #include "orderentry/logic/order_record.h"
 
 #include <QPoint>
@@ -39,14 +40,11 @@ class MapFrameApi {
   virtual void ShowOrderMap(const OrderMapView &view, const QPoint &at) = 0;
 };
 
-// The customer's phone numbers as caller identification knows them, through svr_Set_Tel_List with
-// the company key (company code and branch code, 7 characters) and the customer number. False on
-// a database error (phones emptied).
-bool LoadCustomerPhones(DbConnection &db, const QString &comKey, int custNo, QStringList &phones);
+// The customer's phone numbers: LoadCustomerPhones (core/lookups/customer_lookups.h).
 
-enum class PhoneAddResult { TooShort, Stored, Failed };
-// Adds a number for the order's customer: refused when the trimmed text has 6 characters or fewer,
-// else stored with its dashes (in `formatted`) in the order's company.
+// Adds a number for the order's customer (AddExtraPhone with the order's company and customer):
+// refused when the trimmed text has 6 characters or fewer, else stored with its dashes (in
+// `formatted`) in the order's company.
 PhoneAddResult AddCustomerPhone(DbConnection &db, const OrderRecord &order, const QString &typed,
                                 QString *formatted = nullptr);
 // Deletes a number of the order's customer; false when no row went (an error, or another user

@@ -302,4 +302,8 @@ bool DeleteCustomer(DbConnection &db, int custNo) {
   return r.applied();
 }
 
+void SetCustomerSearchKeys(RecordEditor &record) { SetSearchKeys(record); }
+
+QString CustomerPhoneText(const QString &text) { return Phone(text); }
+
 }  // namespace drav

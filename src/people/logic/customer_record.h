@@ -128,6 +128,12 @@ struct GroupManagerLookup {
 GroupManagerLookup LookupGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, int groupCd,
                                       int level, int groupsCd);
 
+// The search keys of the name, department, user and phones (f_cust_nm_1 .. f_cust_hp_2) from the
+// record's values; a phone in its dashed form (a blank one stays blank). Shared with the record's
+// main contacts.
+void SetCustomerSearchKeys(RecordEditor &record);
+QString CustomerPhoneText(const QString &text);
+
 // ---- delete
 
 inline const QString kCustomerManagerDeleteText = QStringLiteral("그룹 관리자로 등록된 고객은 삭제할 수 없습니다.");

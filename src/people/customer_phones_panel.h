@@ -1,0 +1,62 @@
+#pragma once
+// "추가 전화번호": the extra phone numbers of the customer shown in the record panel, by which
+// caller identification finds it too. Lists them, adds one ("추가", then "확인(OK)" or Enter in
+// the new-number row) and deletes the current one; the customer record itself is never changed.
+// A customer without a number (a new one not saved yet) can add none. Reads and writes run on a
+// worker connection that follows the window's.
+#include "core/db/connection.h"
+#include "core/db/db_worker.h"
+#include "core/db/record_editor.h"
+
+#include <QFrame>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace drav {
+
+class CustomerPhonesPanel : public QFrame {
+  Q_OBJECT
+ public:
+  CustomerPhonesPanel(RecordEditor &customer, const DbConnection &source, QWidget *parent);
+  ~CustomerPhonesPanel() override;
+
+  QListWidget *list_Tel = nullptr;       // "전화번호"
+  QPushButton *btn_TelAdd = nullptr;     // "추가"
+  QPushButton *btn_TelDelete = nullptr;  // "삭제"
+  QPushButton *btn_TelClose = nullptr;   // "닫기"
+  QWidget *pan_NewTel = nullptr;         // the new-number row
+  QLineEdit *Edit_NewTel = nullptr;      // "새 전화번호"
+  QPushButton *btn_NewTelOk = nullptr;   // "확인(OK)"
+  QPushButton *btn_NewTelCancel = nullptr;  // "취소"
+
+  // Shows the panel at `at` and lists the shown customer's numbers.
+  void LoadExtraPhones(const QPoint &at);
+  void addClick();
+  void okClick();
+  void deleteClick();
+  bool busy() const { return jobs_ > 0; }
+
+ signals:
+  void closed();
+  void workDone();
+
+ private:
+  void reload();
+  void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
+
+  RecordEditor &customer_;
+  const DbConnection &source_;
+  std::unique_ptr<DbWorker> worker_;
+  int jobs_ = 0;
+};
+
+inline const QString kDeletePhoneQuestion =
+    QStringLiteral("현재 선택된 전화번호를 삭제하시겠습니까?\r\r삭제후에도 고객정보는 변경되지 않습니다.");
+inline const QString kDeletePhoneFailedText = QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다.");
+
+}  // namespace drav
