@@ -29,6 +29,7 @@ class QTabWidget;
 namespace drav {
 
 class AddrCodeHost;
+class CustomerGroupTab;
 class CustomerRecordPanel;
 class ListGrid;
 class TFframe_GetUserGroup;
@@ -70,6 +71,7 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   QPushButton *btn_Save = nullptr;       // "저장"
   QPushButton *btn_Delete = nullptr;     // "삭제"
   QCheckBox *chk_Clone = nullptr;        // "복제"
+  CustomerGroupTab *groupTab = nullptr;  // " 그룹관리 "
 
   // What the handlers do (also reached by the tests).
   // "검색" (byEnter false) or Enter in a search edit (true).
@@ -107,7 +109,10 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   void startNew();
   void startEdit();
   void cancelRecord();
-  void saveRecord();
+  // managerCopy: the answer to the copy from the group's manager, -1 not asked yet, 0 no, 1 yes.
+  void saveRecord(int managerCopy = -1);
+  // After a save: the manager's data into the other members of the group it manages.
+  void copyToGroupMembers();
   void deleteRecord();
   void saveEnded(const CustomerSaveResult &result);
   void relist(int focusCustNo);
