@@ -850,6 +850,11 @@ void CustomerGroupTab::saveEnded(GroupEditorPanel *editor, const GroupSaveResult
   adding_ = false;
   codeToSelect_ = r.code;
   selectAfterLoad_ = r.code;
+  if (!searched_) {
+    // No search yet: the list opens on the saved group's family.
+    search_ = GroupSearch{r.code.section(QLatin1Char('-'), 0, 0), QString(), 0};
+    searched_ = true;
+  }
   LoadGroupList(true);
 }
 
