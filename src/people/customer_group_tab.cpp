@@ -1033,8 +1033,9 @@ void CustomerGroupTab::ReleaseCurrent() {
              return;
            }
            if (result->failed > 0) ShowInfo(kGroupChangedText, QString(), this);
-           customerStatement_ = ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect());
-           if (!customerReader_->busy()) customerReader_->start(db_, customerStatement_);
+           if (!customerReader_->busy())
+             customerReader_->start(db_, ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect()));
+           customerStatement_ = ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect(), false);
            LoadGroupMembers();
          });
 }

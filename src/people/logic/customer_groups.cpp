@@ -456,8 +456,10 @@ ListStatement PostcodeStatement(const QString &text, const Dialect &dialect) {
 
 QString PostcodeAddress(const ListRows &rows, int row) {
   QStringList parts;
-  for (const char *f : {"add_sido", "add_gugun", "add_dong", "add_ext"})
-    parts << rows.text(row, QString::fromLatin1(f)).trimmed();
+  for (const char *f : {"add_sido", "add_gugun", "add_dong", "add_ext"}) {
+    const QString part = rows.text(row, QString::fromLatin1(f)).trimmed();
+    if (!part.isEmpty()) parts << part;  // an empty part leaves no double or trailing blank
+  }
   return parts.join(QLatin1Char(' '));
 }
 
@@ -491,11 +493,16 @@ ListStatement GroupCustomerStatement(const QString &comNo, const QString &comsNo
 }
 
 ListStatement ReleasedCustomerStatement(const QString &comNo, const QString &comsNo, const QString &custNm,
-                                        const QString &part, const Dialect &d) {
-  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY21"),
-                   CustomerSelect(d) + QStringLiteral(" AND c.f_group_cd = 0 AND COALESCE(c.f_cust_part, '') = ?"
-                                                      " AND c.f_cust_nm = ? ORDER BY c.f_cust_nm"),
-                   {comNo, comsNo, part.trimmed(), custNm.trimmed()}, kCustomerFields);
+                                        const QString &part, const Dialect &d, bool withPart) {
+  QVariantList values{comNo, comsNo};
+  QString sql = CustomerSelect(d) + QStringLiteral(" AND c.f_group_cd = 0");
+  if (withPart) {
+    sql += QStringLiteral(" AND COALESCE(c.f_cust_part, '') = ?");
+    values << part.trimmed();
+  }
+  sql += QStringLiteral(" AND c.f_cust_nm = ? ORDER BY c.f_cust_nm");
+  values << custNm.trimmed();
+  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY21"), sql, values, kCustomerFields);
 }
 
 ListStatement GroupMemberStatement(const QString &comNo, const QString &comsNo, const GroupRef &g, const QString &user,

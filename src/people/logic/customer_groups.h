@@ -157,7 +157,8 @@ bool DeleteGroup(DbConnection &db, const QString &comNo, const QString &comsNo, 
 // The postcode search: fewer than 4 bytes (a Hangul syllable counts two) does not search.
 bool PostcodeSearchAllowed(const QString &text);
 ListStatement PostcodeStatement(const QString &text, const Dialect &dialect);
-// The address of a postcode row: sido, gugun, dong and the rest, each trimmed, joined by blanks.
+// The address of a postcode row: sido, gugun, dong and the rest, each trimmed, joined by blanks
+// (an empty part left out).
 QString PostcodeAddress(const ListRows &rows, int row);
 
 // ---- members and the manager
@@ -181,9 +182,9 @@ bool GroupCustomerSearchAllowed(const GroupCustomerSearch &search);
 ListStatement GroupCustomerStatement(const QString &comNo, const QString &comsNo, const GroupCustomerSearch &search,
                                      const Dialect &dialect);
 // After a single release: the customers without group of the released member's company name and
-// department.
+// department (without `withPart`: of the company name alone, the condition kept for later searches).
 ListStatement ReleasedCustomerStatement(const QString &comNo, const QString &comsNo, const QString &custNm,
-                                        const QString &part, const Dialect &dialect);
+                                        const QString &part, const Dialect &dialect, bool withPart = true);
 // The members: for a root the whole family, otherwise the group's code; filtered by user and
 // department beginning with the texts.
 ListStatement GroupMemberStatement(const QString &comNo, const QString &comsNo, const GroupRef &group,

@@ -140,6 +140,10 @@ class TstCustomerGroups : public QObject {
     }
     QVERIFY(!PostcodeSearchAllowed(QStringLiteral("역1")));  // 3 bytes
     QVERIFY(PostcodeSearchAllowed(QStringLiteral("역삼")));
+    ListRows zip({QStringLiteral("add_sido"), QStringLiteral("add_gugun"), QStringLiteral("add_dong"),
+                  QStringLiteral("add_ext")});
+    zip.append({QStringLiteral("서울특별시 "), QStringLiteral("강남구"), QStringLiteral("역삼동"), QString()});
+    QCOMPARE(PostcodeAddress(zip, 0), QStringLiteral("서울특별시 강남구 역삼동"));
   }
 
   void rootNumbersComeFromTheBranchCounter() {
