@@ -24,6 +24,8 @@ for p in 0 1; do
 done
 # The demo's installation options (each kept when the file has it): a new driver's password.
 "$APP_DIR/drav2-profile" --config "$CONF" --setting Registers/DefaultUserPassword=1234
+# ... and the password Enter fills into a new customer group.
+"$APP_DIR/drav2-profile" --config "$CONF" --setting Customers/DefaultGroupPassword=1234
 # The demo workstation belongs to the work group's master company (kept when already set).
 "$APP_DIR/drav2-profile" --workstation "$APP_DIR/DRAV2.ini" --group 1 --company 1001 --branch 100
 unset PGPASSWORD

@@ -3,6 +3,7 @@
 // unit boxes of the rates, the SMS boxes, the password edit (masked, empty, written only when
 // typed), the buttons of the look-ups, and the coupon-receiver search.
 #include "core/db/record_editor.h"
+#include "people/logic/group_manager_copy.h"
 
 #include <QFrame>
 
@@ -82,6 +83,8 @@ class CustomerRecordPanel : public QFrame {
   QFrame *pan_CouponTo = nullptr;
   QLineEdit *Edit_CouponTo = nullptr;        // "고객번호/고객명"
   QTableWidget *grid_CouponTo = nullptr;     // "No.", "고객명", "회사명", "그룹코드"
+  // The captions selected for copying a group manager's data; emptied when another customer shows.
+  CopyCaptions copyCaptions;
 
   // Shows the record in every edit, the units, SMS boxes, the coupon receiver and the map button.
   void showRecord();

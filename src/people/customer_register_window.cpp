@@ -15,6 +15,7 @@
 #include "people/customer_bulk_actions.h"
 #include "people/customer_contacts_panel.h"
 #include "people/customer_phones_panel.h"
+#include "people/customer_group_tab.h"
 #include "people/customer_record_panel.h"
 #include "registers/list_grid.h"
 #include "ui/widget_build.h"
@@ -146,7 +147,9 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
   root->addWidget(PageControl1, 1);
   TabSheet_Customer = ui::make<QWidget>("TabSheet_Customer", PageControl1);
   PageControl1->addTab(TabSheet_Customer, QStringLiteral(" 고객관리 "));
-  for (const char *caption : {" 그룹관리 ", " 할인고객 ", " 신규고객 ", " DC 누락오더 "})
+  groupTab = new CustomerGroupTab(PageControl1, db_, FlatComboBox_Company, settings_.defaultGroupPassword);
+  PageControl1->addTab(groupTab, QStringLiteral(" 그룹관리 "));
+  for (const char *caption : {" 할인고객 ", " 신규고객 ", " DC 누락오더 "})
     PageControl1->addTab(new QWidget(PageControl1), QString::fromUtf8(caption));
   buildCustomerTab();
   buildContactParts();
@@ -155,7 +158,10 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
     FlatComboBox_Company->addItem(c.ComRole == kRoleAllEntry ? QStringLiteral("--전체--") : c.ComLabel);
   FlatComboBox_Company->setCurrentIndex(App().CurComIndex);
   applyCompanySwitches();
-  connect(FlatComboBox_Company, &QComboBox::currentIndexChanged, this, [this] { applyCompanySwitches(); });
+  connect(FlatComboBox_Company, &QComboBox::currentIndexChanged, this, [this] {
+    applyCompanySwitches();
+    groupTab->CompanyChanged();
+  });
 
   connect(listReader_, &ListReader::finished, this, [this](bool ok) { listRead(ok); });
   connect(countReader_, &ListReader::finished, this, [this](bool ok) {
@@ -490,6 +496,8 @@ void Tfrm_DRAV2_Customer::DBAdvGrid5ClickCell(int row) {
 
 void Tfrm_DRAV2_Customer::showRead(const RecordEditor &read, bool manager, int companyIndex) {
   if (record_.editing()) return;  // "신규" or "수정" came first: the record stays
+  if (read.value(kCustomerPart, C::f_cust_no) != record_.value(kCustomerPart, C::f_cust_no))
+    recordPanel->copyCaptions.clear();
   record_ = read;
   companyIndex_ = companyIndex;
   recordPanel->Edit_PW->clear();
@@ -560,7 +568,7 @@ void Tfrm_DRAV2_Customer::cancelRecord() {
   if (!Edit_Search->text().trimmed().isEmpty()) XiButton13Click(true);
 }
 
-void Tfrm_DRAV2_Customer::saveRecord() {
+void Tfrm_DRAV2_Customer::saveRecord(int managerCopy) {
   HidePopupPanels(1);
   if (!record_.editing() || jobs_ > 0) return;
   CustomerSaveInput in;
@@ -573,6 +581,9 @@ void Tfrm_DRAV2_Customer::saveRecord() {
   in.typedPassword = recordPanel->Edit_PW->text();
   in.defaultPassword = settings_.defaultPasswords.value(record_.text(kCustomerPart, C::f_com_no).trimmed());
   in.surchargeRules = settings_.surchargeRules;
+  in.managerCopyAnswered = managerCopy >= 0;
+  in.managerCopyYes = managerCopy == 1;
+  in.copyCaptions = recordPanel->copyCaptions;
   struct Save {
     RecordEditor record;
     CustomerSaveResult result;
@@ -587,6 +598,10 @@ void Tfrm_DRAV2_Customer::saveRecord() {
 }
 
 void Tfrm_DRAV2_Customer::saveEnded(const CustomerSaveResult &r) {
+  if (r.askManagerCopy) {
+    saveRecord(AskYesNo(kSingleCopyQuestion, QString(), this) ? 1 : 0);
+    return;
+  }
   for (const QString &notice : r.notices) ShowInfo(notice, QString(), this);
   recordPanel->showRecord();
   if (!r.outcome.ok()) {
@@ -607,6 +622,7 @@ void Tfrm_DRAV2_Customer::saveEnded(const CustomerSaveResult &r) {
   recordPanel->setEnabled(false);
   setButtons(true, false, true, false, false);
   paintUserField(false);
+  copyToGroupMembers();
   // The list shows the stored row.
   relist(r.custNo);
 }

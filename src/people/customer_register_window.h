@@ -32,6 +32,7 @@ class AddrCodeHost;
 class CustomerBulkActions;
 class CustomerContactsPanel;
 class CustomerPhonesPanel;
+class CustomerGroupTab;
 class CustomerRecordPanel;
 class ListGrid;
 class TFframe_GetUserGroup;
@@ -76,6 +77,7 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   CustomerContactsPanel *contactsPanel = nullptr;  // "주요거래처" under the list
   CustomerPhonesPanel *phonesPanel = nullptr;      // "추가 전화번호"
   CustomerBulkActions *bulkActions = nullptr;      // the list's pop-up menu
+  CustomerGroupTab *groupTab = nullptr;  // " 그룹관리 "
 
   // What the handlers do (also reached by the tests).
   // "검색" (byEnter false) or Enter in a search edit (true).
@@ -115,7 +117,10 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   void startNew();
   void startEdit();
   void cancelRecord();
-  void saveRecord();
+  // managerCopy: the answer to the copy from the group's manager, -1 not asked yet, 0 no, 1 yes.
+  void saveRecord(int managerCopy = -1);
+  // After a save: the manager's data into the other members of the group it manages.
+  void copyToGroupMembers();
   void deleteRecord();
   void saveEnded(const CustomerSaveResult &result);
   void relist(int focusCustNo);

@@ -22,6 +22,7 @@ void RegisterPeopleWindows(const Settings &settings) {
   customerSettings.surchargeRules = ParseDriverSurchargeRules(settings.list(kKeyDriverSurchargeRules));
   customerSettings.twoWayRateCompanies = settings.list(kKeyTwoWayRateCompanies);
   customerSettings.defaultPasswords = LoadDefaultCustomerPasswords(settings);
+  customerSettings.defaultGroupPassword = settings.text(kKeyDefaultGroupPassword);
   customerSettings.campaignCostCompanies = LoadFeeSettings(settings).CampaignCostCompanies.value_or(QStringList{});
   RegisterWindowFactory({kCustomerRegisterClass, QStringLiteral("고객 관리"), WindowUse::Workspace,
                          [customerSettings](QWidget *owner, const WindowArgs &) -> QObject * {

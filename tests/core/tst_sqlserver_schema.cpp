@@ -45,7 +45,7 @@ const QSet<QString> kOriginalObjects = {
     // routines
     "svr_get_company_update", "fnchkinsungpermit", "svr_get_env", "svr_get_comname_f", "svr_get_com_cur_acc3",
     "svr_chk_grp_mst2", "fngetdate", "svr_append_userlogin2", "svr_append_intelt2", "svr_drv_cid_chek2",
-    "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list",
+    "svr_copy_order_1", "svr_copy_order_2", "svr_set_tel_list", "svr_addr_find",
     "svr_seek_drv_settle", "svr_set_qry_drv_info2", "svr_set_qry_drv_info_cnt", "svr_set_qry_drv_info_cnt_2", "svr_set_qry_drv_info_cnt_3",
     // the name functions of a vehicle code, an amount and a payment code the picker's order list shows
     "fngetcarname", "fncostcomma", "fngetpayment",
@@ -116,7 +116,7 @@ const QHash<QString, QString> kOriginalColumns = {
     {"mv002.q_process_hx", "f_bill_yn f_drv_pick"},
     {"q_group",
      "f_groups_cd f_discount_ratio f_group_txt f_payment_cd f_pw f_etc f_boss_nm f_company_nm f_ssno f_upjong "
-     "f_uptae f_zip f_address f_acc_date f_start_day f_month_term"}};
+     "f_uptae f_zip f_address f_acc_date f_start_day f_month_term f_grp_no f_close_cd"}};
 
 constexpr auto kCi = QRegularExpression::CaseInsensitiveOption;
 

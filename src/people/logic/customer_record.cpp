@@ -236,6 +236,15 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
         break;
       case GroupManagerFound::Manager:
         result.managerNo = m.custNo;
+        if (m.custNo != Int(record, C::f_cust_no)) {
+          if (!in.managerCopyAnswered) {
+            result.askManagerCopy = true;
+            result.outcome = SaveOutcome::refused(QString());
+            return result;
+          }
+          // A failing copy leaves the record as it was; the save goes on.
+          if (in.managerCopyYes) CopyFromGroupManager(db, record, m.custNo, in.copyCaptions);
+        }
         break;
     }
   }

@@ -5,6 +5,7 @@
 // with its checks. Plain logic on a connection; the window shows the outcomes.
 #include "core/db/record_editor.h"
 #include "core/settings.h"
+#include "people/logic/group_manager_copy.h"
 
 #include <QHash>
 #include <QString>
@@ -55,7 +56,9 @@ struct CustomerRegisterSettings {
   QStringList twoWayRateCompanies;      // 4-character company numbers
   QHash<QString, QString> defaultPasswords;  // by company number
   QStringList campaignCostCompanies;    // the companies that see "캠프요금"
+  QString defaultGroupPassword;         // the password Enter fills into a new root group
 };
+inline const QString kKeyDefaultGroupPassword = QStringLiteral("Customers/DefaultGroupPassword");
 
 // ---- new record and clone
 
@@ -87,6 +90,10 @@ struct CustomerSaveInput {
   QString typedPassword;
   QString defaultPassword;
   QVector<DriverSurchargeRule> surchargeRules;
+  // The copy from the group's manager: the operator's answer once asked, and the captions selected.
+  bool managerCopyAnswered = false;
+  bool managerCopyYes = false;
+  CopyCaptions copyCaptions;
 };
 
 struct CustomerSaveResult {
@@ -95,6 +102,9 @@ struct CustomerSaveResult {
   QStringList notices;  // information shown on the way, in order
   int custNo = 0;
   int managerNo = 0;  // the manager of the customer's group, when one was found
+  // The save stopped before the post to ask whether the manager's data are copied (another
+  // customer manages the group and managerCopyAnswered was not set): ask, then save again.
+  bool askManagerCopy = false;
 };
 
 inline const QString kCustomerChangedText = QStringLiteral(

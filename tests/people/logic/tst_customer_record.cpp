@@ -197,7 +197,11 @@ class TstCustomerRecord : public QObject {
       Fixture f;
       f.edit(20003);
       f.set(C::f_cust_part, QStringLiteral("총무"));
-      const CustomerSaveResult r = f.save();
+      // The group has another customer as manager: the copy of its data is asked first (No here).
+      CustomerSaveResult r = f.save();
+      QVERIFY(r.askManagerCopy);
+      f.in.managerCopyAnswered = true;
+      r = f.save();
       QVERIFY(r.outcome.ok());
       QCOMPARE(r.managerNo, 20002);
       QVERIFY(r.notices.isEmpty());

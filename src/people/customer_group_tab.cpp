@@ -1,0 +1,1127 @@
+#include "people/customer_group_tab.h"
+
+#include "core/app_context.h"
+#include "core/company/balances.h"
+#include "core/session/company_scope.h"
+#include "core/text/text_helpers.h"
+#include "core/ui/prompt.h"
+#include "registers/list_grid.h"
+#include "registers/record_binding.h"
+#include "ui/code_box.h"
+#include "ui/widget_build.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+
+constexpr int kCatPayment = 25;
+constexpr int kCatClosing = 61;
+const QColor kSelectedRow(0xB6, 0xCA, 0xEA);
+const QString kEmpty = QStringLiteral("검색된 데이터가 없습니다.");
+
+QLabel *Counter(const char *name, QWidget *parent, QBoxLayout *lay) {
+  QLabel *l = ui::label(name, QStringLiteral("0"), parent, lay);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setMinimumWidth(48);
+  return l;
+}
+
+// Enter in an edit runs `action`.
+class EnterKey : public QObject {
+ public:
+  EnterKey(QObject *parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    action_();
+    return true;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+void OnEnter(QWidget *w, std::function<void()> action) { w->installEventFilter(new EnterKey(w, std::move(action))); }
+
+QFrame *FloatingPanel(const char *name, const QString &title, QWidget *parent, QVBoxLayout *&lay) {
+  auto *p = ui::make<QFrame>(name, parent);
+  p->setFrameShape(QFrame::Box);
+  p->setAutoFillBackground(true);
+  lay = new QVBoxLayout(p);
+  lay->setContentsMargins(4, 4, 4, 4);
+  auto *head = ui::label("", title, p, lay);
+  head->setStyleSheet(QStringLiteral("background:#2F4F7F;color:white;padding:2px;"));
+  p->hide();
+  return p;
+}
+
+}  // namespace
+
+// ---- the editors
+
+GroupEditorPanel::GroupEditorPanel(RecordEditor &group, bool isRoot, QWidget *parent)
+    : QFrame(parent), root(isRoot), group_(group), binding_(new RecordBinding(group, this)) {
+  setObjectName(isRoot ? QStringLiteral("pan_GRP_edit") : QStringLiteral("pan_GRPs_edit"));
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  auto *lay = new QVBoxLayout(this);
+  lay->setContentsMargins(6, 4, 6, 6);
+  auto *head = ui::label("", isRoot ? QStringLiteral("그룹 정보") : QStringLiteral("하위 그룹 정보"), this, lay);
+  head->setStyleSheet(QStringLiteral("background:#2F4F7F;color:white;padding:2px;"));
+  auto *sections = new QHBoxLayout;
+  lay->addLayout(sections);
+  auto *info = new QGroupBox(QStringLiteral("그룹 관리 정보"), this);
+  auto *tax = new QGroupBox(QStringLiteral("세금 계산서 발행 정보"), this);
+  sections->addWidget(info);
+  sections->addWidget(tax);
+  auto *g = new QGridLayout(info);
+  auto *t = new QGridLayout(tax);
+  int row = 0;
+  const auto line = [&](QGridLayout *grid, int &r, const char *name, const QString &caption, const char *column,
+                        bool readOnly = false) {
+    auto *e = ui::make<QLineEdit>(name, this);
+    QLabel *l = new QLabel(caption, this);
+    grid->addWidget(l, r, 0);
+    grid->addWidget(e, r++, 1, 1, 2);
+    if (column) binding_->bind(e, 0, GroupRecordColumn(QString::fromLatin1(column)), readOnly);
+    e->installEventFilter(this);
+    return e;
+  };
+  Edit_Name = line(g, row, "Edit_Name", QStringLiteral("그룹명(ID)"), "f_group_nm", !isRoot);
+  Edit_Txt = line(g, row, "Edit_Txt", QStringLiteral("그룹설명"), "f_group_txt");
+  Edit_Code = line(g, row, "Edit_Code", QStringLiteral("그룹코드"), "f_group_code", true);
+  Edit_PW = line(g, row, "Edit_PW", QStringLiteral("비밀번호"), nullptr);
+  Edit_PW->setEchoMode(QLineEdit::Password);
+  Edit_PW->setMaxLength(10);
+  Edit_Etc = line(g, row, "Edit_Etc", QStringLiteral("비고"), "f_etc");
+  cb_Payment = ui::make<QComboBox>("cb_Payment", this);
+  ui::FillCodeBox(cb_Payment, kCatPayment);
+  binding_->bind(cb_Payment, 0, GroupRecordColumn(QStringLiteral("f_payment_cd")));
+  g->addWidget(new QLabel(QStringLiteral("결제구분"), this), row, 0);
+  g->addWidget(cb_Payment, row++, 1, 1, 2);
+  Edit_Mst = ui::make<QLineEdit>("Edit_Mst", this);
+  binding_->bind(Edit_Mst, 0, GroupRecordColumn(QStringLiteral("f_mst_nm")), true);
+  btn_MstChg = ui::button("btn_MstChg", QStringLiteral("관리자 변경"), this);
+  g->addWidget(new QLabel(QStringLiteral("관리자"), this), row, 0);
+  g->addWidget(Edit_Mst, row, 1);
+  g->addWidget(btn_MstChg, row++, 2);
+  Edit_Discount = line(g, row, "Edit_Discount", QStringLiteral("할인율(%)"), "f_discount_ratio");
+  cb_Close = ui::make<QComboBox>("cb_Close", this);
+  ui::FillCodeBox(cb_Close, kCatClosing);
+  binding_->bind(cb_Close, 0, GroupRecordColumn(QStringLiteral("f_close_cd")));
+  g->addWidget(new QLabel(QStringLiteral("마감일"), this), row, 0);
+  g->addWidget(cb_Close, row++, 1, 1, 2);
+  Edit_StartDay = ui::make<QLineEdit>("Edit_StartDay", this);
+  binding_->bind(Edit_StartDay, 0, GroupRecordColumn(QStringLiteral("f_start_day")));
+  Edit_StartDay->installEventFilter(this);
+  Edit_StartDay->setMaximumWidth(40);
+  lbl_StartDay = ui::label("lbl_StartDay", QString(), this);
+  g->addWidget(new QLabel(QStringLiteral("결산시작일자"), this), row, 0);
+  g->addWidget(Edit_StartDay, row, 1);
+  g->addWidget(lbl_StartDay, row++, 2);
+  Edit_MonthTerm = ui::make<QLineEdit>("Edit_MonthTerm", this);
+  binding_->bind(Edit_MonthTerm, 0, GroupRecordColumn(QStringLiteral("f_month_term")));
+  Edit_MonthTerm->installEventFilter(this);
+  Edit_MonthTerm->setMaximumWidth(40);
+  g->addWidget(new QLabel(QStringLiteral("결제"), this), row, 0);
+  g->addWidget(Edit_MonthTerm, row, 1);
+  g->addWidget(new QLabel(QStringLiteral("개월 후"), this), row++, 2);
+  Edit_AccDate = line(g, row, "Edit_AccDate", QStringLiteral("결제일(매월)"), "f_acc_date");
+  int trow = 0;
+  Edit_CompanyNm = line(t, trow, "Edit_CompanyNm", QStringLiteral("상호(법인명)"), "f_company_nm");
+  Edit_BossNm = line(t, trow, "Edit_BossNm", QStringLiteral("대표자명"), "f_boss_nm");
+  Edit_Ssno = line(t, trow, "Edit_Ssno", QStringLiteral("사업자 등록번호"), "f_ssno");
+  lbl_Ssno = qobject_cast<QLabel *>(t->itemAtPosition(trow - 1, 0)->widget());
+  Edit_Upjong = line(t, trow, "Edit_Upjong", QStringLiteral("업종(종목)"), "f_upjong");
+  Edit_Uptae = line(t, trow, "Edit_Uptae", QStringLiteral("업태"), "f_uptae");
+  Edit_Zip = line(t, trow, "Edit_Zip", QStringLiteral("우편번호(동명)"), "f_zip");
+  Edit_Address = line(t, trow, "Edit_Address", QStringLiteral("주소"), "f_address");
+  t->setRowStretch(trow, 1);
+  auto *bar = new QHBoxLayout;
+  bar->addStretch(1);
+  btn_Save = ui::button("btn_Save", QStringLiteral("저장"), this, bar);
+  btn_Cancel = ui::button("btn_Cancel", QStringLiteral("취소"), this, bar);
+  lay->addLayout(bar);
+  connect(Edit_StartDay, &QLineEdit::editingFinished, this, [this] {
+    if (isVisible() && group_.editing()) checkStartDay();
+  });
+  resize(760, 330);
+  hide();
+}
+
+void GroupEditorPanel::showRecord() {
+  binding_->show();
+  binding_->setEditable(group_.editing());
+  const StartDayCheck c = CheckStartDay(Edit_StartDay->text());
+  lbl_StartDay->setText(c.ok ? c.text : QString());
+}
+
+bool GroupEditorPanel::checkStartDay() {
+  const StartDayCheck c = CheckStartDay(Edit_StartDay->text());
+  if (!c.ok) {
+    lbl_StartDay->clear();
+    ShowInfo(c.text, QString(), this);
+    Edit_StartDay->setFocus();
+    return false;
+  }
+  lbl_StartDay->setText(c.text);
+  return true;
+}
+
+void GroupEditorPanel::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) return;  // swallowed: only "취소" leaves the editor
+  QFrame::keyPressEvent(event);
+}
+
+bool GroupEditorPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick && root && watched == Edit_Name && group_.editing()) {
+    Edit_Name->clear();
+    SetGroupValue(group_, QStringLiteral("f_group_nm"), QString());
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent *>(event)->key();
+  if (key == Qt::Key_Escape) return true;
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QFrame::eventFilter(watched, event);
+  auto *edit = qobject_cast<QLineEdit *>(watched);
+  if (!edit) return QFrame::eventFilter(watched, event);
+  emit edit->editingFinished();
+  if (edit == Edit_Zip) {
+    emit zipEntered();
+    return true;
+  }
+  if (edit == Edit_Name && root) emit nameEntered();
+  focusNextChild();
+  return true;
+}
+
+// ---- the tab
+
+CustomerGroupTab::CustomerGroupTab(QWidget *parent, const DbConnection &db, QComboBox *company,
+                                   const QString &defaultGroupPassword)
+    : QWidget(parent),
+      db_(db),
+      worker_(std::make_unique<DbWorker>(QStringLiteral("CustomerGroups"))),
+      company_(company),
+      defaultGroupPassword_(defaultGroupPassword),
+      group_(MakeGroupRecord()) {
+  setObjectName(QStringLiteral("TabSheet_Group"));
+  groupReader_ = new ListReader(QStringLiteral("GroupList"), this);
+  memberReader_ = new ListReader(QStringLiteral("GroupMembers"), this);
+  customerReader_ = new ListReader(QStringLiteral("GroupCustomers"), this);
+  candidateReader_ = new ListReader(QStringLiteral("GroupCandidates"), this);
+  zipReader_ = new ListReader(QStringLiteral("GroupPostcodes"), this);
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(2, 2, 2, 2);
+  buildSearchBar(root);
+  buildMemberArea(root);
+  buildPanels();
+
+  connect(groupReader_, &ListReader::finished, this, [this](bool ok) { groupListRead(ok); });
+  connect(memberReader_, &ListReader::finished, this, [this](bool ok) {
+    memberModel_->setRows(ok ? memberReader_->rows() : ListRows());
+    const int n = memberModel_->rowCount();
+    lbl_MemCount->setText(QString::number(n));
+    lbl_PartCount->setText(QString::number(DistinctParts(memberModel_->rows())));
+    grid_Members->setEnabled(n > 0);
+    Edit_MemPart->setEnabled(true);
+    setCover(false);
+    emit workDone();
+  });
+  connect(customerReader_, &ListReader::finished, this, [this](bool ok) {
+    customerModel_->setRows(ok ? customerReader_->rows() : ListRows());
+    grid_Customers->setEnabled(customerModel_->rowCount() > 0);
+    setCover(false);
+    emit workDone();
+  });
+  connect(candidateReader_, &ListReader::finished, this, [this](bool ok) {
+    candidateModel_->setRows(ok ? candidateReader_->rows() : ListRows());
+    grid_Mst->setEnabled(candidateModel_->rowCount() > 0);
+    Edit_MstUser->setFocus();
+    emit workDone();
+  });
+  connect(zipReader_, &ListReader::finished, this, [this](bool ok) {
+    zipModel_->setRows(ok ? zipReader_->rows() : ListRows());
+    grid_Zip->setFocus();
+    emit workDone();
+  });
+}
+
+CustomerGroupTab::~CustomerGroupTab() = default;
+
+void CustomerGroupTab::buildSearchBar(QBoxLayout *root) {
+  auto *bar = new QHBoxLayout;
+  ui::label("", QStringLiteral("그룹검색"), this, bar);
+  Edit_GrpSearch = ui::make<QLineEdit>("Edit_GrpSearch", this);
+  bar->addWidget(Edit_GrpSearch);
+  ui::label("", QStringLiteral("그룹설명"), this, bar);
+  Edit_GrpTxt = ui::make<QLineEdit>("Edit_GrpTxt", this);
+  bar->addWidget(Edit_GrpTxt);
+  cb_GrpPayment = ui::make<QComboBox>("cb_GrpPayment", this);
+  cb_GrpPayment->addItems({QStringLiteral("전체"), QStringLiteral("신용"), QStringLiteral("현금")});
+  bar->addWidget(cb_GrpPayment);
+  btn_GrpSearch = ui::button("btn_GrpSearch", QStringLiteral("검색"), this, bar);
+  btn_GrpAdd = ui::button("btn_GrpAdd", QStringLiteral("추가"), this, bar);
+  btn_GrpDelete = ui::button("btn_GrpDelete", QStringLiteral("삭제"), this, bar);
+  btn_GrpDelete->setEnabled(false);
+  lbl_GrpCount = ui::label("lbl_GrpCount", QStringLiteral("cnt 0 "), this, bar);
+  bar->addStretch(1);
+  root->addLayout(bar);
+  for (QLineEdit *e : {Edit_GrpSearch, Edit_GrpTxt}) OnEnter(e, [this] { SearchGroups(); });
+  connect(btn_GrpSearch, &QPushButton::clicked, this, &CustomerGroupTab::SearchGroups);
+  connect(btn_GrpAdd, &QPushButton::clicked, this, &CustomerGroupTab::AddRootGroup);
+  connect(btn_GrpDelete, &QPushButton::clicked, this, &CustomerGroupTab::DeleteSelectedGroup);
+
+  tab_Grp = ui::make<QTabWidget>("tab_Grp", this);
+  tree_Grp = ui::make<QTreeWidget>("tree_Grp", tab_Grp);
+  tree_Grp->setHeaderLabels({QStringLiteral("그룹명"), QStringLiteral("그룹설명"), QStringLiteral("그룹코드"),
+                             QStringLiteral("관리자"), QStringLiteral("사용자"), QStringLiteral("결제"),
+                             QStringLiteral("비밀번호"), QStringLiteral("할인율")});
+  const int widths[] = {220, 160, 90, 90, 50, 50, 70, 60};
+  for (int i = 0; i < 8; ++i) tree_Grp->setColumnWidth(i, widths[i]);
+  tree_Grp->setContextMenuPolicy(Qt::CustomContextMenu);
+  tab_Grp->addTab(tree_Grp, QStringLiteral("계층 보기"));
+  groupModel_ = new ListModel(GroupListColumns(App().CodeArrays), this);
+  grid_Grp = new ListGrid(tab_Grp, kEmpty, 17, kSelectedRow);
+  grid_Grp->setObjectName(QStringLiteral("grid_Grp"));
+  grid_Grp->setListModel(groupModel_);
+  grid_Grp->setEnabled(false);
+  grid_Grp->setContextMenuPolicy(Qt::CustomContextMenu);
+  tab_Grp->addTab(grid_Grp, QStringLiteral("목록 보기"));
+  root->addWidget(tab_Grp, 4);
+
+  menu_Grp = new QMenu(this);
+  act_Edit = menu_Grp->addAction(QStringLiteral("그룹정보 수정"));
+  act_SubLevel = menu_Grp->addAction(QStringLiteral("하위레벨 그룹 추가"));
+  act_NewLevel = menu_Grp->addAction(QStringLiteral("새 그룹 추가"));
+  connect(act_Edit, &QAction::triggered, this, &CustomerGroupTab::EditGroup);
+  connect(act_SubLevel, &QAction::triggered, this, &CustomerGroupTab::AddSubLevelGroup);
+  connect(act_NewLevel, &QAction::triggered, this, &CustomerGroupTab::AddNewLevelGroup);
+  connect(tree_Grp, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { SelectGroupFromTree(item); });
+  connect(tree_Grp, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    QTreeWidgetItem *item = tree_Grp->itemAt(at);
+    if (!item) return;
+    tree_Grp->setCurrentItem(item);
+    SelectGroupFromTree(item);
+    if (PrepareMenu()) menu_Grp->popup(tree_Grp->viewport()->mapToGlobal(at));
+  });
+  connect(grid_Grp, &ListGrid::rowClicked, this, &CustomerGroupTab::SelectGroupFromList);
+  connect(grid_Grp, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    if (groupModel_->rowCount() == 0) {
+      ShowInfo(kGroupListEmptyText, QString(), this);
+      return;
+    }
+    const int row = grid_Grp->rowAt(at.y());
+    if (row < 0) return;
+    grid_Grp->focusRow(row);
+    SelectGroupFromList(row);
+    if (PrepareMenu()) menu_Grp->popup(grid_Grp->viewport()->mapToGlobal(at));
+  });
+
+  FlatPanel46 = ui::label("FlatPanel46", QString(), this);
+  FlatPanel46->setFrameShape(QFrame::Panel);
+  FlatPanel46->setFrameShadow(QFrame::Sunken);
+  FlatPanel46->setMinimumHeight(22);
+  root->addWidget(FlatPanel46);
+}
+
+void CustomerGroupTab::buildMemberArea(QBoxLayout *root) {
+  auto *area = new QHBoxLayout;
+  root->addLayout(area, 5);
+  // The members of the selected group.
+  auto *left = new QVBoxLayout;
+  auto *filter = new QHBoxLayout;
+  ui::label("", QStringLiteral("담당자"), this, filter);
+  Edit_MemName = ui::make<QLineEdit>("Edit_MemName", this);
+  filter->addWidget(Edit_MemName);
+  ui::label("", QStringLiteral("부서"), this, filter);
+  Edit_MemPart = ui::make<QLineEdit>("Edit_MemPart", this);
+  filter->addWidget(Edit_MemPart);
+  btn_MemSearch = ui::button("btn_MemSearch", QStringLiteral("검색"), this, filter);
+  lbl_MemCount = Counter("lbl_MemCount", this, filter);
+  lbl_MemCount->setToolTip(QStringLiteral("검색 고객 수"));
+  ui::label("", QStringLiteral("부서수"), this, filter);
+  lbl_PartCount = Counter("lbl_PartCount", this, filter);
+  lbl_PartCount->setToolTip(QStringLiteral("부서 수"));
+  left->addLayout(filter);
+  memberModel_ = new ListModel(GroupMemberColumns({}), this);
+  grid_Members = new ListGrid(this, kEmpty, 17, kSelectedRow);
+  grid_Members->setObjectName(QStringLiteral("grid_Members"));
+  grid_Members->setListModel(memberModel_);
+  grid_Members->setEnabled(false);
+  grid_Members->setContextMenuPolicy(Qt::CustomContextMenu);
+  left->addWidget(grid_Members, 1);
+  area->addLayout(left, 1);
+  // The arrows between the lists.
+  auto *arrows = new QVBoxLayout;
+  arrows->addStretch(1);
+  btn_AddArrow = ui::button("btn_AddArrow", QStringLiteral("◀ 추가"), this, arrows);
+  btn_DelArrow = ui::button("btn_DelArrow", QStringLiteral("삭제 ▶"), this, arrows);
+  arrows->addStretch(1);
+  area->addLayout(arrows);
+  // The customers without group.
+  auto *right = new QVBoxLayout;
+  auto *search = new QHBoxLayout;
+  ui::label("", QStringLiteral("고객(사)명"), this, search);
+  Edit_CustName = ui::make<QLineEdit>("Edit_CustName", this);
+  search->addWidget(Edit_CustName);
+  ui::label("", QStringLiteral("사용자"), this, search);
+  Edit_CustUser = ui::make<QLineEdit>("Edit_CustUser", this);
+  search->addWidget(Edit_CustUser);
+  ui::label("", QStringLiteral("부서"), this, search);
+  Edit_CustPart = ui::make<QLineEdit>("Edit_CustPart", this);
+  search->addWidget(Edit_CustPart);
+  btn_CustSearch = ui::button("btn_CustSearch", QStringLiteral("검색"), this, search);
+  right->addLayout(search);
+  customerModel_ = new ListModel(GroupCustomerColumns(App().CodeArrays), this);
+  grid_Customers = new ListGrid(this, kEmpty, 17, kSelectedRow);
+  grid_Customers->setObjectName(QStringLiteral("grid_Customers"));
+  grid_Customers->setListModel(customerModel_);
+  grid_Customers->setEnabled(false);
+  grid_Customers->setContextMenuPolicy(Qt::CustomContextMenu);
+  right->addWidget(grid_Customers, 1);
+  area->addLayout(right, 1);
+
+  connect(btn_MemSearch, &QPushButton::clicked, this, &CustomerGroupTab::LoadGroupMembers);
+  OnEnter(Edit_MemName, [this] { LoadGroupMembers(); });
+  connect(btn_CustSearch, &QPushButton::clicked, this, &CustomerGroupTab::SearchGroupCustomers);
+  for (QLineEdit *e : {Edit_CustName, Edit_CustUser, Edit_CustPart}) OnEnter(e, [this] { SearchGroupCustomers(); });
+  connect(btn_AddArrow, &QPushButton::clicked, this, [this] {
+    if (customerModel_->rowCount() > 0 && groupModel_->rowCount() > 0) AddSelectedToGroup();
+  });
+  connect(btn_DelArrow, &QPushButton::clicked, this, [this] {
+    if (memberModel_->rowCount() > 0 && groupModel_->rowCount() > 0) ReleaseSelected();
+  });
+  connect(grid_Customers, &QAbstractItemView::doubleClicked, this, [this] { AddCurrentToGroup(); });
+  connect(grid_Members, &QAbstractItemView::doubleClicked, this, [this] { ReleaseCurrent(); });
+  auto *customerMenu = new QMenu(this);
+  connect(customerMenu->addAction(QStringLiteral("선택 고객 모두 그룹으로 등록")), &QAction::triggered, this,
+          &CustomerGroupTab::AddSelectedToGroup);
+  connect(customerMenu->addAction(QStringLiteral("그룹 관리자로 등록")), &QAction::triggered, this,
+          [this] { SetManagerFrom(grid_Customers); });
+  connect(grid_Customers, &QWidget::customContextMenuRequested, this, [this, customerMenu](const QPoint &at) {
+    customerMenu->popup(grid_Customers->viewport()->mapToGlobal(at));
+  });
+  auto *memberMenu = new QMenu(this);
+  connect(memberMenu->addAction(QStringLiteral("선택된 고객 모두 그룹에서 해제")), &QAction::triggered, this,
+          &CustomerGroupTab::ReleaseSelected);
+  connect(memberMenu->addAction(QStringLiteral("관리자로 등록")), &QAction::triggered, this,
+          [this] { SetManagerFrom(grid_Members); });
+  connect(grid_Members, &QWidget::customContextMenuRequested, this, [this, memberMenu](const QPoint &at) {
+    if (grid_Members->rowAt(at.y()) < 0 || memberModel_->rowCount() == 0) return;
+    memberMenu->popup(grid_Members->viewport()->mapToGlobal(at));
+  });
+}
+
+void CustomerGroupTab::buildPanels() {
+  pan_GRP_edit = new GroupEditorPanel(group_, true, this);
+  pan_GRPs_edit = new GroupEditorPanel(group_, false, this);
+  for (GroupEditorPanel *e : {pan_GRP_edit, pan_GRPs_edit}) {
+    connect(e->btn_Save, &QPushButton::clicked, this, [this, e] { SaveGroup(e); });
+    connect(e->btn_Cancel, &QPushButton::clicked, this, [this, e] { CancelGroup(e); });
+    connect(e->btn_MstChg, &QPushButton::clicked, this, [this, e] { OpenManagerPanel(e); });
+    connect(e, &GroupEditorPanel::zipEntered, this, [this, e] { SearchPostcode(e); });
+  }
+  // Enter in the root's name fills the blanks: description, password, payment kind.
+  connect(pan_GRP_edit, &GroupEditorPanel::nameEntered, this, [this] {
+    if (!group_.editing()) return;
+    const QString name = GroupText(group_, QStringLiteral("f_group_nm")).trimmed();
+    if (GroupText(group_, QStringLiteral("f_group_txt")).trimmed().isEmpty())
+      SetGroupValue(group_, QStringLiteral("f_group_txt"), name);
+    if (!passwordStored_ && pan_GRP_edit->Edit_PW->text().trimmed().isEmpty())
+      pan_GRP_edit->Edit_PW->setText(defaultGroupPassword_);
+    if (GroupText(group_, QStringLiteral("f_payment_cd")).trimmed().isEmpty())
+      SetGroupValue(group_, QStringLiteral("f_payment_cd"), QStringLiteral("01"));
+    pan_GRP_edit->showRecord();
+  });
+
+  QVBoxLayout *lay = nullptr;
+  pan_MstChg = FloatingPanel("pan_MstChg", QStringLiteral("그룹 관리자 변경/해제"), this, lay);
+  auto *bar = new QHBoxLayout;
+  ui::label("", QStringLiteral("사용자"), pan_MstChg, bar);
+  Edit_MstUser = ui::make<QLineEdit>("Edit_MstUser", pan_MstChg);
+  bar->addWidget(Edit_MstUser);
+  btn_MstSearch = ui::button("btn_MstSearch", QStringLiteral("검색"), pan_MstChg, bar);
+  lay->addLayout(bar);
+  candidateModel_ = new ListModel(ManagerCandidateColumns(), this);
+  grid_Mst = new ListGrid(pan_MstChg, kEmpty, 17, kSelectedRow);
+  grid_Mst->setObjectName(QStringLiteral("grid_Mst"));
+  grid_Mst->setListModel(candidateModel_);
+  lay->addWidget(grid_Mst, 1);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  btn_MstSet = ui::button("btn_MstSet", QStringLiteral("변경"), pan_MstChg, buttons);
+  btn_MstClear = ui::button("btn_MstClear", QStringLiteral("관리자 해제"), pan_MstChg, buttons);
+  btn_MstCancel = ui::button("btn_MstCancel", QStringLiteral("취소"), pan_MstChg, buttons);
+  lay->addLayout(buttons);
+  pan_MstChg->resize(700, 300);
+  connect(btn_MstSearch, &QPushButton::clicked, this, &CustomerGroupTab::LoadCandidates);
+  OnEnter(Edit_MstUser, [this] { LoadCandidates(); });
+  connect(btn_MstSet, &QPushButton::clicked, this, &CustomerGroupTab::PickCandidate);
+  connect(grid_Mst, &QAbstractItemView::doubleClicked, this, [this] { PickCandidate(); });
+  connect(btn_MstClear, &QPushButton::clicked, this, &CustomerGroupTab::ClearManager);
+  connect(btn_MstCancel, &QPushButton::clicked, pan_MstChg, &QWidget::hide);
+
+  pan_addr_zip = FloatingPanel("pan_addr_zip", QStringLiteral("우편번호"), this, lay);
+  zipModel_ = new ListModel({ListColumn{QStringLiteral("zip"), QStringLiteral("우편번호"), 80},
+                             ListColumn{QStringLiteral("add_sido"), QStringLiteral("시도"), 70},
+                             ListColumn{QStringLiteral("add_gugun"), QStringLiteral("구군"), 80},
+                             ListColumn{QStringLiteral("add_dong"), QStringLiteral("동"), 90},
+                             ListColumn{QStringLiteral("add_ext"), QStringLiteral("번지"), 60}},
+                            this);
+  grid_Zip = new ListGrid(pan_addr_zip, kEmpty, 17, kSelectedRow);
+  grid_Zip->setObjectName(QStringLiteral("grid_Zip"));
+  grid_Zip->setListModel(zipModel_);
+  lay->addWidget(grid_Zip, 1);
+  QPushButton *close = ui::button("btn_ZipClose", QStringLiteral("닫기"), pan_addr_zip, lay);
+  pan_addr_zip->resize(420, 240);
+  connect(close, &QPushButton::clicked, pan_addr_zip, &QWidget::hide);
+  connect(grid_Zip, &QAbstractItemView::doubleClicked, this, [this] { PickPostcode(); });
+  grid_Zip->installEventFilter(new EnterKey(grid_Zip, [this] { PickPostcode(); }));
+
+  pan_Busy = ui::label("pan_Busy", QStringLiteral("데이터를 읽어오는 중입니다..."), this);
+  pan_Busy->setAlignment(Qt::AlignCenter);
+  pan_Busy->setFrameShape(QFrame::Box);
+  pan_Busy->setAutoFillBackground(true);
+  pan_Busy->setFixedSize(280, 60);
+  pan_Busy->hide();
+}
+
+bool CustomerGroupTab::busy() const {
+  return groupReader_->busy() || memberReader_->busy() || customerReader_->busy() || candidateReader_->busy() ||
+         zipReader_->busy() || jobs_ > 0;
+}
+
+void CustomerGroupTab::runJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
+  ++jobs_;
+  worker_->run({DbTarget::of(db_)}, [job](const QList<DbConnection *> &c) { job(*c.first()); }, this,
+               [this, done] {
+                 --jobs_;
+                 done();
+                 emit workDone();
+               });
+}
+
+void CustomerGroupTab::setCover(bool on) {
+  if (on) {
+    pan_Busy->move((width() - pan_Busy->width()) / 2, (height() - pan_Busy->height()) / 2);
+    pan_Busy->raise();
+  }
+  pan_Busy->setVisible(on);
+}
+
+bool CustomerGroupTab::companyChosen(QString *comNo, QString *comsNo, int *grpNo) const {
+  const int index = company_ ? company_->currentIndex() : -1;
+  if (index < 0 || index >= App().ComInfoList.size()) return false;
+  const TCom_Info &c = App().ComInfoList[index];
+  if (c.ComRole == kRoleAllEntry) return false;
+  if (comNo) *comNo = c.f_com_no.str().trimmed();
+  if (comsNo) *comsNo = c.f_coms_no.str().trimmed();
+  if (grpNo) *grpNo = c.f_grp_no;
+  return true;
+}
+
+void CustomerGroupTab::CompanyChanged() {
+  if (group_.editing()) group_.cancel();
+  for (QFrame *w : {static_cast<QFrame *>(pan_GRP_edit), static_cast<QFrame *>(pan_GRPs_edit), pan_MstChg,
+                    pan_addr_zip})
+    w->hide();
+  tree_Grp->setEnabled(true);
+  tree_Grp->clear();
+  groupModel_->setRows(ListRows());
+  memberModel_->setRows(ListRows());
+  customerModel_->setRows(ListRows());
+  for (ListGrid *g : {grid_Grp, grid_Members, grid_Customers}) g->setEnabled(false);
+  lbl_GrpCount->setText(QStringLiteral("cnt 0 "));
+  searched_ = false;
+  selected_ = {};
+  selectedLabel_.clear();
+  FlatPanel46->clear();
+  btn_GrpDelete->setEnabled(false);
+}
+
+// ---- groups
+
+void CustomerGroupTab::SearchGroups() {
+  if (!companyChosen()) {
+    ShowInfo(kGroupAllModeSearchText, QString(), this);
+    return;
+  }
+  const GroupSearch s{Edit_GrpSearch->text(), Edit_GrpTxt->text(), cb_GrpPayment->currentIndex()};
+  if (!GroupSearchAllowed(s)) {
+    ShowInfo(kGroupSearchEmptyText, QString(), this);
+    return;
+  }
+  search_ = s;
+  searched_ = true;
+  LoadGroupList(true);
+}
+
+void CustomerGroupTab::LoadGroupList(bool rebuildTree) {
+  QString comNo, comsNo;
+  if (!searched_ || !companyChosen(&comNo, &comsNo) || groupReader_->busy()) return;
+  const int row = grid_Grp->focusedRow();
+  codeToReturn_ = row >= 0 && row < groupModel_->rowCount()
+                      ? groupModel_->rows().text(row, QStringLiteral("f_group_code")).trimmed()
+                      : QString();
+  rebuildPending_ = rebuildTree;
+  setCover(true);
+  groupReader_->start(db_, GroupListStatement(comNo, comsNo, search_, db_.dialect()));
+}
+
+void CustomerGroupTab::groupListRead(bool ok) {
+  setCover(false);
+  groupModel_->setRows(ok ? groupReader_->rows() : ListRows());
+  const int n = groupModel_->rowCount();
+  grid_Grp->setEnabled(n > 0 && !group_.editing());
+  lbl_GrpCount->setText(n > 0 ? QStringLiteral("cnt ") + QString::number(n) : QStringLiteral("cnt 0 "));
+  if (n == 0)
+    tree_Grp->clear();
+  else if (rebuildPending_)
+    buildTree();
+  const QString target = !selectAfterLoad_.isEmpty() ? selectAfterLoad_ : codeToReturn_;
+  int at = 0;
+  for (int i = 0; !target.isEmpty() && i < n; ++i)
+    if (groupModel_->rows().text(i, QStringLiteral("f_group_code")).trimmed().startsWith(target)) {
+      at = i;
+      break;
+    }
+  if (n > 0) grid_Grp->focusRow(at);
+  if (!selectAfterLoad_.isEmpty() && n > 0) SelectGroupFromList(at);
+  selectAfterLoad_.clear();
+  emit workDone();
+}
+
+void CustomerGroupTab::buildTree() {
+  tree_Grp->clear();
+  const QVector<GroupNode> nodes = BuildGroupTree(groupModel_->rows(), App().CodeArrays);
+  QVector<QTreeWidgetItem *> items;
+  for (const GroupNode &node : nodes) {
+    auto *item = node.parent >= 0 ? new QTreeWidgetItem(items[node.parent]) : new QTreeWidgetItem(tree_Grp);
+    const QStringList fields = node.text.split(QLatin1Char(';'));
+    for (int c = 0; c < fields.size(); ++c) item->setText(c, fields[c]);
+    item->setData(0, Qt::UserRole, node.code);
+    items << item;
+  }
+  tree_Grp->expandAll();
+  selectTreeCode(codeToSelect_);
+}
+
+void CustomerGroupTab::selectTreeCode(const QString &code) {
+  if (code.isEmpty()) return;
+  for (QTreeWidgetItemIterator it(tree_Grp); *it; ++it)
+    if ((*it)->data(0, Qt::UserRole).toString() == code) {
+      tree_Grp->setCurrentItem(*it);
+      return;
+    }
+}
+
+void CustomerGroupTab::selectRow(int row) {
+  const ListRows &rows = groupModel_->rows();
+  selected_.groupCd = rows.value(row, QStringLiteral("f_group_cd")).toInt();
+  selected_.level = rows.value(row, QStringLiteral("f_group_level")).toInt();
+  selected_.groupsCd = rows.value(row, QStringLiteral("f_groups_cd")).toInt();
+  selected_.code = rows.text(row, QStringLiteral("f_group_code")).trimmed();
+  selectedManager_ = rows.value(row, QStringLiteral("f_mst_no")).toInt();
+  selectedName_ = rows.text(row, QStringLiteral("f_group_nm")).trimmed();
+  selectedLabel_ = QStringLiteral(" ") + selected_.code + QStringLiteral(" / ") + selectedName_ + QLatin1Char('-') +
+                   rows.text(row, QStringLiteral("f_group_txt")).trimmed();
+  FlatPanel46->setText(selectedLabel_);
+  codeToSelect_ = selected_.code;
+  LoadGroupMembers();
+}
+
+void CustomerGroupTab::SelectGroupFromList(int row) {
+  if (row < 0 || row >= groupModel_->rowCount()) {
+    btn_GrpDelete->setEnabled(false);
+    return;
+  }
+  btn_GrpDelete->setEnabled(true);
+  selectRow(row);
+  selectTreeCode(selected_.code);
+}
+
+void CustomerGroupTab::SelectGroupFromTree(QTreeWidgetItem *item) {
+  if (!item || groupModel_->rowCount() == 0) return;
+  const QString code = item->data(0, Qt::UserRole).toString();
+  codeToSelect_ = code;
+  addOnCode_ = code;
+  for (int i = 0; i < groupModel_->rowCount(); ++i)
+    if (groupModel_->rows().text(i, QStringLiteral("f_group_code")).trimmed() == code) {
+      grid_Grp->focusRow(i);
+      btn_GrpDelete->setEnabled(true);
+      selectRow(i);
+      return;
+    }
+}
+
+bool CustomerGroupTab::PrepareMenu() {
+  if (!companyChosen() || selectedLabel_.isEmpty() || group_.editing()) return false;
+  const GroupMenuState s = GroupMenuFor(selected_.code);
+  act_SubLevel->setEnabled(s.subLevel);
+  act_NewLevel->setEnabled(s.newLevel);
+  return true;
+}
+
+void CustomerGroupTab::openEditor(GroupEditorPanel *editor) {
+  tree_Grp->setEnabled(false);
+  grid_Grp->setEnabled(false);
+  editor->Edit_PW->clear();
+  editor->showRecord();
+  editor->move(tab_Grp->geometry().topLeft() + QPoint(20, 24));
+  editor->show();
+  editor->raise();
+}
+
+void CustomerGroupTab::closeEditor(GroupEditorPanel *editor) {
+  editor->hide();
+  pan_MstChg->hide();
+  pan_addr_zip->hide();
+  tree_Grp->setEnabled(true);
+  grid_Grp->setEnabled(groupModel_->rowCount() > 0);
+}
+
+void CustomerGroupTab::AddRootGroup() {
+  QString comNo, comsNo;
+  int grpNo = 0;
+  if (!companyChosen(&comNo, &comsNo, &grpNo)) {
+    ShowInfo(kGroupAllModeSearchText, QString(), this);
+    return;
+  }
+  if (group_.editing()) return;
+  group_.startInsert({NewRootGroupValues(comNo, comsNo, grpNo)});
+  adding_ = true;
+  newLevel_ = false;
+  remembered_.clear();
+  passwordStored_ = false;
+  openEditor(pan_GRP_edit);
+  pan_GRP_edit->btn_MstChg->setEnabled(false);
+  pan_GRP_edit->Edit_Name->setFocus();
+}
+
+void CustomerGroupTab::AddNewLevelGroup() { startFamilyAdd(true); }
+void CustomerGroupTab::AddSubLevelGroup() { startFamilyAdd(false); }
+
+void CustomerGroupTab::startFamilyAdd(bool newLevel) {
+  QString comNo, comsNo;
+  int grpNo = 0;
+  if (!companyChosen(&comNo, &comsNo, &grpNo)) {
+    ShowInfo(kGroupAllModeSearchText, QString(), this);
+    return;
+  }
+  if (selectedLabel_.isEmpty() || group_.editing() || jobs_ > 0) return;
+  const GroupRef current = selected_;
+  struct Read {
+    QVariantMap values;
+    bool ok = false;
+  };
+  auto read = std::make_shared<Read>();
+  runJob(
+      [read, current, comNo, comsNo, grpNo, newLevel](DbConnection &db) {
+        RecordEditor cur = MakeGroupRecord();
+        if (!cur.read(db, QStringLiteral("frm_DRAV_S6.ADOQuery_GRP"), GroupRecordKey(comNo, comsNo, current.code)) ||
+            !cur.found())
+          return;
+        const int level = newLevel ? GetMaxGroupLevel(db, comNo + comsNo, current.groupCd) : current.level;
+        read->values = NewFamilyGroupValues(cur, grpNo, level);
+        read->ok = true;
+      },
+      [this, read, newLevel, current] {
+        if (!read->ok || group_.editing()) return;
+        group_.startInsert({read->values});
+        adding_ = true;
+        newLevel_ = newLevel;
+        addOnCode_ = current.code;
+        remembered_.clear();
+        passwordStored_ = false;
+        openEditor(pan_GRPs_edit);
+        pan_GRPs_edit->checkStartDay();
+        pan_GRPs_edit->btn_MstChg->setEnabled(false);
+        pan_GRPs_edit->Edit_Txt->setFocus();
+      });
+}
+
+void CustomerGroupTab::EditGroup() {
+  QString comNo, comsNo;
+  if (!companyChosen(&comNo, &comsNo)) {
+    ShowInfo(kGroupAllModeEditText, QString(), this);
+    return;
+  }
+  if (groupModel_->rowCount() == 0 || selectedLabel_.isEmpty() || group_.editing() || jobs_ > 0) return;
+  const QString code = selected_.code;
+  struct Read {
+    RecordEditor record = MakeGroupRecord();
+    bool password = false;
+  };
+  auto read = std::make_shared<Read>();
+  runJob(
+      [read, comNo, comsNo, code](DbConnection &db) {
+        if (read->record.read(db, QStringLiteral("frm_DRAV_S6.ADOQuery_GRP"), GroupRecordKey(comNo, comsNo, code)) &&
+            read->record.found())
+          read->password = GroupHasPassword(db, comNo, comsNo, code);
+      },
+      [this, read] {
+        if (!read->record.found() || group_.editing()) return;
+        group_ = read->record;
+        group_.startEdit();
+        if (GroupText(group_, QStringLiteral("f_acc_date")).trimmed().isEmpty())
+          SetGroupValue(group_, QStringLiteral("f_acc_date"), QStringLiteral("31"));
+        adding_ = false;
+        newLevel_ = false;
+        passwordStored_ = read->password;
+        const bool root = GroupValue(group_, QStringLiteral("f_group_level")).toInt() == 0;
+        const QString name = GroupText(group_, QStringLiteral("f_group_nm")).trimmed();
+        remembered_ = root ? name : name + GroupText(group_, QStringLiteral("f_group_txt")).trimmed();
+        GroupEditorPanel *editor = root ? pan_GRP_edit : pan_GRPs_edit;
+        openEditor(editor);
+        editor->btn_MstChg->setEnabled(true);
+        (root ? editor->Edit_Name : editor->Edit_Txt)->setFocus();
+      });
+}
+
+void CustomerGroupTab::SaveGroup(GroupEditorPanel *editor) {
+  if (!group_.editing() || jobs_ > 0) return;
+  if (editor->root && !companyChosen()) {
+    ShowInfo(kGroupAllModeSaveText, QString(), this);
+    return;
+  }
+  if (!editor->root && selectedLabel_.isEmpty()) {
+    ShowInfo(kGroupSelectFirstText, QString(), this);
+    return;
+  }
+  if (!editor->checkStartDay()) return;
+  GroupSaveInput in;
+  in.adding = adding_;
+  in.remembered = remembered_;
+  in.typedPassword = editor->Edit_PW->text();
+  in.passwordStored = passwordStored_;
+  in.newLevel = newLevel_;
+  struct Save {
+    RecordEditor record;
+    GroupSaveResult result;
+  };
+  auto job = std::make_shared<Save>(Save{group_, {}});
+  const bool root = editor->root;
+  editor->btn_Save->setEnabled(false);
+  runJob(
+      [job, in, root](DbConnection &db) {
+        job->result = root ? SaveRootGroup(db, job->record, in) : SaveFamilyGroup(db, job->record, in);
+      },
+      [this, job, editor] {
+        editor->btn_Save->setEnabled(true);
+        group_ = job->record;
+        saveEnded(editor, job->result);
+      });
+}
+
+void CustomerGroupTab::saveEnded(GroupEditorPanel *editor, const GroupSaveResult &r) {
+  if (!r.outcome.ok()) {
+    editor->showRecord();
+    if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
+    switch (r.focus) {
+      case GroupField::Name: editor->Edit_Name->setFocus(); break;
+      case GroupField::Text: editor->Edit_Txt->setFocus(); break;
+      case GroupField::Password: editor->Edit_PW->setFocus(); break;
+      case GroupField::None: break;
+    }
+    return;
+  }
+  closeEditor(editor);
+  editor->Edit_PW->clear();
+  adding_ = false;
+  codeToSelect_ = r.code;
+  selectAfterLoad_ = r.code;
+  if (!searched_) {
+    // No search yet: the list opens on the saved group's family.
+    search_ = GroupSearch{r.code.section(QLatin1Char('-'), 0, 0), QString(), 0};
+    searched_ = true;
+  }
+  LoadGroupList(true);
+}
+
+void CustomerGroupTab::CancelGroup(GroupEditorPanel *editor) {
+  group_.cancel();
+  adding_ = false;
+  closeEditor(editor);
+}
+
+void CustomerGroupTab::DeleteSelectedGroup() {
+  QString comNo, comsNo;
+  if (groupModel_->rowCount() == 0 || jobs_ > 0) return;
+  if (!companyChosen(&comNo, &comsNo)) {
+    ShowInfo(kGroupAllModeSaveText, QString(), this);
+    return;
+  }
+  const int row = grid_Grp->focusedRow();
+  if (row < 0) return;
+  const QString code = groupModel_->rows().text(row, QStringLiteral("f_group_code")).trimmed();
+  if (!AskYesCancel(kGroupDeleteQuestion, QString(), this)) return;
+  runJob([comNo, comsNo, code](DbConnection &db) { DeleteGroup(db, comNo, comsNo, code); },
+         [this] {
+           selected_ = {};
+           selectedLabel_.clear();
+           FlatPanel46->clear();
+           memberModel_->setRows(ListRows());
+           grid_Members->setEnabled(false);
+           btn_GrpDelete->setEnabled(false);
+           LoadGroupList(true);
+         });
+}
+
+void CustomerGroupTab::SearchPostcode(GroupEditorPanel *editor) {
+  if (!group_.editing()) return;
+  zipEditor_ = editor;
+  const QPoint at = editor->pos() + QPoint(editor->lbl_Ssno->mapTo(editor, QPoint(0, 0)).x() - 20,
+                                           editor->lbl_Ssno->mapTo(editor, QPoint(0, 0)).y());
+  pan_addr_zip->move(at);
+  const QString text = editor->Edit_Zip->text();
+  if (!PostcodeSearchAllowed(text)) {
+    editor->Edit_Zip->setFocus();
+    return;
+  }
+  pan_addr_zip->show();
+  pan_addr_zip->raise();
+  if (!zipReader_->busy()) zipReader_->start(db_, PostcodeStatement(text, db_.dialect()));
+}
+
+void CustomerGroupTab::PickPostcode() {
+  const int row = grid_Zip->focusedRow();
+  if (zipModel_->rowCount() > 0 && row >= 0 && group_.editing() && zipEditor_) {
+    SetGroupValue(group_, QStringLiteral("f_zip"), zipModel_->rows().text(row, QStringLiteral("zip")).trimmed());
+    SetGroupValue(group_, QStringLiteral("f_address"), PostcodeAddress(zipModel_->rows(), row));
+    zipEditor_->showRecord();
+  }
+  pan_addr_zip->hide();
+  if (zipEditor_) zipEditor_->Edit_Address->setFocus();
+}
+
+// ---- members
+
+void CustomerGroupTab::SearchGroupCustomers() {
+  QString comNo, comsNo;
+  if (!companyChosen(&comNo, &comsNo)) {
+    ShowInfo(kGroupAllModeSearchText, QString(), this);
+    return;
+  }
+  const GroupCustomerSearch s{Edit_CustName->text(), Edit_CustUser->text(), Edit_CustPart->text()};
+  if (!GroupCustomerSearchAllowed(s)) {
+    ShowInfo(kGroupCustomerSearchEmptyText, QString(), this);
+    return;
+  }
+  customerStatement_ = GroupCustomerStatement(comNo, comsNo, s, db_.dialect());
+  if (customerReader_->busy()) return;
+  setCover(true);
+  customerReader_->start(db_, customerStatement_);
+}
+
+void CustomerGroupTab::LoadGroupMembers() {
+  QString comNo, comsNo;
+  if (memberReader_->busy() || !companyChosen(&comNo, &comsNo)) return;
+  if (selectedLabel_.isEmpty()) {
+    setCover(false);
+    ShowInfo(kGroupFirstText, QString(), this);
+    return;
+  }
+  // The columns follow the group: a root colours its own members.
+  ListModel *old = memberModel_;
+  memberModel_ = new ListModel(GroupMemberColumns(selected_), this);
+  grid_Members->setListModel(memberModel_);
+  old->deleteLater();
+  Edit_MemPart->setEnabled(false);
+  memberReader_->start(db_, GroupMemberStatement(comNo, comsNo, selected_, Edit_MemName->text(), Edit_MemPart->text(),
+                                                 db_.dialect()));
+}
+
+QVector<int> CustomerGroupTab::selectedRows(ListGrid *grid) const {
+  QVector<int> rows;
+  for (const QModelIndex &i : grid->selectionModel()->selectedRows()) rows << i.row();
+  if (rows.isEmpty() && grid->focusedRow() >= 0) rows << grid->focusedRow();
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void CustomerGroupTab::AddSelectedToGroup() {
+  QString comNo, comsNo;
+  if (!companyChosen(&comNo, &comsNo) || jobs_ > 0) return;
+  if (selectedLabel_.isEmpty()) {
+    ShowInfo(kGroupSelectFirstText, QString(), this);
+    return;
+  }
+  QVector<int> custNos;
+  for (int row : selectedRows(grid_Customers))
+    custNos << customerModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt();
+  if (custNos.isEmpty()) return;
+  const GroupRef group = selected_;
+  runJob([=](DbConnection &db) { AddToGroup(db, comNo, comsNo, group, custNos); },
+         [this] {
+           if (!customerStatement_.sql.isEmpty() && !customerReader_->busy())
+             customerReader_->start(db_, customerStatement_);
+           LoadGroupMembers();
+         });
+}
+
+void CustomerGroupTab::AddCurrentToGroup() {
+  if (selected_.code.isEmpty()) {
+    ShowInfo(kGroupSelectFirstText, QString(), this);
+    return;
+  }
+  if (customerModel_->rowCount() == 0) return;
+  if (groupModel_->rowCount() == 0 || selectedLabel_.isEmpty()) {
+    ShowInfo(kGroupFirstText, QString(), this);
+    return;
+  }
+  grid_Customers->selectRow(grid_Customers->focusedRow());
+  AddSelectedToGroup();
+}
+
+void CustomerGroupTab::ReleaseSelected() {
+  QString comNo, comsNo;
+  if (!companyChosen(&comNo, &comsNo) || jobs_ > 0 || selectedLabel_.isEmpty()) return;
+  QVector<GroupMember> members;
+  for (int row : selectedRows(grid_Members))
+    members << GroupMember{memberModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt(),
+                           memberModel_->rows().text(row, QStringLiteral("f_group_code")).trimmed()};
+  if (members.isEmpty()) return;
+  auto result = std::make_shared<ReleaseResult>();
+  runJob([=](DbConnection &db) { *result = ReleaseFromGroup(db, comNo, comsNo, members); },
+         [this, result] {
+           for (int i = 0; i < result->managers; ++i) ShowInfo(kGroupManagerReleaseText, QString(), this);
+           if (Edit_CustName->text().trimmed().isEmpty()) Edit_CustName->setText(TruncateMbcs(selectedName_, 4));
+           SearchGroupCustomers();
+           LoadGroupMembers();
+         });
+}
+
+void CustomerGroupTab::ReleaseCurrent() {
+  QString comNo, comsNo;
+  if (!companyChosen(&comNo, &comsNo) || jobs_ > 0) return;
+  if (selected_.code.isEmpty()) {
+    ShowInfo(kGroupSelectFirstText, QString(), this);
+    return;
+  }
+  const int row = grid_Members->focusedRow();
+  if (memberModel_->rowCount() == 0 || row < 0) return;
+  const ListRows &rows = memberModel_->rows();
+  const GroupMember member{rows.value(row, QStringLiteral("f_cust_no")).toInt(),
+                           rows.text(row, QStringLiteral("f_group_code")).trimmed()};
+  const QString custNm = rows.text(row, QStringLiteral("f_cust_nm")).trimmed();
+  const QString part = rows.text(row, QStringLiteral("f_cust_part")).trimmed();
+  auto result = std::make_shared<ReleaseResult>();
+  runJob([=](DbConnection &db) { *result = ReleaseFromGroup(db, comNo, comsNo, {member}); },
+         [=, this] {
+           if (result->managers > 0) {
+             ShowInfo(kGroupManagerReleaseText, QString(), this);
+             return;
+           }
+           if (result->failed > 0) ShowInfo(kGroupChangedText, QString(), this);
+           if (!customerReader_->busy())
+             customerReader_->start(db_, ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect()));
+           customerStatement_ = ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect(), false);
+           LoadGroupMembers();
+         });
+}
+
+void CustomerGroupTab::SetManagerFrom(ListGrid *list) {
+  QString comNo, comsNo;
+  if (!companyChosen(&comNo, &comsNo) || jobs_ > 0) return;
+  if (selected_.code.isEmpty()) {
+    ShowInfo(kGroupSelectFirstText, QString(), this);
+    return;
+  }
+  ListModel *model = list->listModel();
+  const int row = list->focusedRow();
+  if (!model || row < 0 || row >= model->rowCount()) return;
+  const int custNo = model->rows().value(row, QStringLiteral("f_cust_no")).toInt();
+  const QString custName = model->rows().text(row, QStringLiteral("f_cust_name")).trimmed();
+  const QString code = selected_.code;
+  auto has = std::make_shared<bool>(true);
+  runJob([=](DbConnection &db) { *has = HasGroupManager(db, comNo, comsNo, code); },
+         [=, this] {
+           if (*has) {
+             ShowInfo(kGroupHasManagerText, QString(), this);
+             return;
+           }
+           if (!AskYesCancel(kGroupManagerQuestion, QString(), this)) return;
+           if (group_.editing()) {
+             ShowInfo(kGroupEditingText, QString(), this);
+             return;
+           }
+           auto written = std::make_shared<bool>(false);
+           runJob([=](DbConnection &db) { *written = WriteGroupManager(db, comNo, comsNo, code, custNo, custName); },
+                  [this, written] {
+                    if (!*written) {
+                      ShowInfo(kGroupChangedText, QString(), this);
+                      return;
+                    }
+                    LoadGroupList(true);
+                    ShowInfo(kGroupManagerSetText, QString(), this);
+                  });
+         });
+}
+
+void CustomerGroupTab::OpenManagerPanel(GroupEditorPanel *editor) {
+  if (!group_.editing()) return;
+  mstEditor_ = editor;
+  pan_MstChg->move(editor->pos());
+  pan_MstChg->show();
+  pan_MstChg->raise();
+  LoadCandidates();
+  Edit_MstUser->setFocus();
+}
+
+void CustomerGroupTab::LoadCandidates() {
+  QString comNo, comsNo;
+  if (!companyChosen(&comNo, &comsNo) || candidateReader_->busy()) return;
+  candidateReader_->start(db_, ManagerCandidateStatement(comNo, comsNo,
+                                                         GroupValue(group_, QStringLiteral("f_group_cd")).toInt(),
+                                                         Edit_MstUser->text(), db_.dialect()));
+}
+
+void CustomerGroupTab::PickCandidate() {
+  if (selected_.code.isEmpty()) {
+    ShowInfo(kGroupSelectFirstText, QString(), this);
+    return;
+  }
+  const int row = grid_Mst->focusedRow();
+  if (row < 0 || row >= candidateModel_->rowCount() || !group_.editing()) return;
+  if (!AskYesCancel(kGroupManagerQuestion, QString(), this)) return;
+  SetGroupValue(group_, QStringLiteral("f_mst_no"), candidateModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt());
+  SetGroupValue(group_, QStringLiteral("f_mst_nm"),
+                candidateModel_->rows().text(row, QStringLiteral("f_cust_name")).trimmed());
+  if (mstEditor_) mstEditor_->showRecord();
+  pan_MstChg->hide();
+}
+
+void CustomerGroupTab::ClearManager() {
+  if (!group_.editing()) return;
+  if (GroupValue(group_, QStringLiteral("f_mst_no")).toInt() == 0) {
+    ShowInfo(kGroupNoManagerText, QString(), this);
+    return;
+  }
+  if (!AskYesCancel(kGroupManagerClearQuestion, QString(), this)) return;
+  SetGroupValue(group_, QStringLiteral("f_mst_no"), 0);
+  SetGroupValue(group_, QStringLiteral("f_mst_nm"), QString());
+  if (mstEditor_) mstEditor_->showRecord();
+  pan_MstChg->hide();
+}
+
+}  // namespace drav

@@ -1,0 +1,189 @@
+#pragma once
+// " 그룹관리 " of the customer window: the customer groups of the company and branch chosen in the
+// window's selector. A search bar, the groups as a tree ("계층 보기") and a list ("목록 보기"), the
+// members of the selected group beside the search of the customers without group, the editors of
+// a root group and of a family group (over the tab), the manager panel and the postcode list.
+// Lists are read on worker connections; writes run on the tab's worker, one at a time.
+#include "core/db/connection.h"
+#include "core/db/db_worker.h"
+#include "core/db/list_query.h"
+#include "core/db/record_editor.h"
+#include "people/logic/customer_groups.h"
+
+#include <QFrame>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace drav {
+
+class ListGrid;
+class RecordBinding;
+
+// One of the two group editors: the group data and the tax-invoice data of the tab's group row.
+class GroupEditorPanel : public QFrame {
+  Q_OBJECT
+ public:
+  GroupEditorPanel(RecordEditor &group, bool root, QWidget *parent);
+  const bool root;
+  QLineEdit *Edit_Name = nullptr, *Edit_Txt = nullptr, *Edit_Code = nullptr, *Edit_PW = nullptr, *Edit_Etc = nullptr,
+            *Edit_Mst = nullptr, *Edit_Discount = nullptr, *Edit_StartDay = nullptr, *Edit_MonthTerm = nullptr,
+            *Edit_AccDate = nullptr, *Edit_CompanyNm = nullptr, *Edit_BossNm = nullptr, *Edit_Ssno = nullptr,
+            *Edit_Upjong = nullptr, *Edit_Uptae = nullptr, *Edit_Zip = nullptr, *Edit_Address = nullptr;
+  QComboBox *cb_Payment = nullptr, *cb_Close = nullptr;
+  QLabel *lbl_StartDay = nullptr, *lbl_Ssno = nullptr;
+  QPushButton *btn_MstChg = nullptr;  // "관리자 변경"
+  QPushButton *btn_Save = nullptr, *btn_Cancel = nullptr;
+  void showRecord();
+  // Checks the start day (leaving the field, and on every add): false with the message shown.
+  bool checkStartDay();
+
+ signals:
+  void nameEntered();   // Enter in the root editor's name
+  void zipEntered();    // Enter in the postcode field
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+ private:
+  RecordEditor &group_;
+  RecordBinding *binding_ = nullptr;
+};
+
+class CustomerGroupTab : public QWidget {
+  Q_OBJECT
+ public:
+  CustomerGroupTab(QWidget *parent, const DbConnection &db, QComboBox *company, const QString &defaultGroupPassword);
+  ~CustomerGroupTab() override;
+
+  // The search bar.
+  QLineEdit *Edit_GrpSearch = nullptr;  // "그룹검색"
+  QLineEdit *Edit_GrpTxt = nullptr;     // "그룹설명"
+  QComboBox *cb_GrpPayment = nullptr;   // "전체", "신용", "현금"
+  QPushButton *btn_GrpSearch = nullptr, *btn_GrpAdd = nullptr, *btn_GrpDelete = nullptr;
+  QLabel *lbl_GrpCount = nullptr;       // "cnt N"
+  QTabWidget *tab_Grp = nullptr;        // "계층 보기", "목록 보기"
+  QTreeWidget *tree_Grp = nullptr;
+  ListGrid *grid_Grp = nullptr;
+  QLabel *FlatPanel46 = nullptr;        // the selected group
+  QMenu *menu_Grp = nullptr;
+  QAction *act_Edit = nullptr, *act_SubLevel = nullptr, *act_NewLevel = nullptr;
+  // The members.
+  QLineEdit *Edit_MemName = nullptr, *Edit_MemPart = nullptr;  // "담당자", "부서"
+  QPushButton *btn_MemSearch = nullptr;
+  ListGrid *grid_Members = nullptr;
+  QLabel *lbl_MemCount = nullptr, *lbl_PartCount = nullptr;
+  QPushButton *btn_AddArrow = nullptr, *btn_DelArrow = nullptr;  // "추가", "삭제"
+  // The customers without group.
+  QLineEdit *Edit_CustName = nullptr, *Edit_CustUser = nullptr, *Edit_CustPart = nullptr;
+  QPushButton *btn_CustSearch = nullptr;
+  ListGrid *grid_Customers = nullptr;
+  // Editors and panels over the tab.
+  GroupEditorPanel *pan_GRP_edit = nullptr, *pan_GRPs_edit = nullptr;
+  QFrame *pan_MstChg = nullptr;         // "그룹 관리자 변경/해제"
+  QLineEdit *Edit_MstUser = nullptr;
+  ListGrid *grid_Mst = nullptr;
+  QPushButton *btn_MstSearch = nullptr, *btn_MstSet = nullptr, *btn_MstClear = nullptr, *btn_MstCancel = nullptr;
+  QFrame *pan_addr_zip = nullptr;
+  ListGrid *grid_Zip = nullptr;
+
+  // The operations (also reached by the tests).
+  void SearchGroups();
+  void LoadGroupList(bool rebuildTree);
+  void SelectGroupFromList(int row);
+  void SelectGroupFromTree(QTreeWidgetItem *item);
+  void AddRootGroup();
+  void AddNewLevelGroup();
+  void AddSubLevelGroup();
+  void EditGroup();
+  void SaveGroup(GroupEditorPanel *editor);
+  void CancelGroup(GroupEditorPanel *editor);
+  void DeleteSelectedGroup();
+  void SearchPostcode(GroupEditorPanel *editor);
+  void PickPostcode();
+  void SearchGroupCustomers();
+  void LoadGroupMembers();
+  void AddSelectedToGroup();
+  void AddCurrentToGroup();
+  void ReleaseSelected();
+  void ReleaseCurrent();
+  void SetManagerFrom(ListGrid *list);
+  void OpenManagerPanel(GroupEditorPanel *editor);
+  void LoadCandidates();
+  void PickCandidate();
+  void ClearManager();
+  // The window's company changed: the lists close.
+  void CompanyChanged();
+  // Opens the group menu for the current group (false when it may not open).
+  bool PrepareMenu();
+
+  const GroupRef &selectedGroup() const { return selected_; }
+  RecordEditor &groupRecord() { return group_; }
+  ListModel &groupModel() { return *groupModel_; }
+  ListModel &memberModel() { return *memberModel_; }
+  ListModel &customerModel() { return *customerModel_; }
+  bool busy() const;
+
+ signals:
+  void workDone();
+
+ private:
+  void buildSearchBar(QBoxLayout *root);
+  void buildMemberArea(QBoxLayout *root);
+  void buildPanels();
+  bool companyChosen(QString *comNo = nullptr, QString *comsNo = nullptr, int *grpNo = nullptr) const;
+  void groupListRead(bool ok);
+  void buildTree();
+  void selectTreeCode(const QString &code);
+  void selectRow(int row);
+  void startFamilyAdd(bool newLevel);
+  void openEditor(GroupEditorPanel *editor);
+  void closeEditor(GroupEditorPanel *editor);
+  void saveEnded(GroupEditorPanel *editor, const GroupSaveResult &result);
+  QVector<int> selectedRows(ListGrid *grid) const;
+  void setCover(bool on);
+  void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
+
+  const DbConnection &db_;
+  std::unique_ptr<DbWorker> worker_;
+  int jobs_ = 0;
+  QComboBox *company_ = nullptr;
+  QString defaultGroupPassword_;
+  ListReader *groupReader_ = nullptr, *memberReader_ = nullptr, *customerReader_ = nullptr, *candidateReader_ = nullptr,
+             *zipReader_ = nullptr;
+  ListModel *groupModel_ = nullptr, *memberModel_ = nullptr, *customerModel_ = nullptr, *candidateModel_ = nullptr,
+            *zipModel_ = nullptr;
+  QLabel *pan_Busy = nullptr;
+  GroupSearch search_;
+  bool searched_ = false;
+  ListStatement customerStatement_;
+  bool rebuildPending_ = false;
+  QString selectAfterLoad_;  // the group a save made, selected once the list is read again
+  GroupRef selected_;
+  QString selectedLabel_;
+  QString selectedName_;
+  int selectedManager_ = 0;
+  QString codeToSelect_, codeToReturn_;
+  // The editor: the group row, what is being done, the node of an add, the remembered name.
+  RecordEditor group_;
+  bool adding_ = false;
+  bool newLevel_ = false;  // a family add opens a new level (sibling mode)
+  QString addOnCode_;
+  QString remembered_;
+  bool passwordStored_ = false;
+  GroupEditorPanel *zipEditor_ = nullptr;
+  GroupEditorPanel *mstEditor_ = nullptr;
+};
+
+}  // namespace drav

@@ -1,0 +1,700 @@
+#include "people/logic/customer_groups.h"
+
+#include "core/company/balances.h"
+#include "core/db/query.h"
+#include "core/db/write_action.h"
+#include "core/text/cp949.h"
+#include "people/logic/driver_search.h"
+
+#include <QSet>
+
+#include <cmath>
+
+namespace drav {
+
+namespace {
+
+constexpr int kCatPayment = 25;
+const QString kNormal = QStringLiteral("00");
+const QString kNeverOrdered = QStringLiteral("2008-01-01");
+
+QString Contains(const QString &s) { return QLatin1Char('%') + Dialect::likeLiteral(s) + QLatin1Char('%'); }
+QString Begins(const QString &s) { return Dialect::likeLiteral(s) + QLatin1Char('%'); }
+
+void AddAnyBegins(SqlTerms &t, const Dialect &d, const QStringList &columns, const QString &text) {
+  QStringList ors;
+  QVariantList values;
+  for (const QString &c : columns) {
+    ors << d.like(c);
+    values << Begins(text);
+  }
+  t.add(QLatin1Char('(') + ors.join(QStringLiteral(" OR ")) + QLatin1Char(')'), values);
+}
+
+QStringList Numbered(const QString &column, int count) {
+  QStringList names{column};
+  for (int i = 1; i <= count; ++i) names << column + QLatin1Char('_') + QString::number(i);
+  return names;
+}
+
+// The group columns the list and the editors read: all but the password and the credit limits.
+const QStringList kGroupFields = {
+    QStringLiteral("f_com_no"),     QStringLiteral("f_coms_no"),   QStringLiteral("f_GRP_NO"),
+    QStringLiteral("f_group_cd"),   QStringLiteral("f_group_level"), QStringLiteral("f_groups_cd"),
+    QStringLiteral("f_group_code"), QStringLiteral("f_group_nm"),  QStringLiteral("f_group_txt"),
+    QStringLiteral("f_etc"),        QStringLiteral("f_payment_cd"), QStringLiteral("f_mst_no"),
+    QStringLiteral("f_mst_nm"),     QStringLiteral("f_discount_ratio"), QStringLiteral("f_close_cd"),
+    QStringLiteral("f_start_day"),  QStringLiteral("f_month_term"), QStringLiteral("f_acc_date"),
+    QStringLiteral("f_company_nm"), QStringLiteral("f_boss_nm"),   QStringLiteral("f_ssno"),
+    QStringLiteral("f_upjong"),     QStringLiteral("f_uptae"),     QStringLiteral("f_zip"),
+    QStringLiteral("f_address")};
+
+// The customer fields the group tab's lists read; never the password.
+const QStringList kCustomerFields = {
+    QStringLiteral("f_cust_no"),   QStringLiteral("f_cust_nm"),   QStringLiteral("f_cust_part"),
+    QStringLiteral("f_cust_name"), QStringLiteral("F_payment_cd"), QStringLiteral("f_s_point"),
+    QStringLiteral("f_address"),   QStringLiteral("f_cust_tel"),  QStringLiteral("f_cust_xtel"),
+    QStringLiteral("f_cust_hp"),   QStringLiteral("f_group_cd"),  QStringLiteral("f_group_code"),
+    QStringLiteral("f_cust_ID"),   QStringLiteral("f_status"),    QStringLiteral("f_last_ord_date")};
+
+QString CustomerSelect(const Dialect &d) {
+  QStringList cols;
+  for (const QString &f : kCustomerFields) cols << QStringLiteral("c.") + f;
+  return QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM q_customer c") +
+         d.noLock() + QStringLiteral(" WHERE c.f_com_no = ? AND c.f_coms_no = ?");
+}
+
+ListStatement Statement(const QString &label, const QString &sql, const QVariantList &values, const QStringList &fields) {
+  ListStatement s;
+  s.label = label;
+  s.sql = sql;
+  s.values = values;
+  for (const QString &f : fields) s.fields << f;
+  return s;
+}
+
+// A customer not normal: grey; never ordered: maroon.
+CellColours CustomerMarks(const ListRowView &r) {
+  CellColours c;
+  if (r.text(QStringLiteral("f_status")).trimmed() != kNormal) c.background = kCustomerNotNormal;
+  if (r.text(QStringLiteral("f_last_ord_date")).trimmed() == kNeverOrdered) c.text = kCustomerNeverOrdered;
+  return c;
+}
+
+ListColumn Col(const QString &field, const QString &caption, int width) {
+  ListColumn c;
+  c.field = field;
+  c.caption = caption;
+  c.width = width;
+  return c;
+}
+
+ListColumn MaskCol(const QString &caption, int width) {
+  ListColumn c = Col(QStringLiteral("pw_mask"), caption, width);
+  c.display = [](const ListRowView &) { return kGroupPasswordMask; };
+  return c;
+}
+
+ListColumn HiddenCol(const QString &field) {
+  ListColumn c = Col(field, QString(), 0);
+  c.hidden = true;
+  return c;
+}
+
+const ColumnDef &GroupColumn(const QString &name) {
+  const TableDef &t = GroupRecordTable();
+  return t.columns[t.columnIndex(name)];
+}
+
+QString GText(const RecordEditor &r, const char *name) { return GroupText(r, QString::fromLatin1(name)).trimmed(); }
+int GInt(const RecordEditor &r, const char *name) { return GroupValue(r, QString::fromLatin1(name)).toInt(); }
+
+QVariant NextNumber(DbConnection &db, const QString &label, const QString &proc, const QVariantList &args) {
+  DbQuery q(db, label);
+  if (!q.exec(q.dialect().procedureCall(proc, static_cast<int>(args.size())), args) || !q.next()) return {};
+  return q.value(QStringLiteral("no"));
+}
+
+GroupSaveResult Stop(const QString &message, GroupField focus) {
+  GroupSaveResult r;
+  r.outcome = SaveOutcome::refused(message);
+  r.focus = focus;
+  return r;
+}
+
+// Posts the record, a new one after `number` gave it its number inside the transaction; a post
+// that fails is tried again with a fresh number, at most kGroupPostTries times.
+SaveOutcome PostGroup(DbConnection &db, RecordEditor &record, const RecordEditor::Step &inside) {
+  SaveOutcome outcome;
+  for (int i = 0; i < kGroupPostTries; ++i) {
+    outcome = record.save(db, QStringLiteral("frm_DRAV_S6.ADOQuery_GRP"), {}, {}, inside);
+    if (outcome.ok() || outcome.result == SaveResult::Refused || outcome.result == SaveResult::Changed) break;
+  }
+  if (outcome.result == SaveResult::Failed) outcome.message = ErrorMessage(7, false);
+  return outcome;
+}
+
+}  // namespace
+
+// ---- the group list
+
+bool GroupSearchAllowed(const GroupSearch &s) { return !s.name.trimmed().isEmpty() || !s.text.trimmed().isEmpty(); }
+
+ListStatement GroupListStatement(const QString &comNo, const QString &comsNo, const GroupSearch &s, const Dialect &d) {
+  QStringList cols;
+  for (const QString &f : kGroupFields) cols << QStringLiteral("g.") + f;
+  SqlTerms t;
+  const QString name = s.name.trimmed();
+  if (!name.isEmpty())
+    t.add(QStringLiteral("(%1 OR %2)").arg(d.like(QStringLiteral("g.f_group_nm")), d.like(QStringLiteral("g.f_group_code"))),
+          {Contains(name), Begins(name)});
+  if (!s.text.trimmed().isEmpty()) t.add(d.like(QStringLiteral("g.f_group_txt")), {Contains(s.text.trimmed())});
+  if (s.payment == 1) t.add(QStringLiteral("g.f_payment_cd = '01'"));
+  if (s.payment == 2) t.add(QStringLiteral("g.f_payment_cd = '00'"));
+  const QString sql =
+      QStringLiteral("SELECT %1, (SELECT COUNT(*) FROM q_customer c%2 WHERE c.f_com_no = g.f_com_no"
+                     " AND c.f_coms_no = g.f_coms_no AND c.f_group_code = g.f_group_code AND c.f_group_cd > 0) AS cnt1"
+                     " FROM q_group g%2 WHERE g.f_com_no = ? AND g.f_coms_no = ?%3"
+                     " ORDER BY g.f_group_cd, g.f_group_level, g.f_groups_cd")
+          .arg(cols.join(QStringLiteral(", ")), d.noLock(), t.sql);
+  QVariantList values{comNo, comsNo};
+  values += t.values;
+  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY1"), sql, values, kGroupFields + QStringList{QStringLiteral("cnt1")});
+}
+
+QVector<ListColumn> GroupListColumns(const CodeTable &codes) {
+  QVector<ListColumn> cols{Col(QStringLiteral("f_group_nm"), QStringLiteral("그룹명(ID)"), 150),
+                           Col(QStringLiteral("f_group_txt"), QStringLiteral("그룹설명"), 150),
+                           Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 80),
+                           Col(QStringLiteral("f_mst_nm"), QStringLiteral("관리자"), 90),
+                           Col(QStringLiteral("cnt1"), QStringLiteral("사용자"), 50),
+                           Col(QStringLiteral("f_25"), QStringLiteral("결제"), 50),
+                           MaskCol(QStringLiteral("비밀번호"), 70),
+                           Col(QStringLiteral("f_discount_ratio"), QStringLiteral("할인율(%)"), 70)};
+  cols[4].align = Qt::AlignRight | Qt::AlignVCenter;
+  cols[5].display = [codes](const ListRowView &r) {
+    return CodeName(codes, kCatPayment, r.text(QStringLiteral("f_payment_cd")).trimmed());
+  };
+  cols[7].align = Qt::AlignRight | Qt::AlignVCenter;
+  cols[7].display = [](const ListRowView &r) {
+    return QString::number(r.value(QStringLiteral("f_discount_ratio")).toDouble(), 'g', 6);
+  };
+  return cols;
+}
+
+QString GroupNodeText(const ListRows &rows, int row, const CodeTable &codes) {
+  const auto t = [&](const char *f) { return rows.text(row, QString::fromLatin1(f)).trimmed(); };
+  const qint64 ratio = std::llround(rows.value(row, QStringLiteral("f_discount_ratio")).toDouble());
+  return QStringList{t("f_group_nm"),
+                     t("f_group_txt"),
+                     t("f_group_code"),
+                     t("f_mst_nm"),
+                     t("cnt1"),
+                     CodeName(codes, kCatPayment, t("f_payment_cd")).trimmed(),
+                     kGroupPasswordMask,
+                     QString::number(ratio) + QLatin1Char('%')}
+      .join(QLatin1Char(';'));
+}
+
+QString NodeGroupCode(const QString &nodeText) { return nodeText.section(QLatin1Char(';'), 2, 2); }
+
+QVector<GroupNode> BuildGroupTree(const ListRows &rows, const CodeTable &codes) {
+  QVector<GroupNode> nodes;
+  int root = -1, rootFamily = 0;
+  int levelNode = -1, lastLevel = -1, lastFamily = -1;
+  for (int i = 0; i < rows.size(); ++i) {
+    GroupNode node;
+    node.text = GroupNodeText(rows, i, codes);
+    node.code = rows.text(i, QStringLiteral("f_group_code")).trimmed();
+    const int level = rows.value(i, QStringLiteral("f_group_level")).toInt();
+    const int family = rows.value(i, QStringLiteral("f_group_cd")).toInt();
+    const int rootOfFamily = root >= 0 && rootFamily == family ? root : -1;
+    const int index = static_cast<int>(nodes.size());
+    if (level == 0) {
+      node.parent = -1;
+      root = index;
+      rootFamily = family;
+    } else if (node.code.endsWith(QStringLiteral("-1")) && (level != lastLevel || family != lastFamily)) {
+      // The first group of a level: under its family's root, and the node of the level.
+      lastLevel = level;
+      lastFamily = family;
+      node.parent = rootOfFamily;
+      levelNode = index;
+    } else if (levelNode >= 0 && level == lastLevel && family == lastFamily) {
+      node.parent = levelNode;
+    } else {
+      // A level whose first group is missing: under the family's root, or on top.
+      node.parent = rootOfFamily;
+    }
+    nodes << node;
+  }
+  return nodes;
+}
+
+GroupMenuState GroupMenuFor(const QString &code) {
+  const QString c = code.trimmed();
+  if (!c.contains(QLatin1Char('-'))) return {false, true};
+  if (!c.endsWith(QLatin1Char('1'))) return {false, false};
+  return {true, true};
+}
+
+StartDayCheck CheckStartDay(const QString &typed) {
+  bool ok = false;
+  const int day = typed.trimmed().toInt(&ok);
+  if (!ok || day < 1 || day > 31) return {false, kGroupStartDayText};
+  if (day == 1) return {true, QStringLiteral("일 부터 말일 까지")};
+  return {true, QStringLiteral("일 부터 익월 ") + QString::number(day - 1) + QStringLiteral("일 까지")};
+}
+
+// ---- the group record
+
+const TableDef &GroupRecordTable() {
+  static const TableDef table = [] {
+    const auto text = [](const char *name, int length) {
+      return ColumnDef{.name = QString::fromLatin1(name), .maxLength = length};
+    };
+    const auto number = [](const char *name) { return ColumnDef{.name = QString::fromLatin1(name), .type = ColumnType::Int}; };
+    ColumnDef pw = text("f_pw", 10);
+    pw.writeOnly = true;
+    TableDef t;
+    t.table = QStringLiteral("q_group");
+    t.columns = {text("f_com_no", 4),      text("f_coms_no", 3),     number("f_GRP_NO"),       number("f_group_cd"),
+                 number("f_group_level"),  number("f_groups_cd"),    text("f_group_code", 50), text("f_group_nm", 50),
+                 text("f_group_txt", 50),  pw,                       text("f_etc", 50),        text("f_payment_cd", 2),
+                 number("f_mst_no"),       text("f_mst_nm", 50),
+                 ColumnDef{.name = QStringLiteral("f_discount_ratio"), .type = ColumnType::Double},
+                 text("f_close_cd", 2),    text("f_start_day", 2),   number("f_month_term"),   text("f_acc_date", 2),
+                 text("f_company_nm", 50), text("f_boss_nm", 30),    text("f_ssno", 20),       text("f_upjong", 100),
+                 text("f_uptae", 50),      text("f_zip", 10),        text("f_address", 100)};
+    t.keys = {QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"), QStringLiteral("f_group_code")};
+    return t;
+  }();
+  return table;
+}
+
+const ColumnDef &GroupRecordColumn(const QString &name) { return GroupColumn(name); }
+
+RecordEditor MakeGroupRecord() { return RecordEditor({RecordPart{&GroupRecordTable()}}); }
+
+QVariantMap GroupRecordKey(const QString &comNo, const QString &comsNo, const QString &code) {
+  return {{QStringLiteral("f_com_no"), comNo}, {QStringLiteral("f_coms_no"), comsNo}, {QStringLiteral("f_group_code"), code}};
+}
+
+QString GroupText(const RecordEditor &record, const QString &column) { return GroupValue(record, column).toString(); }
+
+QVariant GroupValue(const RecordEditor &record, const QString &column) {
+  if (GroupRecordTable().columnIndex(column) < 0) return {};
+  return record.value(0, GroupColumn(column));
+}
+
+bool SetGroupValue(RecordEditor &record, const QString &column, const QVariant &value) {
+  if (GroupRecordTable().columnIndex(column) < 0) return false;
+  return record.setValue(0, GroupColumn(column), value);
+}
+
+bool GroupHasPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code) {
+  DbQuery q(db, QStringLiteral("frm_DRAV_S6.GroupPassword"));
+  return q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ?"
+                               " AND f_group_code = ? AND COALESCE(f_pw, '') <> ''")
+                    .arg(q.dialect().noLock()),
+                {comNo, comsNo, code}) &&
+         q.next() && q.toInt(QStringLiteral("n")) > 0;
+}
+
+QVariantMap NewRootGroupValues(const QString &comNo, const QString &comsNo, int grpNo) {
+  return {{QStringLiteral("f_com_no"), comNo},   {QStringLiteral("f_coms_no"), comsNo},
+          {QStringLiteral("f_GRP_NO"), grpNo},   {QStringLiteral("f_group_level"), 0},
+          {QStringLiteral("f_groups_cd"), 0},    {QStringLiteral("f_start_day"), QStringLiteral("1")},
+          {QStringLiteral("f_month_term"), 0},   {QStringLiteral("f_acc_date"), QStringLiteral("31")},
+          {QStringLiteral("f_mst_no"), 0},       {QStringLiteral("f_mst_nm"), QString()},
+          {QStringLiteral("f_discount_ratio"), 0.0}};
+}
+
+QVariantMap NewFamilyGroupValues(const RecordEditor &current, int grpNo, int level) {
+  QVariantMap v = NewRootGroupValues(GText(current, "f_com_no"), GText(current, "f_coms_no"), grpNo);
+  v.insert(QStringLiteral("f_payment_cd"), GText(current, "f_payment_cd"));
+  v.insert(QStringLiteral("f_group_nm"), GText(current, "f_group_nm"));
+  v.insert(QStringLiteral("f_group_cd"), GInt(current, "f_group_cd"));
+  v.insert(QStringLiteral("f_group_level"), level);
+  v.insert(QStringLiteral("f_groups_cd"), -1);
+  return v;
+}
+
+bool GroupNameFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &name) {
+  if (name.trimmed().isEmpty()) return false;
+  DbQuery q(db, QStringLiteral("frm_DRAV_S6.GroupNameFree"));
+  return q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ?"
+                               " AND f_group_nm = ?")
+                    .arg(q.dialect().noLock()),
+                {comNo, comsNo, name.trimmed()}) &&
+         q.next() && q.toInt(QStringLiteral("n")) == 0;
+}
+
+bool GroupNameTextFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &nameText) {
+  if (nameText.trimmed().isEmpty()) return false;
+  DbQuery q(db, QStringLiteral("frm_DRAV_S6.GroupNameTextFree"));
+  return q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ?"
+                               " AND CONCAT(RTRIM(LTRIM(COALESCE(f_group_nm, ''))),"
+                               " RTRIM(LTRIM(COALESCE(f_group_txt, '')))) = ?")
+                    .arg(q.dialect().noLock()),
+                {comNo, comsNo, nameText}) &&
+         q.next() && q.toInt(QStringLiteral("n")) == 0;
+}
+
+GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in) {
+  if (!record.editing()) return Stop(QString(), GroupField::None);
+  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
+  const QString name = GText(record, "f_group_nm");
+  if (name.isEmpty()) return Stop(kGroupNoNameText, GroupField::Name);
+  if (in.typedPassword.trimmed().isEmpty() && !in.passwordStored) return Stop(kGroupNoPasswordText, GroupField::Password);
+  const bool renamed = !in.adding && name != in.remembered.trimmed();
+  if ((in.adding || renamed) && !GroupNameFree(db, comNo, comsNo, name))
+    return Stop(kGroupNameTakenText, GroupField::Name);
+  if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
+  if (GroupText(record, QStringLiteral("f_group_nm")) != name) SetGroupValue(record, QStringLiteral("f_group_nm"), name);
+  const int family = GInt(record, "f_group_cd");
+  const QString code = GText(record, "f_group_code");
+  const auto inside = [&](RecordEditor &r) -> SaveOutcome {
+    if (in.adding) {
+      const QVariant no = NextNumber(db, QStringLiteral("frm_DRAV_S6.NewGroupNo"), QStringLiteral("svr_next_group_cd"),
+                                     {comNo, comsNo});
+      if (!no.isValid()) return {SaveResult::Failed, ErrorMessage(7, false)};
+      SetGroupValue(r, QStringLiteral("f_group_cd"), no.toInt());
+      SetGroupValue(r, QStringLiteral("f_group_code"), QString::number(no.toInt()));
+      return SaveOutcome::saved();
+    }
+    if (!renamed) return SaveOutcome::saved();
+    // The family carries the root's name: its other groups take the new one with it.
+    DbQuery q(db, QStringLiteral("frm_DRAV_S6.RenameFamily"));
+    if (!q.exec(QStringLiteral("UPDATE q_group SET f_group_nm = ? WHERE f_com_no = ? AND f_coms_no = ?"
+                               " AND f_group_cd = ? AND f_group_code <> ?"),
+                {name, comNo, comsNo, family, code}))
+      return {SaveResult::Failed, q.errorText()};
+    return SaveOutcome::saved();
+  };
+  GroupSaveResult result;
+  result.outcome = PostGroup(db, record, inside);
+  result.code = GText(record, "f_group_code");
+  return result;
+}
+
+GroupSaveResult SaveFamilyGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in) {
+  if (!record.editing()) return Stop(QString(), GroupField::None);
+  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
+  const QString text = GText(record, "f_group_txt");
+  if (text.isEmpty()) return Stop(kGroupNoTextText, GroupField::Text);
+  const QString nameText = GText(record, "f_group_nm") + text;
+  if ((in.adding || nameText != in.remembered.trimmed()) && !GroupNameTextFree(db, comNo, comsNo, nameText))
+    return Stop(kGroupNameTextTakenText, GroupField::Text);
+  if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
+  const int family = GInt(record, "f_group_cd");
+  const QString comKey = comNo + comsNo;
+  const auto inside = [&](RecordEditor &r) -> SaveOutcome {
+    if (!in.adding) return SaveOutcome::saved();
+    int level = GInt(r, "f_group_level");
+    const auto next = [&](int lv) {
+      return NextNumber(db, QStringLiteral("frm_DRAV_S6.NewGroupsNo"), QStringLiteral("svr_next_groups_cd"),
+                        {comNo, comsNo, family, lv});
+    };
+    QVariant no = next(level);
+    if (!no.isValid()) return {SaveResult::Failed, ErrorMessage(7, false)};
+    if (in.newLevel && level > 0) {
+      // Under the lock: another workstation may have opened this level meanwhile.
+      const int fresh = GetMaxGroupLevel(db, comKey, family);
+      if (fresh > level) {
+        level = fresh;
+        no = next(level);
+        if (!no.isValid()) return {SaveResult::Failed, ErrorMessage(7, false)};
+      }
+    }
+    SetGroupValue(r, QStringLiteral("f_group_level"), level);
+    SetGroupValue(r, QStringLiteral("f_groups_cd"), no.toInt());
+    SetGroupValue(r, QStringLiteral("f_group_code"),
+                  level == 0 ? QString::number(family)
+                             : QStringLiteral("%1-%2-%3").arg(family).arg(level).arg(no.toInt()));
+    return SaveOutcome::saved();
+  };
+  GroupSaveResult result;
+  result.outcome = PostGroup(db, record, inside);
+  result.code = GText(record, "f_group_code");
+  return result;
+}
+
+bool DeleteGroup(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code) {
+  const QString label = QStringLiteral("frm_DRAV_S6.DeleteGroup");
+  const WriteResult r = RunWriteAction(
+      db, label,
+      [&](WriteTransaction &t) {
+        int deleted = 0;
+        return t.exec(QStringLiteral("DELETE FROM q_group WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?"),
+                      {comNo, comsNo, code}, &deleted) &&
+               deleted > 0 &&
+               t.exec(QStringLiteral("UPDATE q_customer SET f_group_cd = 0, f_group_level = 0, f_groups_cd = 0,"
+                                     " f_group_code = '' WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?"),
+                      {comNo, comsNo, code});
+      },
+      [&](DbConnection &c) {
+        DbQuery q(c, label);
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group WHERE f_com_no = ? AND f_coms_no = ?"
+                                   " AND f_group_code = ?"),
+                    {comNo, comsNo, code}) ||
+            !q.next())
+          return ReadBack::Unknown;
+        return q.toInt(QStringLiteral("n")) == 0 ? ReadBack::Applied : ReadBack::NotApplied;
+      });
+  return r.applied();
+}
+
+bool PostcodeSearchAllowed(const QString &text) { return Cp949Length(text.trimmed()) >= 4; }
+
+ListStatement PostcodeStatement(const QString &text, const Dialect &dialect) {
+  return Statement(QStringLiteral("frm_DRAV_S6.svr_addr_find"), dialect.procedureCall(QStringLiteral("svr_addr_find"), 1),
+                   {text.trimmed()},
+                   {QStringLiteral("zip"), QStringLiteral("add_sido"), QStringLiteral("add_gugun"),
+                    QStringLiteral("add_dong"), QStringLiteral("add_ext")});
+}
+
+QString PostcodeAddress(const ListRows &rows, int row) {
+  QStringList parts;
+  for (const char *f : {"add_sido", "add_gugun", "add_dong", "add_ext"}) {
+    const QString part = rows.text(row, QString::fromLatin1(f)).trimmed();
+    if (!part.isEmpty()) parts << part;  // an empty part leaves no double or trailing blank
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
+// ---- members and the manager
+
+bool GroupCustomerSearchAllowed(const GroupCustomerSearch &s) {
+  return !s.name.trimmed().isEmpty() || !s.user.trimmed().isEmpty() || !s.part.trimmed().isEmpty();
+}
+
+ListStatement GroupCustomerStatement(const QString &comNo, const QString &comsNo, const GroupCustomerSearch &s,
+                                     const Dialect &d) {
+  SqlTerms t;
+  if (!s.name.trimmed().isEmpty()) {
+    QStringList cols{QStringLiteral("CAST(c.f_cust_no AS VARCHAR(12))"), QStringLiteral("c.f_cust_ID")};
+    for (const QString &c : Numbered(QStringLiteral("f_cust_nm"), 9)) cols << QStringLiteral("c.") + c;
+    for (const QString &c : Numbered(QStringLiteral("f_cust_tel"), 2)) cols << QStringLiteral("c.") + c;
+    AddAnyBegins(t, d, cols, s.name.trimmed());
+  }
+  if (!s.user.trimmed().isEmpty())
+    AddAnyBegins(t, d, {QStringLiteral("c.f_cust_name"), QStringLiteral("c.f_cust_name_1")}, s.user.trimmed());
+  if (!s.part.trimmed().isEmpty()) {
+    QStringList cols;
+    for (const QString &c : Numbered(QStringLiteral("f_cust_part"), 4)) cols << QStringLiteral("c.") + c;
+    AddAnyBegins(t, d, cols, s.part.trimmed());
+  }
+  QVariantList values{comNo, comsNo};
+  values += t.values;
+  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY2"),
+                   CustomerSelect(d) + t.sql + QStringLiteral(" AND c.f_group_cd = 0 ORDER BY c.f_cust_nm"), values,
+                   kCustomerFields);
+}
+
+ListStatement ReleasedCustomerStatement(const QString &comNo, const QString &comsNo, const QString &custNm,
+                                        const QString &part, const Dialect &d, bool withPart) {
+  QVariantList values{comNo, comsNo};
+  QString sql = CustomerSelect(d) + QStringLiteral(" AND c.f_group_cd = 0");
+  if (withPart) {
+    sql += QStringLiteral(" AND COALESCE(c.f_cust_part, '') = ?");
+    values << part.trimmed();
+  }
+  sql += QStringLiteral(" AND c.f_cust_nm = ? ORDER BY c.f_cust_nm");
+  values << custNm.trimmed();
+  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY21"), sql, values, kCustomerFields);
+}
+
+ListStatement GroupMemberStatement(const QString &comNo, const QString &comsNo, const GroupRef &g, const QString &user,
+                                   const QString &part, const Dialect &d) {
+  SqlTerms t;
+  if (!user.trimmed().isEmpty()) t.add(d.like(QStringLiteral("c.f_cust_name")), {Begins(user.trimmed())});
+  if (!part.trimmed().isEmpty()) t.add(d.like(QStringLiteral("c.f_cust_part")), {Begins(part.trimmed())});
+  if (g.isRoot())
+    t.add(QStringLiteral("c.f_group_cd = ?"), {g.groupCd});
+  else
+    t.add(QStringLiteral("c.f_group_code = ?"), {g.code.trimmed()});
+  QVariantList values{comNo, comsNo};
+  values += t.values;
+  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY3"),
+                   CustomerSelect(d) + t.sql + QStringLiteral(" ORDER BY c.f_group_code, c.f_cust_part, c.f_cust_name"),
+                   values, kCustomerFields);
+}
+
+ListStatement ManagerCandidateStatement(const QString &comNo, const QString &comsNo, int groupCd, const QString &user,
+                                        const Dialect &d) {
+  SqlTerms t;
+  t.add(QStringLiteral("c.f_group_cd = ?"), {groupCd});
+  if (!user.trimmed().isEmpty()) t.add(d.like(QStringLiteral("c.f_cust_name")), {Begins(user.trimmed())});
+  QVariantList values{comNo, comsNo};
+  values += t.values;
+  return Statement(QStringLiteral("frm_DRAV_S6.set_QRY_MST_chg"),
+                   CustomerSelect(d) + t.sql + QStringLiteral(" ORDER BY c.f_cust_part, c.f_cust_nm"), values,
+                   kCustomerFields);
+}
+
+int DistinctParts(const ListRows &rows) {
+  QSet<QString> parts;
+  for (int i = 0; i < rows.size(); ++i) parts.insert(rows.text(i, QStringLiteral("f_cust_part")));
+  return static_cast<int>(parts.size());
+}
+
+QVector<ListColumn> GroupCustomerColumns(const CodeTable &codes) {
+  QVector<ListColumn> cols{Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
+                           Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
+                           Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
+                           Col(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
+                           Col(QStringLiteral("f_25"), QStringLiteral("결제"), 40),
+                           Col(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 60),
+                           Col(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
+                           Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
+                           Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
+                           Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대폰"), 90),
+                           Col(QStringLiteral("f_group_cd"), QStringLiteral("그룹번호"), 50),
+                           Col(QStringLiteral("f_cust_ID"), QStringLiteral("고객 ID"), 60),
+                           MaskCol(QStringLiteral("비밀번호"), 60),
+                           HiddenCol(QStringLiteral("f_status")),
+                           HiddenCol(QStringLiteral("f_last_ord_date"))};
+  cols[4].display = [codes](const ListRowView &r) {
+    return CodeName(codes, kCatPayment, r.text(QStringLiteral("F_payment_cd")).trimmed());
+  };
+  for (ListColumn &c : cols) c.colours = CustomerMarks;
+  return cols;
+}
+
+QVector<ListColumn> GroupMemberColumns(const GroupRef &group) {
+  QVector<ListColumn> cols{Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
+                           Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
+                           Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
+                           Col(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
+                           Col(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
+                           Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
+                           Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
+                           Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대폰"), 90),
+                           MaskCol(QStringLiteral("고객PW"), 60),
+                           Col(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60),
+                           Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70),
+                           HiddenCol(QStringLiteral("f_status")),
+                           HiddenCol(QStringLiteral("f_last_ord_date"))};
+  cols[0].colours = CustomerMarks;
+  if (group.isRoot()) {
+    const QString code = group.code.trimmed();
+    cols[1].colours = [code](const ListRowView &r) {
+      CellColours c;
+      c.background = r.text(QStringLiteral("f_group_code")).trimmed() == code ? kGroupOwnMember : QColor(Qt::white);
+      return c;
+    };
+  }
+  return cols;
+}
+
+QVector<ListColumn> ManagerCandidateColumns() {
+  QVector<ListColumn> cols{Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
+                           Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
+                           Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
+                           Col(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
+                           Col(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
+                           Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
+                           Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
+                           Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 90),
+                           MaskCol(QStringLiteral("고객PW"), 60),
+                           Col(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60),
+                           HiddenCol(QStringLiteral("f_status")),
+                           HiddenCol(QStringLiteral("f_last_ord_date"))};
+  cols[0].colours = CustomerMarks;
+  return cols;
+}
+
+const QStringList &ManagerTermColumns() {
+  static const QStringList columns = {
+      QStringLiteral("f_cust_type"),     QStringLiteral("f_payment_cd"),     QStringLiteral("f_jangbu_cd"),
+      QStringLiteral("f_pay_day1"),      QStringLiteral("f_pay_day2"),       QStringLiteral("f_dc_rate"),
+      QStringLiteral("F_IIway_rate"),    QStringLiteral("F_car_rate"),       QStringLiteral("F_dc_min_amt"),
+      QStringLiteral("F_dc_amt"),        QStringLiteral("F_cust_grade"),     QStringLiteral("F_upjong"),
+      QStringLiteral("F_home_page"),     QStringLiteral("F_bank_acnt"),      QStringLiteral("F_bank_nm"),
+      QStringLiteral("F_bank_name"),     QStringLiteral("F_SMS_YN"),         QStringLiteral("F_coupon_min"),
+      QStringLiteral("F_coupon_cnt_limit"), QStringLiteral("F_coupon_unit"), QStringLiteral("F_coupon_gubun"),
+      QStringLiteral("F_coupon_pay"),    QStringLiteral("F_const_DC"),       QStringLiteral("f_const_DC_limit"),
+      QStringLiteral("F_const_add_rate"), QStringLiteral("f_DRV_add_rate")};
+  return columns;
+}
+
+QVariantMap ReadManagerTerms(DbConnection &db, const QString &comNo, const QString &comsNo, const GroupRef &g) {
+  DbQuery q(db, QStringLiteral("-------------"));
+  const Dialect &d = q.dialect();
+  QStringList cols;
+  for (const QString &c : ManagerTermColumns()) cols << QStringLiteral("c.") + c;
+  const QString sql = QStringLiteral(
+                          "SELECT %1%2 FROM q_customer c%3 WHERE c.f_com_no = ? AND c.f_coms_no = ?"
+                          " AND c.f_group_code = ? AND EXISTS (SELECT 1 FROM q_group g%3 WHERE g.f_com_no = c.f_com_no"
+                          " AND g.f_coms_no = c.f_coms_no AND g.f_group_cd = ? AND g.f_mst_no = c.f_cust_no)"
+                          " ORDER BY c.f_cust_no%4")
+                          .arg(d.top(1), cols.join(QStringLiteral(", ")), d.noLock(), d.limit(1));
+  QVariantMap terms;
+  if (!q.exec(sql, {comNo, comsNo, g.code.trimmed(), g.groupCd}) || !q.next()) return terms;
+  for (int i = 0; i < ManagerTermColumns().size(); ++i) terms.insert(ManagerTermColumns()[i], q.value(i));
+  return terms;
+}
+
+int AddToGroup(DbConnection &db, const QString &comNo, const QString &comsNo, const GroupRef &g,
+               const QVector<int> &custNos) {
+  const QVariantMap terms = ReadManagerTerms(db, comNo, comsNo, g);
+  QString set = QStringLiteral("f_group_cd = ?, f_group_code = ?, f_group_level = ?, f_groups_cd = ?");
+  QVariantList setValues{g.groupCd, g.code.trimmed(), g.level, g.groupsCd};
+  for (auto it = terms.cbegin(); it != terms.cend(); ++it) {
+    set += QStringLiteral(", ") + it.key() + QStringLiteral(" = ?");
+    setValues << it.value();
+  }
+  int added = 0;
+  for (int custNo : custNos) {
+    DbQuery q(db, QStringLiteral("frm_DRAV_S6.AddToGroup"));
+    QVariantList values = setValues;
+    values << comNo << comsNo << custNo;
+    if (q.exec(QStringLiteral("UPDATE q_customer SET ") + set +
+                   QStringLiteral(" WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no = ?"),
+               values) &&
+        q.numRowsAffected() == 1)
+      ++added;
+  }
+  return added;
+}
+
+ReleaseResult ReleaseFromGroup(DbConnection &db, const QString &comNo, const QString &comsNo,
+                               const QVector<GroupMember> &members) {
+  ReleaseResult r;
+  for (const GroupMember &m : members) {
+    if (IsGroupMaster(db, comNo, comsNo, m.custNo, m.groupCode.trimmed())) {
+      ++r.managers;
+      continue;
+    }
+    DbQuery q(db, QStringLiteral("frm_DRAV_S6.ReleaseFromGroup"));
+    if (q.exec(QStringLiteral("UPDATE q_customer SET f_group_cd = 0, f_group_level = 0, f_groups_cd = 0,"
+                              " f_group_code = '' WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_no = ?"),
+               {comNo, comsNo, m.custNo}) &&
+        q.numRowsAffected() == 1)
+      ++r.released;
+    else
+      ++r.failed;
+  }
+  return r;
+}
+
+bool HasGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code) {
+  DbQuery q(db, QStringLiteral("-------------"));
+  return q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ?"
+                               " AND f_group_code = ? AND COALESCE(f_mst_nm, '') <> ''")
+                    .arg(q.dialect().noLock()),
+                {comNo, comsNo, code.trimmed()}) &&
+         q.next() && q.toInt(QStringLiteral("n")) > 0;
+}
+
+bool WriteGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code, int custNo,
+                       const QString &custName) {
+  DbQuery q(db, QStringLiteral("frm_DRAV_S6.SetGroupManager"));
+  return q.exec(QStringLiteral("UPDATE q_group SET f_mst_no = ?, f_mst_nm = ? WHERE f_com_no = ? AND f_coms_no = ?"
+                               " AND f_group_code = ? AND COALESCE(f_mst_nm, '') = ''"),
+                {custNo, custName.trimmed(), comNo, comsNo, code.trimmed()}) &&
+         q.numRowsAffected() >= 1;
+}
+
+}  // namespace drav
