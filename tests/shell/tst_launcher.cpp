@@ -54,8 +54,6 @@ QString colour(const QPushButton *b) { return b->property("Colour").toString(); 
 const QStringList kMissingAtStart = {
     // the partner platform's picker
     "FrameHooks().getKmcOrderPicker",
-    // driver control: the dispatch board
-    "Tfrm_DRAV2_S4",
     // the registers, statistics, settings, settlement
     "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
