@@ -6,7 +6,8 @@
 #include "people/customer_register_window.h"
 #include "people/driver_inout_window.h"
 #include "people/driver_register_window.h"
-#include "ui/stand_in_window.h"
+#include "people/group_stats_window.h"
+#include "core/ui/window_registry.h"
 
 namespace drav {
 
@@ -28,8 +29,7 @@ void RegisterPeopleWindows(const Settings &settings) {
                            return new Tfrm_DRAV2_Customer(owner, customerSettings);
                          }});
   RegisterDriverInOutWindow();
-  // A stand-in until this register is built.
-  RegisterStandInWindow(kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace);
+  RegisterStatisticsWindow();
 }
 
 }  // namespace drav
