@@ -3,6 +3,7 @@
 #include "core/openers/people.h"
 #include "orderentry/logic/order_fee.h"
 #include "orderpanels/logic/customer_card.h"
+#include "people/camp_cost_window.h"
 #include "people/customer_register_window.h"
 #include "people/driver_inout_window.h"
 #include "people/driver_register_window.h"
@@ -30,6 +31,7 @@ void RegisterPeopleWindows(const Settings &settings) {
                          }});
   RegisterDriverInOutWindow();
   RegisterStatisticsWindow();
+  RegisterCampCostWindow();
 }
 
 }  // namespace drav
