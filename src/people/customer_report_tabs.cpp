@@ -72,7 +72,8 @@ void CustomerReportTab::addPeriod(QHBoxLayout *bar) {
     (*edit)->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     bar->addWidget(*edit);
   }
-  btn_DatePreset = ui::fitToCaption(ui::button("btn_DatePreset", QStringLiteral("..."), this, bar));
+  btn_DatePreset = ui::button("btn_DatePreset", QStringLiteral("..."), this, bar);
+  btn_DatePreset->setFixedWidth(28);
   connect(btn_DatePreset, &QPushButton::clicked, this, [this] {
     DatePresetFrameApi *presets = host_.datePresets ? host_.datePresets() : nullptr;
     if (!presets) return;
@@ -148,7 +149,7 @@ CustomerDiscountTab::CustomerDiscountTab(const CustomerReportHost &host, QWidget
                              QStringLiteral("총할인금액"), QStringLiteral("쿠폰건수"), QStringLiteral("쿠폰잔액")};
   for (int i = 0; i < captions.size(); ++i) {
     ui::label("", captions[i], this, sums);
-    QLineEdit *e = box(QStringLiteral("Edit_Sum%1").arg(i), this, i == 0 ? 50 : 90);
+    QLineEdit *e = box(QStringLiteral("Edit_Sum%1").arg(i), this, i == 0 ? 40 : 78);
     sums->addWidget(e);
     boxes << e;
   }
