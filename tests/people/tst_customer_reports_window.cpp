@@ -3,8 +3,11 @@
 // searches) and the list's export; camps added by the input box (a known name refused, Cancel
 // writing nothing) and deleted; the all-companies refusal, "검색" back after its timer, the
 // discount boxes; the CSV export refused without the right, written and opened with it, and
-// stopped halfway by closing its panel.
+// stopped halfway by closing its panel; the "도착지" key while browsing and while editing.
 #include "core/app_context.h"
+#include "core/db/tables/customer_tables.h"
+#include "people/customer_record_panel.h"
+#include "people/logic/customer_record.h"
 #include "core/text/cp949.h"
 #include "people/camp_cost_window.h"
 #include "people/customer_csv_export.h"
@@ -15,6 +18,7 @@
 #include "support/demo_session.h"
 #include "ui/grid_export.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -218,6 +222,21 @@ class TstCustomerReportsWindow : public QObject {
     QCOMPARE(readCsv(dir_.filePath(QStringLiteral("MV-S6-1.csv"))).size(), 2);
     QVERIFY(!w.DBAdvGrid5->isHidden());
     SetExportFileOpener(previous);
+
+    // A key released on "도착지" writes the arrival-SMS flag only while the record is edited.
+    QCheckBox *arrival = w.recordPanel->chk_SmsArrival;
+    const QString before = w.record().text(kCustomerPart, QCustomer::f_e_cust_sms);
+    arrival->setChecked(!arrival->isChecked());
+    QTest::keyRelease(arrival, Qt::Key_Tab);
+    QCOMPARE(w.record().text(kCustomerPart, QCustomer::f_e_cust_sms), before);
+    w.btn_Edit->click();
+    QTRY_VERIFY(w.record().editing());
+    arrival->setChecked(true);
+    QTest::keyRelease(arrival, Qt::Key_Tab);
+    QCOMPARE(w.record().text(kCustomerPart, QCustomer::f_e_cust_sms), QStringLiteral("01"));
+    arrival->setChecked(false);
+    QTest::keyRelease(arrival, Qt::Key_Tab);
+    QCOMPARE(w.record().text(kCustomerPart, QCustomer::f_e_cust_sms), QStringLiteral("00"));
   }
 };
 
