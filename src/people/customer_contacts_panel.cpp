@@ -98,6 +98,7 @@ CustomerContactsPanel::CustomerContactsPanel(RecordEditor &customer, const DbCon
   btn_ContactNew = ui::fitToCaption(ui::button("btn_ContactNew", QStringLiteral("신규"), this, bar));
   btn_ContactUnlink = ui::fitToCaption(ui::button("btn_ContactUnlink", QStringLiteral("해제"), this, bar));
   btn_ContactFind = ui::fitToCaption(ui::button("btn_ContactFind", QStringLiteral("고객-찾아서 등록하기"), this, bar));
+  btn_ContactExcel = ui::fitToCaption(ui::button("btn_ContactExcel", QStringLiteral("엑셀"), this, bar));
   bar->addStretch(1);
   v->addLayout(bar);
   model_ = new ListModel(MainContactColumns(App().CodeArrays), this);

@@ -46,6 +46,7 @@ class CustomerContactsPanel : public QFrame {
   QPushButton *btn_ContactNew = nullptr;     // "신규"
   QPushButton *btn_ContactUnlink = nullptr;  // "해제"
   QPushButton *btn_ContactFind = nullptr;    // "고객-찾아서 등록하기"
+  QPushButton *btn_ContactExcel = nullptr;   // "엑셀": the window exports the list
   ListGrid *grid_Contacts = nullptr;
   // The contact editor.
   QFrame *pan_Contact = nullptr;

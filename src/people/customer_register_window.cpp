@@ -8,6 +8,8 @@
 #include "core/ui/prompt.h"
 #include "orderpanels/addr_code_host.h"
 #include "core/openers/driver_control.h"
+#include "core/openers/order_panels.h"
+#include "core/openers/people.h"
 #include "orderpanels/customer_popups.h"
 #include "orderpanels/display_map_frame.h"
 #include "orderpanels/map_point_host.h"
@@ -17,6 +19,7 @@
 #include "people/customer_phones_panel.h"
 #include "people/customer_group_tab.h"
 #include "people/customer_record_panel.h"
+#include "people/customer_report_tabs.h"
 #include "registers/list_grid.h"
 #include "ui/widget_build.h"
 
@@ -128,7 +131,8 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
       settings_(settings),
       db_(QStringLiteral("DRAVDB_Customer")),
       worker_(std::make_unique<DbWorker>(QStringLiteral("CustomerRegister"))),
-      record_(MakeCustomerRecord()) {
+      record_(MakeCustomerRecord()),
+      owner_(owner) {
   setObjectName(QStringLiteral("frm_DRAV2_Customer"));
   setWindowTitle(QString());
   // The window's own connection, profile 0; the reads that follow it open theirs.
@@ -143,14 +147,22 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
   PageControl1 = ui::make<QTabWidget>("PageControl1", this);
   FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
 
-  PageControl1->setCornerWidget(FlatComboBox_Company, Qt::TopRightCorner);
+  // The company selector and the window-mode switch at the top right, beside the tabs.
+  auto *corner = new QWidget(PageControl1);
+  auto *cornerLay = new QHBoxLayout(corner);
+  cornerLay->setContentsMargins(0, 0, 2, 0);
+  FlatComboBox_Company->setParent(corner);
+  cornerLay->addWidget(FlatComboBox_Company);
+  XiButton19 = ui::button("XiButton19", QStringLiteral("▣"), corner, cornerLay);
+  XiButton19->setFixedWidth(28);
+  XiButton19->setToolTip(QStringLiteral("창 모드 전환"));
+  PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
   root->addWidget(PageControl1, 1);
   TabSheet_Customer = ui::make<QWidget>("TabSheet_Customer", PageControl1);
   PageControl1->addTab(TabSheet_Customer, QStringLiteral(" 고객관리 "));
   groupTab = new CustomerGroupTab(PageControl1, db_, FlatComboBox_Company, settings_.defaultGroupPassword);
   PageControl1->addTab(groupTab, QStringLiteral(" 그룹관리 "));
-  for (const char *caption : {" 할인고객 ", " 신규고객 ", " DC 누락오더 "})
-    PageControl1->addTab(new QWidget(PageControl1), QString::fromUtf8(caption));
+  buildReportTabs();
   buildCustomerTab();
   buildContactParts();
 
@@ -162,6 +174,7 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
     applyCompanySwitches();
     groupTab->CompanyChanged();
   });
+  connect(FlatComboBox_Company, &QComboBox::currentIndexChanged, discountTab, &CustomerDiscountTab::closeList);
 
   connect(listReader_, &ListReader::finished, this, [this](bool ok) { listRead(ok); });
   connect(countReader_, &ListReader::finished, this, [this](bool ok) {
@@ -183,6 +196,7 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
     }
     emit workDone();
   });
+  buildWindowHandlers();
   PageControl1->setCurrentIndex(0);
   setButtons(true, false, false, false, false);
   recordPanel->setEnabled(false);
@@ -303,6 +317,8 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
   connect(recordPanel, &CustomerRecordPanel::couponSearch, this, &Tfrm_DRAV2_Customer::searchCouponReceiver);
   connect(recordPanel, &CustomerRecordPanel::couponPicked, this, &Tfrm_DRAV2_Customer::pickCouponReceiver);
   connect(recordPanel->btn_Map, &QPushButton::clicked, this, &Tfrm_DRAV2_Customer::openMap);
+  // "캠프요금": a new fee window owned by this one for each press.
+  connect(recordPanel->btn_CampFee, &QPushButton::clicked, this, [this] { OpenCampCosts(this); });
 }
 
 bool Tfrm_DRAV2_Customer::busy() const {
@@ -336,6 +352,26 @@ void Tfrm_DRAV2_Customer::runJob(std::function<void(DbConnection &)> job, std::f
                  done();
                  emit workDone();
                });
+}
+
+void Tfrm_DRAV2_Customer::buildReportTabs() {
+  CustomerReportHost host;
+  host.db = &db_;
+  host.company = [this]() -> const TCom_Info * {
+    const int index = FlatComboBox_Company->currentIndex();
+    return index >= 0 && index < App().ComInfoList.size() ? &App().ComInfoList[index] : nullptr;
+  };
+  host.hidePopups = [this] { HidePopupPanels(1); };
+  host.datePresets = [this] {
+    if (!datePresets_) datePresets_ = CreateDatePresetFrame(this);
+    return datePresets_;
+  };
+  discountTab = new CustomerDiscountTab(host, PageControl1);
+  PageControl1->addTab(discountTab, QStringLiteral(" 할인고객 "));
+  newCustomersTab = new CustomerNewTab(host, PageControl1);
+  PageControl1->addTab(newCustomersTab, QStringLiteral(" 신규고객 "));
+  missedDcTab = new CustomerMissedDcTab(host, PageControl1);
+  PageControl1->addTab(missedDcTab, QStringLiteral(" DC 누락오더 "));
 }
 
 void Tfrm_DRAV2_Customer::applyCompanySwitches() {

@@ -31,6 +31,11 @@ namespace drav {
 class AddrCodeHost;
 class CustomerBulkActions;
 class CustomerContactsPanel;
+class CustomerCsvExport;
+class CustomerDiscountTab;
+class CustomerMissedDcTab;
+class CustomerNewTab;
+class DatePresetFrameApi;
 class CustomerPhonesPanel;
 class CustomerGroupTab;
 class CustomerRecordPanel;
@@ -48,6 +53,7 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   ~Tfrm_DRAV2_Customer() override;
 
   QComboBox *FlatComboBox_Company = nullptr;
+  QPushButton *XiButton19 = nullptr;     // the window mode: docked in the work area or floating
   QTabWidget *PageControl1 = nullptr;
   QWidget *TabSheet_Customer = nullptr;  // " 고객관리 "
   QWidget *pan_Right = nullptr;          // the right-hand area: search, list and counters
@@ -78,6 +84,10 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   CustomerPhonesPanel *phonesPanel = nullptr;      // "추가 전화번호"
   CustomerBulkActions *bulkActions = nullptr;      // the list's pop-up menu
   CustomerGroupTab *groupTab = nullptr;  // " 그룹관리 "
+  CustomerDiscountTab *discountTab = nullptr;      // " 할인고객 "
+  CustomerNewTab *newCustomersTab = nullptr;       // " 신규고객 "
+  CustomerMissedDcTab *missedDcTab = nullptr;      // " DC 누락오더 "
+  CustomerCsvExport *csvExport = nullptr;          // the lists' CSV exports and pan_EXCEL
 
   // What the handlers do (also reached by the tests).
   // "검색" (byEnter false) or Enter in a search edit (true).
@@ -92,6 +102,10 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   void searchCouponReceiver();
   void pickCouponReceiver(int row);
   void openMap();            // "지도"
+  // The window mode switch: a docked window floats over the main window, a floating one docks
+  // again (closing the other docked windows first, unless one of them is editing).
+  void XiButton19Click();
+  bool floating() const;
 
   ListModel &listModel() { return *model_; }
   RecordEditor &record() { return record_; }
@@ -127,6 +141,8 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   void paintUserField(bool manager);
   void applyCompanySwitches();
   void buildContactParts();
+  void buildReportTabs();
+  void buildWindowHandlers();
   // Runs `job` on the worker with the window's connection, then `done` here.
   void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
 
@@ -151,6 +167,8 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   TFframe_GetUserGroup *groupPopup_ = nullptr;
   Tframe_Display_Map *map_ = nullptr;
   QWidget *mapOrders_ = nullptr;  // the driver-orders frame under the map
+  DatePresetFrameApi *datePresets_ = nullptr;  // made on first use, moved into the tab in use
+  QWidget *owner_ = nullptr;  // the main window
 };
 
 }  // namespace drav

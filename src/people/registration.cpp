@@ -3,10 +3,12 @@
 #include "core/openers/people.h"
 #include "orderentry/logic/order_fee.h"
 #include "orderpanels/logic/customer_card.h"
+#include "people/camp_cost_window.h"
 #include "people/customer_register_window.h"
 #include "people/driver_inout_window.h"
 #include "people/driver_register_window.h"
-#include "ui/stand_in_window.h"
+#include "people/group_stats_window.h"
+#include "core/ui/window_registry.h"
 
 namespace drav {
 
@@ -29,8 +31,8 @@ void RegisterPeopleWindows(const Settings &settings) {
                            return new Tfrm_DRAV2_Customer(owner, customerSettings);
                          }});
   RegisterDriverInOutWindow();
-  // A stand-in until this register is built.
-  RegisterStandInWindow(kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace);
+  RegisterStatisticsWindow();
+  RegisterCampCostWindow();
 }
 
 }  // namespace drav

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QAbstractButton>
 #include <QMessageBox>
 
@@ -62,6 +63,13 @@ PromptAnswer WidgetPromptService::ask(PromptKind kind, const QString &text, cons
 QString WidgetPromptService::openFileName(const QString &caption, const QString &dir, const QString &filter,
                                           QWidget *parent) {
   return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+bool WidgetPromptService::inputText(const QString &caption, const QString &prompt, QString &text, QWidget *parent) {
+  bool ok = false;
+  const QString typed = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, text, &ok);
+  if (ok) text = typed;
+  return ok;
 }
 
 QString WidgetPromptService::saveFileName(const QString &caption, const QString &dir, const QString &filter,

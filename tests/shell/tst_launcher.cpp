@@ -55,7 +55,7 @@ const QStringList kMissingAtStart = {
     // the partner platform's picker
     "FrameHooks().getKmcOrderPicker",
     // the registers, statistics, settings, settlement
-    "Tfrm_DRAV2_Static", "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
+    "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
     // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
     "Tfrm_DRAV2_S102", "Tfrm_DRAV2_N12", "Tfrm_DRAV2_StdFee", "Tframe_CallCntrSet", "TfmDRAV2_LotteImport",
     // the dispatch information, the card approvals, the partner platform's

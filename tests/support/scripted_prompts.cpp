@@ -22,6 +22,14 @@ QString ScriptedPrompts::saveFileName(const QString &, const QString &, const QS
   return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
+bool ScriptedPrompts::inputText(const QString &caption, const QString &, QString &text, QWidget *) {
+  shown.append({PromptKind::Information, caption, QString()});
+  if (texts.isEmpty()) return false;
+  const std::optional<QString> next = texts.dequeue();
+  if (next) text = *next;
+  return next.has_value();
+}
+
 PromptGuard::PromptGuard() {
   auto p = std::make_unique<ScriptedPrompts>();
   prompts_ = p.get();

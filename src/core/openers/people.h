@@ -13,6 +13,7 @@ namespace drav {
 inline const QString kDriverRegisterClass = QStringLiteral("Tfrm_DRAV2_User");        // "기사/직원 관리"
 inline const QString kCustomerRegisterClass = QStringLiteral("Tfrm_DRAV2_Customer");  // the customer register
 inline const QString kStatisticsClass = QStringLiteral("Tfrm_DRAV2_Static");          // statistics
+inline const QString kCampCostClass = QStringLiteral("TfmDRAV2_CampCost");           // "캠프간 요금"
 inline const QString kDriverInOutClass = QStringLiteral("TfmDRAV2_DrvInOutHis");      // "기사출퇴근 기록"
 
 // What the clock-in/out window shows: one driver's events of one day.
@@ -27,5 +28,7 @@ QObject *OpenCustomerRegister(QWidget *owner);
 QObject *OpenStatistics(QWidget *owner);
 // A new window for each use: the driver's clock-in and clock-out events of the day.
 QObject *OpenDriverInOutHistory(QWidget *owner, const DriverInOutDay &day);
+// A new window for each use: the fees between camps.
+QObject *OpenCampCosts(QWidget *owner);
 
 }  // namespace drav

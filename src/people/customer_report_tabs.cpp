@@ -1,0 +1,353 @@
+#include "people/customer_report_tabs.h"
+
+#include "core/app_context.h"
+#include "core/clock.h"
+#include "core/openers/order_panels.h"
+#include "core/session/company_scope.h"
+#include "core/ui/prompt.h"
+#include "registers/list_grid.h"
+#include "ui/widget_build.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace drav {
+
+namespace {
+const QString kBusyText = QStringLiteral("데이터를 읽어오는 중입니다...");
+const QColor kSelection(0xB6, 0xCA, 0xEA);
+
+QComboBox *choices(QAnyStringView name, QWidget *parent, QHBoxLayout *bar, const QStringList &items) {
+  auto *c = ui::make<QComboBox>(name, parent);
+  c->addItems(items);
+  bar->addWidget(c);
+  return c;
+}
+
+QLineEdit *box(QAnyStringView name, QWidget *parent, int width = 90) {
+  auto *e = ui::make<QLineEdit>(name, parent);
+  e->setReadOnly(true);
+  e->setAlignment(Qt::AlignRight);
+  e->setFixedWidth(width);
+  return e;
+}
+
+QString moneyText(double v) { return ThousandsText(qRound64(v)); }
+}  // namespace
+
+// ---- the common part
+
+CustomerReportTab::CustomerReportTab(const CustomerReportHost &host, const QString &name, QWidget *parent)
+    : QWidget(parent), host_(host) {
+  setObjectName(name);
+  pan_Busy = ui::label("pan_Busy", kBusyText, this);
+  pan_Busy->setAlignment(Qt::AlignCenter);
+  pan_Busy->setAutoFillBackground(true);
+  pan_Busy->setStyleSheet(QStringLiteral("QLabel { background: #FFA244; border: 1px solid gray; }"));
+  pan_Busy->setFixedSize(260, 40);
+  pan_Busy->hide();
+  searchTimer = new QTimer(this);
+  searchTimer->setObjectName(QStringLiteral("searchTimer"));
+  searchTimer->setSingleShot(true);
+  searchTimer->setInterval(2000);
+  connect(searchTimer, &QTimer::timeout, this, [this] {
+    searchTimer->stop();
+    btn_Search->setEnabled(true);
+  });
+}
+
+void CustomerReportTab::addPeriod(QHBoxLayout *bar) {
+  ui::label("lbl_Period", QStringLiteral("기간"), this, bar);
+  const QDate today = Clock::today();
+  for (QDateEdit **edit : {&date_From, &date_To}) {
+    *edit = ui::make<QDateEdit>(edit == &date_From ? "date_From" : "date_To", this, today);
+    (*edit)->setCalendarPopup(true);
+    (*edit)->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    bar->addWidget(*edit);
+  }
+  btn_DatePreset = ui::button("btn_DatePreset", QStringLiteral("..."), this, bar);
+  btn_DatePreset->setFixedWidth(28);
+  connect(btn_DatePreset, &QPushButton::clicked, this, [this] {
+    DatePresetFrameApi *presets = host_.datePresets ? host_.datePresets() : nullptr;
+    if (!presets) return;
+    // The window's one frame moves into the tab in use.
+    if (presets->panel()->parentWidget() != this) presets->panel()->setParent(this);
+    presets->ShowPanel(this, btn_DatePreset, date_From, date_To, 1);
+  });
+}
+
+std::optional<ReportScope> CustomerReportTab::startScope(const QString &name) {
+  const TCom_Info *c = host_.company ? host_.company() : nullptr;
+  if (!c) return std::nullopt;
+  if (c->ComRole == kRoleAllEntry) {
+    ShowInfo(kAllCompaniesRefusal, QString(), this);
+    return std::nullopt;
+  }
+  return ReportScope{c->f_com_no.str(), c->f_coms_no.str(), date_From->date(), date_To->date(), name.trimmed()};
+}
+
+void CustomerReportTab::setBusy(bool on) {
+  if (on) {
+    pan_Busy->move((width() - pan_Busy->width()) / 2, (height() - pan_Busy->height()) / 2);
+    pan_Busy->raise();
+  }
+  pan_Busy->setVisible(on);
+}
+
+void CustomerReportTab::beginSearch() {
+  if (host_.hidePopups) host_.hidePopups();
+  btn_Search->setEnabled(false);
+  setBusy(true);
+}
+
+void CustomerReportTab::endSearch() {
+  setBusy(false);
+  searchTimer->start();
+  emit workDone();
+}
+
+// ---- " 할인고객 "
+
+CustomerDiscountTab::CustomerDiscountTab(const CustomerReportHost &host, QWidget *parent)
+    : CustomerReportTab(host, QStringLiteral("TabSheet_Discount"), parent) {
+  reader_ = new ListReader(QStringLiteral("CustomerDiscounts"), this);
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(2, 2, 2, 2);
+  auto *bar = new QHBoxLayout;
+  addPeriod(bar);
+  cmb_Payment = choices("cmb_Payment", this, bar, {QStringLiteral("전체"), QStringLiteral("현금오더"), QStringLiteral("신용오더")});
+  cmb_Mode = choices("cmb_Mode", this, bar, {QStringLiteral("일반"), QStringLiteral("그룹")});
+  cmb_Sort = choices("cmb_Sort", this, bar,
+                     {QStringLiteral("회사명 순"), QStringLiteral("총사용건수"), QStringLiteral("총사용금액"), QStringLiteral("DC(%/원)"),
+                      QStringLiteral("할인금액"), QStringLiteral("금액할인"), QStringLiteral("쿠폰잔액")});
+  ui::label("lbl_Name", QStringLiteral("고객검색"), this, bar);
+  Edit_Name = ui::make<QLineEdit>("Edit_Name", this);
+  Edit_Name->setFixedWidth(120);
+  bar->addWidget(Edit_Name);
+  btn_Search = ui::button("XiButton30", QStringLiteral("검색"), this, bar);
+  btn_Totals = ui::button("btn_Totals", QStringLiteral("전체금액 보기"), this, bar);
+  btn_Excel = ui::button("btn_Excel", QStringLiteral("엑셀"), this, bar);
+  bar->addStretch(1);
+  root->addLayout(bar);
+
+  model_ = new ListModel(DiscountReportColumns(App().CodeArrays), this);
+  grid = new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 20, kSelection);
+  grid->setObjectName(QStringLiteral("DBAdvGrid11"));
+  grid->setListModel(model_);
+  root->addWidget(grid, 1);
+
+  auto *sums = new QHBoxLayout;
+  const QStringList captions{QStringLiteral("등록고객 :"), QStringLiteral("사용건수"), QStringLiteral("총사용액"),
+                             QStringLiteral("D/C 금액"), QStringLiteral("D/C총금액"), QStringLiteral("할인총액"),
+                             QStringLiteral("총할인금액"), QStringLiteral("쿠폰건수"), QStringLiteral("쿠폰잔액")};
+  for (int i = 0; i < captions.size(); ++i) {
+    ui::label("", captions[i], this, sums);
+    QLineEdit *e = box(QStringLiteral("Edit_Sum%1").arg(i), this, i == 0 ? 40 : 78);
+    sums->addWidget(e);
+    boxes << e;
+  }
+  sums->addStretch(1);
+  root->addLayout(sums);
+
+  connect(cmb_Mode, &QComboBox::currentIndexChanged, this, [this](int i) { cmb_Sort->setEnabled(i == 0); });
+  connect(btn_Search, &QPushButton::clicked, this, &CustomerDiscountTab::SearchDiscountCustomers);
+  connect(Edit_Name, &QLineEdit::returnPressed, this, &CustomerDiscountTab::SearchDiscountCustomers);
+  connect(btn_Totals, &QPushButton::clicked, this, &CustomerDiscountTab::ShowDiscountTotals);
+  connect(grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { ShowDiscountRow(i.row()); });
+  connect(reader_, &ListReader::finished, this, [this](bool ok) {
+    model_->setRows(ok ? reader_->rows() : ListRows());
+    totals_ = DiscountTotalsOf(model_->rows());
+    if (model_->rowCount() > 0) grid->focusRow(0);
+    ShowDiscountTotals();
+    endSearch();
+  });
+}
+
+void CustomerDiscountTab::SearchDiscountCustomers() {
+  if (!btn_Search->isEnabled() || reader_->busy()) return;
+  const std::optional<ReportScope> scope = startScope(Edit_Name->text());
+  if (!scope) return;
+  beginSearch();
+  DiscountReportRequest r;
+  r.scope = *scope;
+  r.payment = static_cast<DiscountPayment>(std::max(0, cmb_Payment->currentIndex()));
+  r.groups = cmb_Mode->currentIndex() == 1;
+  r.sort = static_cast<DiscountSort>(std::max(0, cmb_Sort->currentIndex()));
+  if (!reader_->start(*host_.db, DiscountReportStatement(r, host_.db->dialect()))) endSearch();
+}
+
+void CustomerDiscountTab::showTotals(const DiscountTotals &t) {
+  const QVector<double> values{double(t.rows), t.orders, t.used, t.figures.dcAmount, t.figures.dcTotal,
+                               t.figures.perOrder, t.figures.discount, t.couponCount, t.couponAmount};
+  for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(moneyText(values[i]));
+}
+
+void CustomerDiscountTab::ShowDiscountTotals() { showTotals(totals_); }
+
+void CustomerDiscountTab::ShowDiscountRow(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  showTotals(DiscountRowTotals(model_->rows(), row, totals_.rows));
+}
+
+void CustomerDiscountTab::closeList() {
+  model_->setRows({});
+  totals_ = {};
+}
+
+// ---- " 신규고객 "
+
+CustomerNewTab::CustomerNewTab(const CustomerReportHost &host, QWidget *parent)
+    : CustomerReportTab(host, QStringLiteral("TabSheet_NewCustomers"), parent) {
+  reader_ = new ListReader(QStringLiteral("NewCustomers"), this);
+  totalsReader_ = new ListReader(QStringLiteral("NewCustomerTotals"), this);
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(2, 2, 2, 2);
+  auto *bar = new QHBoxLayout;
+  addPeriod(bar);
+  cmb_Kind = choices("cmb_Kind", this, bar, {QStringLiteral("전체"), QStringLiteral("전화"), QStringLiteral("인터넷")});
+  cmb_Payment = choices("cmb_Payment", this, bar, {QStringLiteral("전체"), QStringLiteral("현금"), QStringLiteral("신용")});
+  cmb_Sort = choices("cmb_Sort", this, bar,
+                     {QStringLiteral("회사명 순"), QStringLiteral("담당자명"), QStringLiteral("기준동"), QStringLiteral("사용건수"),
+                      QStringLiteral("D/C"), QStringLiteral("쿠폰"), QStringLiteral("할인금액")});
+  ui::label("lbl_Name", QStringLiteral("고객검색"), this, bar);
+  Edit_Name = ui::make<QLineEdit>("Edit_Name", this);
+  Edit_Name->setFixedWidth(120);
+  bar->addWidget(Edit_Name);
+  btn_Search = ui::button("XiButton32", QStringLiteral("검색"), this, bar);
+  btn_Excel = ui::button("btn_Excel", QStringLiteral("엑셀"), this, bar);
+  bar->addStretch(1);
+  root->addLayout(bar);
+
+  model_ = new ListModel(NewCustomerColumns(App().CodeArrays), this);
+  grid = new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 20, kSelection);
+  grid->setObjectName(QStringLiteral("DBAdvGrid12"));
+  grid->setListModel(model_);
+  root->addWidget(grid, 1);
+
+  auto *sums = new QHBoxLayout;
+  const auto pair = [this, sums](const QString &caption, QAnyStringView count, QAnyStringView amount, QLineEdit *&c,
+                                 QLineEdit *&a) {
+    ui::label("", caption, this, sums);
+    c = box(count, this, 80);
+    a = box(amount, this, 110);
+    sums->addWidget(c);
+    sums->addWidget(a);
+  };
+  pair(QStringLiteral("신용고객"), "Edit_CreditCount", "Edit_CreditAmount", Edit_CreditCount, Edit_CreditAmount);
+  pair(QStringLiteral("현금고객"), "Edit_CashCount", "Edit_CashAmount", Edit_CashCount, Edit_CashAmount);
+  pair(QStringLiteral("합 계"), "Edit_SumCount", "Edit_SumAmount", Edit_SumCount, Edit_SumAmount);
+  sums->addStretch(1);
+  root->addLayout(sums);
+
+  connect(btn_Search, &QPushButton::clicked, this, &CustomerNewTab::SearchNewCustomers);
+  connect(Edit_Name, &QLineEdit::returnPressed, this, &CustomerNewTab::SearchNewCustomers);
+  connect(reader_, &ListReader::finished, this, [this](bool ok) {
+    model_->setRows(ok ? reader_->rows() : ListRows());
+    if (model_->rowCount() > 0) grid->focusRow(0);
+    readEnded();
+  });
+  connect(totalsReader_, &ListReader::finished, this, [this](bool ok) {
+    const NewCustomerTotals t = NewCustomerTotalsOf(ok ? totalsReader_->rows() : ListRows(), payment_);
+    Edit_CreditCount->setText(CountText(t.creditCount));
+    Edit_CreditAmount->setText(WonText(t.creditAmount));
+    Edit_CashCount->setText(CountText(t.cashCount));
+    Edit_CashAmount->setText(WonText(t.cashAmount));
+    Edit_SumCount->setText(CountText(t.creditCount + t.cashCount));
+    Edit_SumAmount->setText(WonText(t.creditAmount + t.cashAmount));
+    readEnded();
+  });
+}
+
+void CustomerNewTab::SearchNewCustomers() {
+  if (!btn_Search->isEnabled() || pending_ > 0) return;
+  const std::optional<ReportScope> scope = startScope(Edit_Name->text());
+  if (!scope) return;
+  beginSearch();
+  NewCustomerRequest r;
+  r.scope = *scope;
+  r.kind = static_cast<OrderKindFilter>(std::max(0, cmb_Kind->currentIndex()));
+  r.payment = payment_ = static_cast<PaymentFilter>(std::max(0, cmb_Payment->currentIndex()));
+  r.sort = static_cast<NewCustomerSort>(std::max(0, cmb_Sort->currentIndex()));
+  pending_ = 2;
+  if (!reader_->start(*host_.db, NewCustomerStatement(r, host_.db->dialect()))) readEnded();
+  if (!totalsReader_->start(*host_.db, NewCustomerTotalsStatement(r, host_.db->dialect()))) readEnded();
+}
+
+void CustomerNewTab::readEnded() {
+  if (--pending_ > 0) return;
+  pending_ = 0;
+  endSearch();
+}
+
+// ---- " DC 누락오더 "
+
+CustomerMissedDcTab::CustomerMissedDcTab(const CustomerReportHost &host, QWidget *parent)
+    : CustomerReportTab(host, QStringLiteral("TabSheet_MissedDc"), parent) {
+  reader_ = new ListReader(QStringLiteral("MissedDiscounts"), this);
+  ordersReader_ = new ListReader(QStringLiteral("MissedDiscountOrders"), this);
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(2, 2, 2, 2);
+  auto *bar = new QHBoxLayout;
+  addPeriod(bar);
+  btn_Search = ui::button("XiButton34", QStringLiteral("검색"), this, bar);
+  bar->addStretch(1);
+  root->addLayout(bar);
+  auto *lists = new QHBoxLayout;
+  customers_ = new ListModel(MissedDiscountCustomerColumns(), this);
+  grid_Customers = new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 20, kSelection);
+  grid_Customers->setObjectName(QStringLiteral("DBAdvGrid13"));
+  grid_Customers->setListModel(customers_);
+  lists->addWidget(grid_Customers, 1);
+  orders_ = new ListModel(MissedDiscountOrderColumns(App().CodeArrays), this);
+  grid_Orders = new ListGrid(this, QString(), 20, kSelection);
+  grid_Orders->setObjectName(QStringLiteral("DBAdvGrid14"));
+  grid_Orders->setListModel(orders_);
+  lists->addWidget(grid_Orders, 1);
+  root->addLayout(lists, 1);
+
+  connect(btn_Search, &QPushButton::clicked, this, &CustomerMissedDcTab::SearchMissedDiscounts);
+  connect(grid_Customers, &ListGrid::rowClicked, this, &CustomerMissedDcTab::ShowMissedDiscountOrders);
+  connect(reader_, &ListReader::finished, this, [this](bool ok) {
+    customers_->setRows(ok ? reader_->rows() : ListRows());
+    grid_Customers->setEnabled(customers_->rowCount() > 0);
+    endSearch();
+  });
+  connect(ordersReader_, &ListReader::finished, this, [this](bool ok) {
+    orders_->setRows(ok ? ordersReader_->rows() : ListRows());
+    setBusy(false);
+    emit workDone();
+  });
+}
+
+void CustomerMissedDcTab::SearchMissedDiscounts() {
+  if (!btn_Search->isEnabled() || reader_->busy()) return;
+  const std::optional<ReportScope> scope = startScope(QString());
+  if (!scope) return;
+  beginSearch();
+  customers_->setRows({});
+  orders_->setRows({});
+  lastScope_ = *scope;
+  if (!reader_->start(*host_.db, MissedDiscountCustomersStatement(*scope, host_.db->dialect()))) endSearch();
+}
+
+void CustomerMissedDcTab::ShowMissedDiscountOrders(int row) {
+  if (row < 0 || row >= customers_->rowCount() || ordersReader_->busy()) return;
+  const std::optional<ReportScope> scope = startScope(QString());
+  if (!scope) return;
+  if (host_.hidePopups) host_.hidePopups();
+  setBusy(true);
+  const ListRows &rows = customers_->rows();
+  if (!ordersReader_->start(*host_.db, MissedDiscountOrdersStatement(*scope, rows.value(row, QStringLiteral("f_cust_no")).toInt(),
+                                                                   rows.value(row, QStringLiteral("f_dc_rate")).toInt(),
+                                                                   host_.db->dialect())))
+    setBusy(false);
+}
+
+}  // namespace drav

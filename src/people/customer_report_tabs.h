@@ -1,0 +1,141 @@
+#pragma once
+// The customer window's report tabs " 할인고객 ", " 신규고객 " and " DC 누락오더 ": read-only lists
+// of the company and branch chosen in the window's selector over a period. Each search refuses the
+// all-companies entry, closes the window's pop-up panels, reads on the tab's worker connection
+// behind the busy panel, and gives "검색" back 2000 ms after it ended.
+#include "core/db/list_query.h"
+#include "people/logic/customer_reports.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace drav {
+
+class DatePresetFrameApi;
+class ListGrid;
+struct TCom_Info;
+
+// What the tabs take from their window.
+struct CustomerReportHost {
+  const DbConnection *db = nullptr;
+  std::function<const TCom_Info *()> company;    // the selector's company, nullptr when none
+  std::function<void()> hidePopups;              // the window's pop-up panels close
+  std::function<DatePresetFrameApi *()> datePresets;  // the window's one date-preset frame
+};
+
+// The period, the busy panel, the search button and its timer of one tab.
+class CustomerReportTab : public QWidget {
+  Q_OBJECT
+ public:
+  CustomerReportTab(const CustomerReportHost &host, const QString &name, QWidget *parent);
+
+  QDateEdit *date_From = nullptr;
+  QDateEdit *date_To = nullptr;
+  QPushButton *btn_DatePreset = nullptr;
+  QPushButton *btn_Search = nullptr;  // "검색"
+  QLabel *pan_Busy = nullptr;         // "데이터를 읽어오는 중입니다..."
+  QTimer *searchTimer = nullptr;      // 2000 ms, one shot: "검색" comes back
+
+ signals:
+  // A read ended and was shown; tests wait for it.
+  void workDone();
+
+ protected:
+  // The period row (pickers and preset button) added to `bar`.
+  void addPeriod(class QHBoxLayout *bar);
+  // The scope of a search, or no value (after the refusal) for the all-companies entry or none.
+  std::optional<ReportScope> startScope(const QString &name);
+  void beginSearch();
+  void endSearch();
+  void setBusy(bool on);
+  const CustomerReportHost host_;
+};
+
+class CustomerDiscountTab : public CustomerReportTab {
+  Q_OBJECT
+ public:
+  CustomerDiscountTab(const CustomerReportHost &host, QWidget *parent);
+
+  QComboBox *cmb_Payment = nullptr;  // "전체", "현금오더", "신용오더"
+  QComboBox *cmb_Mode = nullptr;     // "일반", "그룹"
+  QComboBox *cmb_Sort = nullptr;     // "회사명 순" ...
+  QLineEdit *Edit_Name = nullptr;    // "고객검색"
+  QPushButton *btn_Totals = nullptr; // "전체금액 보기"
+  QPushButton *btn_Excel = nullptr;  // "엑셀"
+  ListGrid *grid = nullptr;
+  // The boxes: "등록고객 :", "사용건수", "총사용액", "D/C 금액", "D/C총금액", "할인총액", "총할인금액",
+  // "쿠폰건수", "쿠폰잔액".
+  QVector<QLineEdit *> boxes;
+  ListModel &model() { return *model_; }
+
+  void SearchDiscountCustomers();
+  void ShowDiscountTotals();
+  void ShowDiscountRow(int row);
+  // The company changed: the list closes.
+  void closeList();
+
+ private:
+  void showTotals(const DiscountTotals &t);
+  ListReader *reader_ = nullptr;
+  ListModel *model_ = nullptr;
+  DiscountTotals totals_;
+};
+
+class CustomerNewTab : public CustomerReportTab {
+  Q_OBJECT
+ public:
+  CustomerNewTab(const CustomerReportHost &host, QWidget *parent);
+
+  QComboBox *cmb_Kind = nullptr;     // "전체", "전화", "인터넷"
+  QComboBox *cmb_Payment = nullptr;  // "전체", "현금", "신용"
+  QComboBox *cmb_Sort = nullptr;
+  QLineEdit *Edit_Name = nullptr;    // "고객검색"
+  QPushButton *btn_Excel = nullptr;  // "엑셀"
+  ListGrid *grid = nullptr;
+  // "신용고객", "현금고객", "합 계": count and amount each.
+  QLineEdit *Edit_CreditCount = nullptr, *Edit_CreditAmount = nullptr;
+  QLineEdit *Edit_CashCount = nullptr, *Edit_CashAmount = nullptr;
+  QLineEdit *Edit_SumCount = nullptr, *Edit_SumAmount = nullptr;
+  ListModel &model() { return *model_; }
+
+  void SearchNewCustomers();
+
+ private:
+  void readEnded();
+  ListReader *reader_ = nullptr;
+  ListReader *totalsReader_ = nullptr;
+  ListModel *model_ = nullptr;
+  PaymentFilter payment_ = PaymentFilter::All;
+  int pending_ = 0;
+};
+
+class CustomerMissedDcTab : public CustomerReportTab {
+  Q_OBJECT
+ public:
+  CustomerMissedDcTab(const CustomerReportHost &host, QWidget *parent);
+
+  ListGrid *grid_Customers = nullptr;
+  ListGrid *grid_Orders = nullptr;
+  ListModel &customers() { return *customers_; }
+  ListModel &orders() { return *orders_; }
+
+  void SearchMissedDiscounts();
+  void ShowMissedDiscountOrders(int row);
+
+ private:
+  ListReader *reader_ = nullptr;
+  ListReader *ordersReader_ = nullptr;
+  ListModel *customers_ = nullptr;
+  ListModel *orders_ = nullptr;
+  ReportScope lastScope_;
+};
+
+}  // namespace drav

@@ -1,0 +1,105 @@
+// The customer window's mode switch, its lists' CSV exports and the record editor's "도착지" key.
+#include "core/app_context.h"
+#include "core/db/tables/customer_tables.h"
+#include "core/openers/accounting.h"
+#include "core/openers/order_commands.h"
+#include "core/openers/people.h"
+#include "core/openers/settings.h"
+#include "core/services/services.h"
+#include "people/customer_bulk_actions.h"
+#include "people/customer_contacts_panel.h"
+#include "people/customer_csv_export.h"
+#include "people/customer_record_panel.h"
+#include "people/customer_register_window.h"
+#include "people/customer_report_tabs.h"
+#include "registers/list_grid.h"
+#include "shell/main/main_window.h"
+#include "shell/main/workspace.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+
+namespace drav {
+
+namespace {
+// A key released on "도착지" while the record is edited or added writes the arrival-SMS flag.
+class ArrivalSmsKeys : public QObject {
+ public:
+  ArrivalSmsKeys(QCheckBox *box, RecordEditor &record) : QObject(box), box_(box), record_(record) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::KeyRelease && record_.editing())
+      record_.setValue(kCustomerPart, QCustomer::f_e_cust_sms,
+                       box_->isChecked() ? QStringLiteral("01") : QStringLiteral("00"));
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QCheckBox *box_;
+  RecordEditor &record_;
+};
+}  // namespace
+
+void Tfrm_DRAV2_Customer::buildWindowHandlers() {
+  connect(XiButton19, &QPushButton::clicked, this, &Tfrm_DRAV2_Customer::XiButton19Click);
+  recordPanel->chk_SmsArrival->installEventFilter(new ArrivalSmsKeys(recordPanel->chk_SmsArrival, record_));
+
+  csvExport = new CustomerCsvExport(this);
+  QAction *listExport = bulkActions->PopupMenu->addAction(QStringLiteral("검색된 고객목록 엑셀로"));
+  listExport->setObjectName(QStringLiteral("N_CustomerListCsv"));
+  connect(listExport, &QAction::triggered, this, [this] {
+    // The record editor hides while the customer list is written.
+    const bool shown = recordPanel->isVisible();
+    recordPanel->hide();
+    csvExport->ExportCustomerListCsv(CustomerCsvList::Customers, DBAdvGrid5);
+    recordPanel->setVisible(shown);
+  });
+  connect(discountTab->btn_Excel, &QPushButton::clicked, this,
+          [this] { csvExport->ExportCustomerListCsv(CustomerCsvList::Discounts, discountTab->grid); });
+  connect(newCustomersTab->btn_Excel, &QPushButton::clicked, this,
+          [this] { csvExport->ExportCustomerListCsv(CustomerCsvList::NewCustomers, newCustomersTab->grid); });
+  connect(contactsPanel->btn_ContactExcel, &QPushButton::clicked, this, [this] {
+    HidePopupPanels(1);
+    csvExport->ExportCustomerListCsv(CustomerCsvList::MainContacts, contactsPanel->grid_Contacts);
+  });
+}
+
+bool Tfrm_DRAV2_Customer::floating() const { return !qobject_cast<QMdiSubWindow *>(parentWidget()) && isWindow(); }
+
+void Tfrm_DRAV2_Customer::XiButton19Click() {
+  auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(owner_);
+  if (!main) return;
+  const QString caption = App().AppCaption;
+  if (!floating()) {
+    // Out of the work area: a window of its own over the main window, which takes orders beside it.
+    hide();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+      sub->setWidget(nullptr);
+      sub->deleteLater();
+    }
+    setParent(main, Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QRect m = main->geometry();
+    setGeometry(m.left(), m.top() + 100, m.width(), qMax(200, m.height() - 100));
+    showNormal();
+    main->parts.pan_Workspace->ShowOrderBoard();
+    main->setWindowTitle(caption + QStringLiteral(" 오더접수"));
+    setWindowTitle(caption + QStringLiteral(" 고객관리"));
+    emit main->parts.pan_Workspace->childChanged();
+  } else {
+    // Back into the work area: the other docked windows close first, unless one is editing.
+    if (!CloseDockedWindows(*main->parts.pan_Workspace, {kRegularDeliveryClass, kDriverRegisterClass, kSettlementClass,
+                                                         kStatisticsClass, kEnvSetupClass}))
+      return;
+    hide();
+    setWindowTitle(QString());
+    if (Workspace *ws = Services().workspace) ws->showInWorkspace(this);
+    main->parts.pan_Workspace->ShowChildren();
+    main->setWindowTitle(caption + QStringLiteral(" 고객관리"));
+  }
+}
+
+}  // namespace drav

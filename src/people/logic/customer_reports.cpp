@@ -1,0 +1,412 @@
+#include "people/logic/customer_reports.h"
+
+#include "core/db/temp_rows.h"
+
+#include <QColor>
+
+namespace drav {
+
+namespace {
+const QString kDay = QStringLiteral("yyyy-MM-dd");
+const QString kRows = QStringLiteral("hx_rows");
+
+QString Numbered(const QString &base, int n) {
+  QStringList out;
+  for (int i = 1; i <= n; ++i) out << base + QLatin1Char('_') + QString::number(i);
+  return out.join(QLatin1Char(','));
+}
+
+// The completed orders of the scope's company in its period.
+QString CompletedOrders(const QString &columns, const ReportScope &s, QVariantList &values, const QString &more = {}) {
+  values << s.comNo << s.comsNo << s.from.toString(kDay) << s.to.toString(kDay);
+  return QStringLiteral("SELECT %1 FROM q_process_hx o WHERE o.f_icom_no = ? AND o.f_icoms_no = ? AND o.f_status = '03'"
+                        " AND o.f_in_date BETWEEN ? AND ?%2")
+      .arg(columns, more);
+}
+
+// " AND (c.f_cust_nm LIKE ? ... OR c.f_cust_name LIKE ?)" for a typed name; nothing otherwise.
+QString NameTerm(const ReportScope &s, const Dialect &d, QVariantList &values) {
+  const QString name = s.name.trimmed();
+  if (name.isEmpty()) return {};
+  QStringList columns{QStringLiteral("f_cust_nm")};
+  for (int i = 1; i <= 9; ++i) columns << QStringLiteral("f_cust_nm_%1").arg(i);
+  columns << QStringLiteral("f_cust_name");
+  QStringList ors;
+  const QString pattern = Dialect::likeLiteral(name) + QLatin1Char('%');
+  for (const QString &c : columns) {
+    ors << d.like(QStringLiteral("c.") + c);
+    values << pattern;
+  }
+  return QStringLiteral(" AND (") + ors.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+const QString kHasTerms = QStringLiteral(
+    " AND (coalesce(c.F_dc_rate, 0) > 0 OR coalesce(c.F_dc_min_amt, 0) > 0 OR coalesce(c.F_dc_amt, 0) > 0"
+    " OR coalesce(c.F_coupon_min, 0) > 0 OR coalesce(c.f_coupon_unit, 0) > 0)");
+
+ListColumn Col(const QString &field, const QString &caption, int width, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  ListColumn c;
+  c.field = field;
+  c.caption = caption;
+  c.width = width;
+  c.align = align;
+  return c;
+}
+const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+std::function<QString(const ListRowView &)> Money(const QString &field) {
+  return [field](const ListRowView &r) { return ThousandsText(qRound64(r.value(field).toDouble())); };
+}
+std::function<QString(const ListRowView &)> CodeOf(const CodeTable &codes, int category, const QString &field) {
+  return [codes, category, field](const ListRowView &r) { return CodeName(codes, category, r.text(field).trimmed()); };
+}
+std::function<CellColours(const ListRowView &)> Paint(QColor background, QColor text = QColor()) {
+  return [background, text](const ListRowView &) { return CellColours{background, text}; };
+}
+}  // namespace
+
+// ---- " 할인고객 "
+
+ListStatement DiscountReportStatement(const DiscountReportRequest &r, const Dialect &d) {
+  ListStatement s;
+  s.label = QStringLiteral("frm_DRAV_S6.XiButton30Click");
+  QString payment;
+  if (r.payment == DiscountPayment::Cash) payment = QStringLiteral(" AND coalesce(o.f_payment, '') <> '01'");
+  if (r.payment == DiscountPayment::Credit) payment = QStringLiteral(" AND o.f_payment = '01'");
+  const QString key = r.groups ? QStringLiteral("f_cust_group_code") : QStringLiteral("f_cust_no");
+  QVariantList values;
+  const QString fill = CompletedOrders(QStringLiteral("o.%1 AS rkey, o.F_tot_amt AS amt").arg(key), r.scope, values,
+                                       payment + (r.groups ? QStringLiteral(" AND coalesce(o.f_cust_group_code, '') <> ''")
+                                                           : QString()));
+  const QString own = r.groups ? QStringLiteral("c.f_group_code") : QStringLiteral("c.f_cust_no");
+  QString query = QStringLiteral(
+                      "SELECT c.f_cust_no, c.f_group_code, c.f_cust_nm, c.f_cust_part, c.f_cust_name, c.f_cust_tel,"
+                      " (SELECT count(*) FROM %1 r WHERE r.rkey = %2) AS f_01,"
+                      " (SELECT coalesce(sum(r.amt), 0) FROM %1 r WHERE r.rkey = %2) AS f_02,"
+                      " (SELECT count(*) FROM %1 r WHERE r.rkey = %2 AND r.amt >= coalesce(c.F_dc_min_amt, 0)) AS f_03,"
+                      " c.F_dc_rate AS f_dc_rate, c.F_dc_min_amt AS f_dc_min_amt, c.F_dc_amt AS f_dc_amt,"
+                      " c.F_coupon_min AS f_coupon_min, c.f_coupon_unit, c.f_coupon_cnt_limit, c.F_coupon_amt AS f_coupon_amt,"
+                      " c.F_jangbu_cd AS f_jangbu_cd"
+                      " FROM q_customer c%3 WHERE c.f_com_no = ? AND c.f_coms_no = ?")
+                      .arg(kRows, own, d.noLock());
+  values << r.scope.comNo << r.scope.comsNo;
+  query += kHasTerms + NameTerm(r.scope, d, values);
+  if (r.groups) {
+    query += QStringLiteral(" AND EXISTS (SELECT 1 FROM q_group g WHERE g.f_com_no = c.f_com_no AND g.f_coms_no = c.f_coms_no"
+                            " AND g.f_mst_no = c.f_cust_no AND coalesce(g.f_mst_no, 0) <> 0)"
+                            " ORDER BY c.f_group_cd, c.f_group_level, c.f_groups_cd");
+  } else {
+    query += QStringLiteral(" AND c.f_live = '1' AND (coalesce(c.f_group_cd, 0) = 0 OR EXISTS (SELECT 1 FROM q_group g"
+                            " WHERE g.f_com_no = c.f_com_no AND g.f_coms_no = c.f_coms_no AND g.f_group_code = c.f_group_code"
+                            " AND coalesce(g.f_mst_no, 0) = 0))");
+    QString first;
+    switch (r.sort) {
+      case DiscountSort::Name: break;
+      case DiscountSort::Count: first = QStringLiteral("f_01 DESC, "); break;
+      case DiscountSort::Amount: first = QStringLiteral("f_02 DESC, "); break;
+      case DiscountSort::Rate: first = QStringLiteral("c.F_dc_rate DESC, "); break;
+      case DiscountSort::MinAmount: first = QStringLiteral("c.F_dc_min_amt DESC, "); break;
+      case DiscountSort::DcAmount: first = QStringLiteral("c.F_dc_amt DESC, "); break;
+      case DiscountSort::CouponAmount: first = QStringLiteral("c.F_coupon_amt DESC, "); break;
+    }
+    query += QStringLiteral(" ORDER BY ") + first + QStringLiteral("c.f_cust_nm, c.f_group_code, c.f_cust_part, c.f_cust_name");
+  }
+  s.sql = WithTemporaryRows(d, kRows, fill, query);
+  s.values = values;
+  s.fields = {QStringLiteral("f_cust_no"),    QStringLiteral("f_group_code"),   QStringLiteral("f_cust_nm"),
+              QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),    QStringLiteral("f_cust_tel"),
+              QStringLiteral("f_01"),         QStringLiteral("f_02"),           QStringLiteral("f_03"),
+              QStringLiteral("f_dc_rate"),    QStringLiteral("f_dc_min_amt"),   QStringLiteral("f_dc_amt"),
+              QStringLiteral("f_coupon_min"), QStringLiteral("f_coupon_unit"),  QStringLiteral("f_coupon_cnt_limit"),
+              QStringLiteral("f_coupon_amt"), QStringLiteral("f_jangbu_cd")};
+  return s;
+}
+
+DiscountFigures DiscountFiguresOf(double used, int rate, qint64 qualifyingOrders, qint64 perOrderAmount) {
+  DiscountFigures f;
+  f.dcAmount = rate < 300 ? used * rate / 100.0 : rate;
+  f.dcTotal = used - f.dcAmount;
+  f.perOrder = double(qualifyingOrders) * double(perOrderAmount);
+  f.discount = f.dcAmount + f.perOrder;
+  return f;
+}
+
+DiscountFigures DiscountFiguresOf(const ListRows &rows, int row) {
+  return DiscountFiguresOf(rows.value(row, QStringLiteral("f_02")).toDouble(),
+                           rows.value(row, QStringLiteral("f_dc_rate")).toInt(),
+                           rows.value(row, QStringLiteral("f_03")).toLongLong(),
+                           rows.value(row, QStringLiteral("f_dc_amt")).toLongLong());
+}
+
+DiscountTotals DiscountRowTotals(const ListRows &rows, int row, qint64 shownRows) {
+  DiscountTotals t;
+  t.rows = shownRows;
+  if (row < 0 || row >= rows.size()) return t;
+  t.orders = rows.value(row, QStringLiteral("f_01")).toDouble();
+  t.used = rows.value(row, QStringLiteral("f_02")).toDouble();
+  t.figures = DiscountFiguresOf(rows, row);
+  t.couponCount = rows.value(row, QStringLiteral("f_coupon_cnt_limit")).toDouble();
+  t.couponAmount = rows.value(row, QStringLiteral("f_coupon_amt")).toDouble();
+  return t;
+}
+
+DiscountTotals DiscountTotalsOf(const ListRows &rows) {
+  DiscountTotals t;
+  t.rows = rows.size();
+  for (int i = 0; i < rows.size(); ++i) {
+    const DiscountTotals one = DiscountRowTotals(rows, i, 0);
+    t.orders += one.orders;
+    t.used += one.used;
+    t.figures.dcAmount += one.figures.dcAmount;
+    t.figures.dcTotal += one.figures.dcTotal;
+    t.figures.perOrder += one.figures.perOrder;
+    t.figures.discount += one.figures.discount;
+    t.couponCount += one.couponCount;
+    t.couponAmount += one.couponAmount;
+  }
+  return t;
+}
+
+QVector<ListColumn> DiscountReportColumns(const CodeTable &codes) {
+  const QColor yellow(255, 255, 181), cyan(223, 255, 255), grey(240, 240, 240);
+  const QColor blue(Qt::blue), maroon(128, 0, 0);
+  const auto figure = [](double DiscountFigures::*member) {
+    return [member](const ListRowView &r) { return ThousandsText(qRound64(DiscountFiguresOf(r.rows, r.row).*member)); };
+  };
+  QVector<ListColumn> c;
+  ListColumn no = Col(QStringLiteral("disp00"), QStringLiteral("No."), 40, kRight);
+  no.display = [](const ListRowView &r) { return QString::number(r.row + 1); };
+  c << no << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight)
+    << Col(QStringLiteral("f_group_code"), QStringLiteral("그룹"), 70);
+  ListColumn name = Col(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130);
+  name.colours = Paint(QColor(), blue);
+  c << name << Col(QStringLiteral("f_cust_part"), QStringLiteral("부서명"), 80)
+    << Col(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70)
+    << Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 100)
+    << Col(QStringLiteral("f_01"), QStringLiteral("총사용건수"), 70, kRight);
+  ListColumn used = Col(QStringLiteral("f_02"), QStringLiteral("총사용금액"), 90, kRight);
+  used.display = Money(QStringLiteral("f_02"));
+  used.colours = Paint(yellow);
+  ListColumn rate = Col(QStringLiteral("f_dc_rate"), QStringLiteral("D/C(%/원)"), 70, kRight);
+  rate.colours = Paint(yellow);
+  ListColumn d1 = Col(QStringLiteral("disp01"), QStringLiteral("D/C 금액"), 80, kRight);
+  d1.display = figure(&DiscountFigures::dcAmount);
+  d1.colours = Paint(yellow);
+  ListColumn d2 = Col(QStringLiteral("disp02"), QStringLiteral("D/C 총금액"), 90, kRight);
+  d2.display = figure(&DiscountFigures::dcTotal);
+  d2.colours = Paint(QColor(), blue);
+  ListColumn minAmt = Col(QStringLiteral("f_dc_min_amt"), QStringLiteral("할인기준"), 70, kRight);
+  minAmt.display = Money(QStringLiteral("f_dc_min_amt"));
+  minAmt.colours = Paint(cyan);
+  ListColumn dcAmt = Col(QStringLiteral("f_dc_amt"), QStringLiteral("할인적용"), 70, kRight);
+  dcAmt.display = Money(QStringLiteral("f_dc_amt"));
+  dcAmt.colours = Paint(cyan);
+  ListColumn d3 = Col(QStringLiteral("disp03"), QStringLiteral("할인총액"), 80, kRight);
+  d3.display = figure(&DiscountFigures::perOrder);
+  d3.colours = Paint(cyan, blue);
+  ListColumn d4 = Col(QStringLiteral("disp04"), QStringLiteral("총할인금액"), 90, kRight);
+  d4.display = figure(&DiscountFigures::discount);
+  d4.colours = Paint(QColor(), maroon);
+  c << used << rate << d1 << d2 << minAmt << dcAmt << d3 << d4;
+  for (const auto &[field, caption] : {std::pair{"f_coupon_min", "쿠폰기준"}, std::pair{"f_coupon_unit", "쿠폰적용"},
+                                       std::pair{"f_coupon_cnt_limit", "쿠폰건수"}, std::pair{"f_coupon_amt", "쿠폰잔액"}}) {
+    ListColumn k = Col(QString::fromLatin1(field), QString::fromUtf8(caption), 70, kRight);
+    k.display = Money(QString::fromLatin1(field));
+    k.colours = Paint(grey);
+    c << k;
+  }
+  ListColumn ledger = Col(QStringLiteral("f_08"), QStringLiteral("거래장부"), 70);
+  ledger.display = CodeOf(codes, 8, QStringLiteral("f_jangbu_cd"));
+  c << ledger;
+  return c;
+}
+
+// ---- " 신규고객 "
+
+namespace {
+// The branch's customers registered in the period with the filters and the name (alias c).
+QString NewCustomerTerms(const NewCustomerRequest &r, const Dialect &d, QVariantList &values) {
+  QString t = QStringLiteral(" c.f_com_no = ? AND c.f_coms_no = ? AND c.f_in_date BETWEEN ? AND ?");
+  values << r.scope.comNo << r.scope.comsNo << r.scope.from.toString(kDay) << r.scope.to.toString(kDay);
+  if (r.kind != OrderKindFilter::All) {
+    t += QStringLiteral(" AND c.F_int_YN = ?");
+    values << (r.kind == OrderKindFilter::Phone ? QStringLiteral("00") : QStringLiteral("01"));
+  }
+  if (r.payment != PaymentFilter::All) {
+    t += QStringLiteral(" AND c.F_payment_cd = ?");
+    values << (r.payment == PaymentFilter::Cash ? QStringLiteral("00") : QStringLiteral("01"));
+  }
+  return t + NameTerm(r.scope, d, values);
+}
+}  // namespace
+
+ListStatement NewCustomerStatement(const NewCustomerRequest &r, const Dialect &d) {
+  ListStatement s;
+  s.label = QStringLiteral("frm_DRAV_S6.XiButton32Click");
+  QVariantList values;
+  const QString fill = CompletedOrders(QStringLiteral("o.f_cust_no AS rkey, o.F_cust_tot_amt AS amt"), r.scope, values);
+  QString query = QStringLiteral(
+                      "SELECT c.f_in_date, c.f_group_code, c.f_cust_no, c.f_cust_nm, c.f_cust_part, c.f_cust_name,"
+                      " c.f_cust_tel, c.f_cust_xtel, c.f_cust_hp, c.F_payment_cd AS f_payment_cd,"
+                      " (SELECT count(*) FROM %1 r WHERE r.rkey = c.f_cust_no) AS f_01, c.f_s_point, c.f_address,"
+                      " c.f_addr_ext, c.F_int_YN AS f_int_yn, c.F_dc_rate AS f_dc_rate, c.f_coupon_pay,"
+                      " c.F_dc_amt AS f_dc_amt"
+                      " FROM q_customer c%2 WHERE")
+                      .arg(kRows, d.noLock());
+  query += NewCustomerTerms(r, d, values);
+  const QString then = QStringLiteral("c.f_cust_nm, c.f_group_code, c.f_cust_part, c.f_cust_name");
+  QString order;
+  switch (r.sort) {
+    case NewCustomerSort::Name: order = then; break;
+    case NewCustomerSort::User: order = QStringLiteral("c.f_cust_name, c.f_cust_nm, c.f_group_code, c.f_cust_part"); break;
+    case NewCustomerSort::BaseDong: order = QStringLiteral("c.f_s_point, ") + then; break;
+    case NewCustomerSort::Count: order = QStringLiteral("f_01 DESC, ") + then; break;
+    case NewCustomerSort::Rate: order = QStringLiteral("c.F_dc_rate DESC, ") + then; break;
+    // "쿠폰" orders by the coupon kind's code (its name follows the code's order in the code table).
+    case NewCustomerSort::Coupon: order = QStringLiteral("c.f_coupon_pay, ") + then; break;
+    case NewCustomerSort::DcAmount: order = QStringLiteral("c.F_dc_amt DESC, ") + then; break;
+  }
+  query += QStringLiteral(" ORDER BY ") + order;
+  s.sql = WithTemporaryRows(d, kRows, fill, query);
+  s.values = values;
+  s.fields = {QStringLiteral("f_in_date"),  QStringLiteral("f_group_code"), QStringLiteral("f_cust_no"),
+              QStringLiteral("f_cust_nm"),  QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),
+              QStringLiteral("f_cust_tel"), QStringLiteral("f_cust_xtel"),  QStringLiteral("f_cust_hp"),
+              QStringLiteral("f_payment_cd"), QStringLiteral("f_01"),       QStringLiteral("f_s_point"),
+              QStringLiteral("f_address"),  QStringLiteral("f_addr_ext"),   QStringLiteral("f_int_yn"),
+              QStringLiteral("f_dc_rate"),  QStringLiteral("f_coupon_pay"), QStringLiteral("f_dc_amt")};
+  return s;
+}
+
+ListStatement NewCustomerTotalsStatement(const NewCustomerRequest &r, const Dialect &d) {
+  ListStatement s;
+  s.label = QStringLiteral("frm_DRAV_S6.XiButton32Click");
+  QVariantList values{r.scope.comNo, r.scope.comsNo, r.scope.from.toString(kDay), r.scope.to.toString(kDay)};
+  NewCustomerRequest all = r;
+  all.payment = PaymentFilter::All;  // the two kinds are told apart below
+  all.kind = OrderKindFilter::All;
+  s.sql = QStringLiteral(
+              "SELECT sum(CASE WHEN c.F_payment_cd = '00' THEN 1 ELSE 0 END) AS cash_cnt,"
+              " sum(CASE WHEN c.F_payment_cd = '00' THEN o.F_cust_tot_amt ELSE 0 END) AS cash_amt,"
+              " sum(CASE WHEN c.F_payment_cd = '01' THEN 1 ELSE 0 END) AS crdt_cnt,"
+              " sum(CASE WHEN c.F_payment_cd = '01' THEN o.F_cust_tot_amt ELSE 0 END) AS crdt_amt"
+              " FROM q_process_hx o%1 JOIN q_customer c%1 ON c.f_cust_no = o.f_cust_no"
+              " WHERE o.f_icom_no = ? AND o.f_icoms_no = ? AND o.f_in_date BETWEEN ? AND ? AND")
+              .arg(d.noLock());
+  s.sql += NewCustomerTerms(all, d, values);
+  s.values = values;
+  s.fields = {QStringLiteral("cash_cnt"), QStringLiteral("cash_amt"), QStringLiteral("crdt_cnt"), QStringLiteral("crdt_amt")};
+  return s;
+}
+
+NewCustomerTotals NewCustomerTotalsOf(const ListRows &rows, PaymentFilter payment) {
+  NewCustomerTotals t;
+  if (rows.isEmpty()) return t;
+  if (payment != PaymentFilter::Credit) {
+    t.cashCount = rows.value(0, QStringLiteral("cash_cnt")).toLongLong();
+    t.cashAmount = qRound64(rows.value(0, QStringLiteral("cash_amt")).toDouble());
+  }
+  if (payment != PaymentFilter::Cash) {
+    t.creditCount = rows.value(0, QStringLiteral("crdt_cnt")).toLongLong();
+    t.creditAmount = qRound64(rows.value(0, QStringLiteral("crdt_amt")).toDouble());
+  }
+  return t;
+}
+
+QString CountText(qint64 count) { return ThousandsText(count) + QStringLiteral(" 건"); }
+QString WonText(qint64 amount) { return ThousandsText(amount) + QStringLiteral(" 원"); }
+
+QVector<ListColumn> NewCustomerColumns(const CodeTable &codes) {
+  QVector<ListColumn> c;
+  c << Col(QStringLiteral("f_in_date"), QStringLiteral("등록일자"), 80) << Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70)
+    << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight) << Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 130)
+    << Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80) << Col(QStringLiteral("f_cust_name"), QStringLiteral("담당자"), 70)
+    << Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화번호"), 100) << Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 50)
+    << Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 100);
+  ListColumn pay = Col(QStringLiteral("f_25"), QStringLiteral("결제구분"), 60);
+  pay.display = CodeOf(codes, 25, QStringLiteral("f_payment_cd"));
+  c << pay << Col(QStringLiteral("f_01"), QStringLiteral("총사용건수"), 70, kRight)
+    << Col(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 80) << Col(QStringLiteral("f_address"), QStringLiteral("주소"), 160)
+    << Col(QStringLiteral("f_addr_ext"), QStringLiteral("약도"), 120);
+  ListColumn kind = Col(QStringLiteral("f_24"), QStringLiteral("주문방법"), 60);
+  kind.display = CodeOf(codes, 24, QStringLiteral("f_int_yn"));
+  c << kind << Col(QStringLiteral("f_dc_rate"), QStringLiteral("D/C"), 50, kRight);
+  ListColumn coupon = Col(QStringLiteral("f_36"), QStringLiteral("쿠폰"), 60);
+  coupon.display = CodeOf(codes, 36, QStringLiteral("f_coupon_pay"));
+  ListColumn dc = Col(QStringLiteral("f_dc_amt"), QStringLiteral("할인금액"), 70, kRight);
+  dc.display = Money(QStringLiteral("f_dc_amt"));
+  c << coupon << dc;
+  return c;
+}
+
+// ---- " DC 누락오더 "
+
+ListStatement MissedDiscountCustomersStatement(const ReportScope &scope, const Dialect &d) {
+  ListStatement s;
+  s.label = QStringLiteral("frm_DRAV_S6.XiButton34Click");
+  QVariantList values;
+  const QString fill = CompletedOrders(QStringLiteral("o.f_no AS order_no, o.f_cust_no AS rkey, o.f_ext_amt AS ext_amt"), scope, values);
+  const QString query = QStringLiteral(
+                            "SELECT c.f_cust_no, c.f_cust_nm, c.f_cust_name, c.f_cust_part, count(*) AS cnt01,"
+                            " c.F_dc_rate AS f_dc_rate, c.f_group_code"
+                            " FROM q_customer c%2 JOIN %1 r ON r.rkey = c.f_cust_no"
+                            " WHERE c.f_com_no = ? AND c.f_coms_no = ? AND coalesce(r.ext_amt, 0) <> coalesce(c.F_dc_rate, 0)"
+                            " GROUP BY c.f_cust_no, c.f_cust_nm, c.f_cust_name, c.f_cust_part, c.f_group_code, c.F_dc_rate"
+                            " ORDER BY c.f_group_code, c.f_cust_name")
+                            .arg(kRows, d.noLock());
+  values << scope.comNo << scope.comsNo;
+  s.sql = WithTemporaryRows(d, kRows, fill, query);
+  s.values = values;
+  s.fields = {QStringLiteral("f_cust_no"), QStringLiteral("f_cust_nm"), QStringLiteral("f_cust_name"), QStringLiteral("f_cust_part"),
+              QStringLiteral("cnt01"),     QStringLiteral("f_dc_rate"), QStringLiteral("f_group_code")};
+  return s;
+}
+
+QVector<ListColumn> MissedDiscountCustomerColumns() {
+  return {Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight),
+          Col(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130),
+          Col(QStringLiteral("f_cust_name"), QStringLiteral("이름"), 70),
+          Col(QStringLiteral("f_cust_part"), QStringLiteral("부서명"), 80),
+          Col(QStringLiteral("cnt01"), QStringLiteral("건수"), 50, kRight),
+          Col(QStringLiteral("f_dc_rate"), QStringLiteral("할인율"), 50, kRight),
+          Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70)};
+}
+
+ListStatement MissedDiscountOrdersStatement(const ReportScope &scope, int custNo, int currentRate, const Dialect &d) {
+  ListStatement s;
+  s.label = QStringLiteral("frm_DRAV_S6.DBAdvGrid13ClickCell");
+  QVariantList values;
+  s.sql = CompletedOrders(QStringLiteral("o.f_in_date, o.f_e_time, o.f_cust_group_code, o.f_cust_no, o.f_cust_name,"
+                                         " o.f_payment, o.f_ext_amt, o.f_tot_amt, o.f_cust_part, o.f_no"),
+                          scope, values,
+                          QStringLiteral(" AND o.f_cust_no = ? AND coalesce(o.f_ext_amt, 0) <> ?"
+                                         " ORDER BY o.f_in_date, o.f_e_time, o.f_cust_nm"));
+  s.sql.replace(QStringLiteral(" FROM q_process_hx o"), QStringLiteral(" FROM q_process_hx o") + d.noLock());
+  values << custNo << currentRate;
+  s.values = values;
+  s.fields = {QStringLiteral("f_in_date"),  QStringLiteral("f_e_time"),  QStringLiteral("f_cust_group_code"),
+              QStringLiteral("f_cust_no"),  QStringLiteral("f_cust_name"), QStringLiteral("f_payment"),
+              QStringLiteral("f_ext_amt"),  QStringLiteral("f_tot_amt"), QStringLiteral("f_cust_part"),
+              QStringLiteral("f_no")};
+  return s;
+}
+
+QVector<ListColumn> MissedDiscountOrderColumns(const CodeTable &codes) {
+  QVector<ListColumn> c;
+  c << Col(QStringLiteral("f_in_date"), QStringLiteral("등록일자"), 80) << Col(QStringLiteral("f_e_time"), QStringLiteral("완료시간"), 70)
+    << Col(QStringLiteral("f_cust_group_code"), QStringLiteral("그룹코드"), 70)
+    << Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 70, kRight)
+    << Col(QStringLiteral("f_cust_name"), QStringLiteral("담당자명"), 70);
+  ListColumn pay = Col(QStringLiteral("f_25"), QStringLiteral("결제"), 50);
+  pay.display = CodeOf(codes, 5, QStringLiteral("f_payment"));
+  ListColumn rate = Col(QStringLiteral("f_ext_amt"), QStringLiteral("할인율"), 50, kRight);
+  rate.colours = Paint(QColor(), QColor(Qt::red));
+  ListColumn amount = Col(QStringLiteral("f_tot_amt"), QStringLiteral("금액"), 80, kRight);
+  amount.display = Money(QStringLiteral("f_tot_amt"));
+  ListColumn no = Col(QStringLiteral("f_no"), QStringLiteral("오더번호"), 0);
+  no.hidden = true;
+  c << pay << rate << amount << Col(QStringLiteral("f_cust_part"), QStringLiteral("부서명"), 80) << no;
+  return c;
+}
+
+}  // namespace drav
