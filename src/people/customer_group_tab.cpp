@@ -316,13 +316,17 @@ void CustomerGroupTab::buildSearchBar(QBoxLayout *root) {
   connect(act_Edit, &QAction::triggered, this, &CustomerGroupTab::EditGroup);
   connect(act_SubLevel, &QAction::triggered, this, &CustomerGroupTab::AddSubLevelGroup);
   connect(act_NewLevel, &QAction::triggered, this, &CustomerGroupTab::AddNewLevelGroup);
+  act_ExportGroups = menu_Grp->addAction(QStringLiteral("그룹 목록 엑셀로"));
+  connect(act_ExportGroups, &QAction::triggered, this, [this] { emit exportList(CustomerCsvList::Groups, grid_Grp); });
   connect(tree_Grp, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { SelectGroupFromTree(item); });
   connect(tree_Grp, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
     QTreeWidgetItem *item = tree_Grp->itemAt(at);
     if (!item) return;
     tree_Grp->setCurrentItem(item);
     SelectGroupFromTree(item);
-    if (PrepareMenu()) menu_Grp->popup(tree_Grp->viewport()->mapToGlobal(at));
+    if (!PrepareMenu()) return;
+    act_ExportGroups->setVisible(true);
+    menu_Grp->popup(tree_Grp->viewport()->mapToGlobal(at));
   });
   connect(grid_Grp, &ListGrid::rowClicked, this, &CustomerGroupTab::SelectGroupFromList);
   connect(grid_Grp, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -334,7 +338,9 @@ void CustomerGroupTab::buildSearchBar(QBoxLayout *root) {
     if (row < 0) return;
     grid_Grp->focusRow(row);
     SelectGroupFromList(row);
-    if (PrepareMenu()) menu_Grp->popup(grid_Grp->viewport()->mapToGlobal(at));
+    if (!PrepareMenu()) return;
+    act_ExportGroups->setVisible(false);
+    menu_Grp->popup(grid_Grp->viewport()->mapToGlobal(at));
   });
 
   FlatPanel46 = ui::label("FlatPanel46", QString(), this);
@@ -418,6 +424,8 @@ void CustomerGroupTab::buildMemberArea(QBoxLayout *root) {
           &CustomerGroupTab::AddSelectedToGroup);
   connect(customerMenu->addAction(QStringLiteral("그룹 관리자로 등록")), &QAction::triggered, this,
           [this] { SetManagerFrom(grid_Customers); });
+  connect(customerMenu->addAction(QStringLiteral("고객목록 엑셀로")), &QAction::triggered, this,
+          [this] { emit exportList(CustomerCsvList::UngroupedCustomers, grid_Customers); });
   connect(grid_Customers, &QWidget::customContextMenuRequested, this, [this, customerMenu](const QPoint &at) {
     customerMenu->popup(grid_Customers->viewport()->mapToGlobal(at));
   });
@@ -426,6 +434,8 @@ void CustomerGroupTab::buildMemberArea(QBoxLayout *root) {
           &CustomerGroupTab::ReleaseSelected);
   connect(memberMenu->addAction(QStringLiteral("관리자로 등록")), &QAction::triggered, this,
           [this] { SetManagerFrom(grid_Members); });
+  connect(memberMenu->addAction(QStringLiteral("목록을 엑셀로")), &QAction::triggered, this,
+          [this] { emit exportList(CustomerCsvList::GroupMembers, grid_Members); });
   connect(grid_Members, &QWidget::customContextMenuRequested, this, [this, memberMenu](const QPoint &at) {
     if (grid_Members->rowAt(at.y()) < 0 || memberModel_->rowCount() == 0) return;
     memberMenu->popup(grid_Members->viewport()->mapToGlobal(at));

@@ -8,6 +8,7 @@
 #include "core/db/db_worker.h"
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "people/logic/customer_csv.h"
 #include "people/logic/customer_groups.h"
 
 #include <QFrame>
@@ -22,6 +23,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -79,6 +81,7 @@ class CustomerGroupTab : public QWidget {
   QLabel *FlatPanel46 = nullptr;        // the selected group
   QMenu *menu_Grp = nullptr;
   QAction *act_Edit = nullptr, *act_SubLevel = nullptr, *act_NewLevel = nullptr;
+  QAction *act_ExportGroups = nullptr;  // "그룹 목록 엑셀로" (the tree's menu only)
   // The members.
   QLineEdit *Edit_MemName = nullptr, *Edit_MemPart = nullptr;  // "담당자", "부서"
   QPushButton *btn_MemSearch = nullptr;
@@ -137,6 +140,8 @@ class CustomerGroupTab : public QWidget {
 
  signals:
   void workDone();
+  // One of the tab's lists is to be written to its CSV file (the window's exports).
+  void exportList(CustomerCsvList list, QTableView *view);
 
  private:
   void buildSearchBar(QBoxLayout *root);

@@ -179,7 +179,8 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   DBMemo_Etc->setFixedHeight(38);
   binding_->bind(DBMemo_Etc, kCustomerPart, C::f_etc);
   place(lbl_Etc, DBMemo_Etc, 5);
-  text("DBEdit_OrderEtc", QStringLiteral("전달내용"), DBEdit_OrderEtc, C::f_order_etc, 5);
+  lbl_OrderEtc = Caption("lbl_OrderEtc", QStringLiteral("전달내용"), this);
+  line("DBEdit_OrderEtc", lbl_OrderEtc, DBEdit_OrderEtc, C::f_order_etc, 5);
   choice("cb_Payment", QStringLiteral("결제구분"), cb_Payment, C::F_payment_cd);
   choice("cb_Jangbu", QStringLiteral("거래장부"), cb_Jangbu, C::F_jangbu_cd);
   choice("cb_Grade", QStringLiteral("고객등급"), cb_Grade, C::F_cust_grade);
@@ -214,7 +215,8 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   }
   lbl_Coupon = ui::label("lbl_Coupon", QString(), this);
   place(new QLabel(QString(), this), lbl_Coupon);
-  text("DBEdit_HomePage", QStringLiteral("홈페이지"), DBEdit_HomePage, C::F_home_page, 3);
+  lbl_HomePage = Caption("lbl_HomePage", QStringLiteral("홈페이지"), this);
+  line("DBEdit_HomePage", lbl_HomePage, DBEdit_HomePage, C::F_home_page, 3);
   text("DBEdit_BankNm", QStringLiteral("입금은행"), DBEdit_BankNm, C::F_bank_nm);
   text("DBEdit_BankName", QStringLiteral("예금주"), DBEdit_BankName, C::F_bank_name);
   text("DBEdit_BankAcnt", QStringLiteral("계좌번호"), DBEdit_BankAcnt, C::F_bank_acnt);
@@ -272,6 +274,7 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   connect(close, &QPushButton::clicked, pan_CouponTo, &QWidget::hide);
   connect(grid_CouponTo, &QTableWidget::cellDoubleClicked, this, [this](int r) { emit couponPicked(r); });
   Edit_CouponTo->installEventFilter(this);
+  for (const auto &entry : copyCaptionLabels()) entry.first->installEventFilter(this);
   grid_CouponTo->installEventFilter(this);
 
   for (QWidget *w : findChildren<QWidget *>())
@@ -319,14 +322,42 @@ void CustomerRecordPanel::showRecord() {
   DBEdit_CouponTo->setPalette(p);
   paintMapButton(record_.value(kCustomerPart, C::f_lat).toDouble() >= 1 &&
                  record_.value(kCustomerPart, C::f_lon).toDouble() >= 1);
-  for (QLabel *l : {lbl_CustNm, lbl_CustName, lbl_Tel, lbl_Hp, lbl_Part, lbl_Fax, lbl_SPoint, lbl_PicPos, lbl_Address,
-                    lbl_AddrExt, lbl_Spec, lbl_Etc})
-    ui::paintBackground(l, kCaption);
+  paintCopyCaptions();
+}
+
+QList<QPair<QLabel *, CopyCaption>> CustomerRecordPanel::copyCaptionLabels() const {
+  return {{lbl_CustNm, CopyCaption::CustNm},   {lbl_Part, CopyCaption::Part},         {lbl_CustName, CopyCaption::CustName},
+          {lbl_Tel, CopyCaption::Tel},         {lbl_Hp, CopyCaption::Hp},             {lbl_Fax, CopyCaption::Fax},
+          {lbl_PicPos, CopyCaption::PicPos},   {lbl_SPoint, CopyCaption::SPoint},     {lbl_Address, CopyCaption::Address},
+          {lbl_AddrExt, CopyCaption::AddrExt}, {lbl_Spec, CopyCaption::Spec},         {lbl_HomePage, CopyCaption::HomePage},
+          {lbl_Etc, CopyCaption::Etc},         {lbl_OrderEtc, CopyCaption::OrderEtc}};
+}
+
+void CustomerRecordPanel::paintCopyCaptions() {
+  // A caption selected for the copy from the group manager shows lime.
+  for (const auto &[label, caption] : copyCaptionLabels())
+    ui::paintBackground(label, copyCaptions.contains(caption) ? QColor(Qt::green) : kCaption);
+}
+
+void CustomerRecordPanel::toggleCopyCaption(CopyCaption caption) {
+  if (copyCaptions.contains(caption))
+    copyCaptions.remove(caption);
+  else
+    copyCaptions.insert(caption);
+  paintCopyCaptions();
 }
 
 void CustomerRecordPanel::hidePopups() { pan_CouponTo->hide(); }
 
 bool CustomerRecordPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    for (const auto &[label, caption] : copyCaptionLabels()) {
+      if (watched == label) {
+        toggleCopyCaption(caption);
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::MouseButtonDblClick && watched == Edit_CouponTo) {
     Edit_CouponTo->clear();
     return false;

@@ -27,7 +27,8 @@ class CustomerRecordPanel : public QFrame {
   QLineEdit *DBEdit_CustNo = nullptr;     // "고객번호", read-only
   QLabel *lbl_CustNm = nullptr, *lbl_CustName = nullptr, *lbl_Tel = nullptr, *lbl_Hp = nullptr, *lbl_Part = nullptr,
          *lbl_Fax = nullptr, *lbl_SPoint = nullptr, *lbl_PicPos = nullptr, *lbl_Address = nullptr,
-         *lbl_AddrExt = nullptr, *lbl_Spec = nullptr, *lbl_Etc = nullptr;  // the copy captions
+         *lbl_AddrExt = nullptr, *lbl_Spec = nullptr, *lbl_Etc = nullptr, *lbl_OrderEtc = nullptr,
+         *lbl_HomePage = nullptr;  // the copy captions: a double click selects one
   QLineEdit *DBEdit_CustNm = nullptr;     // "회사명"
   QLineEdit *DBEdit_Part = nullptr;       // "부서명"
   QLineEdit *DBEdit_CustName = nullptr;   // "사용자"
@@ -85,6 +86,10 @@ class CustomerRecordPanel : public QFrame {
   QTableWidget *grid_CouponTo = nullptr;     // "No.", "고객명", "회사명", "그룹코드"
   // The captions selected for copying a group manager's data; emptied when another customer shows.
   CopyCaptions copyCaptions;
+  // Selects or deselects a caption for the copy (a double click on it) and shows the selection.
+  void toggleCopyCaption(CopyCaption caption);
+  void paintCopyCaptions();
+  QList<QPair<QLabel *, CopyCaption>> copyCaptionLabels() const;
 
   // Shows the record in every edit, the units, SMS boxes, the coupon receiver and the map button.
   void showRecord();

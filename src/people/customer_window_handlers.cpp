@@ -9,6 +9,7 @@
 #include "people/customer_bulk_actions.h"
 #include "people/customer_contacts_panel.h"
 #include "people/customer_csv_export.h"
+#include "people/customer_group_tab.h"
 #include "people/customer_record_panel.h"
 #include "people/customer_register_window.h"
 #include "people/customer_report_tabs.h"
@@ -61,6 +62,8 @@ void Tfrm_DRAV2_Customer::buildWindowHandlers() {
           [this] { csvExport->ExportCustomerListCsv(CustomerCsvList::Discounts, discountTab->grid); });
   connect(newCustomersTab->btn_Excel, &QPushButton::clicked, this,
           [this] { csvExport->ExportCustomerListCsv(CustomerCsvList::NewCustomers, newCustomersTab->grid); });
+  connect(groupTab, &CustomerGroupTab::exportList, this,
+          [this](CustomerCsvList list, QTableView *view) { csvExport->ExportCustomerListCsv(list, view); });
   connect(contactsPanel->btn_ContactExcel, &QPushButton::clicked, this, [this] {
     HidePopupPanels(1);
     csvExport->ExportCustomerListCsv(CustomerCsvList::MainContacts, contactsPanel->grid_Contacts);

@@ -11,6 +11,7 @@
 #include "core/text/cp949.h"
 #include "people/camp_cost_window.h"
 #include "people/customer_csv_export.h"
+#include "people/customer_group_tab.h"
 #include "people/customer_register_window.h"
 #include "people/customer_report_tabs.h"
 #include "people/group_stats_window.h"
@@ -18,10 +19,12 @@
 #include "support/demo_session.h"
 #include "ui/grid_export.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -237,6 +240,21 @@ class TstCustomerReportsWindow : public QObject {
     arrival->setChecked(false);
     QTest::keyRelease(arrival, Qt::Key_Tab);
     QCOMPARE(w.record().text(kCustomerPart, QCustomer::f_e_cust_sms), QStringLiteral("00"));
+
+    // A double click on a caption selects it for the copy from the group manager (lime); again: off.
+    QLabel *name = w.recordPanel->lbl_CustNm;
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QVERIFY(w.recordPanel->copyCaptions.contains(CopyCaption::CustNm));
+    QCOMPARE(name->palette().color(name->backgroundRole()), QColor(Qt::green));
+    QTest::mouseDClick(w.recordPanel->lbl_HomePage, Qt::LeftButton);
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QCOMPARE(w.recordPanel->copyCaptions, CopyCaptions{CopyCaption::HomePage});
+    QCOMPARE(name->palette().color(name->backgroundRole()), QColor(0xD2, 0xFF, 0xD2));
+
+    // The group tab's lists go through the same export: an empty group list is refused.
+    s.prompts().answers.enqueue(PromptAnswer::Yes);
+    w.groupTab->act_ExportGroups->trigger();
+    QCOMPARE(s.prompts().shown.last().text, QStringLiteral("엑셀로 전환할 데이터가 없습니다."));
   }
 };
 
