@@ -11,6 +11,7 @@
 #include "people/customer_csv_export.h"
 #include "people/customer_group_tab.h"
 #include "people/customer_record_panel.h"
+#include "people/register_window_mode.h"
 #include "people/customer_register_window.h"
 #include "people/customer_report_tabs.h"
 #include "registers/list_grid.h"
@@ -75,34 +76,9 @@ bool Tfrm_DRAV2_Customer::floating() const { return !qobject_cast<QMdiSubWindow 
 void Tfrm_DRAV2_Customer::XiButton19Click() {
   auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(owner_);
   if (!main) return;
-  const QString caption = App().AppCaption;
-  if (!floating()) {
-    // Out of the work area: a window of its own over the main window, which takes orders beside it.
-    hide();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-      sub->setWidget(nullptr);
-      sub->deleteLater();
-    }
-    setParent(main, Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const QRect m = main->geometry();
-    setGeometry(m.left(), m.top() + 100, m.width(), qMax(200, m.height() - 100));
-    showNormal();
-    main->parts.pan_Workspace->ShowOrderBoard();
-    main->setWindowTitle(caption + QStringLiteral(" 오더접수"));
-    setWindowTitle(caption + QStringLiteral(" 고객관리"));
-    emit main->parts.pan_Workspace->childChanged();
-  } else {
-    // Back into the work area: the other docked windows close first, unless one is editing.
-    if (!CloseDockedWindows(*main->parts.pan_Workspace, {kRegularDeliveryClass, kDriverRegisterClass, kSettlementClass,
-                                                         kStatisticsClass, kEnvSetupClass}))
-      return;
-    hide();
-    setWindowTitle(QString());
-    if (Workspace *ws = Services().workspace) ws->showInWorkspace(this);
-    main->parts.pan_Workspace->ShowChildren();
-    main->setWindowTitle(caption + QStringLiteral(" 고객관리"));
-  }
+  // Docking again closes the other registers there first, unless one is editing.
+  SwitchRegisterWindowMode(*this, *main, floating(), QStringLiteral(" 고객관리"),
+                           {kRegularDeliveryClass, kDriverRegisterClass, kSettlementClass, kStatisticsClass, kEnvSetupClass});
 }
 
 }  // namespace drav

@@ -18,6 +18,7 @@
 #include "people/driver_transfer_panel.h"
 #include "people/logic/login_history.h"
 #include "people/login_history_panel.h"
+#include "people/register_window_mode.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "shell/main/main_window.h"
@@ -147,35 +148,9 @@ void Tfrm_DRAV2_User::Label1DblClick() {
 void Tfrm_DRAV2_User::XiButton12Click() {
   auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(owner_);
   if (!main) return;
-  const QString caption = App().AppCaption;
-  if (!floating()) {
-    // Out of the work area: a window of its own over the main window, which takes orders beside it.
-    hide();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-      sub->setWidget(nullptr);
-      sub->deleteLater();
-    }
-    setParent(main, Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const QRect m = main->geometry();
-    setGeometry(m.left(), m.top() + 100, m.width(), qMax(200, m.height() - 100));
-    showNormal();
-    main->parts.pan_Workspace->ShowOrderBoard();
-    main->setWindowTitle(caption + QStringLiteral(" 오더접수"));
-    setWindowTitle(caption + QStringLiteral(" 기사/직원 관리"));
-    // The toolbar lights "접수" again (the work area reports the change).
-    emit main->parts.pan_Workspace->childChanged();
-  } else {
-    // Back into the work area: the other registers there close first, unless one is editing.
-    if (!CloseDockedWindows(*main->parts.pan_Workspace,
-                            {kRegularDeliveryClass, kCustomerRegisterClass, kSettlementClass, kEnvSetupClass}))
-      return;
-    hide();
-    setWindowTitle(QString());
-    if (Workspace *ws = Services().workspace) ws->showInWorkspace(this);
-    main->parts.pan_Workspace->ShowChildren();
-    main->setWindowTitle(caption + QStringLiteral(" 기사/직원 관리"));
-  }
+  // Docking again closes the other registers there first, unless one is editing.
+  SwitchRegisterWindowMode(*this, *main, floating(), QStringLiteral(" 기사/직원 관리"),
+                           {kRegularDeliveryClass, kCustomerRegisterClass, kSettlementClass, kEnvSetupClass});
 }
 
 }  // namespace drav
