@@ -246,7 +246,9 @@ class TstMessengerWindows : public QObject {
 
     contacts->btn_Login->click();
     QTRY_VERIFY_WITH_TIMEOUT(c.link.isOnline(), 5000);
-    QCOMPARE(server.received().count(login), 2);
+    // The log-in is not answered: the link is on line once it has written it, which can be before
+    // the server has read it.
+    QTRY_COMPARE_WITH_TIMEOUT(server.received().count(login), 2, 5000);
     QCOMPARE(contacts->btn_Login->text(), QStringLiteral("MSG On"));
     QCOMPARE(c.status.text(), QStringLiteral("On"));
   }
