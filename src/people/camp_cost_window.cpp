@@ -38,7 +38,7 @@ TfmDRAV2_CampCost::TfmDRAV2_CampCost(QWidget *owner, const DbConnection &db)
     : QWidget(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       db_(db),
-      worker_(std::make_unique<DbWorker>(QStringLiteral("CampCost"))) {
+      jobs_(QStringLiteral("CampCost"), db_, this, [this] { emit workDone(); }) {
   setObjectName(QStringLiteral("fmDRAV2_CampCost"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("캠프간 요금"));
@@ -91,28 +91,18 @@ bool TfmDRAV2_CampCost::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TfmDRAV2_CampCost::runJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
-  ++jobs_;
-  worker_->run({DbTarget::of(db_)}, [job](const QList<DbConnection *> &c) { job(*c.first()); }, this,
-               [this, done] {
-                 --jobs_;
-                 done();
-                 emit workDone();
-               });
-}
-
 void TfmDRAV2_CampCost::LoadCampList(std::function<void()> then) {
   auto names = std::make_shared<QStringList>();
-  runJob([names](DbConnection &db) { *names = LoadCampNames(db); },
-         [this, names, then] {
-           cmb_Camp->clear();
-           cmb_Camp->addItems(*names);
-           if (names->isEmpty())
-             cmb_Camp->setEditText(QString());
-           else
-             cmb_Camp->setCurrentIndex(0);
-           if (then) then();
-         });
+  jobs_.run([names](DbConnection &db) { *names = LoadCampNames(db); },
+            [this, names, then] {
+              cmb_Camp->clear();
+              cmb_Camp->addItems(*names);
+              if (names->isEmpty())
+                cmb_Camp->setEditText(QString());
+              else
+                cmb_Camp->setCurrentIndex(0);
+              if (then) then();
+            });
 }
 
 void TfmDRAV2_CampCost::ShowCampCosts() {
@@ -120,7 +110,7 @@ void TfmDRAV2_CampCost::ShowCampCosts() {
   if (camp.isEmpty()) return;
   auto rows = std::make_shared<ListRows>();
   auto ok = std::make_shared<bool>(false);
-  runJob(
+  jobs_.run(
       [rows, ok, camp](DbConnection &db) {
         const ListStatement s = CampCostsStatement(camp, db.dialect());
         ListRows read(s.fields);
@@ -154,14 +144,14 @@ void TfmDRAV2_CampCost::AddCamp() {
   for (int i = 0; i < cmb_Camp->count(); ++i) known << cmb_Camp->itemText(i);
   auto result = std::make_shared<CampAddResult>(CampAddResult::Failed);
   const QString typed = *name;
-  runJob([result, typed, known](DbConnection &db) { *result = AddCampRows(db, typed, known); },
-         [this, result] {
-           const QString message = CampAddMessage(*result);
-           if (!message.isEmpty()) ShowInfo(message, QString(), this);
-           if (*result == CampAddResult::Added) {
-             LoadCampList([this] { ShowCampCosts(); });
-           }
-         });
+  jobs_.run([result, typed, known](DbConnection &db) { *result = AddCampRows(db, typed, known); },
+            [this, result] {
+              const QString message = CampAddMessage(*result);
+              if (!message.isEmpty()) ShowInfo(message, QString(), this);
+              if (*result == CampAddResult::Added) {
+                LoadCampList([this] { ShowCampCosts(); });
+              }
+            });
 }
 
 void TfmDRAV2_CampCost::DeleteCamp() {
@@ -170,21 +160,21 @@ void TfmDRAV2_CampCost::DeleteCamp() {
     return;
   const QString camp = cmb_Camp->currentText();
   auto ok = std::make_shared<bool>(false);
-  runJob([ok, camp](DbConnection &db) { *ok = DeleteCampRows(db, camp); },
-         [this, ok] {
-           if (!*ok) {
-             ShowInfo(QStringLiteral("삭제 중 문제가 생겼습니다"), QString(), this);
-             return;
-           }
-           LoadCampList([this] { ShowCampCosts(); });
-         });
+  jobs_.run([ok, camp](DbConnection &db) { *ok = DeleteCampRows(db, camp); },
+            [this, ok] {
+              if (!*ok) {
+                ShowInfo(QStringLiteral("삭제 중 문제가 생겼습니다"), QString(), this);
+                return;
+              }
+              LoadCampList([this] { ShowCampCosts(); });
+            });
 }
 
 void TfmDRAV2_CampCost::costEdited(int row) {
   const QString from = costs_->item(row, 0)->data(Qt::UserRole).toString();
   const QString to = costs_->item(row, 0)->text();
   const qint64 cost = costs_->item(row, 1)->data(Qt::EditRole).toLongLong();
-  runJob([from, to, cost](DbConnection &db) { SaveCampCost(db, from, to, cost); }, [] {});
+  jobs_.run([from, to, cost](DbConnection &db) { SaveCampCost(db, from, to, cost); }, [] {});
 }
 
 void RegisterCampCostWindow() {

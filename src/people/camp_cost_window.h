@@ -31,7 +31,7 @@ class TfmDRAV2_CampCost : public QWidget {
   QPushButton *btn_Del = nullptr;   // "DEL"
   QTableView *grd_Cost = nullptr;
   QStandardItemModel *costs() const { return costs_; }
-  bool busy() const { return jobs_ > 0; }
+  bool busy() const { return jobs_.busy(); }
 
   // Fills the selector (the first camp selected), then runs `then`.
   void LoadCampList(std::function<void()> then = {});
@@ -48,13 +48,11 @@ class TfmDRAV2_CampCost : public QWidget {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
   void costEdited(int row);
 
   const DbConnection &db_;
-  std::unique_ptr<DbWorker> worker_;
+  DbJobs jobs_;  // saves and reads of single rows
   QStandardItemModel *costs_ = nullptr;
-  int jobs_ = 0;
   bool filling_ = false;
 };
 

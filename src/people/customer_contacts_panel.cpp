@@ -80,7 +80,7 @@ CustomerContactsPanel::CustomerContactsPanel(RecordEditor &customer, const DbCon
       leftPanel_(leftPanel),
       rightArea_(rightArea),
       defaultPasswords_(std::move(defaultPasswords)),
-      worker_(std::make_unique<DbWorker>(QStringLiteral("CustomerContacts"))),
+      jobs_(QStringLiteral("CustomerContacts"), source_, this, [this] { emit workDone(); }),
       contact_(MakeCustomerRecord()) {
   setObjectName(QStringLiteral("pan_Contacts"));
   setFrameShape(QFrame::StyledPanel);
@@ -224,16 +224,6 @@ bool CustomerContactsPanel::eventFilter(QObject *watched, QEvent *event) {
   return true;
 }
 
-void CustomerContactsPanel::runJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
-  ++jobs_;
-  worker_->run({DbTarget::of(source_)}, [job](const QList<DbConnection *> &c) { job(*c.first()); }, this,
-               [this, done] {
-                 --jobs_;
-                 done();
-                 emit workDone();
-               });
-}
-
 void CustomerContactsPanel::setAreaEnabled(bool on) { setEnabled(on); }
 
 void CustomerContactsPanel::setContactButtons(bool on) {
@@ -252,12 +242,12 @@ void CustomerContactsPanel::LoadMainContacts() {
     return;
   }
   auto rows = std::make_shared<ListRows>();
-  runJob([owner, name, rows](DbConnection &db) { drav::LoadMainContacts(db, owner, name, *rows); },
-         [this, rows] {
-           model_->setRows(*rows);
-           grid_Contacts->setEnabled(model_->rowCount() > 0 && !pan_Contact->isVisible());
-           emit countChanged(model_->rowCount());
-         });
+  jobs_.run([owner, name, rows](DbConnection &db) { drav::LoadMainContacts(db, owner, name, *rows); },
+            [this, rows] {
+              model_->setRows(*rows);
+              grid_Contacts->setEnabled(model_->rowCount() > 0 && !pan_Contact->isVisible());
+              emit countChanged(model_->rowCount());
+            });
 }
 
 void CustomerContactsPanel::searchClick() {
@@ -299,16 +289,19 @@ void CustomerContactsPanel::editRow(int row) {
   if (row < 0 || row >= model_->rowCount() || busy()) return;
   const int custNo = model_->rows().value(row, QStringLiteral("f_cust_no")).toInt();
   auto read = std::make_shared<RecordEditor>(MakeCustomerRecord());
-  runJob([read, custNo](DbConnection &db) { read->read(db, QStringLiteral("frm_DRAV_S6.ADOQuery4c"), CustomerRecordKey(custNo)); },
-         [this, read] {
-           if (!read->found() || contact_.editing()) return;
-           contact_ = *read;
-           contact_.startEdit();
-           grid_Contacts->setEnabled(false);
-           paintMap(contact_.value(kCustomerPart, C::f_lat).toDouble() >= 1 &&
-                    contact_.value(kCustomerPart, C::f_lon).toDouble() >= 1);
-           showEditor(QPoint(tab_->width() - pan_Contact->width() - 18, tab_->height() - pan_Contact->height() - 116));
-         });
+  jobs_.run(
+      [read, custNo](DbConnection &db) {
+        read->read(db, QStringLiteral("frm_DRAV_S6.ADOQuery4c"), CustomerRecordKey(custNo));
+      },
+      [this, read] {
+        if (!read->found() || contact_.editing()) return;
+        contact_ = *read;
+        contact_.startEdit();
+        grid_Contacts->setEnabled(false);
+        paintMap(contact_.value(kCustomerPart, C::f_lat).toDouble() >= 1 &&
+                 contact_.value(kCustomerPart, C::f_lon).toDouble() >= 1);
+        showEditor(QPoint(tab_->width() - pan_Contact->width() - 18, tab_->height() - pan_Contact->height() - 116));
+      });
 }
 
 void CustomerContactsPanel::saveClick() {
@@ -321,23 +314,23 @@ void CustomerContactsPanel::saveClick() {
   auto result = std::make_shared<ContactSaveResult>();
   const QString typed = ce_PW->text();
   btn_ContactSave->setEnabled(false);
-  runJob([job, result, typed](DbConnection &db) { *result = SaveMainContact(db, *job, typed); },
-         [this, job, result] {
-           btn_ContactSave->setEnabled(true);
-           contact_ = *job;
-           binding_->show();
-           if (result->outcome.result == SaveResult::Refused ||
-               (!result->outcome.ok() && contact_.state() == RecordState::Insert)) {
-             // A check, or a new contact that could not be stored: the editor stays open.
-             if (!result->outcome.message.isEmpty()) ShowInfo(result->outcome.message, QString(), this);
-             if (result->focus == ContactField::Name) ce_CustNm->setFocus();
-             if (result->focus == ContactField::BaseDong) ce_SPoint->setFocus();
-             return;
-           }
-           if (!result->outcome.ok()) ShowInfo(result->outcome.message, QString(), this);
-           closeEditor();
-           LoadMainContacts();
-         });
+  jobs_.run([job, result, typed](DbConnection &db) { *result = SaveMainContact(db, *job, typed); },
+            [this, job, result] {
+              btn_ContactSave->setEnabled(true);
+              contact_ = *job;
+              binding_->show();
+              if (result->outcome.result == SaveResult::Refused ||
+                  (!result->outcome.ok() && contact_.state() == RecordState::Insert)) {
+                // A check, or a new contact that could not be stored: the editor stays open.
+                if (!result->outcome.message.isEmpty()) ShowInfo(result->outcome.message, QString(), this);
+                if (result->focus == ContactField::Name) ce_CustNm->setFocus();
+                if (result->focus == ContactField::BaseDong) ce_SPoint->setFocus();
+                return;
+              }
+              if (!result->outcome.ok()) ShowInfo(result->outcome.message, QString(), this);
+              closeEditor();
+              LoadMainContacts();
+            });
 }
 
 void CustomerContactsPanel::cancelClick() {
@@ -353,11 +346,11 @@ void CustomerContactsPanel::unlinkClick() {
   if (!AskYesCancel(kUnlinkContactQuestion, QString(), this)) return;
   const MainContactOwner owner = MainContactOwnerOf(customer_);
   auto ok = std::make_shared<bool>(false);
-  runJob([owner, contactNo, ok](DbConnection &db) { *ok = UnlinkMainContact(db, owner, contactNo); },
-         [this, ok] {
-           if (!*ok) ShowInfo(kUnlinkFailedText, QString(), this);
-           LoadMainContacts();
-         });
+  jobs_.run([owner, contactNo, ok](DbConnection &db) { *ok = UnlinkMainContact(db, owner, contactNo); },
+            [this, ok] {
+              if (!*ok) ShowInfo(kUnlinkFailedText, QString(), this);
+              LoadMainContacts();
+            });
 }
 
 void CustomerContactsPanel::findClick() {
@@ -391,15 +384,15 @@ void CustomerContactsPanel::OnContactPicked(int code) {
   if (ownerNo < 1) return;
   const int picked = search_->current().toInt(QStringLiteral("f_cust_no"));
   if (picked < 1) return;
-  runJob([ownerNo, picked](DbConnection &db) { LinkContact(db, picked, ownerNo); },
-         [this] {
-           if (contact_.editing()) {
-             contact_.cancel();
-             pan_Contact->hide();
-             setContactButtons(true);
-           }
-           LoadMainContacts();
-         });
+  jobs_.run([ownerNo, picked](DbConnection &db) { LinkContact(db, picked, ownerNo); },
+            [this] {
+              if (contact_.editing()) {
+                contact_.cancel();
+                pan_Contact->hide();
+                setContactButtons(true);
+              }
+              LoadMainContacts();
+            });
 }
 
 void CustomerContactsPanel::dongEntered() {

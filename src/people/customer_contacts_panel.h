@@ -80,7 +80,7 @@ class CustomerContactsPanel : public QFrame {
   const ListModel &model() const { return *model_; }
   RecordEditor &contact() { return contact_; }
   Tframe_SelectCustomer *customerSearch() const { return search_; }
-  bool busy() const { return jobs_ > 0; }
+  bool busy() const { return jobs_.busy(); }
 
  signals:
   // The contacts listed (the window's counter "주요 거래처").
@@ -94,7 +94,6 @@ class CustomerContactsPanel : public QFrame {
 
  private:
   void buildEditor();
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
   void setContactButtons(bool on);
   void paintMap(bool known);
   void showEditor(const QPoint &at);
@@ -106,8 +105,7 @@ class CustomerContactsPanel : public QFrame {
   QWidget *leftPanel_;
   QWidget *rightArea_;
   QHash<QString, QString> defaultPasswords_;
-  std::unique_ptr<DbWorker> worker_;
-  int jobs_ = 0;
+  DbJobs jobs_;  // saves and reads of single rows
   ListModel *model_ = nullptr;
   RecordEditor contact_;
   RecordBinding *binding_ = nullptr;

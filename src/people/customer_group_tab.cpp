@@ -220,7 +220,7 @@ CustomerGroupTab::CustomerGroupTab(QWidget *parent, const DbConnection &db, QCom
                                    const QString &defaultGroupPassword)
     : QWidget(parent),
       db_(db),
-      worker_(std::make_unique<DbWorker>(QStringLiteral("CustomerGroups"))),
+      jobs_(QStringLiteral("CustomerGroups"), db_, this, [this] { emit workDone(); }),
       company_(company),
       defaultGroupPassword_(defaultGroupPassword),
       group_(MakeGroupRecord()) {
@@ -518,17 +518,7 @@ void CustomerGroupTab::buildPanels() {
 
 bool CustomerGroupTab::busy() const {
   return groupReader_->busy() || memberReader_->busy() || customerReader_->busy() || candidateReader_->busy() ||
-         zipReader_->busy() || jobs_ > 0;
-}
-
-void CustomerGroupTab::runJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
-  ++jobs_;
-  worker_->run({DbTarget::of(db_)}, [job](const QList<DbConnection *> &c) { job(*c.first()); }, this,
-               [this, done] {
-                 --jobs_;
-                 done();
-                 emit workDone();
-               });
+         zipReader_->busy() || jobs_.busy();
 }
 
 void CustomerGroupTab::setCover(bool on) {
@@ -738,14 +728,14 @@ void CustomerGroupTab::startFamilyAdd(bool newLevel) {
     ShowInfo(kGroupAllModeSearchText, QString(), this);
     return;
   }
-  if (selectedLabel_.isEmpty() || group_.editing() || jobs_ > 0) return;
+  if (selectedLabel_.isEmpty() || group_.editing() || jobs_.busy()) return;
   const GroupRef current = selected_;
   struct Read {
     QVariantMap values;
     bool ok = false;
   };
   auto read = std::make_shared<Read>();
-  runJob(
+  jobs_.run(
       [read, current, comNo, comsNo, grpNo, newLevel](DbConnection &db) {
         RecordEditor cur = MakeGroupRecord();
         if (!cur.read(db, QStringLiteral("frm_DRAV_S6.ADOQuery_GRP"), GroupRecordKey(comNo, comsNo, current.code)) ||
@@ -776,14 +766,14 @@ void CustomerGroupTab::EditGroup() {
     ShowInfo(kGroupAllModeEditText, QString(), this);
     return;
   }
-  if (groupModel_->rowCount() == 0 || selectedLabel_.isEmpty() || group_.editing() || jobs_ > 0) return;
+  if (groupModel_->rowCount() == 0 || selectedLabel_.isEmpty() || group_.editing() || jobs_.busy()) return;
   const QString code = selected_.code;
   struct Read {
     RecordEditor record = MakeGroupRecord();
     bool password = false;
   };
   auto read = std::make_shared<Read>();
-  runJob(
+  jobs_.run(
       [read, comNo, comsNo, code](DbConnection &db) {
         if (read->record.read(db, QStringLiteral("frm_DRAV_S6.ADOQuery_GRP"), GroupRecordKey(comNo, comsNo, code)) &&
             read->record.found())
@@ -809,7 +799,7 @@ void CustomerGroupTab::EditGroup() {
 }
 
 void CustomerGroupTab::SaveGroup(GroupEditorPanel *editor) {
-  if (!group_.editing() || jobs_ > 0) return;
+  if (!group_.editing() || jobs_.busy()) return;
   if (editor->root && !companyChosen()) {
     ShowInfo(kGroupAllModeSaveText, QString(), this);
     return;
@@ -832,7 +822,7 @@ void CustomerGroupTab::SaveGroup(GroupEditorPanel *editor) {
   auto job = std::make_shared<Save>(Save{group_, {}});
   const bool root = editor->root;
   editor->btn_Save->setEnabled(false);
-  runJob(
+  jobs_.run(
       [job, in, root](DbConnection &db) {
         job->result = root ? SaveRootGroup(db, job->record, in) : SaveFamilyGroup(db, job->record, in);
       },
@@ -876,7 +866,7 @@ void CustomerGroupTab::CancelGroup(GroupEditorPanel *editor) {
 
 void CustomerGroupTab::DeleteSelectedGroup() {
   QString comNo, comsNo;
-  if (groupModel_->rowCount() == 0 || jobs_ > 0) return;
+  if (groupModel_->rowCount() == 0 || jobs_.busy()) return;
   if (!companyChosen(&comNo, &comsNo)) {
     ShowInfo(kGroupAllModeSaveText, QString(), this);
     return;
@@ -885,16 +875,16 @@ void CustomerGroupTab::DeleteSelectedGroup() {
   if (row < 0) return;
   const QString code = groupModel_->rows().text(row, QStringLiteral("f_group_code")).trimmed();
   if (!AskYesCancel(kGroupDeleteQuestion, QString(), this)) return;
-  runJob([comNo, comsNo, code](DbConnection &db) { DeleteGroup(db, comNo, comsNo, code); },
-         [this] {
-           selected_ = {};
-           selectedLabel_.clear();
-           FlatPanel46->clear();
-           memberModel_->setRows(ListRows());
-           grid_Members->setEnabled(false);
-           btn_GrpDelete->setEnabled(false);
-           LoadGroupList(true);
-         });
+  jobs_.run([comNo, comsNo, code](DbConnection &db) { DeleteGroup(db, comNo, comsNo, code); },
+            [this] {
+              selected_ = {};
+              selectedLabel_.clear();
+              FlatPanel46->clear();
+              memberModel_->setRows(ListRows());
+              grid_Members->setEnabled(false);
+              btn_GrpDelete->setEnabled(false);
+              LoadGroupList(true);
+            });
 }
 
 void CustomerGroupTab::SearchPostcode(GroupEditorPanel *editor) {
@@ -971,7 +961,7 @@ QVector<int> CustomerGroupTab::selectedRows(ListGrid *grid) const {
 
 void CustomerGroupTab::AddSelectedToGroup() {
   QString comNo, comsNo;
-  if (!companyChosen(&comNo, &comsNo) || jobs_ > 0) return;
+  if (!companyChosen(&comNo, &comsNo) || jobs_.busy()) return;
   if (selectedLabel_.isEmpty()) {
     ShowInfo(kGroupSelectFirstText, QString(), this);
     return;
@@ -981,12 +971,12 @@ void CustomerGroupTab::AddSelectedToGroup() {
     custNos << customerModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt();
   if (custNos.isEmpty()) return;
   const GroupRef group = selected_;
-  runJob([=](DbConnection &db) { AddToGroup(db, comNo, comsNo, group, custNos); },
-         [this] {
-           if (!customerStatement_.sql.isEmpty() && !customerReader_->busy())
-             customerReader_->start(db_, customerStatement_);
-           LoadGroupMembers();
-         });
+  jobs_.run([=](DbConnection &db) { AddToGroup(db, comNo, comsNo, group, custNos); },
+            [this] {
+              if (!customerStatement_.sql.isEmpty() && !customerReader_->busy())
+                customerReader_->start(db_, customerStatement_);
+              LoadGroupMembers();
+            });
 }
 
 void CustomerGroupTab::AddCurrentToGroup() {
@@ -1005,25 +995,25 @@ void CustomerGroupTab::AddCurrentToGroup() {
 
 void CustomerGroupTab::ReleaseSelected() {
   QString comNo, comsNo;
-  if (!companyChosen(&comNo, &comsNo) || jobs_ > 0 || selectedLabel_.isEmpty()) return;
+  if (!companyChosen(&comNo, &comsNo) || jobs_.busy() || selectedLabel_.isEmpty()) return;
   QVector<GroupMember> members;
   for (int row : selectedRows(grid_Members))
     members << GroupMember{memberModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt(),
                            memberModel_->rows().text(row, QStringLiteral("f_group_code")).trimmed()};
   if (members.isEmpty()) return;
   auto result = std::make_shared<ReleaseResult>();
-  runJob([=](DbConnection &db) { *result = ReleaseFromGroup(db, comNo, comsNo, members); },
-         [this, result] {
-           for (int i = 0; i < result->managers; ++i) ShowInfo(kGroupManagerReleaseText, QString(), this);
-           if (Edit_CustName->text().trimmed().isEmpty()) Edit_CustName->setText(TruncateMbcs(selectedName_, 4));
-           SearchGroupCustomers();
-           LoadGroupMembers();
-         });
+  jobs_.run([=](DbConnection &db) { *result = ReleaseFromGroup(db, comNo, comsNo, members); },
+            [this, result] {
+              for (int i = 0; i < result->managers; ++i) ShowInfo(kGroupManagerReleaseText, QString(), this);
+              if (Edit_CustName->text().trimmed().isEmpty()) Edit_CustName->setText(TruncateMbcs(selectedName_, 4));
+              SearchGroupCustomers();
+              LoadGroupMembers();
+            });
 }
 
 void CustomerGroupTab::ReleaseCurrent() {
   QString comNo, comsNo;
-  if (!companyChosen(&comNo, &comsNo) || jobs_ > 0) return;
+  if (!companyChosen(&comNo, &comsNo) || jobs_.busy()) return;
   if (selected_.code.isEmpty()) {
     ShowInfo(kGroupSelectFirstText, QString(), this);
     return;
@@ -1036,23 +1026,23 @@ void CustomerGroupTab::ReleaseCurrent() {
   const QString custNm = rows.text(row, QStringLiteral("f_cust_nm")).trimmed();
   const QString part = rows.text(row, QStringLiteral("f_cust_part")).trimmed();
   auto result = std::make_shared<ReleaseResult>();
-  runJob([=](DbConnection &db) { *result = ReleaseFromGroup(db, comNo, comsNo, {member}); },
-         [=, this] {
-           if (result->managers > 0) {
-             ShowInfo(kGroupManagerReleaseText, QString(), this);
-             return;
-           }
-           if (result->failed > 0) ShowInfo(kGroupChangedText, QString(), this);
-           if (!customerReader_->busy())
-             customerReader_->start(db_, ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect()));
-           customerStatement_ = ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect(), false);
-           LoadGroupMembers();
-         });
+  jobs_.run([=](DbConnection &db) { *result = ReleaseFromGroup(db, comNo, comsNo, {member}); },
+            [=, this] {
+              if (result->managers > 0) {
+                ShowInfo(kGroupManagerReleaseText, QString(), this);
+                return;
+              }
+              if (result->failed > 0) ShowInfo(kGroupChangedText, QString(), this);
+              if (!customerReader_->busy())
+                customerReader_->start(db_, ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect()));
+              customerStatement_ = ReleasedCustomerStatement(comNo, comsNo, custNm, part, db_.dialect(), false);
+              LoadGroupMembers();
+            });
 }
 
 void CustomerGroupTab::SetManagerFrom(ListGrid *list) {
   QString comNo, comsNo;
-  if (!companyChosen(&comNo, &comsNo) || jobs_ > 0) return;
+  if (!companyChosen(&comNo, &comsNo) || jobs_.busy()) return;
   if (selected_.code.isEmpty()) {
     ShowInfo(kGroupSelectFirstText, QString(), this);
     return;
@@ -1064,19 +1054,20 @@ void CustomerGroupTab::SetManagerFrom(ListGrid *list) {
   const QString custName = model->rows().text(row, QStringLiteral("f_cust_name")).trimmed();
   const QString code = selected_.code;
   auto has = std::make_shared<bool>(true);
-  runJob([=](DbConnection &db) { *has = HasGroupManager(db, comNo, comsNo, code); },
-         [=, this] {
-           if (*has) {
-             ShowInfo(kGroupHasManagerText, QString(), this);
-             return;
-           }
-           if (!AskYesCancel(kGroupManagerQuestion, QString(), this)) return;
-           if (group_.editing()) {
-             ShowInfo(kGroupEditingText, QString(), this);
-             return;
-           }
-           auto written = std::make_shared<bool>(false);
-           runJob([=](DbConnection &db) { *written = WriteGroupManager(db, comNo, comsNo, code, custNo, custName); },
+  jobs_.run([=](DbConnection &db) { *has = HasGroupManager(db, comNo, comsNo, code); },
+            [=, this] {
+              if (*has) {
+                ShowInfo(kGroupHasManagerText, QString(), this);
+                return;
+              }
+              if (!AskYesCancel(kGroupManagerQuestion, QString(), this)) return;
+              if (group_.editing()) {
+                ShowInfo(kGroupEditingText, QString(), this);
+                return;
+              }
+              auto written = std::make_shared<bool>(false);
+              jobs_.run(
+                  [=](DbConnection &db) { *written = WriteGroupManager(db, comNo, comsNo, code, custNo, custName); },
                   [this, written] {
                     if (!*written) {
                       ShowInfo(kGroupChangedText, QString(), this);
@@ -1085,7 +1076,7 @@ void CustomerGroupTab::SetManagerFrom(ListGrid *list) {
                     LoadGroupList(true);
                     ShowInfo(kGroupManagerSetText, QString(), this);
                   });
-         });
+            });
 }
 
 void CustomerGroupTab::OpenManagerPanel(GroupEditorPanel *editor) {

@@ -158,11 +158,9 @@ class CustomerGroupTab : public QWidget {
   void saveEnded(GroupEditorPanel *editor, const GroupSaveResult &result);
   QVector<int> selectedRows(ListGrid *grid) const;
   void setCover(bool on);
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
 
   const DbConnection &db_;
-  std::unique_ptr<DbWorker> worker_;
-  int jobs_ = 0;
+  DbJobs jobs_;  // saves and reads of single rows
   QComboBox *company_ = nullptr;
   QString defaultGroupPassword_;
   ListReader *groupReader_ = nullptr, *memberReader_ = nullptr, *customerReader_ = nullptr, *candidateReader_ = nullptr,

@@ -30,7 +30,7 @@ CustomerPhonesPanel::CustomerPhonesPanel(RecordEditor &customer, const DbConnect
     : QFrame(parent),
       customer_(customer),
       source_(source),
-      worker_(std::make_unique<DbWorker>(QStringLiteral("CustomerPhones"))) {
+      jobs_(QStringLiteral("CustomerPhones"), source_, this, [this] { emit workDone(); }) {
   setObjectName(QStringLiteral("pan_ExtraTel"));
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -76,16 +76,6 @@ CustomerPhonesPanel::CustomerPhonesPanel(RecordEditor &customer, const DbConnect
 
 CustomerPhonesPanel::~CustomerPhonesPanel() = default;
 
-void CustomerPhonesPanel::runJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
-  ++jobs_;
-  worker_->run({DbTarget::of(source_)}, [job](const QList<DbConnection *> &c) { job(*c.first()); }, this,
-               [this, done] {
-                 --jobs_;
-                 done();
-                 emit workDone();
-               });
-}
-
 void CustomerPhonesPanel::LoadExtraPhones(const QPoint &at) {
   move(at);
   pan_NewTel->hide();
@@ -106,15 +96,16 @@ void CustomerPhonesPanel::reload() {
   };
   auto read = std::make_shared<Read>();
   const QString key = owner.comNo + owner.comsNo;
-  runJob([read, key, owner](DbConnection &db) {
-           read->ok = LoadCustomerPhones(db, key, owner.custNo, read->phones, QStringLiteral("Search_Tel_List"));
-         },
-         [this, read] {
-           list_Tel->clear();
-           list_Tel->addItems(read->phones);
-           list_Tel->setEnabled(read->ok && !read->phones.isEmpty());
-           if (list_Tel->count() > 0) list_Tel->setCurrentRow(0);
-         });
+  jobs_.run(
+      [read, key, owner](DbConnection &db) {
+        read->ok = LoadCustomerPhones(db, key, owner.custNo, read->phones, QStringLiteral("Search_Tel_List"));
+      },
+      [this, read] {
+        list_Tel->clear();
+        list_Tel->addItems(read->phones);
+        list_Tel->setEnabled(read->ok && !read->phones.isEmpty());
+        if (list_Tel->count() > 0) list_Tel->setCurrentRow(0);
+      });
 }
 
 void CustomerPhonesPanel::addClick() {
@@ -133,13 +124,13 @@ void CustomerPhonesPanel::okClick() {
     return;
   }
   auto formatted = std::make_shared<QString>();
-  runJob([owner, typed, formatted](DbConnection &db) { AddExtraPhone(db, owner, typed, formatted.get()); },
-         [this, formatted] {
-           // A failed insert is not reported; the list shows what is stored.
-           Edit_NewTel->setText(*formatted);
-           pan_NewTel->hide();
-           reload();
-         });
+  jobs_.run([owner, typed, formatted](DbConnection &db) { AddExtraPhone(db, owner, typed, formatted.get()); },
+            [this, formatted] {
+              // A failed insert is not reported; the list shows what is stored.
+              Edit_NewTel->setText(*formatted);
+              pan_NewTel->hide();
+              reload();
+            });
 }
 
 void CustomerPhonesPanel::deleteClick() {
@@ -149,11 +140,11 @@ void CustomerPhonesPanel::deleteClick() {
   if (!AskYesCancel(kDeletePhoneQuestion, QString(), this)) return;
   const ExtraPhoneOwner owner = OwnerOf(customer_);
   auto ok = std::make_shared<bool>(false);
-  runJob([owner, tel, ok](DbConnection &db) { *ok = DeleteExtraPhone(db, owner, tel); },
-         [this, ok] {
-           if (!*ok) ShowInfo(kDeletePhoneFailedText, QString(), this);
-           reload();
-         });
+  jobs_.run([owner, tel, ok](DbConnection &db) { *ok = DeleteExtraPhone(db, owner, tel); },
+            [this, ok] {
+              if (!*ok) ShowInfo(kDeletePhoneFailedText, QString(), this);
+              reload();
+            });
 }
 
 }  // namespace drav

@@ -39,7 +39,7 @@ class CustomerPhonesPanel : public QFrame {
   void addClick();
   void okClick();
   void deleteClick();
-  bool busy() const { return jobs_ > 0; }
+  bool busy() const { return jobs_.busy(); }
 
  signals:
   void closed();
@@ -47,12 +47,10 @@ class CustomerPhonesPanel : public QFrame {
 
  private:
   void reload();
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
 
   RecordEditor &customer_;
   const DbConnection &source_;
-  std::unique_ptr<DbWorker> worker_;
-  int jobs_ = 0;
+  DbJobs jobs_;  // saves and reads of single rows
 };
 
 inline const QString kDeletePhoneQuestion =

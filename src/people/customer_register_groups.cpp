@@ -21,13 +21,16 @@ void Tfrm_DRAV2_Customer::copyToGroupMembers() {
   auto saved = std::make_shared<RecordEditor>(record_);
   auto group = std::make_shared<ManagedGroup>();
   auto manages = std::make_shared<bool>(false);
-  runJob([=](DbConnection &db) { *manages = FindManagedGroup(db, comNo, comsNo, custNo, groupCd, level, groupsCd, *group); },
-         [=, this] {
-           if (!*manages) return;
-           // Cancel keeps the selected data of the members; the common data are written either way.
-           const bool selected = AskYesCancel(kBulkCopyQuestion, QString(), this);
-           runJob([=](DbConnection &db) { CopyManagerToMembers(db, *group, *saved, captions, selected); }, [] {});
-         });
+  jobs_.run(
+      [=](DbConnection &db) {
+        *manages = FindManagedGroup(db, comNo, comsNo, custNo, groupCd, level, groupsCd, *group);
+      },
+      [=, this] {
+        if (!*manages) return;
+        // Cancel keeps the selected data of the members; the common data are written either way.
+        const bool selected = AskYesCancel(kBulkCopyQuestion, QString(), this);
+        jobs_.run([=](DbConnection &db) { CopyManagerToMembers(db, *group, *saved, captions, selected); }, [] {});
+      });
 }
 
 }  // namespace drav

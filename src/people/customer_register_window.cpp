@@ -130,7 +130,7 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
     : QWidget(owner, Qt::Window),
       settings_(settings),
       db_(QStringLiteral("DRAVDB_Customer")),
-      worker_(std::make_unique<DbWorker>(QStringLiteral("CustomerRegister"))),
+      jobs_(QStringLiteral("CustomerRegister"), db_, this, [this] { emit workDone(); }),
       record_(MakeCustomerRecord()),
       owner_(owner) {
   setObjectName(QStringLiteral("frm_DRAV2_Customer"));
@@ -322,7 +322,7 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
 }
 
 bool Tfrm_DRAV2_Customer::busy() const {
-  return listReader_->busy() || countReader_->busy() || couponReader_->busy() || jobs_ > 0 ||
+  return listReader_->busy() || countReader_->busy() || couponReader_->busy() || jobs_.busy() ||
          contactsPanel->busy() || phonesPanel->busy() || bulkActions->busy();
 }
 
@@ -342,16 +342,6 @@ void Tfrm_DRAV2_Customer::buildContactParts() {
     connect(part, SIGNAL(workDone()), this, SIGNAL(workDone()));
   bulkActions = new CustomerBulkActions(*this);
   connect(bulkActions, &CustomerBulkActions::finished, this, &Tfrm_DRAV2_Customer::workDone);
-}
-
-void Tfrm_DRAV2_Customer::runJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
-  ++jobs_;
-  worker_->run({DbTarget::of(db_)}, [job](const QList<DbConnection *> &c) { job(*c.first()); }, this,
-               [this, done] {
-                 --jobs_;
-                 done();
-                 emit workDone();
-               });
 }
 
 void Tfrm_DRAV2_Customer::buildReportTabs() {
@@ -477,11 +467,11 @@ void Tfrm_DRAV2_Customer::listRead(bool ok) {
       const QString key = rows.text(0, customer_list::kComNo).trimmed() + rows.text(0, customer_list::kComsNo).trimmed();
       const QString code = lastText_;
       auto text = std::make_shared<QString>();
-      runJob([text, key, code](DbConnection &db) { GetGroupMasterText(db, key, code, *text); },
-             [this, text] {
-               lbl_GroupMaster->setText(*text);
-               lbl_GroupMaster->show();
-             });
+      jobs_.run([text, key, code](DbConnection &db) { GetGroupMasterText(db, key, code, *text); },
+                [this, text] {
+                  lbl_GroupMaster->setText(*text);
+                  lbl_GroupMaster->show();
+                });
     }
     lbl_Found->setText(ThousandsText(n));
     int focus = 0;
@@ -521,7 +511,7 @@ void Tfrm_DRAV2_Customer::DBAdvGrid5ClickCell(int row) {
     bool manager = false;
   };
   auto read = std::make_shared<Read>();
-  runJob(
+  jobs_.run(
       [read, custNo, comNo, comsNo, groupCode](DbConnection &db) {
         if (read->record.read(db, QStringLiteral("frm_DRAV_S6.ADOQuery4"), CustomerRecordKey(custNo)) &&
             read->record.found())
@@ -606,7 +596,7 @@ void Tfrm_DRAV2_Customer::cancelRecord() {
 
 void Tfrm_DRAV2_Customer::saveRecord(int managerCopy) {
   HidePopupPanels(1);
-  if (!record_.editing() || jobs_ > 0) return;
+  if (!record_.editing() || jobs_.busy()) return;
   CustomerSaveInput in;
   in.familyAtStart = familyAtStart_;
   in.smsPickup = recordPanel->chk_SmsPickup->isChecked();
@@ -626,11 +616,11 @@ void Tfrm_DRAV2_Customer::saveRecord(int managerCopy) {
   };
   auto job = std::make_shared<Save>(Save{record_, {}});
   btn_Save->setEnabled(false);
-  runJob([job, in](DbConnection &db) { job->result = SaveCustomerRecord(db, job->record, in); },
-         [this, job] {
-           record_ = job->record;
-           saveEnded(job->result);
-         });
+  jobs_.run([job, in](DbConnection &db) { job->result = SaveCustomerRecord(db, job->record, in); },
+            [this, job] {
+              record_ = job->record;
+              saveEnded(job->result);
+            });
 }
 
 void Tfrm_DRAV2_Customer::saveEnded(const CustomerSaveResult &r) {
@@ -665,34 +655,34 @@ void Tfrm_DRAV2_Customer::saveEnded(const CustomerSaveResult &r) {
 
 void Tfrm_DRAV2_Customer::deleteRecord() {
   HidePopupPanels(1);
-  if (!record_.found() || record_.state() == RecordState::Insert || jobs_ > 0) return;
+  if (!record_.found() || record_.state() == RecordState::Insert || jobs_.busy()) return;
   const int custNo = record_.value(kCustomerPart, C::f_cust_no).toInt();
   const QString comNo = record_.text(kCustomerPart, C::f_com_no).trimmed();
   const QString comsNo = record_.text(kCustomerPart, C::f_coms_no).trimmed();
   const QString groupCode = record_.text(kCustomerPart, C::f_group_code).trimmed();
   auto refusal = std::make_shared<QString>();
-  runJob([=](DbConnection &db) { *refusal = CustomerDeleteRefusal(db, comNo, comsNo, custNo, groupCode); },
-         [this, refusal, custNo] {
-           if (!refusal->isEmpty()) {
-             ShowInfo(*refusal, QString(), this);
-             return;
-           }
-           if (model_->rowCount() == 0) return;
-           if (!AskYesCancel(kCustomerDeleteQuestion, QString(), this)) return;
-           if (record_.editing()) record_.cancel();
-           auto deleted = std::make_shared<bool>(false);
-           runJob([deleted, custNo](DbConnection &db) { *deleted = DeleteCustomer(db, custNo); },
-                  [this, deleted] {
-                    if (!*deleted) ShowInfo(kCustomerDeleteFailedText, QString(), this);
-                    recordPanel->setEnabled(false);
-                    setButtons(true, false, true, false, false);
-                    if (*deleted) {
-                      record_.clear();
-                      recordPanel->showRecord();
-                      relist(0);
-                    }
-                  });
-         });
+  jobs_.run([=](DbConnection &db) { *refusal = CustomerDeleteRefusal(db, comNo, comsNo, custNo, groupCode); },
+            [this, refusal, custNo] {
+              if (!refusal->isEmpty()) {
+                ShowInfo(*refusal, QString(), this);
+                return;
+              }
+              if (model_->rowCount() == 0) return;
+              if (!AskYesCancel(kCustomerDeleteQuestion, QString(), this)) return;
+              if (record_.editing()) record_.cancel();
+              auto deleted = std::make_shared<bool>(false);
+              jobs_.run([deleted, custNo](DbConnection &db) { *deleted = DeleteCustomer(db, custNo); },
+                        [this, deleted] {
+                          if (!*deleted) ShowInfo(kCustomerDeleteFailedText, QString(), this);
+                          recordPanel->setEnabled(false);
+                          setButtons(true, false, true, false, false);
+                          if (*deleted) {
+                            record_.clear();
+                            recordPanel->showRecord();
+                            relist(0);
+                          }
+                        });
+            });
 }
 
 void Tfrm_DRAV2_Customer::searchDong() {

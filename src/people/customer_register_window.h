@@ -144,15 +144,13 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   void buildReportTabs();
   void buildWindowHandlers();
   // Runs `job` on the worker with the window's connection, then `done` here.
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> done);
 
   CustomerRegisterSettings settings_;
   DbConnection db_;
-  std::unique_ptr<DbWorker> worker_;
+  DbJobs jobs_;  // saves and reads of single rows
   ListReader *listReader_ = nullptr;
   ListReader *countReader_ = nullptr;
   ListReader *couponReader_ = nullptr;
-  int jobs_ = 0;
   ListModel *model_ = nullptr;
   RecordEditor record_;
   ListStatement lastStatement_;

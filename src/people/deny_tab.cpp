@@ -24,7 +24,9 @@
 namespace drav {
 
 DenyTab::DenyTab(QWidget *parent, Context context)
-    : QWidget(parent), context_(std::move(context)), worker_(std::make_unique<DbWorker>(QStringLiteral("DenyTab"))) {
+    : QWidget(parent),
+      context_(std::move(context)),
+      jobs_(QStringLiteral("DenyTab"), *context_.db, this, [this] { emit done(); }) {
   reader_ = new ListReader(QStringLiteral("DenyList"), this);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
@@ -121,25 +123,14 @@ DenyTab::DenyTab(QWidget *parent, Context context)
     const int drvNo = text.trimmed().toInt(&number);
     if (!number || drvNo <= 0) return;
     auto id = std::make_shared<QString>();
-    runJob([drvNo, id](DbConnection &db) { *id = DriverIdOf(db, drvNo); },
-           [this, drvNo, id] {
-             if (ed_DenyDrvNo->text().trimmed().toInt() == drvNo) Edit2->setText(*id);
-           });
+    jobs_.run([drvNo, id](DbConnection &db) { *id = DriverIdOf(db, drvNo); },
+              [this, drvNo, id] {
+                if (ed_DenyDrvNo->text().trimmed().toInt() == drvNo) Edit2->setText(*id);
+              });
   });
 }
 
 DenyTab::~DenyTab() = default;
-
-void DenyTab::runJob(std::function<void(DbConnection &)> job, std::function<void()> then) {
-  ++jobs_;
-  worker_->run(
-      {DbTarget::of(*context_.db)}, [job = std::move(job)](const QList<DbConnection *> &c) { job(*c.first()); }, this,
-      [this, then = std::move(then)] {
-        --jobs_;
-        then();
-        emit done();
-      });
-}
 
 void DenyTab::hidePopups() {
   if (search_) search_->panel()->hide();
@@ -190,12 +181,12 @@ void DenyTab::releaseRow(int row) {
   if (!AskYesCancel(kDenyReleaseAsk, QString(), this)) return;
   auto error = std::make_shared<QString>();
   auto ok = std::make_shared<bool>(false);
-  runJob([=](DbConnection &db) { *ok = ReleaseDeny(db, scope, comNo, comsNo, drvNo, error.get()); },
-         [this, ok, error] {
-           // The database's own words, as the window's error box shows them.
-           if (!*ok) ShowError(*error, QString(), this);
-           XiButton7Click();
-         });
+  jobs_.run([=](DbConnection &db) { *ok = ReleaseDeny(db, scope, comNo, comsNo, drvNo, error.get()); },
+            [this, ok, error] {
+              // The database's own words, as the window's error box shows them.
+              if (!*ok) ShowError(*error, QString(), this);
+              XiButton7Click();
+            });
 }
 
 void DenyTab::FlatButton14Click() {
@@ -256,11 +247,11 @@ void DenyTab::XiButton21Click() {
   const int grp = grpNo_;
   const QString com = comNo_, coms = comsNo_, label = comLabel_;
   XiButton21->setEnabled(false);
-  runJob([=](DbConnection &db) { *ok = AddDeniedDriver(db, drvNo, grp, com, coms, label, reason); },
-         [this, ok] {
-           XiButton21->setEnabled(true);
-           if (*ok) hidePopups();
-         });
+  jobs_.run([=](DbConnection &db) { *ok = AddDeniedDriver(db, drvNo, grp, com, coms, label, reason); },
+            [this, ok] {
+              XiButton21->setEnabled(true);
+              if (*ok) hidePopups();
+            });
 }
 
 void DenyTab::XiButton22Click() { hidePopups(); }

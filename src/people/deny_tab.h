@@ -69,7 +69,7 @@ class DenyTab : public QWidget {
   void hidePopups();
   ListModel &listModel() { return *model_; }
   DriverSearchFrameApi *driverSearch() const { return search_; }
-  bool busy() const { return jobs_ > 0 || reader_->busy(); }
+  bool busy() const { return jobs_.busy() || reader_->busy(); }
 
  signals:
   void done();  // a read or a write finished
@@ -80,11 +80,9 @@ class DenyTab : public QWidget {
  private:
   void listRead(bool ok);
   void openDriverSearch();
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> then);
 
   Context context_;
-  std::unique_ptr<DbWorker> worker_;
-  int jobs_ = 0;
+  DbJobs jobs_;  // saves and reads of single rows
   ListReader *reader_ = nullptr;
   ListModel *model_ = nullptr;
   QPointer<QObject> searchFrame_;

@@ -17,7 +17,7 @@
 namespace drav {
 
 DriverHistoryPanel::DriverHistoryPanel(QWidget *parent, const DbConnection &db)
-    : QFrame(parent), db_(db), worker_(std::make_unique<DbWorker>(QStringLiteral("DriverMemos"))) {
+    : QFrame(parent), db_(db), jobs_(QStringLiteral("DriverMemos"), db_, this, [this] { emit done(); }) {
   setObjectName(QStringLiteral("pan_DrvHistory"));
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -77,17 +77,6 @@ DriverHistoryPanel::DriverHistoryPanel(QWidget *parent, const DbConnection &db)
 }
 
 DriverHistoryPanel::~DriverHistoryPanel() = default;
-
-void DriverHistoryPanel::runJob(std::function<void(DbConnection &)> job, std::function<void()> then) {
-  ++jobs_;
-  worker_->run(
-      {DbTarget::of(db_)}, [job = std::move(job)](const QList<DbConnection *> &c) { job(*c.first()); }, this,
-      [this, then = std::move(then)] {
-        --jobs_;
-        then();
-        emit done();
-      });
-}
 
 void DriverHistoryPanel::showFor(const MemoDriver &driver, const QString &driverName) {
   driver_ = driver;
@@ -165,7 +154,7 @@ void DriverHistoryPanel::XiButton_SAVEClick() {
   const QDateTime now = Clock::now();
   auto ok = std::make_shared<bool>(false);
   XiButton_SAVE->setEnabled(false);
-  runJob(
+  jobs_.run(
       [=](DbConnection &db) {
         *ok = adding ? AddDriverMemo(db, driver, memo, user, now) : UpdateDriverMemo(db, no, date, time, memo);
       },
@@ -185,11 +174,11 @@ void DriverHistoryPanel::XiButton_DelClick() {
   const int row = DBAdvGrid7->focusedRow();
   if (row < 0 || row >= model_->rowCount() || !MemoRightsOf(App().CurUser.f_duty_cd.str()).remove) return;
   const int no = model_->rows().value(row, QStringLiteral("f_no")).toInt();
-  runJob([no](DbConnection &db) { DeleteDriverMemo(db, no); },
-         [this] {
-           pan_MemoEdit->hide();
-           LoadDriverMemos();
-         });
+  jobs_.run([no](DbConnection &db) { DeleteDriverMemo(db, no); },
+            [this] {
+              pan_MemoEdit->hide();
+              LoadDriverMemos();
+            });
 }
 
 }  // namespace drav

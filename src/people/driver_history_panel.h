@@ -46,7 +46,7 @@ class DriverHistoryPanel : public QFrame {
   void XiButton_SAVEClick();
   void XiButton_cancelClick();
   ListModel &memos() { return *model_; }
-  bool busy() const { return jobs_ > 0 || reader_->busy(); }
+  bool busy() const { return jobs_.busy() || reader_->busy(); }
 
  signals:
   void closed();
@@ -55,11 +55,9 @@ class DriverHistoryPanel : public QFrame {
  private:
   void memosRead(bool ok);
   void openEditor(bool adding);
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> then);
 
   const DbConnection &db_;
-  std::unique_ptr<DbWorker> worker_;
-  int jobs_ = 0;
+  DbJobs jobs_;  // saves and reads of single rows
   ListReader *reader_ = nullptr;
   ListModel *model_ = nullptr;
   MemoDriver driver_;

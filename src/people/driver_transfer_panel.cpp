@@ -14,7 +14,7 @@
 namespace drav {
 
 DriverTransferPanel::DriverTransferPanel(QWidget *parent, const DbConnection &db)
-    : QFrame(parent), db_(db), worker_(std::make_unique<DbWorker>(QStringLiteral("DriverTransfer"))) {
+    : QFrame(parent), db_(db), jobs_(QStringLiteral("DriverTransfer"), db_, this, [this] { emit done(); }) {
   setObjectName(QStringLiteral("pan_DrvTransfer"));
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -88,17 +88,6 @@ DriverTransferPanel::DriverTransferPanel(QWidget *parent, const DbConnection &db
 
 DriverTransferPanel::~DriverTransferPanel() = default;
 
-void DriverTransferPanel::runJob(std::function<void(DbConnection &)> job, std::function<void()> then) {
-  ++jobs_;
-  worker_->run(
-      {DbTarget::of(db_)}, [job = std::move(job)](const QList<DbConnection *> &c) { job(*c.first()); }, this,
-      [this, then = std::move(then)] {
-        --jobs_;
-        then();
-        emit done();
-      });
-}
-
 void DriverTransferPanel::showFor(QWidget *host, const Driver &driver, const QString &sourceKey, bool wholeCompany) {
   driver_ = driver;
   sourceKey_ = sourceKey;
@@ -144,17 +133,17 @@ void DriverTransferPanel::XiButton17Click() {
   const int drvNo = driver_.drvNo;
   moving_ = true;
   updateButtons();
-  runJob([=](DbConnection &db) { *result = TransferDriver(db, drvNo, kDriverDuty, t); },
-         [this, result] {
-           moving_ = false;
-           if (!result->applied()) {
-             ShowInfo(kTransferFailed, QString(), this);
-             updateButtons();
-             return;
-           }
-           hide();
-           emit finished(true);
-         });
+  jobs_.run([=](DbConnection &db) { *result = TransferDriver(db, drvNo, kDriverDuty, t); },
+            [this, result] {
+              moving_ = false;
+              if (!result->applied()) {
+                ShowInfo(kTransferFailed, QString(), this);
+                updateButtons();
+                return;
+              }
+              hide();
+              emit finished(true);
+            });
 }
 
 void DriverTransferPanel::XiButton15Click() {
@@ -169,16 +158,16 @@ void DriverTransferPanel::XiButton15Click() {
   auto read = std::make_shared<bool>(false);
   moving_ = true;
   updateButtons();
-  runJob([=](DbConnection &db) { *read = CompanyDriversToMove(db, comNo, comsNo, state, *drivers); },
-         [this, drivers, read, t] {
-           if (!*read) {
-             moving_ = false;
-             ShowInfo(kTransferFailed, QString(), this);
-             updateButtons();
-             return;
-           }
-           moveNext(drivers, 0, t);
-         });
+  jobs_.run([=](DbConnection &db) { *read = CompanyDriversToMove(db, comNo, comsNo, state, *drivers); },
+            [this, drivers, read, t] {
+              if (!*read) {
+                moving_ = false;
+                ShowInfo(kTransferFailed, QString(), this);
+                updateButtons();
+                return;
+              }
+              moveNext(drivers, 0, t);
+            });
 }
 
 void DriverTransferPanel::moveNext(std::shared_ptr<QVector<int>> drivers, int next, TransferTarget target) {
@@ -191,17 +180,17 @@ void DriverTransferPanel::moveNext(std::shared_ptr<QVector<int>> drivers, int ne
   }
   auto result = std::make_shared<WriteResult>();
   const int drvNo = drivers->at(next);
-  runJob([=](DbConnection &db) { *result = TransferDriver(db, drvNo, kDriverDuty, target); },
-         [this, drivers, next, target, result] {
-           if (!result->applied()) {
-             // The driver stays where he was; the loop ends with the count of those moved.
-             ShowInfo(kTransferFailed, QString(), this);
-             moveNext(drivers, int(drivers->size()), target);
-             return;
-           }
-           lbl_TransferCount->setText(QString::number(++moved_));
-           moveNext(drivers, next + 1, target);
-         });
+  jobs_.run([=](DbConnection &db) { *result = TransferDriver(db, drvNo, kDriverDuty, target); },
+            [this, drivers, next, target, result] {
+              if (!result->applied()) {
+                // The driver stays where he was; the loop ends with the count of those moved.
+                ShowInfo(kTransferFailed, QString(), this);
+                moveNext(drivers, int(drivers->size()), target);
+                return;
+              }
+              lbl_TransferCount->setText(QString::number(++moved_));
+              moveNext(drivers, next + 1, target);
+            });
 }
 
 void DriverTransferPanel::XiButton13Click() {

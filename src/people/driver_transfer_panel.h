@@ -51,7 +51,7 @@ class DriverTransferPanel : public QFrame {
   void XiButton13Click();  // "취소" and the close button
   ListModel &groups() { return *groupModel_; }
   ListModel &companies() { return *companyModel_; }
-  bool busy() const { return jobs_ > 0 || groupReader_->busy() || companyReader_->busy(); }
+  bool busy() const { return jobs_.busy() || groupReader_->busy() || companyReader_->busy(); }
 
  signals:
   // The panel closed; `moved`: drivers were moved and the list is to be searched again.
@@ -62,11 +62,9 @@ class DriverTransferPanel : public QFrame {
   TransferTarget chosenTarget() const;
   void updateButtons();
   void moveNext(std::shared_ptr<QVector<int>> drivers, int next, TransferTarget target);
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> then);
 
   const DbConnection &db_;
-  std::unique_ptr<DbWorker> worker_;
-  int jobs_ = 0;
+  DbJobs jobs_;  // saves and reads of single rows
   ListReader *groupReader_ = nullptr;
   ListReader *companyReader_ = nullptr;
   ListModel *groupModel_ = nullptr;

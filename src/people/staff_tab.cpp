@@ -44,7 +44,7 @@ int OwnRole() { return App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfo
 StaffTab::StaffTab(QWidget *parent, Context context)
     : QWidget(parent),
       context_(std::move(context)),
-      worker_(std::make_unique<DbWorker>(QStringLiteral("StaffRegister"))),
+      jobs_(QStringLiteral("StaffRegister"), *context_.db, this, [this] { emit done(); }),
       record_(MakeStaffRecord()) {
   listReader_ = new ListReader(QStringLiteral("StaffList"), this);
   countReader_ = new ListReader(QStringLiteral("StaffCount"), this);
@@ -261,7 +261,7 @@ void StaffTab::buildEditor(QLayout *into) {
   }
 }
 
-bool StaffTab::busy() const { return listReader_->busy() || countReader_->busy() || jobs_ > 0; }
+bool StaffTab::busy() const { return listReader_->busy() || countReader_->busy() || jobs_.busy(); }
 
 StaffSearchRequest StaffTab::request() const {
   StaffSearchRequest r;
@@ -271,16 +271,6 @@ StaffSearchRequest StaffTab::request() const {
   r.role = static_cast<StaffRoleFilter>(cb_Role->currentIndex());
   r.today = Clock::today();
   return r;
-}
-
-void StaffTab::runJob(std::function<void(DbConnection &)> job, std::function<void()> then) {
-  ++jobs_;
-  worker_->run({DbTarget::of(*context_.db)}, [job = std::move(job)](const QList<DbConnection *> &c) { job(*c.first()); },
-               this, [this, then = std::move(then)] {
-                 --jobs_;
-                 then();
-                 emit done();
-               });
 }
 
 void StaffTab::XiButton10Click() {
@@ -334,11 +324,11 @@ void StaffTab::loadDetail(int row) {
                                          rows.text(row, QStringLiteral("f_user_no")).trimmed(),
                                          rows.text(row, QStringLiteral("f_duty_cd")).trimmed());
   auto read = std::make_shared<RecordEditor>(MakeStaffRecord());
-  runJob([read, key](DbConnection &db) { read->read(db, QStringLiteral("LoadStaffDetail"), key); },
-         [this, read] {
-           record_ = *read;
-           showDetail();
-         });
+  jobs_.run([read, key](DbConnection &db) { read->read(db, QStringLiteral("LoadStaffDetail"), key); },
+            [this, read] {
+              record_ = *read;
+              showDetail();
+            });
 }
 
 void StaffTab::showDetail() {
@@ -459,7 +449,7 @@ void StaffTab::btn_Edit2Click() {
 }
 
 void StaffTab::btn_SV2Click() {
-  if (!record_.editing() || jobs_ > 0) return;
+  if (!record_.editing() || jobs_.busy()) return;
   if (!ed_user_PW->text().isEmpty()) record_.setValue(0, QUser::f_user_PW, ed_user_PW->text());
   StaffSaveInput in{App().CurUser, shownRights()};
   struct Save {
@@ -468,29 +458,29 @@ void StaffTab::btn_SV2Click() {
   };
   auto job = std::make_shared<Save>(Save{record_, {}});
   btn_SV2->setEnabled(false);
-  runJob([job, in](DbConnection &db) { job->result = SaveStaff(db, job->record, in); },
-         [this, job] {
-           record_ = job->record;
-           for (const QString &notice : job->result.notices) ShowInfo(notice, QString(), this);
-           if (!job->result.outcome.ok()) {
-             btn_SV2->setEnabled(true);
-             binding_->show();
-             if (!job->result.outcome.message.isEmpty()) ShowInfo(job->result.outcome.message, QString(), this);
-             QWidget *field = nullptr;
-             switch (job->result.focus) {
-               case StaffField::Id: field = ed_user_ID; break;
-               case StaffField::Password: field = ed_user_PW; break;
-               case StaffField::Name: field = ed_user_nm; break;
-               case StaffField::OutDate: field = dtp_out_date; break;
-               case StaffField::None: break;
-             }
-             if (field) field->setFocus();
-             return;
-           }
-           setEditing(false);
-           setBrowseButtons();
-           XiButton10Click();
-         });
+  jobs_.run([job, in](DbConnection &db) { job->result = SaveStaff(db, job->record, in); },
+            [this, job] {
+              record_ = job->record;
+              for (const QString &notice : job->result.notices) ShowInfo(notice, QString(), this);
+              if (!job->result.outcome.ok()) {
+                btn_SV2->setEnabled(true);
+                binding_->show();
+                if (!job->result.outcome.message.isEmpty()) ShowInfo(job->result.outcome.message, QString(), this);
+                QWidget *field = nullptr;
+                switch (job->result.focus) {
+                  case StaffField::Id: field = ed_user_ID; break;
+                  case StaffField::Password: field = ed_user_PW; break;
+                  case StaffField::Name: field = ed_user_nm; break;
+                  case StaffField::OutDate: field = dtp_out_date; break;
+                  case StaffField::None: break;
+                }
+                if (field) field->setFocus();
+                return;
+              }
+              setEditing(false);
+              setBrowseButtons();
+              XiButton10Click();
+            });
 }
 
 void StaffTab::btn_CA2Click() {
@@ -514,13 +504,15 @@ void StaffTab::btn_DEL2Click() {
   const QString comsNo = record_.text(0, QUser::f_coms_no).trimmed();
   const QString userNo = record_.text(0, QUser::f_user_no).trimmed();
   auto ok = std::make_shared<bool>(false);
-  runJob([=](DbConnection &db) { *ok = DeleteStaff(db, comNo, comsNo, userNo); },
-         [this, ok] {
-           if (!*ok)
-             ShowInfo(QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다.\r\r다시 조회 후 재시도 해보시길 바랍니다."),
-                      QString(), this);
-           XiButton10Click();
-         });
+  jobs_.run([=](DbConnection &db) { *ok = DeleteStaff(db, comNo, comsNo, userNo); },
+            [this, ok] {
+              if (!*ok)
+                ShowInfo(
+                    QStringLiteral(
+                        "다른 사용자에 의해 데이터가 이미 변경되었습니다.\r\r다시 조회 후 재시도 해보시길 바랍니다."),
+                    QString(), this);
+              XiButton10Click();
+            });
 }
 
 void StaffTab::btn_REC2Click() {
@@ -531,15 +523,15 @@ void StaffTab::btn_REC2Click() {
   };
   auto job = std::make_shared<Rehire>(Rehire{record_, {}});
   const QDate today = Clock::today();
-  runJob([job, today](DbConnection &db) { job->result = RehireStaff(db, job->record, today); },
-         [this, job] {
-           if (!job->result.outcome.ok() && !job->result.outcome.message.isEmpty()) {
-             ShowInfo(job->result.outcome.message, QString(), this);
-             ed_user_ID->setFocus();
-             return;
-           }
-           XiButton10Click();
-         });
+  jobs_.run([job, today](DbConnection &db) { job->result = RehireStaff(db, job->record, today); },
+            [this, job] {
+              if (!job->result.outcome.ok() && !job->result.outcome.message.isEmpty()) {
+                ShowInfo(job->result.outcome.message, QString(), this);
+                ed_user_ID->setFocus();
+                return;
+              }
+              XiButton10Click();
+            });
 }
 
 }  // namespace drav

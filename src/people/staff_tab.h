@@ -91,12 +91,10 @@ class StaffTab : public QWidget {
   void applyRights(const RightFlags &flags);
   RightFlags shownRights() const;
   void roleChanged();
-  void runJob(std::function<void(DbConnection &)> job, std::function<void()> then);
   StaffSearchRequest request() const;
 
   Context context_;
-  std::unique_ptr<DbWorker> worker_;
-  int jobs_ = 0;
+  DbJobs jobs_;  // saves and reads of single rows
   ListReader *listReader_ = nullptr;
   ListReader *countReader_ = nullptr;
   ListModel *model_ = nullptr;

@@ -60,4 +60,19 @@ void DbWorker::run(const QList<DbTarget> &targets, Job job, QObject *receiver, s
   }, Qt::QueuedConnection);
 }
 
+DbJobs::DbJobs(const QString &name, const DbConnection &db, QObject *owner, std::function<void()> afterEach)
+    : worker_(name), db_(db), owner_(owner), afterEach_(std::move(afterEach)) {}
+
+void DbJobs::run(std::function<void(DbConnection &)> job, std::function<void()> then) {
+  ++running_;
+  // The owner holds this object: while the owner is there to be called back, so is this.
+  worker_.run(
+      {DbTarget::of(db_)}, [job = std::move(job)](const QList<DbConnection *> &c) { job(*c.first()); }, owner_,
+      [this, then = std::move(then)] {
+        --running_;
+        if (then) then();
+        if (afterEach_) afterEach_();
+      });
+}
+
 }  // namespace drav

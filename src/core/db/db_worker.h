@@ -55,4 +55,23 @@ class DbWorker {
   std::vector<DbTarget> targets_;
 };
 
+// One window's jobs on one database: run one after another on a worker of their own, each with
+// the worker's connection pointed where `db` points, and counted so that the window can stay busy
+// (and refuse a second save) while one is away. After each job `then` runs on the owner's thread,
+// followed by `afterEach` (the window's "work done" signal); neither runs once the owner is gone.
+class DbJobs {
+ public:
+  DbJobs(const QString &name, const DbConnection &db, QObject *owner, std::function<void()> afterEach = {});
+
+  void run(std::function<void(DbConnection &)> job, std::function<void()> then);
+  bool busy() const { return running_ > 0; }
+
+ private:
+  DbWorker worker_;
+  const DbConnection &db_;
+  QObject *owner_;
+  std::function<void()> afterEach_;
+  int running_ = 0;
+};
+
 }  // namespace drav
