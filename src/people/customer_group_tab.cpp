@@ -35,15 +35,6 @@ constexpr int kCatClosing = 61;
 const QColor kSelectedRow(0xB6, 0xCA, 0xEA);
 const QString kEmpty = QStringLiteral("검색된 데이터가 없습니다.");
 
-QLabel *Counter(const char *name, QWidget *parent, QBoxLayout *lay) {
-  QLabel *l = ui::label(name, QStringLiteral("0"), parent, lay);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->setMinimumWidth(48);
-  return l;
-}
-
 // Enter in an edit runs `action`.
 class EnterKey : public QObject {
  public:
@@ -363,10 +354,10 @@ void CustomerGroupTab::buildMemberArea(QBoxLayout *root) {
   Edit_MemPart = ui::make<QLineEdit>("Edit_MemPart", this);
   filter->addWidget(Edit_MemPart);
   btn_MemSearch = ui::button("btn_MemSearch", QStringLiteral("검색"), this, filter);
-  lbl_MemCount = Counter("lbl_MemCount", this, filter);
+  lbl_MemCount = ui::countLabel("lbl_MemCount", QStringLiteral("0"), this, filter, 48);
   lbl_MemCount->setToolTip(QStringLiteral("검색 고객 수"));
   ui::label("", QStringLiteral("부서수"), this, filter);
-  lbl_PartCount = Counter("lbl_PartCount", this, filter);
+  lbl_PartCount = ui::countLabel("lbl_PartCount", QStringLiteral("0"), this, filter, 48);
   lbl_PartCount->setToolTip(QStringLiteral("부서 수"));
   left->addLayout(filter);
   memberModel_ = new ListModel(GroupMemberColumns({}), this);

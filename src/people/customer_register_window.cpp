@@ -49,12 +49,7 @@ const QColor kManagerUser(0x80, 0xFF, 0xFF);
 
 QLabel *Counter(const char *name, const QString &caption, QWidget *parent, QHBoxLayout *lay) {
   if (!caption.isEmpty()) ui::label("", caption, parent, lay);
-  QLabel *l = ui::label(name, QStringLiteral("0"), parent, lay);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->setMinimumWidth(64);
-  return l;
+  return ui::countLabel(name, QStringLiteral("0"), parent, lay, 64);
 }
 
 // Enter in a search edit runs the search; a double click empties the edit.

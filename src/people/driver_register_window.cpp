@@ -37,12 +37,8 @@ const QString kAddingMessage =
 const QString kEmptyList = QStringLiteral("검색된 데이터가 없습니다.");
 
 QLabel *CountPanel(const char *name, const QString &text, const QString &hint, QWidget *parent, QLayout *lay) {
-  QLabel *l = ui::label(name, text, parent, lay);
+  QLabel *l = ui::countLabel(name, text, parent, lay, 56);
   l->setToolTip(hint);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->setMinimumWidth(56);
   return l;
 }
 

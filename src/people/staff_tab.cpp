@@ -62,11 +62,7 @@ StaffTab::StaffTab(QWidget *parent, Context context)
   for (auto [caption, label, name] : {std::tuple{"전체", &lbl_All, "lbl_StaffAll"}, std::tuple{"신입", &lbl_New, "lbl_StaffNew"},
                                       std::tuple{"퇴사", &lbl_Out, "lbl_StaffOut"}}) {
     ui::label("", QString::fromUtf8(caption), this, counts);
-    *label = ui::label(name, QStringLiteral("0 명"), this, counts);
-    (*label)->setFrameShape(QFrame::Panel);
-    (*label)->setFrameShadow(QFrame::Sunken);
-    (*label)->setMinimumWidth(56);
-    (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    *label = ui::countLabel(name, QStringLiteral("0 명"), this, counts, 56);
   }
   counts->addStretch(1);
   root->addLayout(counts);

@@ -4,6 +4,7 @@
 #include <QAnyStringView>
 #include <QColor>
 #include <QPalette>
+#include <QFrame>
 #include <QLabel>
 #include <QBoxLayout>
 #include <QLayout>
@@ -39,6 +40,16 @@ inline QPushButton *button(QAnyStringView name, const QString &caption, QWidget 
 inline QLabel *label(QAnyStringView name, const QString &text, QWidget *parent, QLayout *lay = nullptr) {
   auto *l = make<QLabel>(name, parent, text);
   if (lay) lay->addWidget(l);
+  return l;
+}
+
+// A count on a register's status row: a sunken panel, the number at its right.
+inline QLabel *countLabel(QAnyStringView name, const QString &text, QWidget *parent, QLayout *lay, int minWidth) {
+  QLabel *l = label(name, text, parent, lay);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setMinimumWidth(minWidth);
   return l;
 }
 

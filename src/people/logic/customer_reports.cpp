@@ -10,12 +10,6 @@ namespace {
 const QString kDay = QStringLiteral("yyyy-MM-dd");
 const QString kRows = QStringLiteral("hx_rows");
 
-QString Numbered(const QString &base, int n) {
-  QStringList out;
-  for (int i = 1; i <= n; ++i) out << base + QLatin1Char('_') + QString::number(i);
-  return out.join(QLatin1Char(','));
-}
-
 // The completed orders of the scope's company in its period.
 QString CompletedOrders(const QString &columns, const ReportScope &s, QVariantList &values, const QString &more = {}) {
   values << s.comNo << s.comsNo << s.from.toString(kDay) << s.to.toString(kDay);
