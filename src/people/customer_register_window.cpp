@@ -214,11 +214,11 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
   recordPanel->setFixedWidth(450);
   left->addWidget(recordPanel, 1);
   auto *bar = new QHBoxLayout;
-  btn_New = ui::button("btn_New", QStringLiteral("신규"), TabSheet_Customer, bar);
-  btn_Edit = ui::button("btn_Edit", QStringLiteral("수정"), TabSheet_Customer, bar);
-  btn_Cancel = ui::button("btn_Cancel", QStringLiteral("취소"), TabSheet_Customer, bar);
-  btn_Save = ui::button("btn_Save", QStringLiteral("저장"), TabSheet_Customer, bar);
-  btn_Delete = ui::button("btn_Delete", QStringLiteral("삭제"), TabSheet_Customer, bar);
+  btn_New = ui::fitToCaption(ui::button("btn_New", QStringLiteral("신규"), TabSheet_Customer, bar));
+  btn_Edit = ui::fitToCaption(ui::button("btn_Edit", QStringLiteral("수정"), TabSheet_Customer, bar));
+  btn_Cancel = ui::fitToCaption(ui::button("btn_Cancel", QStringLiteral("취소"), TabSheet_Customer, bar));
+  btn_Save = ui::fitToCaption(ui::button("btn_Save", QStringLiteral("저장"), TabSheet_Customer, bar));
+  btn_Delete = ui::fitToCaption(ui::button("btn_Delete", QStringLiteral("삭제"), TabSheet_Customer, bar));
   chk_Clone = ui::make<QCheckBox>("chk_Clone", TabSheet_Customer, QStringLiteral("복제"));
   bar->addWidget(chk_Clone);
   left->addLayout(bar);

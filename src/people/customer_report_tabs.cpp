@@ -143,17 +143,20 @@ CustomerDiscountTab::CustomerDiscountTab(const CustomerReportHost &host, QWidget
   grid->setListModel(model_);
   root->addWidget(grid, 1);
 
-  auto *sums = new QHBoxLayout;
+  // Nine totals in two rows, so that the tab fits the register's usual width.
+  auto *sums = new QGridLayout;
   const QStringList captions{QStringLiteral("등록고객 :"), QStringLiteral("사용건수"), QStringLiteral("총사용액"),
                              QStringLiteral("D/C 금액"), QStringLiteral("D/C총금액"), QStringLiteral("할인총액"),
                              QStringLiteral("총할인금액"), QStringLiteral("쿠폰건수"), QStringLiteral("쿠폰잔액")};
+  constexpr int kPerRow = 5;
   for (int i = 0; i < captions.size(); ++i) {
-    ui::label("", captions[i], this, sums);
+    const int row = i / kPerRow, column = 2 * (i % kPerRow);
+    sums->addWidget(ui::label("", captions[i], this), row, column);
     QLineEdit *e = box(QStringLiteral("Edit_Sum%1").arg(i), this, i == 0 ? 40 : 78);
-    sums->addWidget(e);
+    sums->addWidget(e, row, column + 1);
     boxes << e;
   }
-  sums->addStretch(1);
+  sums->setColumnStretch(2 * kPerRow, 1);
   root->addLayout(sums);
 
   connect(cmb_Mode, &QComboBox::currentIndexChanged, this, [this](int i) { cmb_Sort->setEnabled(i == 0); });

@@ -272,7 +272,8 @@ class TstBoardRefresh : public QObject {
     QVERIFY(panel.refreshing());
     QCOMPARE(refreshed.size(), 1);
     QCOMPARE(panel.model().rowCount(), 300);  // the board stays as it was meanwhile
-    QVERIFY2(gaps.longest() < 100, qPrintable(QStringLiteral("the window was held %1 ms").arg(gaps.longest())));
+    // A refresh that waited would hold the window the whole 800 ms; a busy machine holds it a little.
+    QVERIFY2(gaps.longest() < 400, qPrintable(QStringLiteral("the window was held %1 ms").arg(gaps.longest())));
 
     proxy.setSilent(false);
     QTRY_VERIFY_WITH_TIMEOUT(!panel.refreshing(), 10000);

@@ -110,6 +110,17 @@ class TstLauncher : public QObject {
     const QString caption = App().AppCaption;
     QVERIFY(!caption.isEmpty());
     QVERIFY(ws.orderBoardShown());
+    // A window of the work area fits it at the main window's working size: no scroll bar.
+    const auto fitsArea = [&ws](QWidget *window) {
+      QCoreApplication::processEvents();
+      const QSize need = window->parentWidget()->minimumSizeHint();
+      const QSize room = ws.MdiArea->size();
+      if (need.width() <= room.width() && need.height() <= room.height()) return true;
+      qWarning("%s needs %dx%d in %dx%d", qPrintable(window->objectName()), need.width(), need.height(), room.width(),
+               room.height());
+      return false;
+    };
+    QCOMPARE(main.size(), QSize(1024, 800));
 
     // "기사": the register maximised in the work area, the board stepped aside, its button lit.
     bar.FlatButton_Driver->click();
@@ -117,6 +128,7 @@ class TstLauncher : public QObject {
     QVERIFY(drivers);
     QVERIFY(ws.isChild(drivers));
     QVERIFY(qobject_cast<QMdiSubWindow *>(drivers->parentWidget())->isMaximized());
+    QVERIFY(fitsArea(drivers));
     QVERIFY(!ws.orderBoardShown());
     QCOMPARE(main.windowTitle(), caption + QStringLiteral(" 기사/직원 관리"));
     QCOMPARE(colour(bar.FlatButton_Driver), QString::fromLatin1(kToolbarLitColour));
@@ -127,6 +139,7 @@ class TstLauncher : public QObject {
     QVERIFY(drivers.isNull());
     QPointer<QWidget> customers = qobject_cast<QWidget *>(LastOpenedWindow(kCustomerRegisterClass));
     QVERIFY(customers && ws.isChild(customers));
+    QVERIFY(fitsArea(customers));
     QCOMPARE(ws.MdiArea->subWindowList().size(), 1);
     QCOMPARE(colour(bar.FlatButton_Customer), QString::fromLatin1(kToolbarLitColour));
     QCOMPARE(colour(bar.FlatButton_Driver), QString::fromLatin1(kToolbarPlainColour));
@@ -174,6 +187,7 @@ class TstLauncher : public QObject {
     bar.btnAccounting->click();
     QPointer<Tfrm_DRAV2_Account> account = qobject_cast<Tfrm_DRAV2_Account *>(LastOpenedWindow(kSettlementClass));
     QVERIFY(account && ws.isChild(account));
+    QVERIFY(fitsArea(account));
     QCOMPARE(account->company().company.f_com_no.str(), QStringLiteral("1001"));
     QVERIFY(account->cb_WorkGroup->count() > 0);
     QCOMPARE(main.windowTitle(), caption + QStringLiteral(" 정산"));
@@ -196,8 +210,17 @@ class TstLauncher : public QObject {
     bar.btnSettings->click();
     QWidget *settings = qobject_cast<QWidget *>(LastOpenedWindow(kEnvSetupClass));
     QVERIFY(settings && ws.isChild(settings));
+    QVERIFY(fitsArea(settings));
     QCOMPARE(ws.MdiArea->subWindowList().size(), 2);
     qobject_cast<QMdiSubWindow *>(settings->parentWidget())->close();
+    QTRY_COMPARE(ws.MdiArea->subWindowList().size(), 1);
+    // The statistics (its button is for some companies only) fit the area as well.
+    bar.btnStatistics->setEnabled(true);
+    bar.btnStatistics->click();
+    QPointer<QWidget> statistics = qobject_cast<QWidget *>(LastOpenedWindow(kStatisticsClass));
+    QVERIFY(statistics && ws.isChild(statistics));
+    QVERIFY(fitsArea(statistics));
+    qobject_cast<QMdiSubWindow *>(statistics->parentWidget())->close();
     QTRY_COMPARE(ws.MdiArea->subWindowList().size(), 1);
     QTRY_VERIFY(!ws.orderBoardShown());
     // The settlement window closed too: the board is back.
