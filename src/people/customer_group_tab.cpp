@@ -499,12 +499,8 @@ void CustomerGroupTab::buildPanels() {
   connect(grid_Zip, &QAbstractItemView::doubleClicked, this, [this] { PickPostcode(); });
   grid_Zip->installEventFilter(new EnterKey(grid_Zip, [this] { PickPostcode(); }));
 
-  pan_Busy = ui::label("pan_Busy", QStringLiteral("데이터를 읽어오는 중입니다..."), this);
-  pan_Busy->setAlignment(Qt::AlignCenter);
+  pan_Busy = ui::coverPanel("pan_Busy", this, QSize(280, 60));
   pan_Busy->setFrameShape(QFrame::Box);
-  pan_Busy->setAutoFillBackground(true);
-  pan_Busy->setFixedSize(280, 60);
-  pan_Busy->hide();
 }
 
 bool CustomerGroupTab::busy() const {
@@ -512,13 +508,7 @@ bool CustomerGroupTab::busy() const {
          zipReader_->busy() || jobs_.busy();
 }
 
-void CustomerGroupTab::setCover(bool on) {
-  if (on) {
-    pan_Busy->move((width() - pan_Busy->width()) / 2, (height() - pan_Busy->height()) / 2);
-    pan_Busy->raise();
-  }
-  pan_Busy->setVisible(on);
-}
+void CustomerGroupTab::setCover(bool on) { ui::showCover(pan_Busy, on); }
 
 bool CustomerGroupTab::companyChosen(QString *comNo, QString *comsNo, int *grpNo) const {
   const int index = company_ ? company_->currentIndex() : -1;

@@ -289,12 +289,8 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
   contactsPanel = new CustomerContactsPanel(record_, db_, TabSheet_Customer, recordPanel, pan_Right,
                                             settings_.defaultPasswords, pan_Right);
   right->addWidget(contactsPanel);
-  pan_Busy = ui::label("pan_Busy", QStringLiteral("데이터를 읽어오는 중입니다..."), TabSheet_Customer);
-  pan_Busy->setAlignment(Qt::AlignCenter);
+  pan_Busy = ui::coverPanel("pan_Busy", TabSheet_Customer, QSize(280, 60));
   pan_Busy->setFrameShape(QFrame::Box);
-  pan_Busy->setAutoFillBackground(true);
-  pan_Busy->setFixedSize(280, 60);
-  pan_Busy->hide();
 
   connect(XiButton13, &QPushButton::clicked, this, [this] { XiButton13Click(false); });
   connect(DBAdvGrid5, &ListGrid::rowClicked, this, &Tfrm_DRAV2_Customer::DBAdvGrid5ClickCell);
@@ -375,10 +371,7 @@ void Tfrm_DRAV2_Customer::setButtons(bool neu, bool edit, bool del, bool cancel,
 }
 
 void Tfrm_DRAV2_Customer::setCover(bool on) {
-  if (on) pan_Busy->move((TabSheet_Customer->width() - pan_Busy->width()) / 2 + 200,
-                         (TabSheet_Customer->height() - pan_Busy->height()) / 2);
-  pan_Busy->setVisible(on);
-  if (on) pan_Busy->raise();
+  ui::showCover(pan_Busy, on, 200);
   pan_Right->setEnabled(!on);
 }
 

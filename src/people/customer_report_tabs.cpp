@@ -21,7 +21,6 @@
 namespace drav {
 
 namespace {
-const QString kBusyText = QStringLiteral("데이터를 읽어오는 중입니다...");
 const QColor kSelection(0xB6, 0xCA, 0xEA);
 
 QComboBox *choices(QAnyStringView name, QWidget *parent, QHBoxLayout *bar, const QStringList &items) {
@@ -47,12 +46,8 @@ QString moneyText(double v) { return ThousandsText(qRound64(v)); }
 CustomerReportTab::CustomerReportTab(const CustomerReportHost &host, const QString &name, QWidget *parent)
     : QWidget(parent), host_(host) {
   setObjectName(name);
-  pan_Busy = ui::label("pan_Busy", kBusyText, this);
-  pan_Busy->setAlignment(Qt::AlignCenter);
-  pan_Busy->setAutoFillBackground(true);
+  pan_Busy = ui::coverPanel("pan_Busy", this, QSize(260, 40));
   pan_Busy->setStyleSheet(QStringLiteral("QLabel { background: #FFA244; border: 1px solid gray; }"));
-  pan_Busy->setFixedSize(260, 40);
-  pan_Busy->hide();
   searchTimer = new QTimer(this);
   searchTimer->setObjectName(QStringLiteral("searchTimer"));
   searchTimer->setSingleShot(true);
@@ -93,13 +88,7 @@ std::optional<ReportScope> CustomerReportTab::startScope(const QString &name) {
   return ReportScope{c->f_com_no.str(), c->f_coms_no.str(), date_From->date(), date_To->date(), name.trimmed()};
 }
 
-void CustomerReportTab::setBusy(bool on) {
-  if (on) {
-    pan_Busy->move((width() - pan_Busy->width()) / 2, (height() - pan_Busy->height()) / 2);
-    pan_Busy->raise();
-  }
-  pan_Busy->setVisible(on);
-}
+void CustomerReportTab::setBusy(bool on) { ui::showCover(pan_Busy, on); }
 
 void CustomerReportTab::beginSearch() {
   if (host_.hidePopups) host_.hidePopups();

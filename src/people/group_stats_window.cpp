@@ -99,12 +99,8 @@ Tfrm_DRAV2_Static::Tfrm_DRAV2_Static(QWidget *owner, const DbConnection &db, con
   cxGrid6->hide();
   lay->addWidget(cxGrid6, 1);
 
-  pan_Wait = ui::label("pan_Wait", QStringLiteral("데이터를 읽어오는 중입니다..."), this);
-  pan_Wait->setAlignment(Qt::AlignCenter);
-  pan_Wait->setAutoFillBackground(true);
+  pan_Wait = ui::coverPanel("pan_Wait", this, QSize(260, 40));
   pan_Wait->setStyleSheet(QStringLiteral("QLabel { background: #FFA244; border: 1px solid gray; }"));
-  pan_Wait->setGeometry(0, 0, 260, 40);
-  pan_Wait->hide();
 
   connect(XiButton4, &QPushButton::clicked, this, &Tfrm_DRAV2_Static::XiButton4Click);
   connect(XiButton3, &QPushButton::clicked, this, &Tfrm_DRAV2_Static::XiButton3Click);

@@ -53,6 +53,28 @@ inline QLabel *countLabel(QAnyStringView name, const QString &text, QWidget *par
   return l;
 }
 
+// The panel that covers a window while its lists are read: "데이터를 읽어오는 중입니다...", centred,
+// hidden until shown with ShowCover.
+inline QLabel *coverPanel(QAnyStringView name, QWidget *parent, QSize size) {
+  QLabel *l = label(name, QStringLiteral("데이터를 읽어오는 중입니다..."), parent);
+  l->setAlignment(Qt::AlignCenter);
+  l->setAutoFillBackground(true);
+  l->setFixedSize(size);
+  l->hide();
+  return l;
+}
+
+// Shows `panel` in the middle of its parent (`dx` pixels to the right of it) above the rest, or
+// hides it.
+inline void showCover(QWidget *panel, bool on, int dx = 0) {
+  if (on) {
+    const QWidget *over = panel->parentWidget();
+    panel->move((over->width() - panel->width()) / 2 + dx, (over->height() - panel->height()) / 2);
+    panel->raise();
+  }
+  panel->setVisible(on);
+}
+
 // The title row of a floating panel: its caption on the title colour and the close button "X"
 // (hint "닫기"), added to `lay`. Returns the close button; the panel connects it.
 inline QPushButton *panelTitle(QWidget *panel, const QString &caption, QAnyStringView closeName, QBoxLayout *lay) {

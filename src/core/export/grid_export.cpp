@@ -73,8 +73,7 @@ QString csvCell(const QString &text) {
   QString cell = text.trimmed();
   cell.replace(lineBreak, QStringLiteral(" "));
   cell = cell.trimmed();
-  if (hasFormulaLead(cell) && !isPlainNumber(cell)) cell.prepend(QLatin1Char('\''));
-  return csvField(cell);
+  return csvField(SpreadsheetSafeText(cell));
 }
 
 // True when every byte was written.
@@ -164,7 +163,7 @@ bool copyOver(const QString &from, const QString &to, QString *error) {
     return false;
   }
   QSaveFile target(to);
-  if (!target.open(QIODevice::WriteOnly) || !target.setPermissions(kUserOnly)) {
+  if (!OpenExportFile(target)) {
     *error = target.errorString();
     return false;
   }
@@ -187,6 +186,12 @@ bool copyOver(const QString &from, const QString &to, QString *error) {
 }
 
 }  // namespace
+
+QString SpreadsheetSafeText(const QString &text) {
+  return hasFormulaLead(text) && !isPlainNumber(text) ? QLatin1Char('\'') + text : text;
+}
+
+bool OpenExportFile(QSaveFile &file) { return file.open(QIODevice::WriteOnly) && file.setPermissions(kUserOnly); }
 
 QString FitWorkbookCell(const QString &text) {
   if (text.size() <= kWorkbookCellMax) return text;
@@ -242,7 +247,7 @@ ExportOutcome WriteGridCsv(const QString &path, const ExportGrid &s, int role, c
   // Written beside the target and renamed over it at the end, so that a cancelled or failed
   // export leaves no half-written file.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kUserOnly)) return ExportOutcome::Failed;
+  if (!OpenExportFile(file)) return ExportOutcome::Failed;
   const QString lineEnd = QStringLiteral("\r\n");
   QStringList fields;
   for (int column : s.columns) {

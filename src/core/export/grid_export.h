@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class QSaveFile;
 class QWidget;
 
 namespace drav {
@@ -75,6 +76,13 @@ using ExportProgress = std::function<bool(int done)>;
 // failure `error` says why.
 ExportOutcome WriteGridXlsx(const QString &path, const ExportGrid &grid, const ExportProgress &progress,
                             QString *error);
+
+// The text of an exported cell that a spreadsheet would take for a formula ("=", "+", "-", "@" in
+// front, not a plain number) with a "'" in front, so that it opens as text; any other text as it is.
+QString SpreadsheetSafeText(const QString &text);
+// Opens `file` for writing, readable and writable by its user alone from the first byte (exports
+// hold customers' names, phones and addresses).
+bool OpenExportFile(QSaveFile &file);
 
 // Comma-separated text in code page 949 with CRLF line ends, captions in the first line. Each cell
 // is the given role's value as text (the display text when the edit role holds nothing), whole, on

@@ -2,22 +2,12 @@
 
 #include "core/text/cp949.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 namespace drav {
 
 namespace {
-bool isPlainNumber(const QString &text) {
-  static const QRegularExpression number(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
-  return number.match(text).hasMatch();
-}
-bool hasFormulaLead(const QString &text) {
-  if (text.isEmpty()) return false;
-  const QChar c = text.front();
-  return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
-}
 QString cleaned(const QString &text) {
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n]"));
   QString t = text;
@@ -40,8 +30,7 @@ QString CustomerCsvFileName(CustomerCsvList list) {
 QString CustomerCsvCell(const QString &text) {
   QString t = cleaned(text);
   if (t.isEmpty()) return QStringLiteral("-");
-  if (hasFormulaLead(t) && !isPlainNumber(t)) t.prepend(QLatin1Char('\''));
-  return t;
+  return SpreadsheetSafeText(t);
 }
 
 QString CustomerCsvLine(const QStringList &cells) {
@@ -79,7 +68,7 @@ ExportOutcome WriteCustomerCsv(const QString &path, const QStringList &captions,
   }
   if (outcome == ExportOutcome::Written && progress) progress(rowCount);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) return ExportOutcome::Failed;
+  if (!OpenExportFile(file) || file.write(bytes) != bytes.size() || !file.commit()) return ExportOutcome::Failed;
   return outcome;
 }
 

@@ -10,12 +10,14 @@ namespace {
 const QString kDay = QStringLiteral("yyyy-MM-dd");
 const QString kRows = QStringLiteral("hx_rows");
 
-// The completed orders of the scope's company in its period.
-QString CompletedOrders(const QString &columns, const ReportScope &s, QVariantList &values, const QString &more = {}) {
+// The completed orders of the scope's company in its period (`hint`: the table's read hint).
+QString CompletedOrders(const QString &columns, const ReportScope &s, QVariantList &values, const QString &more = {},
+                        const QString &hint = {}) {
   values << s.comNo << s.comsNo << s.from.toString(kDay) << s.to.toString(kDay);
-  return QStringLiteral("SELECT %1 FROM q_process_hx o WHERE o.f_icom_no = ? AND o.f_icoms_no = ? AND o.f_status = '03'"
-                        " AND o.f_in_date BETWEEN ? AND ?%2")
-      .arg(columns, more);
+  return QStringLiteral(
+             "SELECT %1 FROM q_process_hx o%3 WHERE o.f_icom_no = ? AND o.f_icoms_no = ? AND o.f_status = '03'"
+             " AND o.f_in_date BETWEEN ? AND ?%2")
+      .arg(columns, more, hint);
 }
 
 // " AND (c.f_cust_nm LIKE ? ... OR c.f_cust_name LIKE ?)" for a typed name; nothing otherwise.
@@ -374,8 +376,8 @@ ListStatement MissedDiscountOrdersStatement(const ReportScope &scope, int custNo
                                          " o.f_payment, o.f_ext_amt, o.f_tot_amt, o.f_cust_part, o.f_no"),
                           scope, values,
                           QStringLiteral(" AND o.f_cust_no = ? AND coalesce(o.f_ext_amt, 0) <> ?"
-                                         " ORDER BY o.f_in_date, o.f_e_time, o.f_cust_nm"));
-  s.sql.replace(QStringLiteral(" FROM q_process_hx o"), QStringLiteral(" FROM q_process_hx o") + d.noLock());
+                                         " ORDER BY o.f_in_date, o.f_e_time, o.f_cust_nm"),
+                          d.noLock());
   values << custNo << currentRate;
   s.values = values;
   s.fields = {QStringLiteral("f_in_date"),  QStringLiteral("f_e_time"),  QStringLiteral("f_cust_group_code"),

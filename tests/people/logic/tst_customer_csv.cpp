@@ -47,6 +47,8 @@ class TestCustomerCsv : public QObject {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(FromCp949(f.readAll()), QStringLiteral("고객명,-\r\n홍길동,'메모'\r\n김철수,-\r\n박,'x'\r\n"));
     f.close();
+    // Customers' data: readable by its user alone, as every export.
+    QCOMPARE(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     // Stopped before the third row: the two rows done are written.
     QCOMPARE(WriteCustomerCsv(path, {"고객명", "메모"}, 3, cells, [](int done) { return done < 2; }),
              ExportOutcome::Cancelled);
