@@ -336,17 +336,7 @@ void Tfrm_DRAV2_Customer::buildContactParts() {
 }
 
 void Tfrm_DRAV2_Customer::buildReportTabs() {
-  CustomerReportHost host;
-  host.db = &db_;
-  host.company = [this]() -> const TCom_Info * {
-    const int index = FlatComboBox_Company->currentIndex();
-    return index >= 0 && index < App().ComInfoList.size() ? &App().ComInfoList[index] : nullptr;
-  };
-  host.hidePopups = [this] { HidePopupPanels(1); };
-  host.datePresets = [this] {
-    if (!datePresets_) datePresets_ = CreateDatePresetFrame(this);
-    return datePresets_;
-  };
+  CustomerReportHost &host = *this;
   discountTab = new CustomerDiscountTab(host, PageControl1);
   PageControl1->addTab(discountTab, QStringLiteral(" 할인고객 "));
   newCustomersTab = new CustomerNewTab(host, PageControl1);
@@ -355,9 +345,18 @@ void Tfrm_DRAV2_Customer::buildReportTabs() {
   PageControl1->addTab(missedDcTab, QStringLiteral(" DC 누락오더 "));
 }
 
-void Tfrm_DRAV2_Customer::applyCompanySwitches() {
+const TCom_Info *Tfrm_DRAV2_Customer::selectedCompany() const {
   const int index = FlatComboBox_Company->currentIndex();
-  const TCom_Info *c = index >= 0 && index < App().ComInfoList.size() ? &App().ComInfoList[index] : nullptr;
+  return index >= 0 && index < App().ComInfoList.size() ? &App().ComInfoList[index] : nullptr;
+}
+
+DatePresetFrameApi *Tfrm_DRAV2_Customer::reportDatePresets() {
+  if (!datePresets_) datePresets_ = CreateDatePresetFrame(this);
+  return datePresets_;
+}
+
+void Tfrm_DRAV2_Customer::applyCompanySwitches() {
+  const TCom_Info *c = selectedCompany();
   recordPanel->btn_CampFee->setVisible(c && c->ComRole != kRoleAllEntry &&
                                        settings_.campaignCostCompanies.contains(c->ComKey.str().left(4)));
 }
@@ -538,7 +537,7 @@ void Tfrm_DRAV2_Customer::startNew() {
   HidePopupPanels(1);
   const int index = FlatComboBox_Company->currentIndex();
   if (index == 1 || index < 0 || index >= App().ComInfoList.size()) {
-    ShowInfo(QStringLiteral("관리사 전체코드(-)로 인해 이 동작 불가"), QString(), this);
+    ShowInfo(kAllCompaniesRefusal, QString(), this);
     return;
   }
   if (record_.editing()) record_.cancel();

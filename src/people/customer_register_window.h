@@ -9,9 +9,10 @@
 #include "core/db/db_worker.h"
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "people/customer_report_tabs.h"
+#include "people/logic/customer_list.h"
 #include "people/logic/customer_record.h"
 #include "shell/main/docked_register.h"
-#include "people/logic/customer_list.h"
 
 #include <QVariantMap>
 #include <QWidget>
@@ -44,7 +45,7 @@ class TFframe_GetUserGroup;
 class Tframe_Display_Map;
 class Tframe_SelectAddrCD;
 
-class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
+class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private CustomerReportHost {
   Q_OBJECT
  public:
   Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterSettings &settings);
@@ -143,7 +144,11 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister {
   void buildContactParts();
   void buildReportTabs();
   void buildWindowHandlers();
-  // Runs `job` on the worker with the window's connection, then `done` here.
+  // The report tabs' host.
+  const DbConnection &reportConnection() const override { return db_; }
+  const TCom_Info *selectedCompany() const override;
+  void hideReportPopups() override { HidePopupPanels(1); }
+  DatePresetFrameApi *reportDatePresets() override;
 
   CustomerRegisterSettings settings_;
   DbConnection db_;

@@ -43,7 +43,7 @@ QString moneyText(double v) { return ThousandsText(qRound64(v)); }
 
 // ---- the common part
 
-CustomerReportTab::CustomerReportTab(const CustomerReportHost &host, const QString &name, QWidget *parent)
+CustomerReportTab::CustomerReportTab(CustomerReportHost &host, const QString &name, QWidget *parent)
     : QWidget(parent), host_(host) {
   setObjectName(name);
   pan_Busy = ui::coverPanel("pan_Busy", this, QSize(260, 40));
@@ -70,7 +70,7 @@ void CustomerReportTab::addPeriod(QHBoxLayout *bar) {
   btn_DatePreset = ui::button("btn_DatePreset", QStringLiteral("..."), this, bar);
   btn_DatePreset->setFixedWidth(28);
   connect(btn_DatePreset, &QPushButton::clicked, this, [this] {
-    DatePresetFrameApi *presets = host_.datePresets ? host_.datePresets() : nullptr;
+    DatePresetFrameApi *presets = host_.reportDatePresets();
     if (!presets) return;
     // The window's one frame moves into the tab in use.
     if (presets->panel()->parentWidget() != this) presets->panel()->setParent(this);
@@ -79,7 +79,7 @@ void CustomerReportTab::addPeriod(QHBoxLayout *bar) {
 }
 
 std::optional<ReportScope> CustomerReportTab::startScope(const QString &name) {
-  const TCom_Info *c = host_.company ? host_.company() : nullptr;
+  const TCom_Info *c = host_.selectedCompany();
   if (!c) return std::nullopt;
   if (c->ComRole == kRoleAllEntry) {
     ShowInfo(kAllCompaniesRefusal, QString(), this);
@@ -91,7 +91,7 @@ std::optional<ReportScope> CustomerReportTab::startScope(const QString &name) {
 void CustomerReportTab::setBusy(bool on) { ui::showCover(pan_Busy, on); }
 
 void CustomerReportTab::beginSearch() {
-  if (host_.hidePopups) host_.hidePopups();
+  host_.hideReportPopups();
   btn_Search->setEnabled(false);
   setBusy(true);
 }
@@ -104,7 +104,7 @@ void CustomerReportTab::endSearch() {
 
 // ---- " 할인고객 "
 
-CustomerDiscountTab::CustomerDiscountTab(const CustomerReportHost &host, QWidget *parent)
+CustomerDiscountTab::CustomerDiscountTab(CustomerReportHost &host, QWidget *parent)
     : CustomerReportTab(host, QStringLiteral("TabSheet_Discount"), parent) {
   reader_ = new ListReader(QStringLiteral("CustomerDiscounts"), this);
   auto *root = new QVBoxLayout(this);
@@ -172,7 +172,8 @@ void CustomerDiscountTab::SearchDiscountCustomers() {
   r.payment = static_cast<DiscountPayment>(std::max(0, cmb_Payment->currentIndex()));
   r.groups = cmb_Mode->currentIndex() == 1;
   r.sort = static_cast<DiscountSort>(std::max(0, cmb_Sort->currentIndex()));
-  if (!reader_->start(*host_.db, DiscountReportStatement(r, host_.db->dialect()))) endSearch();
+  if (!reader_->start(host_.reportConnection(), DiscountReportStatement(r, host_.reportConnection().dialect())))
+    endSearch();
 }
 
 void CustomerDiscountTab::showTotals(const DiscountTotals &t) {
@@ -195,7 +196,7 @@ void CustomerDiscountTab::closeList() {
 
 // ---- " 신규고객 "
 
-CustomerNewTab::CustomerNewTab(const CustomerReportHost &host, QWidget *parent)
+CustomerNewTab::CustomerNewTab(CustomerReportHost &host, QWidget *parent)
     : CustomerReportTab(host, QStringLiteral("TabSheet_NewCustomers"), parent) {
   reader_ = new ListReader(QStringLiteral("NewCustomers"), this);
   totalsReader_ = new ListReader(QStringLiteral("NewCustomerTotals"), this);
@@ -268,8 +269,11 @@ void CustomerNewTab::SearchNewCustomers() {
   r.payment = payment_ = static_cast<PaymentFilter>(std::max(0, cmb_Payment->currentIndex()));
   r.sort = static_cast<NewCustomerSort>(std::max(0, cmb_Sort->currentIndex()));
   pending_ = 2;
-  if (!reader_->start(*host_.db, NewCustomerStatement(r, host_.db->dialect()))) readEnded();
-  if (!totalsReader_->start(*host_.db, NewCustomerTotalsStatement(r, host_.db->dialect()))) readEnded();
+  if (!reader_->start(host_.reportConnection(), NewCustomerStatement(r, host_.reportConnection().dialect())))
+    readEnded();
+  if (!totalsReader_->start(host_.reportConnection(),
+                            NewCustomerTotalsStatement(r, host_.reportConnection().dialect())))
+    readEnded();
 }
 
 void CustomerNewTab::readEnded() {
@@ -280,7 +284,7 @@ void CustomerNewTab::readEnded() {
 
 // ---- " DC 누락오더 "
 
-CustomerMissedDcTab::CustomerMissedDcTab(const CustomerReportHost &host, QWidget *parent)
+CustomerMissedDcTab::CustomerMissedDcTab(CustomerReportHost &host, QWidget *parent)
     : CustomerReportTab(host, QStringLiteral("TabSheet_MissedDc"), parent) {
   reader_ = new ListReader(QStringLiteral("MissedDiscounts"), this);
   ordersReader_ = new ListReader(QStringLiteral("MissedDiscountOrders"), this);
@@ -326,19 +330,22 @@ void CustomerMissedDcTab::SearchMissedDiscounts() {
   customers_->setRows({});
   orders_->setRows({});
   lastScope_ = *scope;
-  if (!reader_->start(*host_.db, MissedDiscountCustomersStatement(*scope, host_.db->dialect()))) endSearch();
+  if (!reader_->start(host_.reportConnection(),
+                      MissedDiscountCustomersStatement(*scope, host_.reportConnection().dialect())))
+    endSearch();
 }
 
 void CustomerMissedDcTab::ShowMissedDiscountOrders(int row) {
   if (row < 0 || row >= customers_->rowCount() || ordersReader_->busy()) return;
   const std::optional<ReportScope> scope = startScope(QString());
   if (!scope) return;
-  if (host_.hidePopups) host_.hidePopups();
+  host_.hideReportPopups();
   setBusy(true);
   const ListRows &rows = customers_->rows();
-  if (!ordersReader_->start(*host_.db, MissedDiscountOrdersStatement(*scope, rows.value(row, QStringLiteral("f_cust_no")).toInt(),
-                                                                   rows.value(row, QStringLiteral("f_dc_rate")).toInt(),
-                                                                   host_.db->dialect())))
+  if (!ordersReader_->start(host_.reportConnection(),
+                            MissedDiscountOrdersStatement(*scope, rows.value(row, QStringLiteral("f_cust_no")).toInt(),
+                                                          rows.value(row, QStringLiteral("f_dc_rate")).toInt(),
+                                                          host_.reportConnection().dialect())))
     setBusy(false);
 }
 

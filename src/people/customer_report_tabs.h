@@ -8,8 +8,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -24,18 +22,24 @@ class ListGrid;
 struct TCom_Info;
 
 // What the tabs take from their window.
-struct CustomerReportHost {
-  const DbConnection *db = nullptr;
-  std::function<const TCom_Info *()> company;    // the selector's company, nullptr when none
-  std::function<void()> hidePopups;              // the window's pop-up panels close
-  std::function<DatePresetFrameApi *()> datePresets;  // the window's one date-preset frame
+class CustomerReportHost {
+ public:
+  virtual ~CustomerReportHost() = default;
+  // The connection the tabs read on (their readers' workers point where it points).
+  virtual const DbConnection &reportConnection() const = 0;
+  // The company of the window's selector; nullptr when none is chosen.
+  virtual const TCom_Info *selectedCompany() const = 0;
+  // The window's pop-up panels close before a search.
+  virtual void hideReportPopups() = 0;
+  // The window's one date-preset frame.
+  virtual DatePresetFrameApi *reportDatePresets() = 0;
 };
 
 // The period, the busy panel, the search button and its timer of one tab.
 class CustomerReportTab : public QWidget {
   Q_OBJECT
  public:
-  CustomerReportTab(const CustomerReportHost &host, const QString &name, QWidget *parent);
+  CustomerReportTab(CustomerReportHost &host, const QString &name, QWidget *parent);
 
   QDateEdit *date_From = nullptr;
   QDateEdit *date_To = nullptr;
@@ -56,13 +60,13 @@ class CustomerReportTab : public QWidget {
   void beginSearch();
   void endSearch();
   void setBusy(bool on);
-  const CustomerReportHost host_;
+  CustomerReportHost &host_;
 };
 
 class CustomerDiscountTab : public CustomerReportTab {
   Q_OBJECT
  public:
-  CustomerDiscountTab(const CustomerReportHost &host, QWidget *parent);
+  CustomerDiscountTab(CustomerReportHost &host, QWidget *parent);
 
   QComboBox *cmb_Payment = nullptr;  // "전체", "현금오더", "신용오더"
   QComboBox *cmb_Mode = nullptr;     // "일반", "그룹"
@@ -92,7 +96,7 @@ class CustomerDiscountTab : public CustomerReportTab {
 class CustomerNewTab : public CustomerReportTab {
   Q_OBJECT
  public:
-  CustomerNewTab(const CustomerReportHost &host, QWidget *parent);
+  CustomerNewTab(CustomerReportHost &host, QWidget *parent);
 
   QComboBox *cmb_Kind = nullptr;     // "전체", "전화", "인터넷"
   QComboBox *cmb_Payment = nullptr;  // "전체", "현금", "신용"
@@ -120,7 +124,7 @@ class CustomerNewTab : public CustomerReportTab {
 class CustomerMissedDcTab : public CustomerReportTab {
   Q_OBJECT
  public:
-  CustomerMissedDcTab(const CustomerReportHost &host, QWidget *parent);
+  CustomerMissedDcTab(CustomerReportHost &host, QWidget *parent);
 
   ListGrid *grid_Customers = nullptr;
   ListGrid *grid_Orders = nullptr;
