@@ -3,7 +3,6 @@
 #include "core/app_context.h"
 #include "core/data/dm.h"
 #include "core/db/list_query.h"
-#include "core/db/result_rows.h"
 #include "core/openers/people.h"
 #include "core/ui/prompt.h"
 #include "core/ui/text_prompt.h"
@@ -111,15 +110,7 @@ void TfmDRAV2_CampCost::ShowCampCosts() {
   auto rows = std::make_shared<ListRows>();
   auto ok = std::make_shared<bool>(false);
   jobs_.run(
-      [rows, ok, camp](DbConnection &db) {
-        const ListStatement s = CampCostsStatement(camp, db.dialect());
-        ListRows read(s.fields);
-        *ok = ReadResultRows(db, s.label, s.sql, s.values, [&read](const ResultRow &r) {
-                read.append(r.values());
-                return true;
-              }) >= 0;
-        *rows = read;
-      },
+      [rows, ok, camp](DbConnection &db) { *ok = ReadListRows(db, CampCostsStatement(camp, db.dialect()), *rows); },
       [this, rows, ok] {
         filling_ = true;
         costs_->removeRows(0, costs_->rowCount());

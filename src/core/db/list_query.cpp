@@ -113,6 +113,20 @@ ListReader::ListReader(const QString &name, QObject *parent)
 
 ListReader::~ListReader() = default;
 
+bool ReadListRows(DbConnection &connection, const ListStatement &statement, ListRows &rows, QString *error) {
+  rows = ListRows(statement.fields);
+  const int n = ReadResultRows(
+      connection, statement.label, statement.sql, statement.values,
+      [&rows](const ResultRow &row) {
+        rows.append(row.values());
+        return true;
+      },
+      error);
+  if (n >= 0) return true;
+  rows = ListRows(statement.fields);
+  return false;
+}
+
 bool ListReader::start(const DbConnection &source, const ListStatement &statement) {
   if (busy_) return false;
   busy_ = true;
@@ -127,19 +141,7 @@ bool ListReader::start(const DbConnection &source, const ListStatement &statemen
   worker_->run(
       {DbTarget::of(source)},
       [statement, result](const QList<DbConnection *> &connections) {
-        QString error;
-        const int n = ReadResultRows(
-            *connections.first(), statement.label, statement.sql, statement.values,
-            [&](const ResultRow &row) {
-              result->rows.append(row.values());
-              return true;
-            },
-            &error);
-        result->ok = n >= 0;
-        if (!result->ok) {
-          result->error = error;
-          result->rows = ListRows(statement.fields);
-        }
+        result->ok = ReadListRows(*connections.first(), statement, result->rows, &result->error);
         ReleaseFreedMemory();
       },
       this,

@@ -116,6 +116,10 @@ class ListModel : public QAbstractTableModel {
   QColor selColour_;
 };
 
+// Reads a list's statement on `connection` (on the caller's thread) into `rows`, which then hold
+// the statement's fields; on a failure they are empty and `error` says why.
+bool ReadListRows(DbConnection &connection, const ListStatement &statement, ListRows &rows, QString *error = nullptr);
+
 // Reads a list's statement on a worker connection pointed where the window's connection points,
 // then swaps the rows into the model on the window's thread.
 class ListReader : public QObject {
