@@ -163,7 +163,7 @@ bool copyOver(const QString &from, const QString &to, QString *error) {
     return false;
   }
   QSaveFile target(to);
-  if (!OpenExportFile(target)) {
+  if (!OpenPrivateExportFile(target)) {
     *error = target.errorString();
     return false;
   }
@@ -191,7 +191,9 @@ QString SpreadsheetSafeText(const QString &text) {
   return hasFormulaLead(text) && !isPlainNumber(text) ? QLatin1Char('\'') + text : text;
 }
 
-bool OpenExportFile(QSaveFile &file) { return file.open(QIODevice::WriteOnly) && file.setPermissions(kUserOnly); }
+bool OpenPrivateExportFile(QSaveFile &file) {
+  return file.open(QIODevice::WriteOnly) && file.setPermissions(kUserOnly);
+}
 
 QString FitWorkbookCell(const QString &text) {
   if (text.size() <= kWorkbookCellMax) return text;
@@ -247,7 +249,7 @@ ExportOutcome WriteGridCsv(const QString &path, const ExportGrid &s, int role, c
   // Written beside the target and renamed over it at the end, so that a cancelled or failed
   // export leaves no half-written file.
   QSaveFile file(path);
-  if (!OpenExportFile(file)) return ExportOutcome::Failed;
+  if (!OpenPrivateExportFile(file)) return ExportOutcome::Failed;
   const QString lineEnd = QStringLiteral("\r\n");
   QStringList fields;
   for (int column : s.columns) {

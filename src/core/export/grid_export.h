@@ -82,7 +82,7 @@ ExportOutcome WriteGridXlsx(const QString &path, const ExportGrid &grid, const E
 QString SpreadsheetSafeText(const QString &text);
 // Opens `file` for writing, readable and writable by its user alone from the first byte (exports
 // hold customers' names, phones and addresses).
-bool OpenExportFile(QSaveFile &file);
+bool OpenPrivateExportFile(QSaveFile &file);
 
 // Comma-separated text in code page 949 with CRLF line ends, captions in the first line. Each cell
 // is the given role's value as text (the display text when the edit role holds nothing), whole, on

@@ -68,7 +68,7 @@ ExportOutcome WriteCustomerCsv(const QString &path, const QStringList &captions,
   }
   if (outcome == ExportOutcome::Written && progress) progress(rowCount);
   QSaveFile file(path);
-  if (!OpenExportFile(file) || file.write(bytes) != bytes.size() || !file.commit()) return ExportOutcome::Failed;
+  if (!OpenPrivateExportFile(file) || file.write(bytes) != bytes.size() || !file.commit()) return ExportOutcome::Failed;
   return outcome;
 }
 

@@ -155,8 +155,7 @@ bool WriteBoardExport(const QString &path, const QStringList &lines) {
   // Orders hold customers' names, phones and addresses: the file is the user's alone, and it
   // replaces an older one only once it is whole.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-    return false;
+  if (!OpenPrivateExportFile(file)) return false;
   const QString lineEnd = QStringLiteral("\r\n");
   QString chunk;
   for (const QString &line : lines) {
