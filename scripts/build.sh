@@ -6,6 +6,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 export CCACHE_BASEDIR="$ROOT"
+# Clones of the project in other folders share the cache: the compile folder is not hashed (the
+# debug information names paths relative to the checkout, see CMakeLists.txt).
+export CCACHE_NOHASHDIR=1
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 BUILD_DIR="${DRAV2_BUILD_DIR:-$ROOT/build}"

@@ -155,7 +155,7 @@ class TstBoardRefresh : public QObject {
                                     " WHERE f_no % 10 = 3")));
     Clock::freeze(QDateTime(QDate(2026, 11, 27), QTime(14, 30, 5)));
     loadCodeTables();
-    QFile file(QFINDTESTDATA("data/board_contents.txt"));
+    QFile file(qEnvironmentVariable("DRAV2_SOURCE_DIR") + QStringLiteral("/tests/shell/data/board_contents.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(expected.size(), 90);
