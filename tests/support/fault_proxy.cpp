@@ -27,6 +27,7 @@ struct Rule {
   QRegularExpression pattern;
   int times = 0;
   int refuseAfter = 0;
+  int skip = 0;  // matching statements let through before the first firing
 };
 
 // What the test thread sets and the proxy thread reads.
@@ -51,6 +52,10 @@ struct Shared {
     QMutexLocker lock(&mutex);
     for (Rule &r : rules)
       if (r.id == id && r.times > 0) {
+        if (r.skip > 0) {
+          --r.skip;
+          return false;
+        }
         --r.times;
         refuse += r.refuseAfter;
         return true;
@@ -305,13 +310,14 @@ void FaultProxy::useProfiles(const ConnectionTarget &t) const {
   }
 }
 
-void FaultProxy::dropReply(const QString &pattern, int times, int refuseAfter) {
+void FaultProxy::dropReply(const QString &pattern, int times, int refuseAfter, int skip) {
   QMutexLocker lock(&thread_->shared.mutex);
   Rule r;
   r.id = thread_->shared.nextRuleId++;
   r.pattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
   r.times = times;
   r.refuseAfter = refuseAfter;
+  r.skip = skip;
   thread_->shared.rules << r;
 }
 

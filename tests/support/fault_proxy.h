@@ -34,8 +34,9 @@ class FaultProxy {
 
   // The next `times` statements whose SQL matches `pattern` (a regular expression, case-insensitive)
   // reach the server and run; their reply is swallowed up to the end of the statement, and then the
-  // connection is closed. After that the next `refuseAfter` connects are refused.
-  void dropReply(const QString &pattern, int times = 1, int refuseAfter = 0);
+  // connection is closed. After that the next `refuseAfter` connects are refused. The first `skip`
+  // matching statements pass untouched (dropReply("^DEALLOCATE", 1, 0, 3): the reply of the 4th).
+  void dropReply(const QString &pattern, int times = 1, int refuseAfter = 0, int skip = 0);
   // Closes every open connection (both sides).
   void closeAll();
   // The next `n` connects are accepted and closed at once.

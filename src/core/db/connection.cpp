@@ -79,6 +79,7 @@ bool DbConnection::open() {
   }
   lastError_.clear();
   releaseWatchSocket();
+  sessionId_ = 0;
   // The statement watch shuts the socket down through a descriptor of its own, which stays valid
   // even when the client library closes its descriptor after an error.
   const QVariant handle = db.driver()->handle();
@@ -87,6 +88,7 @@ bool DbConnection::open() {
     PGconn *pg = *static_cast<PGconn *const *>(handle.constData());
     const int fd = pg ? PQsocket(pg) : -1;
     if (fd >= 0) watchFd_ = ::dup(fd);
+    sessionId_ = pg ? PQbackendPID(pg) : 0;
   }
   return true;
 }

@@ -38,6 +38,10 @@ class DbConnection {
   int readBoundMs() const;
   // A descriptor of the open connection's socket for the statement watch (-1: none).
   int watchSocket() const { return watchFd_; }
+  // The server's number for the session of the open connection (PostgreSQL: the backend's process
+  // ID), taken when it opened and kept after it closed until it opens again; 0 when unknown. A
+  // statement sent on a session can still be carried out until the server has ended that session.
+  qint64 serverSessionId() const { return sessionId_; }
 
   // Applies a decoded target (used by SetDBConnection); leaves the connection closed.
   void configure(int profile, const ConnectionTarget &target);
@@ -48,6 +52,7 @@ class DbConnection {
   int profile_ = -1;
   int commandTimeout_ = 0;
   int watchFd_ = -1;
+  qint64 sessionId_ = 0;
   ConnectionTarget target_;
   void applyOptions();
   void releaseWatchSocket();
