@@ -2,7 +2,10 @@
 // proxy that loses replies after the server carried a statement out, cuts every connection and
 // goes silent now and then. Prints what the workstations were told and what the database holds:
 // orders lost or duplicated, unreachable ones stored after all, false "changed", the longest save.
+// With "drivers" first, new drivers saved from the register instead: drivers stored twice or half,
+// reported failed while stored, driver numbers given twice.
 // Usage: bench_save_faults [workstations=16] [saves=600] [seed=20261215]
+//        bench_save_faults drivers [stations=8] [saves=60] [seed=20261217]
 #include "support/save_faults.h"
 #include "support/test_db.h"
 
@@ -15,7 +18,29 @@ using namespace drav::test;
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments();
+  QStringList args = app.arguments();
+  const bool drivers = args.size() > 1 && args[1] == QLatin1String("drivers");
+  if (drivers) args.removeAt(1);
+  if (drivers) {
+    const int stations = args.size() > 1 ? args[1].toInt() : 8;
+    const int saves = args.size() > 2 ? args[2].toInt() : 60;
+    const quint32 seed = args.size() > 3 ? args[3].toUInt() : 20261217u;
+    TestDatabase tdb;
+    if (!tdb.isValid()) {
+      std::fprintf(stderr, "bench_save_faults: no test database (scripts/db.sh start && scripts/db.sh template)\n");
+      return 1;
+    }
+    QElapsedTimer t;
+    t.start();
+    const DriverFaultOutcomes o = RunDriverSaveFaults(tdb, stations, saves, seed);
+    const DriverFaultCheck c = CheckDriverSaveFaults(tdb, o);
+    std::printf("%d stations x %d new drivers in %.1f s, %d faults\n", stations, saves, t.elapsed() / 1000.0, o.faults);
+    std::printf("saved %lld, failed %lld, unknown after three presses %lld; longest press %lld ms\n",
+                qint64(o.saved.size()), qint64(o.failed.size()), qint64(o.unknown.size()), o.longestMs);
+    std::printf("stored twice %d, failed but stored %d, saved without both rows %d, driver numbers given twice %d\n",
+                c.duplicated, c.failedButStored, c.savedIncomplete, c.numbersTwice);
+    return c.duplicated == 0 && c.failedButStored == 0 && c.savedIncomplete == 0 && c.numbersTwice == 0 ? 0 : 2;
+  }
   const int workstations = args.size() > 1 ? args[1].toInt() : 16;
   const int saves = args.size() > 2 ? args[2].toInt() : 600;
   const quint32 seed = args.size() > 3 ? args[3].toUInt() : 20261215u;

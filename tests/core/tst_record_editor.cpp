@@ -1,9 +1,15 @@
 // A record over two declared tables on one key: read together, written together in one
 // transaction, an update refused when the row changed meanwhile, a password neither read nor
-// written unless typed, and the steps around the save.
+// written unless typed, the steps around the save, and the save under the faults of the database
+// and the network: stored once or not at all, and said as it is.
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/db/record_editor.h"
+#include "support/fault_proxy.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
+
+#include <QElapsedTimer>
 
 #include <QtTest>
 
@@ -192,6 +198,137 @@ class TstRecordEditor : public QObject {
     QVERIFY2(out.ok(), qPrintable(out.message));
     QCOMPARE(counter(), 11);
     QCOMPARE(f.stored(11), QStringLiteral("신입/03/old"));
+  }
+
+  // A new record, its number drawn before the save, and an edit, each under one fault; then a
+  // second press as the operator would make it once the database answers again. What the save
+  // reports agrees with what is stored, nothing is stored twice and the number is drawn once.
+  void underFaults_data() {
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("result");  // of the first press
+    const int saved = int(SaveResult::Saved), unreachable = int(SaveResult::Unreachable);
+    for (const bool insert : {true, false}) {
+      const QByteArray kind = insert ? "new: " : "edit: ";
+      const QString statement = insert ? QStringLiteral("^INSERT INTO t_rec_driver") : QStringLiteral("^UPDATE t_rec_driver");
+      QTest::newRow(kind + "no fault") << insert << QString() << saved;
+      QTest::newRow(kind + "statement reply lost") << insert << statement << saved;
+      QTest::newRow(kind + "first release lost") << insert << QStringLiteral("^DEALLOCATE#0") << saved;
+      QTest::newRow(kind + "second release lost") << insert << QStringLiteral("^DEALLOCATE#1") << saved;
+      QTest::newRow(kind + "commit reply lost") << insert << QStringLiteral("^COMMIT") << saved;
+      QTest::newRow(kind + "commit reply lost, no reconnect") << insert << QStringLiteral("refuse:^COMMIT") << unreachable;
+      QTest::newRow(kind + "commit slow past the bound") << insert << QStringLiteral("slow") << saved;
+      QTest::newRow(kind + "commit held") << insert << QStringLiteral("held") << unreachable;
+      QTest::newRow(kind + "silent") << insert << QStringLiteral("silent") << unreachable;
+      QTest::newRow(kind + "connects refused") << insert << QStringLiteral("refused") << unreachable;
+    }
+  }
+  void underFaults() {
+    QFETCH(bool, insert);
+    QFETCH(QString, fault);
+    QFETCH(int, result);
+    Fixture f;
+    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    f.tdb.exec(QStringLiteral("CREATE TABLE t_rec_counter (f_last integer)"));
+    f.tdb.exec(QStringLiteral("INSERT INTO t_rec_counter VALUES (10)"));
+    FaultProxy proxy(TestServer());
+    DbConnection db(QStringLiteral("DRAVDB_record"));
+    db.configure(0, proxy.target(f.tdb.target()));
+    const RecordEditor::Step draw = [&](RecordEditor &r) {
+      if (r.value(0, Person::f_no).toInt() > 0) return SaveOutcome::saved();
+      DbQuery q(db, QStringLiteral("test.draw"));
+      if (!q.exec(QStringLiteral("UPDATE t_rec_counter SET f_last = f_last + 1 RETURNING f_last")) || !q.next())
+        return SaveOutcome{SaveResult::Unreachable, kDbConnectFailText};
+      const int no = q.value(0).toInt();
+      r.setValue(0, Person::f_no, no);
+      r.setValue(1, Driver::f_no, no);
+      r.setValue(1, Driver::f_id, no);
+      return SaveOutcome::saved();
+    };
+    const int no = insert ? 11 : 7;
+    if (insert) {
+      f.record.startInsert({{{"f_name", QStringLiteral("신입")}}, {{"f_car", QStringLiteral("03")}}});
+    } else {
+      QVERIFY(f.record.read(db, QStringLiteral("test"), {{QStringLiteral("f_no"), 7}}));
+      QVERIFY(f.record.startEdit());
+      f.record.setValue(0, Person::f_name, QStringLiteral("새이름"));
+      f.record.setValue(1, Driver::f_car, QStringLiteral("03"));
+    }
+    const QString expected = insert ? QStringLiteral("신입/03/old") : QStringLiteral("새이름/03/old");
+    if (fault == QLatin1String("slow") || fault == QLatin1String("held"))
+      QVERIFY(SlowCommitOnce(f.tdb, QStringLiteral("t_rec_driver"), fault == QLatin1String("slow") ? kSlowCommitSeconds : 6,
+                             QStringLiteral("INSERT OR UPDATE")));
+    else if (fault == QLatin1String("silent"))
+      proxy.setSilent(true);
+    else if (fault == QLatin1String("refused"))
+      proxy.refuseConnects(1000);
+    else if (fault.startsWith(QLatin1String("refuse:")))
+      proxy.dropReply(fault.mid(7), 1, 1000);
+    else if (!fault.isEmpty())
+      proxy.dropReply(fault.section(QLatin1Char('#'), 0, 0), 1, 0, fault.section(QLatin1Char('#'), 1, 1).toInt());
+    if (fault == QLatin1String("refused")) proxy.closeAll();
+
+    QElapsedTimer t;
+    t.start();
+    SaveOutcome out = f.record.save(db, QStringLiteral("test"), draw);
+    const qint64 took = t.elapsed();
+    QCOMPARE(int(out.result), result);
+    const auto rows = [&] {
+      return f.tdb.scalar(QStringLiteral("SELECT (SELECT count(*) FROM t_rec_person WHERE f_no = ?) * 10 +"
+                                         " (SELECT count(*) FROM t_rec_driver WHERE f_no = ?)"),
+                          {no, no})
+          .toInt();
+    };
+    if (out.ok()) {
+      QCOMPARE(f.stored(no), expected);
+      QCOMPARE(f.record.state(), RecordState::Browse);
+    } else {
+      QCOMPARE(out.message, kDbConnectFailText);  // said as an outage, never as a refusal
+      QVERIFY(f.record.editing());
+      // Within the read bound and a moment for each silent step, not the whole of the server's delay.
+      QVERIFY2(took < 2 * (DbTimeouts.readTimeout + DbTimeouts.connectTimeout) * 1000 + 1500, qPrintable(QString::number(took)));
+    }
+
+    // The second press, once the database answers: stored once, the number drawn once. While the
+    // server still holds the first COMMIT, a press says so again and writes nothing.
+    proxy.setSilent(false);
+    proxy.refuseConnects(0);
+    if (fault == QLatin1String("held")) {
+      QCOMPARE(f.record.save(db, QStringLiteral("test"), draw).result, SaveResult::Unreachable);
+      QTRY_COMPARE_WITH_TIMEOUT(f.stored(no), expected, 10000);
+    }
+    if (f.record.editing()) {
+      out = f.record.save(db, QStringLiteral("test"), draw);
+      QVERIFY2(out.ok(), qPrintable(out.message));
+    }
+    QCOMPARE(rows(), 11);
+    QCOMPARE(f.stored(no), expected);
+    QCOMPARE(f.record.state(), RecordState::Browse);
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT f_last FROM t_rec_counter")).toInt(), insert ? 11 : 10);
+    // A press more changes nothing.
+    QCOMPARE(f.record.save(db, QStringLiteral("test"), draw).result, SaveResult::Refused);
+    QCOMPARE(rows(), 11);
+  }
+
+  // A save whose outcome was not known, read back on the next press: found stored, what was
+  // changed since is saved as an edit of it; not found, the save runs again under its numbers.
+  void unknownOutcomeReadBackOnTheNextPress() {
+    Fixture f;
+    FaultTimeouts timeouts(WriteFault::Silent);
+    FaultProxy proxy(TestServer());
+    DbConnection db(QStringLiteral("DRAVDB_record"));
+    db.configure(0, proxy.target(f.tdb.target()));
+    f.record.startInsert({{{"f_no", 12}, {"f_name", QStringLiteral("신입")}}, {{"f_id", 12}, {"f_no", 12}, {"f_car", QStringLiteral("03")}}});
+    proxy.dropReply(QStringLiteral("^COMMIT"), 1, 1000);
+    QCOMPARE(f.record.save(db, QStringLiteral("test")).result, SaveResult::Unreachable);
+    QVERIFY(f.record.outcomeUnknown());
+    f.record.setValue(1, Driver::f_car, QStringLiteral("04"));
+    proxy.refuseConnects(0);
+    const SaveOutcome out = f.record.save(db, QStringLiteral("test"));
+    QVERIFY2(out.ok(), qPrintable(out.message));
+    QVERIFY(!f.record.outcomeUnknown());
+    QCOMPARE(f.stored(12), QStringLiteral("신입/04/old"));
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT count(*) FROM t_rec_person WHERE f_no = 12")).toInt(), 1);
   }
 };
 

@@ -73,6 +73,12 @@ class TstWriteAction : public QObject {
     QTest::newRow("commit reply lost: read back") << "COMMIT" << 1 << "open" << int(WriteOutcome::Applied) << 1 << 1;
     QTest::newRow("commit and read-back lost: unknown, not run again")
         << "COMMIT|SELECT COUNT" << 1 << "open" << int(WriteOutcome::Unreachable) << 1 << 1;
+    // Releasing a prepared statement asks the server too; a connection lost there takes the
+    // transaction along, and the rest of the action never runs on a new connection on its own.
+    QTest::newRow("release of the insert lost: runs again") << "^DEALLOCATE" << 1 << "open"
+                                                            << int(WriteOutcome::Applied) << 1 << 2;
+    QTest::newRow("release of the update lost: runs again") << "^DEALLOCATE#1" << 1 << "open"
+                                                            << int(WriteOutcome::Applied) << 1 << 2;
     QTest::newRow("guard matches nothing: the insert undone") << "" << 1 << "gone" << int(WriteOutcome::NotApplied) << 0 << 1;
     QTest::newRow("key taken") << "" << 7 << "open" << int(WriteOutcome::KeyTaken) << 1 << 1;
   }
@@ -86,7 +92,9 @@ class TstWriteAction : public QObject {
     FaultProxy proxy(TestServer());
     DbConnection c(QStringLiteral("through proxy"));
     c.configure(0, proxy.target(tdb_->target()));
-    for (const QString &f : fault.split(QLatin1Char('|'), Qt::SkipEmptyParts)) proxy.dropReply(f, 1);
+    // "pattern#n": the reply of the pattern's (n+1)th statement.
+    for (const QString &f : fault.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+      proxy.dropReply(f.section(QLatin1Char('#'), 0, 0), 1, 0, f.section(QLatin1Char('#'), 1, 1).toInt());
     Action a;
     a.key = key;
     a.guard = guard;
@@ -100,27 +108,20 @@ class TstWriteAction : public QObject {
   }
 
   // A COMMIT slower than the read bound: the read-back looks before the server has finished it,
-  // the next try then meets the action's own row (its key taken, or its guard no longer matching),
-  // and that is read back as stored, not reported as taken or changed.
+  // and the action waits a moment for the session it was sent on to end; once it has, what it
+  // stored is read back, and the action is not run again.
   void slowCommit_data() {
     QTest::addColumn<bool>("withKey");
-    QTest::newRow("the next try finds its key taken") << true;
-    QTest::newRow("the next try finds its guard changed") << false;
+    QTest::newRow("a new row") << true;
+    QTest::newRow("a guarded change") << false;
   }
   void slowCommit() {
     QFETCH(bool, withKey);
     const TDbTimeouts saved = DbTimeouts;
     DbTimeouts.connectTimeout = 2;
     DbTimeouts.readTimeout = 1;
-    // The first COMMIT takes 1.5 s: past the read bound, but over before the next try would wait
-    // a whole bound on the row it holds.
-    QVERIFY(tdb_->exec(QStringLiteral("CREATE SEQUENCE wa_slow")));
-    QVERIFY(tdb_->exec(QStringLiteral(
-        "CREATE FUNCTION wa_slow_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-        "IF nextval('wa_slow') = 1 THEN PERFORM pg_sleep(1.5); END IF; RETURN NULL; END $$")));
-    QVERIFY(tdb_->exec(QStringLiteral(
-        "CREATE CONSTRAINT TRIGGER wa_slow_commit AFTER INSERT OR UPDATE ON wa_rows DEFERRABLE INITIALLY DEFERRED"
-        " FOR EACH ROW EXECUTE FUNCTION wa_slow_commit()")));
+    // The first COMMIT takes 1.3 s: past the read bound, over within the moment waited for it.
+    QVERIFY(SlowCommitOnce(*tdb_, QStringLiteral("wa_rows"), 1.3, QStringLiteral("INSERT OR UPDATE")));
     DbConnection c(QStringLiteral("slow commit"));
     c.configure(0, tdb_->target());
     Action a;
@@ -144,9 +145,53 @@ class TstWriteAction : public QObject {
     DbTimeouts = saved;
     QCOMPARE(r.outcome, WriteOutcome::Applied);
     QVERIFY(r.reason.isEmpty());
-    QCOMPARE(a.runs, 2);
+    QCOMPARE(a.runs, 1);
     QCOMPARE(rows(1), withKey ? 1 : 0);
     QCOMPARE(guardRow(), QStringLiteral("done"));
+  }
+
+  // A COMMIT the server holds far longer than the read bound: the action ends within the bound
+  // and a moment as unknown, is not run again, and is found stored once the server is done.
+  void commitHeldPastTheBound() {
+    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    QVERIFY(SlowCommitOnce(*tdb_, QStringLiteral("wa_rows"), 5));
+    DbConnection c(QStringLiteral("held commit"));
+    c.configure(0, tdb_->target());
+    Action a;
+    QElapsedTimer t;
+    t.start();
+    const WriteResult r = RunWriteAction(c, QStringLiteral("test"), a.body(), a.readBack());
+    const qint64 took = t.elapsed();
+    QCOMPARE(r.outcome, WriteOutcome::Unreachable);
+    QVERIFY2(took < DbTimeouts.readTimeout * 1000 + 1000, qPrintable(QString::number(took)));
+    QCOMPARE(a.runs, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(1), 1, 8000);
+    QCOMPARE(guardRow(), QStringLiteral("done"));
+  }
+
+  // BEGIN, COMMIT and ROLLBACK follow the connection's transaction: a connection lost inside one is
+  // not opened again until the transaction is ended, and then opens as usual.
+  void lostTransactionIsNotReopened() {
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb_->target()));
+    DbQuery begin(c, QStringLiteral("test"));
+    QVERIFY(begin.exec(c.dialect().beginTransaction()));
+    QVERIFY(c.inTransaction());
+    QVERIFY(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'lost')"), {3}) == 1);
+    proxy.closeAll();
+    QTRY_VERIFY(!c.isOpen() || ExecSql(c, QStringLiteral("test"), QStringLiteral("SELECT 1")) < 0);
+    QVERIFY(c.transactionLost());
+    QCOMPARE(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'alone')"), {4}), -1);
+    DbQuery commit(c, QStringLiteral("test"));
+    QVERIFY(!commit.exec(c.dialect().commitTransaction()));
+    QCOMPARE(commit.failure(), DbFailure::Connection);
+    QVERIFY(!c.inTransaction());
+    QCOMPARE(rows(3) + rows(4), 0);
+    QVERIFY(!DatabaseUnreachable());
+    // Between transactions the connection opens again.
+    QCOMPARE(ExecSql(c, QStringLiteral("test"), QStringLiteral("INSERT INTO wa_rows (k, v) VALUES (?, 'later')"), {5}), 1);
+    QCOMPARE(rows(5), 1);
   }
 
   // A statement the database refuses for good ends the action at once with the server's reason.
@@ -164,17 +209,17 @@ class TstWriteAction : public QObject {
   }
 
   // A COMMIT the server carries out after the client gave up on it (slower than the read bound):
-  // reading back right away does not find it yet, the next attempt waits on its row and meets its
-  // key, and reading back once more finds the action stored, once.
+  // reading back right away does not find it yet; once the session it went on is over, reading
+  // back finds the action stored, once, without running it again.
   void slowCommitStoredAfterAll() {
     FaultTimeouts timeouts(WriteFault::SlowCommit);
-    QVERIFY(SlowCommitOnce(*tdb_, QStringLiteral("wa_rows"), 3));
+    QVERIFY(SlowCommitOnce(*tdb_, QStringLiteral("wa_rows"), kSlowCommitSeconds));
     DbConnection c(QStringLiteral("slow commit"));
     c.configure(0, tdb_->target());
     Action a;
     const WriteResult r = RunWriteAction(c, QStringLiteral("test"), a.body(), a.readBack());
     QCOMPARE(r.outcome, WriteOutcome::Applied);
-    QCOMPARE(a.runs, 2);
+    QCOMPARE(a.runs, 1);
     QCOMPARE(rows(1), 1);
     QCOMPARE(guardRow(), QStringLiteral("done"));
   }

@@ -2,6 +2,10 @@
 
 #include "core/db/query.h"
 #include "core/orders/order_numbers.h"
+#include "core/orders/order_pass.h"
+#include "core/session/company_scope.h"
+#include "people/logic/driver_record.h"
+#include "people/logic/driver_save.h"
 #include "support/fault_proxy.h"
 #include "support/test_db.h"
 
@@ -15,6 +19,38 @@
 namespace drav::test {
 
 namespace {
+
+// The faults: mostly lost replies of the given statements (now and then with the next connect
+// refused), sometimes every connection cut, now and then a short silence; one to three for every
+// save finished, however fast the machine is, until no workstation runs.
+int InjectFaults(FaultProxy &proxy, const QStringList &statements, quint32 seed, const std::atomic<int> &running,
+                 const std::atomic<int> &done) {
+  QRandomGenerator rng(seed);
+  int faults = 0;
+  int paced = 0;
+  while (running > 0) {
+    QThread::msleep(5);
+    if (done <= paced) continue;
+    paced = done;
+    for (int n = 1 + int(rng.bounded(3)); n > 0; --n) {
+      const int pick = int(rng.bounded(100));
+      if (pick < 70) {
+        proxy.dropReply(statements[int(rng.bounded(statements.size()))], 1, rng.bounded(3) == 0 ? 1 : 0);
+      } else if (pick < 90) {
+        proxy.closeAll();
+      } else if (pick < 93) {
+        proxy.setSilent(true);
+        QThread::msleep(300);
+        proxy.setSilent(false);
+      } else {
+        continue;
+      }
+      ++faults;
+    }
+  }
+  proxy.setSilent(false);
+  return faults;
+}
 
 OrderRecord blankOrder(DbConnection &c) {
   OrderRecord r;
@@ -121,40 +157,15 @@ SaveFaultOutcomes RunSaveFaults(TestDatabase &tdb, int workstations, int saves, 
     });
     threads.last()->start();
   }
-  // The faults: mostly lost replies of the save's statements, sometimes every connection cut, now
-  // and then a short silence; one to three for every save finished, however fast the machine is.
-  QRandomGenerator rng(seed);
   const QStringList statements = {QStringLiteral("INSERT INTO q_process_h"), QStringLiteral("UPDATE q_process_h"),
                                   QStringLiteral("FROM q_process_h WHERE f_no = \\$1"),
-                                  QStringLiteral("SELECT f_last_date, f_last_time")};
-  int faults = 0;
-  int paced = 0;
-  while (running > 0) {
-    QThread::msleep(5);
-    if (done <= paced) continue;
-    paced = done;
-    // One to three faults for each save finished.
-    for (int n = 1 + int(rng.bounded(3)); n > 0; --n) {
-      const int pick = int(rng.bounded(100));
-      if (pick < 70) {
-        proxy.dropReply(statements[int(rng.bounded(statements.size()))], 1, rng.bounded(3) == 0 ? 1 : 0);
-      } else if (pick < 90) {
-        proxy.closeAll();
-      } else if (pick < 93) {
-        proxy.setSilent(true);
-        QThread::msleep(300);
-        proxy.setSilent(false);
-      } else {
-        continue;
-      }
-      ++faults;
-    }
-  }
+                                  QStringLiteral("SELECT f_last_date, f_last_time"), QStringLiteral("^DEALLOCATE"),
+                                  QStringLiteral("^COMMIT")};
+  const int faults = InjectFaults(proxy, statements, seed, running, done);
   for (QThread *t : threads) {
     t->wait();
     delete t;
   }
-  proxy.setSilent(false);
   DbTimeouts = saved;
 
   SaveFaultOutcomes all;
@@ -187,6 +198,215 @@ SaveFaultCheck CheckSaveFaults(TestDatabase &tdb, const SaveFaultOutcomes &o) {
     else
       ++c.wrongRow;
   }
+  return c;
+}
+
+namespace {
+
+// One register: new drivers of branch 100, each with an ID and a handset of its own.
+void driverStation(int ws, int saves, const ConnectionTarget &target, DriverFaultOutcomes &out,
+                   std::atomic<int> &done) {
+  DbConnection c(QStringLiteral("drv%1").arg(ws));
+  c.configure(0, target);
+  DriverSaveInput in;
+  in.now = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));
+  in.userName = QStringLiteral("부하시험");
+  in.ownRole = kRoleMember;
+  in.birthYear = QStringLiteral("1980");
+  in.birthMonth = QStringLiteral("01");
+  in.birthDay = QStringLiteral("01");
+  in.levelText = QStringLiteral("0");
+  for (int k = 0; k < saves; ++k) {
+    const QString id = QStringLiteral("R%1-%2").arg(ws).arg(k);
+    RecordEditor r = MakeDriverRecord();
+    r.startInsert({{{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", "100"}, {"f_duty_cd", "03"},
+                    {"f_car_cd", "01"}, {"f_dev_gubun", "01"},
+                    {"f_pda", QStringLiteral("010-7%1-%2").arg(ws, 3, 10, QLatin1Char('0')).arg(k, 4, 10, QLatin1Char('0'))},
+                    {"f_drv_area", "명동"}, {"f_drv_level", 100}},
+                   {{"f_grp_no", 1}, {"f_com_no", "1001"}, {"f_coms_no", "100"}, {"f_duty_cd", "03"},
+                    {"f_stat_cd", "00"}, {"f_user_ID", id}, {"f_user_nm", "부하"}, {"f_user_PW", "1234"},
+                    {"f_addr_cd", "11110101"}}});
+    DriverSaveResult res;
+    for (int press = 0; press < 3; ++press) {
+      QElapsedTimer t;
+      t.start();
+      res = SaveDriver(c, c, r, in);
+      out.longestMs = std::max(out.longestMs, t.elapsed());
+      if (res.outcome.result != SaveResult::Unreachable) break;
+      QThread::msleep(50);
+    }
+    ++done;
+    if (res.outcome.ok())
+      out.saved << id;
+    else if (res.outcome.result == SaveResult::Unreachable)
+      out.unknown << id;
+    else
+      out.failed << id;
+  }
+}
+
+}  // namespace
+
+DriverFaultOutcomes RunDriverSaveFaults(TestDatabase &tdb, int stations, int saves, quint32 seed) {
+  const TDbTimeouts saved = DbTimeouts;
+  DbTimeouts.connectTimeout = 1;
+  DbTimeouts.readTimeout = 1;
+  FaultProxy proxy(TestServer());
+  const ConnectionTarget target = proxy.target(tdb.target());
+  std::vector<DriverFaultOutcomes> outcomes(static_cast<size_t>(stations));
+  std::atomic<int> running{stations};
+  std::atomic<int> done{0};
+  QList<QThread *> threads;
+  for (int ws = 0; ws < stations; ++ws) {
+    threads << QThread::create([ws, saves, &target, &outcomes, &running, &done] {
+      driverStation(ws, saves, target, outcomes[static_cast<size_t>(ws)], done);
+      --running;
+    });
+    threads.last()->start();
+  }
+  const QStringList statements = {QStringLiteral("INSERT INTO q_user \\("), QStringLiteral("INSERT INTO q_user_ext"),
+                                  QStringLiteral("svr_get_new"), QStringLiteral("^DEALLOCATE"),
+                                  QStringLiteral("^COMMIT"), QStringLiteral("^BEGIN")};
+  const int faults = InjectFaults(proxy, statements, seed, running, done);
+  for (QThread *t : threads) {
+    t->wait();
+    delete t;
+  }
+  DbTimeouts = saved;
+  DriverFaultOutcomes all;
+  for (const DriverFaultOutcomes &o : outcomes) {
+    all.saved << o.saved;
+    all.failed << o.failed;
+    all.unknown << o.unknown;
+    all.longestMs = std::max(all.longestMs, o.longestMs);
+  }
+  all.faults = faults;
+  return all;
+}
+
+DriverFaultCheck CheckDriverSaveFaults(TestDatabase &tdb, const DriverFaultOutcomes &o) {
+  DriverFaultCheck c;
+  c.duplicated = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT f_user_ID FROM q_user WHERE f_user_ID LIKE 'R%' "
+                                           "GROUP BY f_com_no, f_coms_no, f_user_ID HAVING COUNT(*) > 1) d"))
+                     .toInt();
+  const auto parts = [&tdb](const QString &id) {
+    return tdb
+        .scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM q_user WHERE f_user_ID = ?) * 10 +"
+                               " (SELECT COUNT(*) FROM q_user_ext e JOIN q_user u ON u.f_com_no = e.f_com_no"
+                               "  AND u.f_coms_no = e.f_coms_no AND u.f_user_no = e.f_user_no AND u.f_drv_no = e.f_drv_no"
+                               "  WHERE u.f_user_ID = ?)"),
+                {id, id})
+        .toInt();
+  };
+  for (const QString &id : o.failed)
+    if (parts(id) != 0) ++c.failedButStored;
+  for (const QString &id : o.saved)
+    if (parts(id) != 11) ++c.savedIncomplete;
+  c.numbersTwice = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT f_drv_no FROM q_user_ext WHERE f_duty_cd = '03' "
+                                             "GROUP BY f_drv_no HAVING COUNT(*) > 1) d"))
+                       .toInt();
+  return c;
+}
+
+namespace {
+
+constexpr int kPassOrderBase = 880000;
+
+int PassOrderNo(int ws, int k) { return kPassOrderBase + ws * 1000 + k; }
+
+void passStation(int ws, int orders, const ConnectionTarget &target, PassFaultOutcomes &out, std::atomic<int> &done) {
+  DbConnection c(QStringLiteral("pass%1").arg(ws));
+  c.configure(0, target);
+  TUser_Info user;
+  user.f_user_no = QStringLiteral("102");
+  user.f_user_ID = QStringLiteral("bgorder");
+  user.f_user_nm = QStringLiteral("부하시험");
+  for (int k = 0; k < orders; ++k) {
+    PassOrderRequest r;
+    r.by = {user, nullptr};
+    r.orderNo = PassOrderNo(ws, k);
+    r.order.OrderNo = -1;
+    r.grpNo = 1;
+    r.comNo = QStringLiteral("3001");
+    r.comsNo = QStringLiteral("100");
+    r.comName = QStringLiteral("다온퀵");
+    WriteResult result;
+    PassOrderToCompany(c, r, [&out](const QString &) { ++out.signalsSent; }, &result);
+    ++done;
+    if (result.applied())
+      out.applied << r.orderNo;
+    else if (result.outcome == WriteOutcome::Unreachable)
+      out.unknown << r.orderNo;
+    else
+      out.notStored << r.orderNo;
+  }
+}
+
+}  // namespace
+
+PassFaultOutcomes RunPassFaults(TestDatabase &tdb, int workstations, int orders, quint32 seed) {
+  for (int ws = 0; ws < workstations; ++ws)
+    for (int k = 0; k < orders; ++k)
+      tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_iGRP_NO, f_icom_no, f_icoms_no, f_icom_nm, f_status,"
+                              " f_wait_cd, f_DRV_add_amt, f_car, f_car_code, f_order_type, f_reserve, f_last_time,"
+                              " f_in_date, f_in_time, f_today_no, f_cust_no, f_k_cd) VALUES (?, 1, '1001', '100',"
+                              " '번개퀵서비스', '00', '', 15000, '01', '', '00', '00', '09:00:00', '2026-12-13', '09:00',"
+                              " 7, 10001, '00')"),
+               {PassOrderNo(ws, k)});
+  const TDbTimeouts saved = DbTimeouts;
+  DbTimeouts.connectTimeout = 1;
+  DbTimeouts.readTimeout = 1;
+  FaultProxy proxy(TestServer());
+  const ConnectionTarget target = proxy.target(tdb.target());
+  std::vector<PassFaultOutcomes> outcomes(static_cast<size_t>(workstations));
+  std::atomic<int> running{workstations};
+  std::atomic<int> done{0};
+  QList<QThread *> threads;
+  for (int ws = 0; ws < workstations; ++ws) {
+    threads << QThread::create([ws, orders, &target, &outcomes, &running, &done] {
+      passStation(ws, orders, target, outcomes[static_cast<size_t>(ws)], done);
+      --running;
+    });
+    threads.last()->start();
+  }
+  const QStringList statements = {QStringLiteral("UPDATE q_process_h"), QStringLiteral("INSERT INTO q_order_history"),
+                                  QStringLiteral("^DEALLOCATE"), QStringLiteral("^COMMIT"),
+                                  QStringLiteral("FROM q_order_history")};
+  const int faults = InjectFaults(proxy, statements, seed, running, done);
+  for (QThread *t : threads) {
+    t->wait();
+    delete t;
+  }
+  DbTimeouts = saved;
+  PassFaultOutcomes all;
+  for (const PassFaultOutcomes &o : outcomes) {
+    all.applied << o.applied;
+    all.notStored << o.notStored;
+    all.unknown << o.unknown;
+    all.signalsSent += o.signalsSent;
+  }
+  all.faults = faults;
+  return all;
+}
+
+PassFaultCheck CheckPassFaults(TestDatabase &tdb, const PassFaultOutcomes &o) {
+  PassFaultCheck c;
+  // 10 x hand-over stored (0 or 1) + history rows of the hand-over.
+  const auto state = [&tdb](int no) {
+    return tdb
+        .scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM q_process_h WHERE f_no = ? AND f_kcom_no = '3001') * 10 +"
+                               " (SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ? AND f_etc = '인수의뢰')"),
+                {no, no})
+        .toInt();
+  };
+  for (const QList<int> *list : {&o.applied, &o.notStored, &o.unknown})
+    for (int no : *list) {
+      const int s = state(no);
+      if (s % 10 > 1) ++c.twice;
+      if ((s / 10 == 1) != (s % 10 >= 1)) ++c.half;
+      if (list == &o.applied && s != 11) ++c.appliedMissing;
+      if (list == &o.notStored && s != 0) ++c.storedAnyway;
+    }
   return c;
 }
 

@@ -27,16 +27,21 @@ inline bool KillBackendOnce(TestDatabase &tdb, const QString &table, const QStri
                       .arg(name, event, table));
 }
 
-inline bool SlowCommitOnce(TestDatabase &tdb, const QString &table, int seconds) {
+// The COMMIT of the slow-commit fault: past the fault tests' read bound (2 s), and over within the
+// moment a write action waits for the session of an unanswered COMMIT to end.
+constexpr double kSlowCommitSeconds = 2.3;
+
+inline bool SlowCommitOnce(TestDatabase &tdb, const QString &table, double seconds,
+                           const QString &event = QStringLiteral("INSERT")) {
   const QString name = QStringLiteral("slow_commit_") + table;
   return tdb.exec(QStringLiteral("CREATE SEQUENCE %1").arg(name)) &&
          tdb.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
                                  "IF nextval('%1') = 1 THEN PERFORM pg_sleep(%2); END IF; RETURN NULL; END $$")
                       .arg(name)
                       .arg(seconds)) &&
-         tdb.exec(QStringLiteral("CREATE CONSTRAINT TRIGGER %1 AFTER INSERT ON %2 DEFERRABLE INITIALLY DEFERRED "
+         tdb.exec(QStringLiteral("CREATE CONSTRAINT TRIGGER %1 AFTER %3 ON %2 DEFERRABLE INITIALLY DEFERRED "
                                  "FOR EACH ROW EXECUTE FUNCTION %1()")
-                      .arg(name, table));
+                      .arg(name, table, event));
 }
 
 // Makes the first `times` statements of `event` on `table` take `seconds` (0 times: every one).
@@ -88,7 +93,7 @@ inline bool ArmWriteFault(WriteFault f, FaultProxy &proxy, TestDatabase &tdb, co
     case WriteFault::CommitReplyLostNoReconnect: proxy.dropReply(QStringLiteral("^COMMIT"), 1, 1); return true;
     case WriteFault::KilledBackend: return KillBackendOnce(tdb, table, event);
     case WriteFault::SlowStatement: return SlowStatement(tdb, table, event, 3, 1);
-    case WriteFault::SlowCommit: return SlowCommitOnce(tdb, insertTable, 3);
+    case WriteFault::SlowCommit: return SlowCommitOnce(tdb, insertTable, kSlowCommitSeconds);
     case WriteFault::Silent: proxy.setSilent(true); return true;
   }
   return false;

@@ -72,6 +72,12 @@ bool DbConnection::open() {
   }
   QSqlDatabase db = database();
   if (db.isOpen()) return true;
+  if (inTransaction_) {
+    // A new connection would run the rest of the transaction's statements on their own.
+    lastError_ = QStringLiteral("the connection was lost inside a transaction");
+    db.close();
+    return false;
+  }
   if (!db.open()) {
     lastError_ = db.lastError().text();
     db.close();
@@ -110,6 +116,7 @@ int DbConnection::readBoundMs() const {
 }
 
 void DbConnection::configure(int profile, const ConnectionTarget &t) {
+  inTransaction_ = false;
   const QString driver = t.driver.Driver.toUpper();
   if (QSqlDatabase::contains(sqlName_) && database().driverName() != driver) {
     close();

@@ -43,6 +43,17 @@ class DbConnection {
   // statement sent on a session can still be carried out until the server has ended that session.
   qint64 serverSessionId() const { return sessionId_; }
 
+  // A transaction is open on the connection, from its BEGIN until its COMMIT or ROLLBACK (the query
+  // helper follows the transaction statements it runs). While it is, the connection is never opened
+  // again: a connection lost inside a transaction (a statement, the release of a prepared
+  // statement, a statement watch that shut the socket) took the transaction with it, the server
+  // rolls it back, and every further statement fails until the transaction is ended. Reconnecting
+  // happens only between transactions.
+  bool inTransaction() const { return inTransaction_; }
+  // In a transaction whose connection was lost: nothing of it can be stored any more.
+  bool transactionLost() const { return inTransaction_ && !isOpen(); }
+  void setInTransaction(bool open) { inTransaction_ = open; }
+
   // Applies a decoded target (used by SetDBConnection); leaves the connection closed.
   void configure(int profile, const ConnectionTarget &target);
 
@@ -53,6 +64,7 @@ class DbConnection {
   int commandTimeout_ = 0;
   int watchFd_ = -1;
   qint64 sessionId_ = 0;
+  bool inTransaction_ = false;
   ConnectionTarget target_;
   void applyOptions();
   void releaseWatchSocket();

@@ -60,6 +60,17 @@ bool IsLastingRefusal(const QSqlError &e, const Dialect &d) {
     if (lasting.contains(n) || n >= 50000) return true;
   return false;
 }
+
+// The transaction statements the helper follows on the connection.
+enum class TransactionStep { None, Begin, Commit, Rollback };
+
+TransactionStep TransactionStepOf(const QString &sql, const Dialect &d) {
+  const QString s = sql.trimmed();
+  if (s.compare(d.beginTransaction(), Qt::CaseInsensitive) == 0) return TransactionStep::Begin;
+  if (s.compare(d.commitTransaction(), Qt::CaseInsensitive) == 0) return TransactionStep::Commit;
+  if (s.compare(d.rollbackTransaction(), Qt::CaseInsensitive) == 0) return TransactionStep::Rollback;
+  return TransactionStep::None;
+}
 }  // namespace
 
 DbQuery::DbQuery(DbConnection &connection, const QString &label)
@@ -71,6 +82,13 @@ void DbQuery::releaseStatement() {
   if (!query_.isValid() && !query_.isActive() && query_.lastQuery().isEmpty()) return;
   StatementWatch watch(connection_.watchSocket(), connection_.readBoundMs());
   query_ = QSqlQuery();
+  // Releasing a prepared statement asks the server; when that fails the client library says no more
+  // than a warning, but the connection may have gone with it (or the watch shut it). Such a
+  // connection is closed here: a transaction open on it is lost, and nothing runs on as if it were not.
+  const bool cut = watch.finish();
+  if (cut) NoteDatabaseUnreachable(connection_.name(), QStringLiteral("no answer from the database within %1 ms")
+                                                           .arg(connection_.readBoundMs()));
+  if (cut || (connection_.database().isValid() && !connection_.isOpen())) connection_.close();
 }
 
 void DbQuery::fail(const QString &error, DbFailure failure) {
@@ -90,12 +108,29 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
   failure_ = DbFailure::None;
   reason_.clear();
   record_ = QSqlRecord();
+  releaseStatement();
+  const TransactionStep step = TransactionStepOf(sql, dialect_);
+  if (step == TransactionStep::Begin && connection_.transactionLost()) {
+    // A transaction whose connection was lost is over on the server: a new one may start afresh.
+    connection_.setInTransaction(false);
+  }
+  if (step != TransactionStep::None && step != TransactionStep::Begin && connection_.transactionLost()) {
+    // The server rolled the transaction back when its connection went: a ROLLBACK has nothing left
+    // to do, a COMMIT nothing to store.
+    connection_.setInTransaction(false);
+    if (step == TransactionStep::Rollback) {
+      ok_ = true;
+      return true;
+    }
+    fail(QStringLiteral("the connection was lost inside the transaction"));
+    return false;
+  }
   if (!connection_.open()) {
-    NoteDatabaseUnreachable(connection_.name(), connection_.lastError());
+    // A connection lost inside a transaction is not reopened; that says nothing of the database.
+    if (!connection_.inTransaction()) NoteDatabaseUnreachable(connection_.name(), connection_.lastError());
     fail(connection_.lastError());
     return false;
   }
-  releaseStatement();
   query_ = QSqlQuery(connection_.database());
   query_.setForwardOnly(true);
   bool done;
@@ -110,6 +145,10 @@ bool DbQuery::exec(const QString &sql, const QVariantList &values) {
     }
   }
   const bool cut = watch.finish();
+  // A COMMIT or ROLLBACK ends the transaction whatever its answer (a failed one has closed the
+  // connection, which ends it on the server); a BEGIN that failed opened none.
+  if (step == TransactionStep::Begin) connection_.setInTransaction(done);
+  if (step == TransactionStep::Commit || step == TransactionStep::Rollback) connection_.setInTransaction(false);
   if (!done) {
     const QSqlError e = query_.lastError();
     if (cut) {

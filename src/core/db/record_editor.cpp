@@ -1,8 +1,8 @@
 #include "core/db/record_editor.h"
 
+#include "core/db/outage.h"
 #include "core/db/query.h"
 
-#include <QSqlError>
 
 namespace drav {
 
@@ -114,69 +114,152 @@ void RecordEditor::cancel() {
   state_ = RecordState::Browse;
 }
 
+RecordEditor::Written RecordEditor::attempt() const {
+  Written w;
+  w.state = state_;
+  w.values.resize(partCount());
+  w.keys.resize(partCount());
+  for (int p = 0; p < partCount(); ++p) {
+    const Part &row = rows_[p];
+    for (const QString &c : row.changed) w.values[p].insert(c, row.current.value(c));
+    if (state_ == RecordState::Edit)
+      for (const QString &k : parts_[p].table->keys) w.keys[p].insert(k, row.read.value(k));
+  }
+  return w;
+}
+
+ReadBack RecordEditor::readBack(DbConnection &db, const QString &label, Written &w) const {
+  bool any = false, all = true;
+  for (int p = 0; p < partCount(); ++p) {
+    if (w.values[p].isEmpty()) continue;
+    const TableDef &def = *parts_[p].table;
+    const QString identity = w.state == RecordState::Insert ? def.identity : QString();
+    const BoundSql sql = RowHoldingSql(def, db.dialect(), {}, w.keys[p], w.values[p], identity);
+    if (!sql.ok()) return ReadBack::Unknown;
+    DbQuery q(db, label);
+    if (!q.exec(sql.sql, sql.values)) return ReadBack::Unknown;
+    const bool found = q.next();
+    if (!found && !q.ok()) return ReadBack::Unknown;
+    if (found && !identity.isEmpty()) w.values[p].insert(identity, q.value(0));
+    any = any || found;
+    all = all && found;
+  }
+  // The parts are written in one transaction: all of them or none.
+  if (any && all) return ReadBack::Applied;
+  return any ? ReadBack::Unknown : ReadBack::NotApplied;
+}
+
+void RecordEditor::markStored(const Written &w) {
+  bool changedSince = false;
+  for (int p = 0; p < partCount(); ++p) {
+    const TableDef &def = *parts_[p].table;
+    Part &row = rows_[p];
+    for (auto it = w.values[p].cbegin(); it != w.values[p].cend(); ++it) {
+      const int i = def.columnIndex(it.key());
+      if (i >= 0 && def.columns[i].writeOnly) continue;
+      row.read.insert(it.key(), it.value());
+    }
+    QSet<QString> still;
+    for (const QString &c : row.changed) {
+      const int i = def.columnIndex(c);
+      const bool written = w.values[p].contains(c) && w.values[p].value(c) == row.current.value(c);
+      if (written) {
+        if (i >= 0 && def.columns[i].writeOnly) row.current.remove(c);
+        continue;
+      }
+      still.insert(c);
+    }
+    // The identity the database gave an inserted row.
+    if (!def.identity.isEmpty() && w.values[p].contains(def.identity))
+      row.current.insert(def.identity, w.values[p].value(def.identity));
+    row.changed = still;
+    changedSince = changedSince || !still.isEmpty();
+  }
+  found_ = true;
+  state_ = changedSince ? RecordState::Edit : RecordState::Browse;
+}
+
 SaveOutcome RecordEditor::save(DbConnection &db, const QString &label, const Step &before, const Step &after,
                                const Step &inside) {
   if (!editing()) return SaveOutcome::refused(QString());
+  // An earlier save whose outcome was not known: what it wrote may be stored.
+  if (pending_.state != RecordState::Browse) {
+    Written earlier = pending_;
+    ReadBack found = readBack(db, label, earlier);
+    if (found == ReadBack::NotApplied) {
+      // Not there yet: while the session it went on lasts, its COMMIT may still be carried out.
+      if (ServerSessionState(db, earlier.session, label) != ServerSession::Gone)
+        return {SaveResult::Unreachable, kDbConnectFailText};
+      found = readBack(db, label, earlier);
+    }
+    switch (found) {
+      case ReadBack::Unknown: return {SaveResult::Unreachable, kDbConnectFailText};
+      case ReadBack::Applied:
+        pending_ = {};
+        markStored(earlier);
+        if (!editing()) return after ? after(*this) : SaveOutcome::saved();
+        break;  // changed since: saved as an edit of what is stored
+      case ReadBack::NotApplied: pending_ = {}; break;
+    }
+  }
   if (before) {
     const SaveOutcome checked = before(*this);
     if (!checked.ok()) return checked;
   }
-  if (!db.open()) return {SaveResult::Failed, db.lastError()};
-  const Dialect dialect = db.dialect();
-  QSqlDatabase conn = db.database();
-  if (!conn.transaction()) {
-    const QString error = conn.lastError().text();
-    db.close();
-    return {SaveResult::Failed, error};
-  }
-  SaveOutcome outcome = inside ? inside(*this) : SaveOutcome::saved();
-  for (int p = 0; outcome.ok() && p < partCount(); ++p) {
-    const TableDef &def = *parts_[p].table;
-    const Part &row = rows_[p];
-    if (row.changed.isEmpty()) continue;
-    QVariantMap values;
-    for (const QString &c : row.changed) values.insert(c, row.current.value(c));
-    BoundSql statement;
-    if (state_ == RecordState::Insert) {
-      statement = InsertRowSql(def, dialect, {}, values);
-    } else {
-      QVariantMap key, asRead;
-      for (const QString &k : def.keys) key.insert(k, row.read.value(k));
-      for (const QString &c : row.changed)
-        if (row.read.contains(c)) asRead.insert(c, row.read.value(c));
-      for (const QString &s : parts_[p].stamps) asRead.insert(s, row.read.value(s));
-      statement = UpdateRowAsReadSql(def, dialect, {}, key, values, asRead);
+  Written w;
+  SaveOutcome stepOutcome = SaveOutcome::saved();
+  bool changed = false;
+  QString statementError;
+  const WriteBody body = [&](WriteTransaction &tx) {
+    changed = false;
+    statementError.clear();
+    stepOutcome = inside ? inside(*this) : SaveOutcome::saved();
+    if (!stepOutcome.ok()) return false;
+    w = attempt();
+    w.session = tx.db().serverSessionId();
+    for (int p = 0; p < partCount(); ++p) {
+      if (w.values[p].isEmpty()) continue;
+      const TableDef &def = *parts_[p].table;
+      const Part &row = rows_[p];
+      BoundSql statement;
+      if (w.state == RecordState::Insert) {
+        statement = InsertRowSql(def, tx.dialect(), {}, w.values[p]);
+      } else {
+        QVariantMap asRead;
+        for (const QString &c : row.changed)
+          if (row.read.contains(c)) asRead.insert(c, row.read.value(c));
+        for (const QString &st : parts_[p].stamps) asRead.insert(st, row.read.value(st));
+        statement = UpdateRowAsReadSql(def, tx.dialect(), {}, w.keys[p], w.values[p], asRead);
+      }
+      if (!statement.ok()) {
+        statementError = statement.error;
+        return false;
+      }
+      int rows = 0;
+      if (!tx.exec(statement.sql, statement.values, &rows)) return false;
+      if (w.state == RecordState::Edit && rows != 1) {
+        changed = true;
+        return false;
+      }
     }
-    if (!statement.ok()) {
-      outcome = {SaveResult::Failed, statement.error};
-      break;
-    }
-    DbQuery q(db, label);
-    if (!q.exec(statement.sql, statement.values))
-      outcome = {SaveResult::Failed, q.errorText()};
-    else if (state_ == RecordState::Edit && q.numRowsAffected() != 1)
-      outcome = {SaveResult::Changed, kChangedMessage};
+    return true;
+  };
+  const WriteResult result =
+      RunWriteAction(db, label, body, [&](DbConnection &c) { return readBack(c, label, w); });
+  switch (result.outcome) {
+    case WriteOutcome::Applied: break;
+    case WriteOutcome::NotApplied:
+      if (!stepOutcome.ok()) return stepOutcome;
+      if (!statementError.isEmpty()) return {SaveResult::Failed, statementError};
+      return changed ? SaveOutcome{SaveResult::Changed, kChangedMessage} : SaveOutcome{SaveResult::Failed, QString()};
+    case WriteOutcome::Refused:
+    case WriteOutcome::KeyTaken: return {SaveResult::Failed, result.reason};
+    case WriteOutcome::Unreachable:
+      // The rows may hold this attempt: the next save looks before it writes again.
+      if (w.state != RecordState::Browse) pending_ = w;
+      return {SaveResult::Unreachable, kDbConnectFailText};
   }
-  // A database error has closed the connection, which rolled the transaction back.
-  if (!outcome.ok()) {
-    if (db.isOpen()) conn.rollback();
-    return outcome;
-  }
-  if (!conn.commit()) {
-    const QString error = conn.lastError().text();
-    db.close();
-    return {SaveResult::Failed, error};
-  }
-  for (int p = 0; p < partCount(); ++p) {
-    Part &row = rows_[p];
-    for (const QString &c : row.changed)
-      if (!parts_[p].table->columns[parts_[p].table->columnIndex(c)].writeOnly) row.read.insert(c, row.current.value(c));
-    for (const QString &c : row.changed)
-      if (parts_[p].table->columns[parts_[p].table->columnIndex(c)].writeOnly) row.current.remove(c);
-    row.changed.clear();
-  }
-  found_ = true;
-  state_ = RecordState::Browse;
+  markStored(w);
   return after ? after(*this) : SaveOutcome::saved();
 }
 

@@ -3,13 +3,20 @@
 // driver's q_user_ext row), read together and written together in one transaction.
 //
 // The record is shown (Browse), changed (Edit) or made (Insert). A save runs the window's step
-// before the writes (checks, numbering) and the one after them (history), each returning an
-// outcome; the buttons follow the state. An UPDATE applies only while the row still holds, in the
-// columns it writes and in the part's stamp columns, what was read: a row another user changed
-// meanwhile is refused and reported, and nothing of the record is written. A write-only column (a
-// password) is never read and written only when a value was typed.
+// before the writes (checks, numbering) and the one after them, each returning an outcome; the
+// buttons follow the state. An UPDATE applies only while the row still holds, in the columns it
+// writes and in the part's stamp columns, what was read: a row another user changed meanwhile is
+// refused and reported, and nothing of the record is written. A write-only column (a password) is
+// never read and written only when a value was typed.
+//
+// The writes are one write action (core/db/write_action.h): when the outcome is unknown (a lost
+// COMMIT reply) the rows are read back for what this save wrote, and a save found stored is
+// reported saved. A save whose outcome stays unknown (the database did not answer) is remembered:
+// the next save reads it back first, so that a record stored meanwhile leaves insert state and is
+// never stored twice, and a stored edit is never reported changed by another user.
 #include "core/db/connection.h"
 #include "core/db/table_def.h"
+#include "core/db/write_action.h"
 
 #include <QSet>
 #include <QString>
@@ -34,9 +41,11 @@ enum class RecordState { Browse, Edit, Insert };
 
 enum class SaveResult {
   Saved,
-  Refused,  // a step refused: nothing written, the record stays in edit
-  Changed,  // another user changed a row meanwhile: nothing written
-  Failed,   // a database error: nothing written
+  Refused,      // a step refused: nothing written, the record stays in edit
+  Changed,      // another user changed a row meanwhile: nothing written
+  Failed,       // a database error: nothing written
+  Unreachable,  // the database did not answer: whether it was written is not known yet (the next
+                // save reads it back first); the record stays in edit; the message is the outage's
 };
 
 struct SaveOutcome {
@@ -83,13 +92,16 @@ class RecordEditor {
   // Back to browse, the changes dropped (an insert leaves an empty record).
   void cancel();
 
-  // Runs `before`, writes every changed part in one transaction, then `after`. `inside` runs within
-  // the transaction before the writes (numbers drawn from counters, set into the record): what it
-  // did is rolled back with the writes, and its refusal rolls the transaction back. Saved: the
-  // record holds what was written and is in browse. Otherwise nothing was written and the edit
-  // stays (values `inside` set remain in the record, unsaved).
+  // Runs `before` (checks; the numbers of a new record are drawn there, once, so that every attempt
+  // writes under the same key), writes every changed part in one write action, then `after`.
+  // `inside` runs within each attempt's transaction before the writes (rows that belong with the
+  // record, such as its change log): what it did is rolled back with the writes, and its refusal
+  // rolls the transaction back. Saved: the record holds what was written and is in browse.
+  // Otherwise nothing was written, or (Unreachable) it is not known yet, and the edit stays.
   SaveOutcome save(DbConnection &db, const QString &label, const Step &before = {}, const Step &after = {},
                    const Step &inside = {});
+  // A save whose outcome is not known yet waits to be read back by the next save.
+  bool outcomeUnknown() const { return pending_.state != RecordState::Browse; }
 
  private:
   struct Part {
@@ -97,10 +109,23 @@ class RecordEditor {
     QVariantMap current;  // as shown and changed
     QSet<QString> changed;
   };
+  // What one attempt wrote: per part the columns and values, and for an edit the key as read.
+  struct Written {
+    RecordState state = RecordState::Browse;
+    QVector<QVariantMap> values;
+    QVector<QVariantMap> keys;
+    qint64 session = 0;  // the server session the attempt ran on
+  };
   bool declares(int part, const ColumnDef &column) const;
+  Written attempt() const;
+  // Whether the rows hold what `w` wrote; an inserted part's identity is taken into `w`.
+  ReadBack readBack(DbConnection &db, const QString &label, Written &w) const;
+  // The rows hold what `w` wrote: the record shows them as read, changes made since stay changes.
+  void markStored(const Written &w);
 
   QVector<RecordPart> parts_;
   QVector<Part> rows_;
+  Written pending_;
   RecordState state_ = RecordState::Browse;
   bool found_ = false;
 };

@@ -1,8 +1,8 @@
 #include "core/db/row_table.h"
 
+#include "core/db/outage.h"
 #include "core/db/query.h"
-
-#include <QSqlError>
+#include "core/db/write_action.h"
 
 namespace drav {
 
@@ -156,32 +156,48 @@ QVariantMap RowTableModel::changedValues(const Row &row) const {
 
 bool RowTableModel::saveChanges(DbConnection &db, const QString &label, QString &error) {
   if (!hasChanges()) return true;
-  if (!db.open()) {
-    error = db.lastError();
-    return false;
-  }
   const Dialect dialect = db.dialect();
-  QSqlDatabase conn = db.database();
-  const bool inTransaction = conn.transaction();
-  bool ok = true;
-  for (int i = 0; ok && i < deleted_.size(); ++i)
-    ok = run(db, label, DeleteRowSql(def_, dialect, scope_, deleted_[i]), error);
-  for (int i = 0; ok && i < rows_.size(); ++i) {
-    const Row &r = rows_[i];
+  // Every statement first, so that one the declaration does not allow stops the save before anything is written.
+  QVector<BoundSql> statements;
+  for (const QVariantMap &key : deleted_) statements << DeleteRowSql(def_, dialect, scope_, key);
+  for (const Row &r : rows_) {
     if (r.state == RowState::Changed)
-      ok = run(db, label, UpdateRowSql(def_, dialect, scope_, r.key, changedValues(r)), error);
+      statements << UpdateRowSql(def_, dialect, scope_, r.key, changedValues(r));
     else if (r.state == RowState::New)
-      ok = run(db, label, InsertRowSql(def_, dialect, scope_, changedValues(r)), error);
+      statements << InsertRowSql(def_, dialect, scope_, changedValues(r));
   }
-  // A database error has closed the connection, which rolled the transaction back; a statement
-  // that could not be generated leaves it open.
-  if (!ok) {
-    if (inTransaction && db.isOpen()) conn.rollback();
-    return false;
-  }
-  if (inTransaction && !conn.commit()) {
-    error = conn.lastError().text();
-    db.close();
+  for (const BoundSql &st : statements)
+    if (!st.ok()) {
+      error = st.error;
+      return false;
+    }
+  const WriteBody body = [&statements](WriteTransaction &tx) {
+    for (const BoundSql &st : statements)
+      if (!tx.exec(st.sql, st.values)) return false;
+    return true;
+  };
+  // What the save leaves: the deleted rows gone, the changed and new rows holding their values.
+  const WriteReadBack readBack = [&](DbConnection &c) {
+    const auto holds = [&](const QVariantMap &key, const QVariantMap &values) -> int {
+      const BoundSql sql = RowHoldingSql(def_, c.dialect(), scope_, key, values);
+      DbQuery q(c, label);
+      if (!sql.ok() || !q.exec(sql.sql, sql.values)) return -1;
+      const bool found = q.next();
+      return !found && !q.ok() ? -1 : found;
+    };
+    for (const QVariantMap &key : deleted_)
+      if (const int found = holds(key, {}); found != 0) return found < 0 ? ReadBack::Unknown : ReadBack::NotApplied;
+    for (const Row &r : rows_) {
+      if (r.state == RowState::Clean) continue;
+      const int found = holds(r.state == RowState::Changed ? r.key : QVariantMap(), changedValues(r));
+      if (found != 1) return found < 0 ? ReadBack::Unknown : ReadBack::NotApplied;
+    }
+    return ReadBack::Applied;
+  };
+  const WriteResult w = RunWriteAction(db, label, body, readBack);
+  if (!w.applied()) {
+    error = w.outcome == WriteOutcome::Unreachable ? kDbConnectFailText : w.reason;
+    if (error.isEmpty()) error = db.lastError();
     return false;
   }
   QString loadError;

@@ -212,6 +212,36 @@ BoundSql UpdateRowAsReadSql(const TableDef &def, const Dialect &dialect, const Q
   return s;
 }
 
+BoundSql RowHoldingSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope, const QVariantMap &key,
+                       const QVariantMap &values, const QString &select) {
+  QString wrong = Usable(def, scope);
+  if (wrong.isEmpty()) wrong = Undeclared(def, values);
+  if (wrong.isEmpty() && !select.isEmpty() && def.columnIndex(select) < 0)
+    wrong = QStringLiteral("%1: no column %2").arg(def.table, select);
+  if (!wrong.isEmpty()) return Refused(wrong);
+  BoundSql s;
+  QString error;
+  QString where = Where(def, scope, key.isEmpty() ? nullptr : &key, s.values, error);
+  if (!error.isEmpty()) return Refused(error);
+  QStringList terms;
+  for (const ColumnDef &c : def.columns) {
+    if (!values.contains(c.name) || c.writeOnly || !c.writeFunction.isEmpty() || c.type == ColumnType::Double) continue;
+    const QVariant v = values.value(c.name);
+    if (v.isNull()) {
+      terms << c.name + QStringLiteral(" IS NULL");
+    } else {
+      terms << c.name + QStringLiteral(" = ?");
+      s.values << ColumnValue(c, v);
+    }
+  }
+  if (!terms.isEmpty())
+    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + terms.join(QStringLiteral(" AND "));
+  s.sql = QStringLiteral("SELECT %1%2 FROM %3%4%5")
+              .arg(dialect.top(1), select.isEmpty() ? QStringLiteral("1 AS found") : select, def.table, where,
+                   dialect.limit(1));
+  return s;
+}
+
 BoundSql DeleteRowSql(const TableDef &def, const Dialect &, const QVariantList &scope, const QVariantMap &key) {
   const QString wrong = Usable(def, scope);
   if (!wrong.isEmpty()) return Refused(wrong);

@@ -89,6 +89,12 @@ BoundSql UpdateRowSql(const TableDef &def, const Dialect &dialect, const QVarian
 // the statement reaches no row.
 BoundSql UpdateRowAsReadSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope,
                             const QVariantMap &key, const QVariantMap &values, const QVariantMap &asRead);
+// SELECT of the row in scope that holds what a write put there: the key columns' values in `key`
+// (none: any row) and the written `values`, as far as they can be compared (a write-only or
+// function-written column and a floating value the column may have rounded are left out). It
+// returns the column `select` (empty: a constant), at most one row.
+BoundSql RowHoldingSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope, const QVariantMap &key,
+                       const QVariantMap &values, const QString &select = {});
 // DELETE of the row whose key columns have the values in `key`.
 BoundSql DeleteRowSql(const TableDef &def, const Dialect &dialect, const QVariantList &scope, const QVariantMap &key);
 

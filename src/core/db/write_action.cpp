@@ -2,6 +2,9 @@
 
 #include "core/db/outage.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace drav {
 
 bool WriteTransaction::exec(const QString &sql, const QVariantList &values, int *rowsAffected) {
@@ -33,12 +36,42 @@ QVariant WriteTransaction::scalar(const QString &sql, const QVariantList &values
 }
 
 void RollBackTransaction(DbConnection &db, const QString &label) {
-  if (!db.isOpen()) return;
+  if (!db.isOpen()) {
+    // The connection went, and with it the transaction.
+    db.setInTransaction(false);
+    return;
+  }
   DbQuery q(db, label);
   q.exec(db.dialect().rollbackTransaction());
 }
 
+ServerSession ServerSessionState(DbConnection &db, qint64 sessionId, const QString &label) {
+  if (sessionId <= 0) return ServerSession::Gone;
+  DbQuery q(db, label);
+  if (!q.exec(db.dialect().serverSessionCountSql(), {sessionId}) || !q.next()) return ServerSession::Unknown;
+  // A session number is the server's while the session lasts: the connection asking has it only
+  // when the earlier session is over.
+  if (db.serverSessionId() == sessionId) return ServerSession::Gone;
+  return q.toInt(QStringLiteral("n")) > 0 ? ServerSession::Running : ServerSession::Gone;
+}
+
 namespace {
+
+// How long an unanswered COMMIT's session is waited for to end before the outcome is reported
+// unknown, and how often it is looked at meanwhile.
+constexpr int kCommitGraceMs = 700;
+constexpr int kCommitGraceStepMs = 100;
+
+// Waits for the session of an unanswered COMMIT to end, for the grace at most.
+ServerSession AwaitSessionEnd(DbConnection &db, qint64 session, const QString &label) {
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const ServerSession s = ServerSessionState(db, session, label);
+    if (s != ServerSession::Running || waited.elapsed() >= kCommitGraceMs) return s;
+    QThread::msleep(kCommitGraceStepMs);
+  }
+}
 
 // The outcome of an attempt that found nothing to change or its key taken, after an earlier
 // attempt whose COMMIT is in doubt was read back once more.
@@ -79,9 +112,16 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
       }
     }
     WriteTransaction tx(db, label);
-    const bool done = body(tx);
+    bool done = body(tx);
+    DbFailure failure = tx.failure();
+    // A connection lost inside the transaction took it along, whether or not the body saw it (a
+    // statement that failed keeps its own account of the failure).
+    if (db.transactionLost() && (done || failure == DbFailure::None)) {
+      done = false;
+      failure = DbFailure::Connection;
+    }
     if (!done) {
-      switch (tx.failure()) {
+      switch (failure) {
         case DbFailure::None:
           RollBackTransaction(db, label);
           result.outcome = afterAll(storedAfterAll(), WriteOutcome::NotApplied);
@@ -106,6 +146,7 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
           continue;
       }
     }
+    const qint64 session = db.serverSessionId();
     DbQuery commit(db, label);
     if (commit.exec(db.dialect().commitTransaction())) {
       result.outcome = WriteOutcome::Applied;
@@ -124,7 +165,16 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
       if (databaseDown()) break;
       continue;
     }
-    const ReadBack found = readBack(db);
+    ReadBack found = readBack(db);
+    if (found == ReadBack::NotApplied) {
+      // Not there yet. The COMMIT may still be carried out while its session lasts; once that is
+      // over, what it stored is there to read.
+      if (AwaitSessionEnd(db, session, label) != ServerSession::Gone) {
+        result.outcome = WriteOutcome::Unreachable;
+        return result;
+      }
+      found = readBack(db);
+    }
     if (found == ReadBack::Applied) {
       result.outcome = WriteOutcome::Applied;
       return result;

@@ -5,12 +5,20 @@
 // - The action's statements run between BEGIN and COMMIT. A statement that fails before the
 //   COMMIT leaves nothing stored (the failed connection, or the ROLLBACK, undoes the transaction),
 //   so the whole action may run again.
+// - The transaction runs on one connection from BEGIN to COMMIT: when that connection is lost on
+//   the way (a statement, the release of a prepared statement, a watch that cut it), the server
+//   has rolled the transaction back and the query helper does not reconnect under it; the attempt
+//   ends with nothing stored, even when the body did not notice.
 // - A COMMIT whose reply is lost (the connection cut, the server slow past the read bound) leaves
 //   the outcome unknown: the action's read-back looks at what it wrote (the stamp it set, the key
 //   it chose, the row it inserted) once the database answers, and the action counts as stored
-//   when it finds it. A retry therefore never stores an action twice. A COMMIT not found stored may
-//   still be running on a slow server: the retry then waits on its locks, and when it finds nothing
-//   to change or its key taken, the action is read back once more before that is reported.
+//   when it finds it. A COMMIT not found stored may still be running on the server: while the
+//   server still holds the session it was sent on (looked at for a short grace), the outcome stays
+//   unknown and is reported so, never tried again; once that session is gone, reading back tells
+//   for good, and only then is the action tried again. A retry therefore never stores an action
+//   twice. (A session the server does not name, as through ODBC, counts as gone: a retry then
+//   meets the earlier COMMIT's locks, and when it finds nothing to change or its key taken, the
+//   action is read back once more before that is reported.)
 // - A database that does not answer ends the action after two silent steps in a row, each bounded
 //   by the connection's read bound: the operator is told it is unreachable, not held.
 // - Whatever goes outside the database (a signal to the dispatch server, a message, a notice on a
@@ -76,6 +84,12 @@ class WriteTransaction {
 // how), or a guard found nothing to change (NotApplied).
 using WriteBody = std::function<bool(WriteTransaction &)>;
 using WriteReadBack = std::function<ReadBack(DbConnection &)>;
+
+// Whether the server still holds a session (a statement sent on it may still be carried out).
+enum class ServerSession { Gone, Running, Unknown };
+// Looks on `db` for the session `sessionId` (DbConnection::serverSessionId() of the connection the
+// statement went on; 0, not known: Gone). `db` may be that connection, opened again.
+ServerSession ServerSessionState(DbConnection &db, qint64 sessionId, const QString &label);
 
 // Ends an open transaction without storing it. A connection that failed has already let go of it
 // (the server rolls back what a lost connection left open).

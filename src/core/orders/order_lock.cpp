@@ -2,7 +2,7 @@
 
 #include "core/data/dm.h"
 #include "core/db/query.h"
-#include "core/db/statement_watch.h"
+#include "core/db/write_action.h"
 #include "core/app_context.h"
 #include "core/orders/order_window.h"
 #include "core/pricing/surcharges.h"
@@ -174,19 +174,22 @@ bool LockOrderOpen(DbConnection &db, int orderNo, const QString &comNo, const QS
                    const QString &userId, const QString &userNm) {
   const QString label = QStringLiteral("LockOrderOpen");
   for (int round = 0; round < kLockRounds; ++round) {
-    if (!db.open()) return false;
     // Delete and insert in one transaction: nobody sees the order unlocked in between. When
     // another opener inserts its row after our delete, the order's key refuses our insert; the
     // query helper then closes the connection, which rolls our delete back, and the next round
     // replaces the row that got in first.
-    QSqlDatabase conn = db.database();
-    // BEGIN and COMMIT wait for the server like any statement, under the same bound.
-    StatementWatch begin(db.watchSocket(), db.readBoundMs());
-    const bool inTransaction = conn.transaction();
-    begin.finish();
+    {
+      DbQuery begin(db, label);
+      if (!begin.exec(db.dialect().beginTransaction())) return false;
+    }
+    bool deleted;
     {
       DbQuery del(db, label);
-      if (!del.exec(QStringLiteral("DELETE FROM q_chk_order_open WHERE f_ord_no = ?"), {orderNo})) return false;
+      deleted = del.exec(QStringLiteral("DELETE FROM q_chk_order_open WHERE f_ord_no = ?"), {orderNo});
+    }
+    if (!deleted) {
+      RollBackTransaction(db, label);
+      return false;
     }
     bool inserted;
     {
@@ -196,11 +199,13 @@ bool LockOrderOpen(DbConnection &db, int orderNo, const QString &comNo, const QS
                                          " VALUES (?, ?, ?, ?, ?, ?)"),
                           {orderNo, comNo, comsNo, userNo, userId, userNm});
     }
-    if (!inserted) continue;
-    StatementWatch commit(db.watchSocket(), db.readBoundMs());
-    if (!inTransaction || conn.commit()) return true;
-    commit.finish();
-    db.close();
+    if (!inserted) {
+      RollBackTransaction(db, label);
+      continue;
+    }
+    // A COMMIT whose reply is lost is done again: the lock row is replaced, not doubled.
+    DbQuery commit(db, label);
+    if (commit.exec(db.dialect().commitTransaction())) return true;
   }
   return false;
 }

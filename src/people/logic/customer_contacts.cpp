@@ -132,7 +132,7 @@ ContactSaveResult SaveMainContact(DbConnection &db, RecordEditor &contact, const
   ContactSaveResult result;
   result.outcome = contact.save(db, QStringLiteral("frm_DRAV_S6.ADOQuery4c"), number);
   result.custNo = contact.value(kCustomerPart, C::f_cust_no).toInt();
-  if (!result.outcome.ok()) {
+  if (!result.outcome.ok() && result.outcome.result != SaveResult::Unreachable) {
     if (isNew) {
       result.outcome.message = ErrorMessage(7, false);
     } else {

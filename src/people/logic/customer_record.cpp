@@ -270,8 +270,10 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
   result.outcome = posted;
   // A failed post of a new customer shows the standard failure (its number goes with the try: the
   // next save asks for another); a changed customer was changed elsewhere or could not be written.
-  if (!posted.ok()) result.outcome.message = isNew ? ErrorMessage(7, false) : kCustomerChangedText;
-  else if (defaultGiven)
+  // A database that did not answer is said as such (the save is read back the next time).
+  if (!posted.ok()) {
+    if (posted.result != SaveResult::Unreachable) result.outcome.message = isNew ? ErrorMessage(7, false) : kCustomerChangedText;
+  } else if (defaultGiven)
     result.notices << QStringLiteral("비밀번호를 '") + in.defaultPassword + QStringLiteral("'으로 자동 부여했습니다.");
   return result;
 }

@@ -3,6 +3,7 @@
 #include "people/logic/driver_accounts.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/session/company_scope.h"
@@ -229,15 +230,21 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   else if (in.backup.carCd == QLatin1String("03") || in.backup.carCd == QLatin1String("04"))
     r.setValue(kDriverPart, QUserExt::f_managementFee_2, QStringLiteral("01"));
 
-  // The writes: a new driver's numbers are drawn inside the transaction, so that a failed write
-  // leaves no number used and two workstations never draw the same one; an existing driver's
-  // change log is written once the rows are committed (its own failure is ignored).
+  // The writes: a new driver's numbers are drawn once, before the first attempt, so that every
+  // attempt (and a save read back after the database did not answer) writes under the same numbers
+  // and a driver is never stored twice; a number of a save that fails stays unused. An existing
+  // driver's change log is written in the same transaction as his rows.
   SaveOutcome saved;
   if (adding) {
-    saved = r.save(db, kSaveLabel, {}, {}, [&](RecordEditor &rec) {
+    saved = r.save(db, kSaveLabel, [&](RecordEditor &rec) {
+      if (rec.value(kDriverPart, QUserExt::f_drv_no).toInt() >= 100 &&
+          !rec.text(kPersonPart, QUser::f_user_no).trimmed().isEmpty())
+        return SaveOutcome::saved();
       const QString userNo = NextUserNo(db, comNo, comsNo);
-      const int newDrvNo = NextDriverNo(db);
-      if (userNo.isEmpty() || newDrvNo < 99) return SaveOutcome{SaveResult::Failed, kSaveFailedText};
+      const int newDrvNo = userNo.isEmpty() ? 0 : NextDriverNo(db);
+      if (userNo.isEmpty() || newDrvNo < 99)
+        return DatabaseUnreachable() ? SaveOutcome{SaveResult::Unreachable, kDbConnectFailText}
+                                     : SaveOutcome{SaveResult::Failed, kSaveFailedText};
       for (int part : {kDriverPart, kPersonPart}) {
         rec.setValue(part, part == kDriverPart ? QUserExt::f_user_no : QUser::f_user_no, userNo);
         rec.setValue(part, part == kDriverPart ? QUserExt::f_drv_no : QUser::f_drv_no, newDrvNo);
@@ -245,9 +252,8 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
       return SaveOutcome::saved();
     });
   } else {
-    saved = r.save(db, kSaveLabel, {}, [&](RecordEditor &rec) {
-      WriteDriverChangeLog(db, rec, in);
-      return SaveOutcome::saved();
+    saved = r.save(db, kSaveLabel, {}, {}, [&](RecordEditor &rec) {
+      return WriteDriverChangeLog(db, rec, in) ? SaveOutcome::saved() : SaveOutcome{SaveResult::Failed, kSaveFailedText};
     });
   }
   if (!saved.ok()) {

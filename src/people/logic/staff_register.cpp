@@ -1,6 +1,7 @@
 #include "people/logic/staff_register.h"
 
 #include "core/company/company_env.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/db/tables/user_tables.h"
 #include "people/logic/driver_record.h"
@@ -241,10 +242,13 @@ StaffSaveResult SaveStaff(DbConnection &db, RecordEditor &r, const StaffSaveInpu
   const RightFlags rights = GrantableRights(in.rightsShown, stored, in.user);
   for (int i = 0; i < 8; ++i) r.setValue(0, *kRightColumns[i], rights[i]);
 
-  const SaveOutcome saved = r.save(db, QStringLiteral("frm_DRAV2_User.btn_SV2Click"), {}, {}, [&](RecordEditor &rec) {
+  // A new user's number is drawn once, before the first attempt: every attempt writes under it.
+  const SaveOutcome saved = r.save(db, QStringLiteral("frm_DRAV2_User.btn_SV2Click"), [&](RecordEditor &rec) {
     if (!rec.text(0, QUser::f_user_no).trimmed().isEmpty()) return SaveOutcome::saved();
     const QString next = NextUserNo(db, comNo, comsNo);
-    if (next.isEmpty()) return SaveOutcome{SaveResult::Failed, kSaveFailedText};
+    if (next.isEmpty())
+      return DatabaseUnreachable() ? SaveOutcome{SaveResult::Unreachable, kDbConnectFailText}
+                                   : SaveOutcome{SaveResult::Failed, kSaveFailedText};
     rec.setValue(0, QUser::f_user_no, next);
     return SaveOutcome::saved();
   });

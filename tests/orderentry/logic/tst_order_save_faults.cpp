@@ -2,7 +2,11 @@
 // lost after the server carried a statement out, connections cut, the server silent for a while):
 // every order reported saved is stored exactly once, every order reported unreachable is either
 // absent or found stored by the numbers it holds, and no save of a workstation's own order is
-// ever reported as changed by someone else. The full-size run is bench/bench_save_faults.
+// ever reported as changed by someone else. New drivers saved from the register under the same
+// kind of faults: never stored twice, never half, never reported failed while stored, and no
+// driver number given twice. Orders handed to another company: the hand-over and its history row
+// stored together or not at all, once, and signalled only when reported stored. The full-size runs
+// are bench/bench_save_faults.
 #include "support/save_faults.h"
 #include "support/test_db.h"
 
@@ -32,6 +36,40 @@ class TstOrderSaveFaults : public QObject {
     QCOMPARE(o.changed, 0);
     QCOMPARE(o.refused, 0);
     QVERIFY(o.posted.size() > kWorkstations * kSaves / 2);
+  }
+
+  void randomFaultsOfDriverSaves() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    constexpr int kStations = 4;
+    constexpr int kSaves = 25;
+    const DriverFaultOutcomes o = RunDriverSaveFaults(tdb, kStations, kSaves, 20261217);
+    const DriverFaultCheck c = CheckDriverSaveFaults(tdb, o);
+    qInfo("%d stations x %d drivers, %d faults: %lld saved, %lld failed, %lld unknown; longest press %lld ms", kStations,
+          kSaves, o.faults, qint64(o.saved.size()), qint64(o.failed.size()), qint64(o.unknown.size()), o.longestMs);
+    QCOMPARE(c.duplicated, 0);
+    QCOMPARE(c.failedButStored, 0);
+    QCOMPARE(c.savedIncomplete, 0);
+    QCOMPARE(c.numbersTwice, 0);
+    QVERIFY(o.saved.size() > kStations * kSaves / 2);
+  }
+
+  void randomFaultsOfHandOvers() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    constexpr int kWorkstations = 4;
+    constexpr int kOrders = 25;
+    const PassFaultOutcomes o = RunPassFaults(tdb, kWorkstations, kOrders, 20261218);
+    const PassFaultCheck c = CheckPassFaults(tdb, o);
+    qInfo("%d workstations x %d hand-overs, %d faults: %lld applied, %lld not stored, %lld unknown, %d signals",
+          kWorkstations, kOrders, o.faults, qint64(o.applied.size()), qint64(o.notStored.size()),
+          qint64(o.unknown.size()), o.signalsSent);
+    QCOMPARE(c.appliedMissing, 0);
+    QCOMPARE(c.storedAnyway, 0);
+    QCOMPARE(c.half, 0);
+    QCOMPARE(c.twice, 0);
+    QCOMPARE(o.signalsSent, int(o.applied.size()));
+    QVERIFY(o.applied.size() > kWorkstations * kOrders / 2);
   }
 };
 

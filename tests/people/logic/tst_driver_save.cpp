@@ -1,9 +1,13 @@
 // Saving a driver: the checks in their order, each stopping with its text and field; the numbers of
-// a new driver drawn from the counters (also by two saves at once) and given back when the write
-// fails; a retirement refused while the driver holds an order of today, and its release markers;
-// the charge card and its request; the vehicle name and cargo fee; the change log after the commit.
+// a new driver drawn once from the counters (also by two saves at once) and kept for the next try
+// when the write fails; a retirement refused while the driver holds an order of today, and its
+// release markers; the charge card and its request; the vehicle name and cargo fee; the change log
+// with the rows; the save under the faults of the database and the network.
+#include "core/db/outage.h"
 #include "core/db/query.h"
 #include "people/logic/driver_save.h"
+#include "support/fault_proxy.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 
 #include <QtTest>
@@ -302,6 +306,95 @@ class TstDriverSave : public QObject {
     QCOMPARE(f.save().outcome.result, SaveResult::Failed);
     QCOMPARE(f.memos(), 1);
     QVERIFY(f.record.editing());
+  }
+
+  // A new driver and a changed one, each under one fault and then saved again by a second press as
+  // the operator would: reported as stored only when both rows (and the change log) are, never
+  // stored twice, and the numbers it took never given to the next new driver.
+  void underFaults_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("fault");
+    for (const bool adding : {true, false}) {
+      const QByteArray kind = adding ? "new: " : "edit: ";
+      QTest::newRow(kind + "no fault") << adding << QString();
+      QTest::newRow(kind + "driver row reply lost") << adding << (adding ? QStringLiteral("^INSERT INTO q_user_ext")
+                                                                         : QStringLiteral("^UPDATE q_user_ext"));
+      // The checks, the numbers and the writes release their statements one after the other.
+      for (int n = 0; n < 9; ++n)
+        QTest::newRow(kind + "release " + QByteArray::number(n) + " lost") << adding << QStringLiteral("^DEALLOCATE#%1").arg(n);
+      QTest::newRow(kind + "commit reply lost") << adding << QStringLiteral("^COMMIT");
+      QTest::newRow(kind + "commit reply lost, no reconnect") << adding << QStringLiteral("refuse:^COMMIT");
+      QTest::newRow(kind + "commit held") << adding << QStringLiteral("held");
+      QTest::newRow(kind + "silent") << adding << QStringLiteral("silent");
+    }
+  }
+  void underFaults() {
+    QFETCH(bool, adding);
+    QFETCH(QString, fault);
+    Fixture f;
+    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    FaultProxy proxy(TestServer());
+    DbConnection db(QStringLiteral("DRAVDB_faults"));
+    db.configure(0, proxy.target(f.tdb.target()));
+    const QString id = QStringLiteral("F1");
+    if (adding) {
+      Fixture::startNew(f.record, QStringLiteral("100"), id);
+    } else {
+      QVERIFY(f.record.read(db, QStringLiteral("test"), DriverRecordKey(9301, QStringLiteral("03"))));
+      QVERIFY(f.record.startEdit());
+      f.in.backup.drvNo = 9301;
+      f.in.backup.pda = f.record.text(kDriverPart, QUserExt::f_pda).trimmed();
+      f.in.backup.bankAccount = QStringLiteral("국민/123");
+      f.in.backup.carCd = QStringLiteral("01");
+      f.record.setValue(kPersonPart, QUser::f_user_ID, id);
+      f.record.setValue(kDriverPart, QUserExt::f_bank, QStringLiteral("신한"));
+    }
+    if (fault == QLatin1String("held"))
+      QVERIFY(SlowCommitOnce(f.tdb, QStringLiteral("q_user_ext"), 6, QStringLiteral("INSERT OR UPDATE")));
+    else if (fault == QLatin1String("silent"))
+      proxy.setSilent(true);
+    else if (fault.startsWith(QLatin1String("refuse:")))
+      proxy.dropReply(fault.mid(7), 1, 1000);
+    else if (!fault.isEmpty())
+      proxy.dropReply(fault.section(QLatin1Char('#'), 0, 0), 1, 0, fault.section(QLatin1Char('#'), 1, 1).toInt());
+
+    const auto rows = [&] {
+      return f.scalar(QStringLiteral("SELECT (SELECT count(*) FROM q_user WHERE f_user_ID = ?) * 10 +"
+                                     " (SELECT count(*) FROM q_user_ext e JOIN q_user u ON u.f_com_no = e.f_com_no"
+                                     "  AND u.f_coms_no = e.f_coms_no AND u.f_user_no = e.f_user_no WHERE u.f_user_ID = ?)"),
+                      {id, id})
+          .toInt();
+    };
+    const auto stored = [&] { return rows() == 11 && (adding || f.memos() == 1); };
+    DriverSaveResult r = SaveDriver(db, db, f.record, f.in);
+    if (r.outcome.ok()) {
+      QVERIFY(stored());
+    } else {
+      // Not known: said as an outage, never as a refusal of the driver.
+      QCOMPARE(r.outcome.result, SaveResult::Unreachable);
+      QCOMPARE(r.outcome.message, kDbConnectFailText);
+      QVERIFY(f.record.editing());
+    }
+    QVERIFY(rows() == 0 || rows() == 11 || fault == QLatin1String("held"));
+
+    proxy.setSilent(false);
+    proxy.refuseConnects(0);
+    if (fault == QLatin1String("held")) QTRY_VERIFY_WITH_TIMEOUT(stored(), 10000);
+    if (f.record.editing()) {
+      r = SaveDriver(db, db, f.record, f.in);
+      QVERIFY2(r.outcome.ok(), qPrintable(r.outcome.message));
+    }
+    QVERIFY(stored());
+    QCOMPARE(f.memos(), adding ? 0 : 1);
+    const int drvNo = f.scalar(QStringLiteral("SELECT f_drv_no FROM q_user WHERE f_user_ID = ?"), {id}).toInt();
+    QCOMPARE(f.record.value(kDriverPart, QUserExt::f_drv_no).toInt(), drvNo);
+    // The next new driver gets numbers of his own.
+    RecordEditor next = MakeDriverRecord();
+    Fixture::startNew(next, QStringLiteral("100"), QStringLiteral("F2"));
+    const DriverSaveResult second = SaveDriver(db, db, next, f.in);
+    QVERIFY2(second.outcome.ok(), qPrintable(second.outcome.message));
+    QVERIFY(second.drvNo != drvNo);
+    QCOMPARE(f.scalar(QStringLiteral("SELECT count(DISTINCT f_user_no) FROM q_user WHERE f_user_ID IN ('F1', 'F2')")).toInt(), 2);
   }
 };
 
