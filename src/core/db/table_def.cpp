@@ -73,6 +73,12 @@ QString Where(const TableDef &def, const QVariantList &scope, const QVariantMap 
   return terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
 }
 
+// A value the database driver binds as NULL: a null variant, or a null text (a QString() that came
+// from trimming or reading an empty edit), which compares as NULL, not as "".
+bool BindsNull(const QVariant &v) {
+  return v.isNull() || (v.metaType().id() == QMetaType::QString && v.toString().isNull());
+}
+
 // The placeholder of a written value: "?", or the column's function around it.
 QString Placeholder(const ColumnDef &c, const Dialect &dialect) {
   return c.writeFunction.isEmpty() ? QStringLiteral("?") : dialect.scalarFunction(c.writeFunction, 1);
@@ -201,7 +207,7 @@ BoundSql UpdateRowAsReadSql(const TableDef &def, const Dialect &dialect, const Q
   for (const ColumnDef &c : def.columns) {
     if (!asRead.contains(c.name) || c.writeOnly) continue;
     const QVariant v = asRead.value(c.name);
-    if (v.isNull()) {
+    if (BindsNull(v)) {
       where += QStringLiteral(" AND ") + c.name + QStringLiteral(" IS NULL");
     } else {
       where += QStringLiteral(" AND ") + c.name + QStringLiteral(" = ?");
@@ -227,7 +233,7 @@ BoundSql RowHoldingSql(const TableDef &def, const Dialect &dialect, const QVaria
   for (const ColumnDef &c : def.columns) {
     if (!values.contains(c.name) || c.writeOnly || !c.writeFunction.isEmpty() || c.type == ColumnType::Double) continue;
     const QVariant v = values.value(c.name);
-    if (v.isNull()) {
+    if (BindsNull(v)) {
       terms << c.name + QStringLiteral(" IS NULL");
     } else {
       terms << c.name + QStringLiteral(" = ?");
