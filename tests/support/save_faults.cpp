@@ -240,8 +240,10 @@ void driverStation(int ws, int saves, const ConnectionTarget &target, DriverFaul
       out.saved << id;
     else if (res.outcome.result == SaveResult::Unreachable)
       out.unknown << id;
-    else
+    else {
       out.failed << id;
+      out.failedWhy << QStringLiteral("%1 %2").arg(int(res.outcome.result)).arg(res.outcome.message);
+    }
   }
 }
 
@@ -277,6 +279,7 @@ DriverFaultOutcomes RunDriverSaveFaults(TestDatabase &tdb, int stations, int sav
   for (const DriverFaultOutcomes &o : outcomes) {
     all.saved << o.saved;
     all.failed << o.failed;
+    all.failedWhy << o.failedWhy;
     all.unknown << o.unknown;
     all.longestMs = std::max(all.longestMs, o.longestMs);
   }
@@ -298,8 +301,11 @@ DriverFaultCheck CheckDriverSaveFaults(TestDatabase &tdb, const DriverFaultOutco
                 {id, id})
         .toInt();
   };
-  for (const QString &id : o.failed)
-    if (parts(id) != 0) ++c.failedButStored;
+  for (int i = 0; i < o.failed.size(); ++i)
+    if (parts(o.failed[i]) != 0) {
+      ++c.failedButStored;
+      c.failedButStoredWhy << o.failed[i] + QLatin1Char(' ') + o.failedWhy.value(i);
+    }
   for (const QString &id : o.saved)
     if (parts(id) != 11) ++c.savedIncomplete;
   c.numbersTwice = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT f_drv_no FROM q_user_ext WHERE f_duty_cd = '03' "

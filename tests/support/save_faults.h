@@ -45,6 +45,7 @@ SaveFaultCheck CheckSaveFaults(TestDatabase &tdb, const SaveFaultOutcomes &outco
 struct DriverFaultOutcomes {
   QStringList saved;     // IDs of drivers reported saved
   QStringList failed;    // reported failed or refused: must not be stored
+  QStringList failedWhy; // what each of them was told
   QStringList unknown;   // still unknown after the last press: stored once or not at all
   qint64 longestMs = 0;  // the longest single press
   int faults = 0;
@@ -52,6 +53,7 @@ struct DriverFaultOutcomes {
 struct DriverFaultCheck {
   int duplicated = 0;       // IDs stored more than once
   int failedButStored = 0;  // reported failed, stored
+  QStringList failedButStoredWhy;
   int savedIncomplete = 0;  // reported saved without both rows
   int numbersTwice = 0;     // driver numbers held by two drivers
 };

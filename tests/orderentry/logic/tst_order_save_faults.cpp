@@ -48,7 +48,7 @@ class TstOrderSaveFaults : public QObject {
     qInfo("%d stations x %d drivers, %d faults: %lld saved, %lld failed, %lld unknown; longest press %lld ms", kStations,
           kSaves, o.faults, qint64(o.saved.size()), qint64(o.failed.size()), qint64(o.unknown.size()), o.longestMs);
     QCOMPARE(c.duplicated, 0);
-    QCOMPARE(c.failedButStored, 0);
+    QVERIFY2(c.failedButStored == 0, qPrintable(c.failedButStoredWhy.join(QLatin1String("; "))));
     QCOMPARE(c.savedIncomplete, 0);
     QCOMPARE(c.numbersTwice, 0);
     QVERIFY(o.saved.size() > kStations * kSaves / 2);
