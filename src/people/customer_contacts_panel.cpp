@@ -14,6 +14,7 @@
 #include "people/logic/customer_record.h"
 #include "registers/list_grid.h"
 #include "registers/record_binding.h"
+#include "shell/logic/db_outage_notice.h"
 #include "ui/code_box.h"
 #include "ui/widget_build.h"
 
@@ -322,6 +323,7 @@ void CustomerContactsPanel::saveClick() {
               if (result->outcome.result == SaveResult::Refused ||
                   (!result->outcome.ok() && contact_.state() == RecordState::Insert)) {
                 // A check, or a new contact that could not be stored: the editor stays open.
+                if (result->unreachable) ShowDbConnectFailure();
                 if (!result->outcome.message.isEmpty()) ShowInfo(result->outcome.message, QString(), this);
                 if (result->focus == ContactField::Name) ce_CustNm->setFocus();
                 if (result->focus == ContactField::BaseDong) ce_SPoint->setFocus();

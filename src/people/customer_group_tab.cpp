@@ -7,6 +7,7 @@
 #include "core/ui/prompt.h"
 #include "registers/list_grid.h"
 #include "registers/record_binding.h"
+#include "shell/logic/db_outage_notice.h"
 #include "ui/code_box.h"
 #include "ui/widget_build.h"
 
@@ -751,7 +752,7 @@ void CustomerGroupTab::EditGroup() {
   const QString code = selected_.code;
   struct Read {
     RecordEditor record = MakeGroupRecord();
-    bool password = false;
+    CheckAnswer password = CheckAnswer::Unread;
   };
   auto read = std::make_shared<Read>();
   jobs_.run(
@@ -762,13 +763,18 @@ void CustomerGroupTab::EditGroup() {
       },
       [this, read] {
         if (!read->record.found() || group_.editing()) return;
+        if (read->password == CheckAnswer::Unread) {
+          // Not knowing whether a password is stored, the editor would ask for one that is.
+          ShowDbConnectFailure();
+          return;
+        }
         group_ = read->record;
         group_.startEdit();
         if (GroupText(group_, QStringLiteral("f_acc_date")).trimmed().isEmpty())
           SetGroupValue(group_, QStringLiteral("f_acc_date"), QStringLiteral("31"));
         adding_ = false;
         newLevel_ = false;
-        passwordStored_ = read->password;
+        passwordStored_ = read->password == CheckAnswer::Yes;
         const bool root = GroupValue(group_, QStringLiteral("f_group_level")).toInt() == 0;
         const QString name = GroupText(group_, QStringLiteral("f_group_nm")).trimmed();
         remembered_ = root ? name : name + GroupText(group_, QStringLiteral("f_group_txt")).trimmed();
@@ -817,6 +823,7 @@ void CustomerGroupTab::SaveGroup(GroupEditorPanel *editor) {
 void CustomerGroupTab::saveEnded(GroupEditorPanel *editor, const GroupSaveResult &r) {
   if (!r.outcome.ok()) {
     editor->showRecord();
+    if (r.unreachable) ShowDbConnectFailure();  // nothing written, or not known whether it was
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
     switch (r.focus) {
       case GroupField::Name: editor->Edit_Name->setFocus(); break;

@@ -21,6 +21,7 @@
 #include "people/customer_record_panel.h"
 #include "people/customer_report_tabs.h"
 #include "registers/list_grid.h"
+#include "shell/logic/db_outage_notice.h"
 #include "ui/widget_build.h"
 
 #include <QApplication>
@@ -619,6 +620,7 @@ void Tfrm_DRAV2_Customer::saveEnded(const CustomerSaveResult &r) {
   recordPanel->showRecord();
   if (!r.outcome.ok()) {
     btn_Save->setEnabled(true);
+    if (r.unreachable) ShowDbConnectFailure();  // a check or the number could not be read: nothing written
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
     switch (r.focus) {
       case CustomerField::Id: recordPanel->DBEdit_ID->setFocus(); break;
@@ -648,8 +650,13 @@ void Tfrm_DRAV2_Customer::deleteRecord() {
   const QString comsNo = record_.text(kCustomerPart, C::f_coms_no).trimmed();
   const QString groupCode = record_.text(kCustomerPart, C::f_group_code).trimmed();
   auto refusal = std::make_shared<QString>();
-  jobs_.run([=](DbConnection &db) { *refusal = CustomerDeleteRefusal(db, comNo, comsNo, custNo, groupCode); },
-            [this, refusal, custNo] {
+  auto read = std::make_shared<bool>(true);
+  jobs_.run([=](DbConnection &db) { *refusal = CustomerDeleteRefusal(db, comNo, comsNo, custNo, groupCode, *read); },
+            [this, refusal, read, custNo] {
+              if (!*read) {
+                ShowDbConnectFailure();  // the checks could not read: nothing deleted
+                return;
+              }
               if (!refusal->isEmpty()) {
                 ShowInfo(*refusal, QString(), this);
                 return;

@@ -13,6 +13,7 @@
 #include "people/driver_search_bar.h"
 #include "people/logic/driver_accounts.h"
 #include "registers/list_grid.h"
+#include "shell/logic/db_outage_notice.h"
 #include "ui/widget_build.h"
 
 #include <QCheckBox>
@@ -257,10 +258,10 @@ void Tfrm_DRAV2_User::XiButton18Click() {
   if (!record_.found() || record_.editing()) return;
   struct Retire {
     RecordEditor record;
-    bool openOrder = false;
+    CheckAnswer openOrder = CheckAnswer::Unread;
     SaveOutcome saved;
   };
-  auto job = std::make_shared<Retire>(Retire{record_, false, {}});
+  auto job = std::make_shared<Retire>(Retire{record_, CheckAnswer::Unread, {}});
   const QString reason = panels.ed_OutReason->text();
   const bool forbid = panels.chk_OutForbid->isChecked();
   const QDateTime now = Clock::now();
@@ -270,7 +271,7 @@ void Tfrm_DRAV2_User::XiButton18Click() {
       [job, reason, forbid, now, user, drvNo](DbConnection &db) {
         // A driver who still holds an order of today cannot leave, as at the save.
         job->openOrder = HasOpenOrder(db, drvNo, now.date());
-        if (job->openOrder) return;
+        if (job->openOrder != CheckAnswer::No) return;
         job->record.startEdit();
         ApplyRetirement(job->record, reason, forbid, now.date());
         job->saved = job->record.save(db, QStringLiteral("frm_DRAV2_User.XiButton18Click"));
@@ -278,7 +279,12 @@ void Tfrm_DRAV2_User::XiButton18Click() {
         if (job->saved.ok()) AddJoinLeaveMemo(db, job->record, false, user, now);
       },
       [this, job] {
-        if (job->openOrder) {
+        if (job->openOrder == CheckAnswer::Unread) {
+          ShowDbConnectFailure();  // not known whether he holds an order: he stays
+          showRecordButtons();
+          return;
+        }
+        if (job->openOrder == CheckAnswer::Yes) {
           ShowInfo(QStringLiteral("현재 기사가 오더를 갖고 있으므로 퇴사시킬 수 없습니다."), QString(), this);
           showRecordButtons();
           return;
@@ -303,9 +309,10 @@ void Tfrm_DRAV2_User::btn_RECClick() {
     RecordEditor record;
     std::optional<PdaHolder> holder;
     bool idTaken = false;
+    bool unread = false;  // a check could not read
     SaveOutcome saved;
   };
-  auto job = std::make_shared<Rehire>(Rehire{record_, std::nullopt, false, {}});
+  auto job = std::make_shared<Rehire>(Rehire{record_, std::nullopt, false, false, {}});
   const bool checkPda = record_.text(kDriverPart, QUserExt::f_dev_gubun).trimmed() != QLatin1String("00");
   const QDateTime now = Clock::now();
   const QString user = App().CurUser.f_user_nm;
@@ -316,12 +323,17 @@ void Tfrm_DRAV2_User::btn_RECClick() {
   runAction(
       [=](DbConnection &db) {
         PdaHolder holder;
-        if (checkPda && !CheckPdaFree(db, QString(pda).remove(QLatin1Char(':')), duty, drvNo, &holder)) {
-          job->holder = holder;
+        const CheckAnswer pdaTaken =
+            checkPda ? IsPdaTaken(db, QString(pda).remove(QLatin1Char(':')), duty, drvNo, &holder) : CheckAnswer::No;
+        if (pdaTaken != CheckAnswer::No) {
+          job->unread = pdaTaken == CheckAnswer::Unread;
+          if (!job->unread) job->holder = holder;
           return;
         }
-        if (!CheckDriverIdFree(db, comNo, comsNo, drvNo, id)) {
-          job->idTaken = true;
+        const CheckAnswer idTaken = IsDriverIdTaken(db, comNo, comsNo, drvNo, id);
+        if (idTaken != CheckAnswer::No) {
+          job->unread = idTaken == CheckAnswer::Unread;
+          job->idTaken = !job->unread;
           return;
         }
         job->record.startEdit();
@@ -330,6 +342,11 @@ void Tfrm_DRAV2_User::btn_RECClick() {
         if (job->saved.ok()) AddJoinLeaveMemo(db, job->record, true, user, now);
       },
       [this, job] {
+        if (job->unread) {
+          ShowDbConnectFailure();  // nothing checked, nothing written
+          showRecordButtons();
+          return;
+        }
         if (job->holder) {
           showDuplicate(*job->holder);
           ShowInfo(QStringLiteral("이미 등록된 PDA 번호입니다."), QString(), this);

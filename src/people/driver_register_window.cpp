@@ -14,6 +14,7 @@
 #include "people/login_history_panel.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
+#include "shell/logic/db_outage_notice.h"
 #include "ui/widget_build.h"
 
 #include <QComboBox>
@@ -645,6 +646,7 @@ void Tfrm_DRAV2_User::saveEnded(const DriverSaveResult &r, const RecordEditor &a
     recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
                             groups_.value(shownCompanyIndex_), recordPanel->lbl_Deny->isVisible());
     if (r.pdaHolder) showDuplicate(*r.pdaHolder);
+    if (r.unreachable) ShowDbConnectFailure();  // a check could not read: nothing written
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
     if (QWidget *field = fieldOf(r.focus)) field->setFocus();
     return;

@@ -9,6 +9,7 @@
 #include "core/ui/prompt.h"
 #include "registers/list_grid.h"
 #include "registers/record_binding.h"
+#include "shell/logic/db_outage_notice.h"
 #include "ui/code_box.h"
 #include "ui/widget_build.h"
 
@@ -461,6 +462,7 @@ void StaffTab::btn_SV2Click() {
               if (!job->result.outcome.ok()) {
                 btn_SV2->setEnabled(true);
                 binding_->show();
+                if (job->result.unreachable) ShowDbConnectFailure();
                 if (!job->result.outcome.message.isEmpty()) ShowInfo(job->result.outcome.message, QString(), this);
                 QWidget *field = nullptr;
                 switch (job->result.focus) {
@@ -521,6 +523,10 @@ void StaffTab::btn_REC2Click() {
   const QDate today = Clock::today();
   jobs_.run([job, today](DbConnection &db) { job->result = RehireStaff(db, job->record, today); },
             [this, job] {
+              if (job->result.unreachable) {
+                ShowDbConnectFailure();  // nothing checked, nothing written
+                return;
+              }
               if (!job->result.outcome.ok() && !job->result.outcome.message.isEmpty()) {
                 ShowInfo(job->result.outcome.message, QString(), this);
                 ed_user_ID->setFocus();

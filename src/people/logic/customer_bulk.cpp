@@ -1,6 +1,7 @@
 #include "people/logic/customer_bulk.h"
 
 #include "core/company/balances.h"
+#include "people/logic/customer_record.h"
 #include "core/db/query.h"
 #include "core/db/write_action.h"
 #include "core/ui/prompt.h"
@@ -101,7 +102,7 @@ bool ConfirmBulkCustomerAction(BulkCustomerAction action, bool recordOpen, int s
 
 bool IsFreeCustomerRow(DbConnection &db, const BulkCustomerRow &row) {
   if (row.mainClient != QLatin1String("0") || row.lastOrderDate != kNeverOrdered) return false;
-  return !IsGroupMaster(db, row.comNo, row.comsNo, row.custNo, row.groupCode);
+  return IsGroupManager(db, row.comNo, row.comsNo, row.custNo, row.groupCode) == CheckAnswer::No;
 }
 
 bool ApplyBulkCustomerRow(DbConnection &db, BulkCustomerAction action, const BulkCustomerRow &row) {

@@ -39,7 +39,8 @@ QString BulkProgressCaption(BulkCustomerAction action);
 // "총 N건의 ..." with the request to search again.
 QString BulkResultText(BulkCustomerAction action, int count);
 
-// Not its group's manager, no main client, never ordered (as the row shows it).
+// Not its group's manager, no main client, never ordered (as the row shows it). A row whose manager
+// check could not read is not free.
 bool IsFreeCustomerRow(DbConnection &db, const BulkCustomerRow &row);
 // One row's statement; true when it changed (or deleted) the customer. Dormant and delete leave a
 // row that is not free alone; the delete also takes the customer's extra phone numbers and lets

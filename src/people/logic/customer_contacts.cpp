@@ -118,12 +118,15 @@ ContactSaveResult SaveMainContact(DbConnection &db, RecordEditor &contact, const
   }
   SetCustomerSearchKeys(contact);
   if (!typedPassword.trimmed().isEmpty()) Set(contact, C::f_cust_PW, typedPassword.trimmed());
+  bool numberUnread = false;
   const auto number = [&](RecordEditor &r) -> SaveOutcome {
     if (isNew) {
-      QString no;
-      for (int i = 0; i < kCustNoTries && no.isEmpty(); ++i) no = GetNewCustNo(db);
-      if (no.isEmpty()) return {SaveResult::Failed, ErrorMessage(7, false)};
-      Set(r, C::f_cust_no, no.toInt());
+      const CustNoRequest no = RequestNewCustNo(db);
+      if (no.custNo < 1) {
+        numberUnread = no.unreachable;
+        return numberUnread ? UnreadOutcome() : SaveOutcome{SaveResult::Failed, ErrorMessage(7, false)};
+      }
+      Set(r, C::f_cust_no, no.custNo);
     }
     // The ID is the customer number, whatever was typed.
     Set(r, C::f_cust_ID, r.text(kCustomerPart, C::f_cust_no).trimmed());
@@ -131,6 +134,11 @@ ContactSaveResult SaveMainContact(DbConnection &db, RecordEditor &contact, const
   };
   ContactSaveResult result;
   result.outcome = contact.save(db, QStringLiteral("frm_DRAV_S6.ADOQuery4c"), number);
+  if (numberUnread) {
+    // Nothing was written: the new contact stays open for the operator's next press.
+    result.unreachable = true;
+    return result;
+  }
   result.custNo = contact.value(kCustomerPart, C::f_cust_no).toInt();
   if (!result.outcome.ok() && result.outcome.result != SaveResult::Unreachable) {
     if (isNew) {
@@ -140,7 +148,7 @@ ContactSaveResult SaveMainContact(DbConnection &db, RecordEditor &contact, const
       result.outcome.message = kContactChangedText;
     }
   }
-  return result;
+  return SaidAsOutage(result);
 }
 
 bool UnlinkMainContact(DbConnection &db, const MainContactOwner &owner, int contactNo) {

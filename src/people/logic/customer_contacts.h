@@ -42,6 +42,9 @@ struct ContactSaveResult {
   SaveOutcome outcome;
   ContactField focus = ContactField::None;
   int custNo = 0;
+  // The number request could not read (the database did not answer): nothing written, the window
+  // shows the connection-failure notice instead of a message.
+  bool unreachable = false;
 };
 inline const QString kContactNothingText = QStringLiteral("저장할 데이터가 없습니다.");
 inline const QString kContactNoNameText = QStringLiteral("회사명을 확인하십시오.");
@@ -52,7 +55,7 @@ inline const QString kContactChangedText = QStringLiteral("다른 사용자에 �
 
 // Saves a new or changed contact: the checks in order (each refusing with its text and field), the
 // phones in their dashed form, the search keys, a typed password, for a new contact a customer
-// number (asked for up to ten times), and the ID set to the number on every save. A failed post
+// number (RequestNewCustNo), and the ID set to the number on every save. A failed post
 // of a changed contact is cancelled (the record back in browse) with kContactChangedText; a new
 // one stays open with the standard database failure.
 ContactSaveResult SaveMainContact(DbConnection &db, RecordEditor &contact, const QString &typedPassword);

@@ -2,6 +2,7 @@
 
 #include "core/company/balances.h"
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
 #include "core/db/write_action.h"
 #include "core/text/cp949.h"
 #include "people/logic/driver_search.h"
@@ -109,12 +110,6 @@ const ColumnDef &GroupColumn(const QString &name) {
 QString GText(const RecordEditor &r, const char *name) { return GroupText(r, QString::fromLatin1(name)).trimmed(); }
 int GInt(const RecordEditor &r, const char *name) { return GroupValue(r, QString::fromLatin1(name)).toInt(); }
 
-QVariant NextNumber(DbConnection &db, const QString &label, const QString &proc, const QVariantList &args) {
-  DbQuery q(db, label);
-  if (!q.exec(q.dialect().procedureCall(proc, static_cast<int>(args.size())), args) || !q.next()) return {};
-  return q.value(QStringLiteral("no"));
-}
-
 GroupSaveResult Stop(const QString &message, GroupField focus) {
   GroupSaveResult r;
   r.outcome = SaveOutcome::refused(message);
@@ -122,16 +117,185 @@ GroupSaveResult Stop(const QString &message, GroupField focus) {
   return r;
 }
 
-// Posts the record, a new one after `number` gave it its number inside the transaction; a post
-// that fails is tried again with a fresh number, at most kGroupPostTries times.
-SaveOutcome PostGroup(DbConnection &db, RecordEditor &record, const RecordEditor::Step &inside) {
-  SaveOutcome outcome;
-  for (int i = 0; i < kGroupPostTries; ++i) {
-    outcome = record.save(db, QStringLiteral("frm_DRAV_S6.ADOQuery_GRP"), {}, {}, inside);
-    if (outcome.ok() || outcome.result == SaveResult::Refused || outcome.result == SaveResult::Changed) break;
+GroupSaveResult Unread() {
+  GroupSaveResult r;
+  r.outcome = UnreadOutcome();
+  r.unreachable = true;
+  return r;
+}
+
+// The groups of a branch that carry a name (every group of a family carries its root's), or a
+// name and description.
+const QString kSameName = QStringLiteral("f_group_nm = ?");
+const QString kSameNameText =
+    QStringLiteral("CONCAT(RTRIM(LTRIM(COALESCE(f_group_nm, ''))), RTRIM(LTRIM(COALESCE(f_group_txt, '')))) = ?");
+
+CheckAnswer IsNamed(DbConnection &db, const QString &label, const QString &comNo, const QString &comsNo,
+                    const QString &condition, const QString &name) {
+  const Dialect d = db.dialect();
+  return AskForRow(db, label,
+                   QStringLiteral("SELECT %1f_group_code FROM q_group%2 WHERE f_com_no = ? AND f_coms_no = ? AND %3%4")
+                       .arg(d.top(1), d.noLock(), condition, d.limit(1)),
+                   {comNo, comsNo, name});
+}
+
+// What a post does inside its transaction before the row is written (a new group's numbers set
+// into `row`, the values written; a root's rename carried to its family). False stops the action
+// (the transaction's failure tells why).
+using GroupStep = std::function<bool(WriteTransaction &, QVariantMap &row)>;
+
+// The group a post inserts is guarded by its name: `condition` (kSameName or kSameNameText) with
+// the name the record carries, and the refusal when another group of the branch carries it.
+struct GroupName {
+  QString condition;
+  QString name;
+  QString takenText;
+  GroupField field = GroupField::None;
+};
+
+// The post of the record as one write action (see SaveRootGroup).
+GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupStep &step, const GroupName &name) {
+  const QString label = QStringLiteral("frm_DRAV_S6.ADOQuery_GRP");
+  const TableDef &def = GroupRecordTable();
+  const bool adding = record.state() == RecordState::Insert;
+  const QString comNo = GText(record, "f_com_no"), comsNo = GText(record, "f_coms_no");
+  // What the record changed, and for an edit what those columns held as read.
+  QVariantMap values, asRead;
+  RecordEditor read = record;
+  read.cancel();
+  for (const ColumnDef &c : def.columns) {
+    if (!record.isChanged(0, c)) continue;
+    values.insert(c.name, record.value(0, c));
+    if (!adding && !c.writeOnly) asRead.insert(c.name, read.value(0, c));
   }
-  if (outcome.result == SaveResult::Failed) outcome.message = ErrorMessage(7, false);
-  return outcome;
+  QVariantMap key;
+  for (const QString &k : def.keys) key.insert(k, adding ? QVariant() : read.value(0, GroupColumn(k)));
+  QString code = adding ? QString() : GroupText(read, QStringLiteral("f_group_code")).trimmed();
+  QStringList drawn;        // the codes of the new group drawn by the attempts
+  bool nameTaken = false;   // an attempt found a group carrying the name
+  bool unwritable = false;  // the statement could not be made, or a number not drawn
+
+  const auto body = [&](WriteTransaction &t) {
+    QVariantMap row = values;
+    if (step && !step(t, row)) {
+      unwritable = t.failure() == DbFailure::None;
+      return false;
+    }
+    const Dialect d = t.dialect();
+    if (adding) {
+      code = row.value(QStringLiteral("f_group_code")).toString().trimmed();
+      drawn << code;
+      // Under the counter's lock: a group of an earlier attempt, stored after the client gave up
+      // on its COMMIT, is seen here and not stored twice.
+      const QVariant named = t.scalar(
+          QStringLiteral("SELECT COUNT(*) FROM q_group WHERE f_com_no = ? AND f_coms_no = ? AND ") + name.condition,
+          {comNo, comsNo, name.name});
+      if (!named.isValid()) return false;
+      if (named.toInt() > 0) {
+        nameTaken = true;
+        return false;
+      }
+      const BoundSql insert = InsertRowSql(def, d, {}, row);
+      if (!insert.ok()) {
+        unwritable = true;
+        return false;
+      }
+      return t.exec(insert.sql, insert.values);
+    }
+    if (row.isEmpty()) return true;  // nothing changed: nothing to write
+    const BoundSql update = UpdateRowAsReadSql(def, d, {}, key, row, asRead);
+    if (!update.ok()) {
+      unwritable = true;
+      return false;
+    }
+    int updated = 0;
+    return t.exec(update.sql, update.values, &updated) && updated == 1;
+  };
+
+  // Reads back what the post wrote: a new group by a code an attempt drew and the name; an edit by
+  // the values it wrote (the password matched in the statement, never read).
+  const auto readBack = [&](DbConnection &c) -> ReadBack {
+    const Dialect d = c.dialect();
+    QString sql;
+    QVariantList args{comNo, comsNo};
+    QStringList readable;
+    if (adding) {
+      if (drawn.isEmpty()) return ReadBack::NotApplied;
+      QStringList marks;
+      for (const QString &drawnCode : drawn) {
+        marks << QStringLiteral("?");
+        args << drawnCode;
+      }
+      args << name.name;
+      sql = QStringLiteral(
+                "SELECT %1f_group_code FROM q_group WHERE f_com_no = ? AND f_coms_no = ?"
+                " AND f_group_code IN (%2) AND %3%4")
+                .arg(d.top(1), marks.join(QStringLiteral(", ")), name.condition, d.limit(1));
+    } else {
+      const QString at =
+          values.value(QStringLiteral("f_group_code"), key.value(QStringLiteral("f_group_code"))).toString();
+      args << at;
+      QString terms;
+      for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!GroupColumn(it.key()).writeOnly) {
+          readable << it.key();
+        } else if (it.value().isNull()) {
+          terms += QStringLiteral(" AND ") + it.key() + QStringLiteral(" IS NULL");
+        } else {
+          terms += QStringLiteral(" AND ") + it.key() + QStringLiteral(" = ?");
+          args << it.value();
+        }
+      }
+      sql =
+          QStringLiteral("SELECT %1%2 FROM q_group WHERE f_com_no = ? AND f_coms_no = ? AND f_group_code = ?%3%4")
+              .arg(d.top(1), readable.isEmpty() ? QStringLiteral("f_group_code") : readable.join(QStringLiteral(", ")),
+                   terms, d.limit(1));
+    }
+    bool found = false;
+    const bool answered = ReadOnceMore([&](DbFailure &failure) {
+      DbQuery q(c, label);
+      bool row = false;
+      if (!ReadFirstRow(q, sql, args, failure, row)) return false;
+      found = row;
+      if (row && adding) code = q.str(QStringLiteral("f_group_code")).trimmed();
+      for (int i = 0; row && i < readable.size(); ++i) {
+        const ColumnDef &col = GroupColumn(readable[i]);
+        const QVariant stored = ColumnValue(col, q.value(readable[i]));
+        const QVariant written = ColumnValue(col, values.value(readable[i]));
+        // A ratio is stored to two decimals.
+        const bool same =
+            col.type == ColumnType::Double
+                ? stored.isNull() == written.isNull() && std::abs(stored.toDouble() - written.toDouble()) < 0.005 + 1e-9
+                : stored == written;
+        if (!same) found = false;
+      }
+      return true;
+    });
+    if (!answered) return ReadBack::Unknown;
+    return found ? ReadBack::Applied : ReadBack::NotApplied;
+  };
+
+  const WriteResult posted = RunWriteAction(db, label, body, readBack);
+  GroupSaveResult result;
+  switch (posted.outcome) {
+    case WriteOutcome::Applied:
+      // The record shows the stored row, in browse (empty when it could not be read again).
+      record.read(db, label, GroupRecordKey(comNo, comsNo, code));
+      result.code = code;
+      return result;
+    case WriteOutcome::NotApplied:
+      if (nameTaken) return Stop(name.takenText, name.field);
+      if (!adding && !unwritable) {
+        result.outcome = {SaveResult::Changed, RecordEditor::kChangedMessage};
+        return result;
+      }
+      break;
+    case WriteOutcome::Unreachable: return Unread();
+    case WriteOutcome::Refused:
+    case WriteOutcome::KeyTaken: break;
+  }
+  result.outcome = {SaveResult::Failed, ErrorMessage(7, false)};
+  return result;
 }
 
 }  // namespace
@@ -292,13 +456,13 @@ bool SetGroupValue(RecordEditor &record, const QString &column, const QVariant &
   return record.setValue(0, GroupColumn(column), value);
 }
 
-bool GroupHasPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code) {
-  DbQuery q(db, QStringLiteral("frm_DRAV_S6.GroupPassword"));
-  return q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ?"
-                               " AND f_group_code = ? AND COALESCE(f_pw, '') <> ''")
-                    .arg(q.dialect().noLock()),
-                {comNo, comsNo, code}) &&
-         q.next() && q.toInt(QStringLiteral("n")) > 0;
+CheckAnswer GroupHasPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code) {
+  const Dialect d = db.dialect();
+  return AskForRow(db, QStringLiteral("frm_DRAV_S6.GroupPassword"),
+                   QStringLiteral("SELECT %1f_group_code FROM q_group%2 WHERE f_com_no = ? AND f_coms_no = ?"
+                                  " AND f_group_code = ? AND COALESCE(f_pw, '') <> ''%3")
+                       .arg(d.top(1), d.noLock(), d.limit(1)),
+                   {comNo, comsNo, code});
 }
 
 QVariantMap NewRootGroupValues(const QString &comNo, const QString &comsNo, int grpNo) {
@@ -320,25 +484,15 @@ QVariantMap NewFamilyGroupValues(const RecordEditor &current, int grpNo, int lev
   return v;
 }
 
-bool GroupNameFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &name) {
-  if (name.trimmed().isEmpty()) return false;
-  DbQuery q(db, QStringLiteral("frm_DRAV_S6.GroupNameFree"));
-  return q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ?"
-                               " AND f_group_nm = ?")
-                    .arg(q.dialect().noLock()),
-                {comNo, comsNo, name.trimmed()}) &&
-         q.next() && q.toInt(QStringLiteral("n")) == 0;
+CheckAnswer IsGroupNameTaken(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &name) {
+  if (name.trimmed().isEmpty()) return CheckAnswer::Yes;
+  return IsNamed(db, QStringLiteral("frm_DRAV_S6.GroupNameFree"), comNo, comsNo, kSameName, name.trimmed());
 }
 
-bool GroupNameTextFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &nameText) {
-  if (nameText.trimmed().isEmpty()) return false;
-  DbQuery q(db, QStringLiteral("frm_DRAV_S6.GroupNameTextFree"));
-  return q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ?"
-                               " AND CONCAT(RTRIM(LTRIM(COALESCE(f_group_nm, ''))),"
-                               " RTRIM(LTRIM(COALESCE(f_group_txt, '')))) = ?")
-                    .arg(q.dialect().noLock()),
-                {comNo, comsNo, nameText}) &&
-         q.next() && q.toInt(QStringLiteral("n")) == 0;
+CheckAnswer IsGroupNameTextTaken(DbConnection &db, const QString &comNo, const QString &comsNo,
+                                 const QString &nameText) {
+  if (nameText.trimmed().isEmpty()) return CheckAnswer::Yes;
+  return IsNamed(db, QStringLiteral("frm_DRAV_S6.GroupNameTextFree"), comNo, comsNo, kSameNameText, nameText);
 }
 
 GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in) {
@@ -348,34 +502,29 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
   if (name.isEmpty()) return Stop(kGroupNoNameText, GroupField::Name);
   if (in.typedPassword.trimmed().isEmpty() && !in.passwordStored) return Stop(kGroupNoPasswordText, GroupField::Password);
   const bool renamed = !in.adding && name != in.remembered.trimmed();
-  if ((in.adding || renamed) && !GroupNameFree(db, comNo, comsNo, name))
-    return Stop(kGroupNameTakenText, GroupField::Name);
+  if (in.adding || renamed) {
+    const CheckAnswer taken = IsGroupNameTaken(db, comNo, comsNo, name);
+    if (taken == CheckAnswer::Unread) return Unread();
+    if (taken == CheckAnswer::Yes) return Stop(kGroupNameTakenText, GroupField::Name);
+  }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
   if (GroupText(record, QStringLiteral("f_group_nm")) != name) SetGroupValue(record, QStringLiteral("f_group_nm"), name);
   const int family = GInt(record, "f_group_cd");
   const QString code = GText(record, "f_group_code");
-  const auto inside = [&](RecordEditor &r) -> SaveOutcome {
+  const auto step = [&](WriteTransaction &t, QVariantMap &row) {
     if (in.adding) {
-      const QVariant no = NextNumber(db, QStringLiteral("frm_DRAV_S6.NewGroupNo"), QStringLiteral("svr_next_group_cd"),
-                                     {comNo, comsNo});
-      if (!no.isValid()) return {SaveResult::Failed, ErrorMessage(7, false)};
-      SetGroupValue(r, QStringLiteral("f_group_cd"), no.toInt());
-      SetGroupValue(r, QStringLiteral("f_group_code"), QString::number(no.toInt()));
-      return SaveOutcome::saved();
+      const QVariant no = t.scalar(t.dialect().procedureCall(QStringLiteral("svr_next_group_cd"), 2), {comNo, comsNo});
+      if (!no.isValid()) return false;
+      row.insert(QStringLiteral("f_group_cd"), ColumnValue(GroupColumn(QStringLiteral("f_group_cd")), no.toInt()));
+      row.insert(QStringLiteral("f_group_code"), QString::number(no.toInt()));
+      return true;
     }
-    if (!renamed) return SaveOutcome::saved();
     // The family carries the root's name: its other groups take the new one with it.
-    DbQuery q(db, QStringLiteral("frm_DRAV_S6.RenameFamily"));
-    if (!q.exec(QStringLiteral("UPDATE q_group SET f_group_nm = ? WHERE f_com_no = ? AND f_coms_no = ?"
-                               " AND f_group_cd = ? AND f_group_code <> ?"),
-                {name, comNo, comsNo, family, code}))
-      return {SaveResult::Failed, q.errorText()};
-    return SaveOutcome::saved();
+    return !renamed || t.exec(QStringLiteral("UPDATE q_group SET f_group_nm = ? WHERE f_com_no = ? AND f_coms_no = ?"
+                                             " AND f_group_cd = ? AND f_group_code <> ?"),
+                              {name, comNo, comsNo, family, code});
   };
-  GroupSaveResult result;
-  result.outcome = PostGroup(db, record, inside);
-  result.code = GText(record, "f_group_code");
-  return result;
+  return PostGroup(db, record, step, {kSameName, name, kGroupNameTakenText, GroupField::Name});
 }
 
 GroupSaveResult SaveFamilyGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in) {
@@ -384,40 +533,44 @@ GroupSaveResult SaveFamilyGroup(DbConnection &db, RecordEditor &record, const Gr
   const QString text = GText(record, "f_group_txt");
   if (text.isEmpty()) return Stop(kGroupNoTextText, GroupField::Text);
   const QString nameText = GText(record, "f_group_nm") + text;
-  if ((in.adding || nameText != in.remembered.trimmed()) && !GroupNameTextFree(db, comNo, comsNo, nameText))
-    return Stop(kGroupNameTextTakenText, GroupField::Text);
+  if (in.adding || nameText != in.remembered.trimmed()) {
+    const CheckAnswer taken = IsGroupNameTextTaken(db, comNo, comsNo, nameText);
+    if (taken == CheckAnswer::Unread) return Unread();
+    if (taken == CheckAnswer::Yes) return Stop(kGroupNameTextTakenText, GroupField::Text);
+  }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
   const int family = GInt(record, "f_group_cd");
-  const QString comKey = comNo + comsNo;
-  const auto inside = [&](RecordEditor &r) -> SaveOutcome {
-    if (!in.adding) return SaveOutcome::saved();
-    int level = GInt(r, "f_group_level");
+  const int startLevel = GInt(record, "f_group_level");
+  const auto step = [&](WriteTransaction &t, QVariantMap &row) {
+    if (!in.adding) return true;
+    int level = startLevel;
     const auto next = [&](int lv) {
-      return NextNumber(db, QStringLiteral("frm_DRAV_S6.NewGroupsNo"), QStringLiteral("svr_next_groups_cd"),
-                        {comNo, comsNo, family, lv});
+      return t.scalar(t.dialect().procedureCall(QStringLiteral("svr_next_groups_cd"), 4), {comNo, comsNo, family, lv});
     };
     QVariant no = next(level);
-    if (!no.isValid()) return {SaveResult::Failed, ErrorMessage(7, false)};
+    if (!no.isValid()) return false;
     if (in.newLevel && level > 0) {
       // Under the lock: another workstation may have opened this level meanwhile.
-      const int fresh = GetMaxGroupLevel(db, comKey, family);
+      const QVariant top = t.scalar(QStringLiteral("SELECT MAX(f_group_level) FROM q_group%1"
+                                                   " WHERE f_com_no = ? AND f_coms_no = ? AND f_group_cd = ?")
+                                        .arg(t.dialect().noLock()),
+                                    {comNo, comsNo, family});
+      if (t.failure() != DbFailure::None) return false;
+      const int fresh = top.toInt() + 1;
       if (fresh > level) {
         level = fresh;
         no = next(level);
-        if (!no.isValid()) return {SaveResult::Failed, ErrorMessage(7, false)};
+        if (!no.isValid()) return false;
       }
     }
-    SetGroupValue(r, QStringLiteral("f_group_level"), level);
-    SetGroupValue(r, QStringLiteral("f_groups_cd"), no.toInt());
-    SetGroupValue(r, QStringLiteral("f_group_code"),
-                  level == 0 ? QString::number(family)
-                             : QStringLiteral("%1-%2-%3").arg(family).arg(level).arg(no.toInt()));
-    return SaveOutcome::saved();
+    row.insert(QStringLiteral("f_group_level"), ColumnValue(GroupColumn(QStringLiteral("f_group_level")), level));
+    row.insert(QStringLiteral("f_groups_cd"), ColumnValue(GroupColumn(QStringLiteral("f_groups_cd")), no.toInt()));
+    row.insert(QStringLiteral("f_group_code"), level == 0
+                                                   ? QString::number(family)
+                                                   : QStringLiteral("%1-%2-%3").arg(family).arg(level).arg(no.toInt()));
+    return true;
   };
-  GroupSaveResult result;
-  result.outcome = PostGroup(db, record, inside);
-  result.code = GText(record, "f_group_code");
-  return result;
+  return PostGroup(db, record, step, {kSameNameText, nameText, kGroupNameTextTakenText, GroupField::Text});
 }
 
 bool DeleteGroup(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code) {

@@ -9,6 +9,7 @@
 #include "core/db/dialect.h"
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "people/logic/register_checks.h"
 
 #include <QString>
 #include <QStringList>
@@ -112,8 +113,9 @@ QVariantMap GroupRecordKey(const QString &comNo, const QString &comsNo, const QS
 QString GroupText(const RecordEditor &record, const QString &column);
 QVariant GroupValue(const RecordEditor &record, const QString &column);
 bool SetGroupValue(RecordEditor &record, const QString &column, const QVariant &value);
-// Whether the group has a password stored (the password itself is never read).
-bool GroupHasPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code);
+// Whether the group has a password stored (the password itself is never read); Unread when it could
+// not be read.
+CheckAnswer GroupHasPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code);
 
 // The values a new root group starts with.
 QVariantMap NewRootGroupValues(const QString &comNo, const QString &comsNo, int grpNo);
@@ -135,10 +137,16 @@ struct GroupSaveResult {
   SaveOutcome outcome;
   GroupField focus = GroupField::None;
   QString code;
+  // The database did not answer (a check could not read, or the post's outcome could not be read
+  // back): the window shows the connection-failure notice instead of a message.
+  bool unreachable = false;
 };
-// How often a post that failed is tried again with a fresh number.
-inline constexpr int kGroupPostTries = 3;
 
+// The saves post the record as one write action: a new group's numbers drawn inside it, the row
+// inserted (unless a group of the branch carries its name meanwhile) or updated while it still
+// holds what was read. A COMMIT whose reply is lost is read back by what the post wrote (a new
+// group by the numbers it drew and its name), so that a group is stored once and reported as
+// stored; the record then shows the stored row, in browse.
 // The root editor's save: name and password present, the name free in the branch; a new root
 // takes the next family number of the branch as number and code; a renamed root renames every
 // group of its family in the same transaction.
@@ -146,10 +154,11 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
 // The family editor's save: a description, name + description free in the branch; a new group
 // takes the next number of its level and the code family-level-number.
 GroupSaveResult SaveFamilyGroup(DbConnection &db, RecordEditor &record, const GroupSaveInput &in);
-// Whether the name (root) or name + description (family) is free in the branch; a blank value or
-// a failed query counts as taken.
-bool GroupNameFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &name);
-bool GroupNameTextFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &nameText);
+// Whether the name (root) or name + description (family) is taken in the branch; a blank value
+// counts as taken. Unread when it could not be read.
+CheckAnswer IsGroupNameTaken(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &name);
+CheckAnswer IsGroupNameTextTaken(DbConnection &db, const QString &comNo, const QString &comsNo,
+                                 const QString &nameText);
 // Deletes the group and resets the customers carrying its code, in one transaction; the other
 // groups of its family stay. False when nothing was deleted.
 bool DeleteGroup(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &code);

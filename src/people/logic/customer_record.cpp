@@ -3,6 +3,7 @@
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/db/write_action.h"
 #include "core/lookups/customer_lookups.h"
@@ -22,6 +23,13 @@ CustomerSaveResult Stop(const QString &message, CustomerField focus) {
   CustomerSaveResult r;
   r.outcome = SaveOutcome::refused(message);
   r.focus = focus;
+  return r;
+}
+
+// A check or the number request could not read: the save stops as an outage.
+CustomerSaveResult Unread(CustomerSaveResult r = {}) {
+  r.outcome = UnreadOutcome();
+  r.unreachable = true;
   return r;
 }
 
@@ -146,6 +154,60 @@ QVariantMap NewCustomerValues(const NewCustomerContext &ctx) {
   return v;
 }
 
+CustNoRequest RequestNewCustNo(DbConnection &db) {
+  CustNoRequest out;
+  const QString label = QStringLiteral("GetNewCustNo");
+  for (int i = 0; i < kCustNoTries; ++i) {
+    qint64 number = 0;
+    DbFailure failed = DbFailure::None;
+    const bool answered = ReadOnceMore([&](DbFailure &failure) {
+      DbQuery q(db, label);
+      bool row = false;
+      if (!ReadFirstRow(q, q.dialect().procedureCall(QStringLiteral("svr_get_new_custno"), 0), {}, failure, row)) {
+        failed = failure;
+        return false;
+      }
+      if (row) number = q.value(QStringLiteral("no")).toString().trimmed().toLongLong();
+      return true;
+    });
+    if (!answered) {
+      out.unreachable = failed == DbFailure::Connection;
+      return out;
+    }
+    if (number < kFirstCustNo) return out;  // no number handed out: asking again gives none either
+    const CheckAnswer held =
+        AskForRow(db, label, QStringLiteral("SELECT f_cust_no FROM q_customer WHERE f_cust_no = ?"), {number});
+    if (held == CheckAnswer::Unread) {
+      out.unreachable = true;
+      return out;
+    }
+    if (held == CheckAnswer::No) {
+      out.custNo = static_cast<int>(number);
+      return out;
+    }
+  }
+  return out;
+}
+
+CheckAnswer IsGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo,
+                           const QString &groupCode) {
+  if (groupCode.trimmed().isEmpty()) return CheckAnswer::No;
+  return AskForRow(db, QStringLiteral("IsGroupMaster"),
+                   db.dialect().procedureCall(QStringLiteral("svr_Chk_Grp_Mst2"), 4),
+                   {comNo, comsNo, custNo, groupCode.trimmed()});
+}
+
+CheckAnswer IsCustIdTaken(DbConnection &db, const QString &custId, const QString &comNo, const QString &comsNo,
+                          int ownCustNo) {
+  if (custId.trimmed().isEmpty()) return CheckAnswer::No;
+  const Dialect d = db.dialect();
+  return AskForRow(db, QStringLiteral("IsCustIdFree"),
+                   QStringLiteral("SELECT %1f_cust_id FROM q_customer%2"
+                                  " WHERE f_com_no = ? AND f_coms_no = ? AND f_cust_id = ? AND f_cust_no <> ?%3")
+                       .arg(d.top(1), d.noLock(), d.limit(1)),
+                   {comNo, comsNo, custId, ownCustNo});
+}
+
 GroupManagerLookup LookupGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, int groupCd,
                                       int level, int groupsCd) {
   GroupManagerLookup out;
@@ -159,32 +221,31 @@ GroupManagerLookup LookupGroupManager(DbConnection &db, const QString &comNo, co
       values << groupsCd;
     }
   }
-  {
-    DbQuery q(db, QStringLiteral("frm_DRAV_S6.LookupGroupManager"));
-    const Dialect &d = q.dialect();
-    const QString sql = QStringLiteral(
-                            "SELECT %1g.f_mst_no FROM q_group g%2 WHERE g.f_com_no = ? AND g.f_coms_no = ? AND %3"
-                            " AND EXISTS (SELECT 1 FROM q_customer c%2 WHERE c.f_com_no = g.f_com_no"
-                            " AND c.f_coms_no = g.f_coms_no AND c.f_cust_no = g.f_mst_no)"
-                            " ORDER BY g.f_group_code%4")
-                            .arg(d.top(1), d.noLock(), condition, d.limit(1));
-    if (!q.exec(sql, values)) return out;
-    if (q.next()) {
-      out.found = GroupManagerFound::Manager;
-      out.custNo = q.toInt(QStringLiteral("f_mst_no"));
-      return out;
-    }
-    if (!q.ok()) return out;
-  }
-  DbQuery q(db, QStringLiteral("frm_DRAV_S6.LookupGroupManager"));
-  const Dialect &d = q.dialect();
-  if (!q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM q_group%1 WHERE f_com_no = ? AND f_coms_no = ?"
-                             " AND f_group_cd = ? AND f_group_level = ?")
-                  .arg(d.noLock()),
-              {comNo, comsNo, groupCd, level}) ||
-      !q.next())
+  const QString label = QStringLiteral("frm_DRAV_S6.LookupGroupManager");
+  const Dialect d = db.dialect();
+  const QString sql = QStringLiteral(
+                          "SELECT %1g.f_mst_no FROM q_group g%2 WHERE g.f_com_no = ? AND g.f_coms_no = ? AND %3"
+                          " AND EXISTS (SELECT 1 FROM q_customer c%2 WHERE c.f_com_no = g.f_com_no"
+                          " AND c.f_coms_no = g.f_coms_no AND c.f_cust_no = g.f_mst_no)"
+                          " ORDER BY g.f_group_code%4")
+                          .arg(d.top(1), d.noLock(), condition, d.limit(1));
+  int manager = 0;
+  const CheckAnswer managed = AskForRow(
+      db, label, sql, values, [&manager](const DbQuery &q) { manager = q.toInt(QStringLiteral("f_mst_no")); });
+  if (managed == CheckAnswer::Unread) return out;
+  if (managed == CheckAnswer::Yes) {
+    out.found = GroupManagerFound::Manager;
+    out.custNo = manager;
     return out;
-  out.found = q.toInt(QStringLiteral("n")) > 0 ? GroupManagerFound::NoManager : GroupManagerFound::NoGroup;
+  }
+  const CheckAnswer group =
+      AskForRow(db, label,
+                QStringLiteral("SELECT %1f_group_code FROM q_group%2 WHERE f_com_no = ? AND f_coms_no = ?"
+                               " AND f_group_cd = ? AND f_group_level = ?%3")
+                    .arg(d.top(1), d.noLock(), d.limit(1)),
+                {comNo, comsNo, groupCd, level});
+  if (group == CheckAnswer::Unread) return out;
+  out.found = group == CheckAnswer::Yes ? GroupManagerFound::NoManager : GroupManagerFound::NoGroup;
   return out;
 }
 
@@ -196,8 +257,9 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
   // 1-5: the checks.
   const QString id = Text(record, C::f_cust_ID);
   if (!isNew && id.isEmpty()) return Stop(kCustomerNoIdText, CustomerField::Id);
-  if (!IsCustIdFree(db, id, comNo, comsNo, isNew ? 0 : Int(record, C::f_cust_no)))
-    return Stop(kCustomerIdTakenText, CustomerField::Id);
+  const CheckAnswer idTaken = IsCustIdTaken(db, id, comNo, comsNo, isNew ? 0 : Int(record, C::f_cust_no));
+  if (idTaken == CheckAnswer::Unread) return Unread();
+  if (idTaken == CheckAnswer::Yes) return Stop(kCustomerIdTakenText, CustomerField::Id);
   if (!Text(record, C::f_group_code).isEmpty() && Int(record, C::f_group_cd) < 10)
     return Stop(kCustomerBadGroupText, CustomerField::GroupCode);
   if (Text(record, C::f_cust_nm).isEmpty()) return Stop(kCustomerNoNameText, CustomerField::Name);
@@ -227,8 +289,7 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
     const GroupManagerLookup m = LookupGroupManager(db, comNo, comsNo, groupCd, Int(record, C::f_group_level),
                                                     Int(record, C::f_groups_cd));
     switch (m.found) {
-      case GroupManagerFound::Failed:
-        return Stop(ErrorMessage(7, false), CustomerField::GroupCode);
+      case GroupManagerFound::Failed: return Unread(result);
       case GroupManagerFound::NoGroup:
         return Stop(kCustomerNoGroupText, CustomerField::GroupCode);
       case GroupManagerFound::NoManager:
@@ -251,14 +312,17 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
   if (!in.typedPassword.trimmed().isEmpty()) Set(record, C::f_cust_PW, in.typedPassword.trimmed());
   // 10: the post, with its own steps first.
   bool defaultGiven = false;
+  bool numberUnread = false;
   const auto beforePost = [&](RecordEditor &r) -> SaveOutcome {
     ApplyDriverSurcharge(in.surchargeRules, r);
     if (!isNew) return SaveOutcome::saved();
-    QString number;
-    for (int i = 0; i < kCustNoTries && number.isEmpty(); ++i) number = GetNewCustNo(db);
-    if (number.isEmpty()) return {SaveResult::Failed, ErrorMessage(7, false)};
-    Set(r, C::f_cust_no, number.toInt());
-    Set(r, C::f_cust_ID, number);
+    const CustNoRequest number = RequestNewCustNo(db);
+    if (number.custNo < 1) {
+      numberUnread = number.unreachable;
+      return numberUnread ? UnreadOutcome() : SaveOutcome{SaveResult::Failed, ErrorMessage(7, false)};
+    }
+    Set(r, C::f_cust_no, number.custNo);
+    Set(r, C::f_cust_ID, QString::number(number.custNo));
     if (r.text(kCustomerPart, C::f_cust_PW).trimmed().isEmpty()) {
       Set(r, C::f_cust_PW, in.defaultPassword);
       defaultGiven = !in.defaultPassword.isEmpty();
@@ -266,6 +330,7 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
     return SaveOutcome::saved();
   };
   const SaveOutcome posted = record.save(db, QStringLiteral("frm_DRAV_S6.ADOQuery4"), beforePost);
+  if (numberUnread) return Unread(result);
   result.custNo = Int(record, C::f_cust_no);
   result.outcome = posted;
   // A failed post of a new customer shows the standard failure (its number goes with the try: the
@@ -275,21 +340,27 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
     if (posted.result != SaveResult::Unreachable) result.outcome.message = isNew ? ErrorMessage(7, false) : kCustomerChangedText;
   } else if (defaultGiven)
     result.notices << QStringLiteral("비밀번호를 '") + in.defaultPassword + QStringLiteral("'으로 자동 부여했습니다.");
-  return result;
+  return SaidAsOutage(result);
 }
 
 QString CustomerDeleteRefusal(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo,
-                              const QString &groupCode) {
-  if (!groupCode.trimmed().isEmpty() && IsGroupMaster(db, comNo, comsNo, custNo, groupCode.trimmed()))
-    return kCustomerManagerDeleteText;
+                              const QString &groupCode, bool &read) {
+  read = true;
+  const QString label = QStringLiteral("frm_DRAV_S6.DeleteCheck");
+  const Dialect d = db.dialect();
+  const auto refusal = [&read](CheckAnswer answer, const QString &text) {
+    if (answer == CheckAnswer::Unread) read = false;
+    return answer == CheckAnswer::Yes ? text : QString();
+  };
+  const QString manager = refusal(IsGroupManager(db, comNo, comsNo, custNo, groupCode), kCustomerManagerDeleteText);
+  if (!read || !manager.isEmpty()) return manager;
   for (int kind : {kOlderOrders, kCurrentOrders}) {
-    DbQuery q(db, QStringLiteral("frm_DRAV_S6.DeleteCheck"));
-    const Dialect &d = q.dialect();
-    if (!q.exec(QStringLiteral("SELECT %1f_no FROM%2WHERE f_cust_no = ?%3")
-                    .arg(d.top(1), ProcessTableName(kind, true, d), d.limit(1)),
-                {custNo}))
-      return kCustomerOrdersDeleteText;
-    if (q.next() || !q.ok()) return kCustomerOrdersDeleteText;
+    const QString orders = refusal(AskForRow(db, label,
+                                             QStringLiteral("SELECT %1f_no FROM%2WHERE f_cust_no = ?%3")
+                                                 .arg(d.top(1), ProcessTableName(kind, true, d), d.limit(1)),
+                                             {custNo}),
+                                   kCustomerOrdersDeleteText);
+    if (!read || !orders.isEmpty()) return orders;
   }
   return QString();
 }

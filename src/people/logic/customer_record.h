@@ -6,6 +6,7 @@
 #include "core/db/record_editor.h"
 #include "core/settings.h"
 #include "people/logic/group_manager_copy.h"
+#include "people/logic/register_checks.h"
 
 #include <QHash>
 #include <QString>
@@ -105,6 +106,9 @@ struct CustomerSaveResult {
   // The save stopped before the post to ask whether the manager's data are copied (another
   // customer manages the group and managerCopyAnswered was not set): ask, then save again.
   bool askManagerCopy = false;
+  // A check or the number request could not read (the database did not answer): nothing written,
+  // the window shows the connection-failure notice instead of a message.
+  bool unreachable = false;
 };
 
 inline const QString kCustomerChangedText = QStringLiteral(
@@ -120,6 +124,23 @@ inline const QString kCustomerNoManagerText =
 // How often the number is asked for before the save gives up.
 inline constexpr int kCustNoTries = 10;
 
+// A new customer number for the register's saves, asked for before the post: asked again (at most
+// kCustNoTries times in all) only while the number handed out is found held by a customer. A
+// request or look that fails on the connection ends the asking at once (after one more try on a
+// connection merely dropped), as unreachable; a request the database refuses ends it as well.
+struct CustNoRequest {
+  int custNo = 0;  // 0: none
+  bool unreachable = false;
+};
+CustNoRequest RequestNewCustNo(DbConnection &db);
+
+// Whether the customer manages the group of the code (svr_Chk_Grp_Mst2); No for a blank code.
+CheckAnswer IsGroupManager(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo,
+                           const QString &groupCode);
+// Whether another customer of the company and branch has the ID (a blank ID is never taken).
+CheckAnswer IsCustIdTaken(DbConnection &db, const QString &custId, const QString &comNo, const QString &comsNo,
+                          int ownCustNo);
+
 // Saves the record (new or changed). Checks in order, each stopping with its message and field;
 // the group's level and number reset when the family changed; phones formatted; search keys and
 // SMS flags; the group's manager looked up; then the post: surcharge rules, and for a new customer
@@ -129,7 +150,7 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
 
 // The manager of a customer's group: the q_group rows of the company and branch with the family
 // (and, for a level other than 0, the level, and for a number other than 1, the number) whose
-// manager is a customer of the branch, the first by group code.
+// manager is a customer of the branch, the first by group code. Failed: it could not be read.
 enum class GroupManagerFound { Manager, NoManager, NoGroup, Failed };
 struct GroupManagerLookup {
   GroupManagerFound found = GroupManagerFound::Failed;
@@ -154,9 +175,10 @@ inline const QString kCustomerDeleteQuestion = QStringLiteral(
 inline const QString kCustomerDeleteFailedText =
     QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다.\r\r다시 조회 후 재시도 해보시길 바랍니다.");
 
-// Why the customer may not be deleted; empty when it may. A failing order query refuses too.
+// Why the customer may not be deleted; empty when it may. `read` turns false when a check could not
+// read (the database did not answer): the refusal is then empty, and the delete must not go on.
 QString CustomerDeleteRefusal(DbConnection &db, const QString &comNo, const QString &comsNo, int custNo,
-                              const QString &groupCode);
+                              const QString &groupCode, bool &read);
 // Deletes the customer with its extra phone numbers and releases its main contacts (their
 // f_c_cust_no 0), in one transaction. False when nothing was deleted.
 bool DeleteCustomer(DbConnection &db, int custNo);

@@ -139,12 +139,11 @@ DriverPanelView DriverPanelViewOf(const RecordEditor &r, int ownRole, const QDat
   return v;
 }
 
-bool HasStoredPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo) {
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckPassword"));
-  return q.exec(QStringLiteral("SELECT 1 FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ?"
-                               " AND f_user_PW IS NOT NULL AND f_user_PW <> ''"),
-                {comNo.trimmed(), comsNo.trimmed(), userNo.trimmed()}) &&
-         q.next();
+CheckAnswer HasStoredPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo) {
+  return AskForRow(db, QStringLiteral("frm_DRAV2_User.CheckPassword"),
+                   QStringLiteral("SELECT 1 FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ?"
+                                  " AND f_user_PW IS NOT NULL AND f_user_PW <> ''"),
+                   {comNo.trimmed(), comsNo.trimmed(), userNo.trimmed()});
 }
 
 bool AppendDriverSystemMemo(DbConnection &db, const QString &label, const RecordEditor &r, const QString &text,

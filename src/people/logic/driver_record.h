@@ -6,6 +6,7 @@
 #include "core/db/record_editor.h"
 #include "core/db/tables/user_tables.h"
 #include "core/session/company_scope.h"
+#include "people/logic/register_checks.h"
 
 #include <QColor>
 #include <QDate>
@@ -85,8 +86,9 @@ struct DriverPanelView {
 };
 DriverPanelView DriverPanelViewOf(const RecordEditor &record, int ownRole, const QDate &today);
 
-// Whether the user row holds a password (the password itself is never read).
-bool HasStoredPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo);
+// Whether the user row holds a password (the password itself is never read); Unread when it could
+// not be read.
+CheckAnswer HasStoredPassword(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo);
 
 // A read-only memo in the history of the record's driver (q_drv_memo, f_R_Only 1), written by the
 // register itself; false when it could not be written.

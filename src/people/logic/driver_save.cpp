@@ -21,6 +21,13 @@ DriverSaveResult Stop(DriverField focus, const QString &message, DriverSaveResul
   return r;
 }
 
+// A check could not read: the save stops as an outage.
+DriverSaveResult Unread(DriverSaveResult r) {
+  r.outcome = UnreadOutcome();
+  r.unreachable = true;
+  return r;
+}
+
 }  // namespace
 
 CarName CarNameOfCode(const QString &carCode) {
@@ -32,9 +39,8 @@ CarName CarNameOfCode(const QString &carCode) {
   return {QStringLiteral("02"), QStringLiteral("1톤")};
 }
 
-bool CheckPdaFree(DbConnection &db, const QString &pda, const QString &duty, int drvNo, PdaHolder *holder) {
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckPdaFree"));
-  const Dialect &d = q.dialect();
+CheckAnswer IsPdaTaken(DbConnection &db, const QString &pda, const QString &duty, int drvNo, PdaHolder *holder) {
+  const Dialect d = db.dialect();
   QString sql = QStringLiteral(
                     "SELECT %1c.f_com_nm, c.f_coms_nm, c.f_tel, u.f_user_ID, u.f_user_nm, u.f_hp, e.f_pda"
                     " FROM q_user_ext e"
@@ -47,48 +53,45 @@ bool CheckPdaFree(DbConnection &db, const QString &pda, const QString &duty, int
     sql += QStringLiteral(" AND e.f_drv_no <> ?");
     values << drvNo;
   }
-  if (!q.exec(sql + d.limit(1), values)) return false;
-  if (!q.next()) return true;
-  if (holder) {
-    const auto v = [&](const char *f) { return q.value(QLatin1String(f)).toString().trimmed(); };
-    holder->company = v("f_com_nm") + QLatin1Char('-') + v("f_coms_nm");
-    holder->phone = v("f_tel");
-    holder->idName = v("f_user_ID") + QStringLiteral(" / ") + v("f_user_nm");
-    holder->mobile = v("f_hp");
-    holder->pda = v("f_pda");
-  }
-  return false;
+  return AskForRow(db, QStringLiteral("frm_DRAV2_User.CheckPdaFree"), sql + d.limit(1), values,
+                   [holder](const DbQuery &q) {
+                     if (!holder) return;
+                     const auto v = [&](const char *f) { return q.value(QLatin1String(f)).toString().trimmed(); };
+                     holder->company = v("f_com_nm") + QLatin1Char('-') + v("f_coms_nm");
+                     holder->phone = v("f_tel");
+                     holder->idName = v("f_user_ID") + QStringLiteral(" / ") + v("f_user_nm");
+                     holder->mobile = v("f_hp");
+                     holder->pda = v("f_pda");
+                   });
 }
 
-bool CheckDriverIdFree(DbConnection &db, const QString &comNo, const QString &comsNo, int drvNo, const QString &id) {
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckDriverIdFree"));
+CheckAnswer IsDriverIdTaken(DbConnection &db, const QString &comNo, const QString &comsNo, int drvNo,
+                            const QString &id) {
   QString sql = QStringLiteral("SELECT f_user_no FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_ID = ?");
   QVariantList values{comNo, comsNo, id};
   if (drvNo >= 100) {
     sql += QStringLiteral(" AND (f_drv_no IS NULL OR f_drv_no <> ?)");
     values << drvNo;
   }
-  return q.exec(sql, values) && !q.next();
+  return AskForRow(db, QStringLiteral("frm_DRAV2_User.CheckDriverIdFree"), sql, values);
 }
 
-bool IsCardNoTaken(DbConnection &db, const QString &cardNo, int drvNo) {
-  if (cardNo.trimmed().isEmpty()) return false;
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.IsCardNoTaken"));
-  return q.exec(QStringLiteral("SELECT f_user_no FROM q_user WHERE f_sh_card_no = ? AND (f_drv_no IS NULL OR f_drv_no <> ?)"),
-                {cardNo.trimmed(), drvNo}) &&
-         q.next();
+CheckAnswer IsCardNoTaken(DbConnection &db, const QString &cardNo, int drvNo) {
+  if (cardNo.trimmed().isEmpty()) return CheckAnswer::No;
+  return AskForRow(
+      db, QStringLiteral("frm_DRAV2_User.IsCardNoTaken"),
+      QStringLiteral("SELECT f_user_no FROM q_user WHERE f_sh_card_no = ? AND (f_drv_no IS NULL OR f_drv_no <> ?)"),
+      {cardNo.trimmed(), drvNo});
 }
 
-bool HasOpenOrder(DbConnection &db, int drvNo, const QDate &today) {
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.HasOpenOrder"));
-  const Dialect &d = q.dialect();
-  if (!q.exec(QStringLiteral("SELECT %1f_no FROM q_process_h%2 WHERE f_in_date = ?"
-                             " AND ((f_drv_no = ? AND f_status IN ('01', '02'))"
-                             " OR (f_per_no = ? AND f_status = '00' AND f_wait_cd = '00'))%3")
-                  .arg(d.top(1), d.noLock(), d.limit(1)),
-              {today.toString(QStringLiteral("yyyy-MM-dd")), drvNo, drvNo}))
-    return true;
-  return q.next();
+CheckAnswer HasOpenOrder(DbConnection &db, int drvNo, const QDate &today) {
+  const Dialect d = db.dialect();
+  return AskForRow(db, QStringLiteral("frm_DRAV2_User.HasOpenOrder"),
+                   QStringLiteral("SELECT %1f_no FROM q_process_h%2 WHERE f_in_date = ?"
+                                  " AND ((f_drv_no = ? AND f_status IN ('01', '02'))"
+                                  " OR (f_per_no = ? AND f_status = '00' AND f_wait_cd = '00'))%3")
+                       .arg(d.top(1), d.noLock(), d.limit(1)),
+                   {today.toString(QStringLiteral("yyyy-MM-dd")), drvNo, drvNo});
 }
 
 QString NextUserNo(DbConnection &db, const QString &comNo, const QString &comsNo) {
@@ -149,8 +152,13 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
 
   // The checks, in their order; the first that fails stops the save.
   const bool typedPassword = !r.text(kPersonPart, QUser::f_user_PW).isEmpty();
-  if (!typedPassword && (adding || !HasStoredPassword(db, person(QUser::f_com_no), person(QUser::f_coms_no), person(QUser::f_user_no))))
-    return Stop(DriverField::Password, QStringLiteral("사용자 비밀번호를 확인하세요."));
+  if (!typedPassword) {
+    const CheckAnswer stored =
+        adding ? CheckAnswer::No
+               : HasStoredPassword(db, person(QUser::f_com_no), person(QUser::f_coms_no), person(QUser::f_user_no));
+    if (stored == CheckAnswer::Unread) return Unread(result);
+    if (stored == CheckAnswer::No) return Stop(DriverField::Password, QStringLiteral("사용자 비밀번호를 확인하세요."));
+  }
   if (person(QUser::f_user_nm).isEmpty()) return Stop(DriverField::Name, QStringLiteral("사용자 성명을 확인하세요."));
   const QString pda = ext(QUserExt::f_pda);
   if (pda.isEmpty()) {
@@ -174,15 +182,23 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
     return Stop(DriverField::State, LeaseRefusalText(in.lessorName, in.lessorTel));
   if (ext(QUserExt::f_dev_gubun) != QLatin1String("00")) {
     PdaHolder holder;
-    if (!CheckPdaFree(db, pda, duty, drvNo, &holder)) {
+    const CheckAnswer taken = IsPdaTaken(db, pda, duty, drvNo, &holder);
+    if (taken == CheckAnswer::Unread) return Unread(result);
+    if (taken == CheckAnswer::Yes) {
       result.pdaHolder = holder;
       return Stop(DriverField::Pda, QStringLiteral("이미 등록된 PDA 번호입니다."), result);
     }
   }
-  if (!CheckDriverIdFree(db, comNo, comsNo, drvNo, id))
+  const CheckAnswer idTaken = IsDriverIdTaken(db, comNo, comsNo, drvNo, id);
+  if (idTaken == CheckAnswer::Unread) return Unread(result);
+  if (idTaken == CheckAnswer::Yes)
     return Stop(DriverField::Id, QStringLiteral("기사번호가 중복되었습니다.\r\r다른 번호를 사용하십시오."));
-  if (state == kRetired && HasOpenOrder(db, drvNo, in.now.date()))
-    return Stop(DriverField::State, QStringLiteral("현재 기사가 오더를 갖고 있으므로 퇴사시킬 수 없습니다."));
+  if (state == kRetired) {
+    const CheckAnswer open = HasOpenOrder(db, drvNo, in.now.date());
+    if (open == CheckAnswer::Unread) return Unread(result);
+    if (open == CheckAnswer::Yes)
+      return Stop(DriverField::State, QStringLiteral("현재 기사가 오더를 갖고 있으므로 퇴사시킬 수 없습니다."));
+  }
   const bool outDate = !person(QUser::f_out_date).isEmpty();
   if (state != kRetired && outDate) {
     result.notices << QStringLiteral("퇴사일자를 삭제하고 저장합니다.");
@@ -221,7 +237,9 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   const QString card = person(QUser::f_sh_card_no);
   const bool newCard = card != in.backup.cardNo;
   if (newCard) r.setValue(kDriverPart, QUserExt::f_sh_card_key, kNoText);
-  if (IsCardNoTaken(db, card, drvNo))
+  const CheckAnswer cardTaken = IsCardNoTaken(db, card, drvNo);
+  if (cardTaken == CheckAnswer::Unread) return Unread(result);
+  if (cardTaken == CheckAnswer::Yes)
     return Stop(DriverField::CardNo, QStringLiteral("신한카드 번호가 중복되었습니다. 다시 입력해 주십시요."), result);
   // The cargo management fee: none for subway and same-day drivers; charged again when a driver
   // leaves those kinds.
@@ -259,7 +277,7 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   if (!saved.ok()) {
     if (saved.result == SaveResult::Failed) saved.message = kSaveFailedText;
     result.outcome = saved;
-    return result;
+    return SaidAsOutage(result);
   }
   result.drvNo = r.value(kDriverPart, QUserExt::f_drv_no).toInt();
   if (card.size() == 16 && newCard) {

@@ -5,6 +5,7 @@
 // the change log of an existing driver, and the charge-card request afterwards.
 #include "core/db/record_editor.h"
 #include "people/logic/driver_record.h"
+#include "people/logic/register_checks.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -53,6 +54,9 @@ struct DriverSaveResult {
   std::optional<PdaHolder> pdaHolder;  // the PDA is another driver's
   bool cardRequested = false;
   int drvNo = 0;                       // the saved driver's number
+  // A check could not read (the database did not answer): nothing written, the window shows the
+  // connection-failure notice instead of a message.
+  bool unreachable = false;
 };
 
 inline const QString kSaveFailedText = QStringLiteral("처리에 실패 했습니다. 잠시후 다시 실행해 보십시요.");
@@ -61,18 +65,19 @@ inline const QString kSaveFailedText = QStringLiteral("처리에 실패 했습�
 // the card request on `db2` (the second database). On success the record is in browse.
 DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &record, const DriverSaveInput &in);
 
-// The checks and numbers the save uses (also used by the other register actions).
-// True when no driver of that duty in any company uses the PDA (the own driver left out when its
-// number is above 0); otherwise false with the holder. A database error gives false.
-bool CheckPdaFree(DbConnection &db, const QString &pda, const QString &duty, int drvNo, PdaHolder *holder);
-// True when no user of the company and branch has the ID (the own driver left out from 100 on).
-// A database error gives false (not free).
-bool CheckDriverIdFree(DbConnection &db, const QString &comNo, const QString &comsNo, int drvNo, const QString &id);
-// True when another user row holds the charge-card number; false for an empty one or an error.
-bool IsCardNoTaken(DbConnection &db, const QString &cardNo, int drvNo);
-// True when today's current orders hold one dispatched or picked up by the driver, or one
-// waiting for him alone; also on a database error (a retirement is refused then).
-bool HasOpenOrder(DbConnection &db, int drvNo, const QDate &today);
+// The checks and numbers the save uses (also used by the other register actions); each answers
+// Unread when it could not read.
+// Yes when a driver of that duty in any company uses the PDA (the own driver left out when its
+// number is above 0), with the holder.
+CheckAnswer IsPdaTaken(DbConnection &db, const QString &pda, const QString &duty, int drvNo, PdaHolder *holder);
+// Yes when a user of the company and branch has the ID (the own driver left out from 100 on).
+CheckAnswer IsDriverIdTaken(DbConnection &db, const QString &comNo, const QString &comsNo, int drvNo,
+                            const QString &id);
+// Yes when another user row holds the charge-card number; No for an empty one.
+CheckAnswer IsCardNoTaken(DbConnection &db, const QString &cardNo, int drvNo);
+// Yes when today's current orders hold one dispatched or picked up by the driver, or one waiting
+// for him alone (a retirement is refused then).
+CheckAnswer HasOpenOrder(DbConnection &db, int drvNo, const QDate &today);
 // The next user number of the company and branch and the next driver number, drawn from their
 // counters (inside the caller's transaction); empty or 0 on an error.
 QString NextUserNo(DbConnection &db, const QString &comNo, const QString &comsNo);

@@ -40,6 +40,12 @@ StaffSaveResult Stop(StaffField focus, const QString &message, StaffSaveResult r
   return r;
 }
 
+StaffSaveResult Unread(StaffSaveResult r = {}) {
+  r.outcome = UnreadOutcome();
+  r.unreachable = true;
+  return r;
+}
+
 const QString kPhoneTakenText = QStringLiteral(
     "핸드폰 번호가 중복되었습니다.\r\r다시한번 확인해 주십시요.\r\r계속해서 문제가 중복될 경우 협회로 문의하십시요.");
 const QString kIdTakenText = QStringLiteral("ID가 중복되었습니다.\r\r다른 아이디를 사용하십시오.");
@@ -180,31 +186,45 @@ StaffPermissions StaffPermissionsFor(const TUser_Info &user, int ownRole, bool o
   return p;
 }
 
-bool IsStaffPhoneFree(DbConnection &db, const QString &phone, const QString &comNo, const QString &userNo,
-                      const QString &comsNo) {
-  if (phone.trimmed().isEmpty()) return true;
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.IsStaffPhoneFree"));
+CheckAnswer IsStaffPhoneTaken(DbConnection &db, const QString &phone, const QString &comNo, const QString &userNo,
+                              const QString &comsNo) {
+  if (phone.trimmed().isEmpty()) return CheckAnswer::No;
   QString sql = QStringLiteral("SELECT f_user_no FROM q_user WHERE f_hp = ? AND f_duty_cd <> '03'");
   QVariantList values{phone.trimmed()};
   if (!userNo.trimmed().isEmpty()) {
     sql += QStringLiteral(" AND NOT (f_user_no = ? AND f_com_no = ? AND f_coms_no = ?)");
     values << userNo.trimmed() << comNo << comsNo;
   }
-  if (!q.exec(sql, values)) return true;
-  return !q.next();
+  return AskForRow(db, QStringLiteral("frm_DRAV2_User.IsStaffPhoneFree"), sql, values);
 }
 
-bool CheckUserIdFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo,
-                     const QString &id) {
-  DbQuery q(db, QStringLiteral("frm_DRAV2_User.CheckUserIdFree"));
+CheckAnswer IsUserIdTaken(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo,
+                          const QString &id) {
   QString sql = QStringLiteral("SELECT f_user_no FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_ID = ?");
   QVariantList values{comNo, comsNo, id.trimmed()};
   if (!userNo.trimmed().isEmpty()) {
     sql += QStringLiteral(" AND f_user_no <> ?");
     values << userNo.trimmed();
   }
-  return q.exec(sql, values) && !q.next();
+  return AskForRow(db, QStringLiteral("frm_DRAV2_User.CheckUserIdFree"), sql, values);
 }
+
+namespace {
+
+// The mobile and ID checks of a save and a re-hire, in that order; the record stays as it is.
+std::optional<StaffSaveResult> PhoneOrIdRefusal(DbConnection &db, const QString &phone, const QString &comNo,
+                                                const QString &comsNo, const QString &userNo, const QString &id,
+                                                const StaffSaveResult &result) {
+  const CheckAnswer phoneTaken = IsStaffPhoneTaken(db, phone, comNo, userNo, comsNo);
+  if (phoneTaken == CheckAnswer::Unread) return Unread(result);
+  if (phoneTaken == CheckAnswer::Yes) return Stop(StaffField::Id, kPhoneTakenText, result);
+  const CheckAnswer idTaken = IsUserIdTaken(db, comNo, comsNo, userNo, id);
+  if (idTaken == CheckAnswer::Unread) return Unread(result);
+  if (idTaken == CheckAnswer::Yes) return Stop(StaffField::Id, kIdTakenText, result);
+  return std::nullopt;
+}
+
+}  // namespace
 
 StaffSaveResult SaveStaff(DbConnection &db, RecordEditor &r, const StaffSaveInput &in) {
   StaffSaveResult result;
@@ -216,8 +236,12 @@ StaffSaveResult SaveStaff(DbConnection &db, RecordEditor &r, const StaffSaveInpu
   const QString id = text(QUser::f_user_ID);
   if (id.isEmpty()) return Stop(StaffField::Id, QStringLiteral("사용자 ID를 확인하세요."));
   const bool typedPassword = !r.text(0, QUser::f_user_PW).isEmpty();
-  if (!typedPassword && (adding || userNo.isEmpty() || !HasStoredPassword(db, comNo, comsNo, userNo)))
-    return Stop(StaffField::Password, QStringLiteral("사용자 비밀번호를 확인하세요."));
+  if (!typedPassword) {
+    const CheckAnswer stored =
+        adding || userNo.isEmpty() ? CheckAnswer::No : HasStoredPassword(db, comNo, comsNo, userNo);
+    if (stored == CheckAnswer::Unread) return Unread();
+    if (stored == CheckAnswer::No) return Stop(StaffField::Password, QStringLiteral("사용자 비밀번호를 확인하세요."));
+  }
   if (text(QUser::f_user_nm).isEmpty()) return Stop(StaffField::Name, QStringLiteral("사용자 성명을 확인하세요."));
   const QString state = text(QUser::f_stat_cd);
   const bool outDate = !text(QUser::f_out_date).isEmpty();
@@ -227,8 +251,7 @@ StaffSaveResult SaveStaff(DbConnection &db, RecordEditor &r, const StaffSaveInpu
   } else if (state == kRetired && !outDate) {
     return Stop(StaffField::OutDate, QStringLiteral("퇴사일자를 확인하십시오."), result);
   }
-  if (!IsStaffPhoneFree(db, text(QUser::f_hp), comNo, userNo, comsNo)) return Stop(StaffField::Id, kPhoneTakenText, result);
-  if (!CheckUserIdFree(db, comNo, comsNo, userNo, id)) return Stop(StaffField::Id, kIdTakenText, result);
+  if (auto refused = PhoneOrIdRefusal(db, text(QUser::f_hp), comNo, comsNo, userNo, id, result)) return *refused;
 
   // The rights: a flag the saving user does not hold stays as it was stored ("00" for a new user).
   RightFlags stored;
@@ -254,14 +277,14 @@ StaffSaveResult SaveStaff(DbConnection &db, RecordEditor &r, const StaffSaveInpu
   });
   result.outcome = saved;
   if (saved.result == SaveResult::Failed) result.outcome.message = kSaveFailedText;
-  return result;
+  return SaidAsOutage(result);
 }
 
 StaffSaveResult RehireStaff(DbConnection &db, RecordEditor &r, const QDate &today) {
   const auto text = [&](const ColumnDef &c) { return r.text(0, c).trimmed(); };
   const QString comNo = text(QUser::f_com_no), comsNo = text(QUser::f_coms_no), userNo = text(QUser::f_user_no);
-  if (!IsStaffPhoneFree(db, text(QUser::f_hp), comNo, userNo, comsNo)) return Stop(StaffField::Id, kPhoneTakenText);
-  if (!CheckUserIdFree(db, comNo, comsNo, userNo, text(QUser::f_user_ID))) return Stop(StaffField::Id, kIdTakenText);
+  if (auto refused = PhoneOrIdRefusal(db, text(QUser::f_hp), comNo, comsNo, userNo, text(QUser::f_user_ID), {}))
+    return *refused;
   StaffSaveResult result;
   if (!r.startEdit()) return Stop(StaffField::None, QString());
   r.setValue(0, QUser::f_stat_cd, QStringLiteral("00"));
@@ -273,7 +296,7 @@ StaffSaveResult RehireStaff(DbConnection &db, RecordEditor &r, const QDate &toda
     if (result.outcome.result == SaveResult::Failed) result.outcome.message = kSaveFailedText;
     r.cancel();
   }
-  return result;
+  return SaidAsOutage(result);
 }
 
 bool DeleteStaff(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo) {

@@ -8,6 +8,7 @@
 #include "core/db/record_editor.h"
 #include "core/session/company_scope.h"
 #include "core/types/records.h"
+#include "people/logic/register_checks.h"
 
 #include <QColor>
 #include <QDate>
@@ -70,14 +71,14 @@ struct StaffPermissions {
 };
 StaffPermissions StaffPermissionsFor(const TUser_Info &user, int ownRole, bool ownRow);
 
-// The mobile check: taken when a non-driver row of any company holds it and is not this user; a
-// blank mobile is free, and so is a failing query.
-bool IsStaffPhoneFree(DbConnection &db, const QString &phone, const QString &comNo, const QString &userNo,
-                      const QString &comsNo);
-// The ID check: taken when another row of the company and branch has the ID (the same user number
-// left out when given); a failing query counts as taken.
-bool CheckUserIdFree(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo,
-                     const QString &id);
+// The mobile check: Yes (taken) when a non-driver row of any company holds it and is not this user;
+// a blank mobile is free. Unread when it could not be read.
+CheckAnswer IsStaffPhoneTaken(DbConnection &db, const QString &phone, const QString &comNo, const QString &userNo,
+                              const QString &comsNo);
+// The ID check: Yes (taken) when another row of the company and branch has the ID (the same user
+// number left out when given). Unread when it could not be read.
+CheckAnswer IsUserIdTaken(DbConnection &db, const QString &comNo, const QString &comsNo, const QString &userNo,
+                          const QString &id);
 
 // The save's checks and numbering, in their order; the record stays in edit when one stops it.
 enum class StaffField { None, Id, Password, Name, OutDate };
@@ -85,6 +86,9 @@ struct StaffSaveResult {
   SaveOutcome outcome;
   StaffField focus = StaffField::None;
   QStringList notices;
+  // A check could not read (the database did not answer): nothing written, the window shows the
+  // connection-failure notice instead of a message.
+  bool unreachable = false;
 };
 struct StaffSaveInput {
   TUser_Info user;      // the logged-in user: the rights he may grant

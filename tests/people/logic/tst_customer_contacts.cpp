@@ -2,10 +2,12 @@
 // owner with its name and name-key filter (the password never read); a new contact's owner,
 // number, ID and password; the ID set back to the number on a later save; the save's checks; the
 // number request that gives up; the unlink that only clears the link; extra numbers refused when
-// short, formatted, never stored without a customer, and deleted without touching the customer.
+// short, formatted, never stored without a customer, and deleted without touching the customer;
+// the number request of a new contact that stops as an outage at the first connection failure.
 #include "core/codes/code_tables.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/lookups/customer_lookups.h"
+#include "people/logic/check_faults.h"
 #include "people/logic/customer_contacts.h"
 #include "people/logic/customer_record.h"
 #include "support/test_db.h"
@@ -145,6 +147,34 @@ class TstCustomerContacts : public QObject {
     QVERIFY(!r.outcome.ok());
     QCOMPARE(r.outcome.message, ErrorMessage(7, false));
     QCOMPARE(f.contact.state(), RecordState::Insert);
+  }
+
+  // A new contact's number against a database that does not answer: the save stops at the first
+  // request as an outage (silent: within its read bound), with no text, the contact still new and
+  // nothing stored.
+  void numberRequestStopsAsOutage_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("gone");  // the request's reply lost and every connect refused after it
+    QTest::newRow("silent") << int(DbState::Silent) << false;
+    QTest::newRow("refused") << int(DbState::Refused) << false;
+    QTest::newRow("database gone") << int(DbState::Free) << true;
+  }
+  void numberRequestStopsAsOutage() {
+    QFETCH(int, state);
+    QFETCH(bool, gone);
+    Fixture f;
+    f.startNew();
+    CheckBench b(f.tdb, DbState(state));
+    if (gone) b.proxy.dropReply(QStringLiteral("svr_get_new_custno"), 1, 100);
+    const ContactSaveResult r = SaveMainContact(b.db, f.contact, QString());
+    const qint64 took = b.took();
+    b.proxy.setSilent(false);
+    QVERIFY(r.unreachable);
+    QCOMPARE(r.outcome.result, SaveResult::Unreachable);
+    QCOMPARE(r.outcome.message, QString());
+    QCOMPARE(f.contact.state(), RecordState::Insert);
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_customer WHERE f_cust_nm = '새거래처'")).toInt(), 0);
+    QVERIFY2(took < CheckBench::kOneBoundMs, qPrintable(QString::number(took)));
   }
 
   void unlinkOnlyClearsTheLink() {

@@ -2,10 +2,12 @@
 // connections at once), the tree of the list rows and the menu of a group, the start-day text,
 // the editors' saves with their refusals and the family rename, the delete, the postcode search's
 // length rule; members, adding with the manager's terms, releasing, the manager; the manager's
-// data copied into a member being saved and from the saved manager into its group.
+// data copied into a member being saved and from the saved manager into its group; the checks'
+// answers when the database does not answer, and the post stored once under the faults of a write.
 #include "core/company/balances.h"
 #include "core/db/query.h"
 #include "core/db/tables/customer_tables.h"
+#include "people/logic/check_faults.h"
 #include "people/logic/customer_groups.h"
 #include "people/logic/customer_record.h"
 #include "people/logic/group_manager_copy.h"
@@ -68,27 +70,43 @@ struct Fixture {
   }
   GroupSaveResult addRoot(const QString &name, const QString &password = QStringLiteral("1234")) {
     RecordEditor r = MakeGroupRecord();
+    return addRoot(r, name, password, db);
+  }
+  // The same on the record `r`, saved through `via`.
+  GroupSaveResult addRoot(RecordEditor &r, const QString &name, const QString &password, DbConnection &via) {
     QVariantMap v = NewRootGroupValues(kCom, kComs, 7);
     v.insert(QStringLiteral("f_group_nm"), name);
     r.startInsert({v});
     GroupSaveInput in;
     in.adding = true;
     in.typedPassword = password;
-    return SaveRootGroup(db, r, in);
+    return SaveRootGroup(via, r, in);
   }
   // "새 그룹 추가" (new level) or "하위레벨 그룹 추가" on the group of `code`.
   GroupSaveResult addFamily(const QString &code, bool newLevel, const QString &text) {
+    RecordEditor r = MakeGroupRecord();
+    return addFamily(r, code, newLevel, text, db);
+  }
+  GroupSaveResult addFamily(RecordEditor &r, const QString &code, bool newLevel, const QString &text,
+                            DbConnection &via) {
     const RecordEditor current = open(code);
     const int family = GroupValue(current, QStringLiteral("f_group_cd")).toInt();
     const int level = newLevel ? GetMaxGroupLevel(db, kCom + kComs, family)
                                : GroupValue(current, QStringLiteral("f_group_level")).toInt();
-    RecordEditor r = MakeGroupRecord();
     r.startInsert({NewFamilyGroupValues(current, 7, level)});
     SetGroupValue(r, QStringLiteral("f_group_txt"), text);
     GroupSaveInput in;
     in.adding = true;
     in.newLevel = newLevel;
-    return SaveFamilyGroup(db, r, in);
+    return SaveFamilyGroup(via, r, in);
+  }
+  // The groups carrying the name (and the description, when given).
+  int named(const QString &name, const QString &text = QString()) {
+    if (text.isEmpty())
+      return tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_group WHERE f_group_nm = ?"), {name}).toInt();
+    return tdb
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM q_group WHERE f_group_nm = ? AND f_group_txt = ?"), {name, text})
+        .toInt();
   }
 };
 
@@ -157,7 +175,7 @@ class TstCustomerGroups : public QObject {
     QCOMPARE(f.grp(QStringLiteral("10"), QStringLiteral("f_pw")).toString(), QStringLiteral("1234"));
     QVERIFY(!GroupValue(f.open(QStringLiteral("10")), QStringLiteral("f_pw")).isValid() ||
             GroupValue(f.open(QStringLiteral("10")), QStringLiteral("f_pw")).isNull());
-    QVERIFY(GroupHasPassword(f.db, kCom, kComs, QStringLiteral("10")));
+    QCOMPARE(GroupHasPassword(f.db, kCom, kComs, QStringLiteral("10")), CheckAnswer::Yes);
   }
 
   void twoConnectionsGetDistinctNumbers() {
@@ -230,6 +248,127 @@ class TstCustomerGroups : public QObject {
     QCOMPARE(f.grp(QStringLiteral("12-1-1"), QStringLiteral("f_group_nm")).toString(), QStringLiteral("가나다"));
     QCOMPARE(f.grp(QStringLiteral("14"), QStringLiteral("f_group_nm")).toString(), QStringLiteral("다라"));
     QCOMPARE(f.grp(QStringLiteral("12"), QStringLiteral("f_pw")).toString(), QStringLiteral("secret"));
+  }
+
+  // The name checks and the password look against each state: a database that does not answer is
+  // never a taken name (nor a missing password).
+  void checkAnswers_data() {
+    QTest::addColumn<int>("check");
+    QTest::addColumn<int>("state");
+    const char *checks[] = {"name", "name and description", "password"};
+    const std::pair<DbState, const char *> states[] = {{DbState::Free, "absent"},
+                                                       {DbState::Taken, "present"},
+                                                       {DbState::Silent, "silent"},
+                                                       {DbState::Refused, "refused"}};
+    for (int c = 0; c < 3; ++c)
+      for (const auto &[state, name] : states) QTest::addRow("%s, %s", checks[c], name) << c << int(state);
+  }
+  void checkAnswers() {
+    QFETCH(int, check);
+    QFETCH(int, state);
+    Fixture f;
+    f.group(12, 0, 0, QStringLiteral("12"), QStringLiteral("가나"), QStringLiteral("본사"));
+    f.group(14, 0, 0, QStringLiteral("14"), QStringLiteral("다라"));
+    QVERIFY(f.tdb.exec(QStringLiteral("UPDATE q_group SET f_pw = '' WHERE f_group_code = '14'")));
+    const bool present = state != int(DbState::Free);
+    CheckBench b(f.tdb, DbState(state));
+    CheckAnswer got = CheckAnswer::Unread;
+    switch (check) {
+      case 0: got = IsGroupNameTaken(b.db, kCom, kComs, present ? "가나" : "마바"); break;
+      case 1: got = IsGroupNameTextTaken(b.db, kCom, kComs, present ? "가나본사" : "가나영업"); break;
+      case 2: got = GroupHasPassword(b.db, kCom, kComs, present ? "12" : "14"); break;
+    }
+    QCOMPARE(int(got), int(state == int(DbState::Free)    ? CheckAnswer::No
+                           : state == int(DbState::Taken) ? CheckAnswer::Yes
+                                                          : CheckAnswer::Unread));
+    QVERIFY2(b.took() < CheckBench::kOneBoundMs, qPrintable(QString::number(b.took())));
+  }
+
+  // The post under the faults of a write: a new root, a new family group and an edit are stored
+  // once and reported stored, a lost COMMIT reply included (before: a second group stored and
+  // reported); one that cannot be read back, or a database that does not answer, is reported as an
+  // outage with no text, and pressing again stores nothing more.
+  void postUnderFaults_data() {
+    QTest::addColumn<int>("kind");  // 0 a new root, 1 a new family group, 2 an edit of a root
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("rows");  // groups of the name afterwards
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("root, no fault") << 0 << int(WriteFault::None) << 1 << true;
+    QTest::newRow("root, insert reply lost") << 0 << int(WriteFault::StatementReplyLost) << 1 << true;
+    QTest::newRow("root, commit reply lost") << 0 << int(WriteFault::CommitReplyLost) << 1 << true;
+    QTest::newRow("root, commit reply lost, no reconnect")
+        << 0 << int(WriteFault::CommitReplyLostNoReconnect) << 1 << false;
+    QTest::newRow("root, killed backend") << 0 << int(WriteFault::KilledBackend) << 1 << true;
+    QTest::newRow("root, slow commit") << 0 << int(WriteFault::SlowCommit) << 1 << true;
+    QTest::newRow("root, silent") << 0 << int(WriteFault::Silent) << 0 << false;
+    QTest::newRow("family, insert reply lost") << 1 << int(WriteFault::StatementReplyLost) << 1 << true;
+    QTest::newRow("family, commit reply lost") << 1 << int(WriteFault::CommitReplyLost) << 1 << true;
+    QTest::newRow("edit, update reply lost") << 2 << int(WriteFault::StatementReplyLost) << 1 << true;
+    QTest::newRow("edit, commit reply lost") << 2 << int(WriteFault::CommitReplyLost) << 1 << true;
+  }
+  void postUnderFaults() {
+    QFETCH(int, kind);
+    QFETCH(int, fault);
+    QFETCH(int, rows);
+    QFETCH(bool, saved);
+    Fixture f;
+    f.group(12, 0, 0, QStringLiteral("12"), QStringLiteral("가나"), QStringLiteral("본사"));
+    const WriteFault wf = WriteFault(fault);
+    FaultTimeouts timeouts(wf);
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(f.tdb.target()));
+    RecordEditor r = MakeGroupRecord();
+    GroupSaveInput in;
+    if (kind == 2) {
+      r = f.open(QStringLiteral("12"));
+      QVERIFY(r.startEdit());
+      SetGroupValue(r, QStringLiteral("f_etc"), QStringLiteral("정산담당 교체"));
+      in.remembered = QStringLiteral("가나");
+      in.passwordStored = true;
+    }
+    const bool edit = kind == 2;
+    QVERIFY(ArmWriteFault(wf, proxy, f.tdb,
+                          edit ? QStringLiteral("UPDATE q_group") : QStringLiteral("INSERT INTO q_group"),
+                          QStringLiteral("q_group"), edit ? QStringLiteral("UPDATE") : QStringLiteral("INSERT"),
+                          QStringLiteral("q_group")));
+    GroupSaveResult out;
+    if (kind == 0) out = f.addRoot(r, QStringLiteral("마바"), QStringLiteral("1234"), c);
+    if (kind == 1) out = f.addFamily(r, QStringLiteral("12"), true, QStringLiteral("영업"), c);
+    if (kind == 2) out = SaveRootGroup(c, r, in);
+    proxy.setSilent(false);
+    const int stored = kind == 0   ? f.named(QStringLiteral("마바"))
+                       : kind == 1 ? f.named(QStringLiteral("가나"), QStringLiteral("영업"))
+                                   : f.named(QStringLiteral("가나"));
+    QCOMPARE(stored, rows);
+    if (saved) {
+      QVERIFY2(out.outcome.ok(), qPrintable(out.outcome.message));
+      QVERIFY(!out.unreachable);
+      // The record shows the stored group, in browse: a second press has nothing to save.
+      QCOMPARE(r.state(), RecordState::Browse);
+      QCOMPARE(GroupText(r, QStringLiteral("f_group_code")).trimmed(), out.code);
+      QCOMPARE(out.code, kind == 0   ? QStringLiteral("13")
+                         : kind == 1 ? QStringLiteral("12-1-1")
+                                     : QStringLiteral("12"));
+      if (edit)
+        QCOMPARE(f.grp(QStringLiteral("12"), QStringLiteral("f_etc")).toString(), QStringLiteral("정산담당 교체"));
+      return;
+    }
+    QVERIFY(out.unreachable);
+    QCOMPARE(out.outcome.result, SaveResult::Unreachable);
+    QCOMPARE(out.outcome.message, QString());
+    QCOMPARE(r.state(), RecordState::Insert);
+    // Pressed again once the database answers: the group stored meanwhile is found by its name,
+    // nothing is stored twice.
+    GroupSaveInput press;
+    press.adding = true;
+    press.typedPassword = QStringLiteral("1234");
+    const GroupSaveResult again = SaveRootGroup(f.db, r, press);
+    QCOMPARE(f.named(QStringLiteral("마바")), 1);
+    if (rows == 1)
+      QCOMPARE(again.outcome.message, kGroupNameTakenText);
+    else
+      QVERIFY2(again.outcome.ok(), qPrintable(again.outcome.message));
   }
 
   void deleteResetsOnlyTheGroupsCustomers() {

@@ -1,10 +1,12 @@
 // Saving and deleting a customer of the register: a new customer's number, ID and password; the
 // search keys and phone forms; the save's checks in order with their texts and fields; the group
 // look-up; a row changed elsewhere; the number request that gives up; the driver-surcharge rules;
-// the delete's refusals and what it removes with the customer.
+// the delete's refusals and what it removes with the customer; the checks' answers when the
+// database does not answer, and the number request that stops at the first connection failure.
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
 #include "core/db/tables/customer_tables.h"
+#include "people/logic/check_faults.h"
 #include "people/logic/customer_record.h"
 #include "support/test_db.h"
 
@@ -310,12 +312,129 @@ class TstCustomerRecord : public QObject {
 
   void deleteRefusals() {
     Fixture f;
-    QCOMPARE(CustomerDeleteRefusal(f.db, "7001", "100", 20002, "G20"), kCustomerManagerDeleteText);
-    QCOMPARE(CustomerDeleteRefusal(f.db, "7001", "100", 20003, "G20"), QString());
+    bool read = false;
+    QCOMPARE(CustomerDeleteRefusal(f.db, "7001", "100", 20002, "G20", read), kCustomerManagerDeleteText);
+    QVERIFY(read);
+    QCOMPARE(CustomerDeleteRefusal(f.db, "7001", "100", 20003, "G20", read), QString());
+    QVERIFY(read);
     f.tdb.exec(QStringLiteral("INSERT INTO q_process_hx (f_no, f_cust_no) VALUES (990001, 20003)"));
-    QCOMPARE(CustomerDeleteRefusal(f.db, "7001", "100", 20003, "G20"), kCustomerOrdersDeleteText);
+    QCOMPARE(CustomerDeleteRefusal(f.db, "7001", "100", 20003, "G20", read), kCustomerOrdersDeleteText);
     f.tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_cust_no) VALUES (990002, 20001)"));
-    QCOMPARE(CustomerDeleteRefusal(f.db, "7001", "100", 20001, ""), kCustomerOrdersDeleteText);
+    QCOMPARE(CustomerDeleteRefusal(f.db, "7001", "100", 20001, "", read), kCustomerOrdersDeleteText);
+  }
+
+  // The ID check, the group's manager and the delete's checks against each state: a database that
+  // does not answer is never a taken ID, a missing group or a customer that may not be deleted.
+  void checkAnswers_data() {
+    QTest::addColumn<int>("check");
+    QTest::addColumn<int>("state");
+    const char *checks[] = {"ID", "group manager", "delete"};
+    const std::pair<DbState, const char *> states[] = {
+        {DbState::Free, "free"}, {DbState::Taken, "taken"}, {DbState::Silent, "silent"}, {DbState::Refused, "refused"}};
+    for (int c = 0; c < 3; ++c)
+      for (const auto &[state, name] : states) QTest::addRow("%s, %s", checks[c], name) << c << int(state);
+  }
+  void checkAnswers() {
+    QFETCH(int, check);
+    QFETCH(int, state);
+    Fixture f;
+    const bool answers = state == int(DbState::Free) || state == int(DbState::Taken);
+    const bool taken = state == int(DbState::Taken);
+    CheckBench b(f.tdb, DbState(state));
+    switch (check) {
+      case 0:
+        QCOMPARE(IsCustIdTaken(b.db, taken ? "kor01" : "new01", "7001", "100", 0), !answers ? CheckAnswer::Unread
+                                                                                   : taken  ? CheckAnswer::Yes
+                                                                                            : CheckAnswer::No);
+        break;
+      case 1:
+        QCOMPARE(LookupGroupManager(b.db, "7001", "100", taken ? 20 : 30, taken ? 1 : 0, 1).found,
+                 !answers ? GroupManagerFound::Failed
+                 : taken  ? GroupManagerFound::Manager
+                          : GroupManagerFound::NoManager);
+        break;
+      case 2: {
+        bool read = false;
+        const QString refusal =
+            CustomerDeleteRefusal(b.db, "7001", "100", taken ? 20002 : 20001, taken ? "G20" : "", read);
+        QCOMPARE(read, answers);
+        QCOMPARE(refusal, taken ? kCustomerManagerDeleteText : QString());
+        break;
+      }
+    }
+    QVERIFY2(b.took() < CheckBench::kOneBoundMs, qPrintable(QString::number(b.took())));
+  }
+
+  // A save whose check or number request cannot read stops as an outage at once, with no text and
+  // nothing written (the ten number requests of a read bound each, 50 s on a silent database,
+  // gone); only a number found held by a customer is asked for again, and a connection dropped
+  // once is asked again.
+  void saveUnderOutage_data() {
+    QTest::addColumn<int>("custNo");  // the customer edited; 0: a new one
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("lost");  // the pattern of the read whose reply is lost ("": none)
+    QTest::addColumn<bool>("gone");     // every connect refused after the lost reply
+    QTest::addColumn<bool>("saved");
+    const int answering = int(DbState::Free);
+    QTest::newRow("ID check, database gone") << 20001 << answering << "f_cust_id = " << true << false;
+    QTest::newRow("group manager, database gone") << 20003 << answering << "g.f_mst_no FROM" << true << false;
+    QTest::newRow("number, silent") << 0 << int(DbState::Silent) << "" << false << false;
+    QTest::newRow("number, refused") << 0 << int(DbState::Refused) << "" << false << false;
+    QTest::newRow("number, database gone") << 0 << answering << "svr_get_new_custno" << true << false;
+    QTest::newRow("number, connection dropped once") << 0 << answering << "svr_get_new_custno" << false << true;
+    QTest::newRow("number held by a customer") << 0 << answering << "" << false << true;
+  }
+  void saveUnderOutage() {
+    QFETCH(int, custNo);
+    QFETCH(int, state);
+    QFETCH(QString, lost);
+    QFETCH(bool, gone);
+    QFETCH(bool, saved);
+    Fixture f;
+    const bool held = QByteArray(QTest::currentDataTag()) == "number held by a customer";
+    if (held) {
+      // Another customer is registered under the number just handed out, before the save looks.
+      QVERIFY(f.tdb.exec(QStringLiteral(
+          "CREATE SEQUENCE held_once; "
+          "CREATE FUNCTION hold_number() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+          "IF NEW.f_kind = 'CUST' AND nextval('held_once') = 1 THEN "
+          "INSERT INTO q_customer (f_com_no, f_coms_no, f_cust_no, f_cust_nm) "
+          "VALUES ('7001', '100', NEW.f_last_no, '먼저온고객'); END IF; RETURN NULL; END $$; "
+          "CREATE TRIGGER hold_number AFTER UPDATE ON q_number_counter FOR EACH ROW EXECUTE FUNCTION hold_number()")));
+    }
+    if (custNo > 0) {
+      f.edit(custNo);
+      f.set(C::f_cust_part, QStringLiteral("총무"));
+      f.in.managerCopyAnswered = true;
+    } else {
+      f.startNew();
+    }
+    const int customers = f.tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_customer")).toInt();
+    CheckBench b(f.tdb, DbState(state));
+    if (!lost.isEmpty()) b.proxy.dropReply(lost, 1, gone ? 100 : 0);
+    const CustomerSaveResult r = SaveCustomerRecord(b.db, f.record, f.in);
+    const qint64 took = b.took();
+    b.proxy.setSilent(false);
+    const int added =
+        f.tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_customer WHERE f_cust_nm = '새고객'")).toInt();
+    if (saved) {
+      QVERIFY2(r.outcome.ok(), qPrintable(r.outcome.message));
+      QVERIFY(!r.unreachable);
+      QCOMPARE(added, 1);
+      if (held)
+        QCOMPARE(
+            f.tdb.scalar(QStringLiteral("SELECT f_cust_no FROM q_customer WHERE f_cust_nm = '먼저온고객'")).toInt(),
+            r.custNo - 1);
+      return;
+    }
+    QVERIFY(r.unreachable);
+    QCOMPARE(r.outcome.result, SaveResult::Unreachable);
+    QCOMPARE(r.outcome.message, QString());
+    QCOMPARE(r.focus, CustomerField::None);
+    QCOMPARE(f.record.state(), custNo > 0 ? RecordState::Edit : RecordState::Insert);
+    QCOMPARE(f.tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_customer")).toInt(), customers);
+    if (custNo > 0) QCOMPARE(f.stored(custNo, QStringLiteral("f_cust_part")).toString(), QString());
+    QVERIFY2(took < CheckBench::kOneBoundMs, qPrintable(QString::number(took)));
   }
 
   void deleteTakesPhonesAndReleasesContacts() {

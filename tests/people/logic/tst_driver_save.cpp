@@ -2,9 +2,11 @@
 // a new driver drawn once from the counters (also by two saves at once) and kept for the next try
 // when the write fails; a retirement refused while the driver holds an order of today, and its
 // release markers; the charge card and its request; the vehicle name and cargo fee; the change log
-// with the rows; the save under the faults of the database and the network.
+// with the rows; the checks' three answers, and a save whose check cannot read stopped as an
+// outage; the save under the faults of the database and the network.
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "people/logic/check_faults.h"
 #include "people/logic/driver_save.h"
 #include "support/fault_proxy.h"
 #include "support/server_faults.h"
@@ -281,6 +283,101 @@ class TstDriverSave : public QObject {
                                      " coalesce(f_managementFee_2, '') FROM q_user_ext WHERE f_drv_no = 9301"))
                  .toString(),
              stored);
+  }
+
+  // Each check answers no, yes, or not read: a database that does not answer is never a taken PDA,
+  // a missing password or an open order. Silent: within one read bound; refused: at once.
+  void checkAnswers_data() {
+    QTest::addColumn<int>("check");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("answer");
+    const char *checks[] = {"password stored", "PDA taken", "ID taken", "card taken", "open order"};
+    const std::pair<DbState, const char *> states[] = {{DbState::Free, "absent"},
+                                                       {DbState::Taken, "present"},
+                                                       {DbState::Silent, "silent"},
+                                                       {DbState::Refused, "refused"}};
+    for (int c = 0; c < 5; ++c)
+      for (const auto &[state, name] : states)
+        QTest::addRow("%s, %s", checks[c], name) << c << int(state)
+                                                 << int(state == DbState::Free    ? CheckAnswer::No
+                                                        : state == DbState::Taken ? CheckAnswer::Yes
+                                                                                  : CheckAnswer::Unread);
+  }
+  void checkAnswers() {
+    QFETCH(int, check);
+    QFETCH(int, state);
+    QFETCH(int, answer);
+    Fixture f;
+    QVERIFY(
+        f.tdb.exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_in_date, f_status, f_drv_no, f_per_no, f_wait_cd)"
+                                  " VALUES (880001, '2026-12-15', '01', 9301, 0, '00')")));
+    const bool present = state != int(DbState::Free);
+    CheckBench b(f.tdb, DbState(state));
+    PdaHolder holder;
+    CheckAnswer got = CheckAnswer::Unread;
+    switch (check) {
+      case 0: got = HasStoredPassword(b.db, "1001", "100", present ? "301" : "399"); break;
+      case 1: got = IsPdaTaken(b.db, present ? "010-5555-6666" : "010-0000-0001", "03", 9301, &holder); break;
+      case 2: got = IsDriverIdTaken(b.db, "1001", "100", 9301, present ? "bgadmin" : "D999"); break;
+      case 3: got = IsCardNoTaken(b.db, present ? "9410000000000002" : "9410999999999999", 9301); break;
+      case 4: got = HasOpenOrder(b.db, 9301, present ? kNow.date() : kNow.date().addDays(-1)); break;
+    }
+    QCOMPARE(int(got), answer);
+    QVERIFY2(b.took() < CheckBench::kOneBoundMs, qPrintable(QString::number(b.took())));
+    if (check == 1 && got == CheckAnswer::Yes) QCOMPARE(holder.idName, QStringLiteral("D302 / 박영수"));
+  }
+
+  // A save whose check cannot read stops as an outage, never with the check's text: the reply of
+  // that check's read lost and every connect refused after it (the database gone at that check), a
+  // silent database, refused connects. A connection dropped once is read again and the save goes on.
+  void saveStopsAsOutage_data() {
+    QTest::addColumn<QString>("check");  // the pattern of the read whose reply is lost ("": none)
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("gone");  // every connect refused after the lost reply
+    QTest::addColumn<bool>("retiring");
+    const int answering = int(DbState::Free);
+    QTest::newRow("password") << "f_user_PW IS NOT NULL" << answering << true << false;
+    QTest::newRow("PDA") << "FROM q_user_ext e" << answering << true << false;
+    QTest::newRow("ID") << "f_user_ID = " << answering << true << false;
+    QTest::newRow("card") << "f_sh_card_no = " << answering << true << false;
+    QTest::newRow("open order") << "FROM q_process_h" << answering << true << true;
+    QTest::newRow("silent database") << "" << int(DbState::Silent) << false << false;
+    QTest::newRow("refused connects") << "" << int(DbState::Refused) << false << false;
+    QTest::newRow("ID, connection dropped once") << "f_user_ID = " << answering << false << false;
+  }
+  void saveStopsAsOutage() {
+    QFETCH(QString, check);
+    QFETCH(int, state);
+    QFETCH(bool, gone);
+    QFETCH(bool, retiring);
+    Fixture f;
+    f.edit();
+    f.record.setValue(kPersonPart, QUser::f_sh_card_no, QStringLiteral("941099999999999"));
+    if (retiring) {
+      f.record.setValue(kPersonPart, QUser::f_stat_cd, QStringLiteral("02"));
+      f.record.setValue(kPersonPart, QUser::f_out_date, QStringLiteral("2026-12-15"));
+    }
+    f.record.setValue(kPersonPart, QUser::f_user_nm, QStringLiteral("김철수2"));
+    CheckBench b(f.tdb, DbState(state));
+    if (!check.isEmpty()) b.proxy.dropReply(check, 1, gone ? 100 : 0);
+    const DriverSaveResult r = SaveDriver(b.db, f.db2, f.record, f.in);
+    const bool stored = f.scalar(QStringLiteral("SELECT f_user_nm FROM q_user WHERE f_drv_no = 9301")).toString() ==
+                        QStringLiteral("김철수2");
+    if (!gone && state == int(DbState::Free)) {
+      QVERIFY2(r.outcome.ok(), qPrintable(r.outcome.message));
+      QVERIFY(!r.unreachable);
+      QVERIFY(stored);
+      return;
+    }
+    QVERIFY(r.unreachable);
+    QCOMPARE(r.outcome.result, SaveResult::Unreachable);
+    QCOMPARE(r.outcome.message, QString());
+    QCOMPARE(r.focus, DriverField::None);
+    QVERIFY(!r.pdaHolder);
+    QVERIFY(f.record.editing());
+    QVERIFY(!stored);
+    QVERIFY2(b.took() < CheckBench::kOneBoundMs, qPrintable(QString::number(b.took())));
+    if (!check.isEmpty()) QCOMPARE(b.proxy.repliesDropped(), 1);
   }
 
   // The change log: one read-only memo naming what changed, written once the rows are stored.

@@ -1,9 +1,12 @@
 // The staff tab's rules: the search never lists drivers or sales staff and reads no password; the
 // presets and who may grant which right; who may edit IDs and passwords; the mobile and ID checks;
-// the save's order, numbering and kept rights; delete refused for a logged-in user.
+// the save's order, numbering and kept rights; delete refused for a logged-in user; a check that
+// cannot read stopping the save and the re-hire as an outage.
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
 #include "core/db/tables/user_tables.h"
+#include "people/logic/check_faults.h"
+#include "people/logic/driver_record.h"
 #include "people/logic/staff_register.h"
 #include "support/test_db.h"
 
@@ -139,12 +142,84 @@ class TstStaffRegister : public QObject {
   void phoneAndIdChecks() {
     Fixture f;
     // A non-driver of another company holds it; a driver's mobile does not count.
-    QVERIFY(!IsStaffPhoneFree(f.db, QStringLiteral("010-7000-0300"), QStringLiteral("1001"), QString(), QStringLiteral("900")));
-    QVERIFY(IsStaffPhoneFree(f.db, QStringLiteral("010-7000-0059"), QStringLiteral("1001"), QString(), QStringLiteral("900")));
-    QVERIFY(IsStaffPhoneFree(f.db, QStringLiteral("010-7000-0057"), QStringLiteral("1001"), QStringLiteral("57"),
-                             QStringLiteral("900")));
-    QVERIFY(!CheckUserIdFree(f.db, QStringLiteral("1001"), QStringLiteral("900"), QString(), QStringLiteral("st57")));
-    QVERIFY(CheckUserIdFree(f.db, QStringLiteral("1001"), QStringLiteral("900"), QStringLiteral("57"), QStringLiteral("st57")));
+    QCOMPARE(IsStaffPhoneTaken(f.db, QStringLiteral("010-7000-0300"), QStringLiteral("1001"), QString(),
+                               QStringLiteral("900")),
+             CheckAnswer::Yes);
+    QCOMPARE(IsStaffPhoneTaken(f.db, QStringLiteral("010-7000-0059"), QStringLiteral("1001"), QString(),
+                               QStringLiteral("900")),
+             CheckAnswer::No);
+    QCOMPARE(IsStaffPhoneTaken(f.db, QStringLiteral("010-7000-0057"), QStringLiteral("1001"), QStringLiteral("57"),
+                               QStringLiteral("900")),
+             CheckAnswer::No);
+    QCOMPARE(IsUserIdTaken(f.db, QStringLiteral("1001"), QStringLiteral("900"), QString(), QStringLiteral("st57")),
+             CheckAnswer::Yes);
+    QCOMPARE(IsUserIdTaken(f.db, QStringLiteral("1001"), QStringLiteral("900"), QStringLiteral("57"),
+                           QStringLiteral("st57")),
+             CheckAnswer::No);
+  }
+
+  // The checks against a database that does not answer (silent, refused connects): not read, never
+  // "taken" or "no password".
+  void checksUnread_data() {
+    QTest::addColumn<int>("check");
+    QTest::addColumn<int>("state");
+    for (int c = 0; c < 3; ++c) {
+      QTest::addRow("check %d, silent", c) << c << int(DbState::Silent);
+      QTest::addRow("check %d, refused", c) << c << int(DbState::Refused);
+    }
+  }
+  void checksUnread() {
+    QFETCH(int, check);
+    QFETCH(int, state);
+    Fixture f;
+    CheckBench b(f.tdb, DbState(state));
+    CheckAnswer got = CheckAnswer::No;
+    switch (check) {
+      case 0: got = IsStaffPhoneTaken(b.db, "010-7000-0300", "1001", QString(), "900"); break;
+      case 1: got = IsUserIdTaken(b.db, "1001", "900", QString(), "st57"); break;
+      case 2: got = HasStoredPassword(b.db, "1001", "900", "57"); break;
+    }
+    QCOMPARE(got, CheckAnswer::Unread);
+    QVERIFY2(b.took() < CheckBench::kOneBoundMs, qPrintable(QString::number(b.took())));
+  }
+
+  // A save or re-hire whose check cannot read stops as an outage, with no text and nothing written:
+  // the database gone at the password, mobile or ID check.
+  void saveStopsAsOutage_data() {
+    QTest::addColumn<QString>("check");  // the pattern of the read whose reply is lost
+    QTest::addColumn<bool>("rehire");
+    QTest::newRow("password") << "f_user_PW IS NOT NULL" << false;
+    QTest::newRow("mobile") << "f_hp = " << false;
+    QTest::newRow("ID") << "f_user_ID = " << false;
+    QTest::newRow("re-hire, mobile") << "f_hp = " << true;
+    QTest::newRow("re-hire, ID") << "f_user_ID = " << true;
+  }
+  void saveStopsAsOutage() {
+    QFETCH(QString, check);
+    QFETCH(bool, rehire);
+    Fixture f;
+    f.tdb.exec(QStringLiteral("UPDATE q_user SET f_stat_cd = '02', f_out_date = '2026-01-01' WHERE f_user_no = '57'"));
+    RecordEditor r = f.read(QStringLiteral("57"));
+    CheckBench b(f.tdb, DbState::Free);
+    b.proxy.dropReply(check, 1, 100);
+    StaffSaveResult out;
+    if (rehire) {
+      out = RehireStaff(b.db, r, QDate(2026, 12, 15));
+    } else {
+      QVERIFY(r.startEdit());
+      r.setValue(0, QUser::f_user_nm, QStringLiteral("오접수2"));
+      out =
+          SaveStaff(b.db, r, {User(QStringLiteral("00"), {1, 2, 3, 4, 5, 6, 7, 8}), Flags(QStringLiteral("10001010"))});
+    }
+    QVERIFY(out.unreachable);
+    QCOMPARE(out.outcome.result, SaveResult::Unreachable);
+    QCOMPARE(out.outcome.message, QString());
+    QCOMPARE(b.proxy.repliesDropped(), 1);
+    QCOMPARE(f.tdb
+                 .scalar(QStringLiteral("SELECT f_user_nm || '/' || f_stat_cd FROM q_user WHERE f_user_no = '57'"
+                                        " AND f_com_no = '1001'"))
+                 .toString(),
+             QStringLiteral("오접수/02"));
   }
 
   void saveNumbersAndKeepsRights() {
