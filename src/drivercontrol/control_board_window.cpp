@@ -3,7 +3,6 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
-#include "core/lookups/driver_lookups.h"
 #include "core/db/profiles.h"
 #include "core/db/sql_trace.h"
 #include "core/geo/web_geocoders.h"
@@ -23,10 +22,12 @@
 #include "orderpanels/display_map_frame.h"
 #include "platform/map_page.h"
 #include "platform/mapview/map_view.h"
-#include "shell/logic/dispatch/line_client.h"
 #include "shell/board/board_drag.h"
+#include "shell/logic/db_outage_notice.h"
+#include "shell/logic/dispatch/line_client.h"
 #include "shell/logic/main/company_tabs.h"
 #include "shell/main/main_window.h"
+#include "ui/db_wait.h"
 #include "ui/focused_row_delegate.h"
 #include "ui/panel_drag.h"
 #include "ui/screen_snap.h"
@@ -1100,7 +1101,8 @@ void Tfrm_DRAV2_S72::ShowOrderDetails(int orderNo) {
   const OrderDetails d = ReadOrderDetails(db_, orderNo);
   if (!d.found) return;
   pan_Order->showDetails(d);
-  if (model->rowCount() > 0) pan_Order->FlatButton21->setEnabled(ForcedDispatchAllowed(d, model->rowCount()));
+  if (model->rowCount() > 0)
+    pan_Order->FlatButton21->setEnabled(ForcedDispatchAllowed(d, model->rowCount(), App().CurUser.f_x5));
   emit orderDetailsShown();
 }
 
@@ -1112,30 +1114,36 @@ void Tfrm_DRAV2_S72::FlatButton21Click() {
 }
 
 void Tfrm_DRAV2_S72::ConfirmForcedDispatch(const QString &drvNo, const QString &drvName, int orderNo) {
+  // As the other forced dispatches: only with the user's forced-dispatch right.
+  if (!App().CurUser.f_x5) return;
   // No refresh, tracking tick or poll runs while the question is open.
   BoardIdle = false;
   Timer1->stop();
   pan_Tracking->Timer3->stop();
   Timer5->stop();
-  if (AskYesCancel(ForcedDispatchQuestion(drvNo, drvName, pan_Order->Details), QString(), this))
-    saveForcedDispatch(drvNo, orderNo);
+  if (AskYesCancel(ForcedDispatchQuestion(drvNo, drvName, pan_Order->Details), QString(), this) &&
+      !saveForcedDispatch(drvNo, orderNo))
+    return;  // the window is gone
   if (chk_Auto->isChecked()) Timer1->start();
   if (pan_Tracking->isVisible() && pan_Tracking->CheckBox1->isChecked()) pan_Tracking->Timer3->start();
   Timer5->start();
   BoardIdle = true;
 }
 
-void Tfrm_DRAV2_S72::saveForcedDispatch(const QString &drvNo, int orderNo) {
-  TDriver_Info driver;
-  if (!LoadDriverInfo(db_, drvNo.toInt(), driver) || driver.DrvNo <= 0) return;
+bool Tfrm_DRAV2_S72::saveForcedDispatch(const QString &drvNo, int orderNo) {
   ForcedDispatchInput in;
   in.orderNo = orderNo;
-  in.drvNo = driver.DrvNo;
-  in.drvUserId = driver.f_user_ID;
+  in.drvNo = drvNo.toInt();
   if (!App().ComInfoList.isEmpty()) in.own = App().ComInfoList[0];
   in.user = App().CurUser;
   in.now = Clock::now();
-  switch (SaveForcedDispatch(db_, pan_Order->Details, in)) {
+  const OrderDetails shown = pan_Order->Details;
+  // The driver's read and the save on the worker: a database that does not answer holds it, not
+  // the program.
+  const std::optional<ForcedDispatchResult> result = WaitForDbResult<ForcedDispatchResult>(
+      this, worker_, db_, [shown, in](DbConnection &c) { return ForcedDispatchToDriver(c, shown, in); });
+  if (!result) return false;
+  switch (*result) {
     case ForcedDispatchResult::Saved:
       pan_Order->FlatButton21->setEnabled(false);
       FlatButton2Click();
@@ -1147,7 +1155,13 @@ void Tfrm_DRAV2_S72::saveForcedDispatch(const QString &drvNo, int orderNo) {
       FlatButton2Click();
       break;
     case ForcedDispatchResult::Failed: ErrorMessage(7, true); break;
+    case ForcedDispatchResult::Unreachable:
+      // Not known whether it is stored: a second press finds it so and changes nothing.
+      ShowDbConnectFailure();
+      break;
+    case ForcedDispatchResult::NotPermitted: break;  // the button is not offered
   }
+  return true;
 }
 
 void Tfrm_DRAV2_S72::GridDrvTableView1DragDrop(int row) {

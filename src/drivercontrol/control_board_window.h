@@ -11,8 +11,10 @@
 //
 // The list request runs on a short-lived thread; the map page answers its calls and the poll of
 // its inputs asynchronously. Nothing waits on the main thread but the short wait for the order
-// board (WaitBoardIdle) and the database reads of the area boxes.
+// board (WaitBoardIdle) and the database reads of the area boxes; the forced dispatch runs on the
+// board's worker while the board waits for it without holding the program.
 #include "core/db/connection.h"
+#include "core/db/db_worker.h"
 #include "drivercontrol/logic/control_board.h"
 #include "drivercontrol/logic/control_map.h"
 
@@ -231,7 +233,8 @@ class Tfrm_DRAV2_S72 : public QWidget {
   void buildLeft();
   void buildMapSide(QWidget *side);
   void buildAids(QWidget *side);
-  void saveForcedDispatch(const QString &drvNo, int orderNo);
+  // False when the window went away while the save ran: nothing of it may be touched then.
+  bool saveForcedDispatch(const QString &drvNo, int orderNo);
   void fillAreas(std::array<QComboBox *, 3> &boxes);
   void provinceChosen(std::array<QComboBox *, 3> &boxes);
   void districtChosen(std::array<QComboBox *, 3> &boxes);
@@ -254,6 +257,8 @@ class Tfrm_DRAV2_S72 : public QWidget {
 
   DbConnection db_{QStringLiteral("DRAVDB")};
   DbConnection db2_{QStringLiteral("DRAVDB2")};
+  // The forced dispatch's database work, with a connection pointed where db_ points.
+  DbWorker worker_{QStringLiteral("Tfrm_DRAV2_S72 dispatch")};
   QThread *thread_ = nullptr;
   bool waitingForBoard_ = false;
   bool markersDrawn_ = false;

@@ -1,9 +1,9 @@
 // The control board's open orders and live aids as the dispatcher uses them, on the recording map
 // views and against the driver-service and weather doubles: the order markers of a refresh, a
-// clicked order's details and its forced dispatch (answered, cancelled, and refused for an order
-// changed meanwhile); the real-time movement of the markers with its pace and its guards; the
-// tracking panel; the weather of the clicked point and the route distance. Runs on the demo session
-// (번개퀵서비스 1001/100).
+// clicked order's details and its forced dispatch (only with the forced-dispatch right; answered,
+// cancelled, refused for an order changed meanwhile, and on a silent database); the real-time
+// movement of the markers with its pace and its guards; the tracking panel; the weather of the
+// clicked point and the route distance. Runs on the demo session (번개퀵서비스 1001/100).
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/db/encoder.h"
@@ -14,14 +14,18 @@
 #include "drivercontrol/control_orders_panel.h"
 #include "drivercontrol/control_tracking_panel.h"
 #include "platform/mapview/map_view.h"
+#include "shell/logic/db_outage_notice.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/shell_context.h"
 #include "support/demo_session.h"
 #include "support/event_loop_gaps.h"
+#include "support/fault_proxy.h"
 #include "support/http_double.h"
 #include "support/line_server.h"
+#include "support/server_faults.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -170,10 +174,20 @@ class TstControlBoardLive : public QObject {
     QVERIFY(drawn.contains(QStringLiteral("addPOI2(37.500000,127.030000,\"역삼역-서초\",\"김대리\",910001,0);")));
     QVERIFY(drawn.filter(QStringLiteral("910002")).isEmpty());
 
-    // The order's details; the button is open for a waiting order without a driver.
+    // The order's details; the button is open for a waiting order without a driver, to a user with
+    // the forced-dispatch right only (the demo operator has none).
+    QVERIFY(!App().CurUser.f_x5);
     QVERIFY(clickOrder(w, 910001));
     QCOMPARE(w->pan_Order->lbl_TelCharge->text().trimmed(), QStringLiteral("23,400"));
     QCOMPARE(w->pan_Order->lbl_Start->text(), QStringLiteral("역삼동 역삼역"));
+    QVERIFY(!w->pan_Order->FlatButton21->isEnabled());
+    const int asked = int(s.prompts().shown.size());
+    w->ConfirmForcedDispatch(QStringLiteral("1501"), QStringLiteral("김기사"), 910001);  // refused unasked
+    QCOMPARE(int(s.prompts().shown.size()), asked);
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_wait_cd FROM q_process_h WHERE f_no = 910001")).toString(),
+             QStringLiteral("03"));
+    App().CurUser.f_x5 = true;
+    QVERIFY(clickOrder(w, 910001));
     QVERIFY(w->pan_Order->FlatButton21->isEnabled());
 
     // Cancel: nothing changes, "자동 조회" runs again.
@@ -219,6 +233,57 @@ class TstControlBoardLive : public QObject {
     QSignalSpy polled(w.data(), &Tfrm_DRAV2_S72::mapPolled);
     QVERIFY(polled.wait(3000));
     QCOMPARE(w->pan_Order->Details.no, 910003);
+  }
+
+  // The forced dispatch on a database that does not answer: the save waits on the board's worker,
+  // the board keeps answering meanwhile, the outage is said and nothing is stored; pressed again
+  // once the database answers, the order is dispatched with its one history row.
+  void forcedDispatchOnASilentDatabase() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    QVERIFY(seedDriver(s.tdb()));
+    QVERIFY(seedOrder(s.tdb(), 910001, "00"));
+    App().CurUser.f_x5 = true;
+    FaultProxy proxy(TestServer());
+    proxy.useProfiles(s.tdb().target());  // the board's connections go through the proxy
+    FaultTimeouts timeouts(WriteFault::Silent);
+    pointServices();
+    QPointer<Tfrm_DRAV2_S72> w = open();
+    QVERIFY(w);
+    QVERIFY(clickOrder(w, 910001));
+    QVERIFY(w->pan_Order->FlatButton21->isEnabled());
+    w->GridDrv->setCurrentIndex(
+        w->model->index(ControlRowOfDriver(w->model->rows(), QStringLiteral("1501")), kCtlDrvId));
+
+    proxy.setSilent(true);
+    s.prompts().answers.enqueue(PromptAnswer::Yes);
+    EventLoopGaps gaps(5);
+    QElapsedTimer t;
+    t.start();
+    w->FlatButton21Click();
+    const qint64 took = t.elapsed();
+    proxy.setSilent(false);
+    QVERIFY(w);
+    // Held, the board would not have ticked for the whole wait.
+    QVERIFY2(took > 1000, qPrintable(QString::number(took)));
+    QVERIFY2(gaps.longest() < 400, qPrintable(QStringLiteral("the board was held %1 ms").arg(gaps.longest())));
+    QCOMPARE(s.prompts().shown.last().text, kDbConnectFailText);
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 910001")).toInt(),
+             0);
+    QVERIFY(w->Timer5->isActive());
+    QVERIFY(w->BoardIdle);
+
+    s.prompts().answers.enqueue(PromptAnswer::Yes);
+    QSignalSpy refreshed(w.data(), &Tfrm_DRAV2_S72::listRefreshed);
+    w->FlatButton21Click();
+    QVERIFY(refreshed.wait(5000));
+    QCOMPARE(s.tdb()
+                 .scalar(QStringLiteral("SELECT CONCAT(f_wait_text, f_per_no, f_per_ID) FROM q_process_h"
+                                        " WHERE f_no = 910001"))
+                 .toString(),
+             QStringLiteral("직권대기1501B2"));
+    QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 910001")).toInt(),
+             1);
   }
 
   // One driver per tick, at the pace of the list; a reply for a row that now holds another driver is

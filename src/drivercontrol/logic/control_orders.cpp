@@ -1,7 +1,10 @@
 #include "drivercontrol/logic/control_orders.h"
 
 #include "core/db/dialect.h"
+#include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/write_action.h"
+#include "core/lookups/driver_lookups.h"
 #include "core/orders/order_history.h"
 #include "core/settings.h"
 #include "platform/map_page.h"
@@ -162,8 +165,8 @@ QString OrderChargeText(qint64 amount) {
   return c.toString(amount);
 }
 
-bool ForcedDispatchAllowed(const OrderDetails &details, int listedDrivers) {
-  return details.found && listedDrivers > 0 && details.drvNo == 0 && details.status == kWaiting;
+bool ForcedDispatchAllowed(const OrderDetails &details, int listedDrivers, bool forcedDispatchRight) {
+  return forcedDispatchRight && details.found && listedDrivers > 0 && details.drvNo == 0 && details.status == kWaiting;
 }
 
 QString ForcedDispatchQuestion(const QString &drvNo, const QString &drvName, const OrderDetails &d) {
@@ -197,28 +200,14 @@ QString OrderPdaLetters(const QString &car, const QString &orderType) {
 }
 
 ForcedDispatchResult SaveForcedDispatch(DbConnection &db, const OrderDetails &shown, const ForcedDispatchInput &in) {
+  if (!in.user.f_x5) return ForcedDispatchResult::NotPermitted;
   if (!shown.found || in.orderNo <= 0 || in.orderNo != shown.no || in.drvNo <= 0) return ForcedDispatchResult::Changed;
+  const QString label = QStringLiteral("Tfrm_DRAV2_S72.SaveForcedDispatch");
+  // Taken once, so that every attempt writes the same stamp and the same history row.
+  const QString date = in.now.date().toString(QStringLiteral("yyyy-MM-dd"));
   const QString time = in.now.toString(QStringLiteral("hh:mm:ss"));
   const QString minute = in.now.toString(QStringLiteral("hh:mm"));
-  {
-    DbQuery q(db, QStringLiteral("Tfrm_DRAV2_S72.SaveForcedDispatch"));
-    // Only while the order is still waiting without a driver and nobody has changed it since its
-    // details were shown; a waiting order keeps its waiting time.
-    const QString sql = QStringLiteral(
-        "UPDATE q_process_h SET f_status = '00', f_wait_cd = '00', f_wait_text = ?,"
-        " f_list_order = CASE WHEN f_reserve = '01' THEN '5' ELSE '1' END,"
-        " f_per_no = ?, f_per_ID = ?, f_e_per_no = NULL, f_e_per_no_charge = 0,"
-        " f_xcom_no = '', f_xcoms_no = '', f_cNc_time = '', f_cancel_cd = '', f_cancel_txt = '',"
-        " f_e_time = '', f_p_time = '', f_s_time = '', f_reserve = '00', f_ord_PDA = ?,"
-        " f_in_time = CASE WHEN COALESCE(f_in_time, '') = '' THEN ? ELSE f_in_time END, f_last_time = ?"
-        " WHERE f_no = ? AND f_status = '00' AND COALESCE(f_drv_no, 0) = 0"
-        " AND COALESCE(f_last_date, '') = ? AND COALESCE(f_last_time, '') = ?");
-    if (!q.exec(sql, {kDirectWaitText, in.drvNo, in.drvUserId.trimmed(), OrderPdaLetters(shown.car, shown.orderType),
-                      minute, time, in.orderNo, shown.lastDate, shown.lastTime}))
-      return ForcedDispatchResult::Failed;
-    if (q.numRowsAffected() < 1) return ForcedDispatchResult::Changed;
-  }
-  // The order has no driver (the update applied only so): the history names none.
+  // The order has no driver (the update applies only so): the history names none.
   TOrderHistory h = OwnCompanyHistory(in.orderNo, in.own);
   h.f_com_nm = in.own.ComLabel;
   h.f_coms_nm.clear();
@@ -227,8 +216,64 @@ ForcedDispatchResult SaveForcedDispatch(DbConnection &db, const OrderDetails &sh
   h.f_user_cd = in.user.f_user_ID;
   h.f_memo = kDirectWaitText + QStringLiteral("-상황실 수동 조작");
   h.f_etc = kDirectWaitText;
-  AddOrderHistory(db, h);
-  return ForcedDispatchResult::Saved;
+  // An order waiting for this driver by a direct wait already.
+  const QString waitsForDriver =
+      QStringLiteral("COALESCE(f_wait_cd, '') = '00' AND COALESCE(f_per_no, 0) = ? AND COALESCE(f_wait_text, '') = ?");
+  bool already = false;
+  const WriteResult w = RunWriteAction(
+      db, label,
+      [&](WriteTransaction &tx) {
+        already = false;
+        // Only while the order is still waiting without a driver and nobody has changed it since
+        // its details were shown; a waiting order keeps its waiting time.
+        int rows = 0;
+        if (!tx.exec(
+                QStringLiteral("UPDATE q_process_h SET f_status = '00', f_wait_cd = '00', f_wait_text = ?,"
+                               " f_list_order = CASE WHEN f_reserve = '01' THEN '5' ELSE '1' END,"
+                               " f_per_no = ?, f_per_ID = ?, f_e_per_no = NULL, f_e_per_no_charge = 0,"
+                               " f_xcom_no = '', f_xcoms_no = '', f_cNc_time = '', f_cancel_cd = '', f_cancel_txt = '',"
+                               " f_e_time = '', f_p_time = '', f_s_time = '', f_reserve = '00', f_ord_PDA = ?,"
+                               " f_in_time = CASE WHEN COALESCE(f_in_time, '') = '' THEN ? ELSE f_in_time END,"
+                               " f_last_time = ?"
+                               " WHERE f_no = ? AND f_status = '00' AND COALESCE(f_drv_no, 0) = 0"
+                               " AND COALESCE(f_last_date, '') = ? AND COALESCE(f_last_time, '') = ? AND NOT (") +
+                    waitsForDriver + QLatin1Char(')'),
+                {kDirectWaitText, in.drvNo, in.drvUserId.trimmed(), OrderPdaLetters(shown.car, shown.orderType), minute,
+                 time, in.orderNo, shown.lastDate, shown.lastTime, in.drvNo, kDirectWaitText},
+                &rows))
+          return false;
+        if (rows < 1) {
+          // Nothing to change: changed by someone else, or waiting for this driver already (an
+          // earlier press that was stored).
+          const QVariant n = tx.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h WHERE f_no = ?"
+                                                      " AND f_status = '00' AND COALESCE(f_drv_no, 0) = 0 AND ") +
+                                           waitsForDriver,
+                                       {in.orderNo, in.drvNo, kDirectWaitText});
+          already = n.isValid() && n.toInt() > 0;
+          return false;
+        }
+        return AddOrderHistory(tx, h, date, time);
+      },
+      [&](DbConnection &c) { return OrderHistoryStored(c, label, in.orderNo, h, date, time); });
+  switch (w.outcome) {
+    case WriteOutcome::Applied: return ForcedDispatchResult::Saved;
+    case WriteOutcome::NotApplied: return already ? ForcedDispatchResult::Saved : ForcedDispatchResult::Changed;
+    case WriteOutcome::Refused:
+    case WriteOutcome::KeyTaken: return ForcedDispatchResult::Failed;
+    case WriteOutcome::Unreachable: break;
+  }
+  return ForcedDispatchResult::Unreachable;
+}
+
+ForcedDispatchResult ForcedDispatchToDriver(DbConnection &db, const OrderDetails &shown, ForcedDispatchInput in) {
+  if (!in.user.f_x5) return ForcedDispatchResult::NotPermitted;
+  TDriver_Info driver;
+  if (!LoadDriverInfo(db, in.drvNo, driver))
+    return DatabaseUnreachable() ? ForcedDispatchResult::Unreachable : ForcedDispatchResult::Failed;
+  if (driver.DrvNo <= 0) return ForcedDispatchResult::Failed;  // no such driver in the register
+  in.drvNo = driver.DrvNo;
+  in.drvUserId = driver.f_user_ID;
+  return SaveForcedDispatch(db, shown, in);
 }
 
 }  // namespace drav

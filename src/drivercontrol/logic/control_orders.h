@@ -76,8 +76,9 @@ struct OrderDetails {
 OrderDetails ReadOrderDetails(DbConnection &db, int orderNo);
 // "Tel./요금": the charge with thousands separators.
 QString OrderChargeText(qint64 amount);
-// The forced-dispatch button: there are drivers listed and the order is waiting without a driver.
-bool ForcedDispatchAllowed(const OrderDetails &details, int listedDrivers);
+// The forced-dispatch button: the user has the forced-dispatch right (f_x5, as for the other forced
+// dispatches), there are drivers listed and the order is waiting without a driver.
+bool ForcedDispatchAllowed(const OrderDetails &details, int listedDrivers, bool forcedDispatchRight);
 // The question asked before a forced dispatch.
 QString ForcedDispatchQuestion(const QString &drvNo, const QString &drvName, const OrderDetails &details);
 
@@ -91,13 +92,24 @@ struct ForcedDispatchInput {
   int drvNo = 0;
   QString drvUserId;  // the driver's user ID (f_per_ID)
   TCom_Info own;      // the own company, for the history row
-  TUser_Info user;
-  QDateTime now;
+  TUser_Info user;    // needs the forced-dispatch right (f_x5)
+  QDateTime now;      // the stamp of the order and the date and time of its history row
 };
-enum class ForcedDispatchResult { Saved, Changed, Failed };
-// Puts the order to direct waiting for the driver in one UPDATE that applies only while the order is
-// as the details showed it (waiting, no driver, the same stamp), then appends its history row.
-// Changed: no row matched (dispatched, cancelled or edited since); Failed: a database error.
+enum class ForcedDispatchResult {
+  Saved,         // the order waits for the driver: stored now, found stored, or already so before
+  Changed,       // dispatched, cancelled or edited since its details were shown: nothing stored
+  Failed,        // the database refused, or the driver could not be read or is unknown
+  Unreachable,   // the database does not answer: whether it is stored is not known
+  NotPermitted,  // the user lacks the forced-dispatch right: nothing done
+};
+// Puts the order to direct waiting for the driver and appends its history row, as one write action:
+// the UPDATE applies only while the order is as the details showed it (waiting, no driver, the same
+// stamp). An order that already waits for this driver by a direct wait is left as it is (Saved, no
+// second history row). An action whose outcome is unknown is read back by its history row (dated
+// in.now), so a lost reply is reported as it is stored, and a retry never stores it twice.
 ForcedDispatchResult SaveForcedDispatch(DbConnection &db, const OrderDetails &shown, const ForcedDispatchInput &in);
+// The board's forced dispatch: reads the driver in.drvNo (his user ID), then saves as above. A driver
+// that cannot be read gives Unreachable when the database does not answer, otherwise Failed.
+ForcedDispatchResult ForcedDispatchToDriver(DbConnection &db, const OrderDetails &shown, ForcedDispatchInput in);
 
 }  // namespace drav

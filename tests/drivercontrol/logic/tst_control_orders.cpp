@@ -1,11 +1,15 @@
 // The control board's open orders and live aids without widgets: which orders it marks on the map
-// and how, the details of a clicked order, the forced dispatch and its guard against a changed
-// order; the pace of the real-time movement, the position replies, the tracking page, the weather
-// answer and the route results.
+// and how, the details of a clicked order, the forced dispatch (its right, its guard against a
+// changed order, the driver's read, its outcome under the faults of the database); the pace of the
+// real-time movement, the position replies, the tracking page, the weather answer and the route
+// results.
 #include "drivercontrol/logic/control_live.h"
 #include "drivercontrol/logic/control_orders.h"
+#include "support/fault_proxy.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace drav;
@@ -44,6 +48,49 @@ ControlListFilter ownCompany() {
   f.chosenKey = QStringLiteral("1001100");
   return f;
 }
+
+// The driver 1501 (B2, 김기사) of the own company.
+bool seedDriver(TestDatabase &tdb) {
+  return tdb.exec(QStringLiteral(
+             "INSERT INTO q_user (f_grp_no, f_com_no, f_coms_no, f_user_no, f_user_ID, f_user_nm, f_duty_cd, f_stat_cd,"
+             " f_drv_no, f_hp) VALUES (1, '1001', '100', '151', 'B2', '김기사', '03', '00', 1501, '01022223333')")) &&
+         tdb.exec(QStringLiteral("INSERT INTO q_user_ext (f_no, f_grp_no, f_com_no, f_coms_no, f_user_no, f_drv_no,"
+                                 " f_settle_YN, f_drv_level) VALUES (42, 1, '1001', '100', '151', 1501, '01', 100)"));
+}
+
+// A forced dispatch of `orderNo` to driver 7002 by an operator with the right, at 10:15:30.
+ForcedDispatchInput dispatchInput(int orderNo) {
+  ForcedDispatchInput in;
+  in.orderNo = orderNo;
+  in.drvNo = 7002;
+  in.drvUserId = QStringLiteral("drv7002");
+  in.own.f_com_no = QStringLiteral("1001");
+  in.own.f_coms_no = QStringLiteral("100");
+  in.own.ComLabel = QStringLiteral("번개퀵-본점");
+  in.user.f_user_nm = QStringLiteral("관리자");
+  in.user.f_user_ID = QStringLiteral("bgadmin");
+  in.user.f_x5 = true;
+  in.now = QDateTime(QDate(2026, 12, 17), QTime(10, 15, 30));
+  return in;
+}
+
+int historyRows(TestDatabase &tdb, int orderNo) {
+  return tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = ?"), {orderNo}).toInt();
+}
+
+// The order's state as the dispatch sets it: status, wait code and text, the driver, the stamp.
+QString dispatchState(TestDatabase &tdb, int orderNo) {
+  return tdb
+      .scalar(QStringLiteral("SELECT CONCAT(f_status, '|', f_wait_cd, '|', f_wait_text, '|', COALESCE(f_per_no, 0),"
+                             " '|', f_last_time) FROM q_process_h WHERE f_no = ?"),
+              {orderNo})
+      .toString();
+}
+
+// Faults of the forced-dispatch table besides the WriteFault ones.
+constexpr int kHistoryReplyLost = 100;     // the history row's INSERT ran, its reply lost
+constexpr int kDeallocateReplyLost = 101;  // the release of a statement of the action lost its reply
+constexpr int kConnectsRefused = 102;      // every connect refused
 
 // The rows of this test's orders (the seed has orders of its own).
 QVector<OrderMarkerRow> ours(const QVector<OrderMarkerRow> &rows) {
@@ -132,23 +179,20 @@ class TstControlOrders : public QObject {
     QCOMPARE(d.startText, QStringLiteral("역삼동 역삼역 한빛빌딩"));
     QCOMPARE(d.arrivalText, QStringLiteral("서초동 서초역"));
     QCOMPARE(OrderChargeText(d.custTotAmt), QStringLiteral("23,400"));
-    QVERIFY(ForcedDispatchAllowed(d, 3));
-    QVERIFY(!ForcedDispatchAllowed(d, 0));
+    QVERIFY(ForcedDispatchAllowed(d, 3, true));
+    QVERIFY(!ForcedDispatchAllowed(d, 0, true));
+    QVERIFY(!ForcedDispatchAllowed(d, 3, false));  // without the forced-dispatch right
     QVERIFY(!ReadOrderDetails(tdb.db(), 999999).found);
     QCOMPARE(ForcedDispatchQuestion(QStringLiteral("7002"), QStringLiteral("박기사"), d),
              QStringLiteral("[7002/박기사] 기사님에게 직권배차(대기)하시겠습니까?\r\r**오더 정보** 한빛상사/김대리/총무부"
                             " [역삼동] -> [서초동] etc."));
 
-    ForcedDispatchInput in;
-    in.orderNo = 910011;
-    in.drvNo = 7002;
-    in.drvUserId = QStringLiteral("drv7002");
-    in.own.f_com_no = QStringLiteral("1001");
-    in.own.f_coms_no = QStringLiteral("100");
-    in.own.ComLabel = QStringLiteral("번개퀵-본점");
-    in.user.f_user_nm = QStringLiteral("관리자");
-    in.user.f_user_ID = QStringLiteral("bgadmin");
-    in.now = QDateTime(QDate(2026, 12, 17), QTime(10, 15, 30));
+    ForcedDispatchInput in = dispatchInput(910011);
+    // Without the right nothing is done.
+    ForcedDispatchInput unpermitted = in;
+    unpermitted.user.f_x5 = false;
+    QCOMPARE(SaveForcedDispatch(tdb.db(), d, unpermitted), ForcedDispatchResult::NotPermitted);
+    QCOMPARE(dispatchState(tdb, 910011), QStringLiteral("00|03||0|09:00:00"));
     QCOMPARE(SaveForcedDispatch(tdb.db(), d, in), ForcedDispatchResult::Saved);
     const QVariant row = tdb.scalar(QStringLiteral(
         "SELECT CONCAT(f_status, '|', f_wait_cd, '|', f_wait_text, '|', f_per_no, '|', f_per_ID, '|', f_list_order, '|',"
@@ -160,6 +204,14 @@ class TstControlOrders : public QObject {
                                        " FROM q_order_history WHERE f_order_no = 910011"))
                  .toString(),
              QStringLiteral("1|직권대기-상황실 수동 조작|직권대기|번개퀵-본점|관리자|bgadmin|00"));
+    // Pressed again, on the details as shown or as read now: the order waits for him already;
+    // nothing changes and no second history row is written.
+    ForcedDispatchInput later = in;
+    later.now = in.now.addSecs(60);
+    QCOMPARE(SaveForcedDispatch(tdb.db(), d, later), ForcedDispatchResult::Saved);
+    QCOMPARE(SaveForcedDispatch(tdb.db(), ReadOrderDetails(tdb.db(), 910011), later), ForcedDispatchResult::Saved);
+    QCOMPARE(dispatchState(tdb, 910011), QStringLiteral("00|00|직권대기|7002|10:15:30"));
+    QCOMPARE(historyRows(tdb, 910011), 1);
 
     // Another operator dispatches the other order after its details were shown: nothing changes.
     const OrderDetails shown = ReadOrderDetails(tdb.db(), 910012);
@@ -175,6 +227,116 @@ class TstControlOrders : public QObject {
     const OrderDetails again = ReadOrderDetails(tdb.db(), 910012);
     QVERIFY(tdb.exec(QStringLiteral("UPDATE q_process_h SET f_last_time = '10:20:00' WHERE f_no = 910012")));
     QCOMPARE(SaveForcedDispatch(tdb.db(), again, in), ForcedDispatchResult::Changed);
+  }
+
+  // The dispatch and its history row under each fault of the database: stored with its row or not
+  // at all, and reported as stored whenever it is (a failure shown for a stored dispatch sent the
+  // operator to press again, which then said "changed"); a second press afterwards, on the details
+  // as first shown, leaves a stored dispatch as it is and is never refused as changed.
+  void forcedDispatchUnderFaults_data() {
+    QTest::addColumn<int>("fault");  // a WriteFault, or one of the faults below
+    QTest::addColumn<int>("skip");   // DEALLOCATEs that pass before the one whose reply is lost
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("stored");
+    const int saved = int(ForcedDispatchResult::Saved), unreachable = int(ForcedDispatchResult::Unreachable);
+    QTest::newRow("no fault") << int(WriteFault::None) << 0 << saved << 1;
+    QTest::newRow("update reply lost") << int(WriteFault::StatementReplyLost) << 0 << saved << 1;
+    QTest::newRow("history reply lost") << kHistoryReplyLost << 0 << saved << 1;
+    QTest::newRow("1st DEALLOCATE reply lost") << kDeallocateReplyLost << 0 << saved << 1;
+    QTest::newRow("2nd DEALLOCATE reply lost") << kDeallocateReplyLost << 1 << saved << 1;
+    QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 0 << saved << 1;
+    QTest::newRow("commit reply lost, no reconnect")
+        << int(WriteFault::CommitReplyLostNoReconnect) << 0 << unreachable << 1;
+    QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 0 << saved << 1;
+    QTest::newRow("slow update") << int(WriteFault::SlowStatement) << 0 << saved << 1;
+    QTest::newRow("slow commit") << int(WriteFault::SlowCommit) << 0 << saved << 1;
+    QTest::newRow("silent server") << int(WriteFault::Silent) << 0 << unreachable << 0;
+    QTest::newRow("connects refused") << kConnectsRefused << 0 << unreachable << 0;
+  }
+  void forcedDispatchUnderFaults() {
+    QFETCH(int, fault);
+    QFETCH(int, skip);
+    QFETCH(int, result);
+    QFETCH(int, stored);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seedOrders(tdb, {{910021, "00", "00", "1001", 37.5, 37.49, "한빛빌딩"}}));
+    const OrderDetails shown = ReadOrderDetails(tdb.db(), 910021);
+    QVERIFY(shown.found);
+    const bool ownFault = fault == kHistoryReplyLost || fault == kDeallocateReplyLost || fault == kConnectsRefused;
+    const WriteFault f = ownFault ? WriteFault::None : WriteFault(fault);
+    FaultTimeouts timeouts(fault == kConnectsRefused ? WriteFault::Silent : f);
+    FaultProxy proxy(TestServer());
+    DbConnection c(QStringLiteral("through proxy"));
+    c.configure(0, proxy.target(tdb.target()));
+    QVERIFY(ArmWriteFault(f, proxy, tdb, QStringLiteral("UPDATE q_process_h"), QStringLiteral("q_process_h"),
+                          QStringLiteral("UPDATE"), QStringLiteral("q_order_history")));
+    if (fault == kHistoryReplyLost) proxy.dropReply(QStringLiteral("INSERT INTO q_order_history"));
+    if (fault == kDeallocateReplyLost) proxy.dropReply(QStringLiteral("^DEALLOCATE"), 1, 0, skip);
+    if (fault == kConnectsRefused) proxy.refuseConnects(1000);
+
+    const ForcedDispatchInput in = dispatchInput(910021);
+    QElapsedTimer t;
+    t.start();
+    const ForcedDispatchResult first = SaveForcedDispatch(c, shown, in);
+    const qint64 took = t.elapsed();
+    proxy.setSilent(false);
+    QCOMPARE(int(first), result);
+    // The order dispatched exactly when its one history row is stored.
+    const QString dispatched = QStringLiteral("00|00|직권대기|7002|10:15:30");
+    QCOMPARE(historyRows(tdb, 910021), stored);
+    QCOMPARE(dispatchState(tdb, 910021), stored ? dispatched : QStringLiteral("00|03||0|09:00:00"));
+    const bool replyLost = f == WriteFault::StatementReplyLost || f == WriteFault::CommitReplyLost ||
+                           f == WriteFault::CommitReplyLostNoReconnect || fault == kHistoryReplyLost ||
+                           fault == kDeallocateReplyLost;
+    if (replyLost) QCOMPARE(proxy.repliesDropped(), 1);  // the fault did happen
+    // A silent or refusing database ends the action after its two silent steps, each within one bound.
+    if (f == WriteFault::Silent || fault == kConnectsRefused)
+      QVERIFY2(took < 2 * 2000 + 1500, qPrintable(QString::number(took)));
+    if (f == WriteFault::KilledBackend)  // killed once, then done again
+      QCOMPARE(tdb.scalar(QStringLiteral("SELECT last_value FROM kill_once_q_process_h")).toInt(), 2);
+
+    // Pressed again a minute later on a sound connection, the details as first shown.
+    ForcedDispatchInput again = in;
+    again.now = in.now.addSecs(60);
+    QCOMPARE(SaveForcedDispatch(tdb.db(), shown, again), ForcedDispatchResult::Saved);
+    QCOMPARE(historyRows(tdb, 910021), 1);
+    QCOMPARE(dispatchState(tdb, 910021), stored ? dispatched : QStringLiteral("00|00|직권대기|7002|10:16:30"));
+  }
+
+  // The board's dispatch reads the driver first: his user ID goes with the order; an unknown driver
+  // fails, a database that cannot be reached is said as such; nothing is stored then.
+  void forcedDispatchToDriver() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seedDriver(tdb));
+    QVERIFY(seedOrders(tdb, {{910031, "00", "00", "1001", 37.5, 37.49, "한빛빌딩"}}));
+    const OrderDetails shown = ReadOrderDetails(tdb.db(), 910031);
+    ForcedDispatchInput in = dispatchInput(910031);
+    in.drvUserId.clear();
+
+    in.drvNo = 1599;  // no such driver
+    QCOMPARE(ForcedDispatchToDriver(tdb.db(), shown, in), ForcedDispatchResult::Failed);
+    {
+      FaultTimeouts timeouts(WriteFault::Silent);
+      FaultProxy proxy(TestServer());
+      DbConnection c(QStringLiteral("through proxy"));
+      c.configure(0, proxy.target(tdb.target()));
+      proxy.refuseConnects(1000);
+      in.drvNo = 1501;
+      QCOMPARE(ForcedDispatchToDriver(c, shown, in), ForcedDispatchResult::Unreachable);
+    }
+    QCOMPARE(historyRows(tdb, 910031), 0);
+    QCOMPARE(dispatchState(tdb, 910031), QStringLiteral("00|03||0|09:00:00"));
+    ForcedDispatchInput unpermitted = in;
+    unpermitted.user.f_x5 = false;
+    QCOMPARE(ForcedDispatchToDriver(tdb.db(), shown, unpermitted), ForcedDispatchResult::NotPermitted);
+
+    QCOMPARE(ForcedDispatchToDriver(tdb.db(), shown, in), ForcedDispatchResult::Saved);
+    QCOMPARE(tdb.scalar(QStringLiteral("SELECT CONCAT(f_per_no, '|', f_per_ID) FROM q_process_h WHERE f_no = 910031"))
+                 .toString(),
+             QStringLiteral("1501|B2"));
+    QCOMPARE(historyRows(tdb, 910031), 1);
   }
 
   void pacing_data() {
