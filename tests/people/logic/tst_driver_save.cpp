@@ -469,7 +469,8 @@ class TstDriverSave : public QObject {
     } else {
       // Not known: said as an outage, never as a refusal of the driver.
       QCOMPARE(r.outcome.result, SaveResult::Unreachable);
-      QCOMPARE(r.outcome.message, kDbConnectFailText);
+      QVERIFY(r.unreachable);
+      QVERIFY(r.outcome.message.isEmpty());
       QVERIFY(f.record.editing());
     }
     QVERIFY(rows() == 0 || rows() == 11 || fault == QLatin1String("held"));
