@@ -164,6 +164,9 @@ class TstOrderPass : public QObject {
     QTest::newRow("update reply lost") << int(WriteFault::StatementReplyLost) << 1 << 1 << applied << 1;
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << 1 << applied << 1;
     QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << 0 << unreachable << 0;
+    QTest::newRow("first release lost") << int(WriteFault::FirstReleaseLost) << 1 << 1 << applied << 1;
+    QTest::newRow("second release lost") << int(WriteFault::SecondReleaseLost) << 1 << 1 << applied << 1;
+    QTest::newRow("third release lost") << int(WriteFault::ThirdReleaseLost) << 1 << 1 << applied << 1;
     QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << 1 << applied << 1;
     QTest::newRow("slow update") << int(WriteFault::SlowStatement) << 1 << 1 << applied << 1;
     QTest::newRow("slow commit") << int(WriteFault::SlowCommit) << 1 << 1 << applied << 1;
@@ -299,6 +302,8 @@ class TstOrderPass : public QObject {
         {"update reply lost", WriteFault::StatementReplyLost, 1, applied},
         {"commit reply lost", WriteFault::CommitReplyLost, 1, applied},
         {"commit reply lost, no reconnect", WriteFault::CommitReplyLostNoReconnect, 1, unreachable},
+        {"first release lost", WriteFault::FirstReleaseLost, 1, applied},
+        {"second release lost", WriteFault::SecondReleaseLost, 1, applied},
         {"killed backend", WriteFault::KilledBackend, 1, applied},
         {"silent server", WriteFault::Silent, 0, unreachable},
     };
@@ -360,6 +365,8 @@ class TstOrderPass : public QObject {
     QTest::newRow("procedure reply lost") << int(WriteFault::StatementReplyLost) << 1 << applied;
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << applied;
     QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << unreachable;
+    QTest::newRow("first release lost") << int(WriteFault::FirstReleaseLost) << 1 << applied;
+    QTest::newRow("second release lost") << int(WriteFault::SecondReleaseLost) << 1 << applied;
     QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << applied;
     QTest::newRow("slow procedure") << int(WriteFault::SlowStatement) << 1 << applied;
     QTest::newRow("slow commit") << int(WriteFault::SlowCommit) << 1 << applied;

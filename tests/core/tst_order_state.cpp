@@ -127,6 +127,8 @@ struct FaultyConnection {
       proxy.dropReply(readBack);
     }
     if (fault == QLatin1String("connection dropped")) proxy.closeAll();
+    if (fault.startsWith(QLatin1String("release lost ")))
+      proxy.dropReply(QStringLiteral("^DEALLOCATE"), 1, 0, fault.mid(13).toInt());
     if (fault == QLatin1String("backend killed on the update")) proxy.dropReply(update, 1, refused);
     if (fault == QLatin1String("backend killed on the history")) proxy.dropReply(history, 1, refused);
     if (fault == QLatin1String("backend killed on the commit")) proxy.dropReply(QStringLiteral("COMMIT"), 1, refused);
@@ -336,6 +338,9 @@ class TstOrderState : public QObject {
     QTest::newRow("commit reply lost: read back") << "commit reply lost" << "05" << true << "";
     QTest::newRow("commit and read-back replies lost") << "commit and read-back replies lost" << "05" << true << "";
     QTest::newRow("connection dropped before") << "connection dropped" << "05" << true << "";
+    // A prepared statement's release at each position, within the change and around it.
+    for (int n = 0; n < 4; ++n)
+      QTest::addRow("release %d lost", n) << QStringLiteral("release lost %1").arg(n) << "05" << true << "";
     QTest::newRow("backend killed on the update") << "backend killed on the update" << "01" << false << "";
     QTest::newRow("backend killed on the commit: unknown") << "backend killed on the commit" << "05" << false << "";
     QTest::newRow("silent server") << "silent" << "01" << false << "";

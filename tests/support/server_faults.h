@@ -63,6 +63,9 @@ enum class WriteFault {
   StatementReplyLost,          // the action's own statement ran, its reply lost
   CommitReplyLost,             // the COMMIT ran, its reply lost
   CommitReplyLostNoReconnect,  // the same, and the next connect refused: reading back fails
+  FirstReleaseLost,            // the release (DEALLOCATE) of the first prepared statement: its reply lost
+  SecondReleaseLost,           // of the second
+  ThirdReleaseLost,            // of the third
   KilledBackend,               // the backend dies in the middle of the action's statement
   SlowStatement,               // the action's statement answers after the client gave up on it
   SlowCommit,                  // the COMMIT is carried out after the client gave up on it
@@ -91,6 +94,9 @@ inline bool ArmWriteFault(WriteFault f, FaultProxy &proxy, TestDatabase &tdb, co
     case WriteFault::StatementReplyLost: proxy.dropReply(statement); return true;
     case WriteFault::CommitReplyLost: proxy.dropReply(QStringLiteral("^COMMIT")); return true;
     case WriteFault::CommitReplyLostNoReconnect: proxy.dropReply(QStringLiteral("^COMMIT"), 1, 1); return true;
+    case WriteFault::FirstReleaseLost: proxy.dropReply(QStringLiteral("^DEALLOCATE"), 1, 0, 0); return true;
+    case WriteFault::SecondReleaseLost: proxy.dropReply(QStringLiteral("^DEALLOCATE"), 1, 0, 1); return true;
+    case WriteFault::ThirdReleaseLost: proxy.dropReply(QStringLiteral("^DEALLOCATE"), 1, 0, 2); return true;
     case WriteFault::KilledBackend: return KillBackendOnce(tdb, table, event);
     case WriteFault::SlowStatement: return SlowStatement(tdb, table, event, 3, 1);
     case WriteFault::SlowCommit: return SlowCommitOnce(tdb, insertTable, kSlowCommitSeconds);

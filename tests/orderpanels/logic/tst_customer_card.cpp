@@ -220,6 +220,8 @@ class TestCustomerCard : public QObject {
     QTest::newRow("insert reply lost") << int(WriteFault::StatementReplyLost) << 1 << applied << 1;
     QTest::newRow("commit reply lost") << int(WriteFault::CommitReplyLost) << 1 << applied << 1;
     QTest::newRow("commit reply lost, no reconnect") << int(WriteFault::CommitReplyLostNoReconnect) << 1 << unreachable << 1;
+    QTest::newRow("first release lost") << int(WriteFault::FirstReleaseLost) << 1 << applied << 1;
+    QTest::newRow("second release lost") << int(WriteFault::SecondReleaseLost) << 1 << applied << 1;
     QTest::newRow("killed backend") << int(WriteFault::KilledBackend) << 1 << applied << 1;
     QTest::newRow("slow insert") << int(WriteFault::SlowStatement) << 1 << applied << 1;
     QTest::newRow("every insert slow") << -2 << 0 << unreachable << 1;
