@@ -92,7 +92,7 @@ ReadBack ReadBackPayout(DbConnection &db, const HeldCouponPayout &h) {
       QStringLiteral("SELECT (SELECT COUNT(*) FROM q_process_hx WHERE f_coupon_check = '01' AND f_no IN ") +
       Dialect::inList(int(h.orders.size())) +
       QStringLiteral("), (SELECT COUNT(*) FROM q_cust_acc_h WHERE f_cust_no = ? AND f_gubun = '01'") +
-      // An empty text is written as NULL.
+      // A text left empty may have gone in as NULL.
       QStringLiteral(
           " AND COALESCE(f_com_no, '') = COALESCE(?, '') AND COALESCE(f_coms_no, '') = COALESCE(?, '')"
           " AND COALESCE(f_date, '') = COALESCE(?, '') AND COALESCE(f_time, '') = COALESCE(?, '')"
