@@ -7,6 +7,7 @@
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
 #include "orderentry/logic/order_entry_env.h"
+#include "shell/logic/db_outage_notice.h"
 #include "shell/logic/shell_context.h"
 #include "ui/desktop_keys.h"
 
@@ -42,11 +43,13 @@ void centreIn(QWidget *panel, QWidget *within, bool vertical) {
 void spin(QProgressBar *bar, bool on) { bar->setRange(0, on ? 0 : 1); }
 
 // The text of the vendor's answer in a panel's memo; a charge taken but not recorded names its
-// approval number, so that it can be found at the vendor.
+// approval number, so that it can be found at the vendor, and so does one whose record could not be
+// looked up (the database does not answer: the connection-failure notice says so).
 QString answerText(const CardResult &r, CardOutcome outcome) {
   QString t = r.code + QStringLiteral("\n") + r.message;
-  if (outcome == CardOutcome::NotRecorded)
-    t += QStringLiteral("\n승인번호: ") + r.approvalNo + QStringLiteral("\n승인되었으나 결제내역을 저장하지 못했습니다.");
+  if (outcome == CardOutcome::NotRecorded || outcome == CardOutcome::RecordUnknown)
+    t += QStringLiteral("\n승인번호: ") + r.approvalNo;
+  if (outcome == CardOutcome::NotRecorded) t += QStringLiteral("\n승인되었으나 결제내역을 저장하지 못했습니다.");
   return t;
 }
 
@@ -439,8 +442,7 @@ void OrderCardController::startExchange(const CardRequest &request, bool cancel,
       {DbTarget::of(ctx_.db)},
       [pending, request, kind, stamp, rowKey, &lib, sender, smsPhone, from, base](const QList<DbConnection *> &c) {
         pending->outcome = CardPayment(lib, *c.value(0), request, pending->result, kind, stamp, rowKey);
-        const bool charged =
-            pending->outcome == CardOutcome::Recorded || pending->outcome == CardOutcome::NotRecorded;
+        const bool charged = CardCharged(pending->outcome);
         // A failed send of the voucher is not reported.
         if (charged && sender)
           SendLmsMessage(*sender, kCardVoucherSubject, CardVoucherText(base, pending->result.tranKey), smsPhone, from);
@@ -455,7 +457,7 @@ void OrderCardController::exchangeDone() {
   CardHistPanel *h = FlatPanel_CardHist;
   OrderSession &s = session();
   const CardResult &r = pending->result;
-  const bool charged = pending->outcome == CardOutcome::Recorded || pending->outcome == CardOutcome::NotRecorded;
+  const bool charged = CardCharged(pending->outcome);
   QPlainTextEdit *memo = pending->cancel ? h->FlatPanel_Card_Cancel->FlatMemoCMSG : h->FlatPanel_Card_Submit->FlatMemo_CardMSG;
   memo->setPlainText(answerText(r, pending->outcome));
   if (charged) {
@@ -482,6 +484,8 @@ void OrderCardController::exchangeDone() {
   h->FlatPanel69->hide();
   spin(h->AdvCircularProgress1, false);
   h->DBAdvGrid4->setEnabled(false);
+  // Charged, but the database did not answer the record or its look-up: not a missing record.
+  if (pending->outcome == CardOutcome::RecordUnknown) ShowDbConnectFailure();
 }
 
 // ---------------------------------------------------------------- keys

@@ -8,12 +8,14 @@ namespace drav {
 
 OrderPostWorker::OrderPostWorker(QWidget *frame, DbConnection &db) : frame_(frame), db_(db) {}
 
-bool OrderPostWorker::post(OrderRecord &r, PostInput post, QString *refusal, PostResult &result) {
+bool OrderPostWorker::post(OrderRecord &r, PostInput post, QString *refusal, PostResult &result,
+                           QList<qint64> *unanswered) {
   if (!worker_) worker_ = std::make_unique<DbWorker>(QStringLiteral("OrderSave"));
   struct Posting {
     OrderRecord order;
     PostResult result = PostResult::Unreachable;
     QString refusal;
+    QList<qint64> sessions;
   };
   auto posting = std::make_shared<Posting>();
   posting->order = r;
@@ -31,12 +33,17 @@ bool OrderPostWorker::post(OrderRecord &r, PostInput post, QString *refusal, Pos
         post.numbers.nextTodayNoOfDate = [&numbers](const QString &com, const QString &coms, const QString &date) {
           return GetPastDayOrderNo(numbers, com, coms, date);
         };
+        post.unanswered = [posting, told = post.unanswered](qint64 session) {
+          if (!posting->sessions.contains(session)) posting->sessions << session;
+          if (told) told(session);
+        };
         posting->result = PostOrder(*connections.at(0), posting->order, post, &posting->refusal);
       });
   if (!stayed || !frame) return false;
   r = posting->order;
   result = posting->result;
   if (refusal) *refusal = posting->refusal;
+  if (unanswered) *unanswered = posting->sessions;
   return true;
 }
 

@@ -23,8 +23,9 @@ class OrderPostWorker {
   OrderPostWorker(QWidget *frame, DbConnection &db);
 
   // Posts `r` (written back with what the post set); false when the frame went away meanwhile:
-  // the caller then returns at once.
-  bool post(OrderRecord &r, PostInput post, QString *refusal, PostResult &result);
+  // the caller then returns at once. `unanswered` receives the server sessions of the statements
+  // whose answer never came (PostInput::unanswered).
+  bool post(OrderRecord &r, PostInput post, QString *refusal, PostResult &result, QList<qint64> *unanswered = nullptr);
 
  private:
   QPointer<QWidget> frame_;

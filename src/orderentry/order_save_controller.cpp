@@ -29,6 +29,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace drav {
 
@@ -212,7 +213,8 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
   ADOQuery_A1BeforePost();
   QString refusal;
   PostResult posted = PostResult::Unreachable;
-  if (!ctx_.posts.post(r, post, &refusal, posted)) return;
+  QList<qint64> unanswered;
+  if (!ctx_.posts.post(r, post, &refusal, posted, &unanswered)) return;
   if (posted == PostResult::Refused) {
     // The database refused the order (a value too long, a check): said once with its reason; the
     // edits stay and the operator may correct them and save again.
@@ -228,7 +230,8 @@ void OrderSaveController::XiButton_SaveClick(QPushButton *sender) {
         // A new order that may be stored under the numbers it holds is looked up as soon as the
         // database answers again; one without numbers was not stored. Either way "접수" may be
         // pressed again, which stores it once.
-        if (r.toInt(QStringLiteral("f_no")) > 0) awaitHeldOrder(HeldSave{*kind, check.savedStatus, shareKind});
+        if (r.toInt(QStringLiteral("f_no")) > 0)
+          awaitHeldOrder(HeldSave{*kind, check.savedStatus, shareKind, unanswered, 0});
         bar->setEnabled(true);
         emit recordChanged();
         return;
@@ -261,7 +264,12 @@ void OrderSaveController::finishSavedOrder(SaveSender sender, const QString &sav
 }
 
 void OrderSaveController::awaitHeldOrder(const HeldSave &held) {
+  // An earlier save under the same numbers may still be carried out too: its sessions stay.
+  QList<qint64> sessions = held_ ? held_->sessions : QList<qint64>();
+  for (const qint64 s : held.sessions)
+    if (!sessions.contains(s)) sessions << s;
   held_ = held;
+  held_->sessions = sessions;
   if (!heldWatch_)
     // Queued: never inside the statement that found the database answering.
     heldWatch_ = connect(DatabaseAnsweringSignal(), &DbAnsweringSignal::answeringAgain, this,
@@ -271,8 +279,23 @@ void OrderSaveController::awaitHeldOrder(const HeldSave &held) {
 void OrderSaveController::lookUpHeldOrder() {
   if (!held_) return;
   OrderRecord &r = session().order;
-  const HeldOrder found = LookUpHeldOrder(ctx_.db, session().TableKind, r);
+  HeldOrder found = LookUpHeldOrder(ctx_.db, session().TableKind, r, held_->sessions);
   if (found == HeldOrder::Unknown) return;  // the next answer of the database tells
+  if (found == HeldOrder::Pending) {
+    // The order's statement may still be carried out: looked at again shortly. After the last look
+    // the order counts as not stored; "접수" then stores it once under the numbers it holds.
+    if (++held_->pendingLooks < kHeldOrderLooks) {
+      if (!heldTimer_) {
+        heldTimer_ = new QTimer(this);
+        heldTimer_->setSingleShot(true);
+        connect(heldTimer_, &QTimer::timeout, this, &OrderSaveController::lookUpHeldOrder);
+      }
+      heldTimer_->start(kHeldOrderLookMs);
+      return;
+    }
+    found = HeldOrder::Absent;
+  }
+  if (heldTimer_) heldTimer_->stop();
   const HeldSave held = *held_;
   held_.reset();
   if (found == HeldOrder::Stored) {

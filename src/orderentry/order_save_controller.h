@@ -20,6 +20,7 @@
 
 class QBoxLayout;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace drav {
@@ -118,12 +119,17 @@ class OrderSaveController : public OrderFrameController {
   void focusStopped(SaveFocus focus);
   void btnCall_DrvTelClick();
   // A new order whose save ended without an answer: looked up by its numbers when the database
-  // answers again (held_ set meanwhile).
+  // answers again (held_ set meanwhile), and while a session that sent its unanswered statement is
+  // still on the server, again every kHeldOrderLookMs, at most kHeldOrderLooks times.
   struct HeldSave {
     SaveSender sender;
     QString savedStatus;
-    int shareKind = 0;  // the company's share agreement as read for the save
+    int shareKind = 0;       // the company's share agreement as read for the save
+    QList<qint64> sessions;  // the server sessions of the statements left without an answer
+    int pendingLooks = 0;    // look-ups that found such a session still there
   };
+  static constexpr int kHeldOrderLookMs = 1000;
+  static constexpr int kHeldOrderLooks = 30;
   void awaitHeldOrder(const HeldSave &held);
   void lookUpHeldOrder();
   // What follows a stored save: the links after it, the additional order, closing the window.
@@ -132,6 +138,7 @@ class OrderSaveController : public OrderFrameController {
   const OrderSaveFormSource &form_;
   std::optional<HeldSave> held_;
   QMetaObject::Connection heldWatch_;
+  QTimer *heldTimer_ = nullptr;
 };
 
 }  // namespace drav

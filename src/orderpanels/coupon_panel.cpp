@@ -5,7 +5,9 @@
 #include "core/codes/code_tables.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/text/text_helpers.h"
+#include "core/ui/prompt.h"
 #include "orderentry/logic/order_record.h"
+#include "shell/logic/db_outage_notice.h"
 #include "ui/widget_build.h"
 
 #include <QComboBox>
@@ -378,7 +380,7 @@ void CouponPanel::XiButton2Click() {
   rewriteAsInteger(payout.FlatEdit5);
   rewriteAsInteger(calc.FlatEdit35);
   const OrderRecord *card = host_.card ? host_.card() : nullptr;
-  bool stored = false;
+  std::optional<CouponPayoutResult> result;
   if (card && host_.db) {
     const Payout &w = payout;
     CouponPayout p;
@@ -397,13 +399,34 @@ void CouponPanel::XiButton2Click() {
     p.custName = name.isEmpty() ? card->str(QStringLiteral("f_cust_nm")).trimmed() : name;
     p.userName = App().CurUser.f_user_nm;
     p.userId = App().CurUser.f_user_ID;
-    stored = PayCoupon(*host_.db, filter(), p).stored;
+    const CouponFilter f = filter();
+    // A payout of this customer left unknown is looked up first: stored, it is not paid again.
+    if (held_ &&
+        (held_->filter.custNo != f.custNo || held_->filter.comNo != f.comNo || held_->filter.comsNo != f.comsNo))
+      held_.reset();
+    result = PayCoupon(*host_.db, f, p, held_ ? &*held_ : nullptr);
+    held_ = result->held;
   }
   setBoxesEnabled(true);
   question.FlatPanel8->hide();
-  // Nothing was marked or recorded: the operator is told rather than left to think it was paid.
-  if (!stored) ErrorMessage(7, true);
-  emit paid(stored);
+  const CouponPayoutOutcome outcome = result ? result->outcome : CouponPayoutOutcome::Failed;
+  // The calculated figures are spent once the orders were paid (or found paid by someone else): a
+  // further payout starts from a new calculation.
+  if (outcome == CouponPayoutOutcome::Stored || outcome == CouponPayoutOutcome::NothingToPay)
+    payout.XiButton75->setEnabled(false);
+  switch (outcome) {
+    case CouponPayoutOutcome::Stored: break;
+    case CouponPayoutOutcome::NothingToPay: ErrorMessage(6, true); break;
+    case CouponPayoutOutcome::Unreachable: ShowDbConnectFailure(); break;
+    case CouponPayoutOutcome::Failed:
+      // Nothing was marked or recorded: the operator is told rather than left to think it was paid.
+      if (result && !result->reason.trimmed().isEmpty())
+        ShowError(ErrorMessage(7, false) + QStringLiteral("\r\r") + result->reason.trimmed());
+      else
+        ErrorMessage(7, true);
+      break;
+  }
+  emit paid(outcome == CouponPayoutOutcome::Stored);
 }
 
 }  // namespace drav

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QComboBox;
@@ -83,7 +84,7 @@ class CouponPanel : public QObject {
   } question;
 
  signals:
-  // A payout was stored (or refused: stored false).
+  // A payout was stored (or not: stored false).
   void paid(bool stored);
 
  private:
@@ -93,6 +94,8 @@ class CouponPanel : public QObject {
   static void rewriteAsInteger(QLineEdit *e);
   QWidget *panel_;
   QWidget *card_;
+  // A payout whose outcome the database left unknown, looked up by the next press.
+  std::optional<HeldCouponPayout> held_;
   QLineEdit *Edit3_, *Edit4_;
   Host host_;
 

@@ -29,6 +29,7 @@
 #include "support/event_loop_gaps.h"
 #include "support/fault_proxy.h"
 #include "support/scripted_prompts.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 #include "support/order_window_fixture.h"
 
@@ -686,10 +687,13 @@ class TstOrderSave : public QObject {
   // a stored one is finished (history, board) and closed, an absent one waits for "접수", which
   // stores it once. One that got no numbers was not stored and simply waits for "접수".
   void unreachableSaveIsLookedUp_data() {
-    QTest::addColumn<int>("fault");  // 0: stored, reply lost; 1: stored row gone (never carried out); 2: silent
+    // 0: stored, reply lost; 1: stored row gone (never carried out); 2: silent; 3: the INSERT still
+    // running on the server when the database answers again (looked at until it is stored)
+    QTest::addColumn<int>("fault");
     QTest::newRow("stored before the reply was lost") << 0;
     QTest::newRow("numbers held, not stored") << 1;
     QTest::newRow("silent before the numbers") << 2;
+    QTest::newRow("stored after the database answered") << 3;
   }
   void unreachableSaveIsLookedUp() {
     QFETCH(int, fault);
@@ -709,12 +713,13 @@ class TstOrderSave : public QObject {
       proxy.setSilent(true);
     else
       proxy.dropReply("INSERT INTO q_process_h ", 1, 4);  // stored, the reply lost, no reconnect
+    if (fault == 3) QVERIFY(SlowStatement(*fx_.tdb, "q_process_h", "INSERT", 3, 1));
     Named<QPushButton>(f, "XiButton_Save")->click();
     DbTimeouts = saved;
     QCOMPARE(shown(), QStringList{kDbConnectFailText});
     QVERIFY(w);
     QVERIFY(Named(f, "XiButton_Save")->isEnabled());
-    QCOMPARE(fx_.tdb->scalar(count).toInt(), fault == 2 ? 0 : 1);
+    if (fault != 3) QCOMPARE(fx_.tdb->scalar(count).toInt(), fault == 2 ? 0 : 1);
     // As if the INSERT had never been carried out.
     if (fault == 1) QVERIFY(fx_.tdb->exec("DELETE FROM q_process_h WHERE f_etc = '끊긴 저장'"));
 
@@ -722,9 +727,10 @@ class TstOrderSave : public QObject {
     proxy.refuseConnects(0);
     DbQuery answer(fx_.tdb->db(), "the database answers again");
     QVERIFY(answer.exec("SELECT 1"));
-    if (fault == 0) {
+    if (fault == 0 || fault == 3) {
       QTRY_VERIFY(w.isNull());
       QCOMPARE(shown().last(), kHeldOrderStoredText);
+      QVERIFY(!shown().contains(kHeldOrderAbsentText));
       QCOMPARE(fx_.tdb->scalar(count).toInt(), 1);
       QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_order_history h JOIN q_process_h p ON p.f_no = h.f_order_no "
                                "WHERE p.f_etc = '끊긴 저장'").toInt(), 1);

@@ -431,9 +431,24 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(fx_.tdb->scalar("SELECT CONCAT_WS('|', f_process_count, f_order_amt, f_process_amt, f_com_no) FROM q_cust_acc_h "
                              "WHERE f_cust_no = 10003").toString(),
              QString("1|12000|3000|1001"));
+    // Paid: a further payout starts from a new calculation.
+    QVERIFY(!c.payout.XiButton75->isEnabled());
     c.FlatSpeedButton4->click();
     QCOMPARE(p->card->account.Edit3->text(), QString("0"));
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
+    // An order calculated but paid by someone else meanwhile: nothing paid, and said so.
+    QVERIFY(
+        fx_.tdb->exec("INSERT INTO q_process_hx (f_no, f_icom_no, f_icoms_no, f_in_date, f_in_time, f_status, "
+                      "f_cust_no, f_cust_tot_amt, f_tot_amt, f_ex_pay, f_payment, f_coupon_check) VALUES "
+                      "(9302, '1001', '100', '2026-12-02', '10:00', '03', 10003, 9000, 9000, 0, '00', '00')"));
+    c.calc.FlatButton2->click();
+    QVERIFY(c.payout.XiButton75->isEnabled());
+    QVERIFY(fx_.tdb->exec("UPDATE q_process_hx SET f_coupon_check = '01' WHERE f_no = 9302"));
+    c.payout.XiButton75->click();
+    c.question.XiButton2->click();
+    QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
+    QCOMPARE(fx_.prompts->prompts().shown.first().text, QString("해당 오더를 찾을 수 없습니다."));
+    QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_cust_acc_h WHERE f_cust_no = 10003").toInt(), 1);
     w->close();
   }
 

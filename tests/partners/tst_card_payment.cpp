@@ -2,14 +2,19 @@
 // vendors' procedures record, and the card balance of an order: an unsaved order's rows under one
 // key and given the order's number by the save, the cancellation marking its approval so that it is
 // not offered again, a charge taken but not recorded told apart from a refusal, a refusal logged
-// without the card, and no library at all.
+// without the card, and no library at all; the record under faults, read back by its approval
+// number when the procedure's answer was lost.
 #include "core/app_context.h"
 #include "core/db/connection.h"
+#include "core/db/query.h"
 #include "orderentry/logic/order_card.h"
 #include "partners/card/card_payment.h"
 #include "support/fake_library.h"
+#include "support/fault_proxy.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -161,6 +166,67 @@ class TstCardPayment : public QObject {
     TCardLib none(dir_.path(), "libnothere.so");
     QCOMPARE(CardPayment(none, *db_, approval(-1, 11005), r, 3, kStamp), CardOutcome::Failed);
     QCOMPARE(r.message, kCardLibraryMissingText);
+  }
+
+  // The record when the database fails around the procedure: an answer lost after the row was
+  // stored, the look-up's answer lost too, the release of a prepared statement lost, a procedure
+  // that dies or runs on past the read bound, a silent server, connects refused. The row is found
+  // by its approval number and never recorded twice; "not recorded" only when it is absent, and
+  // a look-up that cannot be made is RecordUnknown, never "not recorded".
+  void recordUnderFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("rows");
+    const int recorded = int(CardOutcome::Recorded), notRecorded = int(CardOutcome::NotRecorded),
+              unknown = int(CardOutcome::RecordUnknown);
+    QTest::newRow("no fault") << "" << recorded << 1;
+    QTest::newRow("procedure's answer lost") << "procedure" << recorded << 1;
+    QTest::newRow("procedure's and look-up's answers lost") << "procedure|look-up" << recorded << 1;
+    QTest::newRow("procedure's answer lost, reconnect refused") << "procedure refusing" << unknown << 1;
+    QTest::newRow("procedure's release lost") << "deallocate 0" << recorded << 1;
+    QTest::newRow("procedure's answer and the next release lost") << "procedure|deallocate 0" << recorded << 1;
+    QTest::newRow("procedure killed") << "killed" << notRecorded << 0;
+    QTest::newRow("procedure slower than the read bound") << "slow" << recorded << 1;
+    QTest::newRow("silent") << "silent" << unknown << 0;
+    QTest::newRow("connects refused") << "refused" << unknown << 0;
+  }
+  void recordUnderFaults() {
+    QFETCH(QString, fault);
+    QFETCH(int, outcome);
+    QFETCH(int, rows);
+    const bool slow = fault == "slow";
+    FaultTimeouts timeouts(slow ? WriteFault::SlowStatement : WriteFault::None);
+    FaultProxy proxy(TestServer());
+    DbConnection c("card through proxy");
+    c.configure(0, proxy.target(tdb_->target()));
+    QVERIFY(QueryScalar(c, "open", "SELECT 1").isValid());
+    const QString procedure = "svr2_smartro_card_insert";
+    const QString lookUp = "FROM q_credit_history_new";
+    for (const QString &f : fault.split('|', Qt::SkipEmptyParts)) {
+      if (f == "procedure") proxy.dropReply(procedure);
+      if (f == "procedure refusing") proxy.dropReply(procedure, 1, 100);
+      if (f == "look-up") proxy.dropReply(lookUp);
+      if (f.startsWith("deallocate")) proxy.dropReply("^DEALLOCATE", 1, 0, f.section(' ', 1).toInt());
+      if (f == "killed") QVERIFY(KillBackendOnce(*tdb_, "q_credit_history_new", "INSERT"));
+      if (f == "slow") QVERIFY(SlowStatement(*tdb_, "q_credit_history_new", "INSERT", 3, 1));
+      if (f == "silent") proxy.setSilent(true);
+      if (f == "refused") {
+        proxy.refuseConnects(100);
+        proxy.closeAll();
+      }
+    }
+    CardResult r;
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(int(CardPayment(*lib_, c, approval(-1, 11005), r, 3, kStamp)), outcome);
+    // Bounded: the read bound for the procedure, its session's end and the look-up, with a margin.
+    QVERIFY2(t.elapsed() < (slow ? 7000 : 5000), qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(r.code, QString("0000"));
+    QVERIFY(!r.approvalNo.isEmpty());
+    proxy.setSilent(false);
+    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_credit_history_new WHERE f_appr_no = ?", {r.approvalNo}).toInt(),
+             rows);
+    QCOMPARE(tdb_->scalar("SELECT COUNT(*) FROM q_credit_history_new").toInt(), rows);
   }
 
   void vendorOfCompany() {

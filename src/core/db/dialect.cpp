@@ -42,6 +42,11 @@ QString Dialect::roundTo(const QString &expr, int digits) const {
                        : QStringLiteral("ROUND(CAST(%1 AS numeric), %2)").arg(expr).arg(digits);
 }
 
+QString Dialect::serverSessionCount() const {
+  return isSqlServer() ? QStringLiteral("SELECT COUNT(*) FROM sys.dm_exec_sessions WHERE session_id = ?")
+                       : QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?");
+}
+
 QString Dialect::top(int n) const { return isSqlServer() ? QStringLiteral("TOP %1 ").arg(n) : QString(); }
 
 QString Dialect::limit(int n) const { return isSqlServer() ? QString() : QStringLiteral(" LIMIT %1").arg(n); }

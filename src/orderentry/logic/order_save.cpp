@@ -5,6 +5,7 @@
 #include "core/company/balances.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/server_session.h"
 #include "core/db/write_action.h"
 #include "core/orders/order_numbers.h"
 #include "core/text/text_helpers.h"
@@ -478,12 +479,23 @@ namespace {
 PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal);
 }  // namespace
 
-HeldOrder LookUpHeldOrder(DbConnection &db, int tableKind, const OrderRecord &r) {
+HeldOrder LookUpHeldOrder(DbConnection &db, int tableKind, const OrderRecord &r, const QList<qint64> &sessions) {
   if (r.toInt(QStringLiteral("f_no")) < 1) return HeldOrder::Absent;
+  // The sessions are asked first: a statement carried out before its session ended is seen by the
+  // read of the row that follows.
+  bool pending = false;
+  for (const qint64 session : sessions) {
+    if (pending) break;
+    switch (ServerSessionState(db, session)) {
+      case ServerSession::Gone: break;
+      case ServerSession::Present: pending = true; break;
+      case ServerSession::Unknown: return HeldOrder::Unknown;
+    }
+  }
   const QString table = ProcessTableName(tableKind, false, db.dialect()).trimmed();
   switch (FindStoredOrder(db, table, r)) {
     case StoredOrder::Ours: return HeldOrder::Stored;
-    case StoredOrder::Absent: return HeldOrder::Absent;
+    case StoredOrder::Absent: return pending ? HeldOrder::Pending : HeldOrder::Absent;
     case StoredOrder::Other: return HeldOrder::Other;
     case StoredOrder::Unknown: break;
   }
@@ -588,6 +600,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
         const RowWrite w = WriteOrderRow(db, insert, values, in.alongside ? in.alongside(r) : QList<BoundSql>());
         if (w.ok) return PostResult::Posted;
         if (refused(w.failure, w.reason)) return PostResult::Refused;
+        if (w.failure == DbFailure::Connection && in.unanswered) in.unanswered(db.serverSessionId());
         if (databaseDown()) return PostResult::Unreachable;
         const StoredOrder stored = FindStoredOrder(db, table, r);
         if (databaseDown()) return PostResult::Unreachable;
@@ -626,6 +639,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
       return PostResult::Changed;
     }
     if (refused(w.failure, w.reason)) return PostResult::Refused;
+    if (w.failure == DbFailure::Connection && in.unanswered) in.unanswered(db.serverSessionId());
     if (databaseDown()) return PostResult::Unreachable;
     updateUnknown = true;
   }

@@ -136,6 +136,9 @@ struct PostInput {
   // record on the partner platform): both are stored or neither, so reading back the row after a
   // lost reply tells for them too. Called with the order as posted (its number taken).
   std::function<QList<BoundSql>(const OrderRecord &)> alongside;
+  // Told the server session (DbConnection::serverSessionId) of each writing statement whose answer
+  // never came: the server may still carry it out until it has ended that session.
+  std::function<void(qint64 session)> unanswered;
 };
 
 // The order's virtual account bound to its number in the account pool (q_vBank_No), or every
@@ -168,9 +171,14 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in, QStr
 enum class HeldOrder {
   Unknown,  // the row could not be read
   Absent,   // nothing under the number: the order was not stored (a new save may keep its numbers)
+  Pending,  // nothing under the number yet, but a session that sent the order's unanswered
+            // statement is still on the server and may still store it: look again later
   Stored,   // this order, stored after all
   Other,    // the number is another order's: not stored (a new save takes fresh numbers)
 };
-HeldOrder LookUpHeldOrder(DbConnection &db, int tableKind, const OrderRecord &r);
+// `sessions`: the server sessions of the save's unanswered statements (PostInput::unanswered). A
+// statement still on its way is carried out before its session ends, so the order is Absent only
+// once none of them is left on the server (0: a session not known, not waited for).
+HeldOrder LookUpHeldOrder(DbConnection &db, int tableKind, const OrderRecord &r, const QList<qint64> &sessions = {});
 
 }  // namespace drav

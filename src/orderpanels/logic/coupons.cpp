@@ -1,6 +1,8 @@
 #include "orderpanels/logic/coupons.h"
 
+#include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
 #include "core/db/write_action.h"
 #include "core/text/text_helpers.h"
 
@@ -63,49 +65,156 @@ QString CouponNoteForScope(const QString &note, CouponScope scope) {
   return n;
 }
 
-CouponPayoutResult PayCoupon(DbConnection &db, const CouponFilter &filter, const CouponPayout &p) {
+namespace {
+
+const QString kPayoutLabel = QStringLiteral("frm_DRAV_S9.ADOCommand1");
+
+QString payoutUser(const CouponPayout &p) {
+  return TruncateMbcs(p.userName + QLatin1Char('(') + p.userId + QLatin1Char(')'), 30);
+}
+
+QVariantList orderValues(const QList<int> &orders) {
+  QVariantList values;
+  for (int no : orders) values << no;
+  return values;
+}
+
+// A payout is stored when every order it marks carries the coupon mark and its row is there, found
+// by what the payout wrote: the customer and company, the applied and processed date and time, the
+// operator, the count and both amounts.
+ReadBack ReadBackPayout(DbConnection &db, const HeldCouponPayout &h) {
+  const CouponPayout &p = h.payout;
+  QVariantList values = orderValues(h.orders);
+  values << h.filter.custNo << h.filter.comNo << h.filter.comsNo << p.applied.toString(kDate) << p.appliedTime.trimmed()
+         << p.processed.toString(kDate) << p.processedTime.trimmed() << payoutUser(p) << h.marked.count << p.paid
+         << h.marked.amount;
+  const QString sql =
+      QStringLiteral("SELECT (SELECT COUNT(*) FROM q_process_hx WHERE f_coupon_check = '01' AND f_no IN ") +
+      Dialect::inList(int(h.orders.size())) +
+      QStringLiteral("), (SELECT COUNT(*) FROM q_cust_acc_h WHERE f_cust_no = ? AND f_gubun = '01'") +
+      // A text left empty may have gone in as NULL.
+      QStringLiteral(
+          " AND COALESCE(f_com_no, '') = COALESCE(?, '') AND COALESCE(f_coms_no, '') = COALESCE(?, '')"
+          " AND COALESCE(f_date, '') = COALESCE(?, '') AND COALESCE(f_time, '') = COALESCE(?, '')"
+          " AND COALESCE(f_date_e, '') = COALESCE(?, '') AND COALESCE(f_time_e, '') = COALESCE(?, '')"
+          " AND COALESCE(f_user_nm, '') = COALESCE(?, '') AND f_process_count = ? AND f_process_amt = ?"
+          " AND f_order_amt = ?)");
+  bool stored = false;
+  const bool read = ReadOnceMore([&](DbFailure &failure) {
+    DbQuery q(db, kPayoutLabel);
+    bool row = false;
+    if (!ReadFirstRow(q, sql, values, failure, row)) return false;
+    stored = row && q.value(0).toInt() == h.orders.size() && q.value(1).toInt() > 0;
+    return true;
+  });
+  if (!read) return ReadBack::Unknown;
+  return stored ? ReadBack::Applied : ReadBack::NotApplied;
+}
+
+}  // namespace
+
+CouponPayoutResult PayCoupon(DbConnection &db, const CouponFilter &filter, const CouponPayout &p,
+                             const HeldCouponPayout *held) {
   CouponPayoutResult out;
-  if (p.orders < 1) return out;
-  CouponOrders marked;
-  const WriteBody body = [&](WriteTransaction &tx) {
-    marked = {};
-    // The covered orders, the oldest first; the guarded marking below refuses the payout when
-    // another payout marked one of them meanwhile.
-    QVariantList values;
-    const Dialect d = tx.dialect();
-    QString select = QStringLiteral("SELECT ") + d.top(p.orders) + QStringLiteral("f_no, f_cust_tot_amt FROM q_process_hx") +
-                     couponConditions(filter, values) + QStringLiteral(" AND COALESCE(f_tot_amt, 0) - COALESCE(f_ex_pay, 0) >= ?");
-    values << filter.minAmount;
-    select += QStringLiteral(" ORDER BY f_in_date, f_in_time, f_no") + d.limit(p.orders);
-    DbQuery q(tx.db(), QStringLiteral("frm_DRAV_S9.ADOCommand1"));
-    if (!q.exec(select, values)) return false;
-    QVariantList numbers;
-    while (q.next()) {
-      numbers << q.value(0).toInt();
-      marked.amount += q.value(1).toLongLong();
+  // An earlier payout whose outcome was left unknown: paid already, it is not paid again.
+  if (held) {
+    switch (ReadBackPayout(db, *held)) {
+      case ReadBack::Applied:
+        out.outcome = CouponPayoutOutcome::Stored;
+        out.stored = true;
+        out.marked = held->marked;
+        return out;
+      case ReadBack::Unknown:
+        out.outcome = CouponPayoutOutcome::Unreachable;
+        out.held = *held;
+        return out;
+      case ReadBack::NotApplied: break;
     }
-    marked.count = int(numbers.size());
-    if (numbers.isEmpty()) return false;  // nothing to pay for
-    int rows = 0;
-    if (!tx.exec(QStringLiteral("UPDATE q_process_hx SET f_coupon_check = '01' WHERE f_coupon_check <> '01' AND f_no IN ") +
-                     Dialect::inList(int(numbers.size())),
-                 numbers, &rows) ||
-        rows != numbers.size())
+  }
+  if (p.orders < 1) {
+    out.outcome = CouponPayoutOutcome::NothingToPay;
+    return out;
+  }
+  // The covered orders, the oldest first, chosen once: every try marks these, and the guarded
+  // marking refuses the payout when another payout marked one of them meanwhile.
+  HeldCouponPayout payout{filter, p, {}, {}};
+  QVariantList values;
+  const Dialect d = db.dialect();
+  const QString select = QStringLiteral("SELECT ") + d.top(p.orders) +
+                         QStringLiteral("f_no, f_cust_tot_amt FROM q_process_hx") + couponConditions(filter, values) +
+                         QStringLiteral(" AND COALESCE(f_tot_amt, 0) - COALESCE(f_ex_pay, 0) >= ?") +
+                         QStringLiteral(" ORDER BY f_in_date, f_in_time, f_no") + d.limit(p.orders);
+  values << filter.minAmount;
+  const bool read = ReadOnceMore([&](DbFailure &failure) {
+    payout.orders.clear();
+    payout.marked = {};
+    DbQuery q(db, kPayoutLabel);
+    if (!q.exec(select, values)) {
+      failure = FailureOf(q);
       return false;
-    const QString user = TruncateMbcs(p.userName + QLatin1Char('(') + p.userId + QLatin1Char(')'), 30);
-    return tx.exec(
-        QStringLiteral("INSERT INTO q_cust_acc_h (f_cust_no, f_date, f_time, f_GRP_NO, f_com_no, f_coms_no, f_gubun, f_etc, "
-                       "f_date_e, f_time_e, f_user_nm, f_bank_name, f_bank_no, f_bank_owner, f_process_count, "
-                       "f_process_amt, f_cust_name, f_order_amt) VALUES (?, ?, ?, ?, ?, ?, '01', ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?)"),
-        {filter.custNo, p.applied.toString(kDate), p.appliedTime.trimmed(), p.grpNo, filter.comNo, filter.comsNo,
-         TruncateMbcs(p.note, 249), p.processed.toString(kDate), p.processedTime.trimmed(), user,
-         TruncateMbcs(p.bankName, 20), TruncateMbcs(p.bankNo, 30), TruncateMbcs(p.bankOwner, 30), marked.count, p.paid,
-         TruncateMbcs(p.custName.trimmed(), 20), marked.amount});
+    }
+    while (q.next()) {
+      payout.orders << q.value(0).toInt();
+      payout.marked.amount += q.value(1).toLongLong();
+    }
+    if (!q.ok()) {
+      failure = FailureOf(q);
+      return false;
+    }
+    payout.marked.count = int(payout.orders.size());
+    return true;
+  });
+  if (!read) {
+    out.outcome = DatabaseUnreachable() ? CouponPayoutOutcome::Unreachable : CouponPayoutOutcome::Failed;
+    return out;
+  }
+  if (payout.orders.isEmpty()) {
+    out.outcome = CouponPayoutOutcome::NothingToPay;
+    return out;
+  }
+  const QVariantList numbers = orderValues(payout.orders);
+  // Set once an attempt went as far as its COMMIT: from then on the payout may be stored.
+  bool committing = false;
+  const WriteBody body = [&](WriteTransaction &tx) {
+    int rows = 0;
+    if (!tx.exec(
+            QStringLiteral("UPDATE q_process_hx SET f_coupon_check = '01' WHERE f_coupon_check <> '01' AND f_no IN ") +
+                Dialect::inList(int(numbers.size())),
+            numbers, &rows))
+      return false;
+    if (rows != numbers.size()) return false;  // another payout marked one of them: nothing to pay
+    if (!tx.exec(
+            QStringLiteral("INSERT INTO q_cust_acc_h (f_cust_no, f_date, f_time, f_GRP_NO, f_com_no, f_coms_no, "
+                           "f_gubun, f_etc, f_date_e, f_time_e, f_user_nm, f_bank_name, f_bank_no, f_bank_owner, "
+                           "f_process_count, f_process_amt, f_cust_name, f_order_amt) VALUES (?, ?, ?, ?, ?, ?, "
+                           "'01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {filter.custNo, p.applied.toString(kDate), p.appliedTime.trimmed(), p.grpNo, filter.comNo, filter.comsNo,
+             TruncateMbcs(p.note, 249), p.processed.toString(kDate), p.processedTime.trimmed(), payoutUser(p),
+             TruncateMbcs(p.bankName, 20), TruncateMbcs(p.bankNo, 30), TruncateMbcs(p.bankOwner, 30),
+             payout.marked.count, p.paid, TruncateMbcs(p.custName.trimmed(), 20), payout.marked.amount}))
+      return false;
+    committing = true;
+    return true;
   };
-  // Repeating the payout after an unknown outcome could pay twice: no read-back, one attempt.
-  out.stored = RunWriteAction(db, QStringLiteral("frm_DRAV_S9.ADOCommand1"), body, {}, 1).applied();
-  if (out.stored) out.marked = marked;
+  const WriteResult r =
+      RunWriteAction(db, kPayoutLabel, body, [&payout](DbConnection &c) { return ReadBackPayout(c, payout); });
+  switch (r.outcome) {
+    case WriteOutcome::Applied:
+      out.outcome = CouponPayoutOutcome::Stored;
+      out.stored = true;
+      out.marked = payout.marked;
+      break;
+    case WriteOutcome::NotApplied: out.outcome = CouponPayoutOutcome::NothingToPay; break;
+    case WriteOutcome::Refused:
+    case WriteOutcome::KeyTaken:
+      out.outcome = CouponPayoutOutcome::Failed;
+      out.reason = r.reason;
+      break;
+    case WriteOutcome::Unreachable:
+      out.outcome = CouponPayoutOutcome::Unreachable;
+      if (committing) out.held = payout;
+      break;
+  }
   return out;
 }
 

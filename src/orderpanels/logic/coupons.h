@@ -6,6 +6,7 @@
 #include "core/db/connection.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -56,15 +57,40 @@ struct CouponPayout {
   QString userName, userId;  // the operator
 };
 
+// How a payout ended.
+enum class CouponPayoutOutcome {
+  Stored,        // the orders marked and the payout row stored (or found stored after a lost answer)
+  NothingToPay,  // no order to pay for, or another payout marked them meanwhile: nothing stored
+  Failed,        // the database refused the payout: nothing stored
+  Unreachable,   // the database did not answer; stored or not is unknown only when `held` is set
+};
+
+// A payout whose COMMIT got no answer and could not be read back: what it marked and recorded, so
+// that the next press looks whether it was stored before paying anything.
+struct HeldCouponPayout {
+  CouponFilter filter;
+  CouponPayout payout;
+  QList<int> orders;  // the order numbers it marks
+  CouponOrders marked;
+};
+
 struct CouponPayoutResult {
+  CouponPayoutOutcome outcome = CouponPayoutOutcome::Unreachable;
   bool stored = false;
   CouponOrders marked;  // the orders actually marked, recorded in the payout row
+  QString reason;       // the database's words for Failed
+  std::optional<HeldCouponPayout> held;  // Unreachable with the outcome unknown
 };
 
 // Marks the `orders` oldest uncouponed orders of the filter (by date, time and number; each with
 // its total less the extra payment at least the least amount) couponed and inserts the payout row
-// with their count and customer totals, in one transaction: a failure stores neither.
-CouponPayoutResult PayCoupon(DbConnection &db, const CouponFilter &filter, const CouponPayout &payout);
+// with their count and customer totals, in one transaction: a failure stores neither. The orders
+// are chosen once, before the first try, so that trying again can only pay for them, and only while
+// no payout marked them. A COMMIT whose answer was lost is read back (those orders marked and this
+// payout's row there). With `held` (an earlier payout left unknown) that one is read back first:
+// found stored, it is reported Stored and nothing is paid again; found absent, this payout runs.
+CouponPayoutResult PayCoupon(DbConnection &db, const CouponFilter &filter, const CouponPayout &payout,
+                             const HeldCouponPayout *held = nullptr);
 
 // The panel's defaults from the company's settings: the since-date is today less the coupon
 // period in months (a year when 0), the least amount the coupon amount limit (4000 when 0).

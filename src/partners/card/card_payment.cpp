@@ -2,11 +2,15 @@
 
 #include "core/app_context.h"
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
+#include "core/db/server_session.h"
 #include "core/settings.h"
 #include "core/text/text_helpers.h"
 #include "partners/card/card_abi.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <array>
 #include <memory>
@@ -36,6 +40,37 @@ struct OutText {
   DravText text{bytes.data(), int(bytes.size())};
   QString str() const { return QString::fromUtf8(bytes.data()).trimmed(); }
 };
+
+// How often a session that ran a procedure without answering is looked for while it is still there.
+constexpr unsigned long kSessionLookMs = 100;
+
+// What the table holds of a recording whose procedure got no answer.
+enum class StoredCardRow { Present, Absent, Unknown };
+
+// The row the vendor's procedure writes for this exchange: its approval number (and for a
+// cancellation the approval it cancels), the vendor, approval "00" or cancellation "02", and the key
+// it was kept under.
+StoredCardRow FindCardRow(DbConnection &db, const QString &vendor, bool cancel, const QString &key,
+                          const QString &approvalNo, const QString &cancelledApprovalNo) {
+  QVariantList values{approvalNo.trimmed(), vendor, cancel ? QStringLiteral("02") : QStringLiteral("00"), key};
+  bool present = false;
+  const bool read = ReadOnceMore([&](DbFailure &failure) {
+    DbQuery q(db, QStringLiteral("CardPayment.readBack"));
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM q_credit_history_new") + q.dialect().noLock() +
+                  QStringLiteral(" WHERE f_appr_no = ? AND f_vender = ? AND f_service_gubun = ? AND f_tmp_key = ?");
+    QVariantList v = values;
+    if (cancel) {
+      sql += QStringLiteral(" AND f_org_appr_no = ?");
+      v << cancelledApprovalNo.trimmed();
+    }
+    bool row = false;
+    if (!ReadFirstRow(q, sql, v, failure, row)) return false;
+    present = row && q.value(0).toInt() > 0;
+    return true;
+  });
+  if (!read) return StoredCardRow::Unknown;
+  return present ? StoredCardRow::Present : StoredCardRow::Absent;
+}
 
 }  // namespace
 
@@ -144,16 +179,37 @@ CardOutcome CardPayment(TCardLib &lib, DbConnection &db, const CardRequest &r, C
   const QString proc = QStringLiteral("svr2_%1_card_insert%2")
                            .arg(vendorKind == 3 ? QStringLiteral("smartro") : QStringLiteral("onoff"),
                                 cancel ? QStringLiteral("_cancel") : QString());
-  QVariantList values{r.orderNo, rowKey.trimmed().isEmpty() ? result.tranKey : rowKey.trimmed(), result.approvalNo};
+  const QString key = rowKey.trimmed().isEmpty() ? result.tranKey : rowKey.trimmed();
+  QVariantList values{r.orderNo, key, result.approvalNo};
   if (cancel) values << r.approvalNo;
   values << (r.terminalId.isEmpty() ? r.merchantId : r.terminalId) << r.seqNo
          << (result.amount > 0 ? result.amount : r.amount) << r.agencyFee << r.userId << r.userNo << r.userName
          << r.orderGrpNo << r.orderComNo << r.orderComsNo << r.cardGrpNo << r.cardComNo << r.cardComsNo
          << r.merchantId << stamp.date << stamp.time;
-  DbQuery q(db, QStringLiteral("CardPayment.") + proc);
-  if (!q.exec(q.dialect().procedureCall(proc, int(values.size())), values) || !q.next())
-    return CardOutcome::NotRecorded;
-  return CardOutcome::Recorded;
+  DbFailure failure = DbFailure::None;
+  {
+    DbQuery q(db, QStringLiteral("CardPayment.") + proc);
+    bool row = false;
+    if (ReadFirstRow(q, q.dialect().procedureCall(proc, int(values.size())), values, failure, row) && row)
+      return CardOutcome::Recorded;
+  }
+  // Refused by the database: nothing stored. Otherwise the answer was lost (the connection cut, no
+  // answer within the bound) and the procedure may have run to its end, or may still be running
+  // on a slow server: the row tells once the session that ran it is gone, within the read bound.
+  if (failure == DbFailure::Refused || failure == DbFailure::DuplicateKey) return CardOutcome::NotRecorded;
+  const qint64 session = db.serverSessionId();
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const ServerSession state = ServerSessionState(db, session);
+    if (state == ServerSession::Unknown) return CardOutcome::RecordUnknown;
+    const StoredCardRow row = FindCardRow(db, vendor, cancel, key, result.approvalNo, r.approvalNo);
+    if (row == StoredCardRow::Present) return CardOutcome::Recorded;
+    if (row == StoredCardRow::Unknown) return CardOutcome::RecordUnknown;
+    if (state == ServerSession::Gone) return CardOutcome::NotRecorded;
+    if (waited.elapsed() >= db.readBoundMs()) return CardOutcome::RecordUnknown;
+    QThread::msleep(kSessionLookMs);
+  }
 }
 
 int GetCardBalance(DbConnection &db, int orderNo, const QString &tmpKey, int *count, bool *read) {

@@ -54,11 +54,18 @@ struct CardResult {
 // How an exchange ended. A charge the vendor took but the database did not record is told apart
 // from a refusal: the money was taken.
 enum class CardOutcome {
-  Failed,       // no exchange: no library, no answer
-  Refused,      // the vendor answered with a code other than "0000"
-  Recorded,     // done and its row stored
-  NotRecorded,  // done at the vendor, but its row could not be stored
+  Failed,         // no exchange: no library, no answer
+  Refused,        // the vendor answered with a code other than "0000"
+  Recorded,       // done and its row stored
+  NotRecorded,    // done at the vendor, but its row is not stored
+  RecordUnknown,  // done at the vendor; the database does not answer, so whether its row is stored
+                  // is not known
 };
+
+// Whether an exchange took the money (its row stored or not).
+inline bool CardCharged(CardOutcome o) {
+  return o == CardOutcome::Recorded || o == CardOutcome::NotRecorded || o == CardOutcome::RecordUnknown;
+}
 
 // The library wrapper: one instance per program folder and file name.
 class TCardLib {
@@ -91,7 +98,11 @@ struct CardStamp {
 // row through the vendor's procedure on db; a refusal is logged in q_card_err_log (codes and
 // texts only). The row is kept under rowKey when one is given (every row of an order not saved yet
 // under the key of its first exchange, so that its save finds them all), else under the result's
-// transaction key. Safe on a worker thread with a connection of that thread.
+// transaction key. A procedure whose answer was lost may have stored the row all the same: the row
+// is then looked up by its approval number (never recorded a second time) once the server session
+// that ran the procedure has ended, NotRecorded only when it is absent; RecordUnknown when the
+// look-up gets no answer either, or the session is still there after the read bound. Safe on a
+// worker thread with a connection of that thread (it may wait there for the session to end).
 CardOutcome CardPayment(TCardLib &lib, DbConnection &db, const CardRequest &request, CardResult &result,
                         int vendorKind, const CardStamp &stamp, const QString &rowKey = {});
 

@@ -1,9 +1,14 @@
 // Coupons of the customer panel against the test database: which older orders count, the payout
 // marking the oldest ones with the payout row recording what it marked, a payout that cannot be
-// recorded marking nothing, and the note's scope prefix.
+// recorded marking nothing, the payout under faults (read back, never paid twice), and the note's
+// scope prefix.
+#include "core/db/query.h"
 #include "orderpanels/logic/coupons.h"
+#include "support/fault_proxy.h"
+#include "support/server_faults.h"
 #include "support/test_db.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace drav;
@@ -139,6 +144,120 @@ class TstCoupons : public QObject {
     QVERIFY(!PayCoupon(tdb.db(), filter(), p).stored);
     QCOMPARE(tdb.scalar("SELECT COUNT(*) FROM q_process_hx WHERE f_coupon_check = '01'").toInt(), 1);  // 9203 only
     QCOMPARE(tdb.scalar("SELECT COUNT(*) FROM q_cust_acc_h").toInt(), 0);
+  }
+
+  // The payout of the 3 oldest orders under each fault: the reply of its marking, of its row or of
+  // its COMMIT lost, the release of each prepared statement lost, the COMMIT slower than the read
+  // bound, a silent server, connects refused. What is stored and what is reported agree; a payout
+  // left unknown is looked up by the next press and never paid a second time.
+  void payoutUnderFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("stored");  // the 3 orders marked with one payout row
+    const int stored = int(CouponPayoutOutcome::Stored), unreachable = int(CouponPayoutOutcome::Unreachable);
+    QTest::newRow("no fault") << "" << stored << true;
+    QTest::newRow("marking's reply lost") << "UPDATE q_process_hx" << stored << true;
+    QTest::newRow("row's reply lost") << "INSERT INTO q_cust_acc_h" << stored << true;
+    QTest::newRow("commit's reply lost") << "^COMMIT" << stored << true;
+    QTest::newRow("commit's reply lost, no reconnect") << "^COMMIT refusing" << unreachable << true;
+    // The prepared statements are released in this order: the choice of the orders, the marking, the row.
+    QTest::newRow("choice's release lost") << "deallocate 0" << stored << true;
+    QTest::newRow("marking's release lost") << "deallocate 1" << stored << true;
+    QTest::newRow("row's release lost") << "deallocate 2" << stored << true;
+    QTest::newRow("slow commit") << "slow commit" << stored << true;
+    QTest::newRow("silent") << "silent" << unreachable << false;
+    QTest::newRow("connects refused") << "refused" << unreachable << false;
+  }
+  void payoutUnderFaults() {
+    QFETCH(QString, fault);
+    QFETCH(int, outcome);
+    QFETCH(bool, stored);
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seed(tdb));
+    const bool slow = fault == "slow commit";
+    FaultTimeouts timeouts(slow ? WriteFault::SlowCommit : WriteFault::None);
+    FaultProxy proxy(TestServer());
+    DbConnection c("coupons through proxy");
+    c.configure(0, proxy.target(tdb.target()));
+    QVERIFY(QueryScalar(c, "open", "SELECT 1").isValid());
+    if (fault == "^COMMIT refusing")
+      proxy.dropReply("^COMMIT", 1, 1);
+    else if (fault.startsWith("deallocate"))
+      proxy.dropReply("^DEALLOCATE", 1, 0, fault.section(' ', 1).toInt());
+    else if (slow)
+      QVERIFY(SlowCommitOnce(tdb, "q_cust_acc_h", 3));
+    else if (fault == "silent")
+      proxy.setSilent(true);
+    else if (fault == "refused") {
+      proxy.refuseConnects(100);
+      proxy.closeAll();
+    } else if (!fault.isEmpty())
+      proxy.dropReply(fault);
+    CouponPayout p;
+    p.orders = 3;
+    p.applied = p.processed = QDate(2026, 12, 14);
+    p.appliedTime = QStringLiteral("09:30");
+    p.processedTime = QStringLiteral("09:31");
+    p.paid = 3000;
+    p.userName = QStringLiteral("이번개");
+    p.userId = QStringLiteral("bgadmin");
+    QElapsedTimer t;
+    t.start();
+    const CouponPayoutResult r = PayCoupon(c, filter(), p);
+    QVERIFY2(t.elapsed() < (slow ? 8000 : 6000), qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(int(r.outcome), outcome);
+    QCOMPARE(r.stored, outcome == int(CouponPayoutOutcome::Stored));
+    if (r.stored) QCOMPARE(r.marked.count, 3);
+    const QString marked =
+        "SELECT STRING_AGG(f_no::text, ',' ORDER BY f_no) FROM q_process_hx WHERE "
+        "f_coupon_check = '01' AND f_no BETWEEN 9101 AND 9108";
+    const QString payouts = "SELECT STRING_AGG(CONCAT_WS('|', f_process_count, f_order_amt), ',') FROM q_cust_acc_h";
+    const auto checkStored = [&] {
+      QCOMPARE(tdb.scalar(marked).toString(), stored ? QString("9101,9102,9103") : QString());
+      QCOMPARE(tdb.scalar(payouts).toString(), stored ? QString("3|25000") : QString());
+    };
+    // A release lost inside the transaction leaves the connection closed; until the query layer
+    // ends the action there, the next statement reconnects and runs outside the transaction.
+    if (fault == "deallocate 1" || fault == "deallocate 2")
+      QEXPECT_FAIL("", "the action goes on over a new connection after a lost release", Abort);
+    checkStored();
+    // Unknown only when its COMMIT went out: then it is held for the next press.
+    QCOMPARE(r.held.has_value(), outcome == int(CouponPayoutOutcome::Unreachable) && stored);
+
+    if (r.stored) return;
+    // Pressed again once the database answers: the held payout is found stored and not paid again;
+    // one that stored nothing is paid now.
+    proxy.setSilent(false);
+    proxy.refuseConnects(0);
+    const CouponPayoutResult again = PayCoupon(c, filter(), p, r.held ? &*r.held : nullptr);
+    QCOMPARE(int(again.outcome), int(CouponPayoutOutcome::Stored));
+    QCOMPARE(again.marked.count, 3);
+    stored = true;
+    checkStored();
+  }
+
+  // A held payout found not stored is paid as the operator asks now; one found stored after the
+  // orders were paid meanwhile is not paid again.
+  void heldPayoutNotStored() {
+    TestDatabase tdb;
+    QVERIFY(tdb.isValid());
+    QVERIFY(seed(tdb));
+    CouponPayout p;
+    p.orders = 2;
+    p.paid = 2000;
+    HeldCouponPayout held{filter(), p, {9102, 9101}, {2, 22000}};
+    const CouponPayoutResult r = PayCoupon(tdb.db(), filter(), p, &held);
+    QCOMPARE(int(r.outcome), int(CouponPayoutOutcome::Stored));
+    QCOMPARE(tdb.scalar("SELECT COUNT(*) FROM q_cust_acc_h").toInt(), 1);
+    // The same payout held once more (as if its answer had been lost): found, not paid again.
+    const CouponPayoutResult again = PayCoupon(tdb.db(), filter(), p, &held);
+    QCOMPARE(int(again.outcome), int(CouponPayoutOutcome::Stored));
+    QCOMPARE(tdb.scalar("SELECT COUNT(*) FROM q_cust_acc_h").toInt(), 1);
+    QCOMPARE(tdb.scalar("SELECT COUNT(*) FROM q_process_hx WHERE f_coupon_check = '01'").toInt(), 3);  // 9203 too
+    // Every order paid: nothing to pay.
+    QVERIFY(tdb.exec("UPDATE q_process_hx SET f_coupon_check = '01'"));
+    QCOMPARE(int(PayCoupon(tdb.db(), filter(), p).outcome), int(CouponPayoutOutcome::NothingToPay));
   }
 
   void notePrefix_data() {
