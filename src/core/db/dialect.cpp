@@ -16,11 +16,6 @@ QString Dialect::rollbackTransaction() const {
   return isSqlServer() ? QStringLiteral("ROLLBACK TRANSACTION") : QStringLiteral("ROLLBACK");
 }
 
-QString Dialect::serverSessionCountSql() const {
-  return isSqlServer() ? QStringLiteral("SELECT COUNT(*) AS n FROM sys.dm_exec_sessions WHERE session_id = ?")
-                       : QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity WHERE pid = ?");
-}
-
 QString Dialect::noLock() const { return isSqlServer() ? QStringLiteral(" WITH(NOLOCK)") : QString(); }
 
 QString Dialect::noLockIndex(const QString &index) const {

@@ -17,8 +17,6 @@ class Dialect {
   QString beginTransaction() const;
   QString commitTransaction() const;
   QString rollbackTransaction() const;
-  // Counts the server's sessions with the bound number (n: 1 while the session is there).
-  QString serverSessionCountSql() const;
 
   // Read without locks: appended after a table name ("FROM q_common" + noLock()).
   QString noLock() const;

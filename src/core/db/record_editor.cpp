@@ -188,7 +188,7 @@ SaveOutcome RecordEditor::save(DbConnection &db, const QString &label, const Ste
     ReadBack found = readBack(db, label, earlier);
     if (found == ReadBack::NotApplied) {
       // Not there yet: while the session it went on lasts, its COMMIT may still be carried out.
-      if (ServerSessionState(db, earlier.session, label) != ServerSession::Gone)
+      if (ServerSessionState(db, earlier.session) != ServerSession::Gone)
         return {SaveResult::Unreachable, kDbConnectFailText};
       found = readBack(db, label, earlier);
     }

@@ -45,16 +45,6 @@ void RollBackTransaction(DbConnection &db, const QString &label) {
   q.exec(db.dialect().rollbackTransaction());
 }
 
-ServerSession ServerSessionState(DbConnection &db, qint64 sessionId, const QString &label) {
-  if (sessionId <= 0) return ServerSession::Gone;
-  DbQuery q(db, label);
-  if (!q.exec(db.dialect().serverSessionCountSql(), {sessionId}) || !q.next()) return ServerSession::Unknown;
-  // A session number is the server's while the session lasts: the connection asking has it only
-  // when the earlier session is over.
-  if (db.serverSessionId() == sessionId) return ServerSession::Gone;
-  return q.toInt(QStringLiteral("n")) > 0 ? ServerSession::Running : ServerSession::Gone;
-}
-
 namespace {
 
 // How long an unanswered COMMIT's session is waited for to end before the outcome is reported
@@ -63,12 +53,12 @@ constexpr int kCommitGraceMs = 700;
 constexpr int kCommitGraceStepMs = 100;
 
 // Waits for the session of an unanswered COMMIT to end, for the grace at most.
-ServerSession AwaitSessionEnd(DbConnection &db, qint64 session, const QString &label) {
+ServerSession AwaitSessionEnd(DbConnection &db, qint64 session) {
   QElapsedTimer waited;
   waited.start();
   for (;;) {
-    const ServerSession s = ServerSessionState(db, session, label);
-    if (s != ServerSession::Running || waited.elapsed() >= kCommitGraceMs) return s;
+    const ServerSession s = ServerSessionState(db, session);
+    if (s != ServerSession::Present || waited.elapsed() >= kCommitGraceMs) return s;
     QThread::msleep(kCommitGraceStepMs);
   }
 }
@@ -169,7 +159,7 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
     if (found == ReadBack::NotApplied) {
       // Not there yet. The COMMIT may still be carried out while its session lasts; once that is
       // over, what it stored is there to read.
-      if (AwaitSessionEnd(db, session, label) != ServerSession::Gone) {
+      if (AwaitSessionEnd(db, session) != ServerSession::Gone) {
         result.outcome = WriteOutcome::Unreachable;
         return result;
       }

@@ -25,6 +25,7 @@
 //   handset) is sent by the caller after an Applied outcome, never before the COMMIT.
 #include "core/db/connection.h"
 #include "core/db/query.h"
+#include "core/db/server_session.h"
 
 #include <QString>
 #include <QVariantList>
@@ -84,12 +85,6 @@ class WriteTransaction {
 // how), or a guard found nothing to change (NotApplied).
 using WriteBody = std::function<bool(WriteTransaction &)>;
 using WriteReadBack = std::function<ReadBack(DbConnection &)>;
-
-// Whether the server still holds a session (a statement sent on it may still be carried out).
-enum class ServerSession { Gone, Running, Unknown };
-// Looks on `db` for the session `sessionId` (DbConnection::serverSessionId() of the connection the
-// statement went on; 0, not known: Gone). `db` may be that connection, opened again.
-ServerSession ServerSessionState(DbConnection &db, qint64 sessionId, const QString &label);
 
 // Ends an open transaction without storing it. A connection that failed has already let go of it
 // (the server rolls back what a lost connection left open).

@@ -217,10 +217,6 @@ class TstCoupons : public QObject {
       QCOMPARE(tdb.scalar(marked).toString(), stored ? QString("9101,9102,9103") : QString());
       QCOMPARE(tdb.scalar(payouts).toString(), stored ? QString("3|25000") : QString());
     };
-    // A release lost inside the transaction leaves the connection closed; until the query layer
-    // ends the action there, the next statement reconnects and runs outside the transaction.
-    if (fault == "deallocate 1" || fault == "deallocate 2")
-      QEXPECT_FAIL("", "the action goes on over a new connection after a lost release", Abort);
     checkStored();
     // Unknown only when its COMMIT went out: then it is held for the next press.
     QCOMPARE(r.held.has_value(), outcome == int(CouponPayoutOutcome::Unreachable) && stored);
