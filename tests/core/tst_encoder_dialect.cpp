@@ -165,10 +165,10 @@ class TstEncoderDialect : public QObject {
     QTest::newRow("ms length") << ms << msd.textLength("f_add_dong") << "LEN(f_add_dong)";
     QTest::newRow("pg length") << pg << pgd.textLength("f_add_dong") << "LENGTH(f_add_dong)";
     QTest::newRow("in list") << pg << Dialect::inList(3) << "(?, ?, ?)";
-    QTest::newRow("ms session") << ms << msd.serverSessionCount()
-                                << "SELECT COUNT(*) FROM sys.dm_exec_sessions WHERE session_id = ?";
-    QTest::newRow("pg session") << pg << pgd.serverSessionCount()
-                                << "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?";
+    QTest::newRow("ms session") << ms << msd.serverSessionCountSql()
+                                << "SELECT COUNT(*) AS n FROM sys.dm_exec_sessions WHERE session_id = ?";
+    QTest::newRow("pg session") << pg << pgd.serverSessionCountSql()
+                                << "SELECT COUNT(*) AS n FROM pg_stat_activity WHERE pid = ?";
   }
   void dialectRenderings() {
     QFETCH(QString, sql);

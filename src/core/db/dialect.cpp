@@ -16,6 +16,11 @@ QString Dialect::rollbackTransaction() const {
   return isSqlServer() ? QStringLiteral("ROLLBACK TRANSACTION") : QStringLiteral("ROLLBACK");
 }
 
+QString Dialect::serverSessionCountSql() const {
+  return isSqlServer() ? QStringLiteral("SELECT COUNT(*) AS n FROM sys.dm_exec_sessions WHERE session_id = ?")
+                       : QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity WHERE pid = ?");
+}
+
 QString Dialect::noLock() const { return isSqlServer() ? QStringLiteral(" WITH(NOLOCK)") : QString(); }
 
 QString Dialect::noLockIndex(const QString &index) const {
@@ -35,11 +40,6 @@ QString Dialect::roundTo(const QString &expr, int digits) const {
   // PostgreSQL rounds to a place only as numeric; both round halves away from zero.
   return isSqlServer() ? QStringLiteral("ROUND(%1, %2, 0)").arg(expr).arg(digits)
                        : QStringLiteral("ROUND(CAST(%1 AS numeric), %2)").arg(expr).arg(digits);
-}
-
-QString Dialect::serverSessionCount() const {
-  return isSqlServer() ? QStringLiteral("SELECT COUNT(*) FROM sys.dm_exec_sessions WHERE session_id = ?")
-                       : QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?");
 }
 
 QString Dialect::top(int n) const { return isSqlServer() ? QStringLiteral("TOP %1 ").arg(n) : QString(); }

@@ -17,6 +17,8 @@ class Dialect {
   QString beginTransaction() const;
   QString commitTransaction() const;
   QString rollbackTransaction() const;
+  // Counts the server's sessions with the bound number (n: 1 while the session is there).
+  QString serverSessionCountSql() const;
 
   // Read without locks: appended after a table name ("FROM q_common" + noLock()).
   QString noLock() const;
@@ -35,9 +37,6 @@ class Dialect {
   // outputInserted(c) + " VALUES (?)" + returning(c); each engine gets its own half.
   QString outputInserted(const QString &column) const;
   QString returning(const QString &column) const;
-  // Counts the server's sessions with the one bound session number (DbConnection::serverSessionId):
-  // 1 while that session is there, 0 once the server has ended it.
-  QString serverSessionCount() const;
   // A stored procedure that returns rows, with n bound arguments.
   QString procedureCall(const QString &name, int argCount) const;
   // A table-valued function of schema dbo, for use in FROM, with n bound arguments.

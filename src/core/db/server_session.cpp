@@ -7,7 +7,7 @@ namespace drav {
 ServerSession ServerSessionState(DbConnection &db, qint64 session) {
   if (session <= 0) return ServerSession::Gone;
   DbQuery q(db, QStringLiteral("ServerSessionState"));
-  if (!q.exec(q.dialect().serverSessionCount(), {session}) || !q.next()) return ServerSession::Unknown;
+  if (!q.exec(q.dialect().serverSessionCountSql(), {session}) || !q.next()) return ServerSession::Unknown;
   // A number the asking connection's own session holds is no longer the old session's.
   if (q.value(0).toInt() == 0 || db.serverSessionId() == session) return ServerSession::Gone;
   return ServerSession::Present;
