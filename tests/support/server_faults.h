@@ -29,7 +29,7 @@ inline bool KillBackendOnce(TestDatabase &tdb, const QString &table, const QStri
 
 // The COMMIT of the slow-commit fault: past the fault tests' read bound (2 s), and over within the
 // moment a write action waits for the session of an unanswered COMMIT to end.
-constexpr double kSlowCommitSeconds = 2.3;
+constexpr double kSlowCommitSeconds = 2.2;
 
 inline bool SlowCommitOnce(TestDatabase &tdb, const QString &table, double seconds,
                            const QString &event = QStringLiteral("INSERT")) {

@@ -186,7 +186,7 @@ class TstCoupons : public QObject {
     else if (fault.startsWith("deallocate"))
       proxy.dropReply("^DEALLOCATE", 1, 0, fault.section(' ', 1).toInt());
     else if (slow)
-      QVERIFY(SlowCommitOnce(tdb, "q_cust_acc_h", 3));
+      QVERIFY(SlowCommitOnce(tdb, "q_cust_acc_h", kSlowCommitSeconds));
     else if (fault == "silent")
       proxy.setSilent(true);
     else if (fault == "refused") {
