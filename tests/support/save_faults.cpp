@@ -52,6 +52,37 @@ int InjectFaults(FaultProxy &proxy, const QStringList &statements, quint32 seed,
   return faults;
 }
 
+// Runs `stations` threads, each `station(ws, target, outcome, done)` with a connection of its own
+// through a fault proxy in front of `tdb` and short bounds, while faults from `seed` among
+// `statements` are injected; their outcomes, and the number of faults in `faults`.
+template <typename Outcome, typename Station>
+std::vector<Outcome> RunUnderFaults(TestDatabase &tdb, int stations, const QStringList &statements, quint32 seed,
+                                    const Station &station, int &faults) {
+  const TDbTimeouts saved = DbTimeouts;
+  DbTimeouts.connectTimeout = 1;
+  DbTimeouts.readTimeout = 1;
+  FaultProxy proxy(TestServer());
+  const ConnectionTarget target = proxy.target(tdb.target());
+  std::vector<Outcome> outcomes(static_cast<size_t>(stations));
+  std::atomic<int> running{stations};
+  std::atomic<int> done{0};  // saves finished so far: the faults keep pace with them
+  QList<QThread *> threads;
+  for (int ws = 0; ws < stations; ++ws) {
+    threads << QThread::create([ws, &station, &target, &outcomes, &running, &done] {
+      station(ws, target, outcomes[static_cast<size_t>(ws)], done);
+      --running;
+    });
+    threads.last()->start();
+  }
+  faults = InjectFaults(proxy, statements, seed, running, done);
+  for (QThread *t : threads) {
+    t->wait();
+    delete t;
+  }
+  DbTimeouts = saved;
+  return outcomes;
+}
+
 OrderRecord blankOrder(DbConnection &c) {
   OrderRecord r;
   DbQuery q(c, QStringLiteral("test"));
@@ -141,33 +172,17 @@ void workstation(int ws, int saves, const ConnectionTarget &target, SaveFaultOut
 }  // namespace
 
 SaveFaultOutcomes RunSaveFaults(TestDatabase &tdb, int workstations, int saves, quint32 seed) {
-  const TDbTimeouts saved = DbTimeouts;
-  DbTimeouts.connectTimeout = 1;
-  DbTimeouts.readTimeout = 1;
-  FaultProxy proxy(TestServer());
-  const ConnectionTarget target = proxy.target(tdb.target());
-  std::vector<SaveFaultOutcomes> outcomes(static_cast<size_t>(workstations));
-  std::atomic<int> running{workstations};
-  std::atomic<int> done{0};  // saves finished so far: the faults keep pace with them
-  QList<QThread *> threads;
-  for (int ws = 0; ws < workstations; ++ws) {
-    threads << QThread::create([ws, saves, &target, &outcomes, &running, &done] {
-      workstation(ws, saves, target, outcomes[static_cast<size_t>(ws)], done);
-      --running;
-    });
-    threads.last()->start();
-  }
   const QStringList statements = {QStringLiteral("INSERT INTO q_process_h"), QStringLiteral("UPDATE q_process_h"),
                                   QStringLiteral("FROM q_process_h WHERE f_no = \\$1"),
                                   QStringLiteral("SELECT f_last_date, f_last_time"), QStringLiteral("^DEALLOCATE"),
                                   QStringLiteral("^COMMIT")};
-  const int faults = InjectFaults(proxy, statements, seed, running, done);
-  for (QThread *t : threads) {
-    t->wait();
-    delete t;
-  }
-  DbTimeouts = saved;
-
+  int faults = 0;
+  const std::vector<SaveFaultOutcomes> outcomes = RunUnderFaults<SaveFaultOutcomes>(
+      tdb, workstations, statements, seed,
+      [saves](int ws, const ConnectionTarget &target, SaveFaultOutcomes &out, std::atomic<int> &done) {
+        workstation(ws, saves, target, out, done);
+      },
+      faults);
   SaveFaultOutcomes all;
   for (const SaveFaultOutcomes &o : outcomes) {
     all.posted << o.posted;
@@ -250,31 +265,16 @@ void driverStation(int ws, int saves, const ConnectionTarget &target, DriverFaul
 }  // namespace
 
 DriverFaultOutcomes RunDriverSaveFaults(TestDatabase &tdb, int stations, int saves, quint32 seed) {
-  const TDbTimeouts saved = DbTimeouts;
-  DbTimeouts.connectTimeout = 1;
-  DbTimeouts.readTimeout = 1;
-  FaultProxy proxy(TestServer());
-  const ConnectionTarget target = proxy.target(tdb.target());
-  std::vector<DriverFaultOutcomes> outcomes(static_cast<size_t>(stations));
-  std::atomic<int> running{stations};
-  std::atomic<int> done{0};
-  QList<QThread *> threads;
-  for (int ws = 0; ws < stations; ++ws) {
-    threads << QThread::create([ws, saves, &target, &outcomes, &running, &done] {
-      driverStation(ws, saves, target, outcomes[static_cast<size_t>(ws)], done);
-      --running;
-    });
-    threads.last()->start();
-  }
   const QStringList statements = {QStringLiteral("INSERT INTO q_user \\("), QStringLiteral("INSERT INTO q_user_ext"),
                                   QStringLiteral("svr_get_new"), QStringLiteral("^DEALLOCATE"),
                                   QStringLiteral("^COMMIT"), QStringLiteral("^BEGIN")};
-  const int faults = InjectFaults(proxy, statements, seed, running, done);
-  for (QThread *t : threads) {
-    t->wait();
-    delete t;
-  }
-  DbTimeouts = saved;
+  int faults = 0;
+  const std::vector<DriverFaultOutcomes> outcomes = RunUnderFaults<DriverFaultOutcomes>(
+      tdb, stations, statements, seed,
+      [saves](int ws, const ConnectionTarget &target, DriverFaultOutcomes &out, std::atomic<int> &done) {
+        driverStation(ws, saves, target, out, done);
+      },
+      faults);
   DriverFaultOutcomes all;
   for (const DriverFaultOutcomes &o : outcomes) {
     all.saved << o.saved;
@@ -359,31 +359,16 @@ PassFaultOutcomes RunPassFaults(TestDatabase &tdb, int workstations, int orders,
                               " '번개퀵서비스', '00', '', 15000, '01', '', '00', '00', '09:00:00', '2026-12-13', '09:00',"
                               " 7, 10001, '00')"),
                {PassOrderNo(ws, k)});
-  const TDbTimeouts saved = DbTimeouts;
-  DbTimeouts.connectTimeout = 1;
-  DbTimeouts.readTimeout = 1;
-  FaultProxy proxy(TestServer());
-  const ConnectionTarget target = proxy.target(tdb.target());
-  std::vector<PassFaultOutcomes> outcomes(static_cast<size_t>(workstations));
-  std::atomic<int> running{workstations};
-  std::atomic<int> done{0};
-  QList<QThread *> threads;
-  for (int ws = 0; ws < workstations; ++ws) {
-    threads << QThread::create([ws, orders, &target, &outcomes, &running, &done] {
-      passStation(ws, orders, target, outcomes[static_cast<size_t>(ws)], done);
-      --running;
-    });
-    threads.last()->start();
-  }
   const QStringList statements = {QStringLiteral("UPDATE q_process_h"), QStringLiteral("INSERT INTO q_order_history"),
                                   QStringLiteral("^DEALLOCATE"), QStringLiteral("^COMMIT"),
                                   QStringLiteral("FROM q_order_history")};
-  const int faults = InjectFaults(proxy, statements, seed, running, done);
-  for (QThread *t : threads) {
-    t->wait();
-    delete t;
-  }
-  DbTimeouts = saved;
+  int faults = 0;
+  const std::vector<PassFaultOutcomes> outcomes = RunUnderFaults<PassFaultOutcomes>(
+      tdb, workstations, statements, seed,
+      [orders](int ws, const ConnectionTarget &target, PassFaultOutcomes &out, std::atomic<int> &done) {
+        passStation(ws, orders, target, out, done);
+      },
+      faults);
   PassFaultOutcomes all;
   for (const PassFaultOutcomes &o : outcomes) {
     all.applied << o.applied;
