@@ -2,6 +2,9 @@
 
 #include "core/db/query.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace drav {
 
 ServerSession ServerSessionState(DbConnection &db, qint64 session) {
@@ -11,6 +14,16 @@ ServerSession ServerSessionState(DbConnection &db, qint64 session) {
   // A number the asking connection's own session holds is no longer the old session's.
   if (q.value(0).toInt() == 0 || db.serverSessionId() == session) return ServerSession::Gone;
   return ServerSession::Present;
+}
+
+ServerSession AwaitSessionEnd(DbConnection &db, qint64 session, int boundMs) {
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const ServerSession s = ServerSessionState(db, session);
+    if (s != ServerSession::Present || waited.elapsed() >= boundMs) return s;
+    QThread::msleep(100);
+  }
 }
 
 }  // namespace drav

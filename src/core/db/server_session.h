@@ -16,4 +16,8 @@ enum class ServerSession {
 // new session is never the old one).
 ServerSession ServerSessionState(DbConnection &db, qint64 session);
 
+// Waits for the session to end, looking every 100 ms, for `boundMs` at most: Gone, Unknown, or
+// Present when it outlasted the bound.
+ServerSession AwaitSessionEnd(DbConnection &db, qint64 session, int boundMs);
+
 }  // namespace drav

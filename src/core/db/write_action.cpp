@@ -2,8 +2,6 @@
 
 #include "core/db/outage.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 
 namespace drav {
 
@@ -48,20 +46,8 @@ void RollBackTransaction(DbConnection &db, const QString &label) {
 namespace {
 
 // How long an unanswered COMMIT's session is waited for to end before the outcome is reported
-// unknown, and how often it is looked at meanwhile.
+// unknown.
 constexpr int kCommitGraceMs = 700;
-constexpr int kCommitGraceStepMs = 100;
-
-// Waits for the session of an unanswered COMMIT to end, for the grace at most.
-ServerSession AwaitSessionEnd(DbConnection &db, qint64 session) {
-  QElapsedTimer waited;
-  waited.start();
-  for (;;) {
-    const ServerSession s = ServerSessionState(db, session);
-    if (s != ServerSession::Present || waited.elapsed() >= kCommitGraceMs) return s;
-    QThread::msleep(kCommitGraceStepMs);
-  }
-}
 
 // The outcome of an attempt that found nothing to change or its key taken, after an earlier
 // attempt whose COMMIT is in doubt was read back once more.
@@ -159,7 +145,7 @@ WriteResult RunWriteAction(DbConnection &db, const QString &label, const WriteBo
     if (found == ReadBack::NotApplied) {
       // Not there yet. The COMMIT may still be carried out while its session lasts; once that is
       // over, what it stored is there to read.
-      if (AwaitSessionEnd(db, session) != ServerSession::Gone) {
+      if (AwaitSessionEnd(db, session, kCommitGraceMs) != ServerSession::Gone) {
         result.outcome = WriteOutcome::Unreachable;
         return result;
       }

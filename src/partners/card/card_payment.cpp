@@ -9,8 +9,6 @@
 #include "partners/card/card_abi.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <array>
 #include <memory>
@@ -40,9 +38,6 @@ struct OutText {
   DravText text{bytes.data(), int(bytes.size())};
   QString str() const { return QString::fromUtf8(bytes.data()).trimmed(); }
 };
-
-// How often a session that ran a procedure without answering is looked for while it is still there.
-constexpr unsigned long kSessionLookMs = 100;
 
 // What the table holds of a recording whose procedure got no answer.
 enum class StoredCardRow { Present, Absent, Unknown };
@@ -198,18 +193,19 @@ CardOutcome CardPayment(TCardLib &lib, DbConnection &db, const CardRequest &r, C
   // on a slow server: the row tells once the session that ran it is gone, within the read bound.
   if (failure == DbFailure::Refused || failure == DbFailure::DuplicateKey) return CardOutcome::NotRecorded;
   const qint64 session = db.serverSessionId();
-  QElapsedTimer waited;
-  waited.start();
-  for (;;) {
-    const ServerSession state = ServerSessionState(db, session);
-    if (state == ServerSession::Unknown) return CardOutcome::RecordUnknown;
-    const StoredCardRow row = FindCardRow(db, vendor, cancel, key, result.approvalNo, r.approvalNo);
-    if (row == StoredCardRow::Present) return CardOutcome::Recorded;
-    if (row == StoredCardRow::Unknown) return CardOutcome::RecordUnknown;
-    if (state == ServerSession::Gone) return CardOutcome::NotRecorded;
-    if (waited.elapsed() >= db.readBoundMs()) return CardOutcome::RecordUnknown;
-    QThread::msleep(kSessionLookMs);
+  StoredCardRow row = FindCardRow(db, vendor, cancel, key, result.approvalNo, r.approvalNo);
+  if (row == StoredCardRow::Absent) {
+    // Not there yet: while the session lasts the procedure may still be running.
+    const ServerSession state = AwaitSessionEnd(db, session, db.readBoundMs());
+    if (state != ServerSession::Gone) return CardOutcome::RecordUnknown;
+    row = FindCardRow(db, vendor, cancel, key, result.approvalNo, r.approvalNo);
   }
+  switch (row) {
+    case StoredCardRow::Present: return CardOutcome::Recorded;
+    case StoredCardRow::Absent: return CardOutcome::NotRecorded;
+    case StoredCardRow::Unknown: break;
+  }
+  return CardOutcome::RecordUnknown;
 }
 
 int GetCardBalance(DbConnection &db, int orderNo, const QString &tmpKey, int *count, bool *read) {
