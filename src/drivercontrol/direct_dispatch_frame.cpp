@@ -51,7 +51,7 @@ const QColor kGreen(0x00, 0xFF, 0x40);
 const QColor kPanelOff(0xCA, 0xCA, 0xCA);
 const QColor kOrange(0xFF, 0x80, 0x40);
 const QColor kReceiverOff(0xC0, 0xC0, 0xC0);
-const QColor kLime(0x00, 0xFF, 0x00);
+const QColor kLimeFace(0x00, 0xFF, 0x00);
 const QString kNoSms = QStringLiteral("사용가능한 SMS가 없습니다\r\rSMS구입/충전 후 사용하십시요.");
 
 DirectDispatchSettings &panelSettings() {
@@ -59,7 +59,7 @@ DirectDispatchSettings &panelSettings() {
   return settings;
 }
 
-void paint(QPushButton *b, const QColor &face, const QColor &text = QColor()) {
+void paintFrameButton(QPushButton *b, const QColor &face, const QColor &text = QColor()) {
   b->setStyleSheet(QStringLiteral("QPushButton { background: %1; %2 border: 1px solid #808080; padding: 1px 6px; }"
                                   " QPushButton:disabled { color: #a0a0a0; }")
                        .arg(face.name(), text.isValid() ? QStringLiteral("color: %1;").arg(text.name()) : QString()));
@@ -109,7 +109,7 @@ QVariant DirectDriverModel::data(const QModelIndex &index, int role) const {
         return int(Qt::AlignRight | Qt::AlignVCenter);
       return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole: {
-      if (focused) return kLime;
+      if (focused) return kLimeFace;
       const QColor bg = DirectRowBackground(row);
       return bg.isValid() ? QVariant(bg) : QVariant();
     }
@@ -199,7 +199,7 @@ void Tframe_PerDrvSearch::buildTitle(QVBoxLayout *lay) {
     ui::fitToCaption(b);
     b->setFixedHeight(19);
   }
-  paint(btn_MapView, QColor(0xF0, 0xF0, 0xF0));
+  paintFrameButton(btn_MapView, QColor(0xF0, 0xF0, 0xF0));
   bar->addStretch(1);
   pan_drv_cnt = ui::label("pan_drv_cnt", QStringLiteral("0"), pan_Title, bar);
   pan_drv_cnt->setStyleSheet(QStringLiteral("QLabel { color: white; padding: 0 6px; }"));
@@ -394,17 +394,17 @@ void Tframe_PerDrvSearch::buildOrderList() {
 void Tframe_PerDrvSearch::paintMode() {
   QPushButton *chosen = smsMode_ ? btn_Sms : btn_Direct;
   QPushButton *other = smsMode_ ? btn_Direct : btn_Sms;
-  paint(chosen, kAqua, kNavy);
-  paint(other, kModeOff, kModeOffText);
+  paintFrameButton(chosen, kAqua, kNavy);
+  paintFrameButton(other, kModeOff, kModeOffText);
 }
 
 void Tframe_PerDrvSearch::paintCompanyFilter() {
-  paint(pan_Own, otherCompanies_ ? kPanelOff : kGreen);
-  paint(pan_Other, otherCompanies_ ? kGreen : kPanelOff);
+  paintFrameButton(pan_Own, otherCompanies_ ? kPanelOff : kGreen);
+  paintFrameButton(pan_Other, otherCompanies_ ? kGreen : kPanelOff);
 }
 
 void Tframe_PerDrvSearch::paintVehicles() {
-  for (size_t i = 0; i < 4; ++i) paint(pan_Car[i], vehicles_[i] ? kOrange : kPanelOff);
+  for (size_t i = 0; i < 4; ++i) paintFrameButton(pan_Car[i], vehicles_[i] ? kOrange : kPanelOff);
 }
 
 void Tframe_PerDrvSearch::paintReceivers() {
@@ -415,8 +415,8 @@ void Tframe_PerDrvSearch::paintReceivers() {
   btn_Pda->setText(Receivers.pdaCaption);
   btn_Hp->setEnabled(Receivers.hpEnabled);
   btn_Pda->setEnabled(Receivers.pdaEnabled);
-  paint(btn_Hp, Receivers.hpChosen ? kGreen : kReceiverOff);
-  paint(btn_Pda, Receivers.pdaChosen ? kGreen : kReceiverOff);
+  paintFrameButton(btn_Hp, Receivers.hpChosen ? kGreen : kReceiverOff);
+  paintFrameButton(btn_Pda, Receivers.pdaChosen ? kGreen : kReceiverOff);
   btn_SmsSend->setEnabled(Receivers.sendEnabled);
 }
 

@@ -38,7 +38,7 @@ namespace drav {
 
 namespace {
 
-const QColor kSelection(0xB6, 0xCA, 0xEA);
+const QColor kHistorySelection(0xB6, 0xCA, 0xEA);
 
 // The state items by their tags (1, 3-9) with their captions, in the menu's order.
 struct StateItem {
@@ -151,7 +151,7 @@ void CustomerHistoryPanel::build() {
   XiButton15 = ui::button("XiButton15", QStringLiteral("조회"), FlatPanel41, pl);
   outer->addWidget(FlatPanel41);
 
-  cxGrid1 = ui::named(new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 18, kSelection), "cxGrid1");
+  cxGrid1 = ui::named(new ListGrid(this, QStringLiteral("검색된 데이터가 없습니다."), 18, kHistorySelection), "cxGrid1");
   model_ = new ListModel(columns(), this);
   cxGrid1->setListModel(model_);
   cxGrid1->viewport()->installEventFilter(this);

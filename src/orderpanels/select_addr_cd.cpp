@@ -22,7 +22,7 @@ namespace {
 
 const QChar kBlank = QLatin1Char(' ');
 const QString kLit = QStringLiteral("background: rgb(0, 255, 0)");
-const QString kGrey = QStringLiteral("background: rgb(128, 128, 128); color: white");
+const QString kGreyStyle = QStringLiteral("background: rgb(128, 128, 128); color: white");
 
 // Keeps the popup and its host window from taking input while a query runs; the input that
 // arrives meanwhile waits for them (nothing is thrown away). The operator's edit keeps the focus.
@@ -186,8 +186,8 @@ void Tframe_SelectAddrCD::ShowSearchMode(bool newAddressFirst) {
 }
 
 void Tframe_SelectAddrCD::paintModeButtons() {
-  FlatButton28->setStyleSheet(newMode_ ? kLit : kGrey);
-  FlatButton1->setStyleSheet(newMode_ ? kGrey : kLit);
+  FlatButton28->setStyleSheet(newMode_ ? kLit : kGreyStyle);
+  FlatButton1->setStyleSheet(newMode_ ? kGreyStyle : kLit);
 }
 
 void Tframe_SelectAddrCD::Prepare(QWidget *panel, QPoint at, AddrCodeHost *host, bool hideModeButtons) {

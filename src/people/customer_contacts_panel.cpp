@@ -1,4 +1,5 @@
 #include "people/customer_contacts_panel.h"
+#include "core/codes/code_tables.h"
 
 #include "core/app_context.h"
 #include "core/clock.h"
@@ -35,8 +36,6 @@ namespace {
 
 using C = QCustomer;
 
-constexpr int kCatOrderForm = 24;
-constexpr int kCatPayment = 25;
 const QColor kPointKnown(0xFF, 0xFF, 0xA4);
 const QColor kPointUnknown(0xEF, 0xEF, 0xEF);
 
@@ -171,14 +170,14 @@ void CustomerContactsPanel::buildEditor() {
   ce_PW->setMaxLength(C::f_cust_PW.maxLength);
   ce_PW->setPlaceholderText(QStringLiteral("********"));
   place(QStringLiteral("PW"), ce_PW);
-  choice("ce_Payment", QStringLiteral("결제구분"), ce_Payment, C::F_payment_cd, kCatPayment);
+  choice("ce_Payment", QStringLiteral("결제구분"), ce_Payment, C::F_payment_cd, kCatCustomerPayments);
   line("ce_CustNm", QStringLiteral("회사명*"), ce_CustNm, C::f_cust_nm, 3);
   line("ce_Part", QStringLiteral("부서명"), ce_Part, C::f_cust_part);
   line("ce_CustName", QStringLiteral("사용자"), ce_CustName, C::f_cust_name);
   line("ce_Tel", QStringLiteral("전화"), ce_Tel, C::f_cust_tel);
   line("ce_XTel", QStringLiteral("내선번호"), ce_XTel, C::f_cust_xtel);
   line("ce_Hp", QStringLiteral("휴대전화"), ce_Hp, C::f_cust_hp);
-  choice("ce_IntYN", QStringLiteral("주문방법"), ce_IntYN, C::F_int_YN, kCatOrderForm);
+  choice("ce_IntYN", QStringLiteral("주문방법"), ce_IntYN, C::F_int_YN, kCatOrderMethods);
   line("ce_SPoint", QStringLiteral("기준동*"), ce_SPoint, C::f_s_point);
   line("ce_PicPos", QStringLiteral("픽업위치*"), ce_PicPos, C::f_pic_pos);
   ce_Map = ui::label("ce_Map", QStringLiteral("지도"), pan_Contact);

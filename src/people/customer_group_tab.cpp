@@ -1,4 +1,5 @@
 #include "people/customer_group_tab.h"
+#include "core/codes/code_tables.h"
 
 #include "core/app_context.h"
 #include "core/company/balances.h"
@@ -31,7 +32,6 @@ namespace drav {
 
 namespace {
 
-constexpr int kCatPayment = 25;
 constexpr int kCatClosing = 61;
 const QColor kSelectedRow(0xB6, 0xCA, 0xEA);
 const QString kEmpty = QStringLiteral("검색된 데이터가 없습니다.");
@@ -106,7 +106,7 @@ GroupEditorPanel::GroupEditorPanel(RecordEditor &group, bool isRoot, QWidget *pa
   Edit_PW->setMaxLength(10);
   Edit_Etc = line(g, row, "Edit_Etc", QStringLiteral("비고"), "f_etc");
   cb_Payment = ui::make<QComboBox>("cb_Payment", this);
-  ui::FillCodeBox(cb_Payment, kCatPayment);
+  ui::FillCodeBox(cb_Payment, kCatCustomerPayments);
   binding_->bind(cb_Payment, 0, GroupRecordColumn(QStringLiteral("f_payment_cd")));
   g->addWidget(new QLabel(QStringLiteral("결제구분"), this), row, 0);
   g->addWidget(cb_Payment, row++, 1, 1, 2);

@@ -7,6 +7,7 @@
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
 #include "core/db/record_editor.h"
+#include "orderpanels/logic/customer_card.h"  // kDeletePhoneQuestion, the order window's question too
 
 #include <QFrame>
 
@@ -53,8 +54,6 @@ class CustomerPhonesPanel : public QFrame {
   DbJobs jobs_;  // saves and reads of single rows
 };
 
-inline const QString kDeletePhoneQuestion =
-    QStringLiteral("현재 선택된 전화번호를 삭제하시겠습니까?\r\r삭제후에도 고객정보는 변경되지 않습니다.");
 inline const QString kDeletePhoneFailedText = QStringLiteral("다른 사용자에 의해 데이터가 이미 변경되었습니다.");
 
 }  // namespace drav

@@ -1,4 +1,5 @@
 #include "people/customer_record_panel.h"
+#include "core/codes/code_tables.h"
 
 #include "core/db/tables/customer_tables.h"
 #include "core/text/text_helpers.h"
@@ -33,8 +34,6 @@ const QColor kCaption(0xD2, 0xFF, 0xD2);
 // Code categories of the lookup boxes.
 constexpr int kCatLedger = 8;
 constexpr int kCatGrades = 15;
-constexpr int kCatOrderForm = 24;
-constexpr int kCatPayment = 25;
 constexpr int kCatCouponOrder = 35;
 constexpr int kCatCouponPay = 36;
 constexpr int kCatStates = 40;
@@ -283,10 +282,10 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
 }
 
 void CustomerRecordPanel::fillCodes() {
-  ui::FillCodeBox(cb_Payment, kCatPayment);
+  ui::FillCodeBox(cb_Payment, kCatCustomerPayments);
   ui::FillCodeBox(cb_Jangbu, kCatLedger);
   ui::FillCodeBox(cb_Grade, kCatGrades);
-  ui::FillCodeBox(cb_IntYN, kCatOrderForm);
+  ui::FillCodeBox(cb_IntYN, kCatOrderMethods);
   ui::FillCodeBox(cb_CouponGubun, kCatCouponOrder);
   ui::FillCodeBox(cb_CouponPay, kCatCouponPay);
   ui::FillCodeBox(cb_Status, kCatStates);

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <csignal>
@@ -25,5 +27,5 @@ class TstTermination : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstTermination)
+DRAV2_TEST_GUILESS_MAIN(TstTermination)
 #include "tst_termination.moc"

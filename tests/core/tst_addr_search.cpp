@@ -3,6 +3,7 @@
 #include "core/address/addr_search.h"
 #include "core/db/connection.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -190,5 +191,5 @@ class TstAddrSearch : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstAddrSearch)
+DRAV2_TEST_GUILESS_MAIN(TstAddrSearch)
 #include "tst_addr_search.moc"

@@ -2,6 +2,7 @@
 #include "core/address/address_helpers.h"
 #include "core/db/connection.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -239,5 +240,5 @@ class TstAddressHelpers : public QObject {
   }
 };
 
-QTEST_MAIN(TstAddressHelpers)
+DRAV2_TEST_MAIN(TstAddressHelpers)
 #include "tst_address_helpers.moc"

@@ -9,6 +9,7 @@
 #include "core/db/query.h"
 #include "support/fault_proxy.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -378,5 +379,5 @@ class TstBalances : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstBalances)
+DRAV2_TEST_GUILESS_MAIN(TstBalances)
 #include "tst_balances.moc"

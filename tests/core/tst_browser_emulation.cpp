@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -68,5 +70,5 @@ class TstBrowserEmulation : public QObject {
   }
 };
 
-QTEST_MAIN(TstBrowserEmulation)
+DRAV2_TEST_MAIN(TstBrowserEmulation)
 #include "tst_browser_emulation.moc"

@@ -3,6 +3,7 @@
 #include "core/db/query.h"
 #include "core/system/clock_server.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -102,5 +103,5 @@ class TstClockServer : public QObject {
   }
 };
 
-QTEST_MAIN(TstClockServer)
+DRAV2_TEST_MAIN(TstClockServer)
 #include "tst_clock_server.moc"

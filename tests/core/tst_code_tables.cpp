@@ -5,6 +5,7 @@
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 #include "core/app_context.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -407,5 +408,5 @@ class TstCodeTables : public QObject {
   }
 };
 
-QTEST_MAIN(TstCodeTables)
+DRAV2_TEST_MAIN(TstCodeTables)
 #include "tst_code_tables.moc"

@@ -3,6 +3,7 @@
 #include "core/company/company_check.h"
 #include "core/text/id_numbers.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -177,5 +178,5 @@ class TstCompanyCheck : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCompanyCheck)
+DRAV2_TEST_GUILESS_MAIN(TstCompanyCheck)
 #include "tst_company_check.moc"

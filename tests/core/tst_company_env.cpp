@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -604,5 +606,5 @@ class TstCompanyEnv : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCompanyEnv)
+DRAV2_TEST_GUILESS_MAIN(TstCompanyEnv)
 #include "tst_company_env.moc"

@@ -4,6 +4,7 @@
 #include "core/export/grid_export.h"
 #include "core/session/company_scope.h"
 #include "core/session/user_rights.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -165,5 +166,5 @@ class TstCompanyScope : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCompanyScope)
+DRAV2_TEST_GUILESS_MAIN(TstCompanyScope)
 #include "tst_company_scope.moc"

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -240,5 +242,5 @@ class TstConnection : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstConnection)
+DRAV2_TEST_GUILESS_MAIN(TstConnection)
 #include "tst_connection.moc"

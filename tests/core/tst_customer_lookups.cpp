@@ -7,6 +7,8 @@
 #include "support/test_db.h"
 
 #include <QSet>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <chrono>
@@ -441,5 +443,5 @@ class TstCustomerLookups : public QObject {
   }
 };
 
-QTEST_MAIN(TstCustomerLookups)
+DRAV2_TEST_MAIN(TstCustomerLookups)
 #include "tst_customer_lookups.moc"

@@ -4,6 +4,7 @@
 #include "core/data/dm1.h"
 #include "core/db/query.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -162,5 +163,5 @@ class TstDataModules : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDataModules)
+DRAV2_TEST_GUILESS_MAIN(TstDataModules)
 #include "tst_data_modules.moc"

@@ -2,6 +2,7 @@
 // memo line, all or nothing; the order's driver checked unless the order history asks.
 #include "core/orders/driver_evaluation.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -84,5 +85,5 @@ class TstDriverEvaluation : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverEvaluation)
+DRAV2_TEST_GUILESS_MAIN(TstDriverEvaluation)
 #include "tst_driver_evaluation.moc"

@@ -6,6 +6,7 @@
 #include "core/lookups/driver_lookups.h"
 #include "core/text/cp949.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -126,5 +127,5 @@ class TstDriverLookups : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverLookups)
+DRAV2_TEST_GUILESS_MAIN(TstDriverLookups)
 #include "tst_driver_lookups.moc"

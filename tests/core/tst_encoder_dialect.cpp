@@ -3,6 +3,8 @@
 #include "core/db/encoder.h"
 
 #include <QSet>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -177,5 +179,5 @@ class TstEncoderDialect : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstEncoderDialect)
+DRAV2_TEST_GUILESS_MAIN(TstEncoderDialect)
 #include "tst_encoder_dialect.moc"

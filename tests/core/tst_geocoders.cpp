@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <optional>
@@ -311,5 +313,5 @@ class TstGeocoders : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGeocoders)
+DRAV2_TEST_GUILESS_MAIN(TstGeocoders)
 #include "tst_geocoders.moc"

@@ -7,6 +7,8 @@
 #include "core/text/cp949.h"
 
 #include <QBuffer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <cstring>
@@ -350,5 +352,5 @@ class TstKwContainers : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstKwContainers)
+DRAV2_TEST_GUILESS_MAIN(TstKwContainers)
 #include "tst_kw_containers.moc"

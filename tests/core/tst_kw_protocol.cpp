@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTcpServer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -553,5 +555,5 @@ class TstKwProtocol : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstKwProtocol)
+DRAV2_TEST_GUILESS_MAIN(TstKwProtocol)
 #include "tst_kw_protocol.moc"

@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -109,5 +111,5 @@ class TstListQuery : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstListQuery)
+DRAV2_TEST_GUILESS_MAIN(TstListQuery)
 #include "tst_list_query.moc"

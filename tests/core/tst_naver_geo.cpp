@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -183,5 +185,5 @@ class TstNaverGeo : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstNaverGeo)
+DRAV2_TEST_GUILESS_MAIN(TstNaverGeo)
 #include "tst_naver_geo.moc"

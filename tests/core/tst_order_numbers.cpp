@@ -15,6 +15,8 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -383,5 +385,5 @@ class TstOrderNumbers : public QObject {
   std::unique_ptr<TestDatabase> changedDb_;
 };
 
-QTEST_GUILESS_MAIN(TstOrderNumbers)
+DRAV2_TEST_GUILESS_MAIN(TstOrderNumbers)
 #include "tst_order_numbers.moc"

@@ -14,6 +14,8 @@
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -434,5 +436,5 @@ class TstOrderPass : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderPass)
+DRAV2_TEST_GUILESS_MAIN(TstOrderPass)
 #include "tst_order_pass.moc"

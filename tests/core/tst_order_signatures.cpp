@@ -1,6 +1,7 @@
 // Signatures of an order: which row is which, and the picture a stored text gives.
 #include "core/orders/order_signatures.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -68,5 +69,5 @@ class TstOrderSignatures : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderSignatures)
+DRAV2_TEST_GUILESS_MAIN(TstOrderSignatures)
 #include "tst_order_signatures.moc"

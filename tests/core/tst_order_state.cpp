@@ -20,6 +20,8 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -711,5 +713,5 @@ class TstOrderState : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderState)
+DRAV2_TEST_GUILESS_MAIN(TstOrderState)
 #include "tst_order_state.moc"

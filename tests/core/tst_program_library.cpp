@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -55,5 +57,5 @@ class TstProgramLibrary : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstProgramLibrary)
+DRAV2_TEST_GUILESS_MAIN(TstProgramLibrary)
 #include "tst_program_library.moc"

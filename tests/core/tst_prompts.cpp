@@ -3,6 +3,7 @@
 // handed back.
 #include "core/ui/prompt.h"
 #include "support/scripted_prompts.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -53,5 +54,5 @@ class TstPrompts : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPrompts)
+DRAV2_TEST_GUILESS_MAIN(TstPrompts)
 #include "tst_prompts.moc"

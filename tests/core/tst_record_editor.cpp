@@ -11,6 +11,8 @@
 
 #include <QElapsedTimer>
 
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -332,5 +334,5 @@ class TstRecordEditor : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstRecordEditor)
+DRAV2_TEST_GUILESS_MAIN(TstRecordEditor)
 #include "tst_record_editor.moc"

@@ -2,6 +2,7 @@
 #include "core/app_context.h"
 #include "core/types/currency.h"
 #include "core/types/records.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -248,5 +249,5 @@ void TstRecords::currencyArithmetic() {
   QVERIFY(Currency::fromWon(2) != Currency::fromRaw(20'001));
 }
 
-QTEST_GUILESS_MAIN(TstRecords)
+DRAV2_TEST_GUILESS_MAIN(TstRecords)
 #include "tst_records.moc"

@@ -5,6 +5,7 @@
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -132,5 +133,5 @@ class TstResultRows : public QObject {
   }
 };
 
-QTEST_MAIN(TstResultRows)
+DRAV2_TEST_MAIN(TstResultRows)
 #include "tst_result_rows.moc"

@@ -2,6 +2,7 @@
 // and lets edit, writes at once, and edits held until saved in one transaction.
 #include "core/db/row_table.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -160,5 +161,5 @@ class TstRowTable : public QObject {
   }
 };
 
-QTEST_MAIN(TstRowTable)
+DRAV2_TEST_MAIN(TstRowTable)
 #include "tst_row_table.moc"

@@ -6,6 +6,8 @@
 #include "support/fake_library.h"
 
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -172,5 +174,5 @@ class TstRunTimeLibraries : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstRunTimeLibraries)
+DRAV2_TEST_GUILESS_MAIN(TstRunTimeLibraries)
 #include "tst_run_time_libraries.moc"

@@ -20,6 +20,8 @@
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <atomic>
@@ -549,5 +551,5 @@ class TstSmsNotices : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSmsNotices)
+DRAV2_TEST_GUILESS_MAIN(TstSmsNotices)
 #include "tst_sms_notices.moc"

@@ -1,5 +1,6 @@
 #include "core/db/sql_trace.h"
 #include "core/app_context.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -46,5 +47,5 @@ class TstSqlTrace : public QObject {
   }
 };
 
-QTEST_MAIN(TstSqlTrace)
+DRAV2_TEST_MAIN(TstSqlTrace)
 #include "tst_sql_trace.moc"

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -308,5 +310,5 @@ class TstSqlServerSchema : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSqlServerSchema)
+DRAV2_TEST_GUILESS_MAIN(TstSqlServerSchema)
 #include "tst_sqlserver_schema.moc"

@@ -5,6 +5,7 @@
 #include "core/pricing/std_fee.h"
 #include "core/pricing/surcharges.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -380,5 +381,5 @@ class TstStdFee : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstStdFee)
+DRAV2_TEST_GUILESS_MAIN(TstStdFee)
 #include "tst_std_fee.moc"

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QSysInfo>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -176,5 +178,5 @@ class TstSystemInfo : public QObject {
   }
 };
 
-QTEST_MAIN(TstSystemInfo)
+DRAV2_TEST_MAIN(TstSystemInfo)
 #include "tst_system_info.moc"

@@ -4,6 +4,7 @@
 #include "core/db/tables/customer_tables.h"
 #include "core/db/tables/user_tables.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -50,5 +51,5 @@ class TstTableCatalogue : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstTableCatalogue)
+DRAV2_TEST_GUILESS_MAIN(TstTableCatalogue)
 #include "tst_table_catalogue.moc"

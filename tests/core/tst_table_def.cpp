@@ -1,6 +1,7 @@
 // Statements generated from a table declaration: their text on each engine, the order of their
 // bound values and the types they are bound as, and what they refuse to generate.
 #include "core/db/table_def.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -201,5 +202,5 @@ class TstTableDef : public QObject {
   }
 };
 
-QTEST_MAIN(TstTableDef)
+DRAV2_TEST_MAIN(TstTableDef)
 #include "tst_table_def.moc"

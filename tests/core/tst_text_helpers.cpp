@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -568,5 +570,5 @@ void TextHelpersTest::columnLimitsOfARecord() {
   QVERIFY(!ColumnTextLimits::fromRecord(record, Dialect()).of(QStringLiteral("f_cust_nm")).bytes);
 }
 
-QTEST_MAIN(TextHelpersTest)
+DRAV2_TEST_MAIN(TextHelpersTest)
 #include "tst_text_helpers.moc"

@@ -7,6 +7,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -188,5 +190,5 @@ class TstWindowRegistry : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstWindowRegistry)
+DRAV2_TEST_GUILESS_MAIN(TstWindowRegistry)
 #include "tst_window_registry.moc"

@@ -8,6 +8,8 @@
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -250,5 +252,5 @@ class TstWriteAction : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstWriteAction)
+DRAV2_TEST_GUILESS_MAIN(TstWriteAction)
 #include "tst_write_action.moc"

@@ -34,6 +34,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -483,5 +485,5 @@ class TstControlBoardLive : public QObject {
   }
 };
 
-QTEST_MAIN(TstControlBoardLive)
+DRAV2_TEST_MAIN(TstControlBoardLive)
 #include "tst_control_board_live.moc"

@@ -29,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -316,5 +318,5 @@ class TstControlBoardWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstControlBoardWindow)
+DRAV2_TEST_MAIN(TstControlBoardWindow)
 #include "tst_control_board_window.moc"

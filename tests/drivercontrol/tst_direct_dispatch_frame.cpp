@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -279,5 +281,5 @@ class TstDirectDispatchFrame : public QObject {
   }
 };
 
-QTEST_MAIN(TstDirectDispatchFrame)
+DRAV2_TEST_MAIN(TstDirectDispatchFrame)
 #include "tst_direct_dispatch_frame.moc"

@@ -29,6 +29,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -279,5 +281,5 @@ class TstDispatchBoardWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstDispatchBoardWindow)
+DRAV2_TEST_MAIN(TstDispatchBoardWindow)
 #include "tst_dispatch_board_window.moc"

@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -216,5 +218,5 @@ class TstDriverFrames : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverFrames)
+DRAV2_TEST_MAIN(TstDriverFrames)
 #include "tst_driver_frames.moc"

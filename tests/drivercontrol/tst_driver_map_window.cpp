@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -203,5 +205,5 @@ class TstDriverMapWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverMapWindow)
+DRAV2_TEST_MAIN(TstDriverMapWindow)
 #include "tst_driver_map_window.moc"

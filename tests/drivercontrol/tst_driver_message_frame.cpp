@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -178,5 +180,5 @@ class TstDriverMessageFrame : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverMessageFrame)
+DRAV2_TEST_MAIN(TstDriverMessageFrame)
 #include "tst_driver_message_frame.moc"

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -119,5 +121,5 @@ class TstLateOrdersWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstLateOrdersWindow)
+DRAV2_TEST_MAIN(TstLateOrdersWindow)
 #include "tst_late_orders_window.moc"

@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -392,5 +394,5 @@ class TstMessengerWindows : public QObject {
   }
 };
 
-QTEST_MAIN(TstMessengerWindows)
+DRAV2_TEST_MAIN(TstMessengerWindows)
 #include "tst_messenger_windows.moc"

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -156,5 +158,5 @@ class TstNoticeWindows : public QObject {
   }
 };
 
-QTEST_MAIN(TstNoticeWindows)
+DRAV2_TEST_MAIN(TstNoticeWindows)
 #include "tst_notice_windows.moc"

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -219,5 +221,5 @@ class TstPickerWindows : public QObject {
   }
 };
 
-QTEST_MAIN(TstPickerWindows)
+DRAV2_TEST_MAIN(TstPickerWindows)
 #include "tst_picker_windows.moc"

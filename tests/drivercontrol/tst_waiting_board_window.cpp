@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -279,5 +281,5 @@ class TstWaitingBoardWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstWaitingBoardWindow)
+DRAV2_TEST_MAIN(TstWaitingBoardWindow)
 #include "tst_waiting_board_window.moc"

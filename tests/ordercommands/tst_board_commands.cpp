@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -279,5 +281,5 @@ void TstBoardCommands::menuStatesApplyWhenTheMenuOpens() {
   QVERIFY(menus.PopupMenu4->actions().last()->isEnabled());
 }
 
-QTEST_MAIN(TstBoardCommands)
+DRAV2_TEST_MAIN(TstBoardCommands)
 #include "tst_board_commands.moc"

@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -349,5 +351,5 @@ class TstBoardDispatch : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardDispatch)
+DRAV2_TEST_MAIN(TstBoardDispatch)
 #include "tst_board_dispatch.moc"

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -171,5 +173,5 @@ class TstBoardMenus : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardMenus)
+DRAV2_TEST_MAIN(TstBoardMenus)
 #include "tst_board_menus.moc"

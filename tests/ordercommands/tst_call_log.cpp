@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -281,5 +283,5 @@ class TstCallLog : public QObject {
   }
 };
 
-QTEST_MAIN(TstCallLog)
+DRAV2_TEST_MAIN(TstCallLog)
 #include "tst_call_log.moc"

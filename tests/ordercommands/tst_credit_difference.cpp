@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -198,5 +200,5 @@ class TstCreditDifference : public QObject {
   }
 };
 
-QTEST_MAIN(TstCreditDifference)
+DRAV2_TEST_MAIN(TstCreditDifference)
 #include "tst_credit_difference.moc"

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -378,5 +380,5 @@ class TstDataPassAndTimes : public QObject {
   }
 };
 
-QTEST_MAIN(TstDataPassAndTimes)
+DRAV2_TEST_MAIN(TstDataPassAndTimes)
 #include "tst_data_pass_and_times.moc"

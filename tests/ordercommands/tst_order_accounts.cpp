@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -250,5 +252,5 @@ class TstOrderAccounts : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderAccounts)
+DRAV2_TEST_MAIN(TstOrderAccounts)
 #include "tst_order_accounts.moc"

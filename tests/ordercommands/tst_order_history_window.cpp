@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -140,5 +142,5 @@ class TstOrderHistoryWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderHistoryWindow)
+DRAV2_TEST_MAIN(TstOrderHistoryWindow)
 #include "tst_order_history_window.moc"

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -186,5 +188,5 @@ class TstOrderPassFrame : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderPassFrame)
+DRAV2_TEST_MAIN(TstOrderPassFrame)
 #include "tst_order_pass_frame.moc"

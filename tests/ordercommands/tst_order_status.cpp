@@ -19,6 +19,8 @@
 #include "support/fault_proxy.h"
 
 #include <QElapsedTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -782,5 +784,5 @@ class TstOrderStatus : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderStatus)
+DRAV2_TEST_MAIN(TstOrderStatus)
 #include "tst_order_status.moc"

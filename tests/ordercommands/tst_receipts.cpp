@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -223,5 +225,5 @@ class TstReceipts : public QObject {
   }
 };
 
-QTEST_MAIN(TstReceipts)
+DRAV2_TEST_MAIN(TstReceipts)
 #include "tst_receipts.moc"

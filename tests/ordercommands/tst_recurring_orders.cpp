@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -269,5 +271,5 @@ class TstRecurringOrders : public QObject {
   }
 };
 
-QTEST_MAIN(TstRecurringOrders)
+DRAV2_TEST_MAIN(TstRecurringOrders)
 #include "tst_recurring_orders.moc"

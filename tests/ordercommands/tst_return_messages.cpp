@@ -16,6 +16,8 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -154,5 +156,5 @@ class TstReturnMessages : public QObject {
   }
 };
 
-QTEST_MAIN(TstReturnMessages)
+DRAV2_TEST_MAIN(TstReturnMessages)
 #include "tst_return_messages.moc"

@@ -28,6 +28,8 @@
 #include "support/line_server.h"
 
 #include <QSqlField>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -422,5 +424,5 @@ class TstSingleOrderCommands : public QObject {
   }
 };
 
-QTEST_MAIN(TstSingleOrderCommands)
+DRAV2_TEST_MAIN(TstSingleOrderCommands)
 #include "tst_single_order_commands.moc"

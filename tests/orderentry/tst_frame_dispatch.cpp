@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -355,5 +357,5 @@ class TstFrameDispatch : public QObject {
   }
 };
 
-QTEST_MAIN(TstFrameDispatch)
+DRAV2_TEST_MAIN(TstFrameDispatch)
 #include "tst_frame_dispatch.moc"

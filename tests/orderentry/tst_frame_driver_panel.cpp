@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -58,5 +60,5 @@ class TstFrameDriverPanel : public QObject {
   }
 };
 
-QTEST_MAIN(TstFrameDriverPanel)
+DRAV2_TEST_MAIN(TstFrameDriverPanel)
 #include "tst_frame_driver_panel.moc"

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -209,5 +211,5 @@ class TstOrderCardPanels : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderCardPanels)
+DRAV2_TEST_MAIN(TstOrderCardPanels)
 #include "tst_order_card_panels.moc"

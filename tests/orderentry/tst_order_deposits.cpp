@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -246,5 +248,5 @@ class TstOrderDeposits : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderDeposits)
+DRAV2_TEST_MAIN(TstOrderDeposits)
 #include "tst_order_deposits.moc"

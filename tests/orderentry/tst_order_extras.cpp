@@ -28,6 +28,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -543,5 +545,5 @@ class TstOrderExtras : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderExtras)
+DRAV2_TEST_MAIN(TstOrderExtras)
 #include "tst_order_extras.moc"

@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -361,5 +363,5 @@ class TstOrderFrameConveniences : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderFrameConveniences)
+DRAV2_TEST_MAIN(TstOrderFrameConveniences)
 #include "tst_order_frame_conveniences.moc"

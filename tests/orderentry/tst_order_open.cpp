@@ -11,6 +11,7 @@
 #include "orderentry/logic/order_session.h"
 #include "support/test_db.h"
 #include "support/order_window_fixture.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -341,5 +342,5 @@ class TstOrderOpen : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderOpen)
+DRAV2_TEST_MAIN(TstOrderOpen)
 #include "tst_order_open.moc"

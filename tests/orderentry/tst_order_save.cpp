@@ -41,6 +41,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QThread>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <array>
@@ -980,5 +982,5 @@ class TstOrderSave : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderSave)
+DRAV2_TEST_MAIN(TstOrderSave)
 #include "tst_order_save.moc"

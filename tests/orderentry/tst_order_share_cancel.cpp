@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -400,5 +402,5 @@ class TstOrderShareCancel : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderShareCancel)
+DRAV2_TEST_MAIN(TstOrderShareCancel)
 #include "tst_order_share_cancel.moc"

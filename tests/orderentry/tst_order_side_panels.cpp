@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -349,5 +351,5 @@ class TstOrderSidePanels : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderSidePanels)
+DRAV2_TEST_MAIN(TstOrderSidePanels)
 #include "tst_order_side_panels.moc"

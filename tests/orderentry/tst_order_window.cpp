@@ -44,6 +44,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -1056,5 +1058,5 @@ class TstOrderWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderWindow)
+DRAV2_TEST_MAIN(TstOrderWindow)
 #include "tst_order_window.moc"

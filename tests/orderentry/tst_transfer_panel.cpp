@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -45,5 +47,5 @@ class TstTransferPanel : public QObject {
   }
 };
 
-QTEST_MAIN(TstTransferPanel)
+DRAV2_TEST_MAIN(TstTransferPanel)
 #include "tst_transfer_panel.moc"

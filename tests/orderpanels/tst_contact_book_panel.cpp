@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -132,5 +134,5 @@ class TestContactBookPanel : public QObject {
   }
 };
 
-QTEST_MAIN(TestContactBookPanel)
+DRAV2_TEST_MAIN(TestContactBookPanel)
 #include "tst_contact_book_panel.moc"

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -153,5 +155,5 @@ class TstCustConfirm : public QObject {
   }
 };
 
-QTEST_MAIN(TstCustConfirm)
+DRAV2_TEST_MAIN(TstCustConfirm)
 #include "tst_cust_confirm.moc"

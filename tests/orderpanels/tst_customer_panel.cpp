@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -563,5 +565,5 @@ class TestCustomerPanel : public QObject {
   }
 };
 
-QTEST_MAIN(TestCustomerPanel)
+DRAV2_TEST_MAIN(TestCustomerPanel)
 #include "tst_customer_panel.moc"

@@ -5,6 +5,8 @@
 
 #include <QDateEdit>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -72,5 +74,5 @@ class TstDatePresetFrame : public QObject {
   }
 };
 
-QTEST_MAIN(TstDatePresetFrame)
+DRAV2_TEST_MAIN(TstDatePresetFrame)
 #include "tst_date_preset_frame.moc"

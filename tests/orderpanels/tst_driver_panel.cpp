@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -182,5 +184,5 @@ class TstDriverPanel : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverPanel)
+DRAV2_TEST_MAIN(TstDriverPanel)
 #include "tst_driver_panel.moc"

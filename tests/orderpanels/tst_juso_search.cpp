@@ -7,6 +7,8 @@
 
 #include <QStandardItemModel>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -69,5 +71,5 @@ class TstJusoSearch : public QObject {
   }
 };
 
-QTEST_MAIN(TstJusoSearch)
+DRAV2_TEST_MAIN(TstJusoSearch)
 #include "tst_juso_search.moc"

@@ -31,6 +31,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -287,5 +289,5 @@ class TstMapPanel : public QObject {
   }
 };
 
-QTEST_MAIN(TstMapPanel)
+DRAV2_TEST_MAIN(TstMapPanel)
 #include "tst_map_panel.moc"

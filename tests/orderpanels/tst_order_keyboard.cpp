@@ -36,6 +36,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <optional>
@@ -867,5 +869,5 @@ class TstOrderKeyboard : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderKeyboard)
+DRAV2_TEST_MAIN(TstOrderKeyboard)
 #include "tst_order_keyboard.moc"

@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -213,5 +215,5 @@ class TstOrderMessagesPanel : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderMessagesPanel)
+DRAV2_TEST_MAIN(TstOrderMessagesPanel)
 #include "tst_order_messages_panel.moc"

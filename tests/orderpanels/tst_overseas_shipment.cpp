@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -141,5 +143,5 @@ class TstOverseasShipment : public QObject {
   }
 };
 
-QTEST_MAIN(TstOverseasShipment)
+DRAV2_TEST_MAIN(TstOverseasShipment)
 #include "tst_overseas_shipment.moc"

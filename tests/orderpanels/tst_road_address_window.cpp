@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -194,5 +196,5 @@ class TstRoadAddressWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstRoadAddressWindow)
+DRAV2_TEST_MAIN(TstRoadAddressWindow)
 #include "tst_road_address_window.moc"

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -307,5 +309,5 @@ class TstSelectAddrCD : public QObject {
   }
 };
 
-QTEST_MAIN(TstSelectAddrCD)
+DRAV2_TEST_MAIN(TstSelectAddrCD)
 #include "tst_select_addr_cd.moc"

@@ -1,5 +1,7 @@
 // The look-ups of an incoming call: the member company of a call centre's dialled number, the
 // registered driver calling, the customer by phone or extra number, and the driver's latest order.
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include "core/db/connection.h"
@@ -151,5 +153,5 @@ class TstCallLookups : public QObject {
   }
 };
 
-QTEST_MAIN(TstCallLookups)
+DRAV2_TEST_MAIN(TstCallLookups)
 #include "tst_call_lookups.moc"

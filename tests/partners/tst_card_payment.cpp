@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -243,5 +245,5 @@ class TstCardPayment : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCardPayment)
+DRAV2_TEST_GUILESS_MAIN(TstCardPayment)
 #include "tst_card_payment.moc"

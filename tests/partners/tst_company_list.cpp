@@ -6,6 +6,7 @@
 #include "partners/company/company_list.h"
 #include "partners/registration.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -195,5 +196,5 @@ class TstCompanyList : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCompanyList)
+DRAV2_TEST_GUILESS_MAIN(TstCompanyList)
 #include "tst_company_list.moc"

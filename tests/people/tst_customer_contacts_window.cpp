@@ -24,6 +24,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -339,5 +341,5 @@ class TstCustomerContactsWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstCustomerContactsWindow)
+DRAV2_TEST_MAIN(TstCustomerContactsWindow)
 #include "tst_customer_contacts_window.moc"

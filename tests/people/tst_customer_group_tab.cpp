@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -171,5 +173,5 @@ class TstCustomerGroupTab : public QObject {
   }
 };
 
-QTEST_MAIN(TstCustomerGroupTab)
+DRAV2_TEST_MAIN(TstCustomerGroupTab)
 #include "tst_customer_group_tab.moc"

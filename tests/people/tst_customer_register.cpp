@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -236,5 +238,5 @@ class TstCustomerRegister : public QObject {
   }
 };
 
-QTEST_MAIN(TstCustomerRegister)
+DRAV2_TEST_MAIN(TstCustomerRegister)
 #include "tst_customer_register.moc"

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QSignalSpy>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -258,5 +260,5 @@ class TstCustomerReportsWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstCustomerReportsWindow)
+DRAV2_TEST_MAIN(TstCustomerReportsWindow)
 #include "tst_customer_reports_window.moc"

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -292,5 +294,5 @@ class TstDriverRegister : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverRegister)
+DRAV2_TEST_MAIN(TstDriverRegister)
 #include "tst_driver_register.moc"

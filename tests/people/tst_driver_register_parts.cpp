@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -277,5 +279,5 @@ class TstDriverRegisterParts : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverRegisterParts)
+DRAV2_TEST_MAIN(TstDriverRegisterParts)
 #include "tst_driver_register_parts.moc"

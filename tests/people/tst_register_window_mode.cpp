@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -110,5 +112,5 @@ class TstRegisterWindowMode : public QObject {
   }
 };
 
-QTEST_MAIN(TstRegisterWindowMode)
+DRAV2_TEST_MAIN(TstRegisterWindowMode)
 #include "tst_register_window_mode.moc"

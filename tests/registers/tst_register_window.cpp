@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -122,5 +124,5 @@ class TstRegisterWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TstRegisterWindow)
+DRAV2_TEST_MAIN(TstRegisterWindow)
 #include "tst_register_window.moc"

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include "core/db/query.h"
@@ -173,5 +175,5 @@ class TstDnisSet : public QObject {
   }
 };
 
-QTEST_MAIN(TstDnisSet)
+DRAV2_TEST_MAIN(TstDnisSet)
 #include "tst_dnis_set.moc"

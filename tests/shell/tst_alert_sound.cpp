@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -114,5 +116,5 @@ class TstAlertSound : public QObject {
   }
 };
 
-QTEST_MAIN(TstAlertSound)
+DRAV2_TEST_MAIN(TstAlertSound)
 #include "tst_alert_sound.moc"

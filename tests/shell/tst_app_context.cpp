@@ -9,6 +9,7 @@
 #include "shell/logic/shell_context.h"
 #include "shell/logic/shell_globals.h"
 #include "support/demo_session.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -96,5 +97,5 @@ class TstAppContext : public QObject {
   }
 };
 
-QTEST_MAIN(TstAppContext)
+DRAV2_TEST_MAIN(TstAppContext)
 #include "tst_app_context.moc"

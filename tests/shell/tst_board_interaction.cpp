@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -461,5 +463,5 @@ class TstBoardInteraction : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardInteraction)
+DRAV2_TEST_MAIN(TstBoardInteraction)
 #include "tst_board_interaction.moc"

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -257,5 +259,5 @@ class TstBoardPanel : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardPanel)
+DRAV2_TEST_MAIN(TstBoardPanel)
 #include "tst_board_panel.moc"

@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -312,5 +314,5 @@ class TstBoardRefresh : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardRefresh)
+DRAV2_TEST_MAIN(TstBoardRefresh)
 #include "tst_board_refresh.moc"

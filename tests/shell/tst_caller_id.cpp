@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUdpSocket>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -906,5 +908,5 @@ class TestCallerId : public QObject {
   }
 };
 
-QTEST_MAIN(TestCallerId)
+DRAV2_TEST_MAIN(TestCallerId)
 #include "tst_caller_id.moc"

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -422,5 +424,5 @@ class TstColumnChooser : public QObject {
   }
 };
 
-QTEST_MAIN(TstColumnChooser)
+DRAV2_TEST_MAIN(TstColumnChooser)
 #include "tst_column_chooser.moc"

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -181,5 +183,5 @@ class TstDbOutage : public QObject {
   }
 };
 
-QTEST_MAIN(TstDbOutage)
+DRAV2_TEST_MAIN(TstDbOutage)
 #include "tst_db_outage.moc"

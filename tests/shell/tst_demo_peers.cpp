@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -168,5 +170,5 @@ class TstDemoPeers : public QObject {
   }
 };
 
-QTEST_MAIN(TstDemoPeers)
+DRAV2_TEST_MAIN(TstDemoPeers)
 #include "tst_demo_peers.moc"

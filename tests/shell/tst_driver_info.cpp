@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -423,5 +425,5 @@ class TstDriverInfo : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverInfo)
+DRAV2_TEST_MAIN(TstDriverInfo)
 #include "tst_driver_info.moc"

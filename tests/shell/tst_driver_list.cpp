@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -402,5 +404,5 @@ class TstDriverList : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverList)
+DRAV2_TEST_MAIN(TstDriverList)
 #include "tst_driver_list.moc"

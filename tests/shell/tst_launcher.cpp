@@ -40,6 +40,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -446,5 +448,5 @@ class TstLauncher : public QObject {
   }
 };
 
-QTEST_MAIN(TstLauncher)
+DRAV2_TEST_MAIN(TstLauncher)
 #include "tst_launcher.moc"

@@ -15,6 +15,8 @@
 #include "shell/logic/shell_context.h"
 
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -276,5 +278,5 @@ class TstLogin : public QObject {
   }
 };
 
-QTEST_MAIN(TstLogin)
+DRAV2_TEST_MAIN(TstLogin)
 #include "tst_login.moc"

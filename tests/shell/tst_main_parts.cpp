@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -187,5 +189,5 @@ class TstMainParts : public QObject {
   QTemporaryDir dir_;
 };
 
-QTEST_MAIN(TstMainParts)
+DRAV2_TEST_MAIN(TstMainParts)
 #include "tst_main_parts.moc"

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 
@@ -267,5 +269,5 @@ class TstMessenger : public QObject {
   }
 };
 
-QTEST_MAIN(TstMessenger)
+DRAV2_TEST_MAIN(TstMessenger)
 #include "tst_messenger.moc"

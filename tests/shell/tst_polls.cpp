@@ -30,6 +30,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -485,5 +487,5 @@ class TstPolls : public QObject {
   }
 };
 
-QTEST_MAIN(TstPolls)
+DRAV2_TEST_MAIN(TstPolls)
 #include "tst_polls.moc"

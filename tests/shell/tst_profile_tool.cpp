@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -173,5 +175,5 @@ class TstProfileTool : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstProfileTool)
+DRAV2_TEST_GUILESS_MAIN(TstProfileTool)
 #include "tst_profile_tool.moc"

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QStandardItemModel>
 #include <QTableView>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -205,5 +207,5 @@ class TestRecentCalls : public QObject {
   }
 };
 
-QTEST_MAIN(TestRecentCalls)
+DRAV2_TEST_MAIN(TestRecentCalls)
 #include "tst_recent_calls.moc"

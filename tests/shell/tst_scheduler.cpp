@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -342,5 +344,5 @@ class TstScheduler : public QObject {
   }
 };
 
-QTEST_MAIN(TstScheduler)
+DRAV2_TEST_MAIN(TstScheduler)
 #include "tst_scheduler.moc"

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -256,5 +258,5 @@ class TstSelfUpdater : public QObject {
   }
 };
 
-QTEST_MAIN(TstSelfUpdater)
+DRAV2_TEST_MAIN(TstSelfUpdater)
 #include "tst_self_updater.moc"

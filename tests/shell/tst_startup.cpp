@@ -46,6 +46,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QProgressBar>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -366,5 +368,5 @@ class TstStartup : public QObject {
   }
 };
 
-QTEST_MAIN(TstStartup)
+DRAV2_TEST_MAIN(TstStartup)
 #include "tst_startup.moc"

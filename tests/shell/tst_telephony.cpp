@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -374,5 +376,5 @@ class TstTelephony : public QObject {
   }
 };
 
-QTEST_MAIN(TstTelephony)
+DRAV2_TEST_MAIN(TstTelephony)
 #include "tst_telephony.moc"

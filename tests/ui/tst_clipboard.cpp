@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -52,5 +54,5 @@ void ClipboardTest::clipboardTexts() {
   QCOMPARE(GetClipboardNumberGroups(), QString());
 }
 
-QTEST_MAIN(ClipboardTest)
+DRAV2_TEST_MAIN(ClipboardTest)
 #include "tst_clipboard.moc"

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -109,5 +111,5 @@ class TstDesktopKeys : public QObject {
   }
 };
 
-QTEST_MAIN(TstDesktopKeys)
+DRAV2_TEST_MAIN(TstDesktopKeys)
 #include "tst_desktop_keys.moc"

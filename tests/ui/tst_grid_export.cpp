@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <unzip.h>
@@ -504,5 +506,5 @@ class TstGridExport : public QObject {
   }
 };
 
-QTEST_MAIN(TstGridExport)
+DRAV2_TEST_MAIN(TstGridExport)
 #include "tst_grid_export.moc"

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QVBoxLayout>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -249,5 +251,5 @@ class TstKwControls : public QObject {
   }
 };
 
-QTEST_MAIN(TstKwControls)
+DRAV2_TEST_MAIN(TstKwControls)
 #include "tst_kw_controls.moc"

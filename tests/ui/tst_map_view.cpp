@@ -4,6 +4,7 @@
 // with one call run in it.
 #include "platform/map_page.h"
 #include "platform/mapview/map_view.h"
+#include "support/test_main.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -102,12 +103,18 @@ class TstMapView : public QObject {
 #endif
 };
 
-int main(int argc, char *argv[]) {
+namespace {
+
+int RunMapViewTest(int argc, char *argv[]) {
   // The browser's needs come before the application object, as in the program.
   PrepareMapBrowser();
   QApplication app(argc, argv);
   TstMapView t;
   return QTest::qExec(&t, argc, argv);
 }
+
+}  // namespace
+
+DRAV2_TEST_RUNNER(RunMapViewTest)
 
 #include "tst_map_view.moc"

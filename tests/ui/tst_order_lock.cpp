@@ -9,6 +9,7 @@
 #include "core/orders/order_window.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -503,5 +504,5 @@ class TstOrderLock : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderLock)
+DRAV2_TEST_MAIN(TstOrderLock)
 #include "tst_order_lock.moc"

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -138,5 +140,5 @@ class TstSqlMonitor : public QObject {
   }
 };
 
-QTEST_MAIN(TstSqlMonitor)
+DRAV2_TEST_MAIN(TstSqlMonitor)
 #include "tst_sql_monitor.moc"

@@ -39,11 +39,13 @@ using CodeTable = QVector<QVector<TCodeEntry>>;
 // character of the sub-code, in code order.
 using FreightCodeGroups = QVector<QVector<TCarSubCode>>;
 
-// Code categories the core itself uses.
+// Code categories (q_common) the program asks for by number.
 constexpr int kCatTruckSubCodes = 0;
 constexpr int kCatVehicleKinds = 3;
 constexpr int kCatWaitingCodes = 17;
 constexpr int kCatStatusNames = 23;
+constexpr int kCatOrderMethods = 24;
+constexpr int kCatCustomerPayments = 25;
 constexpr int kCatSmallCarSubCodes = 34;
 constexpr int kCatDriverGroups = 39;
 

@@ -9,7 +9,7 @@ namespace drav {
 
 namespace {
 
-QString withoutBlanks(QString text) {
+QString withoutSpaces(QString text) {
   text.remove(QLatin1Char(' '));
   return text;
 }
@@ -62,8 +62,8 @@ bool LoadCompanyCheckData(DbConnection &db, const TCom_Info &company, CompanyChe
 QString CompanyCheckRefusal(const CompanyCheckData &d) {
   if (Cp949Length(d.vatName.trimmed()) <= 3) return QStringLiteral("회사명이 잘못되었습니다");
   if (Cp949Length(d.boss.trimmed()) <= 3) return QStringLiteral("대표자명이 잘못되었습니다");
-  if (!CheckBusinessNo(withoutBlanks(d.businessNo))) return QStringLiteral("사업자등록번호가 잘못되었습니다");
-  const QString second = withoutBlanks(d.secondNo);
+  if (!CheckBusinessNo(withoutSpaces(d.businessNo))) return QStringLiteral("사업자등록번호가 잘못되었습니다");
+  const QString second = withoutSpaces(d.secondNo);
   if (!CheckResidentNo(second) && !CheckCorporateNo(second))
     return QStringLiteral("주민등록번호 또는 법인등록번호가 잘못되었습니다");
   if (DigitsAndSign(d.tel).size() <= 7) return QStringLiteral("전화번호(지역번호포함)가 잘못되었습니다");
@@ -79,7 +79,7 @@ bool StoreCompanyCheckData(DbConnection &db, const CompanyCheckData &d) {
       QStringLiteral("UPDATE q_company SET f_VAT_com_name = ?, f_boss = ?, f_ssno = ?, f_b_ssno = ?, f_tel = ?,"
                      " f_area = ?, f_area_cd = ?, f_address = ?, f_datacheck_date = ?"
                      " WHERE f_grp_no = ? AND f_com_no = ? AND f_coms_no = ?"),
-      {d.vatName, d.boss, withoutBlanks(d.businessNo), withoutBlanks(d.secondNo), d.tel, d.areaName, d.areaCode,
+      {d.vatName, d.boss, withoutSpaces(d.businessNo), withoutSpaces(d.secondNo), d.tel, d.areaName, d.areaCode,
        d.address, Clock::now(), d.grpNo, d.comNo, d.comsNo});
 }
 

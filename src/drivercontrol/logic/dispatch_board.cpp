@@ -90,7 +90,7 @@ QString dongTest(const QString &column, bool exact, const QString &code, QVarian
   return QStringLiteral("%1 <> ? AND %1 LIKE ? ESCAPE '!'").arg(column);
 }
 
-int wholeNumber(const QString &text) {
+int paneNumber(const QString &text) {
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
   return ok ? int(v) : 0;
@@ -325,7 +325,7 @@ QString PaneDriverNameText(const QString &name, const QString &carCd) {
 PaneCounts PaneCountsOf(const std::array<QString, 8> &values) {
   PaneCounts out;
   std::array<qint64, 8> v{};
-  for (int i = 0; i < 8; ++i) v[size_t(i)] = wholeNumber(values[size_t(i)]);
+  for (int i = 0; i < 8; ++i) v[size_t(i)] = paneNumber(values[size_t(i)]);
   const QLocale en(QLocale::English);
   for (int i = 0; i < 4; ++i) {
     out.counts[size_t(i)] = QString::number(v[size_t(2 * i)]) + QStringLiteral(" 건");

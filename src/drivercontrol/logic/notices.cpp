@@ -11,7 +11,7 @@ namespace drav {
 
 namespace {
 
-const QString kColumns = QStringLiteral(
+const QString kNoticeColumns = QStringLiteral(
     "f_no, f_com_no, f_coms_no, f_user_no, f_user_nm, f_up_date, f_up_Time, f_up_cd, f_title, f_txt, f_file_YN,"
     " f_file_loc, f_etc");
 
@@ -48,7 +48,7 @@ BoundSql NoticeListStatement(const NoticeScope &scope, const QDate &date) {
     s.values << kNoticeSystemComNo << kNoticeSystemComsNo;
   }
   s.sql = QStringLiteral("SELECT %1 FROM q_vacant_h WHERE %2 AND f_up_date = ? ORDER BY f_up_date DESC, f_up_Time DESC")
-              .arg(kColumns, where);
+              .arg(kNoticeColumns, where);
   s.values << date.toString(QStringLiteral("yyyy-MM-dd"));
   return s;
 }
@@ -71,7 +71,7 @@ BoundSql NoticeSearchStatement(const NoticeSearch &search, const Dialect &d) {
     s.values << Dialect::likeLiteral(*value) + QLatin1Char('%');
   }
   s.sql = QStringLiteral("SELECT %1 FROM q_vacant_h WHERE %2 ORDER BY f_up_date, f_up_Time")
-              .arg(kColumns, where.join(QStringLiteral(" AND ")));
+              .arg(kNoticeColumns, where.join(QStringLiteral(" AND ")));
   return s;
 }
 

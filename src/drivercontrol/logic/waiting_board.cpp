@@ -30,7 +30,7 @@ QString keyIn(const QString &comColumn, const QString &comsColumn, const QString
       .arg(comColumn, comsColumn, negate ? QStringLiteral("NOT ") : QString(), Dialect::inList(int(keys.size())));
 }
 
-QString trimmed(const DbQuery &q, const char *field) { return q.str(QLatin1String(field)).trimmed(); }
+QString trimmedField(const DbQuery &q, const char *field) { return q.str(QLatin1String(field)).trimmed(); }
 
 }  // namespace
 
@@ -198,17 +198,17 @@ DbViewRows ReadDbViewRows(DbConnection &db, const BoundSql &statement, const QSt
     DbViewRow r;
     r.orderNo = q.toInt(QStringLiteral("f_no"));
     r.grpNo = q.toInt(QStringLiteral("f_igrp_no"));
-    r.comNo = trimmed(q, "f_icom_no");
-    r.comsNo = trimmed(q, "f_icoms_no");
-    r.comName = trimmed(q, "f_icom_nm");
-    r.kind = trimmed(q, "f_ord_pda");
-    const QString waited = trimmed(q, "f_w_time");
+    r.comNo = trimmedField(q, "f_icom_no");
+    r.comsNo = trimmedField(q, "f_icoms_no");
+    r.comName = trimmedField(q, "f_icom_nm");
+    r.kind = trimmedField(q, "f_ord_pda");
+    const QString waited = trimmedField(q, "f_w_time");
     r.minutes = waited.isEmpty() ? 0 : MinutesSinceTime(waited, now);
-    r.start = trimmed(q, "f_s_pos_drv");
-    r.arrival = trimmed(q, "f_e_pos_drv");
+    r.start = trimmedField(q, "f_s_pos_drv");
+    r.arrival = trimmedField(q, "f_e_pos_drv");
     r.amount = q.toInt64(QStringLiteral("f_DRV_add_amt"));
-    r.note = trimmed(q, "f_etc");
-    r.waitCd = trimmed(q, "f_wait_cd").toInt();
+    r.note = trimmedField(q, "f_etc");
+    r.waitCd = trimmedField(q, "f_wait_cd").toInt();
     r.own = allComKeys.contains(r.comNo + r.comsNo);
     out.rows << r;
   }
@@ -234,8 +234,8 @@ QString CallTransferTarget(DbConnection &db, const QString &comNo, const QString
               {comNo, comsNo}) ||
       !q.next())
     return {};
-  if (trimmed(q, "f_call_Xfer_YN") != QLatin1String("01")) return {};
-  return trimmed(q, "f_call_com_no") + trimmed(q, "f_call_coms_no");
+  if (trimmedField(q, "f_call_Xfer_YN") != QLatin1String("01")) return {};
+  return trimmedField(q, "f_call_com_no") + trimmedField(q, "f_call_coms_no");
 }
 
 bool TakeOverBanned(DbConnection &db, const QString &banList, const QString &rowComNo, const QString &takerKey,
@@ -310,28 +310,28 @@ HoldOutcome HoldOrder(DbConnection &db, int orderNo, const WaitingBoardSettings 
     }
     out.found = true;
     HeldOrderCard &c = out.card;
-    c.waitCd = trimmed(q, "f_wait_cd");
-    c.waitText = trimmed(q, "f_wait_text");
+    c.waitCd = trimmedField(q, "f_wait_cd");
+    c.waitText = trimmedField(q, "f_wait_text");
     c.waitTextShown = c.waitText;
-    c.car = CarTypeName(codes, trimmed(q, "f_car"), trimmed(q, "f_car_code"));
-    c.method = trimmed(q, "f_ord_PDA");
-    c.goods = CodeName(codes, 4, trimmed(q, "f_box"));
-    c.payment = CodeName(codes, 5, trimmed(q, "f_payment"));
-    c.speed = trimmed(q, "f_rapid_YN") == QLatin1String("01")   ? QStringLiteral("급송")
-              : trimmed(q, "f_night_YN") == QLatin1String("01") ? QStringLiteral("야간")
+    c.car = CarTypeName(codes, trimmedField(q, "f_car"), trimmedField(q, "f_car_code"));
+    c.method = trimmedField(q, "f_ord_PDA");
+    c.goods = CodeName(codes, 4, trimmedField(q, "f_box"));
+    c.payment = CodeName(codes, 5, trimmedField(q, "f_payment"));
+    c.speed = trimmedField(q, "f_rapid_YN") == QLatin1String("01")   ? QStringLiteral("급송")
+              : trimmedField(q, "f_night_YN") == QLatin1String("01") ? QStringLiteral("야간")
                                                                   : QStringLiteral("-");
-    c.company = trimmed(q, "f_icom_nm") + QLatin1Char(':') + trimmed(q, "f_icom_tel");
+    c.company = trimmedField(q, "f_icom_nm") + QLatin1Char(':') + trimmedField(q, "f_icom_tel");
     const QLocale en(QLocale::English);
     c.driverFee = en.toString(q.toInt64(QStringLiteral("f_DRV_add_amt")));
     c.customerFee = en.toString(q.toInt64(QStringLiteral("f_tot_amt")));
-    c.orderer = (trimmed(q, "f_cust_nm") + QLatin1Char(' ') + trimmed(q, "f_cust_name")).trimmed();
-    c.start = trimmed(q, "f_s_pos_drv");
-    c.startDesc = trimmed(q, "f_s_addr_x");
-    c.startSpec = trimmed(q, "f_s_spec");
-    c.arrival = trimmed(q, "f_e_pos_drv");
-    c.arrivalDesc = trimmed(q, "f_e_addr_x");
-    c.arrivalSpec = trimmed(q, "f_e_spec");
-    c.note = trimmed(q, "f_etc");
+    c.orderer = (trimmedField(q, "f_cust_nm") + QLatin1Char(' ') + trimmedField(q, "f_cust_name")).trimmed();
+    c.start = trimmedField(q, "f_s_pos_drv");
+    c.startDesc = trimmedField(q, "f_s_addr_x");
+    c.startSpec = trimmedField(q, "f_s_spec");
+    c.arrival = trimmedField(q, "f_e_pos_drv");
+    c.arrivalDesc = trimmedField(q, "f_e_addr_x");
+    c.arrivalSpec = trimmedField(q, "f_e_spec");
+    c.note = trimmedField(q, "f_etc");
   }
   const int n = ExecSql(db, QStringLiteral("오더보류"),
                         QStringLiteral("UPDATE q_process_h SET f_status = '00', f_wait_cd = '00', f_wait_text = '직권대기',"
@@ -399,15 +399,15 @@ HoldDriverHits SearchHoldDrivers(DbConnection &db, const QString &text, bool own
   while (q.next()) {
     HoldDriver d;
     d.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-    d.comNo = trimmed(q, "f_com_no");
-    d.comsNo = trimmed(q, "f_coms_no");
-    d.comLabel = trimmed(q, "com_label");
+    d.comNo = trimmedField(q, "f_com_no");
+    d.comsNo = trimmedField(q, "f_coms_no");
+    d.comLabel = trimmedField(q, "com_label");
     d.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-    d.userId = trimmed(q, "f_user_ID");
-    d.name = trimmed(q, "f_user_nm");
-    d.car = CarTypeName(codes, trimmed(q, "f_car_cd"), trimmed(q, "f_car_code"));
-    d.hp = trimmed(q, "f_hp");
-    d.pda = trimmed(q, "f_pda");
+    d.userId = trimmedField(q, "f_user_ID");
+    d.name = trimmedField(q, "f_user_nm");
+    d.car = CarTypeName(codes, trimmedField(q, "f_car_cd"), trimmedField(q, "f_car_code"));
+    d.hp = trimmedField(q, "f_hp");
+    d.pda = trimmedField(q, "f_pda");
     d.balance = q.toInt64(QStringLiteral("f_drv_account"));
     out.rows << d;
   }

@@ -35,10 +35,10 @@ namespace {
 constexpr int kCatYesNo = 21;  // the copy flags' names: "00" No, "01" Yes
 const QString kNo = QStringLiteral("No");
 
-const QString kSearchHint = QStringLiteral("고객번호/고객명/기사번호/기사명/접수자명으로 검색 가능합니다.");
+const QString kRecurringSearchHint = QStringLiteral("고객번호/고객명/기사번호/기사명/접수자명으로 검색 가능합니다.");
 const QString kRouteChanged = QStringLiteral("출발지/도착지 정보가 변경 되었습니다.\r확인 후 저장버튼을 누르세요");
 const QString kDeleteQuestion = QStringLiteral("선택된 정기배송 오더를 목록에서 삭제하시겠습니까?");
-const QString kNoRight = QStringLiteral("엑셀 전환 권한이 없습니다");
+const QString kNoExportRight = QStringLiteral("엑셀 전환 권한이 없습니다");
 const QString kNoExcel = QStringLiteral("Excel을 열 수 없습니다.\r\rExcel이 설치되어 있는지 확인하세요!");
 
 // The wait modes' colours, also those of the legend above the list ("직권대기" has none).
@@ -47,7 +47,7 @@ const QColor kUseOff(255, 227, 200);
 const QColor kUseOn(223, 255, 223);
 const QColor kDirectBox(128, 255, 128);
 
-const QStringList kHeaders = {
+const QStringList kRecurringHeaders = {
     QStringLiteral("오더번호"), QStringLiteral("일"),       QStringLiteral("월"),       QStringLiteral("화"),
     QStringLiteral("수"),       QStringLiteral("목"),       QStringLiteral("금"),       QStringLiteral("토"),
     QStringLiteral("적용"),     QStringLiteral("만료일자"), QStringLiteral("복제시간"), QStringLiteral("고객번호"),
@@ -152,8 +152,8 @@ QVariant CopyOrderModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant CopyOrderModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kHeaders.size())
-    return kHeaders[section];
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kRecurringHeaders.size())
+    return kRecurringHeaders[section];
   return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -177,8 +177,8 @@ Tfrm_DRAV2_S01::Tfrm_DRAV2_S01(QWidget *owner) : QWidget(owner, Qt::Window) {
   cb_SearchField = ui::make<QComboBox>("cb_SearchField", this);
   cb_SearchField->addItems({QStringLiteral("고객(사)명"), QStringLiteral("출발지"), QStringLiteral("도착지")});
   edt_Search = ui::make<QLineEdit>("edt_Search", this);
-  edt_Search->setPlaceholderText(kSearchHint);
-  edt_Search->setToolTip(kSearchHint);
+  edt_Search->setPlaceholderText(kRecurringSearchHint);
+  edt_Search->setToolTip(kRecurringSearchHint);
   XiButton2 = ui::fitToCaption(ui::button("XiButton2", QStringLiteral("검색"), this));
   bar->addWidget(cb_SearchField);
   bar->addWidget(edt_Search, 1);
@@ -547,7 +547,7 @@ void Tfrm_DRAV2_S01::N1Click() {
 bool Tfrm_DRAV2_S01::XiButton1Click() {
   GridExportRules rules;
   rules.mayExport = CopyOrderExportAllowed(company_, App().userRights());
-  rules.noRightText = kNoRight;
+  rules.noRightText = kNoExportRight;
   rules.openFailedText = kNoExcel;
   rules.openFailedCaption = QStringLiteral("정보");
   return ExportGridXls(DBAdvGrid1, QStringLiteral("정기배송오더목록"), rules);

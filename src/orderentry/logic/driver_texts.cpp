@@ -8,7 +8,6 @@ namespace drav {
 
 namespace {
 
-QString Code(const OrderRecord &r, const char *column) { return r.str(QLatin1String(column)).trimmed(); }
 
 // Writes a text column only when it changes, so that an unchanged order stays unmodified.
 void Set(OrderRecord &r, const char *column, const QString &value) {
@@ -95,7 +94,7 @@ void RenewReservationMarks(const OrderRecord &r, QString &start, QString &note) 
   }
 
   const QString time = r.str(QStringLiteral("f_resv_time")).trimmed();
-  if (Code(r, "f_reserve") == QLatin1String("01") && time.size() == 5) {
+  if (r.code("f_reserve") == QLatin1String("01") && time.size() == 5) {
     start = time + QLatin1Char(')') + start;
     note = kNoteMark + r.str(QStringLiteral("f_resv_date")).mid(5, 5) + QLatin1Char(' ') + time + QLatin1Char(')') +
            note;
@@ -160,12 +159,12 @@ void BuildDriverPositionTexts(OrderRecord &r, const DriverTextInput &in) {
 
   if (!start.trimmed().isEmpty()) {
     start = StripCarTags(start.trimmed());
-    if (Code(r, "f_calc_type") == QLatin1String("01")) start.prepend(QStringLiteral("무/"));
+    if (r.code("f_calc_type") == QLatin1String("01")) start.prepend(QStringLiteral("무/"));
     if (!in.startVia.isEmpty()) start.remove(QLatin1Char('-') + in.startVia);
     if (!in.arrivalVia.isEmpty()) arrival.remove(in.arrivalVia + QLatin1Char('-'));
     if (in.surchargeIndex > 0 && in.surchargeIndex != 2 && !start.contains(QLatin1Char('/') + in.surchargeText))
       start += QLatin1Char('/') + in.surchargeText.trimmed();
-    if (Code(r, "f_2way_YN") == QLatin1String("01"))
+    if (r.code("f_2way_YN") == QLatin1String("01"))
       start += QStringLiteral(":왕복");
     else if (in.roundTripTicked)
       start += QStringLiteral("/왕복");

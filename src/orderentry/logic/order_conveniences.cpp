@@ -9,7 +9,6 @@ namespace drav {
 
 namespace {
 
-QString Code(const OrderRecord &r, const char *column) { return r.str(QLatin1String(column)).trimmed(); }
 
 const QString kNoFeeMark = QStringLiteral("무/");
 
@@ -20,11 +19,11 @@ LayoutSwitchOutcome SwitchOrderLayout(OrderRecord &r, bool toFreight) {
   out.freight = toFreight;
   if (!toFreight) {
     r.setValue(QStringLiteral("f_order_gubun"), QStringLiteral("00"));
-    out.goodsVisible = Code(r, "f_car") != QLatin1String("06");
+    out.goodsVisible = r.code("f_car") != QLatin1String("06");
     return out;
   }
   r.setValue(QStringLiteral("f_order_gubun"), QStringLiteral("01"));
-  if (Code(r, "f_car") != QLatin1String("06")) {
+  if (r.code("f_car") != QLatin1String("06")) {
     r.setValue(QStringLiteral("f_car_code"), QStringLiteral("00"));
     r.setValue(QStringLiteral("f_car"), QStringLiteral("06"));
     out.vehicleReset = true;
@@ -34,7 +33,7 @@ LayoutSwitchOutcome SwitchOrderLayout(OrderRecord &r, bool toFreight) {
 }
 
 CommissionStep CycleCommission(OrderRecord &r) {
-  const QString now = Code(r, "f_calc_type");
+  const QString now = r.code("f_calc_type");
   QString start = r.str(QStringLiteral("f_s_pos_drv"));
   CommissionStep step;
   if (now == QLatin1String("01")) {
@@ -58,7 +57,7 @@ CommissionStep CycleCommission(OrderRecord &r) {
 }
 
 bool ToggleAmountLimitCheck(OrderRecord &r) {
-  const bool on = Code(r, "f_amt_limit_check") != QLatin1String("01");
+  const bool on = r.code("f_amt_limit_check") != QLatin1String("01");
   r.setValue(QStringLiteral("f_amt_limit_check"), on ? QStringLiteral("01") : QStringLiteral("00"));
   return on;
 }
@@ -71,12 +70,12 @@ QString DriverLevelText(const QString &typed) {
 
 bool ApplyAutoDriverGroup(DbConnection &db, OrderRecord &r, const TCom_Init_Val &company, int hour) {
   if (!AutoGroupHourApplies(company.f_drv_group_auto_St_Time, company.f_drv_group_auto_End_Time, hour)) return false;
-  const QString from = Code(r, "f_s_dong_cd");
-  const QString to = Code(r, "f_e_dong_cd");
+  const QString from = r.code("f_s_dong_cd");
+  const QString to = r.code("f_e_dong_cd");
   if (from.isEmpty() || to.isEmpty()) return false;
   const bool flags[6] = {company.DrvGroupAutoSel,      company.DrvGroupAutoSelDamas,  company.DrvGroupAutoSelVan,
                          company.DrvGroupAutoSelTruck, company.DrvGroupAutoSelSubway, company.DrvGroupAutoSelEtc};
-  if (!flags[AutoGroupVehicleSlot(Code(r, "f_car"), Code(r, "f_car_code"))]) return false;
+  if (!flags[AutoGroupVehicleSlot(r.code("f_car"), r.code("f_car_code"))]) return false;
   r.setValue(QStringLiteral("f_drv_group"), GetDriverGroup(db, from, to));
   return true;
 }
@@ -95,7 +94,7 @@ QString BlockAddressColumn(int block) {
 }
 
 bool AddOrderMemoPrefix(OrderRecord &r, const QStringList &companies) {
-  const QString company = Code(r, "f_icom_no");
+  const QString company = r.code("f_icom_no");
   if (company.isEmpty() || !companies.contains(company)) return false;
   const QString memo = r.str(QStringLiteral("f_order_memo"));
   if (memo.contains(QStringLiteral("M /"))) return false;

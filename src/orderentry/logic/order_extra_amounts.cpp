@@ -10,7 +10,6 @@ namespace drav {
 
 namespace {
 
-QString Code(const OrderRecord &r, const char *column) { return r.str(QLatin1String(column)).trimmed(); }
 
 QString Grouped(qint64 v) { return QLocale(QLocale::English).toString(v); }
 
@@ -59,7 +58,7 @@ void ApplyBeforePostDefaults(OrderRecord &r, const BeforePostInput &in) {
   r.setValue(QStringLiteral("f_e_cust_sms"), in.arrivalSms ? QStringLiteral("01") : QStringLiteral("00"));
   r.setValue(QStringLiteral("f_addcost_txt"), in.surchargeText);
   r.setValue(QStringLiteral("f_box_count"), qMax(0, in.boxIndex));
-  if (Code(r, "f_payment") == QLatin1String("04") && r.toInt64(QStringLiteral("f_credit_amt")) > 0)
+  if (r.code("f_payment") == QLatin1String("04") && r.toInt64(QStringLiteral("f_credit_amt")) > 0)
     r.setValue(QStringLiteral("f_card_app"), QStringLiteral("01"));
 }
 
@@ -73,8 +72,8 @@ QStringList OrderDataProblems(const OrderRecord &r, Geocoding &geo) {
 
 QString PartnerPriceText(const OrderRecord &r, int shareClass, PartnerPriceCache &cache,
                          const PartnerOrderPrice &getOrderPrice) {
-  const QString car = Code(r, "f_car");
-  const QString rapid = Code(r, "f_rapid_YN");
+  const QString car = r.code("f_car");
+  const QString rapid = r.code("f_rapid_YN");
   const double sLat = r.toDouble(QStringLiteral("f_s_lat"));
   const double sLon = r.toDouble(QStringLiteral("f_s_lon"));
   const double eLat = r.toDouble(QStringLiteral("f_e_lat"));
@@ -114,7 +113,7 @@ int RaisedTenths(int tenths, int raiseKm) {
 RecommendOutcome RecommendFee(DbConnection &func, OrderRecord &r, const RecommendFeeInput &in) {
   Geocoding &geo = in.geo ? *in.geo : NaverGeoLib();
   const DistanceSettings &ds = in.settings.distance;
-  const QString icom = Code(r, "f_icom_no");
+  const QString icom = r.code("f_icom_no");
   const QString start = r.str(QStringLiteral("f_s_address"));
   const QString arrival = r.str(QStringLiteral("f_e_address"));
 
@@ -132,7 +131,7 @@ RecommendOutcome RecommendFee(DbConnection &func, OrderRecord &r, const Recommen
     if (t == 0) return RecommendOutcome::NoRoute;
     const double km = t / 10.0;
     const int fee =
-        GetDistanceFee(func, icom, Code(r, "f_icoms_no"), QString(), km, start, ds.RegionalPricingCompanies);
+        GetDistanceFee(func, icom, r.code("f_icoms_no"), QString(), km, start, ds.RegionalPricingCompanies);
     r.setValue(QStringLiteral("f_distans"), km);
     for (const char *c : {"f_aply_amt", "f_tot_amt", "f_cust_tot_amt"}) r.setValue(QLatin1String(c), qint64(fee));
     return RecommendOutcome::Fee;
@@ -169,7 +168,7 @@ RecommendOutcome RecommendFee(DbConnection &func, OrderRecord &r, const Recommen
       !in.settings.DistancePricingStartDate.isValid() || in.today >= in.settings.DistancePricingStartDate;
   if (!started || in.settings.DistancePricingExemptCustomers.contains(r.toInt(QStringLiteral("f_cust_no"))))
     return RecommendOutcome::Distance;
-  const int fee = GetDistanceFee(func, in.callComNo, in.callComsNo, Code(r, "f_car"), t / 10.0, QString(),
+  const int fee = GetDistanceFee(func, in.callComNo, in.callComsNo, r.code("f_car"), t / 10.0, QString(),
                                  ds.RegionalPricingCompanies);
   r.setValue(QStringLiteral("f_aply_amt"), qint64(fee));
   return RecommendOutcome::Fee;

@@ -12,11 +12,10 @@ namespace {
 
 const QString k00 = QStringLiteral("00");
 
-QString Code(const OrderRecord &r, const char *column) { return r.str(QLatin1String(column)).trimmed(); }
 
 // The code of a column, written back as "00" when it is empty.
 QString NormalisedCode(OrderRecord &r, const char *column) {
-  const QString c = Code(r, column);
+  const QString c = r.code(column);
   if (!c.isEmpty()) return c;
   r.setValue(QLatin1String(column), k00);
   return k00;
@@ -45,12 +44,12 @@ void VehicleReset(VehicleRowState &v) {
 
 void DeriveRow0(OrderRecord &r, const CodeButtonContext &ctx, CodeButtonStates &st) {
   st.reserveTicked = NormalisedCode(r, "f_reserve") == QLatin1String("01");
-  st.cardTerminalOnly = Code(r, "f_card_drv_only") == QLatin1String("01");
-  st.smsPanelVisible = Code(r, "f_wait_cd") == QLatin1String("04");
-  const QString status = Code(r, "f_status");
+  st.cardTerminalOnly = r.code("f_card_drv_only") == QLatin1String("01");
+  st.smsPanelVisible = r.code("f_wait_cd") == QLatin1String("04");
+  const QString status = r.code("f_status");
   st.statusPanelEnabled = status == QLatin1String("00") || status == QLatin1String("05");
   st.driverDeleteEnabled = st.statusPanelEnabled && !ctx.partnerLocked;
-  const QString calc = Code(r, "f_calc_type");
+  const QString calc = r.code("f_calc_type");
   st.noFeeChosen = calc == QLatin1String("01") || calc == QLatin1String("02");
   st.noFeeCaption = calc == QLatin1String("02") ? QStringLiteral("정산무") : QStringLiteral("수수료무");
 }
@@ -75,7 +74,7 @@ void DeriveRow1(OrderRecord &r, CodeButtonStates &st) {
 void DeriveRow2(OrderRecord &r, const CodeButtonContext &ctx, CodeButtonStates &st) {
   VehicleRowState v;
   VehicleReset(v);
-  const QString car = Code(r, "f_car");
+  const QString car = r.code("f_car");
   v.freightOptionsVisible = car == QLatin1String("06");
   if (v.freightOptionsVisible) v.freightOptionIndexes = DecodeCarOption(r.str(QStringLiteral("f_car_option")));
   st.goodsVisible = !v.freightOptionsVisible;
@@ -127,7 +126,7 @@ void DeriveRow2(OrderRecord &r, const CodeButtonContext &ctx, CodeButtonStates &
 
 void DeriveRow3(OrderRecord &r, CodeButtonStates &st) {
   const QString box = NormalisedCode(r, "f_box");
-  const QString car = Code(r, "f_car");
+  const QString car = r.code("f_car");
   st.goodsCaptions[0] = QStringLiteral("서류");
   st.goodsTags[0] = 0;
   if (car == QLatin1String("06")) {
@@ -298,7 +297,7 @@ VehicleOutcome VehicleButtonClick(OrderRecord &r, VehicleButton sender, const Fr
   VehicleReset(v);
   v.freightOptionsVisible = sender == VehicleButton::FB206;
   if (v.freightOptionsVisible) v.freightOptionIndexes = DecodeCarOption(r.str(QStringLiteral("f_car_option")));
-  const QString car = Code(r, "f_car");
+  const QString car = r.code("f_car");
   switch (sender) {
     case VehicleButton::FB203: {
       const bool toParcel = car == QLatin1String("03");
@@ -322,7 +321,7 @@ VehicleOutcome VehicleButtonClick(OrderRecord &r, VehicleButton sender, const Fr
         v.carIndex = 0;
       } else {
         bool ok = false;
-        const int i = Code(r, "f_car_code").toInt(&ok);
+        const int i = r.code("f_car_code").toInt(&ok);
         v.carIndex = ok && i >= 0 && i <= 8 ? i : 0;
       }
       v.carListVisible = true;
@@ -391,7 +390,7 @@ TonnageOutcome TonnageChange(OrderRecord &r, const FreightCodeGroups &freight, i
   TonnageOutcome o;
   o.tonnageIndex = tonnageIndex < 0 ? 0 : tonnageIndex;
   o.fb206Caption = tonnageText.trimmed();
-  o.bodies = FillFreightBodies(freight, o.tonnageIndex, CharAt(Code(r, "f_car_code"), 1));
+  o.bodies = FillFreightBodies(freight, o.tonnageIndex, CharAt(r.code("f_car_code"), 1));
   if (o.tonnageIndex < freight.size() && o.bodies.index < freight[o.tonnageIndex].size())
     Set(r, "f_car_code", freight[o.tonnageIndex][o.bodies.index].SubCode);
   o.dropDown = fullLayoutShown ? DropDown::BodyList : DropDown::BodyListCar;
@@ -421,14 +420,14 @@ OptionOutcome GoodsClick(OrderRecord &r, int tag) {
 }
 
 void UpdateGoodsCountTag(OrderRecord &r, const QString &countText) {
-  if (Code(r, "f_car") == QLatin1String("06")) return;
+  if (r.code("f_car") == QLatin1String("06")) return;
   QString note = r.str(QStringLiteral("f_etc")).trimmed();
 
   QString newTag;
   const QString count = countText.trimmed();
   if (!count.isEmpty() && count != QLatin1String("-")) {
     bool ok = false;
-    const int box = Code(r, "f_box").toInt(&ok);
+    const int box = r.code("f_box").toInt(&ok);
     if (ok && box >= 0 && box < kGoodsWordsByCode.size()) newTag = kGoodsWordsByCode[box] + count;
   }
 
@@ -455,7 +454,7 @@ PaymentOutcome PaymentClick(OrderRecord &r, int tag, bool cardPaymentUsable) {
   if (tag == 4 && !cardPaymentUsable) {
     ShowInfo(QStringLiteral("충전금이 5만원 미만으로 카드결제를 할 수 없습니다"));
     o.refused = true;
-    o.confirmCashVisible = Code(r, "f_payment") == QLatin1String("03");
+    o.confirmCashVisible = r.code("f_payment") == QLatin1String("03");
     return o;
   }
   Set(r, "f_payment", TwoDigit(tag));
@@ -517,11 +516,11 @@ CreditLimitDisplay CreditLimitFor(const QString &payment, bool hasLimit, qint64 
 }
 
 CreditLimitDisplay ShowCreditLimit(DbConnection &db, const OrderRecord &r) {
-  const QString p = Code(r, "f_payment");
+  const QString p = r.code("f_payment");
   bool hasLimit = false;
   qint64 limit = 0;
   if (p == QLatin1String("01") || p == QLatin1String("03"))
-    limit = GetGroupPayLimit(db, Code(r, "f_icom_no"), Code(r, "f_icoms_no"), Code(r, "f_cust_group_code"), hasLimit);
+    limit = GetGroupPayLimit(db, r.code("f_icom_no"), r.code("f_icoms_no"), r.code("f_cust_group_code"), hasLimit);
   return CreditLimitFor(p, hasLimit, limit, r.toInt64(QStringLiteral("f_tot_amt")));
 }
 

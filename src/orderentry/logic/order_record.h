@@ -21,6 +21,8 @@ class OrderRecord {
   QVariant value(const QString &column) const;
   // Text of a column, empty for NULL or a missing column.
   QString str(const QString &column) const;
+  // A code column's text without the blanks its fixed width pads it with.
+  QString code(const char *column) const { return str(QLatin1String(column)).trimmed(); }
   int toInt(const QString &column) const;
   qint64 toInt64(const QString &column) const;
   double toDouble(const QString &column) const;

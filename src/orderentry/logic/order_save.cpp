@@ -23,9 +23,8 @@ namespace {
 // Cleared text columns are stored empty, not NULL.
 const QString kEmpty = QStringLiteral("");
 
-QString Code(const OrderRecord &r, const char *column) { return r.str(QLatin1String(column)).trimmed(); }
 void Set(OrderRecord &r, const char *column, const QVariant &v) { r.setValue(QLatin1String(column), v); }
-bool IsReserved(const OrderRecord &r) { return Code(r, "f_reserve") == QLatin1String("01"); }
+bool IsReserved(const OrderRecord &r) { return r.code("f_reserve") == QLatin1String("01"); }
 QString Won(qint64 v) { return QLocale(QLocale::English).toString(v); }
 QString NowTime() { return Clock::time().toString(QStringLiteral("hh:mm:ss")); }
 
@@ -59,7 +58,7 @@ void SetListOrder(OrderRecord &r) {
       {QStringLiteral("01"), QStringLiteral("2")}, {QStringLiteral("02"), QStringLiteral("3")},
       {QStringLiteral("03"), QStringLiteral("4")}, {QStringLiteral("07"), QStringLiteral("4")},
       {QStringLiteral("04"), QStringLiteral("6")}};
-  const auto it = byStatus.find(Code(r, "f_status"));
+  const auto it = byStatus.find(r.code("f_status"));
   if (it != byStatus.end()) Set(r, "f_list_order", *it);
   if (IsReserved(r)) Set(r, "f_list_order", QStringLiteral("5"));
 }
@@ -86,10 +85,10 @@ SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::
   SaveCheck c;
   if (r.toInt(QStringLiteral("f_cust_no")) == 0)
     return Stop(c, QStringLiteral("고객 정보가 없습니다."), SaveFocus::CustomerName);
-  if (Code(r, "f_s_dong_cd").isEmpty())
+  if (r.code("f_s_dong_cd").isEmpty())
     return Stop(c, QStringLiteral("출발지 코드정보가 없습니다."), SaveFocus::StartDriverText);
-  if (Code(r, "f_e_pos_drv").isEmpty()) return Stop(c, QStringLiteral("도착지 정보가 없습니다."), SaveFocus::ArrivalDriverText);
-  if (Code(r, "f_e_dong_cd").isEmpty())
+  if (r.code("f_e_pos_drv").isEmpty()) return Stop(c, QStringLiteral("도착지 정보가 없습니다."), SaveFocus::ArrivalDriverText);
+  if (r.code("f_e_dong_cd").isEmpty())
     return Stop(c, QStringLiteral("도착지 코드정보가 없습니다."), SaveFocus::ArrivalDriverText);
   if (r.toInt64(QStringLiteral("f_tot_amt")) > kMaxOrderTotal)
     return Stop(c, QStringLiteral("오더 금액을 확인하십시오."), SaveFocus::Total);
@@ -106,11 +105,11 @@ SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::
     }
   }
   if (r.toInt(QStringLiteral("f_cust_group_cd")) > 0) {
-    const QString pay = Code(r, "f_payment");
+    const QString pay = r.code("f_payment");
     if (pay == QLatin1String("01") || pay == QLatin1String("03")) {
       bool hasLimit = false;
       const int left =
-          GetGroupPayLimit(db, Code(r, "f_icom_no"), Code(r, "f_icoms_no"), Code(r, "f_cust_group_code"), hasLimit);
+          GetGroupPayLimit(db, r.code("f_icom_no"), r.code("f_icoms_no"), r.code("f_cust_group_code"), hasLimit);
       if (hasLimit && left - r.toInt64(QStringLiteral("f_tot_amt")) < 0 &&
           !AskYesCancel(QStringLiteral("현재 주문은 설정된 신용한도를 초과합니다.\r\r그래도 접수하시겠습니까?")))
         return Stop(c, {});
@@ -124,7 +123,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   SaveCheck c;
   const SaveSender s = in.sender;
   // Checks that need no confirmation.
-  if (s == SaveSender::WSGrp && !QStringList{"01", "03", "04"}.contains(Code(r, "f_payment")))
+  if (s == SaveSender::WSGrp && !QStringList{"01", "03", "04"}.contains(r.code("f_payment")))
     return Stop(c, QStringLiteral("픽커 자동업차징은 신용/송금/카드만 가능합니다."));
   if (in.confirmOrderData && in.confirmOrderData()) return Stop(c, {});
   if (in.requestReasonMissing) return Stop(c, QStringLiteral("요청사유를 선택해 주세요"));
@@ -134,8 +133,8 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     if (!(r.toDouble(QStringLiteral("f_distans")) > 0)) return Stop(c, QStringLiteral("거리를 입력해 주세요"));
   }
   if (in.partnerLocked) {
-    const QString car = Code(r, "f_car");
-    const QString sub = Code(r, "f_car_code");
+    const QString car = r.code("f_car");
+    const QString sub = r.code("f_car_code");
     const bool suits = car == QLatin1String("00") || car == QLatin1String("01") ||
                        (car == QLatin1String("02") && sub >= QLatin1String("00") && sub <= QLatin1String("02")) ||
                        (car == QLatin1String("06") && sub == QLatin1String("00"));
@@ -163,11 +162,11 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
 
   // Search keys, the driver and the direct assignment.
   BuildCustomerSearchKeys(r);
-  if (Code(r, "f_status") == QLatin1String("04")) {
+  if (r.code("f_status") == QLatin1String("04")) {
     Set(r, "f_drv_no", QVariant());
     Set(r, "f_drv_ID", kEmpty);
   }
-  const bool perIdBlank = Code(r, "f_per_ID").isEmpty();
+  const bool perIdBlank = r.code("f_per_ID").isEmpty();
   const bool lowDriver = r.toInt(QStringLiteral("f_drv_no")) < 100;
   const bool plainSender = IsAcceptSender(s) || ((s == SaveSender::WJasa || s == SaveSender::WGrp ||
                                                   s == SaveSender::WAll || s == SaveSender::WAllNone) &&
@@ -191,12 +190,12 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     Set(r, "f_e_per_no", QVariant());
     Set(r, "f_e_per_no_charge", QStringLiteral("0"));
   }
-  const bool perSet = !Code(r, "f_per_no").isEmpty() && r.toInt(QStringLiteral("f_per_no")) != 0;
+  const bool perSet = !r.code("f_per_no").isEmpty() && r.toInt(QStringLiteral("f_per_no")) != 0;
   if (perSet && !IsReserved(r)) {
     Set(r, "f_wait_text", QStringLiteral("직권대기"));
     Set(r, "f_wait_cd", QStringLiteral("00"));
     Set(r, "f_status", QStringLiteral("00"));
-  } else if (Code(r, "f_drv_no").isEmpty() || r.toInt(QStringLiteral("f_drv_no")) == 0) {
+  } else if (r.code("f_drv_no").isEmpty() || r.toInt(QStringLiteral("f_drv_no")) == 0) {
     Set(r, "f_e_per_set", QVariant());
     Set(r, "f_drv_ID", kEmpty);
     Set(r, "f_e_per_no_charge", QStringLiteral("0"));
@@ -205,7 +204,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
       Set(r, "f_xcom_no", kEmpty);
       Set(r, "f_xcoms_no", kEmpty);
     }
-    if (QStringList{"00", "01", "02", "03", "07", "06"}.contains(Code(r, "f_status")))
+    if (QStringList{"00", "01", "02", "03", "07", "06"}.contains(r.code("f_status")))
       Set(r, "f_status", QStringLiteral("05"));
   }
 
@@ -213,7 +212,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   Set(r, "F_SMS", in.finishSms ? QStringLiteral("01") : QStringLiteral("00"));
   Set(r, "F_SMS_B", in.dispatchSms ? QStringLiteral("01") : QStringLiteral("00"));
   Set(r, "F_SMS_P", in.pickupSms ? QStringLiteral("01") : QStringLiteral("00"));
-  if (IsReserved(r) && (Code(r, "f_resv_date").isEmpty() || Code(r, "f_resv_time").isEmpty()))
+  if (IsReserved(r) && (r.code("f_resv_date").isEmpty() || r.code("f_resv_time").isEmpty()))
     return Stop(c, QStringLiteral("예약 날짜와 시간을 확인하십시오."), SaveFocus::ReservationDate);
   if (in.loadedReserved && !IsReserved(r) &&
       !AskYesCancel(QStringLiteral(
@@ -233,13 +232,13 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     }
   } else {
     // The balance of whoever carries the order must exceed the company's limit.
-    QString comNo = Code(r, "f_icom_no"), comsNo = Code(r, "f_icoms_no");
-    const QString kcd = Code(r, "f_k_cd");
-    const bool kcom = !Code(r, "f_kcom_no").isEmpty();
+    QString comNo = r.code("f_icom_no"), comsNo = r.code("f_icoms_no");
+    const QString kcd = r.code("f_k_cd");
+    const bool kcom = !r.code("f_kcom_no").isEmpty();
     if (kcd == QLatin1String("03") && kcom) {
     } else if (kcd != QLatin1String("00") && !kcd.isEmpty() && kcom) {
-      comNo = Code(r, "f_kcom_no");
-      comsNo = Code(r, "f_kcoms_no");
+      comNo = r.code("f_kcom_no");
+      comsNo = r.code("f_kcoms_no");
     } else {
       comNo = in.comNo;
       comsNo = in.comsNo;
@@ -260,7 +259,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
                            QStringLiteral("-----------------------------------------------") + QStringLiteral("\r\r") +
                            QStringLiteral("그룹 관리사에 문의 바랍니다."));
     }
-    if (Code(r, "f_status") != QLatin1String("00")) Set(r, "f_w_time", NowTime());
+    if (r.code("f_status") != QLatin1String("00")) Set(r, "f_w_time", NowTime());
     for (const char *col : {"f_e_time", "f_p_time", "f_s_time", "f_resv_date", "f_resv_time"}) Set(r, col, kEmpty);
     Set(r, "f_reserve", QStringLiteral("00"));
     const bool direct = s != SaveSender::WSGrp;
@@ -296,11 +295,11 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
         default: break;
       }
     }
-    const QString wait = Code(r, "f_wait_cd");
+    const QString wait = r.code("f_wait_cd");
     if (wait == QLatin1String("01") || wait == QLatin1String("02") || wait == QLatin1String("05")) {
       const QString t = CalcWillChangeTime(wait, in.minGroup, in.minSmallGroup, in.minOwn);
       if (t != QLatin1String("0")) Set(r, "f_will_changetime", t);
-    } else if (!Code(r, "f_will_changetime").isEmpty()) {
+    } else if (!r.code("f_will_changetime").isEmpty()) {
       Set(r, "f_will_changetime", QStringLiteral("0"));
     }
     Set(r, "f_cNc_time", NowTime());
@@ -332,12 +331,12 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   if (IsReserved(r)) Set(r, "f_wait_text", QStringLiteral("예약"));
   Set(r, "f_last_time", NowTime());
   Set(r, "f_last_date", Clock::todayText());
-  if (Code(r, "f_in_time").isEmpty()) Set(r, "f_in_time", Clock::time().toString(QStringLiteral("hh:mm")));
-  if (Code(r, "f_in_date").isEmpty()) {
+  if (r.code("f_in_time").isEmpty()) Set(r, "f_in_time", Clock::time().toString(QStringLiteral("hh:mm")));
+  if (r.code("f_in_date").isEmpty()) {
     Set(r, "f_in_date", Clock::todayText());
     Set(r, "f_disp_date", Clock::today().toString(QStringLiteral("MM-dd")));
   }
-  if (Code(r, "f_order_time").isEmpty()) Set(r, "f_order_time", NowTime());
+  if (r.code("f_order_time").isEmpty()) Set(r, "f_order_time", NowTime());
   Set(r, "f_cancel_cd", kEmpty);
   Set(r, "f_cancel_txt", kEmpty);
 
@@ -352,7 +351,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
 
   // A saved order counts as not yet settled.
   Set(r, "f_calc_YN1", QStringLiteral("00"));
-  c.savedStatus = Code(r, "f_status");
+  c.savedStatus = r.code("f_status");
   c.ok = true;
   return c;
 }
@@ -360,7 +359,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
 void BindVirtualAccount(DbConnection &db, const OrderRecord &r) {
   const int orderNo = r.toInt(QStringLiteral("f_no"));
   if (orderNo <= 0) return;
-  const QString account = Code(r, "f_vBankNo");
+  const QString account = r.code("f_vBankNo");
   const QString label = QStringLiteral("Tframe_S2A1.BindVirtualAccount");
   if (!account.isEmpty()) {
     if (r.toInt64(QStringLiteral("f_Bank_in_amt")) != 0) return;
@@ -368,7 +367,7 @@ void BindVirtualAccount(DbConnection &db, const OrderRecord &r) {
             QStringLiteral("UPDATE q_vBank_No SET f_OrderNO = ?, f_GRP_NO = ?, f_com_no = ?, f_coms_no = ?, "
                            "f_use_YN = '01' WHERE f_gubun = '02' AND f_new = 1 AND f_acc_no = ? AND "
                            "(f_OrderNO IS NULL OR f_OrderNO = ?)"),
-            {orderNo, Code(r, "f_iGRP_NO"), Code(r, "f_icom_no"), Code(r, "f_icoms_no"), account, orderNo});
+            {orderNo, r.code("f_iGRP_NO"), r.code("f_icom_no"), r.code("f_icoms_no"), account, orderNo});
     return;
   }
   ExecSql(db, label,

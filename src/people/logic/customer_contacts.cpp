@@ -1,4 +1,5 @@
 #include "people/logic/customer_contacts.h"
+#include "core/codes/code_tables.h"
 
 #include "core/db/query.h"
 #include "core/db/result_rows.h"
@@ -12,8 +13,6 @@ namespace {
 
 using C = QCustomer;
 
-constexpr int kCatOrderForm = 24;
-constexpr int kCatPayment = 25;
 
 // The fields the list reads, in order; the password is never read (its column shows a mask).
 const QStringList kFields = {
@@ -87,14 +86,14 @@ QVector<ListColumn> MainContactColumns(const CodeTable &codes) {
     return QStringLiteral("********");
   };
   add(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70);
-  add(QStringLiteral("f_25"), QStringLiteral("결제"), 40).display = name(kCatPayment, QStringLiteral("F_payment_cd"));
+  add(QStringLiteral("f_25"), QStringLiteral("결제"), 40).display = name(kCatCustomerPayments, QStringLiteral("F_payment_cd"));
   add(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130);
   add(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 90);
   add(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70);
   add(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 96);
   add(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 96);
   add(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40);
-  add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60).display = name(kCatOrderForm, QStringLiteral("F_int_YN"));
+  add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60).display = name(kCatOrderMethods, QStringLiteral("F_int_YN"));
   add(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 70);
   return cols;
 }

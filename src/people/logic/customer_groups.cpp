@@ -1,4 +1,5 @@
 #include "people/logic/customer_groups.h"
+#include "core/codes/code_tables.h"
 
 #include "core/company/balances.h"
 #include "core/db/query.h"
@@ -15,9 +16,8 @@ namespace drav {
 
 namespace {
 
-constexpr int kCatPayment = 25;
-const QString kNormal = QStringLiteral("00");
-const QString kNeverOrdered = QStringLiteral("2008-01-01");
+const QString kNormalGroup = QStringLiteral("00");
+const QString kGroupNeverOrdered = QStringLiteral("2008-01-01");
 
 QString Contains(const QString &s) { return QLatin1Char('%') + Dialect::likeLiteral(s) + QLatin1Char('%'); }
 QString Begins(const QString &s) { return Dialect::likeLiteral(s) + QLatin1Char('%'); }
@@ -77,12 +77,12 @@ ListStatement Statement(const QString &label, const QString &sql, const QVariant
 // A customer not normal: grey; never ordered: maroon.
 CellColours CustomerMarks(const ListRowView &r) {
   CellColours c;
-  if (r.text(QStringLiteral("f_status")).trimmed() != kNormal) c.background = kCustomerNotNormal;
-  if (r.text(QStringLiteral("f_last_ord_date")).trimmed() == kNeverOrdered) c.text = kCustomerNeverOrdered;
+  if (r.text(QStringLiteral("f_status")).trimmed() != kNormalGroup) c.background = kCustomerNotNormal;
+  if (r.text(QStringLiteral("f_last_ord_date")).trimmed() == kGroupNeverOrdered) c.text = kCustomerNeverOrdered;
   return c;
 }
 
-ListColumn Col(const QString &field, const QString &caption, int width) {
+ListColumn GroupCol(const QString &field, const QString &caption, int width) {
   ListColumn c;
   c.field = field;
   c.caption = caption;
@@ -91,13 +91,13 @@ ListColumn Col(const QString &field, const QString &caption, int width) {
 }
 
 ListColumn MaskCol(const QString &caption, int width) {
-  ListColumn c = Col(QStringLiteral("pw_mask"), caption, width);
+  ListColumn c = GroupCol(QStringLiteral("pw_mask"), caption, width);
   c.display = [](const ListRowView &) { return kGroupPasswordMask; };
   return c;
 }
 
 ListColumn HiddenCol(const QString &field) {
-  ListColumn c = Col(field, QString(), 0);
+  ListColumn c = GroupCol(field, QString(), 0);
   c.hidden = true;
   return c;
 }
@@ -117,7 +117,7 @@ GroupSaveResult Stop(const QString &message, GroupField focus) {
   return r;
 }
 
-GroupSaveResult Unread() {
+GroupSaveResult UnreadGroupSave() {
   GroupSaveResult r;
   r.outcome = UnreadOutcome();
   r.unreachable = true;
@@ -290,7 +290,7 @@ GroupSaveResult PostGroup(DbConnection &db, RecordEditor &record, const GroupSte
         return result;
       }
       break;
-    case WriteOutcome::Unreachable: return Unread();
+    case WriteOutcome::Unreachable: return UnreadGroupSave();
     case WriteOutcome::Refused:
     case WriteOutcome::KeyTaken: break;
   }
@@ -327,17 +327,17 @@ ListStatement GroupListStatement(const QString &comNo, const QString &comsNo, co
 }
 
 QVector<ListColumn> GroupListColumns(const CodeTable &codes) {
-  QVector<ListColumn> cols{Col(QStringLiteral("f_group_nm"), QStringLiteral("그룹명(ID)"), 150),
-                           Col(QStringLiteral("f_group_txt"), QStringLiteral("그룹설명"), 150),
-                           Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 80),
-                           Col(QStringLiteral("f_mst_nm"), QStringLiteral("관리자"), 90),
-                           Col(QStringLiteral("cnt1"), QStringLiteral("사용자"), 50),
-                           Col(QStringLiteral("f_25"), QStringLiteral("결제"), 50),
+  QVector<ListColumn> cols{GroupCol(QStringLiteral("f_group_nm"), QStringLiteral("그룹명(ID)"), 150),
+                           GroupCol(QStringLiteral("f_group_txt"), QStringLiteral("그룹설명"), 150),
+                           GroupCol(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 80),
+                           GroupCol(QStringLiteral("f_mst_nm"), QStringLiteral("관리자"), 90),
+                           GroupCol(QStringLiteral("cnt1"), QStringLiteral("사용자"), 50),
+                           GroupCol(QStringLiteral("f_25"), QStringLiteral("결제"), 50),
                            MaskCol(QStringLiteral("비밀번호"), 70),
-                           Col(QStringLiteral("f_discount_ratio"), QStringLiteral("할인율(%)"), 70)};
+                           GroupCol(QStringLiteral("f_discount_ratio"), QStringLiteral("할인율(%)"), 70)};
   cols[4].align = Qt::AlignRight | Qt::AlignVCenter;
   cols[5].display = [codes](const ListRowView &r) {
-    return CodeName(codes, kCatPayment, r.text(QStringLiteral("f_payment_cd")).trimmed());
+    return CodeName(codes, kCatCustomerPayments, r.text(QStringLiteral("f_payment_cd")).trimmed());
   };
   cols[7].align = Qt::AlignRight | Qt::AlignVCenter;
   cols[7].display = [](const ListRowView &r) {
@@ -354,7 +354,7 @@ QString GroupNodeText(const ListRows &rows, int row, const CodeTable &codes) {
                      t("f_group_code"),
                      t("f_mst_nm"),
                      t("cnt1"),
-                     CodeName(codes, kCatPayment, t("f_payment_cd")).trimmed(),
+                     CodeName(codes, kCatCustomerPayments, t("f_payment_cd")).trimmed(),
                      kGroupPasswordMask,
                      QString::number(ratio) + QLatin1Char('%')}
       .join(QLatin1Char(';'));
@@ -504,7 +504,7 @@ GroupSaveResult SaveRootGroup(DbConnection &db, RecordEditor &record, const Grou
   const bool renamed = !in.adding && name != in.remembered.trimmed();
   if (in.adding || renamed) {
     const CheckAnswer taken = IsGroupNameTaken(db, comNo, comsNo, name);
-    if (taken == CheckAnswer::Unread) return Unread();
+    if (taken == CheckAnswer::Unread) return UnreadGroupSave();
     if (taken == CheckAnswer::Yes) return Stop(kGroupNameTakenText, GroupField::Name);
   }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
@@ -535,7 +535,7 @@ GroupSaveResult SaveFamilyGroup(DbConnection &db, RecordEditor &record, const Gr
   const QString nameText = GText(record, "f_group_nm") + text;
   if (in.adding || nameText != in.remembered.trimmed()) {
     const CheckAnswer taken = IsGroupNameTextTaken(db, comNo, comsNo, nameText);
-    if (taken == CheckAnswer::Unread) return Unread();
+    if (taken == CheckAnswer::Unread) return UnreadGroupSave();
     if (taken == CheckAnswer::Yes) return Stop(kGroupNameTextTakenText, GroupField::Text);
   }
   if (!in.typedPassword.trimmed().isEmpty()) SetGroupValue(record, QStringLiteral("f_pw"), in.typedPassword.trimmed());
@@ -693,40 +693,40 @@ int DistinctParts(const ListRows &rows) {
 }
 
 QVector<ListColumn> GroupCustomerColumns(const CodeTable &codes) {
-  QVector<ListColumn> cols{Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
-                           Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
-                           Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
-                           Col(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
-                           Col(QStringLiteral("f_25"), QStringLiteral("결제"), 40),
-                           Col(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 60),
-                           Col(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
-                           Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
-                           Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
-                           Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대폰"), 90),
-                           Col(QStringLiteral("f_group_cd"), QStringLiteral("그룹번호"), 50),
-                           Col(QStringLiteral("f_cust_ID"), QStringLiteral("고객 ID"), 60),
+  QVector<ListColumn> cols{GroupCol(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
+                           GroupCol(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
+                           GroupCol(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
+                           GroupCol(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
+                           GroupCol(QStringLiteral("f_25"), QStringLiteral("결제"), 40),
+                           GroupCol(QStringLiteral("f_s_point"), QStringLiteral("기준동"), 60),
+                           GroupCol(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
+                           GroupCol(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
+                           GroupCol(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
+                           GroupCol(QStringLiteral("f_cust_hp"), QStringLiteral("휴대폰"), 90),
+                           GroupCol(QStringLiteral("f_group_cd"), QStringLiteral("그룹번호"), 50),
+                           GroupCol(QStringLiteral("f_cust_ID"), QStringLiteral("고객 ID"), 60),
                            MaskCol(QStringLiteral("비밀번호"), 60),
                            HiddenCol(QStringLiteral("f_status")),
                            HiddenCol(QStringLiteral("f_last_ord_date"))};
   cols[4].display = [codes](const ListRowView &r) {
-    return CodeName(codes, kCatPayment, r.text(QStringLiteral("F_payment_cd")).trimmed());
+    return CodeName(codes, kCatCustomerPayments, r.text(QStringLiteral("F_payment_cd")).trimmed());
   };
   for (ListColumn &c : cols) c.colours = CustomerMarks;
   return cols;
 }
 
 QVector<ListColumn> GroupMemberColumns(const GroupRef &group) {
-  QVector<ListColumn> cols{Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
-                           Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
-                           Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
-                           Col(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
-                           Col(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
-                           Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
-                           Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
-                           Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대폰"), 90),
+  QVector<ListColumn> cols{GroupCol(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
+                           GroupCol(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
+                           GroupCol(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
+                           GroupCol(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
+                           GroupCol(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
+                           GroupCol(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
+                           GroupCol(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
+                           GroupCol(QStringLiteral("f_cust_hp"), QStringLiteral("휴대폰"), 90),
                            MaskCol(QStringLiteral("고객PW"), 60),
-                           Col(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60),
-                           Col(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70),
+                           GroupCol(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60),
+                           GroupCol(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70),
                            HiddenCol(QStringLiteral("f_status")),
                            HiddenCol(QStringLiteral("f_last_ord_date"))};
   cols[0].colours = CustomerMarks;
@@ -742,16 +742,16 @@ QVector<ListColumn> GroupMemberColumns(const GroupRef &group) {
 }
 
 QVector<ListColumn> ManagerCandidateColumns() {
-  QVector<ListColumn> cols{Col(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
-                           Col(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
-                           Col(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
-                           Col(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
-                           Col(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
-                           Col(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
-                           Col(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
-                           Col(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 90),
+  QVector<ListColumn> cols{GroupCol(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
+                           GroupCol(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
+                           GroupCol(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
+                           GroupCol(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
+                           GroupCol(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
+                           GroupCol(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
+                           GroupCol(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
+                           GroupCol(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 90),
                            MaskCol(QStringLiteral("고객PW"), 60),
-                           Col(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60),
+                           GroupCol(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60),
                            HiddenCol(QStringLiteral("f_status")),
                            HiddenCol(QStringLiteral("f_last_ord_date"))};
   cols[0].colours = CustomerMarks;

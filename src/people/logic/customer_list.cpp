@@ -1,4 +1,5 @@
 #include "people/logic/customer_list.h"
+#include "core/codes/code_tables.h"
 
 #include "people/logic/driver_search.h"
 
@@ -9,14 +10,12 @@ namespace {
 // The code categories of the list's names.
 constexpr int kCatLedger = 8;
 constexpr int kCatGrades = 15;
-constexpr int kCatOrderForm = 24;
-constexpr int kCatPayment = 25;
 
-const QString kNormal = QStringLiteral("00");
+const QString kNormalCustomer = QStringLiteral("00");
 const QString kDormant = QStringLiteral("01");
 
 // The fields the list reads, in order. The password is never read: its column shows a mask.
-const QStringList kFields = {
+const QStringList kListFields = {
     QStringLiteral("f_cust_no"),     QStringLiteral("f_group_code"), QStringLiteral("F_payment_cd"),
     QStringLiteral("f_cust_nm"),     QStringLiteral("f_cust_part"),  QStringLiteral("f_cust_name"),
     QStringLiteral("f_cust_tel"),    QStringLiteral("f_cust_xtel"),  QStringLiteral("f_cust_hp"),
@@ -28,8 +27,8 @@ const QStringList kFields = {
     QStringLiteral("F_home_page"),   QStringLiteral("f_com_no"),     QStringLiteral("f_coms_no"),
     QStringLiteral("f_group_cd")};
 
-QString Contains(const QString &s) { return QLatin1Char('%') + Dialect::likeLiteral(s) + QLatin1Char('%'); }
-QString Begins(const QString &s) { return Dialect::likeLiteral(s) + QLatin1Char('%'); }
+QString ContainsPattern(const QString &s) { return QLatin1Char('%') + Dialect::likeLiteral(s) + QLatin1Char('%'); }
+QString BeginsPattern(const QString &s) { return Dialect::likeLiteral(s) + QLatin1Char('%'); }
 
 // "(c.a LIKE ? OR c.b LIKE ? ...)" with the same pattern for each column.
 void AddAnyLike(SqlTerms &t, const Dialect &d, const QStringList &columns, const QString &pattern) {
@@ -42,7 +41,7 @@ void AddAnyLike(SqlTerms &t, const Dialect &d, const QStringList &columns, const
   t.add(QLatin1Char('(') + ors.join(QStringLiteral(" OR ")) + QLatin1Char(')'), values);
 }
 
-QStringList Numbered(const QString &column, int count) {
+QStringList NumberedCopies(const QString &column, int count) {
   QStringList names{column};
   for (int i = 1; i <= count; ++i) names << column + QLatin1Char('_') + QString::number(i);
   return names;
@@ -54,52 +53,52 @@ SqlTerms FilterTerms(const CustomerListRequest &r, const Dialect &d) {
   if (!text.isEmpty()) {
     switch (r.kind) {
       case CustomerListKind::Name:
-        AddAnyLike(t, d, Numbered(QStringLiteral("f_cust_nm"), 9), Contains(text));
+        AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_nm"), 9), ContainsPattern(text));
         break;
       case CustomerListKind::Part:
-        AddAnyLike(t, d, Numbered(QStringLiteral("f_cust_part"), 4), Contains(text));
+        AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_part"), 4), ContainsPattern(text));
         break;
       case CustomerListKind::Tel:
-        AddAnyLike(t, d, Numbered(QStringLiteral("f_cust_tel"), 2), Begins(text));
+        AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_tel"), 2), BeginsPattern(text));
         break;
       case CustomerListKind::Hp:
-        AddAnyLike(t, d, Numbered(QStringLiteral("f_cust_hp"), 2), Begins(text));
+        AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_hp"), 2), BeginsPattern(text));
         break;
       case CustomerListKind::Number:
-        t.add(d.like(QStringLiteral("CAST(c.f_cust_no AS VARCHAR(12))")), {Begins(text)});
+        t.add(d.like(QStringLiteral("CAST(c.f_cust_no AS VARCHAR(12))")), {BeginsPattern(text)});
         break;
       case CustomerListKind::GroupCode:
-        t.add(d.like(QStringLiteral("c.f_group_code")), {Begins(text)});
+        t.add(d.like(QStringLiteral("c.f_group_code")), {BeginsPattern(text)});
         break;
       case CustomerListKind::InDate:
         t.add(QStringLiteral("c.f_in_date = ?"), {text});
         break;
       case CustomerListKind::Id:
-        t.add(d.like(QStringLiteral("c.f_cust_ID")), {Begins(text)});
+        t.add(d.like(QStringLiteral("c.f_cust_ID")), {BeginsPattern(text)});
         break;
     }
   }
   const QString user = r.user.trimmed();
-  if (!user.isEmpty()) t.add(d.like(QStringLiteral("c.f_cust_name")), {Contains(user)});
+  if (!user.isEmpty()) t.add(d.like(QStringLiteral("c.f_cust_name")), {ContainsPattern(user)});
   const QString part = r.part.trimmed();
-  if (!part.isEmpty()) AddAnyLike(t, d, Numbered(QStringLiteral("f_cust_part"), 4), Contains(part));
+  if (!part.isEmpty()) AddAnyLike(t, d, NumberedCopies(QStringLiteral("f_cust_part"), 4), ContainsPattern(part));
   const QString address = r.address.trimmed();
-  if (!address.isEmpty()) t.add(d.like(QStringLiteral("c.f_address")), {Contains(address)});
+  if (!address.isEmpty()) t.add(d.like(QStringLiteral("c.f_address")), {ContainsPattern(address)});
   switch (r.customerClass) {
     case CustomerClass::All:
-      t.add(QStringLiteral("c.f_status = ?"), {kNormal});
+      t.add(QStringLiteral("c.f_status = ?"), {kNormalCustomer});
       break;
     case CustomerClass::Credit:
-      t.add(QStringLiteral("c.F_payment_cd = ? AND c.f_status = ?"), {QStringLiteral("01"), kNormal});
+      t.add(QStringLiteral("c.F_payment_cd = ? AND c.f_status = ?"), {QStringLiteral("01"), kNormalCustomer});
       break;
     case CustomerClass::Cash:
-      t.add(QStringLiteral("c.F_payment_cd = ? AND c.f_status = ?"), {QStringLiteral("00"), kNormal});
+      t.add(QStringLiteral("c.F_payment_cd = ? AND c.f_status = ?"), {QStringLiteral("00"), kNormalCustomer});
       break;
     case CustomerClass::Phone:
-      t.add(QStringLiteral("c.F_int_YN = ? AND c.f_status = ?"), {QStringLiteral("00"), kNormal});
+      t.add(QStringLiteral("c.F_int_YN = ? AND c.f_status = ?"), {QStringLiteral("00"), kNormalCustomer});
       break;
     case CustomerClass::Internet:
-      t.add(QStringLiteral("c.F_int_YN = ? AND c.f_status = ?"), {QStringLiteral("01"), kNormal});
+      t.add(QStringLiteral("c.F_int_YN = ? AND c.f_status = ?"), {QStringLiteral("01"), kNormalCustomer});
       break;
     case CustomerClass::Dormant:
       t.add(QStringLiteral("c.f_status = ?"), {kDormant});
@@ -138,10 +137,10 @@ ListStatement CustomerListStatement(const CustomerListRequest &r, const Dialect 
   where.sql += filter.sql;
   where.values += filter.values;
   QStringList select;
-  for (const QString &f : kFields) select << QStringLiteral("c.") + f;
+  for (const QString &f : kListFields) select << QStringLiteral("c.") + f;
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S6.set_QRY4");
-  s.fields = kFields;
+  s.fields = kListFields;
   s.values = where.values;
   s.sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM q_customer c") +
           d.noLock() + QStringLiteral(" WHERE 1 = 1") + where.sql +
@@ -201,7 +200,7 @@ QVector<ListColumn> CustomerListColumns(const CodeTable &codes) {
   add(QStringLiteral("f_row"), QString(), 0, true);  // 0: the row indicator (the grid's own)
   add(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 62);
   add(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70);
-  cols[add(QStringLiteral("f_25"), QStringLiteral("결제"), 40)].display = name(kCatPayment, QStringLiteral("F_payment_cd"));
+  cols[add(QStringLiteral("f_25"), QStringLiteral("결제"), 40)].display = name(kCatCustomerPayments, QStringLiteral("F_payment_cd"));
   add(QStringLiteral("f_cust_nm"), QStringLiteral("회사명"), 130);
   add(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 90);
   add(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70);
@@ -218,7 +217,7 @@ QVector<ListColumn> CustomerListColumns(const CodeTable &codes) {
   add(QStringLiteral("f_addr_ext"), QStringLiteral("약도설명"), 120);
   add(QStringLiteral("f_spec"), QStringLiteral("업체특징"), 120);
   cols[add(QStringLiteral("f_08"), QStringLiteral("장부구분"), 60)].display = name(kCatLedger, QStringLiteral("F_jangbu_cd"));
-  cols[add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60)].display = name(kCatOrderForm, QStringLiteral("F_int_YN"));
+  cols[add(QStringLiteral("f_24"), QStringLiteral("주문형태"), 60)].display = name(kCatOrderMethods, QStringLiteral("F_int_YN"));
   cols[add(QStringLiteral("f_15"), QStringLiteral("고객등급"), 60)].display = name(kCatGrades, QStringLiteral("F_cust_grade"));
   add(QStringLiteral("f_status"), QStringLiteral("고객상태"), 56);
   add(QStringLiteral("f_last_ord_date"), QString(), 0, true);
@@ -233,11 +232,11 @@ QVector<ListColumn> CustomerListColumns(const CodeTable &codes) {
   for (int i = 0; i < cols.size(); ++i) {
     cols[i].colours = [i, codes](const ListRowView &row) {
       CellColours c;
-      if (row.text(QStringLiteral("f_status")).trimmed() != kNormal && !row.value(QStringLiteral("f_cust_no")).isNull())
+      if (row.text(QStringLiteral("f_status")).trimmed() != kNormalCustomer && !row.value(QStringLiteral("f_cust_no")).isNull())
         c.background = Qt::yellow;
       if (i == 3) {
         const bool credit =
-            CodeName(codes, kCatPayment, row.text(QStringLiteral("F_payment_cd")).trimmed()) == QStringLiteral("신용");
+            CodeName(codes, kCatCustomerPayments, row.text(QStringLiteral("F_payment_cd")).trimmed()) == QStringLiteral("신용");
         c.text = credit ? QColor(Qt::red) : QColor(Qt::black);
         return c;
       }

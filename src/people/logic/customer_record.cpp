@@ -15,9 +15,9 @@ namespace {
 
 using C = QCustomer;
 
-QString Text(const RecordEditor &r, const ColumnDef &c) { return r.text(kCustomerPart, c).trimmed(); }
+QString FieldText(const RecordEditor &r, const ColumnDef &c) { return r.text(kCustomerPart, c).trimmed(); }
 int Int(const RecordEditor &r, const ColumnDef &c) { return r.value(kCustomerPart, c).toInt(); }
-void Set(RecordEditor &r, const ColumnDef &c, const QVariant &v) { r.setValue(kCustomerPart, c, v); }
+void SetField(RecordEditor &r, const ColumnDef &c, const QVariant &v) { r.setValue(kCustomerPart, c, v); }
 
 CustomerSaveResult Stop(const QString &message, CustomerField focus) {
   CustomerSaveResult r;
@@ -27,7 +27,7 @@ CustomerSaveResult Stop(const QString &message, CustomerField focus) {
 }
 
 // A check or the number request could not read: the save stops as an outage.
-CustomerSaveResult Unread(CustomerSaveResult r = {}) {
+CustomerSaveResult UnreadCustomerSave(CustomerSaveResult r = {}) {
   r.outcome = UnreadOutcome();
   r.unreachable = true;
   return r;
@@ -43,17 +43,17 @@ void SetSearchKeys(RecordEditor &r) {
   const NameSearchKeys names = MakeNameSearchKeys(r.text(kCustomerPart, C::f_cust_nm));
   const ColumnDef *nameKeys[] = {&C::f_cust_nm_1, &C::f_cust_nm_2, &C::f_cust_nm_3, &C::f_cust_nm_4, &C::f_cust_nm_5,
                                  &C::f_cust_nm_6, &C::f_cust_nm_7, &C::f_cust_nm_8, &C::f_cust_nm_9};
-  for (int i = 0; i < 9; ++i) Set(r, *nameKeys[i], names[i]);
+  for (int i = 0; i < 9; ++i) SetField(r, *nameKeys[i], names[i]);
   const PartSearchKeys parts = MakePartSearchKeys(r.text(kCustomerPart, C::f_cust_part));
   const ColumnDef *partKeys[] = {&C::f_cust_part_1, &C::f_cust_part_2, &C::f_cust_part_3, &C::f_cust_part_4};
-  for (int i = 0; i < 4; ++i) Set(r, *partKeys[i], parts[i]);
-  Set(r, C::f_cust_name_1, DropFirstChar(r.text(kCustomerPart, C::f_cust_name)));
-  const PhoneSearchKeys tel = SplitPhoneSearchKeys(Text(r, C::f_cust_tel));
-  Set(r, C::f_cust_tel_1, tel.key1);
-  Set(r, C::f_cust_tel_2, tel.key2);
-  const PhoneSearchKeys hp = SplitPhoneSearchKeys(Text(r, C::f_cust_hp));
-  Set(r, C::f_cust_hp_1, hp.key1);
-  Set(r, C::f_cust_hp_2, hp.key2);
+  for (int i = 0; i < 4; ++i) SetField(r, *partKeys[i], parts[i]);
+  SetField(r, C::f_cust_name_1, DropFirstChar(r.text(kCustomerPart, C::f_cust_name)));
+  const PhoneSearchKeys tel = SplitPhoneSearchKeys(FieldText(r, C::f_cust_tel));
+  SetField(r, C::f_cust_tel_1, tel.key1);
+  SetField(r, C::f_cust_tel_2, tel.key2);
+  const PhoneSearchKeys hp = SplitPhoneSearchKeys(FieldText(r, C::f_cust_hp));
+  SetField(r, C::f_cust_hp_1, hp.key1);
+  SetField(r, C::f_cust_hp_2, hp.key2);
 }
 
 }  // namespace
@@ -104,17 +104,17 @@ QVector<DriverSurchargeRule> ParseDriverSurchargeRules(const QStringList &entrie
 }
 
 bool ApplyDriverSurcharge(const QVector<DriverSurchargeRule> &rules, RecordEditor &record) {
-  const QString key = Text(record, C::f_com_no) + Text(record, C::f_coms_no);
+  const QString key = FieldText(record, C::f_com_no) + FieldText(record, C::f_coms_no);
   const QString name = record.text(kCustomerPart, C::f_cust_nm);
   bool applied = false;
   for (const DriverSurchargeRule &rule : rules) {
     if (!key.startsWith(rule.companyKey)) continue;
     if (rule.beginsWith ? !name.startsWith(rule.text) : !name.contains(rule.text)) continue;
     const bool holds = !rule.notAreaPrefix.isEmpty()
-                           ? Text(record, C::f_s_point_cd).left(2) != rule.notAreaPrefix
-                           : Text(record, C::F_payment_cd) == rule.payment;
+                           ? FieldText(record, C::f_s_point_cd).left(2) != rule.notAreaPrefix
+                           : FieldText(record, C::F_payment_cd) == rule.payment;
     if (!holds) continue;
-    Set(record, C::f_DRV_add_rate, rule.value);
+    SetField(record, C::f_DRV_add_rate, rule.value);
     applied = true;
   }
   return applied;
@@ -252,44 +252,44 @@ GroupManagerLookup LookupGroupManager(DbConnection &db, const QString &comNo, co
 CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, const CustomerSaveInput &in) {
   if (!record.editing()) return Stop(QString(), CustomerField::None);
   const bool isNew = record.state() == RecordState::Insert;
-  const QString comNo = Text(record, C::f_com_no);
-  const QString comsNo = Text(record, C::f_coms_no);
+  const QString comNo = FieldText(record, C::f_com_no);
+  const QString comsNo = FieldText(record, C::f_coms_no);
   // 1-5: the checks.
-  const QString id = Text(record, C::f_cust_ID);
+  const QString id = FieldText(record, C::f_cust_ID);
   if (!isNew && id.isEmpty()) return Stop(kCustomerNoIdText, CustomerField::Id);
   const CheckAnswer idTaken = IsCustIdTaken(db, id, comNo, comsNo, isNew ? 0 : Int(record, C::f_cust_no));
-  if (idTaken == CheckAnswer::Unread) return Unread();
+  if (idTaken == CheckAnswer::Unread) return UnreadCustomerSave();
   if (idTaken == CheckAnswer::Yes) return Stop(kCustomerIdTakenText, CustomerField::Id);
-  if (!Text(record, C::f_group_code).isEmpty() && Int(record, C::f_group_cd) < 10)
+  if (!FieldText(record, C::f_group_code).isEmpty() && Int(record, C::f_group_cd) < 10)
     return Stop(kCustomerBadGroupText, CustomerField::GroupCode);
-  if (Text(record, C::f_cust_nm).isEmpty()) return Stop(kCustomerNoNameText, CustomerField::Name);
-  if (Text(record, C::f_s_point_cd).isEmpty()) return Stop(kCustomerNoDongText, CustomerField::BaseDong);
+  if (FieldText(record, C::f_cust_nm).isEmpty()) return Stop(kCustomerNoNameText, CustomerField::Name);
+  if (FieldText(record, C::f_s_point_cd).isEmpty()) return Stop(kCustomerNoDongText, CustomerField::BaseDong);
 
   CustomerSaveResult result;
   // 6: moved to another family: the root of it until a group of the family is picked.
-  if (Text(record, C::f_group_cd) != in.familyAtStart.trimmed()) {
-    Set(record, C::f_group_level, 0);
-    Set(record, C::f_groups_cd, 0);
+  if (FieldText(record, C::f_group_cd) != in.familyAtStart.trimmed()) {
+    SetField(record, C::f_group_level, 0);
+    SetField(record, C::f_groups_cd, 0);
   }
   // The phones in their dashed form first, so that their search keys are those of the stored form.
   for (const ColumnDef *c : {&C::f_cust_tel, &C::f_cust_fax, &C::f_cust_hp}) {
     const QString formatted = Phone(record.text(kCustomerPart, *c));
-    if (formatted != record.text(kCustomerPart, *c)) Set(record, *c, formatted);
+    if (formatted != record.text(kCustomerPart, *c)) SetField(record, *c, formatted);
   }
   // 7-8: search keys and SMS flags.
   SetSearchKeys(record);
-  Set(record, C::f_SMS_B_YN,
+  SetField(record, C::f_SMS_B_YN,
       QString(in.smsPickup ? QLatin1Char('1') : QLatin1Char('0')) + (in.smsDispatch ? QLatin1Char('1') : QLatin1Char('0')));
-  Set(record, C::F_SMS_YN, in.smsFinish ? QStringLiteral("01") : QStringLiteral("00"));
-  Set(record, C::f_MunseoSubal, in.docDispatch ? QStringLiteral("01") : QStringLiteral("00"));
-  Set(record, C::f_e_cust_sms, in.smsArrival ? QStringLiteral("01") : QStringLiteral("00"));
+  SetField(record, C::F_SMS_YN, in.smsFinish ? QStringLiteral("01") : QStringLiteral("00"));
+  SetField(record, C::f_MunseoSubal, in.docDispatch ? QStringLiteral("01") : QStringLiteral("00"));
+  SetField(record, C::f_e_cust_sms, in.smsArrival ? QStringLiteral("01") : QStringLiteral("00"));
   // 9: the group's manager.
   const int groupCd = Int(record, C::f_group_cd);
   if (groupCd > 9) {
     const GroupManagerLookup m = LookupGroupManager(db, comNo, comsNo, groupCd, Int(record, C::f_group_level),
                                                     Int(record, C::f_groups_cd));
     switch (m.found) {
-      case GroupManagerFound::Failed: return Unread(result);
+      case GroupManagerFound::Failed: return UnreadCustomerSave(result);
       case GroupManagerFound::NoGroup:
         return Stop(kCustomerNoGroupText, CustomerField::GroupCode);
       case GroupManagerFound::NoManager:
@@ -309,7 +309,7 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
         break;
     }
   }
-  if (!in.typedPassword.trimmed().isEmpty()) Set(record, C::f_cust_PW, in.typedPassword.trimmed());
+  if (!in.typedPassword.trimmed().isEmpty()) SetField(record, C::f_cust_PW, in.typedPassword.trimmed());
   // 10: the post, with its own steps first.
   bool defaultGiven = false;
   bool numberUnread = false;
@@ -321,16 +321,16 @@ CustomerSaveResult SaveCustomerRecord(DbConnection &db, RecordEditor &record, co
       numberUnread = number.unreachable;
       return numberUnread ? UnreadOutcome() : SaveOutcome{SaveResult::Failed, ErrorMessage(7, false)};
     }
-    Set(r, C::f_cust_no, number.custNo);
-    Set(r, C::f_cust_ID, QString::number(number.custNo));
+    SetField(r, C::f_cust_no, number.custNo);
+    SetField(r, C::f_cust_ID, QString::number(number.custNo));
     if (r.text(kCustomerPart, C::f_cust_PW).trimmed().isEmpty()) {
-      Set(r, C::f_cust_PW, in.defaultPassword);
+      SetField(r, C::f_cust_PW, in.defaultPassword);
       defaultGiven = !in.defaultPassword.isEmpty();
     }
     return SaveOutcome::saved();
   };
   const SaveOutcome posted = record.save(db, QStringLiteral("frm_DRAV_S6.ADOQuery4"), beforePost);
-  if (numberUnread) return Unread(result);
+  if (numberUnread) return UnreadCustomerSave(result);
   result.custNo = Int(record, C::f_cust_no);
   result.outcome = posted;
   // A failed post of a new customer shows the standard failure (its number goes with the try: the

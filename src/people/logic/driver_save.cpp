@@ -13,7 +13,7 @@ namespace drav {
 namespace {
 
 const QString kSaveLabel = QStringLiteral("frm_DRAV2_User.btn_SVClick");
-const QString kRetired = QStringLiteral("02");
+const QString kRetiredStatus = QStringLiteral("02");
 
 DriverSaveResult Stop(DriverField focus, const QString &message, DriverSaveResult r = {}) {
   r.outcome = SaveOutcome::refused(message);
@@ -193,17 +193,17 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   if (idTaken == CheckAnswer::Unread) return Unread(result);
   if (idTaken == CheckAnswer::Yes)
     return Stop(DriverField::Id, QStringLiteral("기사번호가 중복되었습니다.\r\r다른 번호를 사용하십시오."));
-  if (state == kRetired) {
+  if (state == kRetiredStatus) {
     const CheckAnswer open = HasOpenOrder(db, drvNo, in.now.date());
     if (open == CheckAnswer::Unread) return Unread(result);
     if (open == CheckAnswer::Yes)
       return Stop(DriverField::State, QStringLiteral("현재 기사가 오더를 갖고 있으므로 퇴사시킬 수 없습니다."));
   }
   const bool outDate = !person(QUser::f_out_date).isEmpty();
-  if (state != kRetired && outDate) {
+  if (state != kRetiredStatus && outDate) {
     result.notices << QStringLiteral("퇴사일자를 삭제하고 저장합니다.");
     r.setValue(kPersonPart, QUser::f_out_date, kNoText);
-  } else if (state == kRetired && !outDate) {
+  } else if (state == kRetiredStatus && !outDate) {
     return Stop(DriverField::OutDate, QStringLiteral("퇴사일자를 확인하십시오."), result);
   }
 
@@ -214,7 +214,7 @@ DriverSaveResult SaveDriver(DbConnection &db, DbConnection &db2, RecordEditor &r
   r.setValue(kPersonPart, QUser::f_ssno2, birth);
   // The user row's copy, which the driver search matches, takes this save's birth date.
   r.setValue(kPersonPart, QUser::f_ssno, birth);
-  if (state == kRetired) {
+  if (state == kRetiredStatus) {
     r.setValue(kPersonPart, QUser::f_now_cd, QStringLiteral("02"));
     r.setValue(kPersonPart, QUser::f_hp, ReleaseMarked(person(QUser::f_hp), 30));
     r.setValue(kDriverPart, QUserExt::f_pda, ReleaseMarked(pda, 30));

@@ -22,7 +22,7 @@ constexpr int kCatWorkStates = 20;
 constexpr int kCatDevices = 27;
 constexpr int kCatPermits = 47;
 
-const QString kRetired = QStringLiteral("02");
+const QString kRetiredCode = QStringLiteral("02");
 
 // Companies as "(e.f_com_no = ? AND e.f_coms_no = ?) OR ...", written alike on both engines.
 void AddKeys(SqlTerms &terms, const QStringList &keys, const QString &alias) {
@@ -119,7 +119,7 @@ SqlTerms DriverFilterTerms(const DriverSearchRequest &r, const Dialect &d) {
     case DriverStateFilter::Working: t.add(QStringLiteral("u.f_stat_cd = ?"), {"00"}); break;
     case DriverStateFilter::Leave: t.add(QStringLiteral("u.f_stat_cd = ?"), {"01"}); break;
     case DriverStateFilter::New: t.add(QStringLiteral("u.f_in_date > ?"), {DateText(r.today.addDays(-30))}); break;
-    case DriverStateFilter::Retired: t.add(QStringLiteral("u.f_stat_cd = ?"), {kRetired}); break;
+    case DriverStateFilter::Retired: t.add(QStringLiteral("u.f_stat_cd = ?"), {kRetiredCode}); break;
   }
 
   t.add(QStringLiteral("u.f_duty_cd = ?"), {r.duty});
@@ -175,7 +175,7 @@ void CountDriverRows(const ListRows &rows, const QDateTime &now, DriverHeadCount
   c.all = rows.size();
   const QDateTime dayAgo = now.addSecs(-24 * 3600);
   for (int i = 0; i < rows.size(); ++i) {
-    if (rows.text(i, QStringLiteral("f_stat_cd")) == kRetired) {
+    if (rows.text(i, QStringLiteral("f_stat_cd")) == kRetiredCode) {
       ++c.retired;
       continue;
     }
@@ -243,7 +243,7 @@ bool DatePassed(const QString &date, const QDate &today) {
 }
 
 QVector<ListColumn> DriverListColumns(const DriverListContext &ctx) {
-  const auto retired = [](const ListRowView &r) { return r.text(QStringLiteral("f_stat_cd")) == kRetired; };
+  const auto retired = [](const ListRowView &r) { return r.text(QStringLiteral("f_stat_cd")) == kRetiredCode; };
   const QColor grey(0xD4, 0xD4, 0xD4);
   const QColor white(Qt::white);
   // The row's grey for a retired driver, else the view's own.

@@ -7,6 +7,7 @@
 #include "drivercontrol/logic/control_map.h"
 #include "support/code_entries.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -357,5 +358,5 @@ class TstControlBoard : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstControlBoard)
+DRAV2_TEST_GUILESS_MAIN(TstControlBoard)
 #include "tst_control_board.moc"

@@ -10,6 +10,8 @@
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -441,5 +443,5 @@ class TstControlOrders : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstControlOrders)
+DRAV2_TEST_GUILESS_MAIN(TstControlOrders)
 #include "tst_control_orders.moc"

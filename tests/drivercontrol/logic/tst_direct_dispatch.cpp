@@ -7,6 +7,7 @@
 #include "core/system/run_time_libraries.h"
 #include "drivercontrol/logic/direct_dispatch.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -323,5 +324,5 @@ class TstDirectDispatch : public QObject {
   }
 };
 
-QTEST_MAIN(TstDirectDispatch)
+DRAV2_TEST_MAIN(TstDirectDispatch)
 #include "tst_direct_dispatch.moc"

@@ -6,6 +6,7 @@
 #include "core/text/bgr_color.h"
 #include "drivercontrol/logic/dispatch_board.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -262,5 +263,5 @@ class TstDispatchBoard : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDispatchBoard)
+DRAV2_TEST_GUILESS_MAIN(TstDispatchBoard)
 #include "tst_dispatch_board.moc"

@@ -5,6 +5,7 @@
 #include "core/db/query.h"
 #include "drivercontrol/logic/driver_map.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -155,5 +156,5 @@ class TstDriverMap : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverMap)
+DRAV2_TEST_GUILESS_MAIN(TstDriverMap)
 #include "tst_driver_map.moc"

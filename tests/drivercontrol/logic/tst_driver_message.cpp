@@ -7,6 +7,7 @@
 #include "core/text/cp949.h"
 #include "drivercontrol/logic/driver_message.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -327,5 +328,5 @@ class TstDriverMessage : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverMessage)
+DRAV2_TEST_GUILESS_MAIN(TstDriverMessage)
 #include "tst_driver_message.moc"

@@ -15,6 +15,7 @@
 #include "support/line_server.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -321,5 +322,5 @@ class TstDriverOrders : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverOrders)
+DRAV2_TEST_GUILESS_MAIN(TstDriverOrders)
 #include "tst_driver_orders.moc"

@@ -4,6 +4,7 @@
 #include "core/text/bgr_color.h"
 #include "drivercontrol/logic/late_orders.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -156,5 +157,5 @@ class TstLateOrders : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstLateOrders)
+DRAV2_TEST_GUILESS_MAIN(TstLateOrders)
 #include "tst_late_orders.moc"

@@ -10,6 +10,8 @@
 #include "support/test_db.h"
 
 #include <QThread>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <atomic>
@@ -242,5 +244,5 @@ class TstNotices : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstNotices)
+DRAV2_TEST_GUILESS_MAIN(TstNotices)
 #include "tst_notices.moc"

@@ -6,6 +6,7 @@
 #include "core/db/query.h"
 #include "drivercontrol/logic/pickers.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -238,5 +239,5 @@ class TstPickers : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPickers)
+DRAV2_TEST_GUILESS_MAIN(TstPickers)
 #include "tst_pickers.moc"

@@ -7,6 +7,7 @@
 #include "core/types/records.h"
 #include "drivercontrol/logic/waiting_board.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -321,5 +322,5 @@ class TstWaitingBoard : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstWaitingBoard)
+DRAV2_TEST_GUILESS_MAIN(TstWaitingBoard)
 #include "tst_waiting_board.moc"

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -234,5 +236,5 @@ class TstBoardExport : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardExport)
+DRAV2_TEST_MAIN(TstBoardExport)
 #include "tst_board_export.moc"

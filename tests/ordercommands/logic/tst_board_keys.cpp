@@ -4,6 +4,7 @@
 #include "core/orders/order_lock.h"
 #include "ordercommands/logic/board/board_keys.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -85,5 +86,5 @@ class TstBoardKeys : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardKeys)
+DRAV2_TEST_MAIN(TstBoardKeys)
 #include "tst_board_keys.moc"

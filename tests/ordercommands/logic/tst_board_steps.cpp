@@ -10,6 +10,7 @@
 #include "shell/logic/drivers/driver_list.h"
 #include "shell/logic/main/panel_drag.h"
 #include "support/scripted_prompts.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -216,5 +217,5 @@ class TstBoardSteps : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardSteps)
+DRAV2_TEST_MAIN(TstBoardSteps)
 #include "tst_board_steps.moc"

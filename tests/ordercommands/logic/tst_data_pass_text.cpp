@@ -1,6 +1,7 @@
 // The data pass's fields and frame, and the time check of the order-time panel, as tables.
 #include "ordercommands/logic/datapass/data_pass_text.h"
 #include "ordercommands/logic/times/order_times.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -142,5 +143,5 @@ class TstDataPassText : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDataPassText)
+DRAV2_TEST_GUILESS_MAIN(TstDataPassText)
 #include "tst_data_pass_text.moc"

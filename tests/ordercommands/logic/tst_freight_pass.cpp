@@ -6,6 +6,7 @@
 #include "ordercommands/logic/board/freight_pass.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -205,5 +206,5 @@ class TstFreightPass : public QObject {
   }
 };
 
-QTEST_MAIN(TstFreightPass)
+DRAV2_TEST_MAIN(TstFreightPass)
 #include "tst_freight_pass.moc"

@@ -3,6 +3,7 @@
 #include "core/db/query.h"
 #include "ordercommands/logic/calls/inbound_call_log.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -71,5 +72,5 @@ class TstInboundCallLog : public QObject {
   }
 };
 
-QTEST_MAIN(TstInboundCallLog)
+DRAV2_TEST_MAIN(TstInboundCallLog)
 #include "tst_inbound_call_log.moc"

@@ -4,6 +4,7 @@
 #include "core/codes/code_tables.h"
 #include "ordercommands/logic/history/order_history_view.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -210,5 +211,5 @@ class TstOrderHistoryView : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderHistoryView)
+DRAV2_TEST_GUILESS_MAIN(TstOrderHistoryView)
 #include "tst_order_history_view.moc"

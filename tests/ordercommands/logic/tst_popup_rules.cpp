@@ -1,6 +1,7 @@
 // The board menus' rule: which items an order offers for its state, owner, table, partner records
 // and the company's share class, in PopupMenu_Main and PopupMenu4.
 #include "ordercommands/logic/board/popup_rules.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -156,5 +157,5 @@ class TstPopupRules : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPopupRules)
+DRAV2_TEST_GUILESS_MAIN(TstPopupRules)
 #include "tst_popup_rules.moc"

@@ -4,6 +4,7 @@
 #include "core/orders/order_lock.h"
 #include "ordercommands/logic/board/surcharges.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -209,5 +210,5 @@ class TstSurcharges : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSurcharges)
+DRAV2_TEST_GUILESS_MAIN(TstSurcharges)
 #include "tst_surcharges.moc"

@@ -17,6 +17,8 @@
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -362,5 +364,5 @@ class TstDispatchedSave : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDispatchedSave)
+DRAV2_TEST_GUILESS_MAIN(TstDispatchedSave)
 #include "tst_dispatched_save.moc"

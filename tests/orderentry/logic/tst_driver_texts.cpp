@@ -1,6 +1,7 @@
 // The drivers' area texts: vehicle tag, mark table, rebuild of both texts, reservation marks and
 // the automatic driver group's hour and vehicle rules.
 #include "orderentry/logic/driver_texts.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -303,5 +304,5 @@ class TstDriverTexts : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverTexts)
+DRAV2_TEST_GUILESS_MAIN(TstDriverTexts)
 #include "tst_driver_texts.moc"

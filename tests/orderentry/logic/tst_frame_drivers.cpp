@@ -11,6 +11,8 @@
 #include "support/test_db.h"
 
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -117,5 +119,5 @@ class TstFrameDrivers : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstFrameDrivers)
+DRAV2_TEST_GUILESS_MAIN(TstFrameDrivers)
 #include "tst_frame_drivers.moc"

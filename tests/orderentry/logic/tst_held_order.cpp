@@ -10,6 +10,8 @@
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -126,5 +128,5 @@ class TstHeldOrder : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstHeldOrder)
+DRAV2_TEST_GUILESS_MAIN(TstHeldOrder)
 #include "tst_held_order.moc"

@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "orderentry/logic/order_card.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -178,5 +179,5 @@ class TstOrderCard : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderCard)
+DRAV2_TEST_GUILESS_MAIN(TstOrderCard)
 #include "tst_order_card.moc"

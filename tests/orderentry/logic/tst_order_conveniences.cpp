@@ -8,6 +8,7 @@
 #include "orderentry/logic/order_customer.h"
 #include "orderentry/logic/order_notes.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -246,5 +247,5 @@ class TstOrderConveniences : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderConveniences)
+DRAV2_TEST_GUILESS_MAIN(TstOrderConveniences)
 #include "tst_order_conveniences.moc"

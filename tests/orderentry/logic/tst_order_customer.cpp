@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -465,5 +467,5 @@ class TstOrderCustomer : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderCustomer)
+DRAV2_TEST_MAIN(TstOrderCustomer)
 #include "tst_order_customer.moc"

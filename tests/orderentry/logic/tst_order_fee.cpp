@@ -5,6 +5,8 @@
 // typed basic fee stored as the standard fee of the route and read back.
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include "core/db/query.h"
@@ -692,5 +694,5 @@ class TstOrderFee : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderFee)
+DRAV2_TEST_MAIN(TstOrderFee)
 #include "tst_order_fee.moc"

@@ -7,6 +7,7 @@
 #include "support/code_entries.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -223,5 +224,5 @@ class TstOrderHistoryText : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderHistoryText)
+DRAV2_TEST_GUILESS_MAIN(TstOrderHistoryText)
 #include "tst_order_history_text.moc"

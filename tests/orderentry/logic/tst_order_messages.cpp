@@ -3,6 +3,7 @@
 // request to send an order's SMS again (against the seeded test database).
 #include "orderentry/logic/order_messages.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -108,5 +109,5 @@ class TstOrderMessages : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderMessages)
+DRAV2_TEST_GUILESS_MAIN(TstOrderMessages)
 #include "tst_order_messages.moc"

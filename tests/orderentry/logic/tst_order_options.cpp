@@ -2,6 +2,7 @@
 #include "core/codes/code_tables.h"
 #include "orderentry/logic/order_options.h"
 #include "support/scripted_prompts.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -385,5 +386,5 @@ class TstOrderOptions : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderOptions)
+DRAV2_TEST_MAIN(TstOrderOptions)
 #include "tst_order_options.moc"

@@ -2,6 +2,8 @@
 #include "orderentry/logic/order_record.h"
 
 #include <QSqlField>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -34,5 +36,5 @@ class TstOrderRecord : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderRecord)
+DRAV2_TEST_MAIN(TstOrderRecord)
 #include "tst_order_record.moc"

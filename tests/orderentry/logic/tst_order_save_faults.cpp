@@ -9,6 +9,7 @@
 // are bench/bench_save_faults.
 #include "support/save_faults.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -74,5 +75,5 @@ class TstOrderSaveFaults : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOrderSaveFaults)
+DRAV2_TEST_GUILESS_MAIN(TstOrderSaveFaults)
 #include "tst_order_save_faults.moc"

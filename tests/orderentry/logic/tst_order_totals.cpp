@@ -1,6 +1,7 @@
 // Order totals: surcharges, the customer's rates, the weighted fee, discounts, the driver's
 // amount, the call-centre fee and rounding.
 #include "orderentry/logic/order_totals.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -385,5 +386,5 @@ class TstOrderTotals : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderTotals)
+DRAV2_TEST_MAIN(TstOrderTotals)
 #include "tst_order_totals.moc"

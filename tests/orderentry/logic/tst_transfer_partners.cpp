@@ -3,6 +3,7 @@
 #include "orderentry/logic/transfer_partners.h"
 #include "platform/mem_table.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -72,5 +73,5 @@ class TstTransferPartners : public QObject {
   }
 };
 
-QTEST_MAIN(TstTransferPartners)
+DRAV2_TEST_MAIN(TstTransferPartners)
 #include "tst_transfer_partners.moc"

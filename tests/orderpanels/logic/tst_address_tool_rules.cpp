@@ -3,6 +3,7 @@
 // the request text and the reconnect pauses of the road-address search.
 #include "orderpanels/logic/map_panel_rules.h"
 #include "orderpanels/logic/road_address_search.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -163,5 +164,5 @@ class TstAddressToolRules : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstAddressToolRules)
+DRAV2_TEST_GUILESS_MAIN(TstAddressToolRules)
 #include "tst_address_tool_rules.moc"

@@ -5,6 +5,7 @@
 #include "orderpanels/logic/contact_book.h"
 #include "orderpanels/logic/customer_card.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -165,5 +166,5 @@ class TstContactBook : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstContactBook)
+DRAV2_TEST_GUILESS_MAIN(TstContactBook)
 #include "tst_contact_book.moc"

@@ -9,6 +9,8 @@
 #include "support/test_db.h"
 
 #include <QElapsedTimer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -279,5 +281,5 @@ class TstCoupons : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCoupons)
+DRAV2_TEST_GUILESS_MAIN(TstCoupons)
 #include "tst_coupons.moc"

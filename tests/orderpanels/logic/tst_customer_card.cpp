@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -374,5 +376,5 @@ class TestCustomerCard : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCustomerCard)
+DRAV2_TEST_GUILESS_MAIN(TestCustomerCard)
 #include "tst_customer_card.moc"

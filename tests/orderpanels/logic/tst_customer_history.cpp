@@ -3,6 +3,7 @@
 #include "core/db/query.h"
 #include "orderpanels/logic/customer_history.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -153,5 +154,5 @@ class TstCustomerHistory : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCustomerHistory)
+DRAV2_TEST_GUILESS_MAIN(TstCustomerHistory)
 #include "tst_customer_history.moc"

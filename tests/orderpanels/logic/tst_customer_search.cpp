@@ -6,6 +6,7 @@
 #include "core/db/connection.h"
 #include "orderpanels/logic/customer_search.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -168,5 +169,5 @@ class TestCustomerSearch : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCustomerSearch)
+DRAV2_TEST_GUILESS_MAIN(TestCustomerSearch)
 #include "tst_customer_search.moc"

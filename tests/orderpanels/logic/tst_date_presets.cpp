@@ -1,6 +1,7 @@
 // The periods of the date presets: a table on one day, the month ends and year turns, the cut-off
 // periods that end after today, and the captions' padding.
 #include "orderpanels/logic/date_presets.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -59,5 +60,5 @@ class TstDatePresets : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDatePresets)
+DRAV2_TEST_GUILESS_MAIN(TstDatePresets)
 #include "tst_date_presets.moc"

@@ -5,6 +5,7 @@
 #include "core/db/query.h"
 #include "orderpanels/logic/driver_panel_rules.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -192,5 +193,5 @@ class TstDriverPanelRules : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverPanelRules)
+DRAV2_TEST_GUILESS_MAIN(TstDriverPanelRules)
 #include "tst_driver_panel_rules.moc"

@@ -2,6 +2,7 @@
 // panel's senders and its choice of receiver kind.
 #include "orderpanels/logic/call_handover.h"
 #include "orderpanels/logic/long_message.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -112,5 +113,5 @@ class TstPanelMessages : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPanelMessages)
+DRAV2_TEST_GUILESS_MAIN(TstPanelMessages)
 #include "tst_panel_messages.moc"

@@ -7,6 +7,7 @@
 #include "people/logic/driver_attendance.h"
 #include "people/logic/login_history.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -206,5 +207,5 @@ class TstAttendanceLogins : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstAttendanceLogins)
+DRAV2_TEST_GUILESS_MAIN(TstAttendanceLogins)
 #include "tst_attendance_logins.moc"

@@ -4,6 +4,7 @@
 #include "core/db/result_rows.h"
 #include "people/logic/camp_costs.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -82,5 +83,5 @@ class TestCampCosts : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCampCosts)
+DRAV2_TEST_GUILESS_MAIN(TestCampCosts)
 #include "tst_camp_costs.moc"

@@ -8,6 +8,7 @@
 #include "people/logic/customer_bulk.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -131,5 +132,5 @@ class TstCustomerBulk : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCustomerBulk)
+DRAV2_TEST_GUILESS_MAIN(TstCustomerBulk)
 #include "tst_customer_bulk.moc"

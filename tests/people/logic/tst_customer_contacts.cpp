@@ -11,6 +11,7 @@
 #include "people/logic/customer_contacts.h"
 #include "people/logic/customer_record.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -217,5 +218,5 @@ class TstCustomerContacts : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCustomerContacts)
+DRAV2_TEST_GUILESS_MAIN(TstCustomerContacts)
 #include "tst_customer_contacts.moc"

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -57,5 +59,5 @@ class TestCustomerCsv : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCustomerCsv)
+DRAV2_TEST_GUILESS_MAIN(TestCustomerCsv)
 #include "tst_customer_csv.moc"

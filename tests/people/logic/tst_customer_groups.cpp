@@ -12,6 +12,7 @@
 #include "people/logic/customer_record.h"
 #include "people/logic/group_manager_copy.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -559,5 +560,5 @@ class TstCustomerGroups : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCustomerGroups)
+DRAV2_TEST_GUILESS_MAIN(TstCustomerGroups)
 #include "tst_customer_groups.moc"

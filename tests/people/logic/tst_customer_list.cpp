@@ -6,6 +6,7 @@
 #include "people/logic/customer_list.h"
 #include "support/code_entries.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -287,5 +288,5 @@ class TstCustomerList : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCustomerList)
+DRAV2_TEST_GUILESS_MAIN(TstCustomerList)
 #include "tst_customer_list.moc"

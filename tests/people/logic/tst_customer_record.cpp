@@ -9,6 +9,7 @@
 #include "people/logic/check_faults.h"
 #include "people/logic/customer_record.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -451,5 +452,5 @@ class TstCustomerRecord : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCustomerRecord)
+DRAV2_TEST_GUILESS_MAIN(TstCustomerRecord)
 #include "tst_customer_record.moc"

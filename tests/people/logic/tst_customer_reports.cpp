@@ -6,6 +6,7 @@
 #include "core/db/result_rows.h"
 #include "people/logic/customer_reports.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -177,5 +178,5 @@ class TestCustomerReports : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCustomerReports)
+DRAV2_TEST_GUILESS_MAIN(TestCustomerReports)
 #include "tst_customer_reports.moc"

@@ -4,6 +4,7 @@
 #include "core/db/query.h"
 #include "people/logic/driver_accounts.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -189,5 +190,5 @@ class TstDriverAccounts : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverAccounts)
+DRAV2_TEST_GUILESS_MAIN(TstDriverAccounts)
 #include "tst_driver_accounts.moc"

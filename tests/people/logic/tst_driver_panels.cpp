@@ -10,6 +10,7 @@
 #include "people/logic/driver_restrictions.h"
 #include "people/logic/driver_transfer.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -270,5 +271,5 @@ class TstDriverPanels : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverPanels)
+DRAV2_TEST_GUILESS_MAIN(TstDriverPanels)
 #include "tst_driver_panels.moc"

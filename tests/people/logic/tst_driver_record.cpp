@@ -4,6 +4,7 @@
 #include "core/db/result_rows.h"
 #include "people/logic/driver_record.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -174,5 +175,5 @@ class TstDriverRecord : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverRecord)
+DRAV2_TEST_GUILESS_MAIN(TstDriverRecord)
 #include "tst_driver_record.moc"

@@ -11,6 +11,7 @@
 #include "support/fault_proxy.h"
 #include "support/server_faults.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -496,5 +497,5 @@ class TstDriverSave : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverSave)
+DRAV2_TEST_GUILESS_MAIN(TstDriverSave)
 #include "tst_driver_save.moc"

@@ -4,6 +4,7 @@
 #include "core/db/result_rows.h"
 #include "people/logic/driver_search.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -235,5 +236,5 @@ class TstDriverSearch : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverSearch)
+DRAV2_TEST_GUILESS_MAIN(TstDriverSearch)
 #include "tst_driver_search.moc"

@@ -4,6 +4,7 @@
 #include "core/db/result_rows.h"
 #include "people/logic/group_stats.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -125,5 +126,5 @@ class TestGroupStats : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestGroupStats)
+DRAV2_TEST_GUILESS_MAIN(TestGroupStats)
 #include "tst_group_stats.moc"

@@ -9,6 +9,7 @@
 #include "people/logic/driver_record.h"
 #include "people/logic/staff_register.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -273,5 +274,5 @@ class TstStaffRegister : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstStaffRegister)
+DRAV2_TEST_GUILESS_MAIN(TstStaffRegister)
 #include "tst_staff_register.moc"

@@ -4,6 +4,7 @@
 #include "shell/logic/board/board_columns.h"
 #include "shell/logic/board/board_query.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -493,5 +494,5 @@ class TstBoardQuery : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstBoardQuery)
+DRAV2_TEST_GUILESS_MAIN(TstBoardQuery)
 #include "tst_board_query.moc"

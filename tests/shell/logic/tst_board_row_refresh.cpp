@@ -10,6 +10,7 @@
 #include "shell/logic/board/board_row_refresh.h"
 #include "shell/logic/board/board_rows.h"
 #include "support/test_db.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -161,5 +162,5 @@ class TstBoardRowRefresh : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstBoardRowRefresh)
+DRAV2_TEST_GUILESS_MAIN(TstBoardRowRefresh)
 #include "tst_board_row_refresh.moc"

@@ -12,6 +12,8 @@
 #include "support/test_db.h"
 
 #include <QSignalSpy>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -691,5 +693,5 @@ class TstBoardRows : public QObject {
   }
 };
 
-QTEST_MAIN(TstBoardRows)
+DRAV2_TEST_MAIN(TstBoardRows)
 #include "tst_board_rows.moc"

@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -217,5 +219,5 @@ class TstClockSync : public QObject {
   }
 };
 
-QTEST_MAIN(TstClockSync)
+DRAV2_TEST_MAIN(TstClockSync)
 #include "tst_clock_sync.moc"

@@ -1,6 +1,7 @@
 // The company selector: entries, colours and key lists from the company list, and what a
 // selection or putting a member out of view changes.
 #include "shell/logic/main/company_tabs.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -127,5 +128,5 @@ class TstCompanyTabs : public QObject {
   }
 };
 
-QTEST_MAIN(TstCompanyTabs)
+DRAV2_TEST_MAIN(TstCompanyTabs)
 #include "tst_company_tabs.moc"

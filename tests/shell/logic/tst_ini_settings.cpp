@@ -13,6 +13,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -580,5 +582,5 @@ class TstIniSettings : public QObject {
   }
 };
 
-QTEST_MAIN(TstIniSettings)
+DRAV2_TEST_MAIN(TstIniSettings)
 #include "tst_ini_settings.moc"

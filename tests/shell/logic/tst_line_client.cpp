@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -326,5 +328,5 @@ class TstLineClient : public QObject {
   }
 };
 
-QTEST_MAIN(TstLineClient)
+DRAV2_TEST_MAIN(TstLineClient)
 #include "tst_line_client.moc"

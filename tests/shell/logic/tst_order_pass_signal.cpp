@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include "support/test_main.h"
+
 #include <QtTest>
 
 using namespace drav;
@@ -86,5 +88,5 @@ class TstOrderPassSignal : public QObject {
   }
 };
 
-QTEST_MAIN(TstOrderPassSignal)
+DRAV2_TEST_MAIN(TstOrderPassSignal)
 #include "tst_order_pass_signal.moc"

@@ -1,5 +1,6 @@
 // The automatic refreshes of the main window, tick by tick.
 #include "shell/logic/board/refresh_timer.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -118,5 +119,5 @@ class TstRefreshTimer : public QObject {
   }
 };
 
-QTEST_MAIN(TstRefreshTimer)
+DRAV2_TEST_MAIN(TstRefreshTimer)
 #include "tst_refresh_timer.moc"
