@@ -11,8 +11,14 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <libpq-fe.h>
+
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace drav::test {
 
@@ -58,6 +64,91 @@ QString templateName() {
   TestServer();  // reads it with the server
   return g_template;
 }
+
+QString dropStatement(const QString &name) {
+  return QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name);
+}
+
+// Drops the databases of finished tests on a thread of its own while the next test goes on; the
+// last ones are dropped before the application object goes. It speaks to the server through the
+// client library directly: the query helper would tell the program's account of an answering
+// database (DatabaseUnreachable) about its statements, which the tests look at.
+class Dropper {
+ public:
+  static Dropper &instance() {
+    static Dropper d;
+    return d;
+  }
+
+  // Ends with the program when the application object was never destroyed (exit()).
+  ~Dropper() { finish(); }
+
+  // False when there is no application object to wait for the drops before it ends, or it is
+  // ending: the caller drops the database itself.
+  bool drop(const QString &name) {
+    std::lock_guard lock(mutex_);
+    if (stop_ || !QCoreApplication::instance()) return false;
+    if (!thread_.joinable()) {
+      thread_ = std::thread([this] { run(); });
+      qAddPostRoutine([] { instance().finish(); });
+    }
+    queue_.push_back(name.toUtf8());
+    wake_.notify_one();
+    return true;
+  }
+
+ private:
+  void finish() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void run() {
+    PGconn *conn = nullptr;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (queue_.empty()) break;
+      const QByteArray name = queue_.front();
+      queue_.pop_front();
+      lock.unlock();
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!conn || PQstatus(conn) != CONNECTION_OK) {
+          if (conn) PQfinish(conn);
+          conn = connectAdmin();
+        }
+        PGresult *r = PQexec(conn, dropStatement(QString::fromUtf8(name)).toUtf8().constData());
+        const bool done = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!done && attempt == 1) std::fprintf(stderr, "test db: %s", PQerrorMessage(conn));
+        PQclear(r);
+        if (done) break;
+      }
+      lock.lock();
+    }
+    lock.unlock();
+    if (conn) PQfinish(conn);
+  }
+
+  static PGconn *connectAdmin() {
+    const ConnectionTarget t = TestServer();
+    const QByteArray host = t.server.toUtf8(), port = t.port.toUtf8(), user = t.user.toUtf8(),
+                     password = t.password.toUtf8();
+    const char *keys[] = {"host", "port", "user", "password", "dbname", "connect_timeout", nullptr};
+    const char *values[] = {
+        host.constData(), port.constData(), user.constData(), password.constData(), "postgres", "30", nullptr};
+    return PQconnectdbParams(keys, values, 0);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<QByteArray> queue_;
+  bool stop_ = false;
+  std::thread thread_;
+};
 }  // namespace
 
 ConnectionTarget TestServer() {
@@ -91,14 +182,14 @@ TestDatabase::TestDatabase() {
 
 TestDatabase::~TestDatabase() {
   conn_.reset();
-  if (!valid_) return;
+  if (!valid_ || Dropper::instance().drop(name_)) return;
   ConnectionTarget admin = TestServer();
   admin.catalog = QStringLiteral("postgres");
   DbConnection adminConn(QStringLiteral("test_admin"));
   adminConn.configure(0, admin);
   adminConn.setCommandTimeout(kAdminCommandTimeoutSeconds);
   DbQuery q(adminConn, QStringLiteral("test db"));
-  q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name_));
+  q.exec(dropStatement(name_));
 }
 
 ConnectionTarget TestDatabase::target() const {
