@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using namespace drav;
 using namespace drav::test;
 
@@ -255,10 +257,14 @@ class TstRecordEditor : public QObject {
       f.record.setValue(1, Driver::f_car, QStringLiteral("03"));
     }
     const QString expected = insert ? QStringLiteral("신입/03/old") : QStringLiteral("새이름/03/old");
-    if (fault == QLatin1String("slow") || fault == QLatin1String("held"))
-      QVERIFY(SlowCommitOnce(f.tdb, QStringLiteral("t_rec_driver"), fault == QLatin1String("slow") ? kSlowCommitSeconds : 6,
+    std::optional<HeldCommit> held;
+    if (fault == QLatin1String("slow")) {
+      QVERIFY(SlowCommitOnce(f.tdb, QStringLiteral("t_rec_driver"), kSlowCommitSeconds,
                              QStringLiteral("INSERT OR UPDATE")));
-    else if (fault == QLatin1String("silent"))
+    } else if (fault == QLatin1String("held")) {
+      held.emplace(f.tdb, QStringLiteral("t_rec_driver"), QStringLiteral("INSERT OR UPDATE"));
+      QVERIFY(held->armed());
+    } else if (fault == QLatin1String("silent"))
       proxy.setSilent(true);
     else if (fault == QLatin1String("refused"))
       proxy.refuseConnects(1000);
@@ -295,6 +301,7 @@ class TstRecordEditor : public QObject {
     proxy.refuseConnects(0);
     if (fault == QLatin1String("held")) {
       QCOMPARE(f.record.save(db, QStringLiteral("test"), draw).result, SaveResult::Unreachable);
+      held->release();
       QTRY_COMPARE_WITH_TIMEOUT(f.stored(no), expected, 10000);
     }
     if (f.record.editing()) {
