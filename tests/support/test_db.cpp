@@ -175,12 +175,18 @@ class Keeper {
   }
 
   // Copying a template fails while another session copies it; tried again a few times.
+  // A program that is ending needs none.
   bool copy(const QString &name) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < 20 && !stopping(); ++attempt) {
       if (exec(createStatement(name), 1)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100 + 50 * attempt));
     }
     return false;
+  }
+
+  bool stopping() {
+    std::lock_guard lock(mutex_);
+    return stop_;
   }
 
   // Runs `sql`, with a connection made again when it was lost, at most `attempts` times.
