@@ -230,7 +230,7 @@ class TstRecordEditor : public QObject {
     QFETCH(QString, fault);
     QFETCH(int, result);
     Fixture f;
-    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    FaultTimeouts timeouts(fault == QLatin1String("slow") ? WriteFault::SlowCommit : WriteFault::None);
     f.tdb.exec(QStringLiteral("CREATE TABLE t_rec_counter (f_last integer)"));
     f.tdb.exec(QStringLiteral("INSERT INTO t_rec_counter VALUES (10)"));
     FaultProxy proxy(TestServer());

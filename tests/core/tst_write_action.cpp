@@ -153,7 +153,7 @@ class TstWriteAction : public QObject {
   // A COMMIT the server holds far longer than the read bound: the action ends within the bound
   // and a moment as unknown, is not run again, and is found stored once the server is done.
   void commitHeldPastTheBound() {
-    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    FaultTimeouts timeouts;
     HeldCommit held(*tdb_, QStringLiteral("wa_rows"));
     QVERIFY(held.armed());
     DbConnection c(QStringLiteral("held commit"));

@@ -111,10 +111,11 @@ enum class WriteFault {
   Silent,                      // the server never answers
 };
 
-// Short time-outs while a fault test runs (the read bound below the slow statement's 3 s).
+// Short time-outs while a fault test runs (the read bound below the slow statement's 3 s; the
+// shortest without a slow statement or COMMIT to outlast).
 struct FaultTimeouts {
   TDbTimeouts saved = DbTimeouts;
-  explicit FaultTimeouts(WriteFault f) {
+  explicit FaultTimeouts(WriteFault f = WriteFault::None) {
     DbTimeouts.connectTimeout = 2;
     DbTimeouts.readTimeout = f == WriteFault::SlowCommit || f == WriteFault::SlowStatement ? 2 : 1;
   }

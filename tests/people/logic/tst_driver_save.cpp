@@ -430,7 +430,7 @@ class TstDriverSave : public QObject {
     QFETCH(bool, adding);
     QFETCH(QString, fault);
     Fixture f;
-    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    FaultTimeouts timeouts;
     FaultProxy proxy(TestServer());
     DbConnection db(QStringLiteral("DRAVDB_faults"));
     db.configure(0, proxy.target(f.tdb.target()));
