@@ -83,6 +83,7 @@ QString createStatement(const QString &name) {
 class Keeper {
  public:
   static Keeper &instance() {
+    templateName();  // the server and the template, read before (and so ending after) the keeper
     static Keeper k;
     return k;
   }
@@ -123,7 +124,6 @@ class Keeper {
   bool start() {
     if (stop_ || !QCoreApplication::instance()) return false;
     if (!thread_.joinable()) {
-      templateName();  // read on this thread
       thread_ = std::thread([this] { run(); });
       qAddPostRoutine([] { instance().finish(); });
     }
