@@ -174,10 +174,10 @@ class Keeper {
     conn_ = nullptr;
   }
 
-  // Copying a template fails while another session copies it; tried again a few times.
-  // A program that is ending needs none.
+  // Copying a template fails while another session is connected to it; tried again twice here (a
+  // test that finds no copy tries on its own). A program that is ending needs none.
   bool copy(const QString &name) {
-    for (int attempt = 0; attempt < 20 && !stopping(); ++attempt) {
+    for (int attempt = 0; attempt < 3 && !stopping(); ++attempt) {
       if (exec(createStatement(name), 1)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100 + 50 * attempt));
     }
