@@ -15,6 +15,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using namespace drav;
 using namespace drav::test;
 
@@ -230,7 +232,7 @@ class TstRecordEditor : public QObject {
     QFETCH(QString, fault);
     QFETCH(int, result);
     Fixture f;
-    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    FaultTimeouts timeouts(fault == QLatin1String("slow") ? WriteFault::SlowCommit : WriteFault::None);
     f.tdb.exec(QStringLiteral("CREATE TABLE t_rec_counter (f_last integer)"));
     f.tdb.exec(QStringLiteral("INSERT INTO t_rec_counter VALUES (10)"));
     FaultProxy proxy(TestServer());
@@ -257,10 +259,14 @@ class TstRecordEditor : public QObject {
       f.record.setValue(1, Driver::f_car, QStringLiteral("03"));
     }
     const QString expected = insert ? QStringLiteral("신입/03/old") : QStringLiteral("새이름/03/old");
-    if (fault == QLatin1String("slow") || fault == QLatin1String("held"))
-      QVERIFY(SlowCommitOnce(f.tdb, QStringLiteral("t_rec_driver"), fault == QLatin1String("slow") ? kSlowCommitSeconds : 6,
+    std::optional<HeldCommit> held;
+    if (fault == QLatin1String("slow")) {
+      QVERIFY(SlowCommitOnce(f.tdb, QStringLiteral("t_rec_driver"), kSlowCommitSeconds,
                              QStringLiteral("INSERT OR UPDATE")));
-    else if (fault == QLatin1String("silent"))
+    } else if (fault == QLatin1String("held")) {
+      held.emplace(f.tdb, QStringLiteral("t_rec_driver"), QStringLiteral("INSERT OR UPDATE"));
+      QVERIFY(held->armed());
+    } else if (fault == QLatin1String("silent"))
       proxy.setSilent(true);
     else if (fault == QLatin1String("refused"))
       proxy.refuseConnects(1000);
@@ -297,6 +303,7 @@ class TstRecordEditor : public QObject {
     proxy.refuseConnects(0);
     if (fault == QLatin1String("held")) {
       QCOMPARE(f.record.save(db, QStringLiteral("test"), draw).result, SaveResult::Unreachable);
+      held->release();
       QTRY_COMPARE_WITH_TIMEOUT(f.stored(no), expected, 10000);
     }
     if (f.record.editing()) {

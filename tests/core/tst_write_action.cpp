@@ -155,8 +155,9 @@ class TstWriteAction : public QObject {
   // A COMMIT the server holds far longer than the read bound: the action ends within the bound
   // and a moment as unknown, is not run again, and is found stored once the server is done.
   void commitHeldPastTheBound() {
-    FaultTimeouts timeouts(WriteFault::SlowCommit);
-    QVERIFY(SlowCommitOnce(*tdb_, QStringLiteral("wa_rows"), 5));
+    FaultTimeouts timeouts;
+    HeldCommit held(*tdb_, QStringLiteral("wa_rows"));
+    QVERIFY(held.armed());
     DbConnection c(QStringLiteral("held commit"));
     c.configure(0, tdb_->target());
     Action a;
@@ -167,6 +168,7 @@ class TstWriteAction : public QObject {
     QCOMPARE(r.outcome, WriteOutcome::Unreachable);
     QVERIFY2(took < DbTimeouts.readTimeout * 1000 + 1000, qPrintable(QString::number(took)));
     QCOMPARE(a.runs, 1);
+    held.release();
     QTRY_COMPARE_WITH_TIMEOUT(rows(1), 1, 8000);
     QCOMPARE(guardRow(), QStringLiteral("done"));
   }

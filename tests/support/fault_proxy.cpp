@@ -100,6 +100,11 @@ class Pipe : public QObject {
     connect(server_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
       if (e != QAbstractSocket::RemoteHostClosedError) shut();
     });
+    // Each message goes on at once, as the client library sends it: small writes held back for
+    // the acknowledgement of the last one would add a delay to nearly every statement.
+    client_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(server_, &QTcpSocket::connected, this,
+            [this] { server_->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
     server_->connectToHost(upstream.server, static_cast<quint16>(upstream.port.toUInt()));
   }
 

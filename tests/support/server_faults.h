@@ -5,10 +5,14 @@
 //   SlowCommitOnce(tdb, "q_order_history", 3);       // the COMMIT of a transaction that inserted a
 //                                                    // row takes 3 s (past a short read bound)
 //   SlowStatement(tdb, "q_customer", "INSERT", 3, 1);  // the first INSERT takes 3 s
+//   HeldCommit held(tdb, "q_user_ext");              // the COMMIT of a transaction that inserted a
+//   ...                                              // row is held by the server
+//   held.release();                                  // until the test is done with it
 // A killed backend leaves nothing of its transaction; a slow COMMIT is carried out after the client
 // has given up on it. ArmWriteFault sets up one of the faults a write action meets, played by these
 // or by the fault proxy in front of the database.
 #include "core/db/profiles.h"
+#include "core/db/query.h"
 #include "support/fault_proxy.h"
 #include "support/test_db.h"
 
@@ -44,6 +48,41 @@ inline bool SlowCommitOnce(TestDatabase &tdb, const QString &table, double secon
                       .arg(name, table, event));
 }
 
+// The first COMMIT of a transaction that changed `table` by `event` held by the server, far past
+// any read bound, until release() (or the end of the object): it is carried out then, after the
+// client gave up on it. The server waits for a lock the object holds on a connection of its own.
+class HeldCommit {
+ public:
+  HeldCommit(TestDatabase &tdb, const QString &table, const QString &event = QStringLiteral("INSERT"))
+      : holder_(QStringLiteral("held_commit")), lock_(QStringLiteral("hashtext('held_commit_%1')").arg(table)) {
+    holder_.configure(0, tdb.target());
+    const QString name = QStringLiteral("held_commit_") + table;
+    armed_ =
+        QueryScalar(holder_, QStringLiteral("hold"), QStringLiteral("SELECT 1 FROM pg_advisory_lock(%1)").arg(lock_))
+                .toInt() == 1 &&
+        tdb.exec(QStringLiteral("CREATE SEQUENCE %1").arg(name)) &&
+        tdb.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                "IF nextval('%1') = 1 THEN PERFORM pg_advisory_xact_lock(%2); END IF; "
+                                "RETURN NULL; END $$")
+                     .arg(name, lock_)) &&
+        tdb.exec(QStringLiteral("CREATE CONSTRAINT TRIGGER %1 AFTER %3 ON %2 DEFERRABLE INITIALLY DEFERRED "
+                                "FOR EACH ROW EXECUTE FUNCTION %1()")
+                     .arg(name, table, event));
+  }
+  ~HeldCommit() { release(); }
+  HeldCommit(const HeldCommit &) = delete;
+  HeldCommit &operator=(const HeldCommit &) = delete;
+
+  bool armed() const { return armed_; }
+  // The COMMIT goes on now (the holding session ends).
+  void release() { holder_.close(); }
+
+ private:
+  DbConnection holder_;
+  QString lock_;
+  bool armed_ = false;
+};
+
 // Makes the first `times` statements of `event` on `table` take `seconds` (0 times: every one).
 inline bool SlowStatement(TestDatabase &tdb, const QString &table, const QString &event, int seconds, int times) {
   const QString name = QStringLiteral("slow_statement_") + table;
@@ -72,10 +111,11 @@ enum class WriteFault {
   Silent,                      // the server never answers
 };
 
-// Short time-outs while a fault test runs (the read bound below the slow statement's 3 s).
+// Short time-outs while a fault test runs (the read bound below the slow statement's 3 s; the
+// shortest without a slow statement or COMMIT to outlast).
 struct FaultTimeouts {
   TDbTimeouts saved = DbTimeouts;
-  explicit FaultTimeouts(WriteFault f) {
+  explicit FaultTimeouts(WriteFault f = WriteFault::None) {
     DbTimeouts.connectTimeout = 2;
     DbTimeouts.readTimeout = f == WriteFault::SlowCommit || f == WriteFault::SlowStatement ? 2 : 1;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh PostgreSQL database for one test, copied from the template that scripts/db.sh builds
 // once per run (schema and seed). The connection profiles 0 and 1 point at it while it lives.
+// A program that takes several has the next one copied in the background while a test runs, and
+// those it is done with dropped so (all of them before the application object ends).
 #include "core/db/connection.h"
 
 #include <QString>

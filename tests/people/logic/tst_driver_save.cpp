@@ -15,6 +15,7 @@
 
 #include <QtTest>
 
+#include <optional>
 #include <thread>
 
 using namespace drav;
@@ -430,7 +431,7 @@ class TstDriverSave : public QObject {
     QFETCH(bool, adding);
     QFETCH(QString, fault);
     Fixture f;
-    FaultTimeouts timeouts(WriteFault::SlowCommit);
+    FaultTimeouts timeouts;
     FaultProxy proxy(TestServer());
     DbConnection db(QStringLiteral("DRAVDB_faults"));
     db.configure(0, proxy.target(f.tdb.target()));
@@ -447,9 +448,11 @@ class TstDriverSave : public QObject {
       f.record.setValue(kPersonPart, QUser::f_user_ID, id);
       f.record.setValue(kDriverPart, QUserExt::f_bank, QStringLiteral("신한"));
     }
-    if (fault == QLatin1String("held"))
-      QVERIFY(SlowCommitOnce(f.tdb, QStringLiteral("q_user_ext"), 6, QStringLiteral("INSERT OR UPDATE")));
-    else if (fault == QLatin1String("silent"))
+    std::optional<HeldCommit> held;
+    if (fault == QLatin1String("held")) {
+      held.emplace(f.tdb, QStringLiteral("q_user_ext"), QStringLiteral("INSERT OR UPDATE"));
+      QVERIFY(held->armed());
+    } else if (fault == QLatin1String("silent"))
       proxy.setSilent(true);
     else if (fault.startsWith(QLatin1String("refuse:")))
       proxy.dropReply(fault.mid(7), 1, 1000);
@@ -478,7 +481,10 @@ class TstDriverSave : public QObject {
 
     proxy.setSilent(false);
     proxy.refuseConnects(0);
-    if (fault == QLatin1String("held")) QTRY_VERIFY_WITH_TIMEOUT(stored(), 10000);
+    if (held) {
+      held->release();
+      QTRY_VERIFY_WITH_TIMEOUT(stored(), 10000);
+    }
     if (f.record.editing()) {
       r = SaveDriver(db, db, f.record, f.in);
       QVERIFY2(r.outcome.ok(), qPrintable(r.outcome.message));
