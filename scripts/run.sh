@@ -10,7 +10,12 @@ bash scripts/deps.sh
 BUILD_DIR="${DRAV2_BUILD_DIR:-$ROOT/build}"
 APP_DIR="$BUILD_DIR/src/app"
 if [ ! -x "$APP_DIR/drav2" ]; then
-  echo "run.sh: building the program for the first time (this takes several minutes)..."
+  # A cold build of the program and its set-up tool takes about this many CPU-minutes
+  # (bench/README.md, "The build"); with the compiler cache of an earlier build it takes far less.
+  cpu_minutes=@CPU@
+  cores="$(nproc)"
+  echo "run.sh: building the program for the first time: about $(( (cpu_minutes + cores - 1) / cores + 1 ))" \
+    "minutes on this machine's $cores cores, less when the compiler cache holds an earlier build..."
 fi
 bash scripts/build.sh drav2 drav2-profile
 bash scripts/db.sh demo

@@ -1,4 +1,5 @@
 #include "drivercontrol/direct_dispatch_frame.h"
+#include "core/system/left_threads.h"
 
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
@@ -178,7 +179,7 @@ Tframe_PerDrvSearch::~Tframe_PerDrvSearch() {
   for (QThread *t : {nearby_, orders_}) {
     if (!t) continue;
     t->disconnect(this);
-    connect(t, &QThread::finished, t, &QObject::deleteLater);
+    LeaveThread(t);
   }
 }
 

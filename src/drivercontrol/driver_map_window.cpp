@@ -1,4 +1,5 @@
 #include "drivercontrol/driver_map_window.h"
+#include "core/system/left_threads.h"
 
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
@@ -198,7 +199,7 @@ Tfrm_DRAV2_DrvMap::~Tfrm_DRAV2_DrvMap() {
     // The request holds nothing of the window: it ends on its own and frees itself.
     thread_->disconnect(this);
     thread_->requestInterruption();
-    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    LeaveThread(thread_);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "drivercontrol/driver_orders_frame.h"
+#include "core/system/left_threads.h"
 
 #include "core/app_context.h"
 #include "core/codes/code_tables.h"
@@ -165,7 +166,7 @@ Tframe_DrvOrderInfo::~Tframe_DrvOrderInfo() {
   // A request under way ends within its deadlines; its reply has nowhere to go.
   if (thread_) {
     thread_->disconnect(this);
-    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    LeaveThread(thread_);
   }
 }
 

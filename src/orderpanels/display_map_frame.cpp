@@ -1,4 +1,5 @@
 #include "orderpanels/display_map_frame.h"
+#include "core/system/left_threads.h"
 
 #include "core/app_context.h"
 #include "core/geo/web_geocoders.h"
@@ -189,7 +190,7 @@ void NearbyDriverView::FlatButton4Click() {
   thread_ =
       QThread::create([=] { *result = FillNearbyDrivers(endpoint, s.group, s.keys, text, lat, lon, radius, codes); });
   thread_->setObjectName(QStringLiteral("NearbyDrivers"));
-  connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+  LeaveThread(thread_);
   connect(thread_, &QThread::finished, this, [this, result] {
     thread_ = nullptr;
     if (result->failed) SwitchHostAfterFailure(DispatchPort::Drivers);

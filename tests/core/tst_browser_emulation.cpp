@@ -29,7 +29,8 @@ class TstBrowserEmulation : public QObject {
     QTest::addColumn<QString>("exeName");
     QTest::addColumn<QString>("storedAs");
     QTest::addColumn<int>("value");
-    QTest::newRow("mode 2, running program") << 2 << "" << "tst_browser_emulation" << 8888;
+    // The running program is the executable of the core's tests.
+    QTest::newRow("mode 2, running program") << 2 << "" << "tests_core" << 8888;
     QTest::newRow("mode 1") << 1 << "drav2.exe" << "drav2.exe" << 7000;
     QTest::newRow("mode 3") << 3 << "drav2.exe" << "drav2.exe" << 9999;
     QTest::newRow("mode 7") << 7 << "drav2.exe" << "drav2.exe" << 10001;

@@ -44,7 +44,7 @@ def main():
                 if len(parts) < 3 or parts[1] not in 'WVTDBR':
                     continue
                 name = outer_name(parts[2])
-                if not name or name in SHARED or re.match(r'Q[A-Z]', name):
+                if not name or name in SHARED or re.match(r'[Qq][A-Z]', name):
                     continue
                 owners[parts[2]].add(os.path.basename(obj))
         for symbol, objs in sorted(owners.items()):

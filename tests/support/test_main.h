@@ -6,7 +6,11 @@
 // CTest registers every class as a test of its own, so each still runs in its own process.
 //
 // DRAV2_TEST_MAIN / DRAV2_TEST_GUILESS_MAIN take the place of QTEST_MAIN / QTEST_GUILESS_MAIN and
-// set up the application object exactly as those do. The test's name is its file's name.
+// set up the application object exactly as those do. The test's name is its file's name. Before the
+// application object goes, the runner waits for the worker threads that closed windows left
+// (core/system/left_threads.h), so that none is cut off with its objects alive.
+
+#include "core/system/left_threads.h"
 
 #include <QtTest>
 
@@ -26,7 +30,10 @@ bool RegisterTest(const char *sourceFile, TestRunner runner);
     __VA_ARGS__                                                                       \
     TestObject tc;                                                                    \
     QTEST_SET_MAIN_SOURCE_PATH                                                        \
-    return QTest::qExec(&tc, argc, argv);                                             \
+    const int failed = QTest::qExec(&tc, argc, argv);                                 \
+    /* threads that windows left behind end before the application does */           \
+    drav::AwaitLeftThreads(60000);                                                    \
+    return failed;                                                                    \
   }                                                                                   \
   const bool drav2TestRegistered = drav::test::RegisterTest(__FILE__, Drav2RunTestClass); \
   }

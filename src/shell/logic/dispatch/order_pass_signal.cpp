@@ -1,4 +1,5 @@
 #include "shell/logic/dispatch/order_pass_signal.h"
+#include "core/system/left_threads.h"
 
 #include "shell/logic/dispatch/line_client.h"
 
@@ -19,7 +20,7 @@ void SendOrderPassSignal(const QString &comKey, bool cancel, QObject *context, O
                                               kOrderPassConnectMs);
   auto reply = std::make_shared<LineReply>();
   QThread *thread = QThread::create([request, reply] { *reply = RunLineRequest(request); });
-  QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  LeaveThread(thread);
   if (context && done)
     QObject::connect(thread, &QThread::finished, context,
                      [reply, done] { done(reply->ok(), reply->error); });

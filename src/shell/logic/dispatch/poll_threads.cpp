@@ -1,4 +1,5 @@
 #include "shell/logic/dispatch/poll_threads.h"
+#include "core/system/left_threads.h"
 
 namespace drav {
 
@@ -15,7 +16,7 @@ LineReply runPoll(const Endpoint &e, const QString &line, int connectMs, int rea
 }
 
 // The thread deletes itself on the main thread once it has finished.
-void deleteWhenFinished(QThread *t) { QObject::connect(t, &QThread::finished, t, &QObject::deleteLater); }
+void deleteWhenFinished(QThread *t) { LeaveThread(t); }
 
 template <typename T>
 void stopThread(T *t, int ms) {
