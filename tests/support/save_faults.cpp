@@ -59,8 +59,15 @@ template <typename Outcome, typename Station>
 std::vector<Outcome> RunUnderFaults(TestDatabase &tdb, int stations, const QStringList &statements, quint32 seed,
                                     const Station &station, int &faults) {
   const TDbTimeouts saved = DbTimeouts;
-  DbTimeouts.connectTimeout = 1;
-  DbTimeouts.readTimeout = 1;
+  // Under the sanitizers every statement takes several times as long: the bound grows with it, or
+  // nearly every save of a loaded run would end unknown.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kBound = 2;
+#else
+  constexpr int kBound = 1;
+#endif
+  DbTimeouts.connectTimeout = kBound;
+  DbTimeouts.readTimeout = kBound;
   FaultProxy proxy(TestServer());
   const ConnectionTarget target = proxy.target(tdb.target());
   std::vector<Outcome> outcomes(static_cast<size_t>(stations));
