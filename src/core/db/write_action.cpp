@@ -2,7 +2,6 @@
 
 #include "core/db/outage.h"
 
-
 namespace drav {
 
 bool WriteTransaction::exec(const QString &sql, const QVariantList &values, int *rowsAffected) {
