@@ -66,6 +66,20 @@ def flatten(body):
     return ''.join(out)
 
 
+def declarators(decl):
+    """The declarators of a data member's declaration (`QLabel *a = nullptr, *b;`: two), split at
+    the commas outside <>, () and the initialisers' braces."""
+    parts, depth, current = [], 0, ''
+    for ch in decl:
+        depth += (ch in '<(') - (ch in '>)')
+        if ch == ',' and depth == 0:
+            parts.append(current)
+            current = ''
+        else:
+            current += ch
+    return parts + [current]
+
+
 def data_weight(decl, structs, path):
     """What one public data member declaration counts: its declarators, or, for one whose type is a
     struct of src/, the pointers that struct holds."""
@@ -75,9 +89,7 @@ def data_weight(decl, structs, path):
         pointers = structs.get((path, name), structs.get(name))
         if pointers:
             return pointers
-    if '<' in decl:
-        return 1
-    return decl.split('=')[0].count(',') + 1
+    return len(declarators(decl))
 
 
 def pointer_members(body):
@@ -87,10 +99,7 @@ def pointer_members(body):
         decl = decl.strip()
         if not decl or '(' in decl.split('=')[0] or 'operator' in decl or re.match(r'^(friend|using|typedef|enum|class|struct|static_assert)\b', decl):
             continue
-        if '<' in decl:
-            count += 1 if POINTER.search(decl) else 0
-        else:
-            count += sum(1 for d in decl.split('=')[0].split(',') if '*' in d)
+        count += sum(1 for d in declarators(decl) if POINTER.search(d.split('=')[0]))
     return count
 
 
