@@ -32,6 +32,9 @@ def strip(text):
     text = re.sub(r'/\*.*?\*/', ' ', text, flags=re.S)
     text = re.sub(r'//[^\n]*', '', text)
     text = re.sub(r'"(?:\\.|[^"\\])*"', '""', text)
+    # Qt's class macros end without a ';': gone, so that they do not swallow the next declaration.
+    text = re.sub(r'\bQ_(?:OBJECT|GADGET)\b', ' ', text)
+    text = re.sub(r'\bQ_(?:PROPERTY|ENUMS?|FLAGS?|CLASSINFO|INTERFACES|DISABLE_COPY\w*)\s*\((?:[^()]|\([^()]*\))*\)', ' ', text)
     return text
 
 
