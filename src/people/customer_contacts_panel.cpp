@@ -11,6 +11,7 @@
 #include "orderpanels/customer_popups.h"
 #include "orderpanels/logic/contact_book.h"
 #include "orderpanels/select_addr_cd.h"
+#include "people/caption_grid.h"
 #include "people/logic/customer_contacts.h"
 #include "people/logic/customer_record.h"
 #include "registers/list_grid.h"
@@ -131,16 +132,8 @@ void CustomerContactsPanel::buildEditor() {
   g->setContentsMargins(6, 6, 6, 6);
   g->setHorizontalSpacing(4);
   g->setVerticalSpacing(3);
-  int row = 0, col = 0;
-  const auto place = [&](const QString &caption, QWidget *w, int span = 1) {
-    if (col + 1 + span > 6) {
-      ++row;
-      col = 0;
-    }
-    g->addWidget(new QLabel(caption, pan_Contact), row, col++);
-    g->addWidget(w, row, col, 1, span);
-    col += span;
-  };
+  CaptionGrid grid(g, 6, pan_Contact);
+  const auto place = [&](const QString &caption, QWidget *w, int span = 1) { grid.place(caption, w, span); };
   const auto line = [&](const char *name, const QString &caption, QLineEdit *&edit, const ColumnDef &column,
                         int span = 1, bool readOnly = false) {
     edit = ui::make<QLineEdit>(name, pan_Contact);
@@ -192,7 +185,7 @@ void CustomerContactsPanel::buildEditor() {
   buttons->addStretch(1);
   btn_ContactSave = ui::button("btn_ContactSave", QStringLiteral("저장"), pan_Contact, buttons);
   btn_ContactCancel = ui::button("btn_ContactCancel", QStringLiteral("취소"), pan_Contact, buttons);
-  g->addLayout(buttons, ++row, 0, 1, 6);
+  g->addLayout(buttons, grid.startRow(), 0, 1, 6);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
   g->setColumnStretch(5, 1);

@@ -303,12 +303,16 @@ void CustomerGroupTab::buildSearchBar(QBoxLayout *root) {
 
   menu_Grp = new QMenu(this);
   act_Edit = menu_Grp->addAction(QStringLiteral("그룹정보 수정"));
+  act_Edit->setObjectName(QStringLiteral("act_Edit"));
   act_SubLevel = menu_Grp->addAction(QStringLiteral("하위레벨 그룹 추가"));
+  act_SubLevel->setObjectName(QStringLiteral("act_SubLevel"));
   act_NewLevel = menu_Grp->addAction(QStringLiteral("새 그룹 추가"));
+  act_NewLevel->setObjectName(QStringLiteral("act_NewLevel"));
   connect(act_Edit, &QAction::triggered, this, &CustomerGroupTab::EditGroup);
   connect(act_SubLevel, &QAction::triggered, this, &CustomerGroupTab::AddSubLevelGroup);
   connect(act_NewLevel, &QAction::triggered, this, &CustomerGroupTab::AddNewLevelGroup);
   act_ExportGroups = menu_Grp->addAction(QStringLiteral("그룹 목록 엑셀로"));
+  act_ExportGroups->setObjectName(QStringLiteral("act_ExportGroups"));
   connect(act_ExportGroups, &QAction::triggered, this, [this] { emit exportList(CustomerCsvList::Groups, grid_Grp); });
   connect(tree_Grp, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { SelectGroupFromTree(item); });
   connect(tree_Grp, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {

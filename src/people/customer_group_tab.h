@@ -69,38 +69,6 @@ class CustomerGroupTab : public QWidget {
   CustomerGroupTab(QWidget *parent, const DbConnection &db, QComboBox *company, const QString &defaultGroupPassword);
   ~CustomerGroupTab() override;
 
-  // The search bar.
-  QLineEdit *Edit_GrpSearch = nullptr;  // "그룹검색"
-  QLineEdit *Edit_GrpTxt = nullptr;     // "그룹설명"
-  QComboBox *cb_GrpPayment = nullptr;   // "전체", "신용", "현금"
-  QPushButton *btn_GrpSearch = nullptr, *btn_GrpAdd = nullptr, *btn_GrpDelete = nullptr;
-  QLabel *lbl_GrpCount = nullptr;       // "cnt N"
-  QTabWidget *tab_Grp = nullptr;        // "계층 보기", "목록 보기"
-  QTreeWidget *tree_Grp = nullptr;
-  ListGrid *grid_Grp = nullptr;
-  QLabel *FlatPanel46 = nullptr;        // the selected group
-  QMenu *menu_Grp = nullptr;
-  QAction *act_Edit = nullptr, *act_SubLevel = nullptr, *act_NewLevel = nullptr;
-  QAction *act_ExportGroups = nullptr;  // "그룹 목록 엑셀로" (the tree's menu only)
-  // The members.
-  QLineEdit *Edit_MemName = nullptr, *Edit_MemPart = nullptr;  // "담당자", "부서"
-  QPushButton *btn_MemSearch = nullptr;
-  ListGrid *grid_Members = nullptr;
-  QLabel *lbl_MemCount = nullptr, *lbl_PartCount = nullptr;
-  QPushButton *btn_AddArrow = nullptr, *btn_DelArrow = nullptr;  // "추가", "삭제"
-  // The customers without group.
-  QLineEdit *Edit_CustName = nullptr, *Edit_CustUser = nullptr, *Edit_CustPart = nullptr;
-  QPushButton *btn_CustSearch = nullptr;
-  ListGrid *grid_Customers = nullptr;
-  // Editors and panels over the tab.
-  GroupEditorPanel *pan_GRP_edit = nullptr, *pan_GRPs_edit = nullptr;
-  QFrame *pan_MstChg = nullptr;         // "그룹 관리자 변경/해제"
-  QLineEdit *Edit_MstUser = nullptr;
-  ListGrid *grid_Mst = nullptr;
-  QPushButton *btn_MstSearch = nullptr, *btn_MstSet = nullptr, *btn_MstClear = nullptr, *btn_MstCancel = nullptr;
-  QFrame *pan_addr_zip = nullptr;
-  ListGrid *grid_Zip = nullptr;
-
   // The operations (also reached by the tests).
   void SearchGroups();
   void LoadGroupList(bool rebuildTree);
@@ -187,6 +155,39 @@ class CustomerGroupTab : public QWidget {
   bool passwordStored_ = false;
   GroupEditorPanel *zipEditor_ = nullptr;
   GroupEditorPanel *mstEditor_ = nullptr;
+
+  // The widgets (object names as the members).
+  // The search bar.
+  QLineEdit *Edit_GrpSearch = nullptr;  // "그룹검색"
+  QLineEdit *Edit_GrpTxt = nullptr;     // "그룹설명"
+  QComboBox *cb_GrpPayment = nullptr;   // "전체", "신용", "현금"
+  QPushButton *btn_GrpSearch = nullptr, *btn_GrpAdd = nullptr, *btn_GrpDelete = nullptr;
+  QLabel *lbl_GrpCount = nullptr;  // "cnt N"
+  QTabWidget *tab_Grp = nullptr;   // "계층 보기", "목록 보기"
+  QTreeWidget *tree_Grp = nullptr;
+  ListGrid *grid_Grp = nullptr;
+  QLabel *FlatPanel46 = nullptr;  // the selected group
+  QMenu *menu_Grp = nullptr;
+  QAction *act_Edit = nullptr, *act_SubLevel = nullptr, *act_NewLevel = nullptr;
+  QAction *act_ExportGroups = nullptr;  // "그룹 목록 엑셀로" (the tree's menu only)
+  // The members.
+  QLineEdit *Edit_MemName = nullptr, *Edit_MemPart = nullptr;  // "담당자", "부서"
+  QPushButton *btn_MemSearch = nullptr;
+  ListGrid *grid_Members = nullptr;
+  QLabel *lbl_MemCount = nullptr, *lbl_PartCount = nullptr;
+  QPushButton *btn_AddArrow = nullptr, *btn_DelArrow = nullptr;  // "추가", "삭제"
+  // The customers without group.
+  QLineEdit *Edit_CustName = nullptr, *Edit_CustUser = nullptr, *Edit_CustPart = nullptr;
+  QPushButton *btn_CustSearch = nullptr;
+  ListGrid *grid_Customers = nullptr;
+  // Editors and panels over the tab.
+  GroupEditorPanel *pan_GRP_edit = nullptr, *pan_GRPs_edit = nullptr;
+  QFrame *pan_MstChg = nullptr;  // "그룹 관리자 변경/해제"
+  QLineEdit *Edit_MstUser = nullptr;
+  ListGrid *grid_Mst = nullptr;
+  QPushButton *btn_MstSearch = nullptr, *btn_MstSet = nullptr, *btn_MstClear = nullptr, *btn_MstCancel = nullptr;
+  QFrame *pan_addr_zip = nullptr;
+  ListGrid *grid_Zip = nullptr;
 };
 
 }  // namespace drav

@@ -102,11 +102,10 @@ void Tfrm_DRAV2_User::buildAccountPanels() {
   });
   connect(btn_ReJoin, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btn_RECClick);
   connect(panels.btn_DupRelease, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton20Click);
-  connect(recordPanel->btn_SsnCheck, &QPushButton::clicked, this, &Tfrm_DRAV2_User::btnJuminCompClick);
+  connect(recordPanel, &DriverRecordPanel::identityChecked, this, &Tfrm_DRAV2_User::btnJuminCompClick);
   // Leaving the driver-number edit: an ID that is no number is allowed, with a warning.
-  connect(recordPanel->ed_user_ID, &QLineEdit::editingFinished, this, [this] {
-    if (record_.editing() && !IsNumericDriverId(recordPanel->ed_user_ID->text()))
-      ShowInfo(kDriverIdNotNumberText, QString(), this);
+  connect(recordPanel, &DriverRecordPanel::idEntered, this, [this](const QString &id) {
+    if (record_.editing() && !IsNumericDriverId(id)) ShowInfo(kDriverIdNotNumberText, QString(), this);
   });
 }
 
@@ -302,7 +301,7 @@ void Tfrm_DRAV2_User::btn_RECClick() {
   const QString duty = record_.text(kDriverPart, QUserExt::f_duty_cd).trimmed();
   if (pda.isEmpty() && duty == kDriverDuty) {
     ShowInfo(QStringLiteral("PDA 번호를 확인하세요."), QString(), this);
-    recordPanel->ed_PDA->setFocus();
+    recordPanel->field(DriverField::Pda)->setFocus();
     return;
   }
   struct Rehire {

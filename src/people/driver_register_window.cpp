@@ -291,16 +291,11 @@ void Tfrm_DRAV2_User::applyRoleSwitches() {
   cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kCargoFee), !system);
   cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kTerminal), !terminal);
   recordPanel->setTerminalNo(terminal);
-  // The management fees with their flags and end dates: the system company only.
-  for (QWidget *w : {static_cast<QWidget *>(recordPanel->lbl_PdaFee), static_cast<QWidget *>(recordPanel->lbl_CargoFee),
-                     recordPanel->ed_fee_end_1->parentWidget(), recordPanel->ed_fee_end_2->parentWidget(),
-                     static_cast<QWidget *>(recordPanel->chk_NoPda)})
-    w->setVisible(system);
-  // Commission drivers: the system company, or a company configured for them.
+  // The management fees with their flags and end dates: the system company only. Commission
+  // drivers: the system company, or a company configured for them.
   const QString ownNo = App().ComInfoList.isEmpty() ? QString() : App().ComInfoList.first().f_com_no.str();
   const bool commission = system || settings_.commissionDriverCompanies.contains(ownNo);
-  recordPanel->lbl_Commission->setVisible(commission);
-  recordPanel->ed_per_commissiondrv->parentWidget()->setVisible(commission);
+  recordPanel->setCompanyRows(system, commission);
 }
 
 DriverSearchRequest Tfrm_DRAV2_User::searchRequest() const {
@@ -372,9 +367,7 @@ void Tfrm_DRAV2_User::setBrowseButtons(bool listEmpty) {
 
 void Tfrm_DRAV2_User::cxGrid1DBTableView1CellClick(int row) {
   HidePopups(1);
-  QPalette p = recordPanel->lbl_DrvNoCaption->palette();
-  p.setColor(recordPanel->lbl_DrvNoCaption->backgroundRole(), QColor(0xD2, 0xFF, 0xD2));
-  recordPanel->lbl_DrvNoCaption->setPalette(p);
+  recordPanel->markNumberCaption();
   if (record_.state() == RecordState::Insert) {
     ShowInfo(kAddingMessage, QString(), this);
     return;
@@ -445,7 +438,7 @@ void Tfrm_DRAV2_User::recordRead(const RecordEditor &read, bool denied, bool the
   backup_.carSubText = DriverVehicleName(backup_.carCd, ext(QUserExt::f_car_code), ext(QUserExt::f_car_name));
 
   if (thenEdit) record_.startEdit();
-  recordPanel->btn_SsnCheck->setEnabled(record_.editing());
+  recordPanel->setIdentityCheckEnabled(record_.editing());
   recordPanel->showRecord(ownRole, groups, denied);
   recordPanel->setEditing(record_.editing());
   recordPanel->setEnabled(record_.editing());
@@ -487,7 +480,7 @@ void Tfrm_DRAV2_User::btn_CAClick() {
   const int companyIndex = shownCompanyIndex_;
   recordPanel->showRecord(App().ComInfoList.isEmpty() ? 0 : App().ComInfoList.first().ComRole,
                           companyIndex >= 0 && companyIndex < groups_.size() ? groups_[companyIndex] : TDrvSusuryoGrp{},
-                          recordPanel->lbl_Deny->isVisible());
+                          recordPanel->deniedShown());
   if (record_.found()) {
     showRecordButtons();
   } else {
@@ -574,31 +567,12 @@ void Tfrm_DRAV2_User::startNewDriver(int index, int shareKind) {
   if (shareKind >= 1 && groups.count > 0) ApplySettlementGroup(record_, groups, 1);
   recordPanel->showRecord(ownRole, groups, false);
   recordPanel->setEditing(true);
-  recordPanel->ed_com_nm->setText(c.f_com_nm + QLatin1Char('-') + c.f_coms_nm);
-  recordPanel->ed_user_nm->setEnabled(true);
-  recordPanel->btn_SsnCheck->setEnabled(true);
+  recordPanel->startNew(c.f_com_nm + QLatin1Char('-') + c.f_coms_nm);
   recordPanel->setEnabled(true);
   searchBar->chk_Local->setEnabled(true);
   searchBar->chk_Local->setChecked(false);
   showRecordButtons();
-  recordPanel->ed_user_ID->setFocus();
-}
-
-QWidget *Tfrm_DRAV2_User::fieldOf(DriverField field) const {
-  DriverRecordPanel *p = recordPanel;
-  switch (field) {
-    case DriverField::Name: return p->ed_user_nm;
-    case DriverField::Pda: return p->ed_PDA;
-    case DriverField::StartArea: return p->ed_drv_area;
-    case DriverField::Id: return p->ed_user_ID;
-    case DriverField::State: return p->cb_stat_cd;
-    case DriverField::OutDate: return p->dtp_out_date;
-    case DriverField::CardNo: return p->ed_sh_card_no;
-    case DriverField::Password:
-    case DriverField::Lease:
-    case DriverField::None: break;
-  }
-  return nullptr;
+  recordPanel->field(DriverField::Id)->setFocus();
 }
 
 void Tfrm_DRAV2_User::btn_SVClick() {
@@ -611,15 +585,7 @@ void Tfrm_DRAV2_User::btn_SVClick() {
   in.ownRole = App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole;
   in.now = Clock::now();
   in.localTicked = searchBar->chk_Local->isEnabled() && searchBar->chk_Local->isChecked();
-  in.birthYear = recordPanel->ed_birth_y->text();
-  in.birthMonth = recordPanel->ed_birth_m->text();
-  in.birthDay = recordPanel->ed_birth_d->text();
-  in.levelText = recordPanel->ed_drv_level->text();
-  in.permitText = recordPanel->cb_permit_cd->currentText();
-  in.settleText = recordPanel->cb_settle_YN->currentText();
-  in.stateText = recordPanel->cb_stat_cd->currentText();
-  in.carKindText = recordPanel->cb_car_cd->currentText();
-  in.carSubText = recordPanel->cb_car_code->currentText();
+  recordPanel->fillSaveInput(in);
   in.lessorName = settings_.phoneLessorName;
   in.lessorTel = settings_.phoneLessorTel;
   struct Save {
@@ -644,18 +610,18 @@ void Tfrm_DRAV2_User::saveEnded(const DriverSaveResult &r, const RecordEditor &a
   if (!r.outcome.ok()) {
     btn_Save->setEnabled(true);
     recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
-                            groups_.value(shownCompanyIndex_), recordPanel->lbl_Deny->isVisible());
+                            groups_.value(shownCompanyIndex_), recordPanel->deniedShown());
     if (r.pdaHolder) showDuplicate(*r.pdaHolder);
     if (r.unreachable) ShowDbConnectFailure();  // a check could not read: nothing written
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
-    if (QWidget *field = fieldOf(r.focus)) field->setFocus();
+    if (QWidget *field = recordPanel->field(r.focus)) field->setFocus();
     return;
   }
   recordPanel->setEditing(false);
   recordPanel->setEnabled(false);
   searchBar->chk_Local->setEnabled(false);
   recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
-                          groups_.value(shownCompanyIndex_), recordPanel->lbl_Deny->isVisible());
+                          groups_.value(shownCompanyIndex_), recordPanel->deniedShown());
   showRecordButtons();
   // The list read again with its conditions, on the saved driver.
   shownDrvNo_ = r.drvNo;
@@ -690,21 +656,12 @@ void Tfrm_DRAV2_User::LoadSettlementGroups(int index) {
 void Tfrm_DRAV2_User::fillGroupLists(const TDrvSusuryoGrp &groups) {
   groupsShownFor_ = groupsReadingFor_ >= 0 ? groupsReadingFor_ : FlatComboBox_Company->currentIndex();
   QComboBox *filter = searchBar->cb_AccGrp;
-  QComboBox *record = recordPanel->cb_AccGrp;
   filter->clear();
-  record->clear();
   filter->addItem(QStringLiteral("--전체--"));
-  record->addItem(QStringLiteral("--없음--"));
-  for (int k = 1; k <= groups.count; ++k) {
-    filter->addItem(groups.names[k]);
-    record->addItem(groups.names[k]);
-  }
-  const bool any = groups.count > 0;
-  filter->setEnabled(any);
-  record->setEnabled(any && record_.editing());
+  for (int k = 1; k <= groups.count; ++k) filter->addItem(groups.names[k]);
+  filter->setEnabled(groups.count > 0);
   filter->setCurrentIndex(0);
-  record->setCurrentIndex(any ? 0 : -1);
-  recordPanel->setGroups(groups);
+  recordPanel->fillGroupList(groups);
 }
 
 int Tfrm_DRAV2_User::companyIndexOf(const QString &comNo, const QString &comsNo) const {

@@ -91,36 +91,6 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
   // DockedRegister: a driver or a staff user is being edited or added.
   bool recordEditing() const override;
 
-  QComboBox *FlatComboBox_Company = nullptr;  // the company selector
-  QTabWidget *PageControl1 = nullptr;
-  QWidget *TabSheet_Driver = nullptr;   // " 기사등록관리  "
-  QWidget *TabSheet_Deny = nullptr;     // "  배차제한기사관리  "
-  QWidget *TabSheet_Staff = nullptr;    // "  접수자등록관리  "
-  QWidget *TabSheet_InOut = nullptr;    // "  기사출퇴근  "
-  DriverSearchBar *searchBar = nullptr;
-  StaffTab *staffTab = nullptr;  // "  접수자등록관리  "
-  QPushButton *XiButton12 = nullptr;  // the window mode: docked in the work area or floating
-  RegisterParts parts;
-  DriverRecordPanel *recordPanel = nullptr;
-  // The driver tab's buttons.
-  QPushButton *btn_Edit = nullptr;     // "수정"
-  QPushButton *btn_New = nullptr;      // "신규"
-  QPushButton *btn_Del = nullptr;      // "삭제"
-  QPushButton *btn_CA = nullptr;       // "취소"
-  QPushButton *btn_Save = nullptr;     // "저장"
-  QPushButton *btn_ReJoin = nullptr;   // "재입사처리"
-  QPushButton *btn_Retire = nullptr;   // "퇴사처리"
-  QPushButton *btn_VBankDel = nullptr; // "가상계좌삭제"
-  QPushButton *btn_VBankNew = nullptr; // "가상계좌생성"
-  QPushButton *btn_Charge = nullptr;   // "충전금입금"
-  ListGrid *cxGrid1DBTableView1 = nullptr;  // the driver list
-  // The head counts: four small panels and eight "n 명" panels.
-  QLabel *lbl_ValidPda = nullptr, *lbl_Normal = nullptr, *lbl_Retired = nullptr, *lbl_All = nullptr;
-  QVector<QLabel *> countPanels;  // "전체", "오토바이", "차량", "기타", "당일/자" twice, "신입", "퇴사"
-  QPushButton *btn_Count = nullptr;
-  // The floating panels of the driver tab.
-  DriverTabPanels panels;
-
   // What the handlers do (also reached by the tests).
   void XiButton11Click();                // "검색"
   void cxGrid1DBTableView1CellClick(int row);  // a row chosen
@@ -187,7 +157,6 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
   void showDuplicate(const PdaHolder &holder);
   void startNewDriver(int companyIndex, int shareKind);
   void saveEnded(const DriverSaveResult &result, const RecordEditor &after);
-  QWidget *fieldOf(DriverField field) const;
   void fillGroupLists(const TDrvSusuryoGrp &groups);
   int companyIndexOf(const QString &comNo, const QString &comsNo) const;
   bool systemCompany() const;
@@ -214,6 +183,37 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
   QVector<TDrvSusuryoGrp> groups_;  // per selector entry
   int groupsShownFor_ = -1;      // the selector entry whose groups the two lists hold
   int groupsReadingFor_ = -1;
+
+  // The widgets (object names as the members).
+  QComboBox *FlatComboBox_Company = nullptr;  // the company selector
+  QTabWidget *PageControl1 = nullptr;
+  QWidget *TabSheet_Driver = nullptr;  // " 기사등록관리  "
+  QWidget *TabSheet_Deny = nullptr;    // "  배차제한기사관리  "
+  QWidget *TabSheet_Staff = nullptr;   // "  접수자등록관리  "
+  QWidget *TabSheet_InOut = nullptr;   // "  기사출퇴근  "
+  DriverSearchBar *searchBar = nullptr;
+  StaffTab *staffTab = nullptr;       // "  접수자등록관리  "
+  QPushButton *XiButton12 = nullptr;  // the window mode: docked in the work area or floating
+  RegisterParts parts;
+  DriverRecordPanel *recordPanel = nullptr;
+  // The driver tab's buttons.
+  QPushButton *btn_Edit = nullptr;          // "수정"
+  QPushButton *btn_New = nullptr;           // "신규"
+  QPushButton *btn_Del = nullptr;           // "삭제"
+  QPushButton *btn_CA = nullptr;            // "취소"
+  QPushButton *btn_Save = nullptr;          // "저장"
+  QPushButton *btn_ReJoin = nullptr;        // "재입사처리"
+  QPushButton *btn_Retire = nullptr;        // "퇴사처리"
+  QPushButton *btn_VBankDel = nullptr;      // "가상계좌삭제"
+  QPushButton *btn_VBankNew = nullptr;      // "가상계좌생성"
+  QPushButton *btn_Charge = nullptr;        // "충전금입금"
+  ListGrid *cxGrid1DBTableView1 = nullptr;  // the driver list
+  // The head counts: four small panels and eight "n 명" panels.
+  QLabel *lbl_ValidPda = nullptr, *lbl_Normal = nullptr, *lbl_Retired = nullptr, *lbl_All = nullptr;
+  QVector<QLabel *> countPanels;  // "전체", "오토바이", "차량", "기타", "당일/자" twice, "신입", "퇴사"
+  QPushButton *btn_Count = nullptr;
+  // The floating panels of the driver tab.
+  DriverTabPanels panels;
 };
 
 }  // namespace drav
