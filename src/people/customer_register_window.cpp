@@ -5,21 +5,22 @@
 #include "core/company/balances.h"
 #include "core/db/profiles.h"
 #include "core/db/tables/customer_tables.h"
-#include "core/ui/prompt.h"
-#include "orderpanels/addr_code_host.h"
 #include "core/openers/driver_control.h"
 #include "core/openers/order_panels.h"
 #include "core/openers/people.h"
+#include "core/ui/prompt.h"
+#include "orderpanels/addr_code_host.h"
 #include "orderpanels/customer_popups.h"
 #include "orderpanels/display_map_frame.h"
 #include "orderpanels/map_point_host.h"
 #include "orderpanels/select_addr_cd.h"
 #include "people/customer_bulk_actions.h"
 #include "people/customer_contacts_panel.h"
-#include "people/customer_phones_panel.h"
 #include "people/customer_group_tab.h"
+#include "people/customer_phones_panel.h"
 #include "people/customer_record_panel.h"
 #include "people/customer_report_tabs.h"
+#include "people/register_corner.h"
 #include "registers/list_grid.h"
 #include "shell/logic/db_outage_notice.h"
 #include "ui/widget_build.h"
@@ -143,15 +144,7 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
   FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
 
   // The company selector and the window-mode switch at the top right, beside the tabs.
-  auto *corner = new QWidget(PageControl1);
-  auto *cornerLay = new QHBoxLayout(corner);
-  cornerLay->setContentsMargins(0, 0, 2, 0);
-  FlatComboBox_Company->setParent(corner);
-  cornerLay->addWidget(FlatComboBox_Company);
-  XiButton19 = ui::button("XiButton19", QStringLiteral("▣"), corner, cornerLay);
-  XiButton19->setFixedWidth(28);
-  XiButton19->setToolTip(QStringLiteral("창 모드 전환"));
-  PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
+  XiButton19 = PlaceRegisterCorner(PageControl1, FlatComboBox_Company, "XiButton19");
   root->addWidget(PageControl1, 1);
   TabSheet_Customer = ui::make<QWidget>("TabSheet_Customer", PageControl1);
   PageControl1->addTab(TabSheet_Customer, QStringLiteral(" 고객관리 "));
