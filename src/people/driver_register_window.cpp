@@ -12,6 +12,7 @@
 #include "people/driver_record_panel.h"
 #include "people/driver_search_bar.h"
 #include "people/login_history_panel.h"
+#include "people/register_corner.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "shell/logic/db_outage_notice.h"
@@ -70,15 +71,7 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
   // The company selector at the top right, beside the tabs.
   FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
   FlatComboBox_Company->setMinimumWidth(180);
-  auto *corner = new QWidget(PageControl1);
-  auto *cornerLay = new QHBoxLayout(corner);
-  cornerLay->setContentsMargins(0, 0, 2, 0);
-  FlatComboBox_Company->setParent(corner);
-  cornerLay->addWidget(FlatComboBox_Company);
-  XiButton12 = ui::button("XiButton12", QStringLiteral("▣"), corner, cornerLay);
-  XiButton12->setFixedWidth(28);
-  XiButton12->setToolTip(QStringLiteral("창 모드 전환"));
-  PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
+  XiButton12 = PlaceRegisterCorner(PageControl1, FlatComboBox_Company, "XiButton12");
   root->addWidget(PageControl1, 1);
   TabSheet_Driver = ui::make<QWidget>("TabSheet_Driver", PageControl1);
   TabSheet_Deny = ui::make<QWidget>("TabSheet_Deny", PageControl1);
@@ -243,32 +236,57 @@ void Tfrm_DRAV2_User::buildDriverTab() {
     b->setEnabled(false);
   btn_New->setEnabled(right(4));
   recordPanel->setEnabled(false);
-  buildDuplicatePanel();
-  buildAccountPanels();
+  buildAccountActions();
 }
 
-void Tfrm_DRAV2_User::buildDuplicatePanel() {
-  panels.pan_DUP = ui::make<QFrame>("panels.pan_DUP", TabSheet_Driver);
-  static_cast<QFrame *>(panels.pan_DUP)->setFrameShape(QFrame::Box);
-  panels.pan_DUP->setAutoFillBackground(true);
-  auto *g = new QGridLayout(panels.pan_DUP);
-  auto *title = ui::label("", QStringLiteral("중복 확인"), panels.pan_DUP);
-  g->addWidget(title, 0, 0);
-  panels.btn_DupClose = ui::button("panels.btn_DupClose", QStringLiteral("닫기"), panels.pan_DUP);
-  g->addWidget(panels.btn_DupClose, 0, 1, Qt::AlignRight);
-  int row = 1;
-  for (auto [caption, label, name] : {std::tuple{"회사명", &panels.lbl_DupCompany, "panels.lbl_DupCompany"},
-                                      std::tuple{"대표전화", &panels.lbl_DupPhone, "panels.lbl_DupPhone"},
-                                      std::tuple{"성명", &panels.lbl_DupName, "panels.lbl_DupName"},
-                                      std::tuple{"휴대전화", &panels.lbl_DupMobile, "panels.lbl_DupMobile"},
-                                      std::tuple{"PDA", &panels.lbl_DupPda, "panels.lbl_DupPda"}}) {
-    g->addWidget(new QLabel(QString::fromUtf8(caption), panels.pan_DUP), row, 0);
-    *label = ui::label(name, QString(), panels.pan_DUP);
-    g->addWidget(*label, row++, 1);
-  }
-  panels.pan_DUP->setGeometry(300, 120, 320, 170);
-  panels.pan_DUP->hide();
-  connect(panels.btn_DupClose, &QPushButton::clicked, panels.pan_DUP, &QWidget::hide);
+void Tfrm_DRAV2_User::buildAccountActions() {
+  accounts_ =
+      new DriverAccountActions(*this, this, TabSheet_Driver, settings_.phoneLessorName, settings_.phoneLessorTel);
+  connect(btn_VBankNew, &QPushButton::clicked, accounts_, &DriverAccountActions::XiButton1Click);
+  connect(btn_VBankDel, &QPushButton::clicked, accounts_, &DriverAccountActions::XiButton2Click);
+  connect(btn_Charge, &QPushButton::clicked, accounts_, &DriverAccountActions::btn_DrvAccClick);
+  connect(btn_Retire, &QPushButton::clicked, accounts_, &DriverAccountActions::btn_UserOutClick);
+  connect(btn_ReJoin, &QPushButton::clicked, accounts_, &DriverAccountActions::btn_RECClick);
+  connect(recordPanel, &DriverRecordPanel::identityChecked, this, &Tfrm_DRAV2_User::btnJuminCompClick);
+  // Leaving the driver-number edit: an ID that is no number is allowed, with a warning.
+  connect(recordPanel, &DriverRecordPanel::idEntered, this, [this](const QString &id) {
+    if (record_.editing() && !IsNumericDriverId(id)) ShowInfo(kDriverIdNotNumberText, QString(), this);
+  });
+}
+
+bool Tfrm_DRAV2_User::chargeAllowed() const { return systemCompany() || right(6); }
+
+void Tfrm_DRAV2_User::focusAccountList() { cxGrid1DBTableView1->setFocus(); }
+
+void Tfrm_DRAV2_User::focusAccountPda() { recordPanel->field(DriverField::Pda)->setFocus(); }
+
+void Tfrm_DRAV2_User::setSubBar(bool enabled) {
+  for (QPushButton *b : {btn_ReJoin, btn_Retire, btn_Charge, btn_VBankNew, btn_VBankDel}) b->setEnabled(enabled);
+}
+
+void Tfrm_DRAV2_User::runAccountJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
+  setSubBar(false);
+  ++workerJobs_;
+  worker_->run(
+      {DbTarget::of(db_)}, [job = std::move(job)](const QList<DbConnection *> &c) { job(*c.first()); }, this,
+      [this, done = std::move(done)] {
+        --workerJobs_;
+        done();
+        emit actionDone();
+      });
+}
+
+void Tfrm_DRAV2_User::reloadAccountDriver() {
+  int row = cxGrid1DBTableView1->focusedRow();
+  for (int i = 0; i < model_->rowCount(); ++i)
+    if (model_->rows().value(i, driver_list::kNumber).toInt() == shownDrvNo_) row = i;
+  loadRecord(row, false);
+}
+
+void Tfrm_DRAV2_User::btnJuminCompClick() {
+  if (!record_.editing()) return;
+  record_.setValue(kDriverPart, QUserExt::f_ssno_chk_date,
+                   Clock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 bool Tfrm_DRAV2_User::systemCompany() const {
@@ -313,8 +331,7 @@ void Tfrm_DRAV2_User::HidePopups(int kind) {
   if (kind == 1) {
     recordPanel->hidePopups();
     if (parts.groupPanel) parts.groupPanel->hidePopups();
-    for (QWidget *panel : {panels.pan_DUP, static_cast<QWidget *>(panels.pan_DRV_ACC), static_cast<QWidget *>(panels.pan_DRV_out)})
-      panel->hide();
+    accounts_->hidePanels();
   } else if (kind == 2) {
     if (parts.denyTab) parts.denyTab->hidePopups();
   } else if (kind == 3) {
@@ -611,7 +628,7 @@ void Tfrm_DRAV2_User::saveEnded(const DriverSaveResult &r, const RecordEditor &a
     btn_Save->setEnabled(true);
     recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
                             groups_.value(shownCompanyIndex_), recordPanel->deniedShown());
-    if (r.pdaHolder) showDuplicate(*r.pdaHolder);
+    if (r.pdaHolder) accounts_->showDuplicate(*r.pdaHolder);
     if (r.unreachable) ShowDbConnectFailure();  // a check could not read: nothing written
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
     if (QWidget *field = recordPanel->field(r.focus)) field->setFocus();
