@@ -32,7 +32,6 @@ namespace drav {
 
 namespace {
 
-constexpr int kCatClosing = 61;
 const QColor kSelectedRow(0xB6, 0xCA, 0xEA);
 const QString kEmpty = QStringLiteral("검색된 데이터가 없습니다.");
 
@@ -67,144 +66,6 @@ QFrame *FloatingPanel(const char *name, const QString &title, QWidget *parent, Q
 }
 
 }  // namespace
-
-// ---- the editors
-
-GroupEditorPanel::GroupEditorPanel(RecordEditor &group, bool isRoot, QWidget *parent)
-    : QFrame(parent), root(isRoot), group_(group), binding_(new RecordBinding(group, this)) {
-  setObjectName(isRoot ? QStringLiteral("pan_GRP_edit") : QStringLiteral("pan_GRPs_edit"));
-  setFrameShape(QFrame::Box);
-  setAutoFillBackground(true);
-  auto *lay = new QVBoxLayout(this);
-  lay->setContentsMargins(6, 4, 6, 6);
-  auto *head = ui::label("", isRoot ? QStringLiteral("그룹 정보") : QStringLiteral("하위 그룹 정보"), this, lay);
-  head->setStyleSheet(QStringLiteral("background:#2F4F7F;color:white;padding:2px;"));
-  auto *sections = new QHBoxLayout;
-  lay->addLayout(sections);
-  auto *info = new QGroupBox(QStringLiteral("그룹 관리 정보"), this);
-  auto *tax = new QGroupBox(QStringLiteral("세금 계산서 발행 정보"), this);
-  sections->addWidget(info);
-  sections->addWidget(tax);
-  auto *g = new QGridLayout(info);
-  auto *t = new QGridLayout(tax);
-  int row = 0;
-  const auto line = [&](QGridLayout *grid, int &r, const char *name, const QString &caption, const char *column,
-                        bool readOnly = false) {
-    auto *e = ui::make<QLineEdit>(name, this);
-    QLabel *l = new QLabel(caption, this);
-    grid->addWidget(l, r, 0);
-    grid->addWidget(e, r++, 1, 1, 2);
-    if (column) binding_->bind(e, 0, GroupRecordColumn(QString::fromLatin1(column)), readOnly);
-    e->installEventFilter(this);
-    return e;
-  };
-  Edit_Name = line(g, row, "Edit_Name", QStringLiteral("그룹명(ID)"), "f_group_nm", !isRoot);
-  Edit_Txt = line(g, row, "Edit_Txt", QStringLiteral("그룹설명"), "f_group_txt");
-  Edit_Code = line(g, row, "Edit_Code", QStringLiteral("그룹코드"), "f_group_code", true);
-  Edit_PW = line(g, row, "Edit_PW", QStringLiteral("비밀번호"), nullptr);
-  Edit_PW->setEchoMode(QLineEdit::Password);
-  Edit_PW->setMaxLength(10);
-  Edit_Etc = line(g, row, "Edit_Etc", QStringLiteral("비고"), "f_etc");
-  cb_Payment = ui::make<QComboBox>("cb_Payment", this);
-  ui::FillCodeBox(cb_Payment, kCatCustomerPayments);
-  binding_->bind(cb_Payment, 0, GroupRecordColumn(QStringLiteral("f_payment_cd")));
-  g->addWidget(new QLabel(QStringLiteral("결제구분"), this), row, 0);
-  g->addWidget(cb_Payment, row++, 1, 1, 2);
-  Edit_Mst = ui::make<QLineEdit>("Edit_Mst", this);
-  binding_->bind(Edit_Mst, 0, GroupRecordColumn(QStringLiteral("f_mst_nm")), true);
-  btn_MstChg = ui::button("btn_MstChg", QStringLiteral("관리자 변경"), this);
-  g->addWidget(new QLabel(QStringLiteral("관리자"), this), row, 0);
-  g->addWidget(Edit_Mst, row, 1);
-  g->addWidget(btn_MstChg, row++, 2);
-  Edit_Discount = line(g, row, "Edit_Discount", QStringLiteral("할인율(%)"), "f_discount_ratio");
-  cb_Close = ui::make<QComboBox>("cb_Close", this);
-  ui::FillCodeBox(cb_Close, kCatClosing);
-  binding_->bind(cb_Close, 0, GroupRecordColumn(QStringLiteral("f_close_cd")));
-  g->addWidget(new QLabel(QStringLiteral("마감일"), this), row, 0);
-  g->addWidget(cb_Close, row++, 1, 1, 2);
-  Edit_StartDay = ui::make<QLineEdit>("Edit_StartDay", this);
-  binding_->bind(Edit_StartDay, 0, GroupRecordColumn(QStringLiteral("f_start_day")));
-  Edit_StartDay->installEventFilter(this);
-  Edit_StartDay->setMaximumWidth(40);
-  lbl_StartDay = ui::label("lbl_StartDay", QString(), this);
-  g->addWidget(new QLabel(QStringLiteral("결산시작일자"), this), row, 0);
-  g->addWidget(Edit_StartDay, row, 1);
-  g->addWidget(lbl_StartDay, row++, 2);
-  Edit_MonthTerm = ui::make<QLineEdit>("Edit_MonthTerm", this);
-  binding_->bind(Edit_MonthTerm, 0, GroupRecordColumn(QStringLiteral("f_month_term")));
-  Edit_MonthTerm->installEventFilter(this);
-  Edit_MonthTerm->setMaximumWidth(40);
-  g->addWidget(new QLabel(QStringLiteral("결제"), this), row, 0);
-  g->addWidget(Edit_MonthTerm, row, 1);
-  g->addWidget(new QLabel(QStringLiteral("개월 후"), this), row++, 2);
-  Edit_AccDate = line(g, row, "Edit_AccDate", QStringLiteral("결제일(매월)"), "f_acc_date");
-  int trow = 0;
-  Edit_CompanyNm = line(t, trow, "Edit_CompanyNm", QStringLiteral("상호(법인명)"), "f_company_nm");
-  Edit_BossNm = line(t, trow, "Edit_BossNm", QStringLiteral("대표자명"), "f_boss_nm");
-  Edit_Ssno = line(t, trow, "Edit_Ssno", QStringLiteral("사업자 등록번호"), "f_ssno");
-  lbl_Ssno = qobject_cast<QLabel *>(t->itemAtPosition(trow - 1, 0)->widget());
-  Edit_Upjong = line(t, trow, "Edit_Upjong", QStringLiteral("업종(종목)"), "f_upjong");
-  Edit_Uptae = line(t, trow, "Edit_Uptae", QStringLiteral("업태"), "f_uptae");
-  Edit_Zip = line(t, trow, "Edit_Zip", QStringLiteral("우편번호(동명)"), "f_zip");
-  Edit_Address = line(t, trow, "Edit_Address", QStringLiteral("주소"), "f_address");
-  t->setRowStretch(trow, 1);
-  auto *bar = new QHBoxLayout;
-  bar->addStretch(1);
-  btn_Save = ui::button("btn_Save", QStringLiteral("저장"), this, bar);
-  btn_Cancel = ui::button("btn_Cancel", QStringLiteral("취소"), this, bar);
-  lay->addLayout(bar);
-  connect(Edit_StartDay, &QLineEdit::editingFinished, this, [this] {
-    if (isVisible() && group_.editing()) checkStartDay();
-  });
-  resize(760, 330);
-  hide();
-}
-
-void GroupEditorPanel::showRecord() {
-  binding_->show();
-  binding_->setEditable(group_.editing());
-  const StartDayCheck c = CheckStartDay(Edit_StartDay->text());
-  lbl_StartDay->setText(c.ok ? c.text : QString());
-}
-
-bool GroupEditorPanel::checkStartDay() {
-  const StartDayCheck c = CheckStartDay(Edit_StartDay->text());
-  if (!c.ok) {
-    lbl_StartDay->clear();
-    ShowInfo(c.text, QString(), this);
-    Edit_StartDay->setFocus();
-    return false;
-  }
-  lbl_StartDay->setText(c.text);
-  return true;
-}
-
-void GroupEditorPanel::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape) return;  // swallowed: only "취소" leaves the editor
-  QFrame::keyPressEvent(event);
-}
-
-bool GroupEditorPanel::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonDblClick && root && watched == Edit_Name && group_.editing()) {
-    Edit_Name->clear();
-    SetGroupValue(group_, QStringLiteral("f_group_nm"), QString());
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
-  const int key = static_cast<QKeyEvent *>(event)->key();
-  if (key == Qt::Key_Escape) return true;
-  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QFrame::eventFilter(watched, event);
-  auto *edit = qobject_cast<QLineEdit *>(watched);
-  if (!edit) return QFrame::eventFilter(watched, event);
-  emit edit->editingFinished();
-  if (edit == Edit_Zip) {
-    emit zipEntered();
-    return true;
-  }
-  if (edit == Edit_Name && root) emit nameEntered();
-  focusNextChild();
-  return true;
-}
 
 // ---- the tab
 
@@ -442,9 +303,9 @@ void CustomerGroupTab::buildPanels() {
   pan_GRP_edit = new GroupEditorPanel(group_, true, this);
   pan_GRPs_edit = new GroupEditorPanel(group_, false, this);
   for (GroupEditorPanel *e : {pan_GRP_edit, pan_GRPs_edit}) {
-    connect(e->btn_Save, &QPushButton::clicked, this, [this, e] { SaveGroup(e); });
-    connect(e->btn_Cancel, &QPushButton::clicked, this, [this, e] { CancelGroup(e); });
-    connect(e->btn_MstChg, &QPushButton::clicked, this, [this, e] { OpenManagerPanel(e); });
+    connect(e, &GroupEditorPanel::saveClicked, this, [this, e] { SaveGroup(e); });
+    connect(e, &GroupEditorPanel::cancelClicked, this, [this, e] { CancelGroup(e); });
+    connect(e, &GroupEditorPanel::managerClicked, this, [this, e] { OpenManagerPanel(e); });
     connect(e, &GroupEditorPanel::zipEntered, this, [this, e] { SearchPostcode(e); });
   }
   // Enter in the root's name fills the blanks: description, password, payment kind.
@@ -453,8 +314,7 @@ void CustomerGroupTab::buildPanels() {
     const QString name = GroupText(group_, QStringLiteral("f_group_nm")).trimmed();
     if (GroupText(group_, QStringLiteral("f_group_txt")).trimmed().isEmpty())
       SetGroupValue(group_, QStringLiteral("f_group_txt"), name);
-    if (!passwordStored_ && pan_GRP_edit->Edit_PW->text().trimmed().isEmpty())
-      pan_GRP_edit->Edit_PW->setText(defaultGroupPassword_);
+    if (!passwordStored_) pan_GRP_edit->offerPassword(defaultGroupPassword_);
     if (GroupText(group_, QStringLiteral("f_payment_cd")).trimmed().isEmpty())
       SetGroupValue(group_, QStringLiteral("f_payment_cd"), QStringLiteral("01"));
     pan_GRP_edit->showRecord();
@@ -671,7 +531,7 @@ bool CustomerGroupTab::PrepareMenu() {
 void CustomerGroupTab::openEditor(GroupEditorPanel *editor) {
   tree_Grp->setEnabled(false);
   grid_Grp->setEnabled(false);
-  editor->Edit_PW->clear();
+  editor->clearPassword();
   editor->showRecord();
   editor->move(tab_Grp->geometry().topLeft() + QPoint(20, 24));
   editor->show();
@@ -700,8 +560,8 @@ void CustomerGroupTab::AddRootGroup() {
   remembered_.clear();
   passwordStored_ = false;
   openEditor(pan_GRP_edit);
-  pan_GRP_edit->btn_MstChg->setEnabled(false);
-  pan_GRP_edit->Edit_Name->setFocus();
+  pan_GRP_edit->setManagerEnabled(false);
+  pan_GRP_edit->focusField(GroupField::Name);
 }
 
 void CustomerGroupTab::AddNewLevelGroup() { startFamilyAdd(true); }
@@ -741,8 +601,8 @@ void CustomerGroupTab::startFamilyAdd(bool newLevel) {
         passwordStored_ = false;
         openEditor(pan_GRPs_edit);
         pan_GRPs_edit->checkStartDay();
-        pan_GRPs_edit->btn_MstChg->setEnabled(false);
-        pan_GRPs_edit->Edit_Txt->setFocus();
+        pan_GRPs_edit->setManagerEnabled(false);
+        pan_GRPs_edit->focusField(GroupField::Text);
       });
 }
 
@@ -784,8 +644,8 @@ void CustomerGroupTab::EditGroup() {
         remembered_ = root ? name : name + GroupText(group_, QStringLiteral("f_group_txt")).trimmed();
         GroupEditorPanel *editor = root ? pan_GRP_edit : pan_GRPs_edit;
         openEditor(editor);
-        editor->btn_MstChg->setEnabled(true);
-        (root ? editor->Edit_Name : editor->Edit_Txt)->setFocus();
+        editor->setManagerEnabled(true);
+        editor->focusField(root ? GroupField::Name : GroupField::Text);
       });
 }
 
@@ -803,7 +663,7 @@ void CustomerGroupTab::SaveGroup(GroupEditorPanel *editor) {
   GroupSaveInput in;
   in.adding = adding_;
   in.remembered = remembered_;
-  in.typedPassword = editor->Edit_PW->text();
+  in.typedPassword = editor->password();
   in.passwordStored = passwordStored_;
   in.newLevel = newLevel_;
   struct Save {
@@ -812,13 +672,13 @@ void CustomerGroupTab::SaveGroup(GroupEditorPanel *editor) {
   };
   auto job = std::make_shared<Save>(Save{group_, {}});
   const bool root = editor->root;
-  editor->btn_Save->setEnabled(false);
+  editor->setSaveEnabled(false);
   jobs_.run(
       [job, in, root](DbConnection &db) {
         job->result = root ? SaveRootGroup(db, job->record, in) : SaveFamilyGroup(db, job->record, in);
       },
       [this, job, editor] {
-        editor->btn_Save->setEnabled(true);
+        editor->setSaveEnabled(true);
         group_ = job->record;
         saveEnded(editor, job->result);
       });
@@ -829,16 +689,11 @@ void CustomerGroupTab::saveEnded(GroupEditorPanel *editor, const GroupSaveResult
     editor->showRecord();
     if (r.unreachable) ShowDbConnectFailure();  // nothing written, or not known whether it was
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
-    switch (r.focus) {
-      case GroupField::Name: editor->Edit_Name->setFocus(); break;
-      case GroupField::Text: editor->Edit_Txt->setFocus(); break;
-      case GroupField::Password: editor->Edit_PW->setFocus(); break;
-      case GroupField::None: break;
-    }
+    editor->focusField(r.focus);
     return;
   }
   closeEditor(editor);
-  editor->Edit_PW->clear();
+  editor->clearPassword();
   adding_ = false;
   codeToSelect_ = r.code;
   selectAfterLoad_ = r.code;
@@ -882,12 +737,10 @@ void CustomerGroupTab::DeleteSelectedGroup() {
 void CustomerGroupTab::SearchPostcode(GroupEditorPanel *editor) {
   if (!group_.editing()) return;
   zipEditor_ = editor;
-  const QPoint at = editor->pos() + QPoint(editor->lbl_Ssno->mapTo(editor, QPoint(0, 0)).x() - 20,
-                                           editor->lbl_Ssno->mapTo(editor, QPoint(0, 0)).y());
-  pan_addr_zip->move(at);
-  const QString text = editor->Edit_Zip->text();
+  pan_addr_zip->move(editor->postcodeAnchor());
+  const QString text = editor->postcodeText();
   if (!PostcodeSearchAllowed(text)) {
-    editor->Edit_Zip->setFocus();
+    editor->focusPostcode();
     return;
   }
   pan_addr_zip->show();
@@ -903,7 +756,7 @@ void CustomerGroupTab::PickPostcode() {
     zipEditor_->showRecord();
   }
   pan_addr_zip->hide();
-  if (zipEditor_) zipEditor_->Edit_Address->setFocus();
+  if (zipEditor_) zipEditor_->focusAddress();
 }
 
 // ---- members

@@ -8,6 +8,7 @@
 #include "core/db/db_worker.h"
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "people/customer_group_editor.h"
 #include "people/logic/customer_csv.h"
 #include "people/logic/customer_groups.h"
 
@@ -31,37 +32,6 @@ namespace drav {
 
 class ListGrid;
 class RecordBinding;
-
-// One of the two group editors: the group data and the tax-invoice data of the tab's group row.
-class GroupEditorPanel : public QFrame {
-  Q_OBJECT
- public:
-  GroupEditorPanel(RecordEditor &group, bool root, QWidget *parent);
-  const bool root;
-  QLineEdit *Edit_Name = nullptr, *Edit_Txt = nullptr, *Edit_Code = nullptr, *Edit_PW = nullptr, *Edit_Etc = nullptr,
-            *Edit_Mst = nullptr, *Edit_Discount = nullptr, *Edit_StartDay = nullptr, *Edit_MonthTerm = nullptr,
-            *Edit_AccDate = nullptr, *Edit_CompanyNm = nullptr, *Edit_BossNm = nullptr, *Edit_Ssno = nullptr,
-            *Edit_Upjong = nullptr, *Edit_Uptae = nullptr, *Edit_Zip = nullptr, *Edit_Address = nullptr;
-  QComboBox *cb_Payment = nullptr, *cb_Close = nullptr;
-  QLabel *lbl_StartDay = nullptr, *lbl_Ssno = nullptr;
-  QPushButton *btn_MstChg = nullptr;  // "관리자 변경"
-  QPushButton *btn_Save = nullptr, *btn_Cancel = nullptr;
-  void showRecord();
-  // Checks the start day (leaving the field, and on every add): false with the message shown.
-  bool checkStartDay();
-
- signals:
-  void nameEntered();   // Enter in the root editor's name
-  void zipEntered();    // Enter in the postcode field
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
-
- private:
-  RecordEditor &group_;
-  RecordBinding *binding_ = nullptr;
-};
 
 class CustomerGroupTab : public QWidget {
   Q_OBJECT
