@@ -16,6 +16,7 @@
 #include "orderpanels/select_addr_cd.h"
 #include "people/customer_bulk_actions.h"
 #include "people/customer_contacts_panel.h"
+#include "people/customer_dong_search.h"
 #include "people/customer_group_tab.h"
 #include "people/customer_phones_panel.h"
 #include "people/customer_record_panel.h"
@@ -76,30 +77,6 @@ class SearchEditKeys : public QObject {
 
  private:
   Tfrm_DRAV2_Customer *window_;
-};
-
-// The base dong's pick writes the dong, the pickup position, the code, the address and the point.
-class CustomerDongHost : public AddrCodeHost {
- public:
-  CustomerDongHost(RecordEditor &record, CustomerRecordPanel &panel) : record_(record), panel_(panel) {}
-  int addrHostMode() const override { return 6; }
-  void setPlaceName(const QString &name) override {
-    record_.setValue(kCustomerPart, C::f_s_point, name);
-    record_.setValue(kCustomerPart, C::f_pic_pos, name);
-  }
-  void setAreaCode(const QString &code) override { record_.setValue(kCustomerPart, C::f_s_point_cd, code); }
-  void setAddressText(const QString &text) override { record_.setValue(kCustomerPart, C::f_address, text); }
-  void setCoordinates(double lon, double lat) override {
-    record_.setValue(kCustomerPart, C::f_lon, lon);
-    record_.setValue(kCustomerPart, C::f_lat, lat);
-  }
-  void paintCoordinateButton(bool known) override { panel_.paintMapButton(known); }
-  void followUp() override { panel_.showRecord(); }
-  void moveFocus() override { panel_.focusPickup(); }
-
- private:
-  RecordEditor &record_;
-  CustomerRecordPanel &panel_;
 };
 
 // The map panel's apply buttons write the point (and the address) into the record being edited.
@@ -652,25 +629,14 @@ void Tfrm_DRAV2_Customer::searchDong() {
   if (!addrPopup_) {
     addrPopup_ = new Tframe_SelectAddrCD(this, DataModuleAddrConnections());
     addrPopup_->ShowSearchMode(false);
-    addrHost_ = addrPopup_->adoptHost(std::make_unique<CustomerDongHost>(record_, *recordPanel));
+    CustomerRecordPanel *panel = recordPanel;
+    addrHost_ = addrPopup_->adoptHost(std::make_unique<CustomerDongHost>(
+        6, record_, [panel](bool known) { panel->paintMapButton(known); }, [panel] { panel->showRecord(); },
+        [panel] { panel->focusPickup(); }));
   }
-  addrPopup_->Prepare(recordPanel, QPoint(16, 200), addrHost_, true);
-  addrPopup_->Label1->hide();
-  addrPopup_->Edit1->hide();
-  addrPopup_->Edit_Search->hide();
-  addrPopup_->FlatButton_Search->hide();
-  addrPopup_->pan_ADD->setFixedHeight(182);
-  const int i = companyIndex_;
-  const bool known = i >= 0 && i < App().ComInitVals.size();
-  QString code, dong, address;
-  if (!addrPopup_->SearchAddr(recordPanel->dongText().trimmed(), known ? App().ComInitVals[i].AreaSqlList : QString(),
-                              known ? App().ComInitVals[i].AreaStarList : QString(), code, dong, address, true))
+  if (!SearchCustomerDong(*addrPopup_, addrHost_, recordPanel, QPoint(16, 200), recordPanel->dongText().trimmed(),
+                          companyIndex_, record_))
     return;
-  record_.setValue(kCustomerPart, C::f_s_point, dong);
-  record_.setValue(kCustomerPart, C::f_pic_pos, dong);
-  record_.setValue(kCustomerPart, C::f_s_point_cd, code);
-  record_.setValue(kCustomerPart, C::f_address, address);
-  addrPopup_->hidePopup();
   recordPanel->showRecord();
   recordPanel->focusPickup();
 }
