@@ -1,5 +1,6 @@
 #include "people/customer_group_tab.h"
 #include "core/codes/code_tables.h"
+#include "people/customer_group_panels.h"
 
 #include "core/app_context.h"
 #include "core/company/balances.h"
@@ -35,36 +36,6 @@ namespace {
 const QColor kSelectedRow(0xB6, 0xCA, 0xEA);
 const QString kEmpty = QStringLiteral("검색된 데이터가 없습니다.");
 
-// Enter in an edit runs `action`.
-class EnterKey : public QObject {
- public:
-  EnterKey(QObject *parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    action_();
-    return true;
-  }
-
- private:
-  std::function<void()> action_;
-};
-
-void OnEnter(QWidget *w, std::function<void()> action) { w->installEventFilter(new EnterKey(w, std::move(action))); }
-
-QFrame *FloatingPanel(const char *name, const QString &title, QWidget *parent, QVBoxLayout *&lay) {
-  auto *p = ui::make<QFrame>(name, parent);
-  p->setFrameShape(QFrame::Box);
-  p->setAutoFillBackground(true);
-  lay = new QVBoxLayout(p);
-  lay->setContentsMargins(4, 4, 4, 4);
-  auto *head = ui::label("", title, p, lay);
-  head->setStyleSheet(QStringLiteral("background:#2F4F7F;color:white;padding:2px;"));
-  p->hide();
-  return p;
-}
-
 }  // namespace
 
 // ---- the tab
@@ -81,8 +52,6 @@ CustomerGroupTab::CustomerGroupTab(QWidget *parent, const DbConnection &db, QCom
   groupReader_ = new ListReader(QStringLiteral("GroupList"), this);
   memberReader_ = new ListReader(QStringLiteral("GroupMembers"), this);
   customerReader_ = new ListReader(QStringLiteral("GroupCustomers"), this);
-  candidateReader_ = new ListReader(QStringLiteral("GroupCandidates"), this);
-  zipReader_ = new ListReader(QStringLiteral("GroupPostcodes"), this);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
   buildSearchBar(root);
@@ -104,17 +73,6 @@ CustomerGroupTab::CustomerGroupTab(QWidget *parent, const DbConnection &db, QCom
     customerModel_->setRows(ok ? customerReader_->rows() : ListRows());
     grid_Customers->setEnabled(customerModel_->rowCount() > 0);
     setCover(false);
-    emit workDone();
-  });
-  connect(candidateReader_, &ListReader::finished, this, [this](bool ok) {
-    candidateModel_->setRows(ok ? candidateReader_->rows() : ListRows());
-    grid_Mst->setEnabled(candidateModel_->rowCount() > 0);
-    Edit_MstUser->setFocus();
-    emit workDone();
-  });
-  connect(zipReader_, &ListReader::finished, this, [this](bool ok) {
-    zipModel_->setRows(ok ? zipReader_->rows() : ListRows());
-    grid_Zip->setFocus();
     emit workDone();
   });
 }
@@ -305,8 +263,8 @@ void CustomerGroupTab::buildPanels() {
   for (GroupEditorPanel *e : {pan_GRP_edit, pan_GRPs_edit}) {
     connect(e, &GroupEditorPanel::saveClicked, this, [this, e] { SaveGroup(e); });
     connect(e, &GroupEditorPanel::cancelClicked, this, [this, e] { CancelGroup(e); });
-    connect(e, &GroupEditorPanel::managerClicked, this, [this, e] { OpenManagerPanel(e); });
-    connect(e, &GroupEditorPanel::zipEntered, this, [this, e] { SearchPostcode(e); });
+    connect(e, &GroupEditorPanel::managerClicked, this, [this, e] { pan_MstChg->OpenManagerPanel(e); });
+    connect(e, &GroupEditorPanel::zipEntered, this, [this, e] { pan_addr_zip->SearchPostcode(e); });
   }
   // Enter in the root's name fills the blanks: description, password, payment kind.
   connect(pan_GRP_edit, &GroupEditorPanel::nameEntered, this, [this] {
@@ -320,57 +278,19 @@ void CustomerGroupTab::buildPanels() {
     pan_GRP_edit->showRecord();
   });
 
-  QVBoxLayout *lay = nullptr;
-  pan_MstChg = FloatingPanel("pan_MstChg", QStringLiteral("그룹 관리자 변경/해제"), this, lay);
-  auto *bar = new QHBoxLayout;
-  ui::label("", QStringLiteral("사용자"), pan_MstChg, bar);
-  Edit_MstUser = ui::make<QLineEdit>("Edit_MstUser", pan_MstChg);
-  bar->addWidget(Edit_MstUser);
-  btn_MstSearch = ui::button("btn_MstSearch", QStringLiteral("검색"), pan_MstChg, bar);
-  lay->addLayout(bar);
-  candidateModel_ = new ListModel(ManagerCandidateColumns(), this);
-  grid_Mst = new ListGrid(pan_MstChg, kEmpty, 17, kSelectedRow);
-  grid_Mst->setObjectName(QStringLiteral("grid_Mst"));
-  grid_Mst->setListModel(candidateModel_);
-  lay->addWidget(grid_Mst, 1);
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  btn_MstSet = ui::button("btn_MstSet", QStringLiteral("변경"), pan_MstChg, buttons);
-  btn_MstClear = ui::button("btn_MstClear", QStringLiteral("관리자 해제"), pan_MstChg, buttons);
-  btn_MstCancel = ui::button("btn_MstCancel", QStringLiteral("취소"), pan_MstChg, buttons);
-  lay->addLayout(buttons);
-  pan_MstChg->resize(700, 300);
-  connect(btn_MstSearch, &QPushButton::clicked, this, &CustomerGroupTab::LoadCandidates);
-  OnEnter(Edit_MstUser, [this] { LoadCandidates(); });
-  connect(btn_MstSet, &QPushButton::clicked, this, &CustomerGroupTab::PickCandidate);
-  connect(grid_Mst, &QAbstractItemView::doubleClicked, this, [this] { PickCandidate(); });
-  connect(btn_MstClear, &QPushButton::clicked, this, &CustomerGroupTab::ClearManager);
-  connect(btn_MstCancel, &QPushButton::clicked, pan_MstChg, &QWidget::hide);
-
-  pan_addr_zip = FloatingPanel("pan_addr_zip", QStringLiteral("우편번호"), this, lay);
-  zipModel_ = new ListModel({ListColumn{QStringLiteral("zip"), QStringLiteral("우편번호"), 80},
-                             ListColumn{QStringLiteral("add_sido"), QStringLiteral("시도"), 70},
-                             ListColumn{QStringLiteral("add_gugun"), QStringLiteral("구군"), 80},
-                             ListColumn{QStringLiteral("add_dong"), QStringLiteral("동"), 90},
-                             ListColumn{QStringLiteral("add_ext"), QStringLiteral("번지"), 60}},
-                            this);
-  grid_Zip = new ListGrid(pan_addr_zip, kEmpty, 17, kSelectedRow);
-  grid_Zip->setObjectName(QStringLiteral("grid_Zip"));
-  grid_Zip->setListModel(zipModel_);
-  lay->addWidget(grid_Zip, 1);
-  QPushButton *close = ui::button("btn_ZipClose", QStringLiteral("닫기"), pan_addr_zip, lay);
-  pan_addr_zip->resize(420, 240);
-  connect(close, &QPushButton::clicked, pan_addr_zip, &QWidget::hide);
-  connect(grid_Zip, &QAbstractItemView::doubleClicked, this, [this] { PickPostcode(); });
-  grid_Zip->installEventFilter(new EnterKey(grid_Zip, [this] { PickPostcode(); }));
-
+  pan_MstChg = new GroupManagerPanel(
+      group_, db_, [this](QString &comNo, QString &comsNo) { return companyChosen(&comNo, &comsNo); },
+      [this] { return !selected_.code.isEmpty(); }, this);
+  pan_addr_zip = new GroupPostcodePanel(group_, db_, this);
+  for (QObject *panel : {static_cast<QObject *>(pan_MstChg), static_cast<QObject *>(pan_addr_zip)})
+    connect(panel, SIGNAL(workDone()), this, SIGNAL(workDone()));
   pan_Busy = ui::coverPanel("pan_Busy", this, QSize(280, 60));
   pan_Busy->setFrameShape(QFrame::Box);
 }
 
 bool CustomerGroupTab::busy() const {
-  return groupReader_->busy() || memberReader_->busy() || customerReader_->busy() || candidateReader_->busy() ||
-         zipReader_->busy() || jobs_.busy();
+  return groupReader_->busy() || memberReader_->busy() || customerReader_->busy() || pan_MstChg->busy() ||
+         pan_addr_zip->busy() || jobs_.busy();
 }
 
 void CustomerGroupTab::setCover(bool on) { ui::showCover(pan_Busy, on); }
@@ -388,8 +308,8 @@ bool CustomerGroupTab::companyChosen(QString *comNo, QString *comsNo, int *grpNo
 
 void CustomerGroupTab::CompanyChanged() {
   if (group_.editing()) group_.cancel();
-  for (QFrame *w : {static_cast<QFrame *>(pan_GRP_edit), static_cast<QFrame *>(pan_GRPs_edit), pan_MstChg,
-                    pan_addr_zip})
+  for (QFrame *w : {static_cast<QFrame *>(pan_GRP_edit), static_cast<QFrame *>(pan_GRPs_edit),
+                    static_cast<QFrame *>(pan_MstChg), static_cast<QFrame *>(pan_addr_zip)})
     w->hide();
   tree_Grp->setEnabled(true);
   tree_Grp->clear();
@@ -734,31 +654,6 @@ void CustomerGroupTab::DeleteSelectedGroup() {
             });
 }
 
-void CustomerGroupTab::SearchPostcode(GroupEditorPanel *editor) {
-  if (!group_.editing()) return;
-  zipEditor_ = editor;
-  pan_addr_zip->move(editor->postcodeAnchor());
-  const QString text = editor->postcodeText();
-  if (!PostcodeSearchAllowed(text)) {
-    editor->focusPostcode();
-    return;
-  }
-  pan_addr_zip->show();
-  pan_addr_zip->raise();
-  if (!zipReader_->busy()) zipReader_->start(db_, PostcodeStatement(text, db_.dialect()));
-}
-
-void CustomerGroupTab::PickPostcode() {
-  const int row = grid_Zip->focusedRow();
-  if (zipModel_->rowCount() > 0 && row >= 0 && group_.editing() && zipEditor_) {
-    SetGroupValue(group_, QStringLiteral("f_zip"), zipModel_->rows().text(row, QStringLiteral("zip")).trimmed());
-    SetGroupValue(group_, QStringLiteral("f_address"), PostcodeAddress(zipModel_->rows(), row));
-    zipEditor_->showRecord();
-  }
-  pan_addr_zip->hide();
-  if (zipEditor_) zipEditor_->focusAddress();
-}
-
 // ---- members
 
 void CustomerGroupTab::SearchGroupCustomers() {
@@ -922,52 +817,6 @@ void CustomerGroupTab::SetManagerFrom(ListGrid *list) {
                     ShowInfo(kGroupManagerSetText, QString(), this);
                   });
             });
-}
-
-void CustomerGroupTab::OpenManagerPanel(GroupEditorPanel *editor) {
-  if (!group_.editing()) return;
-  mstEditor_ = editor;
-  pan_MstChg->move(editor->pos());
-  pan_MstChg->show();
-  pan_MstChg->raise();
-  LoadCandidates();
-  Edit_MstUser->setFocus();
-}
-
-void CustomerGroupTab::LoadCandidates() {
-  QString comNo, comsNo;
-  if (!companyChosen(&comNo, &comsNo) || candidateReader_->busy()) return;
-  candidateReader_->start(db_, ManagerCandidateStatement(comNo, comsNo,
-                                                         GroupValue(group_, QStringLiteral("f_group_cd")).toInt(),
-                                                         Edit_MstUser->text(), db_.dialect()));
-}
-
-void CustomerGroupTab::PickCandidate() {
-  if (selected_.code.isEmpty()) {
-    ShowInfo(kGroupSelectFirstText, QString(), this);
-    return;
-  }
-  const int row = grid_Mst->focusedRow();
-  if (row < 0 || row >= candidateModel_->rowCount() || !group_.editing()) return;
-  if (!AskYesCancel(kGroupManagerQuestion, QString(), this)) return;
-  SetGroupValue(group_, QStringLiteral("f_mst_no"), candidateModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt());
-  SetGroupValue(group_, QStringLiteral("f_mst_nm"),
-                candidateModel_->rows().text(row, QStringLiteral("f_cust_name")).trimmed());
-  if (mstEditor_) mstEditor_->showRecord();
-  pan_MstChg->hide();
-}
-
-void CustomerGroupTab::ClearManager() {
-  if (!group_.editing()) return;
-  if (GroupValue(group_, QStringLiteral("f_mst_no")).toInt() == 0) {
-    ShowInfo(kGroupNoManagerText, QString(), this);
-    return;
-  }
-  if (!AskYesCancel(kGroupManagerClearQuestion, QString(), this)) return;
-  SetGroupValue(group_, QStringLiteral("f_mst_no"), 0);
-  SetGroupValue(group_, QStringLiteral("f_mst_nm"), QString());
-  if (mstEditor_) mstEditor_->showRecord();
-  pan_MstChg->hide();
 }
 
 }  // namespace drav

@@ -30,6 +30,8 @@ class QTreeWidgetItem;
 
 namespace drav {
 
+class GroupManagerPanel;
+class GroupPostcodePanel;
 class ListGrid;
 class RecordBinding;
 
@@ -51,8 +53,6 @@ class CustomerGroupTab : public QWidget {
   void SaveGroup(GroupEditorPanel *editor);
   void CancelGroup(GroupEditorPanel *editor);
   void DeleteSelectedGroup();
-  void SearchPostcode(GroupEditorPanel *editor);
-  void PickPostcode();
   void SearchGroupCustomers();
   void LoadGroupMembers();
   void AddSelectedToGroup();
@@ -60,10 +60,6 @@ class CustomerGroupTab : public QWidget {
   void ReleaseSelected();
   void ReleaseCurrent();
   void SetManagerFrom(ListGrid *list);
-  void OpenManagerPanel(GroupEditorPanel *editor);
-  void LoadCandidates();
-  void PickCandidate();
-  void ClearManager();
   // The window's company changed: the lists close.
   void CompanyChanged();
   // Opens the group menu for the current group (false when it may not open).
@@ -101,10 +97,8 @@ class CustomerGroupTab : public QWidget {
   DbJobs jobs_;  // saves and reads of single rows
   QComboBox *company_ = nullptr;
   QString defaultGroupPassword_;
-  ListReader *groupReader_ = nullptr, *memberReader_ = nullptr, *customerReader_ = nullptr, *candidateReader_ = nullptr,
-             *zipReader_ = nullptr;
-  ListModel *groupModel_ = nullptr, *memberModel_ = nullptr, *customerModel_ = nullptr, *candidateModel_ = nullptr,
-            *zipModel_ = nullptr;
+  ListReader *groupReader_ = nullptr, *memberReader_ = nullptr, *customerReader_ = nullptr;
+  ListModel *groupModel_ = nullptr, *memberModel_ = nullptr, *customerModel_ = nullptr;
   QLabel *pan_Busy = nullptr;
   GroupSearch search_;
   bool searched_ = false;
@@ -123,8 +117,6 @@ class CustomerGroupTab : public QWidget {
   QString addOnCode_;
   QString remembered_;
   bool passwordStored_ = false;
-  GroupEditorPanel *zipEditor_ = nullptr;
-  GroupEditorPanel *mstEditor_ = nullptr;
 
   // The widgets (object names as the members).
   // The search bar.
@@ -152,12 +144,8 @@ class CustomerGroupTab : public QWidget {
   ListGrid *grid_Customers = nullptr;
   // Editors and panels over the tab.
   GroupEditorPanel *pan_GRP_edit = nullptr, *pan_GRPs_edit = nullptr;
-  QFrame *pan_MstChg = nullptr;  // "그룹 관리자 변경/해제"
-  QLineEdit *Edit_MstUser = nullptr;
-  ListGrid *grid_Mst = nullptr;
-  QPushButton *btn_MstSearch = nullptr, *btn_MstSet = nullptr, *btn_MstClear = nullptr, *btn_MstCancel = nullptr;
-  QFrame *pan_addr_zip = nullptr;
-  ListGrid *grid_Zip = nullptr;
+  GroupManagerPanel *pan_MstChg = nullptr;     // "그룹 관리자 변경/해제"
+  GroupPostcodePanel *pan_addr_zip = nullptr;  // "우편번호"
 };
 
 }  // namespace drav
