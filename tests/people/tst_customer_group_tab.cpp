@@ -2,7 +2,7 @@
 // of an empty search; a root group added through its editor (Enter fills the blanks, the default
 // group password among them) and a new level under it, both in the tree; customers added to the
 // family group, one named manager, which then cannot be released; naming a manager while an
-// editor is open is refused.
+// editor is open is refused; the editor's manager picked from the family and cleared again.
 #include "core/app_context.h"
 #include "core/session/company_scope.h"
 #include "named_child.h"
@@ -171,6 +171,52 @@ class TstCustomerGroupTab : public QObject {
     QVERIFY(f.idle());
     QCOMPARE(f.lastPrompt(), kGroupEditingText);
     QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_mst_no FROM q_group WHERE f_group_code = '20-1-1'")).toInt(), 0);
+  }
+
+  // The editor's "관리자 변경": the family's customers listed, one picked into the group row, then
+  // cleared again; the panel closes each time.
+  void managerPickedInTheEditor() {
+    Fixture f;
+    QVERIFY(f.s.ready());
+    QVERIFY(f.s.tdb().exec(QStringLiteral(
+        "INSERT INTO q_group (f_com_no, f_coms_no, f_group_cd, f_group_level, f_groups_cd, f_group_code, f_group_nm,"
+        " f_group_txt, f_mst_no, f_mst_nm) VALUES ('1001', '100', 20, 1, 1, '20-1-1', '다라', '총무', 0, '')")));
+    QVERIFY(f.s.tdb().exec(
+        QStringLiteral("UPDATE q_customer SET f_group_cd = 20, f_group_code = '20-1-1' WHERE f_cust_no = 10003")));
+    const QString name = f.s.tdb()
+                             .scalar(QStringLiteral("SELECT f_cust_name FROM q_customer WHERE f_cust_no = 10003"))
+                             .toString()
+                             .trimmed();
+    Child<QLineEdit>(f.tab, "Edit_GrpSearch")->setText(QStringLiteral("다라"));
+    QTest::keyClick(Child<QLineEdit>(f.tab, "Edit_GrpSearch"), Qt::Key_Return);
+    QVERIFY(f.idle());
+    f.tab->SelectGroupFromList(0);
+    QVERIFY(f.idle());
+    f.tab->EditGroup();
+    QVERIFY(f.idle());
+    GroupEditorPanel *family = Child<GroupEditorPanel>(f.tab, "pan_GRPs_edit");
+    QVERIFY(family->isVisible());
+    QWidget *panel = Child<QWidget>(f.tab, "pan_MstChg");
+    Child<QPushButton>(family, "btn_MstChg")->click();
+    QVERIFY(f.idle());
+    QVERIFY(panel->isVisible());
+    ListGrid *candidates = Child<ListGrid>(panel, "grid_Mst");
+    QCOMPARE(candidates->listModel()->rowCount(), 1);
+    candidates->focusRow(0);
+    f.s.prompts().answers.enqueue(PromptAnswer::Yes);
+    Child<QPushButton>(panel, "btn_MstSet")->click();
+    QCOMPARE(f.lastPrompt(), kGroupManagerQuestion);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(Child<QLineEdit>(family, "Edit_Mst")->text().trimmed(), name);
+    QCOMPARE(GroupValue(f.tab->groupRecord(), QStringLiteral("f_mst_no")).toInt(), 10003);
+
+    Child<QPushButton>(family, "btn_MstChg")->click();
+    QVERIFY(f.idle());
+    f.s.prompts().answers.enqueue(PromptAnswer::Yes);
+    Child<QPushButton>(panel, "btn_MstClear")->click();
+    QCOMPARE(f.lastPrompt(), kGroupManagerClearQuestion);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(Child<QLineEdit>(family, "Edit_Mst")->text().trimmed().isEmpty());
   }
 };
 
