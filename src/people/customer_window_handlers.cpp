@@ -1,4 +1,4 @@
-// The customer window's mode switch, its lists' CSV exports and the record editor's "도착지" key.
+// The customer window's mode switch and its lists' CSV exports.
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/openers/accounting.h"
@@ -27,27 +27,8 @@
 
 namespace drav {
 
-namespace {
-// A key released on "도착지" while the record is edited or added writes the arrival-SMS flag.
-class ArrivalSmsKeys : public QObject {
- public:
-  ArrivalSmsKeys(QCheckBox *box, RecordEditor &record) : QObject(box), box_(box), record_(record) {}
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::KeyRelease && record_.editing())
-      record_.setValue(kCustomerPart, QCustomer::f_e_cust_sms,
-                       box_->isChecked() ? QStringLiteral("01") : QStringLiteral("00"));
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QCheckBox *box_;
-  RecordEditor &record_;
-};
-}  // namespace
-
 void Tfrm_DRAV2_Customer::buildWindowHandlers() {
   connect(XiButton19, &QPushButton::clicked, this, &Tfrm_DRAV2_Customer::XiButton19Click);
-  recordPanel->chk_SmsArrival->installEventFilter(new ArrivalSmsKeys(recordPanel->chk_SmsArrival, record_));
 
   csvExport = new CustomerCsvExport(this);
   QAction *listExport = bulkActions->PopupMenu->addAction(QStringLiteral("검색된 고객목록 엑셀로"));

@@ -6,6 +6,7 @@
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
 #include "core/ui/window_registry.h"
+#include "named_child.h"
 #include "people/driver_register_window.h"
 #include "platform/mapview/map_view.h"
 #include "shell/main/docked_register.h"
@@ -68,7 +69,7 @@ class TstRegisterWindowMode : public QObject {
     QVERIFY(reg && ws.isChild(reg) && !reg->floating());
 
     // Floating: over the main window, 100 pixels lower and shorter; the board takes orders beside it.
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QVERIFY(reg && reg->floating() && !ws.isChild(reg));
     const QRect m = main.geometry();
     QCOMPARE(reg->geometry(), QRect(m.left(), m.top() + 100, m.width(), m.height() - 100));
@@ -81,21 +82,21 @@ class TstRegisterWindowMode : public QObject {
     QPointer<QWidget> settings = qobject_cast<QWidget *>(LastOpenedWindow(kEnvSetupClass));
     QVERIFY(settings && ws.isChild(settings));
     QVERIFY(reg && reg->floating());  // the launcher leaves the floating register alone
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QVERIFY(settings.isNull());
     QVERIFY(reg && ws.isChild(reg) && !reg->floating());
     QCOMPARE(main.windowTitle(), caption + QStringLiteral(" 기사/직원 관리"));
     QVERIFY(reg->windowTitle().isEmpty());
 
     // A settings window editing a record: neither the docking nor the launcher closes it.
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QVERIFY(reg->floating());
     EditingSettings::editing = true;
     bar.btnSettings->click();
     settings = qobject_cast<QWidget *>(LastOpenedWindow(kEnvSetupClass));
     QVERIFY(settings && ws.isChild(settings));
     const qsizetype before = prompts->shown.size();
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QCOMPARE(prompts->shown.size(), before + 1);
     QCOMPARE(prompts->shown.last().text, kDockedRegisterEditingText);
     QVERIFY(settings && ws.isChild(settings));
@@ -106,7 +107,7 @@ class TstRegisterWindowMode : public QObject {
 
     // Once it is no longer editing, the docking goes on.
     EditingSettings::editing = false;
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QVERIFY(settings.isNull());
     QVERIFY(reg && ws.isChild(reg));
   }
