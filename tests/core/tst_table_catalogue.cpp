@@ -2,6 +2,7 @@
 // (the limit its edits take) and a type that holds its values.
 #include "core/db/tables/call_tables.h"
 #include "core/db/tables/customer_tables.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/tables/user_tables.h"
 #include "support/test_db.h"
 #include "support/test_main.h"
@@ -24,6 +25,8 @@ class TstTableCatalogue : public QObject {
     QTest::newRow("q_group") << &QGroup::def();
     QTest::newRow("q_tel_h") << &QTelH::def();
     QTest::newRow("q_cid_dnis") << &QCidDnis::def();
+    QTest::newRow("q_process_h") << &QProcessH::def();
+    QTest::newRow("q_process_hx") << &QProcessHx::def();
   }
   void declarationsMatchTheSchema() {
     QFETCH(const TableDef *, def);

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/logic/driver_texts.h"
 #include "orderentry/logic/order_record.h"
@@ -46,11 +47,11 @@ ReservationTexts ReservationMarked(const QString &start, const QString &note, co
   // The order window's rules take off every reservation mark, its own "(예약:mm-dd hh:mm)" and the
   // board's "(예약:hh:mm)" alike.
   OrderRecord r;
-  r.setValue(QStringLiteral("f_reserve"), QStringLiteral("00"));
-  r.setValue(QStringLiteral("f_s_pos_drv"), start);
-  r.setValue(QStringLiteral("f_etc"), note.trimmed());
+  r.setValue(QProcessH::f_reserve.name, QStringLiteral("00"));
+  r.setValue(QProcessH::f_s_pos_drv.name, start);
+  r.setValue(QProcessH::f_etc.name, note.trimmed());
   ApplyReservationMarks(r);
-  ReservationTexts t{r.str(QStringLiteral("f_s_pos_drv")), r.str(QStringLiteral("f_etc"))};
+  ReservationTexts t{r.str(QProcessH::f_s_pos_drv.name), r.str(QProcessH::f_etc.name)};
   if (!time.isEmpty()) {
     t.start = TruncateMbcs(time + QLatin1Char(')') + t.start, 30);
     t.note = QStringLiteral("(예약:") + time + QLatin1Char(')') + t.note;
