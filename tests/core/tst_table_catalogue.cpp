@@ -1,6 +1,8 @@
 // The table catalogue against the schema: every declared column exists, with the declared length
 // (the limit its edits take) and a type that holds its values.
+#include "core/db/tables/account_tables.h"
 #include "core/db/tables/call_tables.h"
+#include "core/db/tables/company_tables.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/db/tables/order_tables.h"
 #include "core/db/tables/user_tables.h"
@@ -27,6 +29,10 @@ class TstTableCatalogue : public QObject {
     QTest::newRow("q_cid_dnis") << &QCidDnis::def();
     QTest::newRow("q_process_h") << &QProcessH::def();
     QTest::newRow("q_process_hx") << &QProcessHx::def();
+    QTest::newRow("q_com_acc_h") << &QComAccH::def();
+    QTest::newRow("q_user_acc_h") << &QUserAccH::def();
+    QTest::newRow("q_company") << &QCompany::def();
+    QTest::newRow("q_init_val") << &QInitVal::def();
   }
   void declarationsMatchTheSchema() {
     QFETCH(const TableDef *, def);
