@@ -114,22 +114,22 @@ QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved, con
   const OrderRecord &n = saved;
   QString text;
   if (o.str(QProcessH::f_kcom_no.name) + o.str(QProcessH::f_kcoms_no.name) !=
-      n.str(QStringLiteral("f_kcom_no")) + n.str(QStringLiteral("f_kcoms_no")))
-    text += QStringLiteral("[오더이관:") + n.str(QStringLiteral("f_kcom_nm")).trimmed() + QLatin1Char(']');
+      n.str(QProcessH::f_kcom_no.name) + n.str(QProcessH::f_kcoms_no.name))
+    text += QStringLiteral("[오더이관:") + n.str(QProcessH::f_kcom_nm.name).trimmed() + QLatin1Char(']');
   if (amountDiffers(o, n, "f_tot_amt"))
     text += QLatin1Char('[') + amount(o.toInt64(QProcessH::f_tot_amt.name)) + QStringLiteral("원->") +
-            amount(n.toInt64(QStringLiteral("f_tot_amt"))) + QStringLiteral("원]");
+            amount(n.toInt64(QProcessH::f_tot_amt.name)) + QStringLiteral("원]");
   if (amountDiffers(o, n, "f_money_trans"))
     text += QStringLiteral(" 기사송금액[") + amount(o.toInt64(QProcessH::f_money_trans.name)) + QStringLiteral("원->") +
-            amount(n.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원]");
+            amount(n.toInt64(QProcessH::f_money_trans.name)) + QStringLiteral("원]");
   if (differs(o, n, "f_payment"))
     text += QStringLiteral(" [") + CodeName(codes, kCatPayments, o.str(QProcessH::f_payment.name)) +
-            QStringLiteral("->") + CodeName(codes, kCatPayments, n.str(QStringLiteral("f_payment"))) + QLatin1Char(']');
+            QStringLiteral("->") + CodeName(codes, kCatPayments, n.str(QProcessH::f_payment.name)) + QLatin1Char(']');
   if (differs(o, n, "f_status"))
     text += QStringLiteral(" [") + stateName(o, codes) + QStringLiteral("->") + stateName(n, codes) + QLatin1Char(']');
   if (differs(o, n, "f_order_type"))
     text += QStringLiteral(" [") + CodeName(codes, kCatOrderTypes, o.str(QProcessH::f_order_type.name)) +
-            QStringLiteral("->") + CodeName(codes, kCatOrderTypes, n.str(QStringLiteral("f_order_type"))) +
+            QStringLiteral("->") + CodeName(codes, kCatOrderTypes, n.str(QProcessH::f_order_type.name)) +
             QLatin1Char(']');
   if (differs(o, n, "f_car") || differs(o, n, "f_car_code"))
     text +=
@@ -142,9 +142,9 @@ QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved, con
     const QString after = n.str(QLatin1String(column)).trimmed();
     if (before != after) text += QLatin1Char('[') + before + QStringLiteral("->") + after + QLatin1Char(']');
   }
-  if (o.str(QProcessH::f_per_no.name) != n.str(QStringLiteral("f_per_no")).trimmed())
-    text += QStringLiteral("[직권배차:") + n.str(QStringLiteral("f_per_id")).trimmed() + QLatin1Char(':') +
-            n.str(QStringLiteral("f_drv_nm")).trimmed() + QLatin1Char(']');
+  if (o.str(QProcessH::f_per_no.name) != n.str(QProcessH::f_per_no.name).trimmed())
+    text += QStringLiteral("[직권배차:") + n.str(QProcessH::f_per_ID.name).trimmed() + QLatin1Char(':') +
+            n.str(QProcessH::f_drv_nm.name).trimmed() + QLatin1Char(']');
   return text.trimmed();
 }
 
