@@ -35,6 +35,7 @@ QList<MissingSeam> MissingSeams() {
   need(s.host, "Services().host", "service", "the workstation's name and address");
   need(s.workspace, "Services().workspace", "service", "the main window's work area");
   need(s.telephone, "Services().telephone", "service", "click-to-call of the main window's telephone");
+  need(s.board, "Services().board", "service", "the main window's order board as the boards and commands drive it");
   need(FramePanels(), "FramePanels()", "service", "the order panels the order frame asks (address codes, customer save)");
 
   const MainWindowHooks &m = MainHooks();

@@ -52,6 +52,9 @@ namespace drav {
 class Tfrm_QRY_chk;
 class BoardPanel;
 class DatePresetFrameApi;
+class DirectDispatchFrameApi;
+class DriverMessageFrameApi;
+class DriverOrdersFrameApi;
 class OrderAccountsFrameApi;
 class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
@@ -160,7 +163,7 @@ struct MainDriverPanels {
   Tframe_DisplaySign *frame_DisplaySign = nullptr;  // pan_Sign, floating over Panel_Main
 };
 
-class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone {
+class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone, public MainBoard {
   Q_OBJECT
  public:
   explicit Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent = nullptr);
@@ -210,7 +213,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   // driver grid, gives the dragged order (and with a ticked row every ticked order) to the driver.
   int DraggedRecordIndex = -1;
   int DraggedOrderNo = 0;
-  void ConfirmDispatch(int drvNo, const QString &drvId, const QString &drvName);
+  void ConfirmDispatch(int drvNo, const QString &drvId, const QString &drvName) override;
   // Board records that carry the tick.
   int CheckedOrderCount() const;
   int FocusedBoardOrderNo() const;
@@ -219,7 +222,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   // Board row refresh: a board row's order read again into the focused order (ADOQuery_M_Sub) and
   // the row redrawn; the menus read the focused row again when they open (error 11 when that
   // fails for PopupMenu_Main, which still opens).
-  bool RefreshBoardRow(int row, bool reload, bool redraw);
+  bool RefreshBoardRow(int row, bool reload, bool redraw) override;
   void BoardPopupOpening(BoardMenu menu);
 
  signals:
@@ -239,6 +242,23 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   void selectCompany(int index) override;
   bool autoCallReception() const override;
   void resetCallListTicks() override;
+  // The order board as the windows and commands above the shell drive it (Services().board).
+  bool hosts(const QWidget *widget) const override;
+  void setGridEnabled(bool on) override;
+  void selectAllRows() override;
+  void addPopupPanel(QWidget *panel) override;
+  void HidePopupPanels() override;
+  QList<QVector<QVariant>> commandRecords() const override;
+  QList<QVector<QVariant>> tickedRecords() const override;
+  void ShowOrderAccounts(int orderNo, int tableKind) override { N3Click(orderNo, tableKind); }
+  bool ShowOrderSignatures(DbConnection &db, int orderNo) override;
+  QWidget *mainWindow() override { return this; }
+  QWidget *boardPanel() override;
+  QWidget *receptionPanel() override;
+  QWidget *sidePanel() override;
+  DirectDispatchFrameApi *directDispatchFrame() override;
+  DriverMessageFrameApi *driverMessageFrame() override;
+  QWidget *orderPassFrame() override { return drivers.frame_OrderPass; }
 
   void FormCreate();
   void buildLayout();
@@ -286,7 +306,7 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   void FlatButton9Click();
 
   // The window the toolbar last brought up (the main window itself for "접수").
-  QPointer<QWidget> ActiveWindow;
+  QPointer<QObject> ActiveWindow;
   const Settings settings_;  // a copy: callers may pass a temporary
   MainWindowRules rules_;
   MainCompanySelector *companies_ = nullptr;
@@ -294,6 +314,14 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   QPointer<Tfrm_DRAV2_m_AUTH> login_;
   QList<QPointer<QWidget>> frames_;  // the panels of the frames opened at creation
   DatePresetFrameApi *datePresets_ = nullptr;  // Tframe_Date_Opt, a child of the window
+  // The driver frames in `drivers` through their interfaces, as their openers made them; valid while
+  // the frame is there (shell/drivers/driver_frames.h).
+  DirectDispatchFrameApi *directFrame_ = nullptr;
+  DriverMessageFrameApi *messageFrame_ = nullptr;
+  DriverOrdersFrameApi *ordersFrame_ = nullptr;
+  friend DirectDispatchFrameApi *DirectDispatchFrameOf(Tfrm_DRAV2_m_main &window);
+  friend DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window);
+  friend DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window);
   OrderAccountsFrameApi *orderAcc_ = nullptr;  // Tframe_OrderAcc, made by N3Click
   ClockSync *clockSync_ = nullptr;
   QList<QProcess *> siblings_;  // the programs started beside this one after login
