@@ -77,11 +77,7 @@ class DriverListPanel : public QFrame {
   // The filters and scope the next request is built from.
   DriverListFilter filter() const;
   DriverListScope scope() const;
-  VehicleKinds kinds() const { return kinds_; }
-  void setKinds(const VehicleKinds &kinds);
-  // The driver-group box: 전체 and the names given.
-  void setDriverGroups(const QStringList &names);
-  // The same from the driver groups of the code tables (after login).
+  // The driver-group box: 전체 and the driver groups of the code tables (after login).
   void FillDriverGroupFilter();
 
   // Header click: ascending, then descending, then the default order.
@@ -119,6 +115,9 @@ class DriverListPanel : public QFrame {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void setKinds(const VehicleKinds &kinds);
+  // The driver-group box: 전체 and the names given.
+  void setDriverGroups(const QStringList &names);
   // The row under a drag's position that takes a board order; -1 when none does.
   int dropRowAt(const QPoint &pos, const QMimeData *mime) const;
   void placeNoServerNote();
