@@ -308,7 +308,6 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   // A double click empties a search edit.
   for (QLineEdit *edit : parts.pan_BoardFilter->Edit_Search) ClearOnDoubleClick(edit);
   ClearOnDoubleClick(parts.pan_Top->Edit17);
-  ClearOnDoubleClick(drivers.pan_LEFT->filters.Edit_DrvLst_Search);
   board->interaction().hooks.openWaitingBoard = [this] { FlatButton19Click(); };
   wireBoardRowRefresh();
   connect(&board->interaction(), &BoardInteraction::phoneMenuRequested, this,
