@@ -166,8 +166,8 @@ class TstStartup : public QObject {
     QVERIFY(main.isEnabled());
     QVERIFY(!Shell().NotLoggedIn);
     QVERIFY(main.width() >= 1020);
-    QVERIFY(main.timers.Timer_ComInfoSck->isActive());
-    QVERIFY(main.timers.tmCallCnt->isActive());
+    QVERIFY(main.findChild<QTimer *>(QStringLiteral("Timer_ComInfoSck"))->isActive());
+    QVERIFY(main.findChild<QTimer *>(QStringLiteral("tmCallCnt"))->isActive());
     QCOMPARE(main.parts.pan_Condition->AdvComboBox_OrderCar->itemText(6), QStringLiteral("심부름퀵"));
     // A work-group master's alert switches are off and disabled.
     QVERIFY(!main.newOrderAlertOn() && !main.parts.pan_Top->FlatPanel_Alm_NewO->isEnabled());

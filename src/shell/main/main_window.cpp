@@ -376,6 +376,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   timers.Timer_Alarm->setInterval(kAlarmBlinkMs);
   connect(timers.Timer_Alarm, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_AlarmTimer);
   timers.tmCallCnt = new QTimer(this);
+  timers.tmCallCnt->setObjectName(QStringLiteral("tmCallCnt"));
   timers.tmCallCnt->setInterval(5000);
   connect(timers.tmCallCnt, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tmCallCntTimer);
   timers.Timer_Env = new QTimer(this);

@@ -192,8 +192,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   DbConnection DRAVDB_Tmp{QStringLiteral("DRAVDB_Tmp")};
 
   MainWindowParts parts;
-  MainWindowTimers timers;
-  MainCallParts calls;
   MainDriverPanels drivers;
   BoardPanel *board = nullptr;
 
@@ -305,6 +303,8 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   // The date presets beside the range's pickers, over the button.
   void FlatButton9Click();
 
+  MainWindowTimers timers;  // each named as its member ("Timer_Out")
+  MainCallParts calls;
   // The window the toolbar last brought up (the main window itself for "접수").
   QPointer<QObject> ActiveWindow;
   const Settings settings_;  // a copy: callers may pass a temporary
