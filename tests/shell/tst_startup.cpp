@@ -156,7 +156,7 @@ class TstStartup : public QObject {
     // The driver grid's widths of the settings file reach the list once logged in (0: the default).
     Shell().IniOpts.DrvGridWidths[kDrvName] = 111;
     Shell().IniOpts.DrvGridWidths[kDrvPlace] = 0;
-    QTableView *driverGrid = main.drivers.pan_LEFT->cxGrid_Drv0TableView1;
+    QTableView *driverGrid = main.findChild<DriverListPanel *>(QStringLiteral("pan_LEFT"))->cxGrid_Drv0TableView1;
     const int defaultPlace = driverGrid->columnWidth(kDrvPlace);
 
     // The workstation of the work group's master company; the login as the login window runs it.

@@ -55,6 +55,7 @@ class DatePresetFrameApi;
 class DirectDispatchFrameApi;
 class DriverMessageFrameApi;
 class DriverOrdersFrameApi;
+class DriverPointFrameApi;
 class OrderAccountsFrameApi;
 class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
@@ -179,9 +180,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   // "정산이력 보기": the settlement history of the order (of the table kind) in its frame, made on
   // the first use and centred over the board.
   void N3Click(int orderNo, int tableKind);
-  // "콜센터 설정": the call-centre set-up frame of the own company, made on the first click, shown
-  // centred over the board.
-  QPointer<QWidget> frame_CallCntrSet;
   // The company selector and the board's refreshes.
   MainCompanySelector &companies() { return *companies_; }
   MainBoardRefresh &boardRefresh() { return *refresh_; }
@@ -192,7 +190,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   DbConnection DRAVDB_Tmp{QStringLiteral("DRAVDB_Tmp")};
 
   MainWindowParts parts;
-  MainDriverPanels drivers;
   BoardPanel *board = nullptr;
 
   // Alerts switched on (the panels' Tag 0).
@@ -201,27 +198,20 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   // The company status line (also after a company change and a board refresh).
   void RefreshStatusLine();
   BackgroundScheduler &scheduler() { return *scheduler_; }
-  // Replaces the alert sound (the system beep by default).
-  void setAlertSound(std::unique_ptr<AlertSound> sound);
   // Ends the program after the forced-exit message (QCoreApplication::exit by default).
   std::function<void()> quitApplication;
 
-  // Drag and drop of board orders onto drivers (board_drag.cpp): the board record where the last
-  // drag started and its order; a drop on a driver of the driver list, or of another window's
-  // driver grid, gives the dragged order (and with a ticked row every ticked order) to the driver.
-  int DraggedRecordIndex = -1;
+  // Drag and drop of board orders onto drivers (board_drag.cpp): the order where the last drag
+  // started; a drop on a driver of the driver list, or of another window's driver grid, gives the
+  // dragged order (and with a ticked row every ticked order) to the driver.
   int DraggedOrderNo = 0;
   void ConfirmDispatch(int drvNo, const QString &drvId, const QString &drvName) override;
-  // Board records that carry the tick.
-  int CheckedOrderCount() const;
-  int FocusedBoardOrderNo() const;
   const MainWindowRules &rules() const { return rules_; }
 
   // Board row refresh: a board row's order read again into the focused order (ADOQuery_M_Sub) and
   // the row redrawn; the menus read the focused row again when they open (error 11 when that
   // fails for PopupMenu_Main, which still opens).
   bool RefreshBoardRow(int row, bool reload, bool redraw) override;
-  void BoardPopupOpening(BoardMenu menu);
 
  signals:
   void postLoginDone();
@@ -232,6 +222,20 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  friend class BoardDragSource;  // sets the dragged record and order, counts the ticked records
+  // "콜센터 설정": the call-centre set-up frame of the own company, made on the first click, shown
+  // centred over the board.
+  QPointer<QWidget> frame_CallCntrSet;
+  // Replaces the alert sound (the system beep by default).
+  void setAlertSound(std::unique_ptr<AlertSound> sound);
+  // The board record where the last drag started (DraggedOrderNo's).
+  int DraggedRecordIndex = -1;
+  // Board records that carry the tick.
+  int CheckedOrderCount() const;
+  int FocusedBoardOrderNo() const;
+  // Before a board menu opens: the focused row read again.
+  void BoardPopupOpening(BoardMenu menu);
+
   // The incoming calls' view of the window, and click-to-call for the configured CTI kind.
   void MakeCall(const QString &number) override;
   QWidget *callWindowOwner() override { return this; }
@@ -304,6 +308,10 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
   void FlatButton9Click();
 
   MainWindowTimers timers;  // each named as its member ("Timer_Out")
+  MainDriverPanels drivers;  // the driver list "pan_LEFT"; the frames over Panel_Main
+  friend void WireDriverPanels(Tfrm_DRAV2_m_main &window, const QStringList &docLabelCompanies,
+                               const QString &driverCountScaleKey);
+  friend DriverPointFrameApi *DriverPointFrameOf(Tfrm_DRAV2_m_main &window);
   MainCallParts calls;
   // The window the toolbar last brought up (the main window itself for "접수").
   QPointer<QObject> ActiveWindow;
