@@ -689,8 +689,8 @@ void Tfrm_DRAV2_Customer::openMap() {
   if (!map_) {
     map_ = new Tframe_Display_Map(this);
     // The driver-orders frame of this window, its grid at the bottom of the map panel.
-    if (auto *orders = qobject_cast<QWidget *>(CreateDriverOrdersFrame(map_->Panel_Map))) {
-      mapOrders_ = orders;
+    if (DriverOrdersFrameApi *orders = CreateDriverOrdersFrame(map_->Panel_Map)) {
+      mapOrders_ = orders->panel();
       mapOrders_->setFixedHeight(160);
       if (auto *box = qobject_cast<QBoxLayout *>(map_->Panel_Map->layout())) box->addWidget(mapOrders_);
       mapOrders_->show();

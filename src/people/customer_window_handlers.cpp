@@ -11,12 +11,9 @@
 #include "people/customer_csv_export.h"
 #include "people/customer_group_tab.h"
 #include "people/customer_record_panel.h"
-#include "people/register_window_mode.h"
 #include "people/customer_register_window.h"
 #include "people/customer_report_tabs.h"
 #include "registers/list_grid.h"
-#include "shell/main/main_window.h"
-#include "shell/main/workspace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,11 +52,9 @@ void Tfrm_DRAV2_Customer::buildWindowHandlers() {
 bool Tfrm_DRAV2_Customer::floating() const { return !qobject_cast<QMdiSubWindow *>(parentWidget()) && isWindow(); }
 
 void Tfrm_DRAV2_Customer::XiButton19Click() {
-  auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(owner_);
-  if (!main) return;
   // Docking again closes the other registers there first, unless one is editing.
-  SwitchRegisterWindowMode(*this, *main, floating(), QStringLiteral(" 고객관리"),
-                           {kRegularDeliveryClass, kDriverRegisterClass, kSettlementClass, kStatisticsClass, kEnvSetupClass});
+  if (Workspace *ws = Services().workspace)
+    ws->switchRegisterMode(this, kCustomerRegisterClass, floating(), QStringLiteral(" 고객관리"));
 }
 
 }  // namespace drav

@@ -281,13 +281,13 @@ class TstLauncher : public QObject {
 
     // The call-centre set-up: one frame, centred over the board, shown again after "닫기".
     menu.btnCallCntrSet->click();
-    QPointer<QWidget> frame = main.frame_CallCntrSet;
+    QPointer<QWidget> frame = qobject_cast<QWidget *>(LastOpenedWindow(kCallCentreSetClass));
     QVERIFY(frame && frame->isVisible());
     QCOMPARE(frame->parentWidget(), main.parts.Panel_Main);
     QCOMPARE(frame->geometry().center().x() / 4, main.parts.Panel_Main->rect().center().x() / 4);
     frame->hide();
     menu.btnCallCntrSet->click();
-    QCOMPARE(main.frame_CallCntrSet.data(), frame.data());
+    QCOMPARE(qobject_cast<QWidget *>(LastOpenedWindow(kCallCentreSetClass)), frame.data());
     QVERIFY(frame->isVisible());
     QCOMPARE(WindowInstances(kCallCentreSetClass).size(), 1);
 

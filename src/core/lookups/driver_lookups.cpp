@@ -153,7 +153,7 @@ bool IsDriverNotBanned(DbConnection &db, const QString &driver, int orderNo) {
 
 void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text) {
   const DriverMapRequest request{drvNo, onTop, text};
-  if (auto *map = dynamic_cast<DriverMapWindowApi *>(OpenDriverMap(owner, request))) map->ShowDriverPosition(request);
+  if (DriverMapWindowApi *map = OpenDriverMap(owner, request)) map->ShowDriverPosition(request);
 }
 
 void ShowOrderDriverPosition(QWidget *owner, int orderNo, int drvNo, bool onPartnerPlatform) {
