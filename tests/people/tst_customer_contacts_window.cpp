@@ -6,7 +6,6 @@
 // open, and stopped part-way by "취소" while the window answers.
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
-#include "named_child.h"
 #include "orderpanels/customer_popups.h"
 #include "partners/lookups/call_lookups.h"
 #include "people/customer_bulk_actions.h"
@@ -17,6 +16,7 @@
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
 #include "support/test_db.h"
+#include "support/window_parts.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,13 +5,13 @@
 #include "core/clock.h"
 #include "core/data/dm1.h"
 #include "core/db/query.h"
-#include "named_child.h"
 #include "people/driver_record_panel.h"
 #include "people/driver_register_window.h"
 #include "people/driver_search_bar.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
+#include "support/window_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
