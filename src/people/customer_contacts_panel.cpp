@@ -91,9 +91,12 @@ CustomerContactsPanel::CustomerContactsPanel(RecordEditor &customer, const DbCon
   connect(btn_ContactUnlink, &QPushButton::clicked, this, &CustomerContactsPanel::unlinkClick);
   connect(btn_ContactFind, &QPushButton::clicked, this, &CustomerContactsPanel::findClick);
   connect(grid_Contacts, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { editRow(i.row()); });
+  connect(btn_ContactExcel, &QPushButton::clicked, this, [this] { emit exportWanted(grid_Contacts); });
 }
 
 CustomerContactsPanel::~CustomerContactsPanel() = default;
+
+int CustomerContactsPanel::editorWidth() const { return pan_Contact->width(); }
 
 void CustomerContactsPanel::buildEditor() {
   pan_Contact = ui::make<QFrame>("pan_Contact", tab_);

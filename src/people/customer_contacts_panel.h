@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTableView;
 
 namespace drav {
 
@@ -41,26 +42,6 @@ class CustomerContactsPanel : public QFrame {
   // Whether the customer list shows any row ("신규" needs one).
   std::function<bool()> customerListed;
 
-  QLineEdit *Edit_ContactName = nullptr;  // "회사명"
-  QPushButton *btn_ContactSearch = nullptr;  // "검색"
-  QPushButton *btn_ContactNew = nullptr;     // "신규"
-  QPushButton *btn_ContactUnlink = nullptr;  // "해제"
-  QPushButton *btn_ContactFind = nullptr;    // "고객-찾아서 등록하기"
-  QPushButton *btn_ContactExcel = nullptr;   // "엑셀": the window exports the list
-  ListGrid *grid_Contacts = nullptr;
-  // The contact editor.
-  QFrame *pan_Contact = nullptr;
-  QLineEdit *ce_CustNo = nullptr, *ce_GroupCode = nullptr, *ce_ID = nullptr, *ce_PW = nullptr, *ce_CustNm = nullptr,
-            *ce_Part = nullptr, *ce_CustName = nullptr, *ce_Tel = nullptr, *ce_XTel = nullptr, *ce_InDate = nullptr,
-            *ce_Hp = nullptr, *ce_SPoint = nullptr, *ce_Address = nullptr, *ce_Spec = nullptr, *ce_PicPos = nullptr;
-  QPlainTextEdit *ce_AddrExt = nullptr;  // "약도"
-  QPlainTextEdit *ce_Etc = nullptr;      // "전달내용"
-  QComboBox *ce_Payment = nullptr;       // "결제구분"
-  QComboBox *ce_IntYN = nullptr;         // "주문방법"
-  QLabel *ce_Map = nullptr;              // "지도": light yellow with a point, light grey without
-  QPushButton *btn_ContactSave = nullptr;    // "저장"
-  QPushButton *btn_ContactCancel = nullptr;  // "취소"
-
   // Lists the contacts of the customer shown (none without a customer number).
   void LoadMainContacts();
   void setAreaEnabled(bool on);
@@ -81,6 +62,8 @@ class CustomerContactsPanel : public QFrame {
   RecordEditor &contact() { return contact_; }
   Tframe_SelectCustomer *customerSearch() const { return search_; }
   bool busy() const { return jobs_.busy(); }
+  // The contact editor's width (the extra phones open beside it).
+  int editorWidth() const;
 
  signals:
   // The contacts listed (the window's counter "주요 거래처").
@@ -88,11 +71,33 @@ class CustomerContactsPanel : public QFrame {
   // "검색" first hides the tab's pop-ups.
   void hidePopupsWanted();
   void workDone();
+  // "엑셀": the window exports the list.
+  void exportWanted(QTableView *list);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  QLineEdit *Edit_ContactName = nullptr;     // "회사명"
+  QPushButton *btn_ContactSearch = nullptr;  // "검색"
+  QPushButton *btn_ContactNew = nullptr;     // "신규"
+  QPushButton *btn_ContactUnlink = nullptr;  // "해제"
+  QPushButton *btn_ContactFind = nullptr;    // "고객-찾아서 등록하기"
+  QPushButton *btn_ContactExcel = nullptr;   // "엑셀"
+  ListGrid *grid_Contacts = nullptr;
+  // The contact editor.
+  QFrame *pan_Contact = nullptr;
+  QLineEdit *ce_CustNo = nullptr, *ce_GroupCode = nullptr, *ce_ID = nullptr, *ce_PW = nullptr, *ce_CustNm = nullptr,
+            *ce_Part = nullptr, *ce_CustName = nullptr, *ce_Tel = nullptr, *ce_XTel = nullptr, *ce_InDate = nullptr,
+            *ce_Hp = nullptr, *ce_SPoint = nullptr, *ce_Address = nullptr, *ce_Spec = nullptr, *ce_PicPos = nullptr;
+  QPlainTextEdit *ce_AddrExt = nullptr;      // "약도"
+  QPlainTextEdit *ce_Etc = nullptr;          // "전달내용"
+  QComboBox *ce_Payment = nullptr;           // "결제구분"
+  QComboBox *ce_IntYN = nullptr;             // "주문방법"
+  QLabel *ce_Map = nullptr;                  // "지도": light yellow with a point, light grey without
+  QPushButton *btn_ContactSave = nullptr;    // "저장"
+  QPushButton *btn_ContactCancel = nullptr;  // "취소"
+
   void buildEditor();
   void setContactButtons(bool on);
   void paintMap(bool known);

@@ -285,7 +285,7 @@ void Tfrm_DRAV2_Customer::buildContactParts() {
   phonesPanel = new CustomerPhonesPanel(record_, db_, TabSheet_Customer);
   connect(recordPanel, &CustomerRecordPanel::extraPhonesClicked, this, [this] {
     if (!recordPanel->isEnabled()) return;
-    const int left = TabSheet_Customer->width() / 2 - contactsPanel->pan_Contact->width() / 2 - pan_Right->width() / 2;
+    const int left = TabSheet_Customer->width() / 2 - contactsPanel->editorWidth() / 2 - pan_Right->width() / 2;
     phonesPanel->LoadExtraPhones(QPoint(qMax(recordPanel->x() + 8, left), 109));
   });
   connect(phonesPanel, &CustomerPhonesPanel::closed, this, [this] { HidePopupPanels(1); });

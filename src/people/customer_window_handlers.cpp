@@ -43,9 +43,9 @@ void Tfrm_DRAV2_Customer::buildWindowHandlers() {
           [this] { csvExport->ExportCustomerListCsv(CustomerCsvList::NewCustomers, newCustomersTab->grid); });
   connect(groupTab, &CustomerGroupTab::exportList, this,
           [this](CustomerCsvList list, QTableView *view) { csvExport->ExportCustomerListCsv(list, view); });
-  connect(contactsPanel->btn_ContactExcel, &QPushButton::clicked, this, [this] {
+  connect(contactsPanel, &CustomerContactsPanel::exportWanted, this, [this](QTableView *list) {
     HidePopupPanels(1);
-    csvExport->ExportCustomerListCsv(CustomerCsvList::MainContacts, contactsPanel->grid_Contacts);
+    csvExport->ExportCustomerListCsv(CustomerCsvList::MainContacts, list);
   });
 }
 

@@ -78,7 +78,7 @@ void Tfrm_DRAV2_User::buildRegisterParts() {
   // "사용자 접속 기록" over the staff tab, for the system company and the configured companies.
   parts.loginHistory = new LoginHistoryPanel(TabSheet_Staff, db_, [this] {
     LoginHistoryRequest r;
-    const int row = staffTab->DBAdvGrid2->focusedRow();
+    const int row = staffTab->focusedRow();
     const ListRows &rows = staffTab->listModel().rows();
     if (row >= 0 && row < rows.size()) {
       r.grpNo = rows.value(row, QStringLiteral("f_grp_no")).toInt();
@@ -89,15 +89,11 @@ void Tfrm_DRAV2_User::buildRegisterParts() {
     return r;
   });
   const TCom_Info *own = App().ComInfoList.isEmpty() ? nullptr : &App().ComInfoList.first();
-  staffTab->XiButton14->setVisible(LoginStatusShown(settings_.loginStatusCompanies, systemCompany(),
-                                                    own ? own->f_com_no.str() : QString(),
-                                                    App().CurUser.f_duty_cd.str()));
-  connect(staffTab->XiButton14, &QPushButton::clicked, this, [this] { parts.loginHistory->XiButton14Click(staffTab); });
+  staffTab->setLoginStatusShown(LoginStatusShown(settings_.loginStatusCompanies, systemCompany(),
+                                                 own ? own->f_com_no.str() : QString(), App().CurUser.f_duty_cd.str()));
+  connect(staffTab, &StaffTab::loginStatusClicked, this, [this] { parts.loginHistory->XiButton14Click(staffTab); });
   // A staff search, row click or editing button hides the date presets.
-  for (QPushButton *b : {staffTab->XiButton10, staffTab->btn_APP2, staffTab->btn_Edit2, staffTab->btn_DEL2,
-                         staffTab->btn_SV2, staffTab->btn_CA2, staffTab->btn_REC2})
-    connect(b, &QPushButton::clicked, parts.loginHistory, &LoginHistoryPanel::hideDatePresets);
-  connect(staffTab->DBAdvGrid2, &ListGrid::rowClicked, parts.loginHistory, &LoginHistoryPanel::hideDatePresets);
+  connect(staffTab, &StaffTab::userActed, parts.loginHistory, &LoginHistoryPanel::hideDatePresets);
 
   connect(XiButton12, &QPushButton::clicked, this, &Tfrm_DRAV2_User::XiButton12Click);
 }

@@ -102,6 +102,10 @@ StaffTab::StaffTab(QWidget *parent, Context context)
   binding_->show();
   for (QPushButton *b : {btn_Edit2, btn_DEL2, btn_SV2, btn_CA2, btn_REC2}) b->setEnabled(false);
   btn_APP2->setEnabled(App().userRights().flag(4));
+  connect(XiButton14, &QPushButton::clicked, this, &StaffTab::loginStatusClicked);
+  for (QPushButton *b : {XiButton10, btn_APP2, btn_Edit2, btn_DEL2, btn_SV2, btn_CA2, btn_REC2})
+    connect(b, &QPushButton::clicked, this, &StaffTab::userActed);
+  connect(DBAdvGrid2, &ListGrid::rowClicked, this, &StaffTab::userActed);
 }
 
 StaffTab::~StaffTab() = default;
@@ -252,6 +256,10 @@ void StaffTab::buildEditor(QLayout *into) {
 }
 
 bool StaffTab::busy() const { return listReader_->busy() || countReader_->busy() || jobs_.busy(); }
+
+int StaffTab::focusedRow() const { return DBAdvGrid2->focusedRow(); }
+
+void StaffTab::setLoginStatusShown(bool shown) { XiButton14->setVisible(shown); }
 
 StaffSearchRequest StaffTab::request() const {
   StaffSearchRequest r;

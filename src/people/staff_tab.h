@@ -41,6 +41,32 @@ class StaffTab : public QWidget {
   StaffTab(QWidget *parent, Context context);
   ~StaffTab() override;
 
+  void XiButton10Click();  // "검색"
+  void DBAdvGrid2ClickCell(int row);
+  void btn_APP2Click();
+  void btn_Edit2Click();
+  void btn_SV2Click();
+  void btn_CA2Click();
+  void btn_DEL2Click();
+  void btn_REC2Click();
+
+  RecordEditor &record() { return record_; }
+  ListModel &listModel() { return *model_; }
+  bool busy() const;
+  // The row the list's focus is on (-1 without one).
+  int focusedRow() const;
+  // "접속현황", the login history, is offered to the system company and the configured companies.
+  void setLoginStatusShown(bool shown);
+
+ signals:
+  // A read or a write finished; tests wait for it.
+  void done();
+  // "접속현황" clicked.
+  void loginStatusClicked();
+  // A search, a row click or an editing button, after the tab handled it.
+  void userActed();
+
+ private:
   // The search bar.
   QLineEdit *FlatEdit8 = nullptr;   // "사원번호/성명"
   QComboBox *cb_State = nullptr;    // "근무상태"
@@ -62,24 +88,6 @@ class StaffTab : public QWidget {
   QPushButton *btn_APP2 = nullptr, *btn_Edit2 = nullptr, *btn_DEL2 = nullptr, *btn_SV2 = nullptr,
               *btn_CA2 = nullptr, *btn_REC2 = nullptr;
 
-  void XiButton10Click();          // "검색"
-  void DBAdvGrid2ClickCell(int row);
-  void btn_APP2Click();
-  void btn_Edit2Click();
-  void btn_SV2Click();
-  void btn_CA2Click();
-  void btn_DEL2Click();
-  void btn_REC2Click();
-
-  RecordEditor &record() { return record_; }
-  ListModel &listModel() { return *model_; }
-  bool busy() const;
-
- signals:
-  // A read or a write finished; tests wait for it.
-  void done();
-
- private:
   void buildSearchBar(QLayout *into);
   void buildEditor(QLayout *into);
   void listRead(bool ok);

@@ -6,7 +6,6 @@
 // open, and stopped part-way by "취소" while the window answers.
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
-#include "named_child.h"
 #include "orderpanels/customer_popups.h"
 #include "partners/lookups/call_lookups.h"
 #include "people/customer_bulk_actions.h"
@@ -17,8 +16,10 @@
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
 #include "support/test_db.h"
+#include "support/window_parts.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,24 +97,24 @@ class TstCustomerContactsWindow : public QObject {
     QVERIFY(f.show(10001));
     QVERIFY(c->isEnabled());
     QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Contacts")->text(), QStringLiteral("0"));
-    c->btn_ContactNew->click();
-    QVERIFY(c->pan_Contact->isVisible());
-    QVERIFY(!c->btn_ContactNew->isEnabled());
-    f.type(c->ce_CustNm, QStringLiteral("대한상사"));
-    f.type(c->ce_ID, QStringLiteral("mine"));
+    Child<QPushButton>(c, "btn_ContactNew")->click();
+    QVERIFY(Child<QFrame>(f.customerTab(), "pan_Contact")->isVisible());
+    QVERIFY(!Child<QPushButton>(c, "btn_ContactNew")->isEnabled());
+    f.type(Child<QLineEdit>(f.customerTab(), "ce_CustNm"), QStringLiteral("대한상사"));
+    f.type(Child<QLineEdit>(f.customerTab(), "ce_ID"), QStringLiteral("mine"));
     // No base dong yet.
-    c->btn_ContactSave->click();
+    Child<QPushButton>(f.customerTab(), "btn_ContactSave")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.lastPrompt(), QStringLiteral("기준동을 확인하십시오."));
-    QVERIFY(c->pan_Contact->isVisible());
-    f.type(c->ce_SPoint, QStringLiteral("역삼동"));
-    c->btn_ContactSave->click();
+    QVERIFY(Child<QFrame>(f.customerTab(), "pan_Contact")->isVisible());
+    f.type(Child<QLineEdit>(f.customerTab(), "ce_SPoint"), QStringLiteral("역삼동"));
+    Child<QPushButton>(f.customerTab(), "btn_ContactSave")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.lastPrompt(), QStringLiteral("기준동 코드가 입력되지 않았습니다.\r\r정상적인 절차로 입력하십시오."));
     c->contact().setValue(kCustomerPart, C::f_s_point_cd, QStringLiteral("09010001"));
-    c->btn_ContactSave->click();
+    Child<QPushButton>(f.customerTab(), "btn_ContactSave")->click();
     QVERIFY(f.idle());
-    QVERIFY(!c->pan_Contact->isVisible());
+    QVERIFY(!Child<QFrame>(f.customerTab(), "pan_Contact")->isVisible());
     QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Contacts")->text(), QStringLiteral("1"));
     const int no = c->model().rows().value(0, QStringLiteral("f_cust_no")).toInt();
     QVERIFY(no >= 10000);
@@ -122,31 +123,31 @@ class TstCustomerContactsWindow : public QObject {
     QCOMPARE(f.stored(no, QStringLiteral("f_cust_PW")).toString(), QStringLiteral("5678"));
 
     // The name filter finds it through a name key.
-    f.type(c->Edit_ContactName, QStringLiteral("상사"));
-    c->btn_ContactSearch->click();
+    f.type(Child<QLineEdit>(c, "Edit_ContactName"), QStringLiteral("상사"));
+    Child<QPushButton>(c, "btn_ContactSearch")->click();
     QVERIFY(f.idle());
     QCOMPARE(c->model().rowCount(), 1);
-    f.type(c->Edit_ContactName, QStringLiteral("없는"));
-    c->btn_ContactSearch->click();
+    f.type(Child<QLineEdit>(c, "Edit_ContactName"), QStringLiteral("없는"));
+    Child<QPushButton>(c, "btn_ContactSearch")->click();
     QVERIFY(f.idle());
     QCOMPARE(c->model().rowCount(), 0);
-    c->Edit_ContactName->clear();
-    c->btn_ContactSearch->click();
+    Child<QLineEdit>(c, "Edit_ContactName")->clear();
+    Child<QPushButton>(c, "btn_ContactSearch")->click();
     QVERIFY(f.idle());
 
     // Edited: a typed ID goes back to the number.
     c->editRow(0);
     QVERIFY(f.idle());
-    QVERIFY(c->pan_Contact->isVisible());
+    QVERIFY(Child<QFrame>(f.customerTab(), "pan_Contact")->isVisible());
     QCOMPARE(c->contact().state(), RecordState::Edit);
-    f.type(c->ce_ID, QStringLiteral("typed"));
-    c->btn_ContactSave->click();
+    f.type(Child<QLineEdit>(f.customerTab(), "ce_ID"), QStringLiteral("typed"));
+    Child<QPushButton>(f.customerTab(), "btn_ContactSave")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.stored(no, QStringLiteral("f_cust_ID")).toString(), QString::number(no));
 
     // Unlinked after the question: it stays a customer.
     f.s.prompts().answers.enqueue(PromptAnswer::Yes);
-    c->btn_ContactUnlink->click();
+    Child<QPushButton>(c, "btn_ContactUnlink")->click();
     QVERIFY(f.idle());
     QVERIFY(f.lastPrompt().startsWith(QStringLiteral("현재 선택된 주요거래처를 해제하시겠습니까?")));
     QCOMPARE(f.stored(no, QStringLiteral("f_c_cust_no")).toInt(), 0);
@@ -161,7 +162,7 @@ class TstCustomerContactsWindow : public QObject {
     CustomerContactsPanel *c = Child<CustomerContactsPanel>(f.w.get());
     QVERIFY(f.enter(QString()));
     QVERIFY(f.show(10001));
-    c->btn_ContactFind->click();
+    Child<QPushButton>(c, "btn_ContactFind")->click();
     Tframe_SelectCustomer *search = c->customerSearch();
     QVERIFY(search && search->isVisible());
     QCOMPARE(search->FComNo, QStringLiteral("1001"));
@@ -190,7 +191,7 @@ class TstCustomerContactsWindow : public QObject {
     Child<QComboBox>(f.w.get(), "FlatComboBox_Company")->setCurrentIndex(other);
     QVERIFY(f.enter(QString()));
     QVERIFY(f.show(10006));
-    c->btn_ContactFind->click();
+    Child<QPushButton>(c, "btn_ContactFind")->click();
     QCOMPARE(search->FComNo, QStringLiteral("3001"));
     QVERIFY(!pick(QStringLiteral("강남치과")));
     QVERIFY(pick(QStringLiteral("홍길동")));

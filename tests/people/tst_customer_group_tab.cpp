@@ -5,12 +5,12 @@
 // editor is open is refused; the editor's manager picked from the family and cleared again.
 #include "core/app_context.h"
 #include "core/session/company_scope.h"
-#include "named_child.h"
 #include "people/customer_group_tab.h"
 #include "people/customer_register_window.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
 #include "support/test_db.h"
+#include "support/window_parts.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,7 +4,6 @@
 // password; a new customer refused on "--전체--"; the delete's refusal and confirmation.
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
-#include "named_child.h"
 #include "partners/lookups/call_lookups.h"
 #include "people/customer_record_panel.h"
 #include "people/customer_register_window.h"
@@ -12,6 +11,7 @@
 #include "support/demo_session.h"
 #include "support/fault_proxy.h"
 #include "support/test_db.h"
+#include "support/window_parts.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

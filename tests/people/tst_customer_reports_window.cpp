@@ -7,7 +7,6 @@
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/text/cp949.h"
-#include "named_child.h"
 #include "people/camp_cost_window.h"
 #include "people/customer_csv_export.h"
 #include "people/customer_group_tab.h"
@@ -18,6 +17,7 @@
 #include "people/logic/customer_record.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
+#include "support/window_parts.h"
 #include "ui/grid_export.h"
 
 #include <QAction>

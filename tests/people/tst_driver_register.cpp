@@ -5,13 +5,13 @@
 #include "core/clock.h"
 #include "core/data/dm1.h"
 #include "core/db/query.h"
-#include "named_child.h"
 #include "people/driver_record_panel.h"
 #include "people/driver_register_window.h"
 #include "people/driver_search_bar.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
+#include "support/window_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,13 +237,15 @@ class TstDriverRegister : public QObject {
     QVERIFY(listed >= 3);
     for (int i = 0; i < listed; ++i) QVERIFY(tab.listModel().rows().text(i, QStringLiteral("f_duty_cd")) != QLatin1String("03"));
     QCOMPARE(tab.record().state(), RecordState::Browse);
-    tab.btn_APP2->click();
+    Child<QPushButton>(&tab, "btn_APP2")->click();
     QCOMPARE(tab.record().state(), RecordState::Insert);
-    tab.ed_user_ID->setText(QStringLiteral("new77"));
-    emit tab.ed_user_ID->editingFinished();
-    tab.ed_user_nm->setText(QStringLiteral("새접수"));
-    emit tab.ed_user_nm->editingFinished();
-    tab.btn_SV2->click();
+    QLineEdit *id = Child<QLineEdit>(&tab, "ed_staff_user_ID");
+    id->setText(QStringLiteral("new77"));
+    emit id->editingFinished();
+    QLineEdit *name = Child<QLineEdit>(&tab, "ed_staff_user_nm");
+    name->setText(QStringLiteral("새접수"));
+    emit name->editingFinished();
+    Child<QPushButton>(&tab, "btn_SV2")->click();
     QVERIFY(wait());
     QVERIFY2(!tab.record().editing(), qPrintable(f.s.prompts().shown.isEmpty() ? QString() : f.s.prompts().shown.last().text));
     QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT f_duty_cd || '/' || (f_user_no::int > 103)::text || '/' || f_x1 || f_x4 || f_x7"

@@ -7,7 +7,6 @@
 #include "core/clock.h"
 #include "core/data/dm1.h"
 #include "drivercontrol/driver_search_frame.h"
-#include "named_child.h"
 #include "people/deny_tab.h"
 #include "people/driver_history_panel.h"
 #include "people/driver_inout_tab.h"
@@ -19,6 +18,7 @@
 #include "people/logic/driver_restrictions.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
+#include "support/window_parts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

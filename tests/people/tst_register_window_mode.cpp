@@ -8,7 +8,6 @@
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
 #include "core/ui/window_registry.h"
-#include "named_child.h"
 #include "people/customer_register_window.h"
 #include "people/driver_register_window.h"
 #include "platform/mapview/map_view.h"
@@ -20,6 +19,7 @@
 #include "support/login_as.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
+#include "support/window_parts.h"
 
 #include <QMdiArea>
 #include <QPointer>

@@ -128,7 +128,9 @@ class FakeFramePanels : public OrderFramePanels {
 };
 
 // A widget of a window or frame by its object name, for the tests that drive the order entry as
-// the operator does.
+// the operator does. Unlike Child (support/window_parts.h) it does not stop the run: a missing
+// widget is null, which the tests that walk a table of steps check to name the step that failed,
+// and a name found twice gives the first.
 template <typename T = QWidget>
 T *Named(const QObject *parent, const QString &name) {
   return parent->findChild<T *>(name);
