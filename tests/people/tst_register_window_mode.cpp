@@ -132,11 +132,11 @@ class TstRegisterWindowMode : public QObject {
     bar.FlatButton_Driver->click();
     QPointer<Tfrm_DRAV2_User> drivers = qobject_cast<Tfrm_DRAV2_User *>(LastOpenedWindow(kDriverRegisterClass));
     QVERIFY(drivers);
-    drivers->XiButton12->click();
+    Child<QPushButton>(drivers.data(), "XiButton12")->click();
     QVERIFY(drivers && drivers->floating());
     QPointer<QWidget> stats = qobject_cast<QWidget *>(OpenStatistics(&main));
     QVERIFY(stats && ws.isChild(stats));
-    drivers->XiButton12->click();
+    Child<QPushButton>(drivers.data(), "XiButton12")->click();
     QVERIFY(drivers && ws.isChild(drivers));
     QVERIFY(stats && ws.isChild(stats));
 
@@ -144,11 +144,11 @@ class TstRegisterWindowMode : public QObject {
     QPointer<Tfrm_DRAV2_Customer> customers =
         qobject_cast<Tfrm_DRAV2_Customer *>(LastOpenedWindow(kCustomerRegisterClass));
     QVERIFY(customers && ws.isChild(customers));
-    customers->XiButton19->click();
+    Child<QPushButton>(customers.data(), "XiButton19")->click();
     QVERIFY(customers && customers->floating());
     stats = qobject_cast<QWidget *>(OpenStatistics(&main));
     QVERIFY(stats && ws.isChild(stats));
-    customers->XiButton19->click();
+    Child<QPushButton>(customers.data(), "XiButton19")->click();
     QVERIFY(stats.isNull());
     QVERIFY(customers && ws.isChild(customers) && !customers->floating());
   }
