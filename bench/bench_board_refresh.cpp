@@ -17,6 +17,7 @@
 #include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
 #include "support/board_orders.h"
+#include "support/board_parts.h"
 #include "support/event_loop_gaps.h"
 #include "support/test_db.h"
 
@@ -73,9 +74,10 @@ struct Board {
   // wait of the window for its next frame (up to a frame's time) does not.
   double refresh(const BoardRequest &r) {
     bool painted = false;
+    QTableView *grid = drav::test::BoardGrid(panel);
     QElapsedTimer t;
     const QMetaObject::Connection paint = QObject::connect(&panel, &BoardPanel::refreshed, &panel, [&] {
-      panel.GridMx->viewport()->repaint();
+      grid->viewport()->repaint();
       painted = true;
     });
     t.start();
@@ -126,7 +128,7 @@ int main(int argc, char *argv[]) {
   viewer.allComKeys = {QStringLiteral("1001100")};
   viewer.viewComNo = QStringLiteral("1001");
   panel.BuildBoardColumns(columns, QVector<int>(columns.size(), 96), {QStringLiteral("1001"), 0}, viewer);
-  panel.cbtn[kBtnAll]->click();  // every status
+  drav::test::StatusButton(panel, kBtnAll)->click();  // every status
   panel.resize(1600, 900);
   panel.show();
   Board board{panel};

@@ -21,6 +21,7 @@
 #include "shell/main/condition_bar.h"
 #include "shell/main/main_window.h"
 #include "shell/startup.h"
+#include "support/board_parts.h"
 #include "support/board_wait.h"
 #include "support/line_server.h"
 #include "support/login_as.h"
@@ -71,7 +72,7 @@ class TstBoardDispatch : public QObject {
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     main.parts.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
     main.parts.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
-    main.board->cbtn[0]->click();
+    StatusButton(*main.board, 0)->click();
     main.boardRefresh().RefreshBoard();
     return WaitBoardRefreshed(*main.board);
   }
@@ -81,7 +82,7 @@ class TstBoardDispatch : public QObject {
     const int row = model.rowOfOrder(QString::number(orderNo));
     if (row < 0) return -1;
     const QModelIndex cell = model.index(row, kBoardFirstChosenColumn);
-    main.board->GridMx->setCurrentIndex(cell);
+    BoardGrid(*main.board)->setCurrentIndex(cell);
     main.board->interaction().GridMxTableView1CellClick(cell, Qt::RightButton, QPoint(200, 200));
     main.board->interaction().menus()->PopupMenu_Main->hide();
     return row;
@@ -331,7 +332,7 @@ class TstBoardDispatch : public QObject {
                              ++boards;
                              return new QObject(owner);
                            }});
-    QTableView *grid = main.board->GridMx;
+    QTableView *grid = BoardGrid(*main.board);
     QVERIFY(focus(main, 500004) >= 0);  // completed, with its driver
     QTest::keyClick(grid, Qt::Key_F3);
     QCOMPARE(maps, 1);

@@ -15,6 +15,7 @@
 #include "shell/main/main_window.h"
 #include "shell/logic/shell_context.h"
 #include "shell/startup.h"
+#include "support/board_parts.h"
 #include "support/board_wait.h"
 #include "support/login_as.h"
 #include "support/scripted_prompts.h"
@@ -66,7 +67,7 @@ class TstBoardMenus : public QObject {
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
     main.parts.pan_Condition->DateTimePicker1->setDate(QDate(2026, 11, 25));
     main.parts.pan_Condition->DateTimePicker2->setDate(QDate(2026, 11, 27));
-    main.board->cbtn[0]->click();
+    StatusButton(*main.board, 0)->click();
     main.boardRefresh().RefreshBoard();
     QVERIFY(WaitBoardRefreshed(*main.board));
 
@@ -84,7 +85,7 @@ class TstBoardMenus : public QObject {
     const int orderNo = model.record(row).value(0).toInt();
     BoardInteraction &in = main.board->interaction();
     const QModelIndex cell = model.index(row, kBoardFirstChosenColumn);
-    main.board->GridMx->setCurrentIndex(cell);
+    BoardGrid(*main.board)->setCurrentIndex(cell);
     in.GridMxTableView1CellClick(cell, Qt::RightButton, QPoint(200, 200));
 
     QVERIFY(in.ADOQuery_M_Sub.found());

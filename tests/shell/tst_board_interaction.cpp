@@ -6,6 +6,7 @@
 #include "shell/board/board_interaction.h"
 #include "shell/board/board_panel.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "support/board_parts.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
 #include "shell/logic/shell_context.h"
@@ -236,12 +237,12 @@ class TstBoardInteraction : public QObject {
     loadPlainRows(panel, 45);
     BoardModel &m = panel.model();
     BoardInteraction &b = panel.interaction();
-    QHeaderView *header = panel.GridMx->horizontalHeader();
+    QHeaderView *header = BoardGrid(panel)->horizontalHeader();
     const QPoint tickHeader(header->sectionViewportPosition(kBoardColTick) + 4, header->height() / 2);
 
     // One record ticked by hand, then the header's box.
-    const QRect second3 = panel.GridMx->visualRect(m.index(2, kBoardColTick));
-    QTest::mouseClick(panel.GridMx->viewport(), Qt::LeftButton, {}, second3.center());
+    const QRect second3 = BoardGrid(panel)->visualRect(m.index(2, kBoardColTick));
+    QTest::mouseClick(BoardGrid(panel)->viewport(), Qt::LeftButton, {}, second3.center());
     QVERIFY(m.isTicked(2));
     QCOMPARE(b.SelectedCheckCount, 1);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, tickHeader);
@@ -286,7 +287,7 @@ class TstBoardInteraction : public QObject {
     const qint64 orders = tdb.scalar(QStringLiteral("SELECT COUNT(*) FROM q_process_h")).toLongLong();
     BoardPanel panel(c.main, c.second);
     panel.BuildBoardColumns(kColumns, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
-    panel.cbtn[kBtnAll]->click();
+    StatusButton(panel, kBtnAll)->click();
     BoardInteraction &b = panel.interaction();
     int refreshes = 0;
     b.hooks.refreshBoard = [&] {
@@ -342,13 +343,13 @@ class TstBoardInteraction : public QObject {
     p.Panel_MainB = mainB;
     window.show();
     mainB->hide();
-    panel->GridMx->setEnabled(false);
+    BoardGrid(*panel)->setEnabled(false);
     panel->interaction().GridMxTableView1CellClick(panel->model().index(1, columnOf(*panel, kEntryCompany)),
                                                    Qt::LeftButton, QPoint());
     QVERIFY(popup->isHidden() && drvInfo->isHidden());
     QCOMPARE(drvInfo->height(), 118);
     QVERIFY(!mainB->isHidden());
-    QVERIFY(panel->GridMx->isEnabled());
+    QVERIFY(BoardGrid(*panel)->isEnabled());
     delete popup;  // a panel that is gone is skipped
     panel->interaction().HidePopupPanels();
   }
@@ -375,7 +376,7 @@ class TstBoardInteraction : public QObject {
     b.setCommands(&commands);
     QList<int> rowsRead;
     b.hooks.refreshBoardRow = [&](int row) { rowsRead << row; };
-    panel.GridMx->setCurrentIndex(company);
+    BoardGrid(panel)->setCurrentIndex(company);
     b.GridMxTableView1CellClick(company, Qt::RightButton, QPoint(5, 5));
     QMenu *menu = b.menus()->PopupMenu_Main;
     QVERIFY(menu->isVisible());
@@ -391,7 +392,7 @@ class TstBoardInteraction : public QObject {
     QCOMPARE(rowsRead, QList<int>{2});  // the command asked for its row to be read again
 
     Shell().IniOpts.NewCustAddAmt = true;
-    panel.GridMx->selectRow(1);
+    BoardGrid(panel)->selectRow(1);
     rowsRead.clear();
     b.GridMxTableView1CellClick(panel.model().index(1, columnOf(panel, kEntryCustAddAmt)), Qt::LeftButton, QPoint());
     QCOMPARE(commands.ran.size(), 2);
@@ -439,7 +440,7 @@ class TstBoardInteraction : public QObject {
     });
     BoardPanel panel(c.main, c.second);
     panel.BuildBoardColumns(kColumns, {}, {QStringLiteral("1001"), 0}, BoardViewer{});
-    panel.cbtn[kBtnAll]->click();
+    StatusButton(panel, kBtnAll)->click();
     panel.interaction().setOrderConnection(&c.func);
     panel.RefreshOrderBoard(boardRequest(), {});
     QVERIFY(WaitBoardRefreshed(panel));
@@ -450,7 +451,7 @@ class TstBoardInteraction : public QObject {
     const int orderNo = panel.model().record(row).value(0).toInt();
     if (gone) tdb.exec(QStringLiteral("DELETE FROM q_process_hx WHERE f_no = ?"), {orderNo});
 
-    panel.GridMx->selectRow(row);
+    BoardGrid(panel)->selectRow(row);
     panel.interaction().GridMxTableView1CellDblClick(panel.model().index(row, columnOf(panel, kEntryCompany)),
                                                      Qt::MouseButton(button));
     UnregisterWindow(kOrderWindowClass);

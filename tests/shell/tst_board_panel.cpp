@@ -8,6 +8,7 @@
 #include "shell/board/board_wait_panel.h"
 #include "shell/logic/dispatch/alert_sound.h"
 #include "shell/logic/dispatch/hosts.h"
+#include "support/board_parts.h"
 #include "support/line_server.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
@@ -74,10 +75,10 @@ class TstBoardPanel : public QObject {
     panel.RefreshOrderBoard(today, {});
     QVERIFY(WaitBoardRefreshed(panel));
     QTRY_VERIFY(!panel.countsPending());
-    for (int i = 0; i < 8; ++i) QCOMPARE(panel.cbtn[i]->text(), kBoardStatusLabels[i] + QStringLiteral(" -"));
-    QCOMPARE(panel.cbtn[kBtnAll]->toolTip(), kBoardCountUnknownTip);
+    for (int i = 0; i < 8; ++i) QCOMPARE(StatusButton(panel, i)->text(), kBoardStatusLabels[i] + QStringLiteral(" -"));
+    QCOMPARE(StatusButton(panel, kBtnAll)->toolTip(), kBoardCountUnknownTip);
     QCOMPARE(BumpCaptionCount(panel.captions()[kBtnNotDispatched]), QStringLiteral("미배차 -"));
-    QVERIFY(panel.FlatPanel49->text().isEmpty());
+    QVERIFY(Child<QLabel>(&panel, "FlatPanel49")->text().isEmpty());
 
     // The reply comes after empty lines, with the waiting shares; a slow server does not hold
     // the refresh.
@@ -97,24 +98,25 @@ class TstBoardPanel : public QObject {
     QVERIFY2(t.elapsed() < 2000, "the refresh waited for the count service");
     QTRY_VERIFY_WITH_TIMEOUT(!panel.countsPending(), 8000);
     QCOMPARE(server.received(), QStringList{QStringLiteral("@0A;")});
-    QCOMPARE(panel.cbtn[kBtnAll]->text(), QStringLiteral("전체 28"));
-    QCOMPARE(panel.cbtn[kBtnDispatched]->text(), QStringLiteral("배차 2"));
-    QCOMPARE(panel.cbtn[kBtnNotDispatched]->text(), QStringLiteral("미배차 6"));
-    QVERIFY(panel.cbtn[kBtnAll]->toolTip().isEmpty());
-    QCOMPARE(panel.FlatPanel49->text(), QStringLiteral("           직권- 40.00 % | SMS- 0.00 % | 자사- 30.00 % | "
-                                                       "소그룹- 10.00 % | 그룹- 0.00 % | 공유- 20.00 %"));
+    QCOMPARE(StatusButton(panel, kBtnAll)->text(), QStringLiteral("전체 28"));
+    QCOMPARE(StatusButton(panel, kBtnDispatched)->text(), QStringLiteral("배차 2"));
+    QCOMPARE(StatusButton(panel, kBtnNotDispatched)->text(), QStringLiteral("미배차 6"));
+    QVERIFY(StatusButton(panel, kBtnAll)->toolTip().isEmpty());
+    QCOMPARE(Child<QLabel>(&panel, "FlatPanel49")->text(),
+             QStringLiteral("           직권- 40.00 % | SMS- 0.00 % | 자사- 30.00 % | "
+                            "소그룹- 10.00 % | 그룹- 0.00 % | 공유- 20.00 %"));
 
     // A reply that comes after a newer refresh does not overwrite that refresh's counts.
     panel.RefreshOrderBoard(today, {});
     QVERIFY(WaitBoardRefreshed(panel));
     BoardRequest older = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
-    panel.cbtn[kBtnAll]->click();  // every status: counted from the rows
+    StatusButton(panel, kBtnAll)->click();  // every status: counted from the rows
     panel.RefreshOrderBoard(older, {});
     QVERIFY(WaitBoardRefreshed(panel));
-    const QString counted = panel.cbtn[kBtnAll]->text();
+    const QString counted = StatusButton(panel, kBtnAll)->text();
     QCOMPARE(counted, QStringLiteral("전체 %1").arg(panel.model().rowCount()));
     QTRY_VERIFY_WITH_TIMEOUT(!panel.countsPending(), 8000);
-    QCOMPARE(panel.cbtn[kBtnAll]->text(), counted);
+    QCOMPARE(StatusButton(panel, kBtnAll)->text(), counted);
   }
 
   // A refresh that reads older days shows the waiting panel over the grid while it reads, with
@@ -136,26 +138,28 @@ class TstBoardPanel : public QObject {
     // While the worker reads: the panel turns over the grid and "조회" is off; a second request
     // meanwhile does not start another read beside it.
     QVERIFY(panel.refreshing());
-    QVERIFY(panel.Panel_Timer->isVisible() && panel.Panel_Timer->turning());
-    QVERIFY(!panel.btn_Query->isEnabled());
-    QCOMPARE(panel.Panel_Timer->label->text(), QStringLiteral("데이터를 불러오는 중입니다. 잠시 기다려 주십시요."));
+    auto *wait = Child<BoardWaitPanel>(&panel, "Panel_Timer");
+    auto *query = Child<QPushButton>(&panel, "btn_Query");
+    QVERIFY(wait->isVisible() && wait->turning());
+    QVERIFY(!query->isEnabled());
+    QCOMPARE(wait->label->text(), QStringLiteral("데이터를 불러오는 중입니다. 잠시 기다려 주십시요."));
     panel.RefreshOrderBoard(r, {});
     QVERIFY(WaitBoardRefreshed(panel));
-    QVERIFY(panel.Panel_Timer->isHidden());
-    QVERIFY(!panel.Panel_Timer->turning());
-    QVERIFY(!panel.btn_Query->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(panel.btn_Query->isEnabled(), 3000);
+    QVERIFY(wait->isHidden());
+    QVERIFY(!wait->turning());
+    QVERIFY(!query->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(query->isEnabled(), 3000);
 
     r = request(QStringLiteral("2026-11-27"), QStringLiteral("2026-11-27"));
     r.rowLimit = 1000;
     panel.RefreshOrderBoard(r, {});
-    QVERIFY(!panel.Panel_Timer->isVisible());
+    QVERIFY(!wait->isVisible());
     QVERIFY(WaitBoardRefreshed(panel));
-    QTRY_VERIFY_WITH_TIMEOUT(panel.btn_Query->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(query->isEnabled(), 3000);
 
     r.searches[0] = {kSearchOrderNo, QStringLiteral("12a")};
     QCOMPARE(panel.RefreshOrderBoard(r, {}), kOrderNoMessage);
-    QVERIFY(panel.btn_Query->isEnabled());
+    QVERIFY(query->isEnabled());
     QVERIFY(!panel.refreshing());
   }
 
@@ -167,17 +171,18 @@ class TstBoardPanel : public QObject {
     BoardColumnSettings cs{QStringLiteral("1001"), 0};
     cs.hideAmountsCompany = QStringLiteral("1001");
     panel.BuildBoardColumns({}, {}, cs, BoardViewer{});
-    QVERIFY(panel.totals.tot_CASH->isHidden() && panel.totals.tot_SUM_s->isHidden() && !panel.totals.ord1->isHidden());
+    QVERIFY(Child<QLabel>(&panel, "tot_CASH")->isHidden() && Child<QLabel>(&panel, "tot_SUM_s")->isHidden() &&
+            !Child<QLabel>(&panel, "ord1")->isHidden());
     panel.resize(900, 320);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    panel.cbtn[kBtnAll]->click();
+    StatusButton(panel, kBtnAll)->click();
     const BoardRequest r = request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27"));
     panel.RefreshOrderBoard(r, {});
     QVERIFY(WaitBoardRefreshed(panel));
     QVERIFY(panel.model().rowCount() > 60);
 
-    QTableView *grid = panel.GridMx;
+    QTableView *grid = BoardGrid(panel);
     QCoreApplication::processEvents();
     grid->selectRow(40);
     grid->scrollTo(panel.model().index(40, 0), QAbstractItemView::PositionAtTop);
@@ -190,7 +195,7 @@ class TstBoardPanel : public QObject {
     QCOMPARE(grid->verticalScrollBar()->value(), scroll);
 
     // Without "최종선택오더 추적" the first order is focused.
-    panel.CheckBox_ORD->setChecked(false);
+    Child<QCheckBox>(&panel, "CheckBox_ORD")->setChecked(false);
     panel.RefreshOrderBoard(r, {});
     QVERIFY(WaitBoardRefreshed(panel));
     QCOMPARE(grid->currentIndex().row(), 0);
@@ -211,25 +216,47 @@ class TstBoardPanel : public QObject {
     TCom_Info own;
     own.f_com_no = QStringLiteral("1001");
     App().ComInfoList = {own};
-    const BoardTotalsBar &t = panel.totals;
-    t.FlatButton35->click();
+    auto *customerQuery = Child<QPushButton>(&panel, "FlatButton35");
+    const QLabel *customerCount = Child<QLabel>(&panel, "tot_CustSUM");
+    const QLabel *customerAmount = Child<QLabel>(&panel, "tot_CustSUM_s");
+    customerQuery->click();
     QTest::qWait(200);
-    QCOMPARE(t.tot_CustSUM->text(), QStringLiteral("- 건 "));
+    QCOMPARE(customerCount->text(), QStringLiteral("- 건 "));
 
-    panel.cbtn[kBtnAll]->click();
+    StatusButton(panel, kBtnAll)->click();
     panel.RefreshOrderBoard(request(QStringLiteral("2026-11-25"), QStringLiteral("2026-11-27")), {});
     QVERIFY(WaitBoardRefreshed(panel));
-    panel.customerTotalsExcept = {QStringLiteral("2222"), QStringLiteral("1001")};
-    t.FlatButton35->click();
+    panel.setCustomerTotalsExcept({QStringLiteral("2222"), QStringLiteral("1001")});
+    customerQuery->click();
     QTest::qWait(200);
-    QCOMPARE(t.tot_CustSUM_s->text(), QStringLiteral("- 원 "));
+    QCOMPARE(customerAmount->text(), QStringLiteral("- 원 "));
 
-    panel.customerTotalsExcept.clear();
-    t.FlatButton35->click();
-    QCOMPARE(t.tot_CustSUM->text(), QStringLiteral("- 건 "));  // read on the worker, not in the click
-    QTRY_VERIFY_WITH_TIMEOUT(t.tot_CustSUM->text() != QStringLiteral("- 건 "), 5000);
-    QVERIFY(QRegularExpression(QStringLiteral("^[1-9][0-9,]*건$")).match(t.tot_CustSUM->text()).hasMatch());
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9,]+원$")).match(t.tot_CustSUM_s->text()).hasMatch());
+    panel.setCustomerTotalsExcept({});
+    customerQuery->click();
+    QCOMPARE(customerCount->text(), QStringLiteral("- 건 "));  // read on the worker, not in the click
+    QTRY_VERIFY_WITH_TIMEOUT(customerCount->text() != QStringLiteral("- 건 "), 5000);
+    QVERIFY(QRegularExpression(QStringLiteral("^[1-9][0-9,]*건$")).match(customerCount->text()).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9,]+원$")).match(customerAmount->text()).hasMatch());
+  }
+
+  // The buttons and the caption that belong to the window: a click or a double click is handed on
+  // as the panel's signal, once.
+  void windowsButtonsAreSignals() {
+    BoardDatabase bdb;
+    QVERIFY(bdb.ready());
+    auto &[tdb, main, second] = bdb;
+    BoardPanel panel(main, second);
+    const QSignalSpy chooser(&panel, &BoardPanel::columnChooserClicked);
+    const QSignalSpy delayed(&panel, &BoardPanel::delayedOrdersClicked);
+    const QSignalSpy handedOver(&panel, &BoardPanel::handedOverDoubleClicked);
+    Child<QPushButton>(&panel, "FlatButton16")->click();
+    Child<QPushButton>(&panel, "XiButton19")->click();
+    QTest::mouseDClick(Child<QLabel>(&panel, "lbl_HandedOver"), Qt::LeftButton);
+    QCOMPARE(chooser.count(), 1);
+    QCOMPARE(delayed.count(), 1);
+    QCOMPARE(handedOver.count(), 1);
+    QTest::mouseDClick(Child<QLabel>(&panel, "ord1"), Qt::LeftButton);  // the count beside it
+    QCOMPARE(handedOver.count(), 1);
   }
 
   void boardSettingsLoadAndSurviveAnError() {

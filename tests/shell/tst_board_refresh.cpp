@@ -9,6 +9,7 @@
 #include "shell/logic/board/board_counters.h"
 #include "shell/logic/board/board_model.h"
 #include "shell/board/board_panel.h"
+#include "support/board_parts.h"
 #include "support/board_orders.h"
 #include "support/event_loop_gaps.h"
 #include "support/fault_proxy.h"
@@ -166,7 +167,7 @@ class TstBoardRefresh : public QObject {
     panel.BuildBoardColumns(allEntries(), QVector<int>(kBoardCatalogueSize, 60), {QStringLiteral("1001"), 20000},
                             callCentre());
     panel.model().setPaintContext(paintContext());
-    panel.cbtn[kBtnAll]->click();
+    StatusButton(panel, kBtnAll)->click();
     QSignalSpy refreshed(&panel, &BoardPanel::refreshed);
     QVERIFY(panel.RefreshOrderBoard(dayRequest(), {}).isEmpty());
     QVERIFY(refreshed.wait(10000));
@@ -219,8 +220,8 @@ class TstBoardRefresh : public QObject {
     QVERIFY(FillBoardOrders(tdb, 120, QString::fromLatin1(kDay)));
     BoardPanel panel(main, second);
     panel.BuildBoardColumns({0, 3, 13}, {}, {QStringLiteral("1001"), 0}, callCentre());
-    for (int b : buttons) panel.cbtn[b]->click();
-    if (!buttons.contains(kBtnNotDispatched)) panel.cbtn[kBtnNotDispatched]->click();  // on after login
+    for (int b : buttons) StatusButton(panel, b)->click();
+    if (!buttons.contains(kBtnNotDispatched)) StatusButton(panel, kBtnNotDispatched)->click();  // on after login
     BoardRequest request = dayRequest();
     request.rowLimit = limit;
     QSignalSpy refreshed(&panel, &BoardPanel::refreshed);
@@ -252,7 +253,7 @@ class TstBoardRefresh : public QObject {
 
     BoardPanel panel(main, second);
     panel.BuildBoardColumns({0, 1, 3, 4, 13, 29}, {}, {QStringLiteral("1001"), 0}, callCentre());
-    panel.cbtn[kBtnAll]->click();
+    StatusButton(panel, kBtnAll)->click();
     panel.show();
     QSignalSpy refreshed(&panel, &BoardPanel::refreshed);
     panel.RefreshOrderBoard(dayRequest(), {});

@@ -11,6 +11,7 @@
 #include "shell/logic/ini/board_layout.h"
 #include "shell/logic/ini/ini_file.h"
 #include "shell/logic/ini/ini_settings.h"
+#include "support/board_parts.h"
 #include "support/board_wait.h"
 #include "support/test_db.h"
 #include "shell/logic/shell_context.h"
@@ -47,11 +48,11 @@ int rowOf(const ChooserList &list, int number) {
 // Headers of the shown chosen columns in the grid's visual order.
 QStringList shownHeaders(const BoardPanel &panel) {
   QStringList out;
-  const QHeaderView *h = panel.GridMx->horizontalHeader();
+  const QHeaderView *h = BoardGrid(panel)->horizontalHeader();
   for (int v = 0; v < h->count(); ++v) {
     const int c = h->logicalIndex(v);
     if (c >= kBoardFirstChosenColumn && !h->isSectionHidden(c))
-      out << panel.GridMx->model()->headerData(c, Qt::Horizontal).toString();
+      out << BoardGrid(panel)->model()->headerData(c, Qt::Horizontal).toString();
   }
   return out;
 }
@@ -59,7 +60,7 @@ QStringList shownHeaders(const BoardPanel &panel) {
 // Every cell of the chosen columns by header and order number, as the grid shows it.
 QMap<QString, QMap<QString, QString>> cellsByHeader(BoardPanel &panel) {
   QMap<QString, QMap<QString, QString>> out;
-  const QAbstractItemModel *m = panel.GridMx->model();
+  const QAbstractItemModel *m = BoardGrid(panel)->model();
   for (int c = kBoardFirstChosenColumn; c < m->columnCount(); ++c) {
     const QString header = m->headerData(c, Qt::Horizontal).toString();
     for (int r = 0; r < m->rowCount(); ++r)
@@ -254,25 +255,25 @@ class TstColumnChooser : public QObject {
     Shell().CurBoardLayout.BoardColumnWidths = {50, 51, 52, 53, 54, 55};
     panel.BuildBoardColumns(Shell().CurBoardLayout.BoardColumns, Shell().CurBoardLayout.BoardColumnWidths, {QStringLiteral("1001"), 0},
                             BoardViewer{});
-    panel.cbtn[kBtnAll]->click();
+    StatusButton(panel, kBtnAll)->click();
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
     QVERIFY(WaitBoardRefreshed(panel));
     QVERIFY(panel.model().rowCount() > 2);
     const auto before = cellsByHeader(panel);
     QVERIFY(before.value(QStringLiteral("회사명")).values().join(QString()).size() > 0);
     for (int r = 0; r < selectedRows; ++r)
-      panel.GridMx->selectionModel()->select(panel.model().index(r, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      BoardGrid(panel)->selectionModel()->select(panel.model().index(r, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
-    panel.GridMx->horizontalHeader()->moveSection(from, to);  // as a drag of the header does
+    BoardGrid(panel)->horizontalHeader()->moveSection(from, to);  // as a drag of the header does
 
     QCOMPARE(shownHeaders(panel), headers);
-    for (int c = 0; c < panel.GridMx->horizontalHeader()->count(); ++c)
-      QCOMPARE(panel.GridMx->horizontalHeader()->visualIndex(c), c);
+    for (int c = 0; c < BoardGrid(panel)->horizontalHeader()->count(); ++c)
+      QCOMPARE(BoardGrid(panel)->horizontalHeader()->visualIndex(c), c);
     QVector<int> widths;
     for (int c = kBoardFirstChosenColumn; c < panel.model().layout().seqColumn; ++c) {
       QCOMPARE(panel.model().layout().columns[c].caption, headers[c - kBoardFirstChosenColumn]);
-      widths << panel.GridMx->columnWidth(c);
+      widths << BoardGrid(panel)->columnWidth(c);
     }
     QCOMPARE(Shell().CurBoardLayout.BoardColumnWidths, widths);  // each width went with its column
     QCOMPARE(cellsByHeader(panel), before);               // the shown rows at once
@@ -297,7 +298,7 @@ class TstColumnChooser : public QObject {
     auto &[tdb, main, second] = bdb;
     BoardPanel panel(main, second);
     panel.BuildBoardColumns({0, 13, 4}, {50, 60, 70}, {QStringLiteral("1001"), 0}, BoardViewer{});
-    panel.cbtn[kBtnAll]->click();
+    StatusButton(panel, kBtnAll)->click();
     QVERIFY(panel.RefreshOrderBoard(olderOrders(), {}).isEmpty());
     QVERIFY(WaitBoardRefreshed(panel));
     const int rows = panel.model().rowCount();
@@ -314,21 +315,22 @@ class TstColumnChooser : public QObject {
     QVERIFY(column(fee) != serverOrder);
 
     const QString kept = panel.model().record(1).value(0).toString();
-    panel.GridMx->selectRow(1);
-    panel.columnKeeper->GridMxTableView1ColumnHeaderClick(fee);
+    BoardColumnKeeper *keeper = Child<BoardColumnKeeper>(&panel, "columnKeeper");
+    BoardGrid(panel)->selectRow(1);
+    keeper->GridMxTableView1ColumnHeaderClick(fee);
     QList<double> fees = column(fee);
     QVERIFY(std::is_sorted(fees.begin(), fees.end()));
     QVERIFY(fees.constFirst() < fees.constLast());  // by value, not by text
-    QCOMPARE(panel.model().record(panel.GridMx->currentIndex().row()).value(0).toString(), kept);
-    panel.columnKeeper->GridMxTableView1ColumnHeaderClick(fee);
+    QCOMPARE(panel.model().record(BoardGrid(panel)->currentIndex().row()).value(0).toString(), kept);
+    keeper->GridMxTableView1ColumnHeaderClick(fee);
     fees = column(fee);
     QVERIFY(std::is_sorted(fees.rbegin(), fees.rend()));
-    QCOMPARE(panel.GridMx->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
-    panel.columnKeeper->GridMxTableView1ColumnHeaderClick(fee);
+    QCOMPARE(BoardGrid(panel)->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    keeper->GridMxTableView1ColumnHeaderClick(fee);
     QCOMPARE(column(seq), serverOrder);
     QCOMPARE(panel.model().sortColumn(), -1);
-    panel.columnKeeper->GridMxTableView1ColumnHeaderClick(fee);
-    panel.columnKeeper->GridMxTableView1ColumnHeaderClick(kBoardColTick);  // the tick column does not sort
+    keeper->GridMxTableView1ColumnHeaderClick(fee);
+    keeper->GridMxTableView1ColumnHeaderClick(kBoardColTick);  // the tick column does not sort
     fees = column(fee);
     QVERIFY(std::is_sorted(fees.begin(), fees.end()));
 
@@ -336,9 +338,9 @@ class TstColumnChooser : public QObject {
     QVERIFY(WaitBoardRefreshed(panel));
     fees = column(fee);
     QVERIFY(std::is_sorted(fees.begin(), fees.end()));
-    panel.GridMx->horizontalHeader()->moveSection(fee, kBoardFirstChosenColumn + 2);  // 요금 last
+    BoardGrid(panel)->horizontalHeader()->moveSection(fee, kBoardFirstChosenColumn + 2);  // 요금 last
     QCOMPARE(panel.model().sortColumn(), kBoardFirstChosenColumn + 2);
-    QCOMPARE(panel.GridMx->horizontalHeader()->sortIndicatorSection(), kBoardFirstChosenColumn + 2);
+    QCOMPARE(BoardGrid(panel)->horizontalHeader()->sortIndicatorSection(), kBoardFirstChosenColumn + 2);
     fees = column(kBoardFirstChosenColumn + 2);
     QVERIFY(std::is_sorted(fees.begin(), fees.end()));
   }
@@ -358,20 +360,20 @@ class TstColumnChooser : public QObject {
     DbConnection main(QStringLiteral("DRAVDB"));
     DbConnection second(QStringLiteral("DRAVDB_2"));
     BoardPanel panel(main, second);
-    BoardAppearance &a = *panel.appearance;
+    BoardAppearance &a = *Child<BoardAppearance>(&panel);
     a.FlatSpeedButton[tag]->click();
     QCOMPARE(Shell().IniOpts.GridSizeTag, tag);
-    QCOMPARE(panel.GridMx->font().pointSize(), fontSize);
-    QCOMPARE(panel.GridMx->horizontalHeader()->font().pointSize(), fontSize);
-    QCOMPARE(panel.GridMx->verticalHeader()->defaultSectionSize(), height);
-    QCOMPARE(panel.GridMx->horizontalHeader()->height(), height);
+    QCOMPARE(BoardGrid(panel)->font().pointSize(), fontSize);
+    QCOMPARE(BoardGrid(panel)->horizontalHeader()->font().pointSize(), fontSize);
+    QCOMPARE(BoardGrid(panel)->verticalHeader()->defaultSectionSize(), height);
+    QCOMPARE(BoardGrid(panel)->horizontalHeader()->height(), height);
     for (int i = 0; i < 3; ++i)
       QVERIFY(a.FlatSpeedButton[i]->styleSheet().contains((i == tag ? kGridSizeChosen : kGridSizeOther).name()));
 
     a.AdvFontSelector1Change(QStringLiteral("DejaVu Sans"));
     QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("DejaVu Sans"));
-    QCOMPARE(panel.GridMx->font().family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(panel.GridMx->font().pointSize(), fontSize);
+    QCOMPARE(BoardGrid(panel)->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(BoardGrid(panel)->font().pointSize(), fontSize);
     a.AdvFontSelector1Change(QString());  // no font: the default one
     QCOMPARE(Shell().IniOpts.GridFontName, QStringLiteral("굴림체"));
     a.AdvFontSelector1Change(QStringLiteral("DejaVu Sans"));
@@ -382,7 +384,7 @@ class TstColumnChooser : public QObject {
     a.colourWidgets = {&picker};
     Shell().IniOpts.GridColour = QColor(0xEE, 0xFF, 0xEE);
     a.ApplyGridColour();
-    QCOMPARE(panel.GridMx->palette().color(QPalette::Base), QColor(0xEE, 0xFF, 0xEE));
+    QCOMPARE(BoardGrid(panel)->palette().color(QPalette::Base), QColor(0xEE, 0xFF, 0xEE));
     QCOMPARE(picker.palette().color(QPalette::Base), QColor(0xEE, 0xFF, 0xEE));
     a.FlatButton34Click();
     QCOMPARE(Shell().IniOpts.GridColour, QColor(Qt::white));
@@ -405,9 +407,9 @@ class TstColumnChooser : public QObject {
       BoardPanel panel(main, second);
       panel.BuildBoardColumns(Shell().CurBoardLayout.BoardColumns, Shell().CurBoardLayout.BoardColumnWidths,
                               {QStringLiteral("1001"), 0}, BoardViewer{});
-      panel.GridMx->horizontalHeader()->moveSection(39, 37);  // 요금 first
-      panel.GridMx->setColumnWidth(38, 140);                   // 접수번호, now second
-      panel.GridMx->setColumnWidth(kBoardColDistance, 90);
+      BoardGrid(panel)->horizontalHeader()->moveSection(39, 37);  // 요금 first
+      BoardGrid(panel)->setColumnWidth(38, 140);                  // 접수번호, now second
+      BoardGrid(panel)->setColumnWidth(kBoardColDistance, 90);
       QVERIFY(SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false));
     }
     App().reset();
@@ -419,8 +421,8 @@ class TstColumnChooser : public QObject {
     again.BuildBoardColumns(Shell().CurBoardLayout.BoardColumns, Shell().CurBoardLayout.BoardColumnWidths,
                             {QStringLiteral("1001"), 0}, BoardViewer{});
     QCOMPARE(shownHeaders(again), (QStringList{"요금", "접수번호", "회사명", "기사명", "오더번호"}));
-    QCOMPARE(again.GridMx->columnWidth(38), 140);
-    QCOMPARE(again.GridMx->columnWidth(kBoardColDistance), 49);
+    QCOMPARE(BoardGrid(again)->columnWidth(38), 140);
+    QCOMPARE(BoardGrid(again)->columnWidth(kBoardColDistance), 49);
   }
 };
 

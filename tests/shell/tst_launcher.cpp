@@ -24,6 +24,7 @@
 #include "shell/main/main_window.h"
 #include "shell/logic/shell_context.h"
 #include "shell/startup.h"
+#include "support/board_parts.h"
 #include "support/login_as.h"
 #include "support/readme_not_built.h"
 #include "support/scripted_prompts.h"
@@ -264,8 +265,8 @@ class TstLauncher : public QObject {
       QVERIFY(!w->isMinimized());
     }
     // "픽업/배송지연" over the board: the one delayed-orders window, owned by the main window.
-    main.board->XiButton19->click();
-    main.board->XiButton19->click();
+    Child<QPushButton>(main.board, "XiButton19")->click();
+    Child<QPushButton>(main.board, "XiButton19")->click();
     QCOMPARE(WindowInstances(kDelayedOrdersClass).size(), 1);
     QPointer<QWidget> late = qobject_cast<QWidget *>(LastOpenedWindow(kDelayedOrdersClass));
     QVERIFY(late && late->isVisible());

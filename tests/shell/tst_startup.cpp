@@ -34,6 +34,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include "shell/board/board_panel.h"
+#include "support/board_parts.h"
 #include "support/scripted_prompts.h"
 #include "support/login_as.h"
 #include "support/board_wait.h"
@@ -181,12 +182,12 @@ class TstStartup : public QObject {
     main.parts.pan_BoardFilter->AdvComboBox_Order->setCurrentIndex(0);
     // After login 미배차 alone is selected; 전체 selects every status for the next refresh.
     QVERIFY(main.board->buttons().on[kBtnNotDispatched] && !main.board->buttons().on[kBtnAll]);
-    main.board->cbtn[0]->click();
+    StatusButton(*main.board, 0)->click();
     main.boardRefresh().RefreshBoard();
     QVERIFY(WaitBoardRefreshed(*main.board));
     const int all = main.board->model().rowCount();
     QVERIFY(all > 0);
-    QCOMPARE(main.board->cbtn[0]->text(), QStringLiteral("전체 %1").arg(all));
+    QCOMPARE(StatusButton(*main.board, 0)->text(), QStringLiteral("전체 %1").arg(all));
     main.parts.pan_BoardFilter->Edit_Search[0]->setText(QStringLiteral("O'Neil"));
     main.boardRefresh().RefreshBoard();
     QVERIFY(WaitBoardRefreshed(*main.board));
@@ -241,7 +242,7 @@ class TstStartup : public QObject {
              LoginOutcome::LoggedIn);
     QVERIFY(!main.isMaximized());
     QCOMPARE(main.size(), QSize(1024, 800));
-    main.board->FlatPanel49->setText(BoardWaitShareText(BoardServerCounts{}));  // the longest it gets
+    Child<QLabel>(main.board, "FlatPanel49")->setText(BoardWaitShareText(BoardServerCounts{}));  // the longest it gets
     for (const QSize size : {QSize(1024, 800), QSize(1280, 770)}) {
       main.resize(size);
       QCoreApplication::processEvents();

@@ -33,9 +33,9 @@ QRect BoardDragImageRect(const QRect &row, bool stack) {
   return r;
 }
 
-BoardDragSource::BoardDragSource(BoardPanel &board, Tfrm_DRAV2_m_main &window)
-    : QObject(&board), board_(board), window_(window) {
-  viewport_ = board_.GridMx->viewport();
+BoardDragSource::BoardDragSource(QTableView &grid, BoardModel &model, Tfrm_DRAV2_m_main &window, QObject *parent)
+    : QObject(parent), grid_(grid), model_(model), window_(window) {
+  viewport_ = grid_.viewport();
   viewport_->installEventFilter(this);
 }
 
@@ -55,7 +55,7 @@ bool BoardDragSource::eventFilter(QObject *watched, QEvent *event) {
           (me->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
         break;
       pressed_ = false;
-      const QModelIndex index = board_.GridMx->indexAt(pressedAt_);
+      const QModelIndex index = grid_.indexAt(pressedAt_);
       if (!index.isValid()) break;
       startDrag(index);
       return true;
@@ -66,8 +66,8 @@ bool BoardDragSource::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void BoardDragSource::startDrag(const QModelIndex &index) {
-  QTableView *grid = board_.GridMx;
-  BoardModel &model = board_.model();
+  QTableView *grid = &grid_;
+  BoardModel &model = model_;
   // Two or more selected rows carry no order: no driver takes such a drag.
   const QItemSelectionModel *selection = grid->selectionModel();
   if (selection && selection->selectedRows().size() > 1) return;

@@ -14,7 +14,7 @@ class QTableView;
 
 namespace drav {
 
-class BoardPanel;
+class BoardModel;
 class Tfrm_DRAV2_m_main;
 
 // The drag's data: the order number under this type.
@@ -32,7 +32,8 @@ QRect BoardDragImageRect(const QRect &row, bool stack);
 class BoardDragSource : public QObject {
   Q_OBJECT
  public:
-  BoardDragSource(BoardPanel &board, Tfrm_DRAV2_m_main &window);
+  // Watches grid, which shows model; owned by parent (the board).
+  BoardDragSource(QTableView &grid, BoardModel &model, Tfrm_DRAV2_m_main &window, QObject *parent);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,9 +41,10 @@ class BoardDragSource : public QObject {
  private:
   void startDrag(const QModelIndex &index);
 
-  BoardPanel &board_;
+  QTableView &grid_;
+  BoardModel &model_;
   Tfrm_DRAV2_m_main &window_;
-  // The grid's viewport, compared without reaching through the board: it still sends events while
+  // The grid's viewport, compared without reaching through the grid: it still sends events while
   // the board is being destroyed.
   QObject *viewport_ = nullptr;
   QPoint pressedAt_;

@@ -79,7 +79,7 @@ void BoardInteraction::HidePopupPanels() {
     info->resize(info->width(), kDrvInfoHeight);
   }
   if (QWidget *b = popupPanels.Panel_MainB) b->show();
-  panel_.GridMx->setEnabled(true);
+  grid_->setEnabled(true);
 }
 
 BoardClickRules BoardClickRules::fromSettings(const Settings &s) {
@@ -176,19 +176,19 @@ bool OpenBoardOrder(DbConnection &db, int orderNo, int tableKind, int comIndex, 
   return OpenOrderLocked(db, call, &row, comIndex, tableKind, true, nullptr, false, 0, App().NoCallData, owner);
 }
 
-BoardInteraction::BoardInteraction(BoardPanel &panel) : QObject(&panel), panel_(panel) {
+BoardInteraction::BoardInteraction(BoardPanel &panel, QTableView &grid) : QObject(&panel), panel_(panel), grid_(&grid) {
   if (App().DRAV2_m_DM) orderDb_ = &App().DRAV2_m_DM->DRAVDB_Func;
   commands_ = BoardCommands();
-  panel_.GridMx->viewport()->installEventFilter(this);
-  panel_.GridMx->installEventFilter(this);
-  panel_.GridMx->horizontalHeader()->viewport()->installEventFilter(this);
-  if (QItemSelectionModel *s = panel_.GridMx->selectionModel())
+  grid_->viewport()->installEventFilter(this);
+  grid_->installEventFilter(this);
+  grid_->horizontalHeader()->viewport()->installEventFilter(this);
+  if (QItemSelectionModel *s = grid_->selectionModel())
     connect(s, &QItemSelectionModel::selectionChanged, this, &BoardInteraction::GridMxTableView1SelectionChanged);
 }
 
 void BoardInteraction::GridMxTableView1SelectionChanged() {
   if (selectedRowCount() >= 2) return;
-  const QModelIndex focused = panel_.GridMx->currentIndex();
+  const QModelIndex focused = grid_->currentIndex();
   if (focused.isValid()) AnchorRecordIndex = focused.row();
 }
 
@@ -221,7 +221,7 @@ BoardCommandRows BoardInteraction::commandRows() const {
   rows.focusedRow = FocusedBoardRow;
   const BoardModel &model = panel_.model();
   rows.board = &model;
-  if (const QItemSelectionModel *s = panel_.GridMx->selectionModel())
+  if (const QItemSelectionModel *s = grid_->selectionModel())
     for (const QModelIndex &index : s->selectedRows())
       if (index.row() < model.rowCount()) rows.rows << model.record(index.row());
   if (rows.rows.isEmpty() && FocusedBoardRow >= 0) rows.rows << FocusedBoardRecord;
@@ -245,7 +245,7 @@ void BoardInteraction::afterCommand(const BoardCommandResult &result, int row) {
 }
 
 int BoardInteraction::selectedRowCount() const {
-  const QItemSelectionModel *s = panel_.GridMx->selectionModel();
+  const QItemSelectionModel *s = grid_->selectionModel();
   return s ? static_cast<int>(s->selectedRows().size()) : 0;
 }
 
@@ -267,7 +267,7 @@ void BoardInteraction::GridMxTableView1CellClick(const QModelIndex &index, Qt::M
   const int row = index.row();
   const int column = index.column();
   if (selectedRowCount() < 2) {
-    const QModelIndex focused = panel_.GridMx->currentIndex();
+    const QModelIndex focused = grid_->currentIndex();
     FocusedBoardRow = focused.isValid() ? focused.row() : row;
     FocusedBoardRecord = model.record(FocusedBoardRow);
     AnchorRecordIndex = FocusedBoardRow;
@@ -300,8 +300,8 @@ void BoardInteraction::GridMxTableView1CellClick(const QModelIndex &index, Qt::M
       emit phoneMenuRequested(PopupPoint, SelectedPhone, SelectedPhoneOrderNo);
       break;
     case BoardClickDecision::DriverInfo: {
-      const QRect cell = panel_.GridMx->visualRect(index);
-      const QPoint at = panel_.GridMx->viewport()->mapTo(window, QPoint(cell.right(), cell.bottom()));
+      const QRect cell = grid_->visualRect(index);
+      const QPoint at = grid_->viewport()->mapTo(window, QPoint(cell.right(), cell.bottom()));
       bool known = false;
       int kind = FocusedBoardRecord.value(kBoardColSource).toInt(&known);
       if (!known) kind = -1;
@@ -384,7 +384,7 @@ void BoardInteraction::beforeRefresh(BoardRequest &request) {
 bool BoardInteraction::GridMxTableView1KeyDown(int key) {
   if (!commands_ || !commands_->handlesKey(key) || selectedRowCount() >= 2) return false;
   const BoardModel &model = panel_.model();
-  const QModelIndex focused = panel_.GridMx->currentIndex();
+  const QModelIndex focused = grid_->currentIndex();
   if (model.rowCount() == 0 || !focused.isValid() || focused.row() >= model.rowCount()) return false;
   FocusedBoardRow = focused.row();
   FocusedBoardRecord = model.record(FocusedBoardRow);
@@ -395,12 +395,12 @@ bool BoardInteraction::GridMxTableView1KeyDown(int key) {
   const QString id = commands_->keyCommand(key, rows);
   if (id.isEmpty()) return false;
   if (id == QLatin1String("AdvGlassButton2")) {
-    panel_.GridMx->setFocus();
+    grid_->setFocus();
     if (hooks.newOrder) hooks.newOrder();
   } else if (id == QLatin1String("FlatButton19")) {
     if (hooks.openWaitingBoard) hooks.openWaitingBoard();
   } else {
-    panel_.GridMx->setFocus();
+    grid_->setFocus();
     runCommand(id, rows);
   }
   return true;
@@ -409,7 +409,7 @@ bool BoardInteraction::GridMxTableView1KeyDown(int key) {
 bool BoardInteraction::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type t = event->type();
   // The type first: the grid's last events come while the board is being destroyed.
-  if (t == QEvent::KeyPress && watched == panel_.GridMx) {
+  if (t == QEvent::KeyPress && watched == grid_) {
     auto *ke = static_cast<QKeyEvent *>(event);
     if (GridMxTableView1KeyDown(ke->key())) return true;
     return QObject::eventFilter(watched, event);
@@ -418,14 +418,14 @@ bool BoardInteraction::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
   auto *me = static_cast<QMouseEvent *>(event);
   const QPoint pos = me->position().toPoint();
-  if (watched == panel_.GridMx->viewport()) {
-    const QModelIndex index = panel_.GridMx->indexAt(pos);
+  if (watched == grid_->viewport()) {
+    const QModelIndex index = grid_->indexAt(pos);
     if (t == QEvent::MouseButtonRelease && index.isValid())
       GridMxTableView1CellClick(index, me->button(), me->globalPosition().toPoint());
     else if (t == QEvent::MouseButtonDblClick && index.isValid())
       GridMxTableView1CellDblClick(index, me->button());
-  } else if (watched == panel_.GridMx->horizontalHeader()->viewport() && t == QEvent::MouseButtonPress) {
-    QHeaderView *header = panel_.GridMx->horizontalHeader();
+  } else if (watched == grid_->horizontalHeader()->viewport() && t == QEvent::MouseButtonPress) {
+    QHeaderView *header = grid_->horizontalHeader();
     const int column = header->logicalIndexAt(pos);
     if (column >= 0)
       GridMxTableView1HeaderDown(column, me->button(), header->viewport()->mapTo(panel_.window(), pos).x());

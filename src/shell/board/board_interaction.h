@@ -22,6 +22,7 @@
 #include <functional>
 
 class QModelIndex;
+class QTableView;
 class QWidget;
 
 namespace drav {
@@ -88,7 +89,8 @@ bool OpenBoardOrder(DbConnection &db, int orderNo, int tableKind, int comIndex, 
 class BoardInteraction : public QObject {
   Q_OBJECT
  public:
-  explicit BoardInteraction(BoardPanel &panel);
+  // grid: the panel's grid, whose clicks, keys and header presses it handles.
+  BoardInteraction(BoardPanel &panel, QTableView &grid);
 
   // Steps that belong to other parts of the window; an empty hook skips its step.
   struct Hooks {
@@ -183,6 +185,7 @@ class BoardInteraction : public QObject {
   void afterCommand(const BoardCommandResult &result, int row);
 
   BoardPanel &panel_;
+  QTableView *grid_ = nullptr;
   DbConnection *orderDb_ = nullptr;
   BoardCommandSource *commands_ = nullptr;
   QPointer<ColumnSearchPanel> find_;

@@ -5,6 +5,7 @@
 #include "core/system/system_info.h"
 #include "shell/board/board_appearance.h"
 #include "shell/board/board_column_keeper.h"
+#include "shell/board/board_drag.h"
 #include "shell/board/board_interaction.h"
 #include "shell/logic/board/board_refresh_worker.h"
 #include "shell/logic/board/customer_totals.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -79,9 +81,11 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   bar->addWidget(CheckBox_Sound);
   FlatButton16 = new QPushButton(QStringLiteral("그리드표시항목설정"), this);
   FlatButton16->setObjectName(QStringLiteral("FlatButton16"));
+  connect(FlatButton16, &QPushButton::clicked, this, &BoardPanel::columnChooserClicked);
   bar->addWidget(FlatButton16);
   XiButton19 = new QPushButton(QStringLiteral("픽업/배송지연"), this);
   XiButton19->setObjectName(QStringLiteral("XiButton19"));
+  connect(XiButton19, &QPushButton::clicked, this, &BoardPanel::delayedOrdersClicked);
   bar->addWidget(XiButton19);
   btn_Query = new QPushButton(QStringLiteral("조회"), this);
   btn_Query->setObjectName(QStringLiteral("btn_Query"));
@@ -98,10 +102,11 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   GridMx->verticalHeader()->setDefaultSectionSize(20);
   GridMx->setAlternatingRowColors(false);
   columnKeeper = new BoardColumnKeeper(GridMx, model_);
+  columnKeeper->setObjectName(QStringLiteral("columnKeeper"));
   appearance = new BoardAppearance(GridMx, this);
   bar->insertWidget(bar->indexOf(FlatButton16), appearance);
   root->addWidget(GridMx, 1);
-  interaction_ = new BoardInteraction(*this);
+  interaction_ = new BoardInteraction(*this, *GridMx);
 
   totals.pan_DISP_Main = new QWidget(this);
   totals.pan_DISP_Main->setObjectName(QStringLiteral("pan_DISP_Main"));
@@ -120,6 +125,7 @@ BoardPanel::BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *p
   totals.tot_SUM_s = totalsLabel(totals.pan_DISP_Main, "tot_SUM_s", 96);
   totals.lbl_HandedOver = new QLabel(QStringLiteral("넘긴오더"), totals.pan_DISP_Main);
   totals.lbl_HandedOver->setObjectName(QStringLiteral("lbl_HandedOver"));
+  totals.lbl_HandedOver->installEventFilter(this);
   totalsLay->addWidget(totals.lbl_HandedOver, 0, 0);
   totalsLay->addWidget(totals.ord1, 0, 1);
   totalsLay->addWidget(new QLabel(QStringLiteral("받은오더"), totals.pan_DISP_Main), 0, 2);
@@ -186,6 +192,36 @@ BoardPanel::~BoardPanel() {
       delete t.data();
     }
 }
+
+bool BoardPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == totals.lbl_HandedOver && event->type() == QEvent::MouseButtonDblClick) {
+    emit handedOverDoubleClicked();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void BoardPanel::enableRowDrags(Tfrm_DRAV2_m_main &window) { new BoardDragSource(*GridMx, model_, window, this); }
+
+void BoardPanel::setListBusy(bool busy) {
+  if (busy)
+    Panel_Timer->start(GridMx);
+  else if (!refreshing_)
+    Panel_Timer->stop();
+}
+
+void BoardPanel::setColourWidgets(const QList<QWidget *> &widgets) {
+  appearance->colourWidgets.clear();
+  for (QWidget *w : widgets) appearance->colourWidgets.append(w);
+}
+
+QList<QWidget *> BoardPanel::optionWidgets() const { return {CheckBox_ORD, CheckBox_Sound, appearance, FlatButton16}; }
+
+int BoardPanel::gridHeight() const { return GridMx->height(); }
+
+void BoardPanel::setGridEnabled(bool on) { GridMx->setEnabled(on); }
+
+void BoardPanel::selectAllRows() { GridMx->selectAll(); }
 
 void BoardPanel::OrderSaved(const QString &orderNo, const QString &status, int kind, bool isNew) {
   const UpsertResult r = UpsertBoardRow(model_, main_, orderNo, status, kind, isNew, &captions_);
@@ -393,7 +429,7 @@ void BoardPanel::LoadBoardTotals() {
 
 void BoardPanel::FlatButton35Click() {
   const QString own = App().ComInfoList.isEmpty() ? QString() : App().ComInfoList[0].f_com_no.str();
-  if (CustomerTotalsExcepted(own, customerTotalsExcept)) return;
+  if (CustomerTotalsExcepted(own, customerTotalsExcept_)) return;
   ShowCustomerTotals();
 }
 

@@ -30,6 +30,7 @@ class BoardRefreshWorker;
 class BoardWaitPanel;
 struct BoardRefreshResult;
 class DbConnection;
+class Tfrm_DRAV2_m_main;
 
 // The totals bar under the grid (pan_DISP_Main).
 struct BoardTotalsBar {
@@ -56,23 +57,6 @@ class BoardPanel : public QWidget, public OrderBoardSink {
  public:
   BoardPanel(DbConnection &mainDb, DbConnection &archiveDb, QWidget *parent = nullptr);
   ~BoardPanel() override;
-
-  QTableView *GridMx = nullptr;
-  std::array<QPushButton *, 8> cbtn{};
-  QPushButton *btn_Query = nullptr;  // "조회"
-  QCheckBox *CheckBox_ORD = nullptr;    // "최종선택오더 추적": keep the selected order and the scroll position
-  QCheckBox *CheckBox_Sound = nullptr;  // "소리 알림 사용"
-  QPushButton *FlatButton16 = nullptr;  // "그리드표시항목설정": the column chooser
-  QPushButton *XiButton19 = nullptr;    // "픽업/배송지연": the delayed-orders window (main window's)
-  BoardColumnKeeper *columnKeeper = nullptr;  // the operator's column moves and widths into the layout
-  BoardAppearance *appearance = nullptr;      // row size, font and colour of the board
-  BoardTotalsBar totals;
-  // The waiting shares of the dispatch server's counts (직권, SMS, 자사, 소그룹, 그룹, 공유).
-  QLabel *FlatPanel49 = nullptr;
-  // Shown over the grid while a refresh that reads many rows or older days runs.
-  BoardWaitPanel *Panel_Timer = nullptr;
-  // After a refresh "조회" is given back a second later (Timer_SearchReset).
-  QTimer *Timer_SearchReset = nullptr;
 
   BoardModel &model() { return model_; }
   const BoardButtonState &buttons() const { return buttons_; }
@@ -107,15 +91,32 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   // their texts.
   void ShowCustomerTotals();
   // Companies whose customer totals are not computed ([Board] CustomerTotalsExceptCompanies).
-  QStringList customerTotalsExcept;
+  void setCustomerTotalsExcept(const QStringList &companies) { customerTotalsExcept_ = companies; }
   void setOwnGroupNo(int grpNo) { ownGroupNo_ = grpNo; }
   // True while a count request of the dispatch server is out.
   bool countsPending() const { return countThread_ != nullptr; }
   // Clicks, ticks and the column search of the grid.
   BoardInteraction &interaction() { return *interaction_; }
+  // A board row dragged with the left button starts a drag of its order onto the drivers of
+  // window (BoardDragSource).
+  void enableRowDrags(Tfrm_DRAV2_m_main &window);
+  // The driver list loads (busy) or is done: the waiting panel is shown over the grid meanwhile; a
+  // refresh still running keeps it up.
+  void setListBusy(bool busy);
+  // The widgets whose colour follows the board's colour choice (the date boxes of the window).
+  void setColourWidgets(const QList<QWidget *> &widgets);
+  // The board's own options ("최종선택오더 추적", "소리 알림 사용", the row size and font, the column
+  // chooser's button), for the window's options panel to hold.
+  QList<QWidget *> optionWidgets() const;
+  int gridHeight() const;
+  void setGridEnabled(bool on);
+  void selectAllRows();
 
  signals:
   void queryClicked();
+  void columnChooserClicked();     // "그리드표시항목설정"
+  void delayedOrdersClicked();     // "픽업/배송지연"
+  void handedOverDoubleClicked();  // the caption "넘긴오더"
   // A refresh showed a cancel request on a current order while "소리 알림 사용" is ticked.
   void cancelRequestSound();
   void countsArrived();
@@ -123,6 +124,9 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   void refreshed();
   // The order window released the share of an order: its row is read again.
   void shareReleased(int orderNo);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void showButtons();
@@ -138,6 +142,23 @@ class BoardPanel : public QWidget, public OrderBoardSink {
   DbConnection &main_;
   DbConnection &archive_;
   BoardModel model_;
+  QTableView *GridMx = nullptr;
+  std::array<QPushButton *, 8> cbtn{};
+  QPushButton *btn_Query = nullptr;     // "조회"
+  QCheckBox *CheckBox_ORD = nullptr;    // "최종선택오더 추적": keep the selected order and the scroll position
+  QCheckBox *CheckBox_Sound = nullptr;  // "소리 알림 사용"
+  QPushButton *FlatButton16 = nullptr;  // "그리드표시항목설정": the column chooser
+  QPushButton *XiButton19 = nullptr;    // "픽업/배송지연": the delayed-orders window (main window's)
+  BoardColumnKeeper *columnKeeper = nullptr;  // the operator's column moves and widths into the layout
+  BoardAppearance *appearance = nullptr;      // row size, font and colour of the board
+  BoardTotalsBar totals;
+  // The waiting shares of the dispatch server's counts (직권, SMS, 자사, 소그룹, 그룹, 공유).
+  QLabel *FlatPanel49 = nullptr;
+  // Shown over the grid while a refresh that reads many rows or older days runs.
+  BoardWaitPanel *Panel_Timer = nullptr;
+  // After a refresh "조회" is given back a second later (Timer_SearchReset).
+  QTimer *Timer_SearchReset = nullptr;
+  QStringList customerTotalsExcept_;
   std::array<QLabel *, 3> amountTitles_{};  // "| 현금", "| 신용", "| 합계", hidden with the amount columns
   BoardInteraction *interaction_ = nullptr;
   BoardButtonState buttons_;

@@ -126,7 +126,7 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
                    [&w](int drvNo) { w.boardRefresh().ShowDriverOrders(drvNo); });
 
   // A board order dragged onto a driver at work: the direct dispatch of the main window.
-  new BoardDragSource(*w.board, w);
+  w.board->enableRowDrags(w);
   QObject::connect(list, &DriverListPanel::boardOrderDropped, &w,
                    [&w](int drvNo, const QString &drvId, const QString &drvName) { w.ConfirmDispatch(drvNo, drvId, drvName); });
 

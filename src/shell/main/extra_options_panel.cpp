@@ -90,10 +90,7 @@ ExtraOptionsPanel::ExtraOptionsPanel(QWidget *window, BoardPanel &board) : QFram
     lay->addWidget(FlatEdit_InLine[i], row++, 1);
   }
   // The board's own options.
-  lay->addWidget(board.CheckBox_ORD, row++, 0, 1, 2);
-  lay->addWidget(board.CheckBox_Sound, row++, 0, 1, 2);
-  if (board.appearance) lay->addWidget(board.appearance, row++, 0, 1, 2);
-  lay->addWidget(board.FlatButton16, row++, 0, 1, 2);
+  for (QWidget *option : board.optionWidgets()) lay->addWidget(option, row++, 0, 1, 2);
   lay->addWidget(new QLabel(QStringLiteral("메모"), this), row, 0);
   lay->addWidget(Edit18, row++, 1);
   showOrderKind();

@@ -19,11 +19,11 @@ bool Tfrm_DRAV2_m_main::hosts(const QWidget *widget) const {
 }
 
 void Tfrm_DRAV2_m_main::setGridEnabled(bool on) {
-  if (board && board->GridMx) board->GridMx->setEnabled(on);
+  if (board) board->setGridEnabled(on);
 }
 
 void Tfrm_DRAV2_m_main::selectAllRows() {
-  if (board) board->GridMx->selectAll();
+  if (board) board->selectAllRows();
 }
 
 void Tfrm_DRAV2_m_main::addPopupPanel(QWidget *panel) {

@@ -280,26 +280,23 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   connect(companies_, &MainCompanySelector::selected, this, &Tfrm_DRAV2_m_main::companySelected);
   board = new BoardPanel(DRAVDB, DRAVDB_2, parts.Panel_Main);
   Services().orderBoard = board;  // the order windows report their saved orders to it
-  board->customerTotalsExcept = settings_.list(QStringLiteral("Board/CustomerTotalsExceptCompanies"));
+  board->setCustomerTotalsExcept(settings_.list(QStringLiteral("Board/CustomerTotalsExceptCompanies")));
   refresh_ = new MainBoardRefresh(*board, *parts.pan_Condition, *parts.pan_BoardFilter,
                                   settings_.text(QStringLiteral("Board/WideRangeCompany"), QStringLiteral("6141")), this);
   refresh_->operatorAtWork = [this] { return operatorAtWork(); };
   // The driver list shows the board's waiting panel while it loads; a board refresh still
   // running keeps it up.
-  connect(drivers.pan_LEFT, &DriverListPanel::busyChanged, this, [this](bool busy) {
-    if (busy)
-      board->Panel_Timer->start(board->GridMx);
-    else if (!board->refreshing())
-      board->Panel_Timer->stop();
-  });
-  connect(board->FlatButton16, &QPushButton::clicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
+  connect(drivers.pan_LEFT, &DriverListPanel::busyChanged, board, &BoardPanel::setListBusy);
+  connect(board, &BoardPanel::columnChooserClicked, this, &Tfrm_DRAV2_m_main::FlatButton16Click);
   // The single delayed-orders window, owned by the main window.
-  connect(board->XiButton19, &QPushButton::clicked, this, [this] { OpenDelayedOrders(this); });
+  connect(board, &BoardPanel::delayedOrdersClicked, this, [this] { OpenDelayedOrders(this); });
   parts.pan_ADD_func = new ExtraOptionsPanel(this, *board);
   connect(parts.pan_ADD_func, &ExtraOptionsPanel::closeClicked, this, &Tfrm_DRAV2_m_main::FlatButton_AddOnOffClick);
-  parts.FlatPanel7 = board->totals.lbl_HandedOver;
-  parts.FlatPanel7->installEventFilter(this);
-  board->appearance->colourWidgets = {parts.pan_Condition->DateTimePicker1, parts.pan_Condition->DateTimePicker2};
+  // A double click on "넘긴오더" shows the received calls.
+  connect(board, &BoardPanel::handedOverDoubleClicked, this, [this] {
+    if (calls.pan_TEL) calls.pan_TEL->Toggle();
+  });
+  board->setColourWidgets({parts.pan_Condition->DateTimePicker1, parts.pan_Condition->DateTimePicker2});
   mainLay->addWidget(board, 1);
   connect(board, &BoardPanel::cancelRequestSound, this, [this] { sound_->play(2); });
   board->interaction().rules = BoardClickRules::fromSettings(settings_);
@@ -881,14 +878,6 @@ void Tfrm_DRAV2_m_main::AdvPanel_CLOCKDblClick() {
   if (parts.SqlMonitor && !App().SqlMonitorOn) parts.SqlMonitor->show();
 }
 
-bool Tfrm_DRAV2_m_main::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonDblClick && watched == parts.FlatPanel7 && calls.pan_TEL) {
-    calls.pan_TEL->Toggle();
-    return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
 void Tfrm_DRAV2_m_main::Logout() {
   SaveIniInfo(App().CurUser.f_user_ID, App().CurUser.f_user_PW, false, false);
   LogoutUser(DRAVDB, App().CurUser, App().LoginLogNo);
@@ -941,7 +930,7 @@ void Tfrm_DRAV2_m_main::buildCallerId() {
     else
       refresh_->Timer_Main->stop();
   };
-  calls.pan_TEL->boardGridHeight = [this] { return board->GridMx->height(); };
+  calls.pan_TEL->boardGridHeight = [this] { return board->gridHeight(); };
   calls.pan_TEL->openCallLog = [this] {  // through the sub-menu's "전화수신기록"
     parts.FlatPanel_SubMenu->btnCallLog->click();
   };

@@ -116,7 +116,6 @@ struct MainWindowParts {
   QLabel *FlatPanel33 = nullptr;              // the member-loading notice
   QProgressBar *AdvProgress2 = nullptr;       // its progress
   CompanyTabBar *AdvTabSet_Company = nullptr; // the same entries as the company box, as tabs above the board
-  QLabel *FlatPanel7 = nullptr;               // "넘긴오더": a double click shows the received calls
   QFrame *Panel_Main = nullptr;
   QFrame *Panel_MainB = nullptr;
   MainStatusBar *StatusBar1 = nullptr;        // the six status panels
@@ -219,7 +218,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone,
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   friend class BoardDragSource;  // sets the dragged record and order, counts the ticked records
