@@ -226,6 +226,12 @@ Tfrm_DRAV2_S72::~Tfrm_DRAV2_S72() {
   }
 }
 
+void Tfrm_DRAV2_S72::ResumeMovement() {
+  if (!movement || !FlatCheckBox3->isChecked()) return;
+  movement->MoveReady = false;
+  movement->Timer7->start();
+}
+
 void Tfrm_DRAV2_S72::buildLeft() {
   auto *lay = new QVBoxLayout(pan_Left);
   lay->setContentsMargins(2, 2, 2, 2);
@@ -334,6 +340,7 @@ void Tfrm_DRAV2_S72::buildLeft() {
 
   PopupMenu1 = new QMenu(this);
   MenuItem1 = PopupMenu1->addAction(QStringLiteral("메세지보내기"));
+  MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
   connect(MenuItem1, &QAction::triggered, this, &Tfrm_DRAV2_S72::MenuItem1Click);
 
   // The floating panels: the driver groups and the sort.
@@ -468,6 +475,7 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
   auto *mapLay = new QVBoxLayout(mapHost);
   mapLay->setContentsMargins(0, 0, 0, 0);
   WebBrowser1 = CreateMapView(mapHost, MapPanelEnv().page.pageTimeoutMs);
+  WebBrowser1->widget()->setObjectName(QStringLiteral("WebBrowser1"));
   mapLay->addWidget(WebBrowser1->widget());
 
   pan_Lower = ui::make<QWidget>("pan_Lower", split_Map);
@@ -819,7 +827,7 @@ void Tfrm_DRAV2_S72::fillDetail(int row) {
 void Tfrm_DRAV2_S72::MenuItem1Click() {
   const int row = focusedRow();
   const QString drvNo = row >= 0 ? model->rows()[row].value(kCtlDrvNo).trimmed() : QString();
-  message->ChosenDriverNo = drvNo.toInt();
+  message->setDriverNo(drvNo.toInt());
   message->ShowDriverInfo();
   message->OpenPanel(true, false, false, QString(), App().CurComIndex);
   message->move(std::max(0, (width() - message->width()) / 2), std::max(0, (height() - message->height()) / 2));
@@ -827,10 +835,7 @@ void Tfrm_DRAV2_S72::MenuItem1Click() {
   message->raise();
 }
 
-void Tfrm_DRAV2_S72::hideMessagePanel() {
-  message->hide();
-  message->pan_Bank->hide();
-}
+void Tfrm_DRAV2_S72::hideMessagePanel() { message->HideWithBank(); }
 
 void Tfrm_DRAV2_S72::SearchDriver() {
   const int r = FindControlRow(model->rows(), Edit1->text());

@@ -90,6 +90,51 @@ class Tfrm_DRAV2_S72 : public QWidget {
   explicit Tfrm_DRAV2_S72(QWidget *owner);
   ~Tfrm_DRAV2_S72() override;
 
+  // "조회": the list refresh at once.
+  void FlatButton2Click();
+  // The sort panel shown or hidden (hidden, the chosen sort takes effect).
+  void ToggleSortPanel();
+  // The address search and a pick in its result list.
+  void SearchAddress(const QString &text);
+  void ListBox1Click(int row);
+  // The order display panel shown or hidden.
+  void FlatButton20Click();
+  // The forced-dispatch button: the shown order to the focused driver, after the question.
+  void FlatButton21Click();
+  void ConfirmForcedDispatch(const QString &drvNo, const QString &drvName, int orderNo);
+  // The real-time movement goes on after the dispatch board has loaded, when it is ticked.
+  void ResumeMovement();
+  // The driver the board has selected (its 기사번호; empty when none).
+  const QString &selectedDriverNo() const { return SelectedDriverNo; }
+  // No wait for the order board is under way.
+  bool boardIdle() const { return BoardIdle; }
+  // A request under way.
+  bool busy() const { return thread_ != nullptr; }
+
+ signals:
+  // A list refresh has ended (its rows are in the grid).
+  void listRefreshed();
+  // A poll of the map page has been handled.
+  void mapPolled();
+  // The details of a clicked order are shown.
+  void orderDetailsShown();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  // The board's own parts work on its widgets and state.
+  friend class ControlMovement;
+  friend class ControlTrackingPanel;
+  friend class ControlWeatherPanel;
+  friend class ControlRoutePanel;
+  // Tests reach the state no widget shows.
+  friend struct ControlBoardTestAccess;
+
   // ---- filters (left panel) ----
   QWidget *pan_Left = nullptr;
   QComboBox *cb_Company = nullptr;  // the main window's companies
@@ -176,7 +221,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
 
   // The list refresh (Timer1's tick; "조회" runs it at once).
   void Timer1Timer();
-  void FlatButton2Click();
   // A driver's orders in the board's own frame.
   void ShowDriverOrders(const QString &drvNo);
   // The grid: double click (selects the driver, moves the map), the right button's menu.
@@ -185,51 +229,25 @@ class Tfrm_DRAV2_S72 : public QWidget {
   // Enter in the search edit.
   void SearchDriver();
   // The sort panel.
-  void ToggleSortPanel();
   void SortChosen();
   ControlSort currentSort() const;
   // The poll of the map page's inputs (Timer5's tick).
   void Timer5Timer();
   void HandleMapClick(const MapClick &click);
-  // The address search and its result list.
-  void SearchAddress(const QString &text);
-  void ListBox1Click(int row);
   // The map toolbar.
   void FlatButton4Click();
   void FlatButton12Click();
   void FlatButton22Click();
   void FlatButton26Click();
-  // The order display panel; the order markers of a list refresh.
-  void FlatButton20Click();
+  // The order markers of a list refresh.
   void drawOrderMarkers();
   // An order marker was clicked: its details, and whether it may be dispatched by force.
   void ShowOrderDetails(int orderNo);
-  // The forced-dispatch button: the shown order to the focused driver, after the question.
-  void FlatButton21Click();
-  void ConfirmForcedDispatch(const QString &drvNo, const QString &drvName, int orderNo);
   // A board order dropped on a grid row: the main window's dispatch to that driver.
   void GridDrvTableView1DragDrop(int row);
   // The filters as the request takes them.
   ControlListFilter filter() const;
-  // A request under way.
-  bool busy() const { return thread_ != nullptr; }
 
- signals:
-  // A list refresh has ended (its rows are in the grid).
-  void listRefreshed();
-  // A poll of the map page has been handled.
-  void mapPolled();
-  // The details of a clicked order are shown.
-  void orderDetailsShown();
-
- protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  void moveEvent(QMoveEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   void buildLeft();
   void buildMapSide(QWidget *side);
   void buildAids(QWidget *side);

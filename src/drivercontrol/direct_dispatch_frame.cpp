@@ -790,6 +790,7 @@ void Tframe_PerDrvSearch::MapViewClick() {
   btn_Sms->setEnabled(false);
   if (!WebBrowser1) {
     WebBrowser1 = CreateMapView(pan_Map, MapPanelEnv().page.pageTimeoutMs);
+    WebBrowser1->widget()->setObjectName(QStringLiteral("WebBrowser1"));
     static_cast<QVBoxLayout *>(pan_Map->layout())->addWidget(WebBrowser1->widget(), 1);
   }
   cxGrid_DrvList->setFixedHeight(100);

@@ -62,6 +62,29 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   explicit Tframe_PerDrvSearch(QWidget *owner);
   ~Tframe_PerDrvSearch() override;
 
+  // DirectDispatchFrameApi
+  QWidget *panel() override { return this; }
+  void ResetPanel(bool keepLayout) override;
+  void setOrder(const DirectDispatchOrder &order) override;
+  void setAreaSearchEnabled(bool on) override;
+  void focusDriverEdit() override;
+  void FlatButton_ArSearchClick() override;
+
+  // The grid: a left click, a double click or Enter.
+  void RowClicked(int row);
+  void RowActivated(int row);
+  // A server request under way.
+  bool busy() const { return nearby_ || orders_; }
+
+ signals:
+  void nearbyShown();        // the nearby search's rows are in the grid
+  void driverOrdersShown();  // the driver's orders are in the order list
+  void mapPolled();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // ---- title bar ----
   QFrame *pan_Title = nullptr;         // drags the panel
   QPushButton *btn_Direct = nullptr;   // "직권배차(대기)"
@@ -112,14 +135,6 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   int BuildingState = 1;
   ReceiverButtons Receivers;
 
-  // DirectDispatchFrameApi
-  QWidget *panel() override { return this; }
-  void ResetPanel(bool keepLayout) override;
-  void setOrder(const DirectDispatchOrder &order) override;
-  void setAreaSearchEnabled(bool on) override;
-  void focusDriverEdit() override;
-  void FlatButton_ArSearchClick() override;
-
   // The name search ("찾기", Enter in the search box).
   void FlatButton_SearchClick();
   void DirectModeClick();
@@ -131,27 +146,14 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   void MapExpandClick();
   // Hides the panel (close button, Esc, a dispatch that went through).
   void ClosePanel();
-  // The grid: a left click, a right click (the driver's orders), a double click or Enter.
-  void RowClicked(int row);
+  // The grid: a right click (the driver's orders).
   void RowRightClicked(int row);
-  void RowActivated(int row);
   void SmsSendClick();
   // An address box ticked: the memo from the base text and the ticked labels.
   void LabelBoxClicked();
   // The poll of the map page (Timer1's tick).
   void Timer1Timer();
-  // A server request under way.
-  bool busy() const { return nearby_ || orders_; }
 
- signals:
-  void nearbyShown();         // the nearby search's rows are in the grid
-  void driverOrdersShown();   // the driver's orders are in the order list
-  void mapPolled();
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   void buildTitle(QVBoxLayout *lay);
   void buildMiddle(QVBoxLayout *lay);
   void buildBottom(QVBoxLayout *lay);

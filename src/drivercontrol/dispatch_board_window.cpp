@@ -798,9 +798,7 @@ void Tfrm_DRAV2_S4::FlatSpeedButton2Click(int card) {
 void Tfrm_DRAV2_S4::resumeControlBoard() {
   // The control board's movement waited while the wall loaded; it goes on when it is ticked.
   auto *board = qobject_cast<Tfrm_DRAV2_S72 *>(LastOpenedWindow(kControlBoardClass));
-  if (!board || !board->movement || !board->FlatCheckBox3->isChecked()) return;
-  board->movement->MoveReady = false;
-  board->movement->Timer7->start();
+  if (board) board->ResumeMovement();
 }
 
 void Tfrm_DRAV2_S4::ComboBox2Change(int index) {

@@ -95,6 +95,34 @@ class Tfrm_DRAV2_S4 : public QWidget {
   explicit Tfrm_DRAV2_S4(QWidget *owner);
   ~Tfrm_DRAV2_S4() override;
 
+  // A board order dropped on a driver: the main window's ConfirmDispatch by default.
+  std::function<void(int drvNo, const QString &drvId, const QString &drvName)> confirmDispatch;
+
+  // "조회" (also Enter in the name and the first load): back to manual refresh, then the list.
+  void BtnSearchClick();
+  void ComboBox2Change(int index);
+  // The drivers listed and their cards, in the wall's order.
+  const QVector<TDriverInfo> &driverList() const { return drivers; }
+  const QVector<DriverCard *> &driverCards() const { return cards; }
+  int loadCursor() const { return cursor_; }
+  bool rebuilding() const { return rebuilding_; }
+  bool listEmpty() const { return empty_; }
+
+ signals:
+  // The list was read and the cards rebuilt (or the wall emptied).
+  void listRebuilt();
+  // A card's orders were loaded (by the loader or its refresh button).
+  void cardLoaded(int index);
+  // The loader has passed the last card.
+  void loadingFinished();
+  void dongsSearched();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // ---- filters (FlatPanel43) ----
   QFrame *FlatPanel43 = nullptr;
   QLineEdit *Edit2 = nullptr;  // "이름/기사번호"
@@ -134,23 +162,14 @@ class Tfrm_DRAV2_S4 : public QWidget {
   QTimer *Timer5 = nullptr;  // re-layout after a height change
   QTimer *TimerResize = nullptr;
 
-  // A board order dropped on a driver: the main window's ConfirmDispatch by default.
-  std::function<void(int drvNo, const QString &drvId, const QString &drvName)> confirmDispatch;
-
-  // "조회" (also Enter in the name and the first load): back to manual refresh, then the list.
-  void BtnSearchClick();
   void RebuildDriverList();
   // The loader's step: one card's requests.
   void LoadNextDriverCard();
   // A card's refresh button.
   void FlatSpeedButton2Click(int card);
   void LayoutCards();
-  void ComboBox2Change(int index);
   void Timer2Timer();
   DispatchBoardFilter filter() const;
-  int loadCursor() const { return cursor_; }
-  bool rebuilding() const { return rebuilding_; }
-  bool listEmpty() const { return empty_; }
   // The dong look-up of the start (0) or end (1) edit.
   void SearchDongs(int which);
   void takeDong(int row);
@@ -158,21 +177,6 @@ class Tfrm_DRAV2_S4 : public QWidget {
 
   DbConnection &database() { return db_; }
 
- signals:
-  // The list was read and the cards rebuilt (or the wall emptied).
-  void listRebuilt();
-  // A card's orders were loaded (by the loader or its refresh button).
-  void cardLoaded(int index);
-  // The loader has passed the last card.
-  void loadingFinished();
-  void dongsSearched();
-
- protected:
-  void closeEvent(QCloseEvent *event) override;
-  void moveEvent(QMoveEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   struct CardFetch;
   void buildFilters();
   void applyRows(bool ok, QVector<TDriverInfo> rows);

@@ -94,6 +94,7 @@ Tfrm_DRAV2_DrvMap::Tfrm_DRAV2_DrvMap(QWidget *owner) : QWidget(owner, Qt::Window
   btn_Side = tool("btn_Side", QStringLiteral("≡"), QStringLiteral("기타 선택"));
   mapLay->addLayout(tools);
   WebBrowser1 = CreateMapView(pan_Map, MapPanelEnv().page.pageTimeoutMs);
+  WebBrowser1->widget()->setObjectName(QStringLiteral("WebBrowser1"));
   mapLay->addWidget(WebBrowser1->widget(), 1);
   topLay->addWidget(pan_Map, 1);
 
@@ -399,7 +400,7 @@ void Tfrm_DRAV2_DrvMap::ListBox1Click(int row) {
 void Tfrm_DRAV2_DrvMap::btn_PdaMsgClick() {
   if (!message) {
     message = new Tframe_DrvSendMsg(this);
-    if (message->Grid_DrvList) message->Grid_DrvList->setGeometry(5, 225, 236, 125);
+    message->PlaceDriverList(QRect(5, 225, 236, 125));
   }
   message->move(std::max(0, (width() - message->width()) / 2), 0);
   message->setDriverNo(CurDriverNo);

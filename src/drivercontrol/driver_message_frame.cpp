@@ -141,8 +141,10 @@ Tframe_DrvSendMsg::Tframe_DrvSendMsg(QWidget *owner) : QFrame(owner) {
   row(lay, QStringLiteral("No./기사명"), this, lbl_DrvInfo);
   lbl_PDA = make<QLabel>(QStringLiteral("lbl_PDA"), this);
   row(lay, QStringLiteral(" PDA 번호"), this, lbl_PDA, &lbl_PDA_Caption);
+  lbl_PDA_Caption->setObjectName(QStringLiteral("lbl_PDA_Caption"));
   lbl_HP = make<QLabel>(QStringLiteral("lbl_HP"), this);
   row(lay, QStringLiteral("핸드폰"), this, lbl_HP, &lbl_HP_Caption);
+  lbl_HP_Caption->setObjectName(QStringLiteral("lbl_HP_Caption"));
   for (QLabel *l : {lbl_PDA_Caption, lbl_PDA, lbl_HP_Caption, lbl_HP}) {
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
@@ -355,6 +357,13 @@ void Tframe_DrvSendMsg::showDriver(const MessageDriver &d) {
   lbl_PDA->setText(d.pda);
   lbl_HP->setText(d.hp);
 }
+
+void Tframe_DrvSendMsg::HideWithBank() {
+  hide();
+  pan_Bank->hide();
+}
+
+void Tframe_DrvSendMsg::PlaceDriverList(const QRect &geometry) { Grid_DrvList->setGeometry(geometry); }
 
 void Tframe_DrvSendMsg::ShowDriverInfo() {
   if (ChosenDriverNo < 100) {

@@ -51,6 +51,26 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   explicit Tframe_DrvSendMsg(QWidget *owner);
   ~Tframe_DrvSendMsg() override;
 
+  // DriverMessageFrameApi
+  QWidget *panel() override { return this; }
+  void setDriverNo(int drvNo) override { ChosenDriverNo = drvNo; }
+  void ShowDriverInfo() override;
+  void OpenPanel(bool reset, bool singleDriver, bool sms, const QString &receiver, int companyIndex) override;
+
+  // The driver the panel is set to (0 for none).
+  int chosenDriverNo() const { return ChosenDriverNo; }
+  // Hides the panel with its stored messages.
+  void HideWithBank();
+  // Where the drop-down driver list lies over the panel.
+  void PlaceDriverList(const QRect &geometry);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  // The order window's hooks reach the text and the receiver.
+  friend void RegisterDriverMessageFrame();
+
   QFrame *FlatPanel29 = nullptr;  // the title bar: drags the panel
   QPushButton *btn_Close = nullptr;  // "닫기"
   QRadioButton *RadioButton_PDA = nullptr;  // "PDA 공지"
@@ -81,12 +101,6 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   int ChosenDriverNo = 0;
   QString ChosenDriverName, ChosenDriverId, ChosenDriverHp, ChosenDriverPda;
 
-  // DriverMessageFrameApi
-  QWidget *panel() override { return this; }
-  void setDriverNo(int drvNo) override { ChosenDriverNo = drvNo; }
-  void ShowDriverInfo() override;
-  void OpenPanel(bool reset, bool singleDriver, bool sms, const QString &receiver, int companyIndex) override;
-
   // Either radio button: the controls of the mode, the send button by the sender's SMS balance.
   void ApplyMode();
   void SenderChanged();
@@ -104,10 +118,6 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   // Enter in the receiver: its digits as a phone number, the focus on "전송" (or the text).
   void ReceiverEnter();
 
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   DbConnection &db();
   int senderIndex() const;  // in ComInfoList; -1 when none
   const MessageSender *selectedSender() const;

@@ -72,6 +72,21 @@ class Tfrm_DRAV2_N10 : public QWidget {
   explicit Tfrm_DRAV2_N10(QWidget *owner);
   ~Tfrm_DRAV2_N10() override;
 
+  // A double click on a row of a list: the driver panel with his orders of the day.
+  void OpenDriverPanel(LateList list, int row);
+  // The top bar's "메시지 전송": the memo to the chosen driver.
+  void FlatButton6Click();
+
+ signals:
+  // A list has loaded (0 the pickup list, 1 the delivery list).
+  void loaded(int list);
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // ---- top bar FlatPanel29 ----
   QWidget *FlatPanel29 = nullptr;
   QComboBox *FlatComboBox1 = nullptr;  // vehicle
@@ -119,24 +134,12 @@ class Tfrm_DRAV2_N10 : public QWidget {
   void SetDeliveryBucket(int kind);
   void LoadPickupDelays();
   void LoadDeliveryDelays();
-  void OpenDriverPanel(LateList list, int row);
   void LoadDriverDayOrdersOf(int drvNo);
   void ChooseDriver(LateList list, int row);
   void FlatButton1Click();
-  void FlatButton6Click();
   void BulkNotices(LateList list);
   void FlatComboBox3Change(int index);
 
- signals:
-  // A list has loaded (0 the pickup list, 1 the delivery list).
-  void loaded(int list);
-
- protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   QWidget *buildSection(LateList list);
   void load(LateList list);
   void paintBuckets(LateList list, int kind);

@@ -70,6 +70,32 @@ class Tfrm_DRAV2_S95a : public QWidget {
   explicit Tfrm_DRAV2_S95a(QWidget *owner);
   ~Tfrm_DRAV2_S95a() override;
 
+  // A double click on a feed row.
+  void TakeOver(int row);
+  // A right click on a row of the database view.
+  void HoldRow(int row);
+  void CloseHoldPanel();
+  // The held order back to the waiting it had.
+  void ReturnHeldOrderToShare();
+  WaitingFeedClient *feed() const { return feed_; }
+  // The database view is shown (not the feed).
+  bool dbMode() const { return DbMode; }
+  // A refresh is under way.
+  bool boardBusy() const { return BoardBusy; }
+
+ signals:
+  // A refresh (feed or database) has ended.
+  void refreshed();
+  // The status counts have arrived.
+  void countsShown();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // ---- top bar ----
   QWidget *pan_Top = nullptr;
   QCheckBox *chk_Own = nullptr;      // "자사"
@@ -129,34 +155,13 @@ class Tfrm_DRAV2_S95a : public QWidget {
   void Timer1Timer();
   // "합계 * 건": switches between the feed and the database view.
   void ToggleDbView();
-  // A double click on a feed row.
-  void TakeOver(int row);
-  // A right click on a row of the database view.
-  void HoldRow(int row);
   // Enter in "기사검색".
   void SearchDrivers();
   void DriverClicked(int row);
   void GiveToDriver(int row);
-  void CloseHoldPanel();
-  // The held order back to the waiting it had.
-  void ReturnHeldOrderToShare();
   void ShowNotice(const QString &text);
-  WaitingFeedClient *feed() const { return feed_; }
   FeedFilter feedFilter() const;
 
- signals:
-  // A refresh (feed or database) has ended.
-  void refreshed();
-  // The status counts have arrived.
-  void countsShown();
-
- protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  void moveEvent(QMoveEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   void buildTop();
   void buildBottom();
   void buildHoldPanel();

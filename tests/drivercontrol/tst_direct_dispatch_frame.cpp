@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/system/run_time_libraries.h"
 #include "drivercontrol/direct_dispatch_frame.h"
+#include "drivercontrol/window_parts.h"
 #include "platform/mapview/map_view.h"
 #include "shell/logic/dispatch/hosts.h"
 #include "shell/logic/shell_context.h"
@@ -124,7 +125,7 @@ class TstDirectDispatchFrame : public QObject {
   }
   static QStringList ids(Tframe_PerDrvSearch *frame) {
     QStringList out;
-    for (const QStringList &r : frame->model->rows()) out << r[kDdUserId];
+    for (const QStringList &r : partOf<DirectDriverModel>(frame)->rows()) out << r[kDdUserId];
     return out;
   }
 
@@ -163,15 +164,15 @@ class TstDirectDispatchFrame : public QObject {
     QVERIFY(s.ready());
     pointServices();
     Tframe_PerDrvSearch *frame = open();
-    for (int i = 1; i < 4; ++i) frame->pan_Car[size_t(i)]->click();
+    for (int i = 1; i < 4; ++i) partOf<QPushButton>(frame, qPrintable(QStringLiteral("pan_Car%1").arg(i + 1)))->click();
     QVERIFY(nearby(frame));
     QCOMPARE(drivers_.received().value(0), QStringLiteral("@9;0;1001100;;00,01;"));
     QCOMPARE(ids(frame), (QStringList{"K1703", "K1701"}));
-    QVERIFY(!frame->cxGrid_DrvList->isColumnHidden(kDdDistance));
-    QVERIFY(frame->cxGrid_DrvList->isColumnHidden(kDdPda));
+    QVERIFY(!partOf<QTableView>(frame, "cxGrid_DrvList")->isColumnHidden(kDdDistance));
+    QVERIFY(partOf<QTableView>(frame, "cxGrid_DrvList")->isColumnHidden(kDdPda));
 
-    frame->btn_MapView->click();
-    auto *view = dynamic_cast<RecordingMapView *>(frame->WebBrowser1);
+    partOf<QPushButton>(frame, "btn_MapView")->click();
+    auto *view = partOf<RecordingMapView>(frame, "WebBrowser1");
     QVERIFY(view);
     const QStringList &scripts = view->scripts();
     QCOMPARE(scripts.filter(QRegularExpression("^addPOI\\(")).size(), 2);
@@ -179,20 +180,20 @@ class TstDirectDispatchFrame : public QObject {
     QCOMPARE(scripts.filter(QRegularExpression("^addPOI2\\(.*,3\\);$")).size(), 0);
     QVERIFY(scripts.contains(QStringLiteral("MoveMap(37.500000,127.000000);")));
     QVERIFY(scripts.contains(QStringLiteral("DrawCircle(37.5000,127.0000,2000);")));
-    QVERIFY(!frame->btn_Sms->isEnabled());
+    QVERIFY(!partOf<QPushButton>(frame, "btn_Sms")->isEnabled());
 
     QSignalSpy polled(frame, &Tframe_PerDrvSearch::mapPolled);
     view->pageInputs[QStringLiteral("DrvNo")] = QStringLiteral("1701");
     QVERIFY(polled.wait(3000));
-    QCOMPARE(frame->model->focusedRow(), 1);
+    QCOMPARE(partOf<DirectDriverModel>(frame)->focusedRow(), 1);
     QVERIFY(view->pageInputs.value(QStringLiteral("DrvNo")).isEmpty());
 
     drivers_.setMode(LineServer::Mode::Silent);
     QVERIFY(nearby(frame));
-    QCOMPARE(frame->model->rowCount(), 0);
-    QVERIFY(frame->pan_Map->isHidden());
+    QCOMPARE(partOf<DirectDriverModel>(frame)->rowCount(), 0);
+    QVERIFY(partOf<QFrame>(frame, "pan_Map")->isHidden());
     QCOMPARE(Shell().DispatchIdx[size_t(HostIndexSlot(DispatchPort::Drivers))], 1);
-    QVERIFY(frame->FlatButton_ArSearch->isEnabled());
+    QVERIFY(partOf<QPushButton>(frame, "FlatButton_ArSearch")->isEnabled());
   }
 
   // An order without a start point: no radius and no nearby search; "타사" without a text is
@@ -201,10 +202,10 @@ class TstDirectDispatchFrame : public QObject {
     DemoSession s;
     QVERIFY(s.ready());
     Tframe_PerDrvSearch *frame = open(Order(0, 0));
-    QVERIFY(!frame->FlatComboBox_Km->isEnabled());
-    QVERIFY(!frame->FlatButton_ArSearch->isEnabled());
-    frame->pan_Other->click();
-    frame->FlatButton_Search->click();
+    QVERIFY(!partOf<QComboBox>(frame, "FlatComboBox_Km")->isEnabled());
+    QVERIFY(!partOf<QPushButton>(frame, "FlatButton_ArSearch")->isEnabled());
+    partOf<QPushButton>(frame, "pan_Other")->click();
+    partOf<QPushButton>(frame, "FlatButton_Search")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("검색할 기사 번호 또는 성명을 입력하십시오"));
   }
 
@@ -216,12 +217,12 @@ class TstDirectDispatchFrame : public QObject {
     QVERIFY(Seed(s.tdb()));
     pointServices();
     Tframe_PerDrvSearch *frame = open();
-    frame->FlatEdit_drv->setText(QStringLiteral("/한"));
+    partOf<QLineEdit>(frame, "FlatEdit_drv")->setText(QStringLiteral("/한"));
     QSignalSpy orders(frame, &Tframe_PerDrvSearch::driverOrdersShown);
-    frame->FlatButton_Search->click();
+    partOf<QPushButton>(frame, "FlatButton_Search")->click();
     QCOMPARE(ids(frame), (QStringList{"D1500", "D1510"}));
-    QCOMPARE(frame->pan_drv_cnt->text(), QStringLiteral("2"));
-    QVERIFY(frame->pan_Order_List->isVisible());
+    QCOMPARE(partOf<QLabel>(frame, "pan_drv_cnt")->text(), QStringLiteral("2"));
+    QVERIFY(partOf<QFrame>(frame, "pan_Order_List")->isVisible());
     QVERIFY(orders.wait(5000));
 
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_com_amount = 1000 WHERE f_com_no = '1001'")));
@@ -249,29 +250,29 @@ class TstDirectDispatchFrame : public QObject {
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
     QVERIFY(sender.ready());
     Tframe_PerDrvSearch *frame = open();
-    frame->btn_Sms->click();
-    QVERIFY(frame->pan_SMS->isVisible());
-    frame->FlatEdit_drv->setText(QStringLiteral("/한"));
-    frame->FlatButton_Search->click();
+    partOf<QPushButton>(frame, "btn_Sms")->click();
+    QVERIFY(partOf<QFrame>(frame, "pan_SMS")->isVisible());
+    partOf<QLineEdit>(frame, "FlatEdit_drv")->setText(QStringLiteral("/한"));
+    partOf<QPushButton>(frame, "FlatButton_Search")->click();
     frame->RowClicked(1);
-    QCOMPARE(frame->btn_Hp->text(), QStringLiteral("HP: --          "));
-    QVERIFY(!frame->btn_Hp->isEnabled());
-    QVERIFY(!frame->btn_SmsSend->isEnabled());
-    frame->Memo_Sms->setPlainText(QString(81, QLatin1Char('a')));
-    QCOMPARE(frame->lbl_Pages->text(), QStringLiteral("2 Page"));
-    frame->Memo_Sms->setPlainText(QString(80, QLatin1Char('a')));
-    QCOMPARE(frame->lbl_Pages->text(), QStringLiteral("1 Page"));
+    QCOMPARE(partOf<QPushButton>(frame, "btn_Hp")->text(), QStringLiteral("HP: --          "));
+    QVERIFY(!partOf<QPushButton>(frame, "btn_Hp")->isEnabled());
+    QVERIFY(!partOf<QPushButton>(frame, "btn_SmsSend")->isEnabled());
+    partOf<QPlainTextEdit>(frame, "Memo_Sms")->setPlainText(QString(81, QLatin1Char('a')));
+    QCOMPARE(partOf<QLabel>(frame, "lbl_Pages")->text(), QStringLiteral("2 Page"));
+    partOf<QPlainTextEdit>(frame, "Memo_Sms")->setPlainText(QString(80, QLatin1Char('a')));
+    QCOMPARE(partOf<QLabel>(frame, "lbl_Pages")->text(), QStringLiteral("1 Page"));
 
     frame->RowClicked(0);
-    QVERIFY(frame->btn_SmsSend->isEnabled());
-    frame->Memo_Sms->setPlainText(QStringLiteral("역삼->서초 15,000원"));
+    QVERIFY(partOf<QPushButton>(frame, "btn_SmsSend")->isEnabled());
+    partOf<QPlainTextEdit>(frame, "Memo_Sms")->setPlainText(QStringLiteral("역삼->서초 15,000원"));
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = 0 WHERE f_com_no = '1001'")));
-    frame->btn_SmsSend->click();
+    partOf<QPushButton>(frame, "btn_SmsSend")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("사용가능한 SMS가 없습니다\r\rSMS구입/충전 후 사용하십시요."));
     QVERIFY(sender.log().isEmpty());
 
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = 10 WHERE f_com_no = '1001'")));
-    frame->btn_SmsSend->click();
+    partOf<QPushButton>(frame, "btn_SmsSend")->click();
     QCOMPARE(sender.log().size(), 1);
     QVERIFY(sender.log()[0].contains(QStringLiteral("01070001500")));
     QVERIFY(sender.log()[0].contains(QStringLiteral("역삼->서초 15,000원")));

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "drivercontrol/window_parts.h"
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -56,25 +57,26 @@ class TstDriverMessageFrame : public QObject {
     frame->ShowDriverInfo();
     frame->OpenPanel(true, true, false, QString(), App().CurComIndex);
     frame->show();
-    QCOMPARE(frame->lbl_DrvInfo->text(), QStringLiteral("D1500 / 오기사 (1500)"));
-    QCOMPARE(frame->Edit_Receiver->text(), QStringLiteral("011-700-1500"));
-    QVERIFY(frame->pan_Kind->isHidden());
+    QCOMPARE(partOf<QLabel>(frame, "lbl_DrvInfo")->text(), QStringLiteral("D1500 / 오기사 (1500)"));
+    QCOMPARE(partOf<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("011-700-1500"));
+    QVERIFY(partOf<QWidget>(frame, "pan_Kind")->isHidden());
     QCOMPARE(frame->height(), std::max(374, frame->layout()->sizeHint().height()));
-    frame->Memo_Text->setPlainText(QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
+    partOf<QPlainTextEdit>(frame, "Memo_Text")->setPlainText(QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
 
     QVERIFY(s.tdb().exec(QStringLiteral("CREATE FUNCTION refuse_notice() RETURNS trigger LANGUAGE plpgsql AS"
                                         " $$ BEGIN RAISE EXCEPTION 'refused'; END $$")));
     QVERIFY(s.tdb().exec(QStringLiteral("CREATE TRIGGER refuse_notice BEFORE INSERT ON q_vacant_h FOR EACH ROW"
                                         " EXECUTE FUNCTION refuse_notice()")));
-    frame->btn_Send->click();
+    partOf<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("처리에 실패 했습니다. 잠시후 다시 실행해 보십시요."));
     QVERIFY(frame->isVisible());
-    QCOMPARE(frame->Memo_Text->toPlainText(), QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
-    QCOMPARE(frame->ChosenDriverNo, 1500);
+    QCOMPARE(partOf<QPlainTextEdit>(frame, "Memo_Text")->toPlainText(),
+             QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
+    QCOMPARE(frame->chosenDriverNo(), 1500);
 
     QVERIFY(s.tdb().exec(QStringLiteral("DROP TRIGGER refuse_notice ON q_vacant_h")));
     const int prompts = int(s.prompts().shown.size());
-    frame->btn_Send->click();
+    partOf<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(int(s.prompts().shown.size()), prompts);  // a single notice sent says nothing
     QVERIFY(!frame->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h")).toInt(), 1);
@@ -88,8 +90,8 @@ class TstDriverMessageFrame : public QObject {
     frame->setDriverNo(99);
     frame->ShowDriverInfo();
     frame->OpenPanel(true, false, false, QString(), App().CurComIndex);
-    QVERIFY(frame->lbl_DrvInfo->text().isEmpty());
-    frame->btn_Send->click();
+    QVERIFY(partOf<QLabel>(frame, "lbl_DrvInfo")->text().isEmpty());
+    partOf<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("메시지를 전송할 기사가 선택되지 않았습니다."));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h")).toInt(), 1);
   }
@@ -106,26 +108,26 @@ class TstDriverMessageFrame : public QObject {
     host.show();
     for (const auto &[index, item] : {std::pair{0, 0}, {1, 0}, {3, 2}, {99, 0}}) {
       frame->OpenPanel(true, false, false, QString(), index);
-      QCOMPARE(frame->ComboBox_Sender->currentIndex(), item);
+      QCOMPARE(partOf<QComboBox>(frame, "ComboBox_Sender")->currentIndex(), item);
     }
-    QCOMPARE(frame->ComboBox_Sender->count(), App().ComInfoList.size() - 1);
+    QCOMPARE(partOf<QComboBox>(frame, "ComboBox_Sender")->count(), App().ComInfoList.size() - 1);
 
     App().ComInfoList[0].f_sms_cnt = 0;
     frame->OpenPanel(true, false, true, QStringLiteral("010-1234-5678"), 0);
     frame->show();
-    QVERIFY(!frame->btn_Send->isEnabled());
+    QVERIFY(!partOf<QPushButton>(frame, "btn_Send")->isEnabled());
     QCOMPARE(LastPrompt(s), QStringLiteral("SMS 잔고가 부족합니다.[") + App().ComInfoList[0].ComLabel + QLatin1Char(']'));
-    QVERIFY(frame->pan_SmsInfo->isVisible());
-    QVERIFY(frame->pan_Title->isHidden());
-    frame->Memo_Text->setPlainText(QStringLiteral(" 가나A "));
-    QCOMPARE(frame->lbl_Bytes->text(), QStringLiteral("5"));
-    frame->RadioButton_PDA->click();
-    QVERIFY(frame->btn_Send->isEnabled());
-    frame->RadioButton_SMS->click();
-    QVERIFY(!frame->btn_Send->isEnabled());
-    frame->ComboBox_Sender->setCurrentIndex(1);
-    emit frame->ComboBox_Sender->activated(1);
-    QVERIFY(frame->btn_Send->isEnabled());
+    QVERIFY(partOf<QWidget>(frame, "pan_SmsInfo")->isVisible());
+    QVERIFY(partOf<QWidget>(frame, "pan_Title")->isHidden());
+    partOf<QPlainTextEdit>(frame, "Memo_Text")->setPlainText(QStringLiteral(" 가나A "));
+    QCOMPARE(partOf<QLabel>(frame, "lbl_Bytes")->text(), QStringLiteral("5"));
+    partOf<QRadioButton>(frame, "RadioButton_PDA")->click();
+    QVERIFY(partOf<QPushButton>(frame, "btn_Send")->isEnabled());
+    partOf<QRadioButton>(frame, "RadioButton_SMS")->click();
+    QVERIFY(!partOf<QPushButton>(frame, "btn_Send")->isEnabled());
+    partOf<QComboBox>(frame, "ComboBox_Sender")->setCurrentIndex(1);
+    emit partOf<QComboBox>(frame, "ComboBox_Sender")->activated(1);
+    QVERIFY(partOf<QPushButton>(frame, "btn_Send")->isEnabled());
 
     // Sent from the second sender on its quota.
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
@@ -135,7 +137,7 @@ class TstDriverMessageFrame : public QObject {
                           .scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = ? AND f_coms_no = ?"),
                                   {from.f_com_no.str(), from.f_coms_no.str()})
                           .toInt();
-    frame->btn_Send->click();
+    partOf<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("SMS 메시지를 발송 했습니다."));
     QVERIFY(!frame->isVisible());
     QCOMPARE(sender.log().size(), 1);
@@ -158,25 +160,25 @@ class TstDriverMessageFrame : public QObject {
     host.show();
     frame->OpenPanel(true, false, false, QString(), 0);
     frame->show();
-    frame->Edit_DrvSearch->setText(QStringLiteral("/기사"));
-    frame->btn_Search->click();
-    QVERIFY(frame->Grid_DrvList->isHidden());
-    QCOMPARE(frame->ChosenDriverNo, 1500);
-    QCOMPARE(frame->Edit_Receiver->text(), QStringLiteral("011-700-1500"));
-    QCOMPARE(frame->lbl_HP->text(), QStringLiteral("010-7000-1500"));
+    partOf<QLineEdit>(frame, "Edit_DrvSearch")->setText(QStringLiteral("/기사"));
+    partOf<QPushButton>(frame, "btn_Search")->click();
+    QVERIFY(partOf<QTableWidget>(frame, "Grid_DrvList")->isHidden());
+    QCOMPARE(frame->chosenDriverNo(), 1500);
+    QCOMPARE(partOf<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("011-700-1500"));
+    QCOMPARE(partOf<QLabel>(frame, "lbl_HP")->text(), QStringLiteral("010-7000-1500"));
 
-    frame->Edit_DrvSearch->setText(QStringLiteral("없는사람"));
-    frame->btn_Search->click();
-    QVERIFY(frame->Grid_DrvList->isVisible());
-    QCOMPARE(frame->Grid_DrvList->rowCount(), 0);
-    QVERIFY(!frame->Grid_DrvList->isEnabled());
+    partOf<QLineEdit>(frame, "Edit_DrvSearch")->setText(QStringLiteral("없는사람"));
+    partOf<QPushButton>(frame, "btn_Search")->click();
+    QVERIFY(partOf<QTableWidget>(frame, "Grid_DrvList")->isVisible());
+    QCOMPARE(partOf<QTableWidget>(frame, "Grid_DrvList")->rowCount(), 0);
+    QVERIFY(!partOf<QTableWidget>(frame, "Grid_DrvList")->isEnabled());
 
     // A click on "핸드폰" takes the mobile number as receiver; Enter formats it.
-    QTest::mouseClick(frame->lbl_HP_Caption, Qt::LeftButton);
-    QCOMPARE(frame->Edit_Receiver->text(), QStringLiteral("010-7000-1500"));
-    frame->Edit_Receiver->setText(QStringLiteral("0212345678"));
-    QTest::keyClick(frame->Edit_Receiver, Qt::Key_Return);
-    QCOMPARE(frame->Edit_Receiver->text(), QStringLiteral("02-1234-5678"));
+    QTest::mouseClick(partOf<QLabel>(frame, "lbl_HP_Caption"), Qt::LeftButton);
+    QCOMPARE(partOf<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("010-7000-1500"));
+    partOf<QLineEdit>(frame, "Edit_Receiver")->setText(QStringLiteral("0212345678"));
+    QTest::keyClick(partOf<QLineEdit>(frame, "Edit_Receiver"), Qt::Key_Return);
+    QCOMPARE(partOf<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("02-1234-5678"));
   }
 };
 
