@@ -4,6 +4,7 @@
 #include "core/db/query.h"
 #include "core/text/bgr_color.h"
 #include "core/text/cp949.h"
+#include "drivercontrol/logic/row_text.h"
 
 #include <algorithm>
 #include <array>
@@ -29,8 +30,6 @@ QString keysIn(const QString &expr, const QStringList &keys, QVariantList &value
   for (const QString &k : keys) values << k;
   return expr + (negate ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN ")) + Dialect::inList(int(keys.size()));
 }
-
-QString trimmed(const DbQuery &q, const char *field) { return q.str(QLatin1String(field)).trimmed(); }
 
 QString referenceTime(const LateRow &row, LateList list) { return list == LateList::Pickup ? row.sTime : row.pTime; }
 
@@ -124,23 +123,23 @@ LateRows ReadLateOrders(DbConnection &db, const LateRequest &request) {
   while (q.next()) {
     LateRow r;
     r.todayNo = q.toInt(QStringLiteral("f_today_no"));
-    r.inTime = trimmed(q, "f_in_time");
-    r.sTime = trimmed(q, "f_s_time");
-    r.pTime = trimmed(q, "f_p_time");
-    r.eTime = trimmed(q, "f_e_time");
+    r.inTime = TrimmedField(q, "f_in_time");
+    r.sTime = TrimmedField(q, "f_s_time");
+    r.pTime = TrimmedField(q, "f_p_time");
+    r.eTime = TrimmedField(q, "f_e_time");
     r.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-    r.drvId = trimmed(q, "f_drv_ID");
-    r.drvName = trimmed(q, "f_drv_nm");
-    r.custName = trimmed(q, "f_cust_nm");
-    r.start = trimmed(q, "f_s_pos_drv");
-    r.arrival = trimmed(q, "f_e_pos_drv");
-    r.kind = trimmed(q, "f_02");
-    r.car = trimmed(q, "f_03");
-    r.status = trimmed(q, "f_23");
-    r.comName = trimmed(q, "f_icom_nm");
-    r.xcomName = trimmed(q, "f_xcom_nm");
-    r.xcomTel = trimmed(q, "f_xcom_tel");
-    r.pda = trimmed(q, "f_pda");
+    r.drvId = TrimmedField(q, "f_drv_ID");
+    r.drvName = TrimmedField(q, "f_drv_nm");
+    r.custName = TrimmedField(q, "f_cust_nm");
+    r.start = TrimmedField(q, "f_s_pos_drv");
+    r.arrival = TrimmedField(q, "f_e_pos_drv");
+    r.kind = TrimmedField(q, "f_02");
+    r.car = TrimmedField(q, "f_03");
+    r.status = TrimmedField(q, "f_23");
+    r.comName = TrimmedField(q, "f_icom_nm");
+    r.xcomName = TrimmedField(q, "f_xcom_nm");
+    r.xcomTel = TrimmedField(q, "f_xcom_tel");
+    r.pda = TrimmedField(q, "f_pda");
     out.rows << r;
   }
   out.ok = q.ok();
@@ -181,9 +180,9 @@ PanelDriver LoadPanelDriver(DbConnection &db, int drvNo) {
       !q.next())
     return p;
   p.found = true;
-  p.hp = trimmed(q, "f_hp");
-  p.pda = trimmed(q, "f_pda");
-  p.position = trimmed(q, "f_drv_pos");
+  p.hp = TrimmedField(q, "f_hp");
+  p.pda = TrimmedField(q, "f_pda");
+  p.position = TrimmedField(q, "f_drv_pos");
   return p;
 }
 
@@ -218,19 +217,19 @@ DriverDayOrders LoadDriverDayOrders(DbConnection &db, int drvNo, const QString &
   if (!q.exec(sql, {today, drvNo})) return out;
   while (q.next()) {
     DriverDayOrder o;
-    o.todayNo = trimmed(q, "f_today_no");
-    o.status = trimmed(q, "f_23");
-    o.method = trimmed(q, "f_ord_PDA");
-    o.waitKind = trimmed(q, "f_17");
-    o.inTime = trimmed(q, "f_in_time");
-    o.sTime = trimmed(q, "f_s_time");
-    o.pTime = trimmed(q, "f_p_time");
-    o.eTime = trimmed(q, "f_e_time");
-    o.area = trimmed(q, "f_s_pos");
-    o.start = trimmed(q, "f_s_pos_DRV");
-    o.arrival = trimmed(q, "f_e_pos_DRV");
+    o.todayNo = TrimmedField(q, "f_today_no");
+    o.status = TrimmedField(q, "f_23");
+    o.method = TrimmedField(q, "f_ord_PDA");
+    o.waitKind = TrimmedField(q, "f_17");
+    o.inTime = TrimmedField(q, "f_in_time");
+    o.sTime = TrimmedField(q, "f_s_time");
+    o.pTime = TrimmedField(q, "f_p_time");
+    o.eTime = TrimmedField(q, "f_e_time");
+    o.area = TrimmedField(q, "f_s_pos");
+    o.start = TrimmedField(q, "f_s_pos_DRV");
+    o.arrival = TrimmedField(q, "f_e_pos_DRV");
     o.amount = q.toInt64(QStringLiteral("f_tot_amt"));
-    o.comName = trimmed(q, "f_icom_nm");
+    o.comName = TrimmedField(q, "f_icom_nm");
     o.orderNo = q.toInt(QStringLiteral("f_no"));
     out.rows << o;
   }
