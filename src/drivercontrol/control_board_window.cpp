@@ -18,6 +18,7 @@
 #include "drivercontrol/control_tracking_panel.h"
 #include "drivercontrol/driver_message_frame.h"
 #include "drivercontrol/driver_orders_frame.h"
+#include "drivercontrol/map_tools.h"
 #include "orderentry/logic/order_entry_env.h"
 #include "orderpanels/display_map_frame.h"
 #include "platform/map_page.h"
@@ -428,26 +429,24 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
   auto *tools = new QHBoxLayout(pan_MapTools);
   tools->setContentsMargins(2, 2, 2, 2);
   tools->setSpacing(1);
-  const auto tool = [this, tools](const char *name, const QString &caption, const QString &hint = {}) {
-    QPushButton *b = ui::fitToCaption(ui::button(name, caption, pan_MapTools, tools));
-    if (!hint.isEmpty()) b->setToolTip(hint);
-    return b;
-  };
-  FlatButton4 = tool("FlatButton4", QStringLiteral("상세지도"));
-  FlatButton5 = tool("FlatButton5", QStringLiteral("+"), QStringLiteral("확대"));
-  FlatButton13 = tool("FlatButton13", QStringLiteral("-"), QStringLiteral("축소"));
+  mapTools_ = new MapTools(pan_MapTools, tools, [this](const QString &script) { runPage(script); });
+  FlatButton4 = mapTools_->add("FlatButton4", QStringLiteral("상세지도"));
+  mapTools_->addZoom(true, "FlatButton5", QStringLiteral("+"), QStringLiteral("확대"));
+  mapTools_->addZoom(false, "FlatButton13", QStringLiteral("-"), QStringLiteral("축소"));
   for (int i = 0; i < 10; ++i) {
-    btn_Level[size_t(i)] = tool(QStringLiteral("btn_Level%1").arg(i + 1).toLatin1().constData(), QString::number(i + 1));
-    btn_Level[size_t(i)]->setProperty("Tag", i + 1);
-    connect(btn_Level[size_t(i)], &QPushButton::clicked, this, [this, i] { runPage(MapLevelCall(i)); });
+    QPushButton *level =
+        mapTools_->add(QStringLiteral("btn_Level%1").arg(i + 1).toLatin1().constData(), QString::number(i + 1));
+    level->setProperty("Tag", i + 1);
+    connect(level, &QPushButton::clicked, this, [this, i] { runPage(MapLevelCall(i)); });
   }
-  FlatButton11 = tool("FlatButton11", QStringLiteral("3D 보기"));
-  FlatButton12 = tool("FlatButton12", QStringLiteral("건물입체"));
-  FlatButton19 = tool("FlatButton19", QStringLiteral("지도회전"));
-  FlatButton22 = tool("FlatButton22", QStringLiteral("지하철"), QStringLiteral("지하철 노선도"));
-  FlatButton26 = tool("FlatButton26", QStringLiteral("등록지점"), QStringLiteral("사용자 등록지점을 표시합니다."));
-  FlatButton20 = tool("FlatButton20", QStringLiteral("오더"), QStringLiteral("오더 위치/경로 확인"));
-  FlatButton3 = tool("FlatButton3", QStringLiteral("추적"), QStringLiteral("Index Map"));
+  mapTools_->addBirdView("FlatButton11", QStringLiteral("3D 보기"), QString());
+  mapTools_->addBuilding("FlatButton12", QStringLiteral("건물입체"), QString());
+  mapTools_->addRotate("FlatButton19", QStringLiteral("지도회전"), QString());
+  FlatButton22 = mapTools_->add("FlatButton22", QStringLiteral("지하철"), QStringLiteral("지하철 노선도"));
+  FlatButton26 =
+      mapTools_->add("FlatButton26", QStringLiteral("등록지점"), QStringLiteral("사용자 등록지점을 표시합니다."));
+  FlatButton20 = mapTools_->add("FlatButton20", QStringLiteral("오더"), QStringLiteral("오더 위치/경로 확인"));
+  FlatButton3 = mapTools_->add("FlatButton3", QStringLiteral("추적"), QStringLiteral("Index Map"));
   Edit2 = ui::make<QLineEdit>("Edit2", pan_MapTools);
   Edit2->setPlaceholderText(QStringLiteral("주소 검색"));
   Edit2->setMinimumWidth(120);
@@ -455,11 +454,6 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
   tools->addWidget(Edit2, 1);
   lay->addWidget(pan_MapTools);
   connect(FlatButton4, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton4Click);
-  connect(FlatButton5, &QPushButton::clicked, this, [this] { runPage(ZoomCall(true)); });
-  connect(FlatButton13, &QPushButton::clicked, this, [this] { runPage(ZoomCall(false)); });
-  connect(FlatButton11, &QPushButton::clicked, this, [this] { runPage(BirdViewCall()); });
-  connect(FlatButton12, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton12Click);
-  connect(FlatButton19, &QPushButton::clicked, this, [this] { runPage(RotateCall()); });
   connect(FlatButton22, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton22Click);
   connect(FlatButton26, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton26Click);
   connect(FlatButton20, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton20Click);
@@ -945,11 +939,6 @@ void Tfrm_DRAV2_S72::FlatButton4Click() {
   IndexMapShown = !IndexMapShown;
   runPage(IndexMapCall(IndexMapShown));
   paintButton(FlatButton4, IndexMapShown ? kYellow : BgrColor(0xF0F0F0));
-}
-
-void Tfrm_DRAV2_S72::FlatButton12Click() {
-  BuildingState = NextBuildingState(BuildingState);
-  runPage(BuildingStateCall(BuildingState));
 }
 
 void Tfrm_DRAV2_S72::FlatButton22Click() {

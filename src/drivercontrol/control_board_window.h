@@ -48,6 +48,7 @@ class ControlOrderDisplayPanel;
 class ControlRoutePanel;
 class ControlTrackingPanel;
 class ControlWeatherPanel;
+class MapTools;
 class MapView;
 class Settings;
 class Tframe_DrvOrderInfo;
@@ -163,13 +164,10 @@ class Tfrm_DRAV2_S72 : public QWidget {
 
   // ---- map side ----
   QWidget *pan_MapTools = nullptr;
+  // "상세지도", zoom in and out, the levels (Tags 1 to 10), "3D 보기", "건물입체", "지도회전", then the
+  // board's own tools.
+  MapTools *mapTools_ = nullptr;
   QPushButton *FlatButton4 = nullptr;   // "상세지도"
-  QPushButton *FlatButton5 = nullptr;   // zoom in
-  QPushButton *FlatButton13 = nullptr;  // zoom out
-  std::array<QPushButton *, 10> btn_Level{};  // the level buttons (Tags 1 to 10)
-  QPushButton *FlatButton11 = nullptr;  // "3D 보기"
-  QPushButton *FlatButton12 = nullptr;  // "건물입체"
-  QPushButton *FlatButton19 = nullptr;  // "지도회전"
   QPushButton *FlatButton22 = nullptr;  // the subway-line page
   QPushButton *FlatButton26 = nullptr;  // hint "사용자 등록지점을 표시합니다."
   QPushButton *FlatButton20 = nullptr;  // hint "오더 위치/경로 확인": the order display panel
@@ -212,7 +210,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
   bool ListRefreshing = false;
   bool FirstFillDone = false;
   bool PoiVisible = false;
-  int BuildingState = 1;
   bool IndexMapShown = false;
   QString ClickedPlace, ClickedLat, ClickedLon, RouteLat, RouteLon;  // the page's last click
   TGeoList SearchHits;
@@ -236,7 +233,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
   void HandleMapClick(const MapClick &click);
   // The map toolbar.
   void FlatButton4Click();
-  void FlatButton12Click();
   void FlatButton22Click();
   void FlatButton26Click();
   // The order markers of a list refresh.

@@ -32,6 +32,7 @@ namespace drav {
 
 class DbConnection;
 class DriverOrdersModel;
+class MapTools;
 class MapView;
 class Settings;
 struct DriverOrders;
@@ -107,8 +108,8 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   QFrame *pan_Map = nullptr;
   MapView *WebBrowser1 = nullptr;  // made on the first "지도 보기"
   QWidget *pan_MapTools = nullptr;
-  QPushButton *btn_ZoomIn = nullptr, *btn_ZoomOut = nullptr, *btn_Rotate = nullptr, *btn_BirdView = nullptr,
-              *btn_Building = nullptr, *btn_OrderPos = nullptr, *btn_MapClose = nullptr, *btn_MapExpand = nullptr;
+  MapTools *mapTools_ = nullptr;  // "+", "-", "회전", "3D", "건물", then the panel's own
+  QPushButton *btn_OrderPos = nullptr, *btn_MapClose = nullptr, *btn_MapExpand = nullptr;
   QFrame *pan_SMS = nullptr;       // "메시지 미리보기"
   QPushButton *btn_Hp = nullptr;   // "HP:"
   QPushButton *btn_Pda = nullptr;  // "PDA:"
@@ -132,7 +133,6 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   // ---- panel state ----
   bool SmsToPda = false;
   QString SmsBaseText;
-  int BuildingState = 1;
   ReceiverButtons Receivers;
 
   // The name search ("찾기", Enter in the search box).

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace drav {
 
+class MapTools;
 class MapView;
 class Tframe_DrvOrderInfo;
 class Tframe_DrvSendMsg;
@@ -58,8 +59,7 @@ class Tfrm_DRAV2_DrvMap : public QWidget, public DriverMapWindowApi {
  private:
   MapView *WebBrowser1 = nullptr;
   QWidget *pan_Map = nullptr;
-  QPushButton *btn_3D = nullptr, *btn_Depth = nullptr, *btn_Rotate = nullptr, *btn_ZoomIn = nullptr,
-              *btn_ZoomOut = nullptr;
+  MapTools *mapTools_ = nullptr;      // "3D", "입체", "회전", "+", "-", then the window's own
   QPushButton *btn_Points = nullptr;  // the orders' points and lines on or off
   QPushButton *btn_Side = nullptr;    // hint "기타 선택": the right panel
   QWidget *pan_Right = nullptr;
@@ -84,7 +84,6 @@ class Tfrm_DRAV2_DrvMap : public QWidget, public DriverMapWindowApi {
   PartnerDriver Partner;
   QString PosLatText, PosLonText;
   int CurDriverNo = 0, CurListIndex = -1, PrevDriverNo = 0, PrevListIndex = -1;
-  int BuildingState = 1;
   bool PositionBusy = false;
 
   void btn_PdaMsgClick();
