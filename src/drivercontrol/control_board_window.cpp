@@ -12,6 +12,7 @@
 #include "core/text/web_address.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/board_window.h"
 #include "drivercontrol/control_aids.h"
 #include "drivercontrol/control_movement.h"
 #include "drivercontrol/control_orders_panel.h"
@@ -153,17 +154,13 @@ void ControlDriverModel::setFocusedRow(int row) {
 // ---- the window ----------------------------------------------------------------------------------
 
 Tfrm_DRAV2_S72::Tfrm_DRAV2_S72(QWidget *owner) : QWidget(owner, Qt::Window) {
-  setObjectName(QStringLiteral("frm_DRAV2_S72"));
+  SetupBoardWindow(this, owner, "frm_DRAV2_S72");
   setWindowTitle(App().AppCaption + QStringLiteral(" 기사관제"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  if (owner) setWindowIcon(owner->windowIcon());
   SetDBConnection(0, db_);
   SetDBConnection(1, db2_);
   for (int i = 0; i < kControlGroupCount; ++i) groupOn_ << true;
 
-  auto *root = new QVBoxLayout(this);
-  root->setContentsMargins(0, 0, 0, 0);
-  root->setSpacing(0);
+  auto *root = EdgeToEdgeColumn(this);
   auto *split = ui::make<QSplitter>("Splitter1", this, Qt::Horizontal);
   root->addWidget(split, 1);
   pan_Left = ui::make<QWidget>("pan_Left", split);
@@ -321,12 +318,7 @@ void Tfrm_DRAV2_S72::buildLeft() {
   model = new ControlDriverModel(this);
   GridDrv->setModel(model);
   GridDrv->setItemDelegate(new ui::FocusedRowDelegate(GridDrv));
-  GridDrv->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  GridDrv->setSelectionBehavior(QAbstractItemView::SelectRows);
-  GridDrv->setSelectionMode(QAbstractItemView::SingleSelection);
-  GridDrv->verticalHeader()->hide();
-  GridDrv->verticalHeader()->setDefaultSectionSize(18);
-  GridDrv->horizontalHeader()->setFixedHeight(20);
+  SetupListGrid(GridDrv, 18, 20);
   GridDrv->horizontalHeader()->setHighlightSections(false);
   for (int c = 0; c < kCtlColumnCount; ++c) GridDrv->setColumnHidden(c, ControlColumnHidden(c));
   GridDrv->setColumnWidth(kCtlDrvId, 56);

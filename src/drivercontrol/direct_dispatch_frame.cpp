@@ -10,6 +10,7 @@
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/board_window.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/logic/control_map.h"
 #include "drivercontrol/map_tools.h"
@@ -69,13 +70,8 @@ void paintFrameButton(QPushButton *b, const QColor &face, const QColor &text = Q
 
 QTableView *plainGrid(QAnyStringView name, QWidget *parent) {
   auto *g = ui::make<QTableView>(name, parent);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  SetupListGrid(g, 18, 18);
   g->setSortingEnabled(false);
-  g->verticalHeader()->hide();
-  g->verticalHeader()->setDefaultSectionSize(18);
-  g->horizontalHeader()->setFixedHeight(18);
   g->horizontalHeader()->setSectionsMovable(false);
   return g;
 }

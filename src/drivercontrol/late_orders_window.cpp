@@ -9,6 +9,7 @@
 #include "core/openers/driver_control.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/board_window.h"
 #include "shell/logic/board/board_rows.h"
 #include "shell/logic/shell_context.h"
 #include "ui/widget_build.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,15 +50,6 @@ const QStringList kDeliveryHeaders = {
     QStringLiteral("기사번호"), QStringLiteral("기사명"), QStringLiteral("구분"),   QStringLiteral("수단"),
     QStringLiteral("상태"),   QStringLiteral("접수사"), QStringLiteral("운행사"), QStringLiteral("운행사 Tel"),
     QStringLiteral("Drv No.")};
-
-void setupGrid(QTableView *g) {
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->verticalHeader()->hide();
-  g->verticalHeader()->setDefaultSectionSize(20);
-  g->horizontalHeader()->setFixedHeight(20);
-}
 
 void paint(QPushButton *b, const QColor &face) {
   b->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(face.name()));
@@ -179,15 +170,11 @@ void DriverDayOrdersModel::setRows(QVector<DriverDayOrder> rows) {
 // ---- the window ----------------------------------------------------------------------------------
 
 Tfrm_DRAV2_N10::Tfrm_DRAV2_N10(QWidget *owner) : QWidget(owner, Qt::Window) {
-  setObjectName(QStringLiteral("frm_DRAV2_N10"));
+  SetupBoardWindow(this, owner, "frm_DRAV2_N10");
   setWindowTitle(QStringLiteral("지연오더 현황"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  if (owner) setWindowIcon(owner->windowIcon());
   SetDBConnection(0, db_);
 
-  auto *root = new QVBoxLayout(this);
-  root->setContentsMargins(0, 0, 0, 0);
-  root->setSpacing(0);
+  auto *root = EdgeToEdgeColumn(this);
   FlatPanel29 = ui::make<QWidget>("FlatPanel29", this);
   auto *top = new QHBoxLayout(FlatPanel29);
   top->setContentsMargins(3, 3, 3, 3);
@@ -270,7 +257,7 @@ Tfrm_DRAV2_N10::Tfrm_DRAV2_N10(QWidget *owner) : QWidget(owner, Qt::Window) {
   dayModel = new DriverDayOrdersModel(this);
   DBAdvGrid3 = ui::make<QTableView>("DBAdvGrid3", pan_DRV_control);
   DBAdvGrid3->setModel(dayModel);
-  setupGrid(DBAdvGrid3);
+  SetupListGrid(DBAdvGrid3, 20, 20);
   DBAdvGrid3->setColumnHidden(13, true);
   pv->addWidget(DBAdvGrid3, 1);
   pan_DRV_control->resize(800, 340);
@@ -346,7 +333,7 @@ QWidget *Tfrm_DRAV2_N10::buildSection(LateList list) {
   v->addWidget(header);
   auto *grid = ui::make<QTableView>(pickup ? "DBAdvGrid1" : "DBAdvGrid2", section);
   grid->setModel(modelOf(list));
-  setupGrid(grid);
+  SetupListGrid(grid, 20, 20);
   grid->setEnabled(false);
   grid->viewport()->installEventFilter(this);
   v->addWidget(grid, 1);

@@ -8,6 +8,7 @@
 #include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/board_window.h"
 #include "drivercontrol/logic/waiting_feed.h"
 #include "shell/logic/main/main_hooks.h"
 #include "shell/logic/shell_context.h"
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,13 +59,9 @@ QColor waitColour(int waitCd) {
 
 QString thousands(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
+// A grid of the board: its rows picked on the board's own selection colour.
 void setupGrid(QTableView *g) {
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->verticalHeader()->hide();
-  g->verticalHeader()->setDefaultSectionSize(20);
-  g->horizontalHeader()->setFixedHeight(20);
+  SetupListGrid(g, 20, 20);
   g->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #B6CAEA; selection-color: black; }"));
 }
 
@@ -169,9 +165,7 @@ void WaitingDbModel::setRows(QVector<DbViewRow> rows) {
 // ---- the window ----------------------------------------------------------------------------------
 
 Tfrm_DRAV2_S95a::Tfrm_DRAV2_S95a(QWidget *owner) : QWidget(owner, Qt::Window) {
-  setObjectName(QStringLiteral("frm_DRAV2_S95a"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  if (owner) setWindowIcon(owner->windowIcon());
+  SetupBoardWindow(this, owner, "frm_DRAV2_S95a");
   SetDBConnection(0, db_);
   const auto &companies = App().ComInfoList;
   ScopeIndex = App().CurComIndex;
@@ -196,9 +190,7 @@ Tfrm_DRAV2_S95a::Tfrm_DRAV2_S95a(QWidget *owner) : QWidget(owner, Qt::Window) {
     emit countsShown();
   });
 
-  auto *root = new QVBoxLayout(this);
-  root->setContentsMargins(0, 0, 0, 0);
-  root->setSpacing(0);
+  auto *root = EdgeToEdgeColumn(this);
   buildTop();
   root->addWidget(pan_Top);
   feedModel = new WaitingFeedModel(this);
