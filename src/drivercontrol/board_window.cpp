@@ -1,6 +1,8 @@
 #include "drivercontrol/board_window.h"
 
+#include <QColor>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -28,5 +30,16 @@ void SetupListGrid(QTableView *grid, int rowHeight, int headerHeight) {
   grid->verticalHeader()->setDefaultSectionSize(rowHeight);
   grid->horizontalHeader()->setFixedHeight(headerHeight);
 }
+
+void PaintButtonFace(QPushButton *button, const QColor &face, const QColor &text) {
+  if (!face.isValid()) {
+    button->setStyleSheet(QString());
+    return;
+  }
+  const QString colour = text.isValid() ? QStringLiteral(" color: %1;").arg(text.name()) : QString();
+  button->setStyleSheet(QStringLiteral("QPushButton { background: %1;%2 }").arg(face.name(), colour));
+}
+
+void PaintButtonFace(QPushButton *button, const QColor &face) { PaintButtonFace(button, face, QColor()); }
 
 }  // namespace drav

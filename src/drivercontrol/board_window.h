@@ -1,7 +1,9 @@
 #pragma once
 // What the driver control's boards are built on alike: a window of its own that goes for good when
-// closed and wears its owner's icon, its column of bars edge to edge, and the read-only list grids
-// picked a whole row at a time.
+// closed and wears its owner's icon, its column of bars edge to edge, the read-only list grids picked
+// a whole row at a time, and the coloured faces of their toggle buttons.
+class QColor;
+class QPushButton;
 class QTableView;
 class QVBoxLayout;
 class QWidget;
@@ -15,5 +17,9 @@ QVBoxLayout *EdgeToEdgeColumn(QWidget *window);
 // A grid that is only read: no editing, whole rows, one at a time, no row headers; rows and the
 // header of the given heights.
 void SetupListGrid(QTableView *grid, int rowHeight, int headerHeight);
+// A button's face (and its caption's colour when one is given); an invalid face gives the button its
+// own look back.
+void PaintButtonFace(QPushButton *button, const QColor &face, const QColor &text);
+void PaintButtonFace(QPushButton *button, const QColor &face);
 
 }  // namespace drav

@@ -14,6 +14,7 @@
 #include "core/ui/window_registry.h"
 #include "drivercontrol/board_window.h"
 #include "drivercontrol/control_aids.h"
+#include "drivercontrol/control_filters.h"
 #include "drivercontrol/control_movement.h"
 #include "drivercontrol/control_orders_panel.h"
 #include "drivercontrol/control_tracking_panel.h"
@@ -27,7 +28,6 @@
 #include "shell/board/board_drag.h"
 #include "shell/logic/db_outage_notice.h"
 #include "shell/logic/dispatch/line_client.h"
-#include "shell/logic/main/company_tabs.h"
 #include "shell/main/main_window.h"
 #include "ui/db_wait.h"
 #include "ui/focused_row_delegate.h"
@@ -36,21 +36,18 @@
 #include "ui/widget_build.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QComboBox>
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -66,28 +63,11 @@ namespace drav {
 
 namespace {
 
-const QColor kGroupOn(Qt::green);             // lime
-const QColor kGroupOffText = BgrColor(9145227);  // grey
 const QColor kYellow(Qt::yellow);
 
 ControlBoardSettings &boardSettings() {
   static ControlBoardSettings settings;
   return settings;
-}
-
-void paintButton(QPushButton *b, const QColor &face, const QColor &text = QColor()) {
-  if (!face.isValid()) {
-    b->setStyleSheet(QString());
-    return;
-  }
-  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; %2 }")
-                       .arg(face.name(), text.isValid() ? QStringLiteral("color: %1;").arg(text.name()) : QString()));
-}
-
-QString companyKeyAt(int index) {
-  const auto &list = App().ComInfoList;
-  if (index >= 0 && index < list.size()) return list[index].ComKey.str();
-  return list.isEmpty() ? QString() : list[0].ComKey.str();
 }
 
 }  // namespace
@@ -158,7 +138,6 @@ Tfrm_DRAV2_S72::Tfrm_DRAV2_S72(QWidget *owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(App().AppCaption + QStringLiteral(" 기사관제"));
   SetDBConnection(0, db_);
   SetDBConnection(1, db2_);
-  for (int i = 0; i < kControlGroupCount; ++i) groupOn_ << true;
 
   auto *root = EdgeToEdgeColumn(this);
   auto *split = ui::make<QSplitter>("Splitter1", this, Qt::Horizontal);
@@ -198,7 +177,7 @@ Tfrm_DRAV2_S72::Tfrm_DRAV2_S72(QWidget *owner) : QWidget(owner, Qt::Window) {
   Timer4->setObjectName(QStringLiteral("Timer4"));
   Timer4->setSingleShot(true);
   Timer4->setInterval(ControlTimers::SearchBack);
-  connect(Timer4, &QTimer::timeout, this, [this] { FlatButton2->setEnabled(true); });
+  connect(Timer4, &QTimer::timeout, this, [this] { filters_->setRefreshEnabled(true); });
   Timer5 = new QTimer(this);
   Timer5->setObjectName(QStringLiteral("Timer5"));
   Timer5->setSingleShot(true);
@@ -235,84 +214,11 @@ void Tfrm_DRAV2_S72::buildLeft() {
   lay->setContentsMargins(2, 2, 2, 2);
   lay->setSpacing(2);
 
-  // Company and scope.
-  auto *pan1 = ui::make<QFrame>("pan_Filter1", pan_Left);
-  pan1->setFrameShape(QFrame::StyledPanel);
-  auto *g1 = new QGridLayout(pan1);
-  g1->setContentsMargins(3, 3, 3, 3);
-  g1->setSpacing(2);
-  cb_Company = ui::make<QComboBox>("cb_Company", pan1);
-  const CompanyTabs tabs = BuildCompanyTabs(App().ComInfoList);
-  if (tabs.singleCompany) {
-    if (!App().ComInfoList.isEmpty()) cb_Company->addItem(App().ComInfoList[0].ComLabel);
-  } else {
-    for (const CompanyTab &t : tabs.tabs) cb_Company->addItem(t.caption);
-  }
-  cb_Company->setCurrentIndex(std::clamp(App().CurComIndex, 0, std::max(0, cb_Company->count() - 1)));
-  cb_Scope = ui::make<QComboBox>("cb_Scope", pan1);
-  cb_Scope->addItems({QStringLiteral("그룹기사"), QStringLiteral("자사기사"), QStringLiteral("자사오더")});
-  cb_Scope->setCurrentIndex(1);
-  g1->addWidget(cb_Company, 0, 0, 1, 4);
-  g1->addWidget(cb_Scope, 1, 0, 1, 2);
-  btn_Groups = ui::fitToCaption(ui::button("btn_Groups", QStringLiteral("기사그룹"), pan1));
-  btn_Groups->setCheckable(true);
-  g1->addWidget(btn_Groups, 1, 2, 1, 2);
-  rb_CarAll = ui::make<QRadioButton>("rb_CarAll", pan1, QStringLiteral("전체"));
-  rb_Car = ui::make<QRadioButton>("rb_Car", pan1, QStringLiteral("차량"));
-  rb_Moto = ui::make<QRadioButton>("rb_Moto", pan1, QStringLiteral("오토"));
-  rb_CarEtc = ui::make<QRadioButton>("rb_CarEtc", pan1, QStringLiteral("기타"));
-  rb_CarAll->setChecked(true);
-  g1->addWidget(rb_CarAll, 2, 0);
-  g1->addWidget(rb_Car, 2, 1);
-  g1->addWidget(rb_Moto, 2, 2);
-  g1->addWidget(rb_CarEtc, 2, 3);
-  lay->addWidget(pan1);
-
-  // Start and destination areas.
-  auto *pan2 = ui::make<QFrame>("pan_Filter2", pan_Left);
-  pan2->setFrameShape(QFrame::StyledPanel);
-  auto *g2 = new QGridLayout(pan2);
-  g2->setContentsMargins(3, 3, 3, 3);
-  g2->setSpacing(2);
-  chk_Start = ui::make<QCheckBox>("chk_Start", pan2, QStringLiteral("출발지설정"));
-  chk_Dest = ui::make<QCheckBox>("chk_Dest", pan2, QStringLiteral("도착지설정"));
-  const auto areaBoxes = [pan2](std::array<QComboBox *, 3> &boxes, const char *prefix) {
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      boxes[i] = ui::make<QComboBox>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i + 1).toLatin1(), pan2);
-      boxes[i]->setMinimumContentsLength(4);
-      boxes[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
-  };
-  areaBoxes(cb_Start, "cb_Start");
-  areaBoxes(cb_Dest, "cb_Dest");
-  g2->addWidget(chk_Start, 0, 0, 1, 3);
-  for (int i = 0; i < 3; ++i) g2->addWidget(cb_Start[size_t(i)], 1, i);
-  g2->addWidget(chk_Dest, 2, 0, 1, 3);
-  for (int i = 0; i < 3; ++i) g2->addWidget(cb_Dest[size_t(i)], 3, i);
-  lay->addWidget(pan2);
-
-  // Refresh, search and sort.
-  auto *pan3 = ui::make<QFrame>("pan_Filter3", pan_Left);
-  pan3->setFrameShape(QFrame::StyledPanel);
-  auto *g3 = new QGridLayout(pan3);
-  g3->setContentsMargins(3, 3, 3, 3);
-  g3->setSpacing(2);
-  chk_Auto = ui::make<QCheckBox>("chk_Auto", pan3, QStringLiteral("자동 조회"));
-  chk_Follow = ui::make<QCheckBox>("chk_Follow", pan3, QStringLiteral("기사추적"));
-  g3->addWidget(chk_Auto, 0, 0);
-  g3->addWidget(chk_Follow, 0, 1);
-  Edit1 = ui::make<QLineEdit>("Edit1", pan3);
-  Edit1->setPlaceholderText(QStringLiteral("기사번호/기사명"));
-  FlatButton2 = ui::fitToCaption(ui::button("FlatButton2", QStringLiteral("조회"), pan3));
-  btn_Sort = ui::fitToCaption(ui::button("btn_Sort", QStringLiteral("정렬"), pan3));
-  btn_Sort->setToolTip(QStringLiteral("정렬방식 선택"));
-  auto *row = new QHBoxLayout;
-  row->setSpacing(2);
-  row->addWidget(Edit1, 1);
-  row->addWidget(FlatButton2);
-  row->addWidget(btn_Sort);
-  g3->addLayout(row, 1, 0, 1, 2);
-  lay->addWidget(pan3);
+  filters_ = new ControlFilters(this, pan_Left, lay, db_);
+  connect(filters_, &ControlFilters::refreshClicked, this, &Tfrm_DRAV2_S72::FlatButton2Click);
+  connect(filters_, &ControlFilters::searchEntered, this, &Tfrm_DRAV2_S72::SearchDriver);
+  connect(filters_, &ControlFilters::changed, this, &Tfrm_DRAV2_S72::filterChanged);
+  connect(filters_, &ControlFilters::autoToggled, this, &Tfrm_DRAV2_S72::autoToggled);
 
   GridDrv = ui::make<QTableView>("GridDrv", pan_Left);
   model = new ControlDriverModel(this);
@@ -335,80 +241,6 @@ void Tfrm_DRAV2_S72::buildLeft() {
   MenuItem1 = PopupMenu1->addAction(QStringLiteral("메세지보내기"));
   MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
   connect(MenuItem1, &QAction::triggered, this, &Tfrm_DRAV2_S72::MenuItem1Click);
-
-  // The floating panels: the driver groups and the sort.
-  pan_Groups = ui::make<QFrame>("pan_Groups", this);
-  pan_Groups->setFrameShape(QFrame::Box);
-  pan_Groups->setAutoFillBackground(true);
-  auto *gg = new QGridLayout(pan_Groups);
-  gg->setContentsMargins(3, 3, 3, 3);
-  gg->setSpacing(2);
-  for (int i = 0; i < kControlGroupCount; ++i) {
-    const QString caption = i == 0 ? QStringLiteral("일반") : QStringLiteral("%1 그룹").arg(QChar(u'A' + i - 1));
-    btn_Group[size_t(i)] = ui::button(QStringLiteral("btn_Group%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1(), caption, pan_Groups);
-    btn_Group[size_t(i)]->setProperty("Tag", QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    btn_Group[size_t(i)]->setMinimumWidth(60);
-    gg->addWidget(btn_Group[size_t(i)], i / 3, i % 3);
-    showGroupButton(i, true);
-    connect(btn_Group[size_t(i)], &QPushButton::clicked, this, [this, i] {
-      groupOn_[i] = !groupOn_[i];
-      showGroupButton(i, groupOn_[i]);
-    });
-  }
-  btn_GroupAll = ui::button("btn_GroupAll", QStringLiteral("전체 Off"), pan_Groups);
-  gg->addWidget(btn_GroupAll, 3, 2);
-  connect(btn_GroupAll, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::toggleAllGroups);
-  pan_Groups->adjustSize();
-  pan_Groups->hide();
-
-  pan_Sort = ui::make<QFrame>("pan_Sort", this);
-  pan_Sort->setFrameShape(QFrame::Box);
-  pan_Sort->setAutoFillBackground(true);
-  auto *gs = new QVBoxLayout(pan_Sort);
-  gs->setContentsMargins(4, 4, 4, 4);
-  gs->setSpacing(1);
-  auto *sortGroup = new QButtonGroup(pan_Sort);
-  const std::array<QString, 7> sorts = {QStringLiteral("--기본"), QStringLiteral("기사명"), QStringLiteral("RUN"),
-                                        QStringLiteral("금액"),   QStringLiteral("현재위치"), QStringLiteral("충전금"),
-                                        QStringLiteral("차종")};
-  for (size_t i = 0; i < sorts.size(); ++i) {
-    rb_Sort[i] = ui::make<QRadioButton>(QStringLiteral("rb_Sort%1").arg(i).toLatin1(), pan_Sort, sorts[i]);
-    sortGroup->addButton(rb_Sort[i], int(i));
-    gs->addWidget(rb_Sort[i]);
-  }
-  rb_Sort[0]->setChecked(true);
-  chk_Ascending = ui::make<QCheckBox>("chk_Ascending", pan_Sort, QStringLiteral("내림차순"));
-  chk_Ascending->setChecked(true);
-  chk_Ascending->setEnabled(false);
-  gs->addWidget(chk_Ascending);
-  pan_Sort->adjustSize();
-  pan_Sort->hide();
-  connect(sortGroup, &QButtonGroup::idClicked, this, [this] { SortChosen(); });
-
-  connect(FlatButton2, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton2Click);
-  connect(Edit1, &QLineEdit::returnPressed, this, &Tfrm_DRAV2_S72::SearchDriver);
-  Edit1->installEventFilter(this);
-  connect(btn_Sort, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::ToggleSortPanel);
-  connect(btn_Groups, &QPushButton::clicked, this, [this] {
-    if (pan_Groups->isVisible()) {
-      pan_Groups->hide();
-      return;
-    }
-    pan_Groups->move(pan_Left->mapTo(this, btn_Groups->mapTo(pan_Left, QPoint(0, btn_Groups->height()))));
-    pan_Groups->show();
-    pan_Groups->raise();
-  });
-  for (QRadioButton *b : {rb_CarAll, rb_Car, rb_Moto, rb_CarEtc})
-    connect(b, &QRadioButton::clicked, this, &Tfrm_DRAV2_S72::filterChanged);
-  connect(cb_Scope, &QComboBox::currentIndexChanged, this, &Tfrm_DRAV2_S72::filterChanged);
-  connect(cb_Company, &QComboBox::currentIndexChanged, this, &Tfrm_DRAV2_S72::filterChanged);
-  connect(chk_Auto, &QCheckBox::toggled, this, &Tfrm_DRAV2_S72::autoToggled);
-  for (auto *boxes : {&cb_Start, &cb_Dest}) {
-    connect((*boxes)[0], &QComboBox::activated, this, [this, boxes] { provinceChosen(*boxes); });
-    connect((*boxes)[1], &QComboBox::activated, this, [this, boxes] { districtChosen(*boxes); });
-  }
-  for (QWidget *p : {static_cast<QWidget *>(pan1), static_cast<QWidget *>(pan2), static_cast<QWidget *>(pan3)})
-    p->installEventFilter(this);
 }
 
 void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
@@ -526,9 +358,7 @@ void Tfrm_DRAV2_S72::showEvent(QShowEvent *event) {
   if (shownOnce_ || event->spontaneous()) return;
   shownOnce_ = true;
   GradeDistances = ReadGradeDistances(db_);
-  fillAreas(cb_Start);
-  fillAreas(cb_Dest);
-  rb_CarAll->setChecked(true);
+  filters_->fillAreas();
   WebBrowser1->LoadHtmlToBrowser(MapPageHtml(MapPanelEnv().page.source));
   runPage(QStringLiteral("UseBoardOrderMarkers();"));
   readUserPoints();
@@ -553,58 +383,7 @@ void Tfrm_DRAV2_S72::readUserPoints() {
   }
 }
 
-void Tfrm_DRAV2_S72::fillAreas(std::array<QComboBox *, 3> &boxes) {
-  const AreaChoices provinces = ReadProvinces(db_);
-  boxes[0]->clear();
-  for (const AreaChoice &p : provinces) boxes[0]->addItem(p.name, p.code);
-  boxes[0]->setCurrentIndex(DefaultProvince(provinces));
-  provinceChosen(boxes);
-}
-
-void Tfrm_DRAV2_S72::provinceChosen(std::array<QComboBox *, 3> &boxes) {
-  boxes[1]->clear();
-  boxes[2]->clear();
-  if (boxes[0]->currentIndex() < 0) return;
-  for (const AreaChoice &d : ReadDistricts(db_, boxes[0]->currentData().toString())) boxes[1]->addItem(d.name, d.code);
-  boxes[1]->setCurrentIndex(boxes[1]->count() > 0 ? 0 : -1);
-  districtChosen(boxes);
-}
-
-void Tfrm_DRAV2_S72::districtChosen(std::array<QComboBox *, 3> &boxes) {
-  boxes[2]->clear();
-  if (boxes[1]->currentIndex() < 0) return;
-  for (const AreaChoice &d : ReadNeighbourhoods(db_, boxes[1]->currentData().toString()))
-    boxes[2]->addItem(d.name, d.code);
-  boxes[2]->setCurrentIndex(0);
-}
-
-QString Tfrm_DRAV2_S72::areaField(const QCheckBox *ticked, const std::array<QComboBox *, 3> &boxes) const {
-  return ControlAreaField(ticked->isChecked(), boxes[1]->currentData().toString(), boxes[2]->currentData().toString());
-}
-
 // ---- the filters ---------------------------------------------------------------------------------
-
-ControlListFilter Tfrm_DRAV2_S72::filter() const {
-  ControlListFilter f;
-  if (rb_Car->isChecked())
-    f.vehicle = ControlVehicle::Car;
-  else if (rb_Moto->isChecked())
-    f.vehicle = ControlVehicle::Moto;
-  else if (rb_CarEtc->isChecked())
-    f.vehicle = ControlVehicle::Other;
-  for (int i = 0; i < kControlGroupCount; ++i) f.groups[size_t(i)] = groupOn_[i];
-  f.scope = ControlScope(std::clamp(cb_Scope->currentIndex(), 0, 2));
-  f.allSelected = cb_Company->count() > 1 && cb_Company->currentIndex() == 1;
-  f.chosenKey = companyKeyAt(cb_Company->currentIndex());
-  if (!App().ComInfoList.isEmpty()) {
-    f.ownRole = App().ComInfoList[0].ComRole;
-    f.ownGroupNo = App().ComInfoList[0].f_grp_no;
-  }
-  f.allComKeys = App().AllComKeys;
-  f.startArea = areaField(chk_Start, cb_Start);
-  f.destArea = areaField(chk_Dest, cb_Dest);
-  return f;
-}
 
 void Tfrm_DRAV2_S72::filterChanged() {
   if (Timer1->isActive()) Timer1->start(ControlTimers::FilterChange);
@@ -617,45 +396,13 @@ void Tfrm_DRAV2_S72::autoToggled(bool on) {
     Timer1->stop();
 }
 
-void Tfrm_DRAV2_S72::showGroupButton(int i, bool on) {
-  paintButton(btn_Group[size_t(i)], on ? kGroupOn : palette().color(QPalette::Button), on ? QColor(Qt::black) : kGroupOffText);
-}
-
-void Tfrm_DRAV2_S72::toggleAllGroups() {
-  const bool on = btn_GroupAll->text() == QStringLiteral("전체 On");
-  for (int i = 0; i < kControlGroupCount; ++i) {
-    groupOn_[i] = on;
-    showGroupButton(i, on);
-  }
-  btn_GroupAll->setText(on ? QStringLiteral("전체 Off") : QStringLiteral("전체 On"));
-}
-
-ControlSort Tfrm_DRAV2_S72::currentSort() const {
-  for (size_t i = 0; i < rb_Sort.size(); ++i)
-    if (rb_Sort[i]->isChecked()) return ControlSort(i);
-  return ControlSort::Basic;
-}
-
-void Tfrm_DRAV2_S72::ToggleSortPanel() {
-  if (pan_Sort->isVisible()) {
-    pan_Sort->hide();
-    return;
-  }
-  const SortTick t = SortTickOnShow(currentSort(), chk_Ascending->isChecked());
-  chk_Ascending->setEnabled(t.enabled);
-  chk_Ascending->setChecked(t.ticked);
-  pan_Sort->move(mapFromGlobal(btn_Sort->mapToGlobal(QPoint(0, btn_Sort->height()))));
-  pan_Sort->show();
-  pan_Sort->raise();
-}
-
-void Tfrm_DRAV2_S72::SortChosen() { chk_Ascending->setEnabled(currentSort() != ControlSort::Basic); }
+void Tfrm_DRAV2_S72::ToggleSortPanel() { filters_->toggleSortPanel(); }
 
 // ---- the list refresh ----------------------------------------------------------------------------
 
 void Tfrm_DRAV2_S72::FlatButton2Click() {
   BoardIdle = true;
-  pan_Groups->hide();
+  filters_->hideGroups();
   Timer1Timer();
 }
 
@@ -672,7 +419,7 @@ void Tfrm_DRAV2_S72::Timer1Timer() {
   waitingForBoard_ = false;
   if (!idle) return;  // the timer keeps its setting
 
-  const bool allSelected = cb_Company->count() > 1 && cb_Company->currentIndex() == 1;
+  const bool allSelected = filters_->allCompaniesSelected();
   ListRefreshing = true;
   hideMessagePanel();
   Timer1->stop();
@@ -682,10 +429,10 @@ void Tfrm_DRAV2_S72::Timer1Timer() {
     endRefresh();
     return;
   }
-  FlatButton2->setEnabled(false);
+  filters_->setRefreshEnabled(false);
   const int focused = focusedRow();
   rememberedDriver_ = focused >= 0 ? model->rows()[focused].value(kCtlDrvNo).trimmed() : QString();
-  const QString line = ControlListRequest(filter());
+  const QString line = ControlListRequest(filters_->filter());
   // The list is emptied first; a failed request leaves it empty.
   model->setRows({});
   const Endpoint endpoint = ServiceEndpoint(DispatchPort::Drivers);
@@ -706,7 +453,7 @@ void Tfrm_DRAV2_S72::Timer1Timer() {
 void Tfrm_DRAV2_S72::listArrived(const LineReply &reply, bool allSelected) {
   if (reply.failed()) SwitchHostAfterFailure(DispatchPort::Drivers);
   QVector<QStringList> rows = ControlRowsOf(reply.lines, App().CodeArrays);
-  SortControlRows(rows, currentSort(), chk_Ascending->isChecked());
+  SortControlRows(rows, filters_->sort(), filters_->ascending());
   model->setRows(std::move(rows));
   pan_Order->FlatButton21->setEnabled(false);
   if (allSelected && !App().ComInfoList.isEmpty() && App().ComInfoList[0].ComRole == 0)
@@ -718,7 +465,7 @@ void Tfrm_DRAV2_S72::listArrived(const LineReply &reply, bool allSelected) {
   }
   drawOrderMarkers();
   drawUserPoints();
-  if (chk_Auto->isChecked()) Timer1->start(ControlTimers::AutoEvery);
+  if (filters_->autoRefresh()) Timer1->start(ControlTimers::AutoEvery);
   Timer5->start();
   endRefresh();
   emit listRefreshed();
@@ -736,7 +483,7 @@ void Tfrm_DRAV2_S72::drawDriverMarkers() {
   CarInfos = CarInfosOf(model->rows(), SelectedDriverNo);
   for (const TCarInfo &car : CarInfos) {
     runPage(AddDriverMarkerCall(car));
-    if (car.Selected && chk_Follow->isChecked()) runPage(FollowDriverCall(car));
+    if (car.Selected && filters_->following()) runPage(FollowDriverCall(car));
   }
   if (FirstFillDone || CarInfos.isEmpty()) return;
   // The first filled list: its first driver is the board's driver.
@@ -824,7 +571,7 @@ void Tfrm_DRAV2_S72::MenuItem1Click() {
 void Tfrm_DRAV2_S72::hideMessagePanel() { message->HideWithBank(); }
 
 void Tfrm_DRAV2_S72::SearchDriver() {
-  const int r = FindControlRow(model->rows(), Edit1->text());
+  const int r = FindControlRow(model->rows(), filters_->searchText());
   if (r >= 0) focusRow(r);
 }
 
@@ -930,7 +677,7 @@ void Tfrm_DRAV2_S72::ListBox1Click(int row) {
 void Tfrm_DRAV2_S72::FlatButton4Click() {
   IndexMapShown = !IndexMapShown;
   runPage(IndexMapCall(IndexMapShown));
-  paintButton(FlatButton4, IndexMapShown ? kYellow : BgrColor(0xF0F0F0));
+  PaintButtonFace(FlatButton4, IndexMapShown ? kYellow : BgrColor(0xF0F0F0));
 }
 
 void Tfrm_DRAV2_S72::FlatButton22Click() {
@@ -941,7 +688,7 @@ void Tfrm_DRAV2_S72::FlatButton22Click() {
 
 void Tfrm_DRAV2_S72::FlatButton26Click() {
   PoiVisible = !PoiVisible;
-  paintButton(FlatButton26, PoiVisible ? kYellow : QColor());
+  PaintButtonFace(FlatButton26, PoiVisible ? kYellow : QColor());
 }
 
 // ---- events --------------------------------------------------------------------------------------
@@ -982,7 +729,7 @@ bool Tfrm_DRAV2_S72::eventFilter(QObject *watched, QEvent *event) {
     }
     return false;
   }
-  if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2)) {
+  if (event->type() == QEvent::KeyPress && watched == Edit2) {
     if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
       static_cast<QLineEdit *>(watched)->clear();
       return true;
@@ -990,20 +737,13 @@ bool Tfrm_DRAV2_S72::eventFilter(QObject *watched, QEvent *event) {
     return false;
   }
   if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == Edit1 || watched == Edit2) {
+    if (watched == Edit2) {
       static_cast<QLineEdit *>(watched)->clear();
       return true;
     }
-    // The filter panels narrow the left side; the detail strip lowers the bottom area.
+    // The detail strip lowers the bottom area.
     if (watched == pan_Detail) {
       split_Map->setSizes({std::max(0, split_Map->height() - 151 - split_Map->handleWidth()), 151});
-      return true;
-    }
-    if (auto *w = qobject_cast<QWidget *>(watched); w && w->parentWidget() == pan_Left) {
-      if (auto *split = qobject_cast<QSplitter *>(pan_Left->parentWidget())) {
-        const int total = split->width() - split->handleWidth();
-        split->setSizes({211, std::max(0, total - 211)});
-      }
       return true;
     }
   }
@@ -1011,7 +751,7 @@ bool Tfrm_DRAV2_S72::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Tfrm_DRAV2_S72::closeEvent(QCloseEvent *event) {
-  chk_Auto->setChecked(false);
+  filters_->stopAutoRefresh();
   FlatCheckBox3->setChecked(false);
   movement->stop();
   pan_Tracking->Timer3->stop();
@@ -1070,9 +810,9 @@ void Tfrm_DRAV2_S72::FlatButton20Click() {
   }
   pan_OrderDisplay->hide();
   switch (pan_OrderDisplay->settings().mode) {
-    case OrderMarkMode::None: paintButton(FlatButton20, QColor()); break;
-    case OrderMarkMode::Markers: paintButton(FlatButton20, kYellow); break;
-    case OrderMarkMode::Lines: paintButton(FlatButton20, BgrColor(0x40FF00)); break;
+    case OrderMarkMode::None: PaintButtonFace(FlatButton20, QColor()); break;
+    case OrderMarkMode::Markers: PaintButtonFace(FlatButton20, kYellow); break;
+    case OrderMarkMode::Lines: PaintButtonFace(FlatButton20, BgrColor(0x40FF00)); break;
   }
 }
 
@@ -1080,7 +820,7 @@ void Tfrm_DRAV2_S72::drawOrderMarkers() {
   const OrderMarkSettings s = pan_OrderDisplay->settings();
   if (s.mode == OrderMarkMode::None) return;
   // A database error draws no orders this time, without a message.
-  for (const QString &call : OrderMarkerCalls(ReadOrderMarkers(db_, filter(), s.set), s.mode)) runPage(call);
+  for (const QString &call : OrderMarkerCalls(ReadOrderMarkers(db_, filters_->filter(), s.set), s.mode)) runPage(call);
 }
 
 void Tfrm_DRAV2_S72::ShowOrderDetails(int orderNo) {
@@ -1110,7 +850,7 @@ void Tfrm_DRAV2_S72::ConfirmForcedDispatch(const QString &drvNo, const QString &
   if (AskYesCancel(ForcedDispatchQuestion(drvNo, drvName, pan_Order->Details), QString(), this) &&
       !saveForcedDispatch(drvNo, orderNo))
     return;  // the window is gone
-  if (chk_Auto->isChecked()) Timer1->start();
+  if (filters_->autoRefresh()) Timer1->start();
   if (pan_Tracking->isVisible() && pan_Tracking->CheckBox1->isChecked()) pan_Tracking->Timer3->start();
   Timer5->start();
   BoardIdle = true;

@@ -26,14 +26,12 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QSplitter;
 class QStatusBar;
 class QTableView;
@@ -42,6 +40,7 @@ class QTimer;
 
 namespace drav {
 
+class ControlFilters;
 class ControlMovement;
 class ControlOrderDetailPanel;
 class ControlOrderDisplayPanel;
@@ -136,27 +135,9 @@ class Tfrm_DRAV2_S72 : public QWidget {
   // Tests reach the state no widget shows.
   friend struct ControlBoardTestAccess;
 
-  // ---- filters (left panel) ----
+  // ---- the left side: the filters over the driver grid ----
   QWidget *pan_Left = nullptr;
-  QComboBox *cb_Company = nullptr;  // the main window's companies
-  QComboBox *cb_Scope = nullptr;    // "그룹기사", "자사기사", "자사오더"
-  QRadioButton *rb_CarAll = nullptr, *rb_Car = nullptr, *rb_Moto = nullptr, *rb_CarEtc = nullptr;
-  QPushButton *btn_Groups = nullptr;  // "기사그룹": shows and hides the group panel
-  QFrame *pan_Groups = nullptr;
-  std::array<QPushButton *, kControlGroupCount> btn_Group{};  // "일반", "A 그룹" … "J 그룹"
-  QPushButton *btn_GroupAll = nullptr;                         // "전체 Off" / "전체 On"
-  QCheckBox *chk_Start = nullptr;  // "출발지설정"
-  QCheckBox *chk_Dest = nullptr;   // "도착지설정"
-  std::array<QComboBox *, 3> cb_Start{};  // province, district, neighbourhood
-  std::array<QComboBox *, 3> cb_Dest{};
-  QCheckBox *chk_Auto = nullptr;    // "자동 조회"
-  QCheckBox *chk_Follow = nullptr;  // "기사추적"
-  QLineEdit *Edit1 = nullptr;       // the search
-  QPushButton *FlatButton2 = nullptr;  // "조회"
-  QPushButton *btn_Sort = nullptr;     // hint "정렬방식 선택"
-  QFrame *pan_Sort = nullptr;
-  std::array<QRadioButton *, 7> rb_Sort{};  // "--기본", "기사명", "RUN", "금액", "현재위치", "충전금", "차종"
-  QCheckBox *chk_Ascending = nullptr;       // "내림차순" (ticked: ascending)
+  ControlFilters *filters_ = nullptr;
   QTableView *GridDrv = nullptr;
   ControlDriverModel *model = nullptr;
   QMenu *PopupMenu1 = nullptr;
@@ -225,9 +206,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
   void MenuItem1Click();
   // Enter in the search edit.
   void SearchDriver();
-  // The sort panel.
-  void SortChosen();
-  ControlSort currentSort() const;
   // The poll of the map page's inputs (Timer5's tick).
   void Timer5Timer();
   void HandleMapClick(const MapClick &click);
@@ -241,22 +219,14 @@ class Tfrm_DRAV2_S72 : public QWidget {
   void ShowOrderDetails(int orderNo);
   // A board order dropped on a grid row: the main window's dispatch to that driver.
   void GridDrvTableView1DragDrop(int row);
-  // The filters as the request takes them.
-  ControlListFilter filter() const;
 
   void buildLeft();
   void buildMapSide(QWidget *side);
   void buildAids(QWidget *side);
   // False when the window went away while the save ran: nothing of it may be touched then.
   bool saveForcedDispatch(const QString &drvNo, int orderNo);
-  void fillAreas(std::array<QComboBox *, 3> &boxes);
-  void provinceChosen(std::array<QComboBox *, 3> &boxes);
-  void districtChosen(std::array<QComboBox *, 3> &boxes);
-  QString areaField(const QCheckBox *ticked, const std::array<QComboBox *, 3> &boxes) const;
   void filterChanged();
   void autoToggled(bool on);
-  void showGroupButton(int i, bool on);
-  void toggleAllGroups();
   void listArrived(const LineReply &reply, bool allSelected);
   void endRefresh();
   void drawDriverMarkers();
@@ -277,7 +247,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
   bool waitingForBoard_ = false;
   bool markersDrawn_ = false;
   bool shownOnce_ = false;
-  QList<bool> groupOn_;
   QString rememberedDriver_;
   // Cleared first when the window goes: the page's and the geocoders' answers that arrive later are
   // dropped.

@@ -51,10 +51,6 @@ const QStringList kDeliveryHeaders = {
     QStringLiteral("상태"),   QStringLiteral("접수사"), QStringLiteral("운행사"), QStringLiteral("운행사 Tel"),
     QStringLiteral("Drv No.")};
 
-void paint(QPushButton *b, const QColor &face) {
-  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(face.name()));
-}
-
 }  // namespace
 
 // ---- models --------------------------------------------------------------------------------------
@@ -378,9 +374,11 @@ void Tfrm_DRAV2_N10::BuildDelayFilters() {
 
 void Tfrm_DRAV2_N10::paintBuckets(LateList list, int kind) {
   if (list == LateList::Pickup)
-    for (size_t i = 0; i < pickupButtons.size(); ++i) paint(pickupButtons[i], int(i) == kind ? Qt::yellow : Qt::green);
+    for (size_t i = 0; i < pickupButtons.size(); ++i)
+      PaintButtonFace(pickupButtons[i], int(i) == kind ? Qt::yellow : Qt::green);
   else
-    for (size_t i = 0; i < deliveryButtons.size(); ++i) paint(deliveryButtons[i], int(i) == kind ? Qt::yellow : Qt::green);
+    for (size_t i = 0; i < deliveryButtons.size(); ++i)
+      PaintButtonFace(deliveryButtons[i], int(i) == kind ? Qt::yellow : Qt::green);
 }
 
 void Tfrm_DRAV2_N10::SetPickupBucket(int kind) {
