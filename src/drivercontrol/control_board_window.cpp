@@ -13,6 +13,7 @@
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
 #include "drivercontrol/board_window.h"
+#include "drivercontrol/control_address_search.h"
 #include "drivercontrol/control_aids.h"
 #include "drivercontrol/control_filters.h"
 #include "drivercontrol/control_movement.h"
@@ -44,8 +45,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -271,11 +270,8 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
       mapTools_->add("FlatButton26", QStringLiteral("등록지점"), QStringLiteral("사용자 등록지점을 표시합니다."));
   FlatButton20 = mapTools_->add("FlatButton20", QStringLiteral("오더"), QStringLiteral("오더 위치/경로 확인"));
   FlatButton3 = mapTools_->add("FlatButton3", QStringLiteral("추적"), QStringLiteral("Index Map"));
-  Edit2 = ui::make<QLineEdit>("Edit2", pan_MapTools);
-  Edit2->setPlaceholderText(QStringLiteral("주소 검색"));
-  Edit2->setMinimumWidth(120);
-  Edit2->installEventFilter(this);
-  tools->addWidget(Edit2, 1);
+  addressSearch_ = new ControlAddressSearch(
+      this, pan_MapTools, tools, [this](const QString &script) { runPage(script); }, alive_);
   lay->addWidget(pan_MapTools);
   connect(FlatButton4, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton4Click);
   connect(FlatButton22, &QPushButton::clicked, this, &Tfrm_DRAV2_S72::FlatButton22Click);
@@ -286,7 +282,6 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
   lay->addWidget(pan_Aids);
   // The bars keep what fits; they never widen the map side at the grid's cost.
   for (QWidget *bar : {pan_MapTools, pan_Aids}) bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  connect(Edit2, &QLineEdit::returnPressed, this, [this] { SearchAddress(Edit2->text().trimmed()); });
 
   split_Map = ui::make<QSplitter>("Splitter2", side, Qt::Vertical);
   auto *mapHost = ui::make<QWidget>("pan_Browser", split_Map);
@@ -332,23 +327,6 @@ void Tfrm_DRAV2_S72::buildMapSide(QWidget *side) {
   split_Map->setStretchFactor(0, 1);
   split_Map->setSizes({400, 151});
   lay->addWidget(split_Map, 1);
-
-  // The address hits: a list with its own title bar, dragged by it.
-  pan_Result = ui::make<QFrame>("pan_Result", this);
-  pan_Result->setFrameShape(QFrame::Box);
-  pan_Result->setAutoFillBackground(true);
-  auto *res = new QVBoxLayout(pan_Result);
-  res->setContentsMargins(2, 2, 2, 2);
-  res->setSpacing(1);
-  QPushButton *close = ui::panelTitle(pan_Result, QStringLiteral("검색결과"), "btn_ResultClose", res);
-  pan_ResultTitle = pan_Result->findChild<QLabel *>();
-  if (pan_ResultTitle) new ui::TitleBarDrag(pan_ResultTitle, pan_Result);
-  ListBox1 = ui::make<QListWidget>("ListBox1", pan_Result);
-  res->addWidget(ListBox1);
-  pan_Result->resize(300, 180);
-  pan_Result->hide();
-  connect(close, &QPushButton::clicked, pan_Result, &QWidget::hide);
-  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListBox1Click(ListBox1->row(item)); });
 }
 
 // ---- opening -------------------------------------------------------------------------------------
@@ -633,46 +611,9 @@ void Tfrm_DRAV2_S72::HandleMapClick(const MapClick &click) {
   if (click.ordNo) ShowOrderDetails(int(*click.ordNo));
 }
 
-void Tfrm_DRAV2_S72::SearchAddress(const QString &text) {
-  const QString t = text.trimmed();
-  WebGeocoders *geo = ProgramGeocoders();
-  if (t.isEmpty() || !geo) return;
-  pan_Result->hide();
-  std::weak_ptr<bool> alive = alive_;
-  geo->GeocodeByAddr2Coord(t, [this, alive, t, geo](const TGeoList &hits) {
-    const auto live = alive.lock();
-    if (!live || !*live) return;
-    SearchHits = hits;
-    QString searched = t;
-    if (!hits.isEmpty()) {
-      searched = hits[0].Title;
-      if (hits.size() > 1) {
-        ListBox1->clear();
-        ListBox1->addItems(SearchHitTitles(hits));
-        ListBox1->setCurrentRow(0);
-        // Under the toolbar at the search box, kept inside the window.
-        const QPoint at = mapFromGlobal(Edit2->mapToGlobal(QPoint(0, 0)));
-        const int x = std::max(0, std::min(at.x() + 2, width() - pan_Result->width() - 2));
-        pan_Result->move(x, mapFromGlobal(pan_MapTools->mapToGlobal(QPoint(0, pan_MapTools->height()))).y() + 2);
-        pan_Result->show();
-        pan_Result->raise();
-      }
-      for (const QString &s : ShowSearchHitCalls(hits[0])) runPage(s);
-    }
-    geo->GeocodeByMapService(searched, [this, alive, searched](const MapServiceAnswer &answer) {
-      const auto stillLive = alive.lock();
-      if (!stillLive || !*stillLive || !answer.found) return;
-      runPage(RemoveSearchMarkerCall());
-      runPage(MoveMapTextCall(answer.lat, answer.lng));
-      runPage(AddSearchMarkerTextCall(answer.lat, answer.lng, searched));
-    });
-  });
-}
+void Tfrm_DRAV2_S72::SearchAddress(const QString &text) { addressSearch_->search(text); }
 
-void Tfrm_DRAV2_S72::ListBox1Click(int row) {
-  if (row < 0 || row >= SearchHits.size()) return;
-  for (const QString &s : ShowSearchHitCalls(SearchHits[row])) runPage(s);
-}
+void Tfrm_DRAV2_S72::ListBox1Click(int row) { addressSearch_->pick(row); }
 
 void Tfrm_DRAV2_S72::FlatButton4Click() {
   IndexMapShown = !IndexMapShown;
@@ -729,18 +670,7 @@ bool Tfrm_DRAV2_S72::eventFilter(QObject *watched, QEvent *event) {
     }
     return false;
   }
-  if (event->type() == QEvent::KeyPress && watched == Edit2) {
-    if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-      static_cast<QLineEdit *>(watched)->clear();
-      return true;
-    }
-    return false;
-  }
   if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == Edit2) {
-      static_cast<QLineEdit *>(watched)->clear();
-      return true;
-    }
     // The detail strip lowers the bottom area.
     if (watched == pan_Detail) {
       split_Map->setSizes({std::max(0, split_Map->height() - 151 - split_Map->handleWidth()), 151});

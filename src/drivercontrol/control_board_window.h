@@ -28,8 +28,6 @@ class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -40,6 +38,7 @@ class QTimer;
 
 namespace drav {
 
+class ControlAddressSearch;
 class ControlFilters;
 class ControlMovement;
 class ControlOrderDetailPanel;
@@ -161,10 +160,7 @@ class Tfrm_DRAV2_S72 : public QWidget {
   ControlOrderDetailPanel *pan_Order = nullptr;  // under the map, beside the driver's details
   ControlTrackingPanel *pan_Tracking = nullptr;
   ControlMovement *movement = nullptr;
-  QLineEdit *Edit2 = nullptr;           // the address search
-  QFrame *pan_Result = nullptr;         // "검색결과"
-  QLabel *pan_ResultTitle = nullptr;  // its title bar drags it
-  QListWidget *ListBox1 = nullptr;
+  ControlAddressSearch *addressSearch_ = nullptr;  // at the end of the toolbar
   MapView *WebBrowser1 = nullptr;
   QSplitter *split_Map = nullptr;       // the map over the lower area
   QWidget *pan_Lower = nullptr;
@@ -193,7 +189,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
   bool PoiVisible = false;
   bool IndexMapShown = false;
   QString ClickedPlace, ClickedLat, ClickedLon, RouteLat, RouteLon;  // the page's last click
-  TGeoList SearchHits;
   QVector<GradeDistanceRow> GradeDistances;
   MapUserPoints UserPoints;
 
