@@ -108,10 +108,7 @@ QVariant ControlDriverModel::headerData(int section, Qt::Orientation orientation
 }
 
 void ControlDriverModel::setRows(QVector<QStringList> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  focused_ = -1;
-  endResetModel();
+  resetRows(std::move(rows), [this] { focused_ = -1; });
 }
 
 void ControlDriverModel::setCell(int row, int column, const QString &value) {

@@ -15,10 +15,10 @@
 // board's worker while the board waits for it without holding the program.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/control_board.h"
 #include "drivercontrol/logic/control_map.h"
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
 #include <array>
@@ -54,22 +54,19 @@ class Tframe_DrvSendMsg;
 struct LineReply;
 
 // The driver grid's rows with the board's colours; the focused row is drawn selected by the model.
-class ControlDriverModel : public QAbstractTableModel {
+class ControlDriverModel : public BoardRowsModel<QStringList> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kCtlColumnCount; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<QStringList> rows);
-  const QVector<QStringList> &rows() const { return rows_; }
   void setFocusedRow(int row);
   int focusedRow() const { return focused_; }
   void setCell(int row, int column, const QString &value);
 
  private:
-  QVector<QStringList> rows_;
   int focused_ = -1;
 };
 

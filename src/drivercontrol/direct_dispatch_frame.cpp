@@ -126,11 +126,10 @@ QVariant DirectDriverModel::headerData(int section, Qt::Orientation orientation,
 }
 
 void DirectDriverModel::setRows(QList<QStringList> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  for (QStringList &r : rows_) r.resize(kDirectDriverColumns);
-  focused_ = -1;
-  endResetModel();
+  resetRows(std::move(rows), [this] {
+    for (QStringList &r : rows_) r.resize(kDirectDriverColumns);
+    focused_ = -1;
+  });
 }
 
 void DirectDriverModel::setFocusedRow(int row) {

@@ -8,10 +8,10 @@
 // The rules are in drivercontrol/logic/direct_dispatch.h. The name search is one short bound read
 // on the frame's own connection; the nearby search and a driver's orders ask the dispatch server on
 // short-lived threads; the map page answers its calls and the poll of its input asynchronously.
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/direct_dispatch.h"
 #include "shell/drivers/driver_frames.h"
 
-#include <QAbstractTableModel>
 #include <QFrame>
 
 #include <array>
@@ -39,21 +39,18 @@ struct DriverOrders;
 struct LineReply;
 
 // The driver grid's rows; the focused row is drawn lime by the model.
-class DirectDriverModel : public QAbstractTableModel {
+class DirectDriverModel : public BoardRowsModel<QStringList> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kDirectDriverColumns; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QList<QStringList> rows);
-  const QList<QStringList> &rows() const { return rows_; }
   void setFocusedRow(int row);
   int focusedRow() const { return focused_; }
 
  private:
-  QList<QStringList> rows_;
   int focused_ = -1;
 };
 

@@ -89,10 +89,9 @@ QVariant DriverOrdersModel::headerData(int section, Qt::Orientation orientation,
 }
 
 void DriverOrdersModel::setRows(QList<QStringList> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  for (QStringList &r : rows_) r.resize(kDriverOrderColumns);
-  endResetModel();
+  resetRows(std::move(rows), [this] {
+    for (QStringList &r : rows_) r.resize(kDriverOrderColumns);
+  });
 }
 
 void DriverOrdersModel::setRow(int row, const QStringList &values) {

@@ -55,7 +55,7 @@ const QStringList kDeliveryHeaders = {
 
 // ---- models --------------------------------------------------------------------------------------
 
-LateOrdersModel::LateOrdersModel(LateList list, QObject *parent) : QAbstractTableModel(parent), list_(list) {}
+LateOrdersModel::LateOrdersModel(LateList list, QObject *parent) : BoardRowsModel(parent), list_(list) {}
 
 int LateOrdersModel::columnCount(const QModelIndex &parent) const {
   if (parent.isValid()) return 0;
@@ -108,10 +108,7 @@ QVariant LateOrdersModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void LateOrdersModel::setRows(QVector<LateRow> rows, const QTime &at) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  at_ = at;
-  endResetModel();
+  resetRows(std::move(rows), [this, &at] { at_ = at; });
 }
 
 QVariant DriverDayOrdersModel::data(const QModelIndex &index, int role) const {
@@ -158,9 +155,7 @@ QVariant DriverDayOrdersModel::headerData(int section, Qt::Orientation orientati
 }
 
 void DriverDayOrdersModel::setRows(QVector<DriverDayOrder> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+  resetRows(std::move(rows), [] {});
 }
 
 // ---- the window ----------------------------------------------------------------------------------

@@ -9,9 +9,9 @@
 // reads and the notices are short statements on the window's connection.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/late_orders.h"
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
 #include <array>
@@ -32,38 +32,31 @@ class QTimer;
 namespace drav {
 
 // A late list's rows with the delay shade.
-class LateOrdersModel : public QAbstractTableModel {
+class LateOrdersModel : public BoardRowsModel<LateRow> {
   Q_OBJECT
  public:
   LateOrdersModel(LateList list, QObject *parent);
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
   int columnCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<LateRow> rows, const QTime &at);
-  const QVector<LateRow> &rows() const { return rows_; }
   int gapColumn() const;
   int gapOf(int row) const;
 
  private:
   LateList list_;
-  QVector<LateRow> rows_;
   QTime at_;
 };
 
 // The driver's orders of the day in the panel.
-class DriverDayOrdersModel : public QAbstractTableModel {
+class DriverDayOrdersModel : public BoardRowsModel<DriverDayOrder> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 14; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<DriverDayOrder> rows);
-
- private:
-  QVector<DriverDayOrder> rows_;
 };
 
 class Tfrm_DRAV2_N10 : public QWidget {

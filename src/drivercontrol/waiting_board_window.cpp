@@ -105,9 +105,7 @@ QVariant WaitingFeedModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 void WaitingFeedModel::setRows(QVector<QStringList> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+  resetRows(std::move(rows), [] {});
 }
 
 QVariant WaitingDbModel::data(const QModelIndex &index, int role) const {
@@ -157,9 +155,7 @@ QVariant WaitingDbModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 void WaitingDbModel::setRows(QVector<DbViewRow> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+  resetRows(std::move(rows), [] {});
 }
 
 // ---- the window ----------------------------------------------------------------------------------

@@ -8,9 +8,9 @@
 // The feed never waits on the main thread; the database reads and writes are short bound
 // statements on the window's own connection.
 #include "core/db/connection.h"
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/waiting_board.h"
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
 class QCheckBox;
@@ -30,38 +30,28 @@ class Settings;
 class WaitingFeedClient;
 
 // The feed grid's rows (14 cells each) with the board's colours.
-class WaitingFeedModel : public QAbstractTableModel {
+class WaitingFeedModel : public BoardRowsModel<QStringList> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kFeedColumnCount; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<QStringList> rows);
-  const QVector<QStringList> &rows() const { return rows_; }
   QString scopeKey;
   int scopeGrpNo = 0;
-
- private:
-  QVector<QStringList> rows_;
 };
 
 // The database grid's rows.
-class WaitingDbModel : public QAbstractTableModel {
+class WaitingDbModel : public BoardRowsModel<DbViewRow> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kDbColumnCount; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<DbViewRow> rows);
-  const QVector<DbViewRow> &rows() const { return rows_; }
   int scopeGrpNo = 0;
-
- private:
-  QVector<DbViewRow> rows_;
 };
 
 class Tfrm_DRAV2_S95a : public QWidget {
