@@ -29,7 +29,6 @@ class QMimeData;
 class QPushButton;
 class QScrollArea;
 class QSlider;
-class QTableWidget;
 class QThread;
 class QTimer;
 class QToolButton;
@@ -38,6 +37,7 @@ class QTreeWidget;
 namespace drav {
 
 class DispatchBoardPane;
+class DispatchDongLookup;
 struct LineReply;
 
 // One driver's card: title (with its refresh button), the order list and the status line with the
@@ -149,10 +149,7 @@ class Tfrm_DRAV2_S4 : public QWidget {
   QVector<DriverCard *> cards;
   QVector<TDriverInfo> drivers;
 
-  // ---- the dong look-up (pan_add) ----
-  QFrame *pan_add = nullptr;
-  QTableWidget *RxDBGrid2 = nullptr;
-  QPushButton *FlatButton10 = nullptr;  // "닫기"
+  DispatchDongLookup *dongs_ = nullptr;  // for the start and destination edits
 
   DispatchBoardPane *pan_DRV_info = nullptr;
 
@@ -170,10 +167,6 @@ class Tfrm_DRAV2_S4 : public QWidget {
   void LayoutCards();
   void Timer2Timer();
   DispatchBoardFilter filter() const;
-  // The dong look-up of the start (0) or end (1) edit.
-  void SearchDongs(int which);
-  void takeDong(int row);
-  QString startDongCode, endDongCode;
 
   DbConnection &database() { return db_; }
 
@@ -194,7 +187,6 @@ class Tfrm_DRAV2_S4 : public QWidget {
   void showPane(int card);
   void hidePane();
   void restoreSearchButton();
-  void startOfDongEdit(QLineEdit *edit, int which, QKeyEvent *key);
 
   DbConnection db_{QStringLiteral("DRAVDB")};
   DbWorker worker_;
@@ -207,8 +199,6 @@ class Tfrm_DRAV2_S4 : public QWidget {
   QThread *loaderThread_ = nullptr;
   QList<QThread *> threads_;  // every request out, the loader's and the refreshes'
   QSize lastSize_;
-  int dongEdit_ = 0;  // the edit the look-up serves
-  QList<QStringList> dongRows_;
 };
 
 // Registers the board under its class name: a window of its own, one at a time.
