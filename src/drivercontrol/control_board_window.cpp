@@ -713,12 +713,17 @@ void Tfrm_DRAV2_S72::buildAids(QWidget *side) {
   top->setSpacing(6);
   FlatCheckBox3 = ui::make<QCheckBox>("FlatCheckBox3", pan_Aids, QStringLiteral("실시간이동"));
   top->addWidget(FlatCheckBox3);
-  pan_Weather = new ControlWeatherPanel(*this, pan_Aids);
+  pan_Weather = new ControlWeatherPanel([this] { return WebBrowser1; }, pan_Aids);
   top->addWidget(pan_Weather);
   top->addStretch(1);
   rows->addLayout(top);
   auto *bottom = new QHBoxLayout;
-  pan_Route = new ControlRoutePanel(*this, pan_Aids);
+  pan_Route = new ControlRoutePanel(
+      this,
+      [this] {
+        return RoutePoint{ClickedPlace, ClickedLat, ClickedLon, RouteLat, RouteLon};
+      },
+      pan_Aids);
   bottom->addWidget(pan_Route);
   bottom->addStretch(1);
   rows->addLayout(bottom);

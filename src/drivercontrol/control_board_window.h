@@ -126,8 +126,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
   // The board's own parts work on its widgets and state.
   friend class ControlMovement;
   friend class ControlTrackingPanel;
-  friend class ControlWeatherPanel;
-  friend class ControlRoutePanel;
   // Tests reach the state no widget shows.
   friend struct ControlBoardTestAccess;
 
