@@ -18,7 +18,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -28,6 +27,7 @@ namespace drav {
 
 class Settings;
 class WaitingFeedClient;
+class WaitingHoldPanel;
 
 // The feed grid's rows (14 cells each) with the board's colours.
 class WaitingFeedModel : public BoardRowsModel<QStringList> {
@@ -116,14 +116,7 @@ class Tfrm_DRAV2_S95a : public QWidget {
   QLabel *lbl_Wait = nullptr, *lbl_Disp = nullptr, *lbl_Pick = nullptr, *lbl_Done = nullptr;
   QPushButton *btn_Total = nullptr;   // "합계 * 건": the database view
   QPushButton *btn_Counts = nullptr;  // "조회": the status counts
-  // ---- hold panel ----
-  QFrame *pan_Hold = nullptr;
-  QLabel *lbl_HoldCard = nullptr;
-  QLineEdit *Edit_Driver = nullptr;  // "기사검색"
-  QRadioButton *rb_OwnDrivers = nullptr, *rb_OtherDrivers = nullptr;  // "자사", "타사"
-  QListWidget *lst_Drivers = nullptr;
-  QLabel *lbl_DriverCard = nullptr;
-  QPushButton *btn_HoldClose = nullptr;  // "닫기"
+  WaitingHoldPanel *pan_Hold = nullptr;  // the order held for a driver
   QLabel *pan_Notice = nullptr;          // the timed notice
 
   QTimer *Timer1 = nullptr;  // the auto refresh
@@ -134,7 +127,6 @@ class Tfrm_DRAV2_S95a : public QWidget {
   int TakeOverIndex = 0;
   bool DbMode = false;
   bool BoardBusy = false;
-  QVector<HoldDriver> HoldDrivers;
 
   // "조회", the auto refresh.
   void RefreshBoard();
@@ -145,10 +137,6 @@ class Tfrm_DRAV2_S95a : public QWidget {
   void Timer1Timer();
   // "합계 * 건": switches between the feed and the database view.
   void ToggleDbView();
-  // Enter in "기사검색".
-  void SearchDrivers();
-  void DriverClicked(int row);
-  void GiveToDriver(int row);
   void ShowNotice(const QString &text);
   FeedFilter feedFilter() const;
 
@@ -168,8 +156,6 @@ class Tfrm_DRAV2_S95a : public QWidget {
   bool waitingForBoard_ = false;
   bool closeAfterRefresh_ = false;
   bool countsOut_ = false;
-  // The waiting the held order had, given back when it returns.
-  QString heldWaitCd_, heldWaitText_;
 };
 
 // Registers the board (one at a time) and fills the main window's slots of its held order.
