@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -28,11 +29,39 @@ namespace drav {
 
 class DbConnection;
 
-// The stored messages over the panel ("저장된 PDA메시지").
+// The stored messages over the panel ("저장된 PDA메시지") of the company sending: listed, added
+// ("추가", "확인"/"취소") and deleted; a double click takes one into the panel's text.
 class MessageBankPanel : public QFrame {
   Q_OBJECT
  public:
-  explicit MessageBankPanel(QWidget *parent);
+  // `sender` gives the sender chosen in the panel and `senderIndex` its company in ComInfoList (-1
+  // for none).
+  MessageBankPanel(QWidget *parent, DbConnection &db, std::function<const MessageSender *()> sender,
+                   std::function<int()> senderIndex);
+
+  // Over the whole panel with the sender's messages.
+  void open();
+  // Hidden, an addition under way dropped.
+  void dismiss();
+
+ signals:
+  void picked(const QString &text);
+  // The title's "X".
+  void titleClosed();
+
+ private:
+  void load();
+  void add();
+  void confirm();
+  void cancel();
+  void remove();
+  void restoreButtons();
+
+  DbConnection &db_;
+  std::function<const MessageSender *()> sender_;
+  std::function<int()> senderIndex_;
+  QList<BankMessage> bank_;
+  bool adding_ = false;
   QLabel *lbl_Count = nullptr;
   QTableWidget *Grid_Msg = nullptr;   // one column "메시지"
   QPlainTextEdit *Memo_View = nullptr;   // the selected text, read-only
@@ -108,12 +137,6 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   void Send();  // "전송"
   void SearchDrivers();  // "찾기", Enter in the search line
   void PickDriver(int row);  // a row of the drop-down list
-  void OpenBank();
-  void BankAdd();
-  void BankConfirm();
-  void BankCancel();
-  void BankDelete();
-  void BankPick(int row);
   void CloseBank(bool enablePanel);
   // Enter in the receiver: its digits as a phone number, the focus on "전송" (or the text).
   void ReceiverEnter();
@@ -123,13 +146,10 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   const MessageSender *selectedSender() const;
   void showDriver(const MessageDriver &d);
   void clearDriver();
-  void loadBank();
 
   std::unique_ptr<DbConnection> db_;
   QList<MessageSender> senders_;
   QList<MessageDriverRow> found_;
-  QList<BankMessage> bank_;
-  bool adding_ = false;
 };
 
 void RegisterDriverMessageFrame();
