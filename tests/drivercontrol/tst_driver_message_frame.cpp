@@ -1,6 +1,7 @@
 // The driver message panel in a host with the logged-in demo session: a notice to one driver, the
 // database refusing it (the failure text, the panel and its text kept), the sender chosen by the
-// company index, the SMS balance rule and an SMS sent, the driver search picking its one hit.
+// company index, the SMS balance rule and an SMS sent, the driver search picking its one hit, the
+// stored messages.
 #include "core/app_context.h"
 #include "core/system/run_time_libraries.h"
 #include "drivercontrol/driver_message_frame.h"
@@ -179,6 +180,45 @@ class TstDriverMessageFrame : public QObject {
     partOf<QLineEdit>(frame, "Edit_Receiver")->setText(QStringLiteral("0212345678"));
     QTest::keyClick(partOf<QLineEdit>(frame, "Edit_Receiver"), Qt::Key_Return);
     QCOMPARE(partOf<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("02-1234-5678"));
+  }
+
+  // The stored messages of the sending company: "추가" and "확인" store and list a text; a double
+  // click takes it into the panel (with its title) and closes the list; "삭제" takes it away again.
+  void storedMessages() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    QWidget host;
+    host.resize(600, 500);
+    auto *frame = new Tframe_DrvSendMsg(&host);
+    host.show();
+    frame->OpenPanel(true, false, false, QString(), 0);
+    frame->show();
+    auto *bank = partOf<MessageBankPanel>(frame);
+    auto *grid = partOf<QTableWidget>(frame, "Grid_Msg");
+    partOf<QPushButton>(frame, "btn_Bank")->click();
+    QVERIFY(bank->isVisible());
+    const int before = grid->rowCount();
+    const QString text = QStringLiteral("우천 주의");
+    partOf<QPushButton>(frame, "btn_Add")->click();
+    QVERIFY(!grid->isEnabled());
+    partOf<QPlainTextEdit>(frame, "Memo_Entry")->setPlainText(text);
+    partOf<QPushButton>(frame, "btn_Ok")->click();
+    QVERIFY(grid->isEnabled());
+    QCOMPARE(grid->rowCount(), before + 1);
+    int row = -1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->item(r, 0)->text() == text) row = r;
+    QVERIFY(row >= 0);
+
+    emit grid->cellDoubleClicked(row, 0);
+    QVERIFY(!bank->isVisible());
+    QCOMPARE(partOf<QPlainTextEdit>(frame, "Memo_Text")->toPlainText(), text);
+    QCOMPARE(partOf<QLineEdit>(frame, "Edit_Title")->text(), text);
+
+    partOf<QPushButton>(frame, "btn_Bank")->click();
+    grid->setCurrentCell(row, 0);
+    partOf<QPushButton>(frame, "btn_Delete")->click();
+    QCOMPARE(grid->rowCount(), before);
   }
 };
 
