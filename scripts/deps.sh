@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git lld
+  build-essential cmake ninja-build ccache pkg-config git lld clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql libqt6sql6-odbc qt6-multimedia-dev qt6-translations-l10n
   qt6-webengine-dev
   unixodbc unixodbc-dev tdsodbc odbc-postgresql

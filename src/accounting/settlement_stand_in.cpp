@@ -1,6 +1,6 @@
 #include "accounting/settlement_stand_in.h"
 
-#include "core/db/query.h"
+#include "accounting/logic/settlement_company.h"
 #include "ui/widget_build.h"
 
 #include <QComboBox>
@@ -9,17 +9,6 @@
 #include <QVBoxLayout>
 
 namespace drav {
-
-QList<std::pair<int, QString>> ReadWorkGroups(DbConnection &db) {
-  QList<std::pair<int, QString>> out;
-  DbQuery q(db, QStringLiteral("Tfrm_DRAV2_Account.LoadWorkGroups"));
-  if (!q.exec(QStringLiteral("SELECT f_grp_no, f_grp_nm FROM q_work_group%1 WHERE f_active_YN = ? ORDER BY f_grp_no")
-                  .arg(q.dialect().noLock()),
-              {QStringLiteral("01")}))
-    return out;
-  while (q.next()) out.append({q.value(0).toInt(), q.str(QStringLiteral("f_grp_nm")).trimmed()});
-  return out;
-}
 
 Tfrm_DRAV2_Account::Tfrm_DRAV2_Account(QWidget *owner, DbConnection &db, const SettlementCompany &company)
     : StandInWindow(owner, QStringLiteral("정산")), db_(db), company_(company) {
@@ -38,17 +27,16 @@ Tfrm_DRAV2_Account::Tfrm_DRAV2_Account(QWidget *owner, DbConnection &db, const S
 
 void Tfrm_DRAV2_Account::RefreshOnReopen(const SettlementCompany &company) {
   company_ = company;
-  const TCom_Info &c = company_.company;
-  lbl_Company->setText(c.ComLabel + (c.f_tel.trimmed().isEmpty() ? QString() : QStringLiteral("  ") + c.f_tel.trimmed()));
+  lbl_Company->setText(SettlementCompanyLabel(company_.company));
   LoadWorkGroups();
 }
 
 void Tfrm_DRAV2_Account::LoadWorkGroups() {
   cb_WorkGroup->clear();
-  for (const auto &[no, name] : ReadWorkGroups(db_)) {
-    cb_WorkGroup->addItem(QStringLiteral("%1 %2").arg(no).arg(name), no);
-    if (no == company_.company.f_grp_no) cb_WorkGroup->setCurrentIndex(cb_WorkGroup->count() - 1);
-  }
+  const QList<std::pair<int, QString>> groups = ReadWorkGroups(db_);
+  for (const auto &[no, name] : groups) cb_WorkGroup->addItem(QStringLiteral("%1 %2").arg(no).arg(name), no);
+  const int own = WorkGroupIndexOf(groups, company_.company.f_grp_no);
+  if (own >= 0) cb_WorkGroup->setCurrentIndex(own);
 }
 
 }  // namespace drav

@@ -29,8 +29,4 @@ class Tfrm_DRAV2_Account : public StandInWindow {
   SettlementCompany company_;
 };
 
-// The active work groups (q_work_group) as "number name" items with their numbers; empty on a
-// database error.
-QList<std::pair<int, QString>> ReadWorkGroups(DbConnection &db);
-
 }  // namespace drav

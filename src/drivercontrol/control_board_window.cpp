@@ -7,6 +7,7 @@
 #include "core/db/sql_trace.h"
 #include "core/geo/web_geocoders.h"
 #include "core/openers/driver_control.h"
+#include "core/services/services.h"
 #include "core/system/system_info.h"
 #include "core/text/bgr_color.h"
 #include "core/text/web_address.h"
@@ -29,7 +30,6 @@
 #include "shell/board/board_drag.h"
 #include "shell/logic/db_outage_notice.h"
 #include "shell/logic/dispatch/line_client.h"
-#include "shell/main/main_window.h"
 #include "ui/db_wait.h"
 #include "ui/focused_row_delegate.h"
 #include "ui/panel_drag.h"
@@ -824,8 +824,9 @@ bool Tfrm_DRAV2_S72::saveForcedDispatch(const QString &drvNo, int orderNo) {
 
 void Tfrm_DRAV2_S72::GridDrvTableView1DragDrop(int row) {
   if (row < 0 || row >= model->rowCount()) return;
-  auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(parentWidget());
-  if (!main) return;
+  // A drop on a driver gives the order dragged from the main window's board to him.
+  MainBoard *main = Services().board;
+  if (!main || !parentWidget() || main->mainWindow() != parentWidget()) return;
   const QStringList &r = model->rows()[row];
   bool ok = false;
   const int drvNo = r.value(kCtlDrvNo).trimmed().toInt(&ok);

@@ -17,10 +17,8 @@
 #include "orderpanels/display_map_frame.h"
 #include "platform/map_page.h"
 #include "platform/mapview/map_view.h"
-#include "shell/board/board_panel.h"
 #include "shell/logic/dispatch/driver_requests.h"
 #include "shell/logic/dispatch/line_client.h"
-#include "shell/main/main_window.h"
 #include "ui/desktop_keys.h"
 #include "ui/focused_row_delegate.h"
 #include "ui/panel_drag.h"
@@ -479,8 +477,8 @@ void Tframe_PerDrvSearch::focusDriverEdit() {
 void Tframe_PerDrvSearch::ClosePanel() {
   hide();
   Timer1->stop();
-  if (auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(window()))
-    if (main->board && main->board->GridMx) main->board->GridMx->setEnabled(true);
+  // The main window's board, which the panel covered, takes input again.
+  if (MainBoard *board = Services().board; board && board->mainWindow() == window()) board->setGridEnabled(true);
 }
 
 bool Tframe_PerDrvSearch::eventFilter(QObject *watched, QEvent *event) {

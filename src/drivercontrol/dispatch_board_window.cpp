@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/db/result_rows.h"
 #include "core/openers/driver_control.h"
+#include "core/services/services.h"
 #include "core/system/system_info.h"
 #include "core/text/bgr_color.h"
 #include "core/ui/window_registry.h"
@@ -17,7 +18,6 @@
 #include "shell/logic/dispatch/line_client.h"
 #include "shell/logic/main/company_tabs.h"
 #include "shell/logic/shell_context.h"
-#include "shell/main/main_window.h"
 #include "ui/screen_snap.h"
 #include "ui/widget_build.h"
 
@@ -296,7 +296,8 @@ Tfrm_DRAV2_S4::Tfrm_DRAV2_S4(QWidget *owner)
   groupOn_.fill(true);
   carOn_ = {true, false, false};
   confirmDispatch = [this](int drvNo, const QString &drvId, const QString &drvName) {
-    if (auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(parentWidget())) main->ConfirmDispatch(drvNo, drvId, drvName);
+    if (MainBoard *main = Services().board; main && parentWidget() && main->mainWindow() == parentWidget())
+      main->ConfirmDispatch(drvNo, drvId, drvName);
   };
 
   auto *root = new QVBoxLayout(this);

@@ -16,7 +16,6 @@
 #include "shell/logic/board/board_rows.h"
 #include "shell/logic/dispatch/line_client.h"
 #include "shell/logic/shell_context.h"
-#include "shell/main/main_window.h"
 #include "ui/display_sign.h"
 
 #include <QAction>
@@ -172,6 +171,8 @@ int Tframe_DrvOrderInfo::focusedRow() const {
   return i.isValid() ? i.row() : -1;
 }
 
+void Tframe_DrvOrderInfo::setTotalsPanel(QWidget *panel) { totals = qobject_cast<DriverExtInfoPanel *>(panel); }
+
 void Tframe_DrvOrderInfo::LoadDriverOrders(bool reload, const QString &drvNo, int flag, int orderNo, int gridRow) {
   ShownDriverNo = drvNo.trimmed().toInt();
   if (reload) {
@@ -288,14 +289,9 @@ void Tframe_DrvOrderInfo::OpenOrder(int row) {
 // ---- registration ------------------------------------------------------------------------------
 
 void RegisterDriverOrdersFrame() {
-  RegisterWindowFactory({kDriverOrdersFrameClass, QString(), WindowUse::Frame,
-                         [](QWidget *owner, const WindowArgs &) -> QObject * {
-                           auto *frame = new Tframe_DrvOrderInfo(owner);
-                           // The main window's frame writes the driver's totals of its driver panel.
-                           if (auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(owner))
-                             frame->totals = main->drivers.pan_DRV_Ext_info;
-                           return frame;
-                         }});
+  RegisterWindowFactory(
+      {kDriverOrdersFrameClass, QString(), WindowUse::Frame,
+       [](QWidget *owner, const WindowArgs &) -> QObject * { return new Tframe_DrvOrderInfo(owner); }});
   // The order window's frame: made with the window, placed by it.
   WindowPanels().driverOrders = [](Tfrm_DRAV2_S2A &window) -> QWidget * {
     auto *frame = new Tframe_DrvOrderInfo(&window);

@@ -46,10 +46,12 @@ class Tframe_DrvOrderInfo : public QWidget, public DriverOrdersFrameApi {
   QMenu *PopupMenu3 = nullptr;
   std::array<QAction *, kDriverOrderItems> items{};  // by DriverOrderItem
   int ShownDriverNo = 0;
-  // The main window's totals (pan_DRV_Ext_info), set by the factory for the main window's frame.
+  // The host's totals (the main window's pan_DRV_Ext_info), set by the host.
   QPointer<DriverExtInfoPanel> totals;
 
+  QWidget *panel() override { return this; }
   void LoadDriverOrders(bool reload, const QString &drvNo, int flag, int orderNo, int gridRow) override;
+  void setTotalsPanel(QWidget *panel) override;
   void ShowSingleOrder(const QString &orderNo);
   // Before the menu opens at `globalPos` for the focused row: the row re-read when the order changed
   // meanwhile, then the items enabled by the menu rule.

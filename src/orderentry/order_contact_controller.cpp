@@ -285,6 +285,22 @@ void OrderContactController::buildEditButtons() {
   for (TDBEdit *m : blockMemos()) ctx_.clipboard.attach(m);
 }
 
+void OrderContactController::showReturnPickupButton() { buttons.FlatButton19->show(); }
+
+QList<std::pair<const char *, QWidget *>> OrderContactController::ruleWidgets() const {
+  return {
+      {"pan_ACPT1xx", panel_[0][0]},          {"pan_ACPT2xx", panel_[0][1]},
+      {"pan_ACPT3xx", panel_[0][2]},          {"FlatButton36", buttons.FlatButton36},
+      {"btnOrderJuso", buttons.btnOrderJuso}, {"FlatButton37", buttons.FlatButton37},
+      {"DBEdit_A1", blockEdit_[0][0][0]},     {"DBEdit_A2", blockEdit_[0][0][1]},
+      {"DBEdit_A3", blockEdit_[0][0][2]},     {"DBEdit_A4", blockEdit_[0][0][3]},
+      {"DBEdit_A5", blockEdit_[0][0][4]},     {"DBEdit_A6", blockEdit_[0][0][5]},
+      {"DBEdit_A7", blockEdit_[0][0][6]},     {"DBMemo_A1", addressMemo_[0][0]},
+      {"DBMemo_A2", mapNoteMemo_[0][0]},      {"DBMemo_A4", featuresMemo_[0][0]},
+      {"FlatButton32", buttons.FlatButton32}, {"FlatButton77", buttons.FlatButton77},
+  };
+}
+
 void OrderContactController::placeBesideOrdererSave(QPushButton *button) {
   QWidget *orderer = panel_[0][0];
   QPushButton *save = buttons.FlatButton37;

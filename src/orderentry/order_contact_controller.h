@@ -11,6 +11,8 @@
 
 #include <QSqlRecord>
 
+#include <utility>
+
 class QBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -52,19 +54,11 @@ class OrderContactController : public OrderFrameController {
   void buildEditButtons();
 
   QLineEdit *Edit_Main = nullptr;
-  OrderBlockButtons buttons;
   // A block edit: layout 0 full, 1 freight (names ending in "C"); block 0 orderer, 1 start,
   // 2 arrival (letters A, B, C); row 0..6 (DBEdit_A1 .. DBEdit_A7).
   TDBEdit *blockEdit(int layout, int block, int row) const { return blockEdit_[layout][block][row]; }
   // A block's panel (pan_ACPT1xx .. pan_ACPT3xx, pan_ACPT1Car .. pan_ACPT3Car).
   QWidget *blockPanel(int layout, int block) const { return panel_[layout][block]; }
-  // The address (DBMemo_A1, B1, C1), map description (A2, B2, C2) and features (A4, B3, C3) of a
-  // block; "C" at the end in the freight layout.
-  TDBEdit *addressMemo(int layout, int block) const { return addressMemo_[layout][block]; }
-  TDBEdit *mapNoteMemo(int layout, int block) const { return mapNoteMemo_[layout][block]; }
-  TDBEdit *featuresMemo(int layout, int block) const { return featuresMemo_[layout][block]; }
-  // Every memo of the blocks of both layouts: address, map description, features.
-  QList<TDBEdit *> blockMemos() const;
   // The block (0 orderer, 1 start, 2 arrival) of a block edit or memo; -1 for other widgets.
   int blockOfWidget(const QWidget *w) const;
   // The block the operator entered last (the customer panel's choice goes there).
@@ -104,14 +98,12 @@ class OrderContactController : public OrderFrameController {
   // "지도좌표" of a block (tag 0 orderer, 1 start, 2 arrival): the window's map over the order's
   // points beside the orderer's block.
   void FlatButton36Click(int tag);
-  // "▼" of a block (0 orderer, 1 start, 2 arrival): the road-address search window opened beside
-  // the order window; its pick arrives in WMRoadAddress (target 1 orderer, 2 start, 3 arrival): the
-  // lot-number address into the block's map notes, the legal dong into its area edit, whose area
-  // search then runs.
-  void btnOrderJusoClick(int block);
-  void WMRoadAddress(int target, const QString &oldName, const QString &lawDongName);
   // A button set beside the orderer's "고객저장" (the phone list's).
   void placeBesideOrdererSave(QPushButton *button);
+  // The return pickup notice "↩" beside the start's phone (the tracking-number layout).
+  void showReturnPickupButton();
+  // The widgets of the blocks a rule table names, with their names (the frame's ruleWidget).
+  QList<std::pair<const char *, QWidget *>> ruleWidgets() const;
 
  signals:
   // Enter in a name field (target 1 the orderer or Edit_Main, 2 start, 3 arrival).
@@ -132,6 +124,19 @@ class OrderContactController : public OrderFrameController {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // The address (DBMemo_A1, B1, C1), map description (A2, B2, C2) and features (A4, B3, C3) of a
+  // block; "C" at the end in the freight layout.
+  TDBEdit *addressMemo(int layout, int block) const { return addressMemo_[layout][block]; }
+  TDBEdit *mapNoteMemo(int layout, int block) const { return mapNoteMemo_[layout][block]; }
+  TDBEdit *featuresMemo(int layout, int block) const { return featuresMemo_[layout][block]; }
+  // "▼" of a block (0 orderer, 1 start, 2 arrival): the road-address search window opened beside
+  // the order window; its pick arrives in WMRoadAddress (target 1 orderer, 2 start, 3 arrival): the
+  // lot-number address into the block's map notes, the legal dong into its area edit, whose area
+  // search then runs.
+  void btnOrderJusoClick(int block);
+  void WMRoadAddress(int target, const QString &oldName, const QString &lawDongName);
+  // Every memo of the blocks of both layouts: address, map description, features.
+  QList<TDBEdit *> blockMemos() const;
   void PhoneEditExit(QLineEdit *edit);
   void AreaEdited(int block);
   void clearButtonClicked(int block);
@@ -146,6 +151,7 @@ class OrderContactController : public OrderFrameController {
   // answer, else "고객 등록에 실패 했습니다.".
   int saveBlockCustomer(int block, OrderRecord &card);
 
+  OrderBlockButtons buttons;
   QWidget *area_ = nullptr;  // the entry area: customers are taken only while it is enabled
   bool freight_ = false;
   QWidget *panel_[2][3] = {};

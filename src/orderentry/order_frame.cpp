@@ -1,4 +1,5 @@
 #include "orderentry/order_frame.h"
+#include "orderentry/order_frame_layout.h"
 
 #include "core/clock.h"
 #include "core/db/text_limits.h"
@@ -83,7 +84,7 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   deposits_->build();
   {
     QWidget *noteRow = conveniences_->FlatButton1->parentWidget();
-    messages_->build(memoRows_.pnTrackNum, reservation_->postRow.pan_SMS_option, noteRow->layout(), noteRow);
+    messages_->build(memoRows_.pnTrackNum, reservation_->smsOptions(), noteRow->layout(), noteRow);
   }
   cards_->build();
   reservation_->bindClicks();
@@ -95,6 +96,10 @@ Tframe_S2A1::Tframe_S2A1(OrderSession &session, QWidget *parent) : QWidget(paren
   for (QLineEdit *memo : {memoRows_.DBEdit_OrderMemo, memoRows_.DBMemo2}) clipboard_.attach(memo);
   compactCommentRow();
   closeRows();
+  layout_ = std::make_unique<OrderFrameLayout>(
+      OrderFrameLayout::Parts{this, pan_M2, pan_ACCEPTxx, Panel1xx, pan_counter, &memoRows_, contacts_.get(),
+                              amounts_.get(), options_.get(), reservation_.get(), save_.get()});
+  connect(layout_.get(), &OrderFrameLayout::freightLayoutChanged, this, &Tframe_S2A1::freightLayoutChanged);
   connectParts();
   session_.NewOrderPending = false;
 }
@@ -245,7 +250,7 @@ void Tframe_S2A1::connectParts() {
   connect(reservation, &OrderReservationController::layoutSwitchClicked, options,
           &OrderOptionsController::FlatButton3Click);
   connect(options, &OrderOptionsController::freightLayoutSwitched, this, [this](bool freight) {
-    showFreightLayout(freight);
+    layout_->showFreightLayout(freight);
     contacts_->UpdatePlaceholders();
   });
   connect(options, &OrderOptionsController::blockClearRequested, contacts, &OrderContactController::clearBlock);
@@ -265,10 +270,11 @@ void Tframe_S2A1::connectParts() {
   connect(dispatch, &OrderDispatchController::handOverChosen, save, &OrderSaveController::saveHandOver);
   connect(dispatch, &OrderDispatchController::cancelFailed, save, &OrderSaveController::lockAfterCancel);
   // "입금확인" of the payment row opens the deposit panel.
-  connect(options->optionRows.btnConfirmCash, &QPushButton::clicked, deposits_.get(),
+  connect(options, &OrderOptionsController::cashConfirmRequested, deposits_.get(),
           &OrderDepositController::btnConfirmCashClick);
   // "카드결제" of the notices row opens the card list.
-  connect(reservation->postRow.XiButton8, &QPushButton::clicked, cards_.get(), &OrderCardController::XiButton8Click);
+  connect(reservation, &OrderReservationController::cardPaymentRequested, cards_.get(),
+          &OrderCardController::XiButton8Click);
   // The bars' "취소" cancels at once; a charged delivery failure saves the dispatched order.
   connect(save, &OrderSaveController::directCancelClicked, dispatch, &OrderDispatchController::CancelOrderDirect);
   connect(dispatch, &OrderDispatchController::directCancelRefused, save, &OrderSaveController::lockAfterChangedCancel);
@@ -362,8 +368,6 @@ void Tframe_S2A1::ShowRecord() {
   if (reason->currentText() != reasonText) reason->setEditText(reasonText);
 }
 
-void Tframe_S2A1::StoreEdits() { contacts_->StoreEdits(); }
-
 void Tframe_S2A1::applyTextLimits() {
   QList<QPair<QLineEdit *, QString>> more;
   if (QLineEdit *reason = memoRows_.DBComboBox1->lineEdit()) more.append({reason, QStringLiteral("f_reason")});
@@ -386,8 +390,6 @@ void Tframe_S2A1::ShowMasking(const TCallData &call) {
   SetMaskedView(outside);
   if (!outside) contacts_->setMasked(false, call.Foreign);
 }
-
-void Tframe_S2A1::setEntryEnabled(bool enabled) { Panel1xx->setEnabled(enabled); }
 
 void Tframe_S2A1::HidePanels() {
   // The frame's pop-up panels. The other panels of the window's set (the customer's lists and the

@@ -5,8 +5,9 @@
 // shares the session (order_frame_controller.h): the contact blocks, the amounts and pricing, the
 // option rows, the reservation with the notices and payment row, the saves with the bottom bars,
 // the dispatch (direct driver, hand-overs, cancel), the conveniences and the phone list. The window
-// listens to the frame's signals; the frame keeps the loading of an order, which spans the parts,
-// the title bar and the memo lines. Widgets carry their member names as object names.
+// listens to the frame's signals and arranges the card through its layout (order_frame_layout.h);
+// the frame keeps the loading of an order, which spans the parts, the title bar and the memo lines.
+// Widgets carry their member names as object names.
 #include "core/db/connection.h"
 #include "core/types/records.h"
 #include "orderentry/contact_book_api.h"
@@ -39,6 +40,7 @@ class OrderCardController;
 class OrderDepositController;
 class OrderConvenienceController;
 class OrderDispatchController;
+class OrderFrameLayout;
 class OrderMessagesController;
 class OrderOptionsController;
 class OrderReservationController;
@@ -81,37 +83,18 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   QWidget *card() const { return pan_ACCEPTxx; }
 
   // ---- What the window asks of the frame (it listens to the frame's signals for the rest).
-  // The card as the company selected in the main window has it (colours, the fee block of its
-  // variant, the freight sizes, the document service, the limit check); the window's number.
-  // cardAvailable: the company's card service is there, so card payment is offered.
-  void prepareCard(OrderWindowVariant variant, int windowCount, bool cardAvailable);
-  // The order layout's optional rows of the variant (the order memo when the workstation uses it,
-  // the company's tracking line); the designed height of the layout with them.
-  int showLayoutRows(OrderWindowVariant variant);
-  // A panel of the window beside the card (the driver or the contact panel).
-  void placeSidePanel(QWidget *panel);
-  // The order area shown.
-  void showOrderArea();
-  // The first field of an order: the arrival area of a copy, else the search line while the entry
-  // area is enabled; the arrival area edit in the layout shown.
-  void focusFirstField(bool copy);
+  // The layout of the card: its company and variant, rows, order area, side panel, entry area,
+  // first field and the freight or quick layout.
+  OrderFrameLayout &cardLayout() const { return *layout_; }
+  // The arrival area edit in the layout shown.
   void focusArrivalArea();
-  // The focus entered `w`: its block becomes the active one. The customer panel's target for it (1
-  // the orderer or Edit_Main, 2 start, 3 arrival); 0 for other widgets.
-  int enteredWidget(const QWidget *w);
-  // The entry area enabled or not (the customer panel's search disables it meanwhile).
-  void setEntryEnabled(bool enabled);
   // Every pop-up panel of the frame hidden (panelsHidden follows).
   void HidePanels();
-  // The blocks and option rows of the freight layout or of the quick one (freightLayoutChanged
-  // follows).
-  void showFreightLayout(bool freight);
 
   // Opens the order (OrderNo >= 1, from the table of the kind) or starts a new one.
   bool LoadOrder(int OrderNo, int TableKind);
-  // Row values into the edits; the block edits of the layout shown back into the row.
+  // Row values into the edits (the contact part stores the block edits back: contacts().StoreEdits()).
   void ShowRecord();
-  void StoreEdits();
   // Distances and coordinates of the order, then their display.
   void UpdateDistance();
   // The masked view of an order of a company outside the operator's list.
@@ -174,8 +157,6 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   int shareClassOfSelected() { return ShareClassOfSelected(lookupDb()); }
 
   OrderSession &session_;
-  bool freightLayout_ = false;
-  bool cardAvailable_ = false;
 
   // The frame's own widgets: the layout, the title bar with the window counter and the alert, the
   // entry area, the reservation row the parts fill, the memo lines and the export-file panel.
@@ -207,6 +188,7 @@ class Tframe_S2A1 : public QWidget, private OrderSaveFormSource {
   std::unique_ptr<OrderDepositController> deposits_;
   std::unique_ptr<OrderMessagesController> messages_;
   std::unique_ptr<OrderCardController> cards_;
+  std::unique_ptr<OrderFrameLayout> layout_;
 };
 
 }  // namespace drav

@@ -1,12 +1,13 @@
 // Loading an order into the frame (a new one from the call or a copy, an opened one with its lock)
 // and what the window asks of the frame to lay it out.
-#include "orderentry/order_frame.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_contact_controller.h"
+#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_edits.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_frame_layout.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_reservation_controller.h"
-#include "orderentry/order_dispatch_controller.h"
 #include "orderentry/order_save_controller.h"
 
 #include "core/app_context.h"
@@ -156,11 +157,11 @@ bool Tframe_S2A1::openExistingOrder(int OrderNo, const QString &table, int Table
   emit captionChanged(QStringLiteral("[오더정보]"));
   if (archive) contacts_->setMapButtonsEnabled(false);
   // The parts the button table may have disabled for the order shown before.
+  options_->enableChoices();
+  reservation_->enableChoices();
   for (QWidget *x : QWidgetList{contacts_->blockPanel(0, 0), contacts_->blockPanel(0, 1), contacts_->blockPanel(0, 2),
-                                options_->optionRows.pan_Choice, pan_opt_ord,
-                                pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice, reservation_->postRow.CheckBox9,
-                                reservation_->postRow.pan_SMS_option, FlatPanel44->XiButton21, FlatPanel44->XiButton6,
-                                reservation_->reservation.CheckBox_Reserve})
+                                pan_opt_ord, pan_ext_choice, FlatPanel_comment, amounts_->pan_amt_choice,
+                                FlatPanel44->XiButton21, FlatPanel44->XiButton6})
     x->setEnabled(true);
   ShowMasking(call);
   // The row, its lock and what the session keeps of the order as opened.
@@ -252,7 +253,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   // The bottom bar of a driver's call or of an operator's.
   if (!call.IsDriverCall) call.DrvNo = 0;
   save_->showBars(call.IsDriverCall, call.OrderNo < 1, r.toInt(QStringLiteral("f_kmc_auto")) == 1);
-  showFreightLayout(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
+  layout_->showFreightLayout(r.str(QStringLiteral("f_order_gubun")).trimmed() == QLatin1String("01"));
   // An order without total is priced now.
   if (r.toInt64(QStringLiteral("f_tot_amt")) == 0) {
     amounts_->CalcOrderFee();
@@ -261,7 +262,7 @@ void Tframe_S2A1::finishLoad(int OrderNo) {
   // An order whose tracking memo lists several numbers keeps its tracking number.
   memoRows_.DBEdit22->setReadOnly(r.str(QStringLiteral("f_track_memo")).contains(QLatin1Char(',')));
   // Card payment only where the company's card service is available.
-  const bool card = cardAvailable_;
+  const bool card = layout_->cardAvailable();
   reservation_->setCardAvailable(card);
   options_->setCardAvailable(card);
   // An order the partner platform holds is locked but for its options.
@@ -303,47 +304,19 @@ void Tframe_S2A1::applyEnabled(const QMap<QString, bool> &states) {
 
 QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
   // The rule tables name widgets of the contact panel, the customer panel and the remaining
-  // amount edits too; they are not built yet and stay out of this list.
+  // amount edits too; they are not built yet and stay out of this list. The widgets of the
+  // blocks, the option rows and the reservation with the notices row are their parts'.
   const OrderActionBar &bar = *save_->FlatPanel30;
   const DriverActionBar &drv = *save_->FlatPanel6;
-  const std::pair<const char *, QWidget *> widgets[] = {
+  QList<std::pair<const char *, QWidget *>> widgets = {
       {"Panel1xx", Panel1xx},
-      {"pan_ACPT1xx", contacts_->blockPanel(0, 0)},
-      {"pan_ACPT2xx", contacts_->blockPanel(0, 1)},
-      {"pan_ACPT3xx", contacts_->blockPanel(0, 2)},
-      {"pan_Choice", options_->optionRows.pan_Choice},
       {"pan_opt_ord", pan_opt_ord},
       {"pan_ext_choice", pan_ext_choice},
       {"FlatPanel_comment", FlatPanel_comment},
       {"pan_amt_choice", amounts_->pan_amt_choice},
-      {"pan_SMS_option", reservation_->postRow.pan_SMS_option},
-      {"CheckBox_Reserve", reservation_->reservation.CheckBox_Reserve},
-      {"CheckBox9", reservation_->postRow.CheckBox9},
       {"FC_101", amounts_->FC_101},
       {"Edit1", dispatch_->Edit1},
-      {"FlatButton3", reservation_->postRow.FlatButton3},
-      {"FlatButton7", options_->optionRows.FlatButton7},
-      {"FlatButton36", contacts_->buttons.FlatButton36},
-      {"btnOrderJuso", contacts_->buttons.btnOrderJuso},
-      {"FlatButton37", contacts_->buttons.FlatButton37},
       {"FlatButton10", phoneList_->FlatButton10},
-      {"XiButton3", options_->optionRows.XiButton3},
-      {"XiButton1", options_->optionRows.XiButton1},
-      {"FB103", options_->optionRows.tripButtons[0][2]},
-      {"FB203", options_->optionRows.FB203},
-      {"FB206", options_->optionRows.FB206},
-      {"FB207", options_->optionRows.FB207},
-      {"FB207A", options_->optionRows.FB207A},
-      {"DBEdit_A1", contacts_->blockEdit(0, 0, 0)},
-      {"DBEdit_A2", contacts_->blockEdit(0, 0, 1)},
-      {"DBEdit_A3", contacts_->blockEdit(0, 0, 2)},
-      {"DBEdit_A4", contacts_->blockEdit(0, 0, 3)},
-      {"DBEdit_A5", contacts_->blockEdit(0, 0, 4)},
-      {"DBEdit_A6", contacts_->blockEdit(0, 0, 5)},
-      {"DBEdit_A7", contacts_->blockEdit(0, 0, 6)},
-      {"DBMemo_A1", contacts_->addressMemo(0, 0)},
-      {"DBMemo_A2", contacts_->mapNoteMemo(0, 0)},
-      {"DBMemo_A4", contacts_->featuresMemo(0, 0)},
       {"XiButton21", FlatPanel44->XiButton21},
       {"XiButton6", FlatPanel44->XiButton6},
       {"XiButton_Save", bar.XiButton_Save},
@@ -361,11 +334,10 @@ QWidget *Tframe_S2A1::ruleWidget(const QString &name) const {
       {"pan_DRV_name_disp", drv.pan_DRV_name_disp},
       {"DBEdit6", dispatch_->DBEdit6},
       {"btn_DRV", dispatch_->btn_DRV},
-      {"DBEdit4", options_->optionRows.DBEdit4},
-      {"DBEdit87", options_->optionRows.DBEdit87},
-      {"FlatButton32", contacts_->buttons.FlatButton32},
-      {"FlatButton77", contacts_->buttons.FlatButton77},
   };
+  widgets += contacts_->ruleWidgets();
+  widgets += options_->ruleWidgets();
+  widgets += reservation_->ruleWidgets();
   for (const auto &[n, x] : widgets)
     if (name == QLatin1String(n)) return x;
   return nullptr;
@@ -383,82 +355,6 @@ void Tframe_S2A1::setAlert(bool visible, const QString &text) {
 
 // ---------------------------------------------------------------- the window's operations
 
-void Tframe_S2A1::prepareCard(OrderWindowVariant variant, int windowCount, bool cardAvailable) {
-  cardAvailable_ = cardAvailable;
-  pan_counter->setText(QString::number(windowCount));
-  contacts_->ActiveBlock = 0;
-  pan_M2->hide();
-  contacts_->SetPlaceholders();
-  // Card of the company: colours, fee block, freight sizes, document service.
-  save_->prepareCard();
-  pan_ACCEPTxx->setAutoFillBackground(true);
-  {
-    QPalette pal = pan_ACCEPTxx->palette();
-    pal.setColor(QPalette::Window, QColor(217, 217, 217));
-    pan_ACCEPTxx->setPalette(pal);
-  }
-  if (variant == OrderWindowVariant::CompactFee) amounts_->showCompactFee();
-  options_->prepareCard();
-  reservation_->prepareCard();
-}
-
-int Tframe_S2A1::showLayoutRows(OrderWindowVariant v) {
-  int height = 711;
-  OrderMemoRows &m = memoRows_;
-  if (Shell().IniOpts.UseOrderMemo) {
-    height += 31;
-    m.pnOrderMemo->show();
-  }
-  if (v == OrderWindowVariant::TrackNumber) {
-    height += 25;
-    m.pnTrackNum->show();
-    contacts_->buttons.FlatButton19->show();
-  } else if (v == OrderWindowVariant::TrackMemo || v == OrderWindowVariant::TrackMemoFull) {
-    height += 31;
-    m.pnTrackMemo->show();
-    const bool full = v == OrderWindowVariant::TrackMemoFull;
-    for (QWidget *n : QWidgetList{m.edtGoodsCount, m.DBComboBox1, m.btnRecommend}) n->setVisible(full);
-    m.DBMemo2->setFixedWidth(full ? 228 : 500);
-  } else if (v == OrderWindowVariant::CompactFee) {
-    m.btnRecommend->show();
-  }
-  return height;
-}
-
-void Tframe_S2A1::placeSidePanel(QWidget *panel) {
-  panel->setParent(pan_M2);
-  pan_M2->layout()->addWidget(panel);
-}
-
-void Tframe_S2A1::showOrderArea() {
-  pan_M2->show();
-  show();
-}
-
-void Tframe_S2A1::focusFirstField(bool copy) {
-  if (copy)
-    focusArrivalArea();
-  else if (Panel1xx->isEnabled())
-    contacts_->Edit_Main->setFocus();
-}
-
 void Tframe_S2A1::focusArrivalArea() { contacts_->focusField(FrameField::ArrivalArea); }
-
-int Tframe_S2A1::enteredWidget(const QWidget *w) {
-  if (!w) return 0;
-  if (w == contacts_->Edit_Main) return 1;
-  const int block = contacts_->blockOfWidget(w);
-  if (block < 0) return 0;
-  contacts_->ActiveBlock = block;
-  return block + 1;
-}
-
-void Tframe_S2A1::showFreightLayout(bool freight) {
-  freightLayout_ = freight;
-  contacts_->setFreightLayout(freight);
-  options_->showFreightLayout(freight);
-  reservation_->showLayoutSwitch(freight);
-  emit freightLayoutChanged(freight);
-}
 
 }  // namespace drav

@@ -57,6 +57,7 @@ OrderOptionsController::OrderOptionsController(const OrderFrameContext &ctx, QOb
 
 void OrderOptionsController::buildRows(QVBoxLayout *entry, QWidget *parent) {
   optionRows.build(entry, parent, ctx_.area);
+  connect(optionRows.btnConfirmCash, &QPushButton::clicked, this, &OrderOptionsController::cashConfirmRequested);
   const OrderOptionRows &o = optionRows;
   for (int layout = 0; layout < 2; ++layout)
     for (int i = 0; i < 5; ++i) {
@@ -659,6 +660,25 @@ void OrderOptionsController::showDefaultCar(const QString &car) {
   } else if (car == QLatin1String("07")) {
     o.DBLookupComboBox2->show();
   }
+}
+
+void OrderOptionsController::enableChoices() { optionRows.pan_Choice->setEnabled(true); }
+
+QList<std::pair<const char *, QWidget *>> OrderOptionsController::ruleWidgets() const {
+  const OrderOptionRows &o = optionRows;
+  return {
+      {"pan_Choice", o.pan_Choice},
+      {"FlatButton7", o.FlatButton7},
+      {"XiButton3", o.XiButton3},
+      {"XiButton1", o.XiButton1},
+      {"FB103", o.tripButtons[0][2]},
+      {"FB203", o.FB203},
+      {"FB206", o.FB206},
+      {"FB207", o.FB207},
+      {"FB207A", o.FB207A},
+      {"DBEdit4", o.DBEdit4},
+      {"DBEdit87", o.DBEdit87},
+  };
 }
 
 void OrderOptionsController::showCashConfirmation(bool shown) { optionRows.btnConfirmCash->setVisible(shown); }

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class QComboBox;
 class QPushButton;
 class QVBoxLayout;
@@ -27,8 +29,6 @@ class OrderOptionsController : public OrderFrameController {
   void buildRows(QVBoxLayout *entry, QWidget *parent);
   void buildPanels();
   void buildDriverLimits();
-
-  OrderOptionRows optionRows;
 
   // The option buttons painted from the order's codes: one row (0..4), or all five and then the
   // distance display.
@@ -56,6 +56,11 @@ class OrderOptionsController : public OrderFrameController {
   void focusViaEdit();
   int boxCountIndex() const;
   void hidePanels() override;
+  // The option rows enabled again (the button table may have disabled them for the order shown
+  // before).
+  void enableChoices();
+  // The widgets of the option rows a rule table names, with their names (the frame's ruleWidget).
+  QList<std::pair<const char *, QWidget *>> ruleWidgets() const;
 
  signals:
   // "화물전환" / "퀵전환": the blocks and the option rows of the other layout.
@@ -75,6 +80,8 @@ class OrderOptionsController : public OrderFrameController {
   void startMapRequested();
   // The car layout's trip option: the contact book searched while its list is closed.
   void contactSearchRequested(drav::ContactSearchWhen when);
+  // "입금확인" of the payment row.
+  void cashConfirmRequested();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -102,6 +109,7 @@ class OrderOptionsController : public OrderFrameController {
   void FlatButton7Click();
   void DBEdit4Exit();
 
+  OrderOptionRows optionRows;
   // Painting the option rows sets list indexes; their change handlers stay quiet meanwhile.
   int painting_ = 0;
   // Card payment is offered only where the company's card service is (as "카드결제" shows).

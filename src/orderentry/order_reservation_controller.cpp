@@ -135,6 +135,7 @@ void OrderReservationController::buildTimePanel() {
 
 void OrderReservationController::bindClicks() {
   connect(postRow.FlatButton3, &QPushButton::clicked, this, &OrderReservationController::layoutSwitchClicked);
+  connect(postRow.XiButton8, &QPushButton::clicked, this, &OrderReservationController::cardPaymentRequested);
   postRow.Label5->installEventFilter(this);
   reservation.DBEdit_ResvAlm->installEventFilter(this);
 }
@@ -270,6 +271,20 @@ void OrderReservationController::showLimitCheck(bool on) {
   postRow.Label5->setText(on ? QStringLiteral("Check On") : QStringLiteral("Check Off"));
   postRow.Label5->setStyleSheet(on ? QStringLiteral("background: rgb(255, 255, 128)")
                                    : QStringLiteral("background: rgb(255, 98, 21)"));
+}
+
+void OrderReservationController::enableChoices() {
+  for (QWidget *x : QWidgetList{postRow.CheckBox9, postRow.pan_SMS_option, reservation.CheckBox_Reserve})
+    x->setEnabled(true);
+}
+
+QList<std::pair<const char *, QWidget *>> OrderReservationController::ruleWidgets() const {
+  return {
+      {"pan_SMS_option", postRow.pan_SMS_option},
+      {"CheckBox_Reserve", reservation.CheckBox_Reserve},
+      {"CheckBox9", postRow.CheckBox9},
+      {"FlatButton3", postRow.FlatButton3},
+  };
 }
 
 void OrderReservationController::setCardAvailable(bool available) {

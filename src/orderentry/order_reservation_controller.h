@@ -6,6 +6,8 @@
 #include "orderentry/logic/order_options.h"
 #include "orderentry/order_frame_controller.h"
 
+#include <utility>
+
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -68,9 +70,6 @@ class OrderReservationController : public OrderFrameController {
   // The limit check shown only for a company with an amount limit.
   void prepareCard();
 
-  OrderReservationRow reservation;
-  OrderPostRow postRow;
-
   // Entering the reservation time: the time panel with the order's time.
   void DBEdit_ResvTimeEnter();
 
@@ -87,12 +86,21 @@ class OrderReservationController : public OrderFrameController {
   void focusField(FrameField field);
   NoticeChoices choices() const;
   void hidePanels() override;
+  // The reservation tick and the notices row enabled again (the button table may have disabled them
+  // for the order shown before).
+  void enableChoices();
+  // The message ticks' panel (pan_SMS_option), where the messages part adds its own.
+  QWidget *smsOptions() const { return postRow.pan_SMS_option; }
+  // The widgets of the row a rule table names, with their names (the frame's ruleWidget).
+  QList<std::pair<const char *, QWidget *>> ruleWidgets() const;
 
  signals:
   // "예약" ticked: the first row of the order's codes painted again.
   void codeButtonsRequested(int row);
   // "화물전환" / "퀵전환" pressed.
   void layoutSwitchClicked();
+  // "카드결제" pressed.
+  void cardPaymentRequested();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -105,6 +113,8 @@ class OrderReservationController : public OrderFrameController {
   void DBEdit_ResvAlmExit();
   void Label5Click();
 
+  OrderReservationRow reservation;
+  OrderPostRow postRow;
   // Painting the reservation sets the picker's date; its change handler stays quiet meanwhile.
   int painting_ = 0;
 };

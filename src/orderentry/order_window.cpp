@@ -1,18 +1,20 @@
 #include "orderentry/order_window.h"
 
+#include "core/app_context.h"
 #include "core/codes/code_tables.h"
 #include "core/data/dm.h"
 #include "core/db/query.h"
 #include "core/openers/order_panels.h"
-#include "core/app_context.h"
 #include "core/orders/order_lock.h"
 #include "core/ui/prompt.h"
+#include "orderentry/logic/order_open.h"
 #include "orderentry/order_amount_controller.h"
 #include "orderentry/order_card_controller.h"
+#include "orderentry/order_contact_controller.h"
 #include "orderentry/order_frame.h"
+#include "orderentry/order_frame_layout.h"
 #include "orderentry/order_messages_controller.h"
 #include "orderentry/order_options_controller.h"
-#include "orderentry/logic/order_open.h"
 #include "shell/logic/ini/ini_settings.h"
 #include "shell/logic/shell_context.h"
 
@@ -101,7 +103,7 @@ Tfrm_DRAV2_S2A::Tfrm_DRAV2_S2A(QWidget *owner)
   // choice at that block.
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
     if (!frame1_ || !now) return;
-    const int target = frame1_->enteredWidget(now);
+    const int target = frame1_->cardLayout().enteredWidget(now);
     if (target > 0 && customerPanel_) customerPanel_->SetTarget(target);
   });
   if (WindowPanels().mapFrame) mapFrame_ = WindowPanels().mapFrame(*this);
@@ -202,14 +204,14 @@ void Tfrm_DRAV2_S2A::customerCallLayout() {
 void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
   if (!frame1_) return;
   if (frame2_) frame2_->hide();
-  int height = frame1_->showLayoutRows(variantOfSelected());
+  int height = frame1_->cardLayout().showLayoutRows(variantOfSelected());
   int width = 572;
   if (frame4_) {
     frame4_->show();
     width += frame4_->width();
     if (contactBook_) contactBook_->StartHistory();
   }
-  frame1_->showOrderArea();
+  frame1_->cardLayout().showOrderArea();
   frame1_->amounts().ShowCreditLimitDisplay();
   frame1_->UpdateDistance();
   designedHeight_ = height;
@@ -221,10 +223,10 @@ void Tfrm_DRAV2_S2A::ShowOrderLayoutForCustomer() {
 
 void Tfrm_DRAV2_S2A::orderLayout() {
   CreateSubFrame(1);
-  int height = frame1_->showLayoutRows(variantOfCall());
+  int height = frame1_->cardLayout().showLayoutRows(variantOfCall());
   frame1_->LoadOrder(callData().OrderNo, callData().TableKind);
   frame1_->options().ShowAllCodeButtons();
-  frame1_->showOrderArea();
+  frame1_->cardLayout().showOrderArea();
 
   int width = 572;
   if (callData().IsDriverCall) {
@@ -235,7 +237,7 @@ void Tfrm_DRAV2_S2A::orderLayout() {
     CreateSubFrame(4);
     frame4_->show();
     width += frame4_->width();
-    frame1_->focusFirstField(callData().CopyMode);
+    frame1_->cardLayout().focusFirstField(callData().CopyMode);
     if (contactBook_) contactBook_->StartHistory();
   }
   designedHeight_ = height;
@@ -313,7 +315,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
       frame1_->installEventFilter(this);
       SetDBConnection(0, frame1_->db.DRAVDB_Sub1);
       SetDBConnection(1, frame1_->db.DRAVDB2);
-      frame1_->prepareCard(variantOfSelected(), OrderWinCount(), IsCardAvailable());
+      frame1_->cardLayout().prepareCard(variantOfSelected(), OrderWinCount(), IsCardAvailable());
       session_.openedOrder = OrderRecord();
       connectFrame();
       frame1_->hide();
@@ -327,7 +329,7 @@ void Tfrm_DRAV2_S2A::CreateSubFrame(int kind) {
     case 3:
     case 4: {
       QWidget *panel = makePanel(kind);
-      if (frame1_) frame1_->placeSidePanel(panel);
+      if (frame1_) frame1_->cardLayout().placeSidePanel(panel);
       panel->setFixedHeight(sideHeight);
       if (!panel->property("standIn").toBool() && panel->width() < 50) panel->setFixedWidth(420);
       (kind == 3 ? frame3_ : frame4_) = panel;
@@ -380,7 +382,7 @@ void Tfrm_DRAV2_S2A::HideFramePanels() {
 
 void Tfrm_DRAV2_S2A::SetFreightMode(bool freight) {
   FreightLayout = freight;
-  if (frame1_) frame1_->showFreightLayout(freight);
+  if (frame1_) frame1_->cardLayout().showFreightLayout(freight);
 }
 
 void Tfrm_DRAV2_S2A::connectFrame() {
@@ -423,7 +425,7 @@ bool Tfrm_DRAV2_S2A::IsCardAvailable() {
 }
 
 void Tfrm_DRAV2_S2A::copyCurrentOrder() {
-  frame1_->StoreEdits();
+  frame1_->contacts().StoreEdits();
   session_.copySource = OrderCopySource(session_.order);
 }
 

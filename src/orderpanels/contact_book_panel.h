@@ -71,15 +71,10 @@ class Tframe_S2A4 : public QWidget, public ContactBookApi {
 
   DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
   ContactHeader header;
-  QWidget *pan_Grid2 = nullptr;  // the contact list
-  ListGrid *cxGrid4 = nullptr;
-  QLabel *FlatPanel170 = nullptr;  // the count
+  ListGrid *cxGrid4 = nullptr;  // the contact list
   ContactMenu menu;
   ContactCard card;
   CustomerHistoryPanel *history = nullptr;
-  QPlainTextEdit *Memo_cust = nullptr;
-  QPushButton *XiButton14 = nullptr;  // 메모 저장
-  Tframe_SelectCustomer *customerPopup = nullptr;  // made on first use
 
   // ContactBookApi
   QWidget *widget() override { return this; }
@@ -87,20 +82,27 @@ class Tframe_S2A4 : public QWidget, public ContactBookApi {
   void FocusSearch() override;
   void StartHistory() override;
 
-  // "조회": the contact search of the order's customer (nothing without one).
-  void XiButton16Click();
   ContactMode mode() const { return mode_; }
   // The card: 1 "추 가", 2 "수 정", 0 "열 람" of the selected contact.
   void OpenCard(int action);
   // "저장" / "저장후 접수" of the card.
   void SaveCard(bool accept);
-  // The picked customer of the search popup (0) or its Esc (9).
-  void ContactCustomerPicked(int cancelled);
   // The base dong's pick (the address-code popup's and the map's) into the card.
   void ApplyBaseDong(const QString &place, const QString &code, const QString &address);
   void ApplyMapPoint(double lat, double lon, const QString *address);
 
  private:
+  // "조회": the contact search of the order's customer (nothing without one).
+  void XiButton16Click();
+  // The picked customer of the search popup (0) or its Esc (9).
+  void ContactCustomerPicked(int cancelled);
+
+  QWidget *pan_Grid2 = nullptr;    // the contact list's panel
+  QLabel *FlatPanel170 = nullptr;  // the count
+  QPlainTextEdit *Memo_cust = nullptr;
+  QPushButton *XiButton14 = nullptr;               // 메모 저장
+  Tframe_SelectCustomer *customerPopup = nullptr;  // made on first use
+
   void build();
   void buildCard();
   void runSearch();

@@ -1,6 +1,7 @@
 #include "orderpanels/customer_card_panel.h"
 
 #include "core/codes/code_tables.h"
+#include "core/text/text_helpers.h"
 #include "orderpanels/logic/customer_card.h"
 #include "ui/code_box.h"
 #include "ui/widget_build.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,6 +22,8 @@ namespace {
 
 using ui::button;
 using ui::named;
+
+const QString kMapFocusColour = QStringLiteral("background: rgb(255, 255, 160)");
 
 void selectCode(QComboBox *box, const QString &code) {
   const int i = box->findData(code.trimmed());
@@ -169,14 +171,27 @@ void CustomerCardPanel::build() {
   g->addLayout(smsRow, r, 0, 1, 6);
   outer->addWidget(FlatPanel58, 1);
 
-  buildGroupOffer();
-  buildExtraPhones();
-
   ui::FillCodeBox(account.DBLookupComboBox2, 25);
   ui::FillCodeBox(account.DBLookupComboBox5, 8);
   ui::FillCodeBox(account.DBLookupComboBox4, 24);
   setEditing(false);
   browseButtons(false);
+  connectParts();
+}
+
+void CustomerCardPanel::connectParts() {
+  for (QPushButton *b : {buttons.btn_APPEND, buttons.btn_EDIT, buttons.btn_CANCEL, buttons.btn_SAVE, buttons.btn_SAVEn})
+    connect(b, &QPushButton::clicked, this, [this, b] { emit buttonClicked(b->property("tag").toInt()); });
+  connect(account.FlatSpeedButton3, &QPushButton::clicked, this, &CustomerCardPanel::groupRequested);
+  connect(place.FlatButton46, &QPushButton::clicked, this, &CustomerCardPanel::mapRequested);
+  connect(place.DBEdit31, &QLineEdit::returnPressed, this, &CustomerCardPanel::baseDongEntered);
+  for (QPushButton *b : {contact.FlatButton60, buttons.FlatButton1})
+    connect(b, &QPushButton::clicked, this, &CustomerCardPanel::extraPhonesRequested);
+  // Phones left with more than three characters take their dashed form.
+  for (QLineEdit *e : {contact.DBEdit25, contact.DBEdit27, contact.DBEdit43})
+    connect(e, &QLineEdit::editingFinished, this, [e] {
+      if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
+    });
 }
 
 void CustomerCardPanel::buildButtonBar() {
@@ -199,70 +214,6 @@ void CustomerCardPanel::buildButtonBar() {
   for (QWidget *w : QWidgetList{buttons.FlatPanel46, buttons.CheckBox1, buttons.FlatButton1, buttons.btn_APPEND,
                                 buttons.btn_EDIT, buttons.btn_CANCEL, buttons.btn_SAVE, buttons.btn_SAVEn})
     hb->addWidget(w);
-}
-
-void CustomerCardPanel::buildGroupOffer() {
-  // The group master's offer; the customer panel shows it over itself.
-  GroupMasterOfferPanel &o = groupOffer;
-  o.FlatPanel285 = named(new QWidget(this), "FlatPanel285");
-  o.FlatPanel285->setAutoFillBackground(true);
-  auto *ov = new QVBoxLayout(o.FlatPanel285);
-  ov->addWidget(
-      new QLabel(QStringLiteral(" 부서명/주소/업체특징/약도 등의 일부데이타를 그룹 관리자의 정보와"), o.FlatPanel285));
-  ov->addWidget(new QLabel(QStringLiteral(" 동일하게 변경하시겠습니까?"), o.FlatPanel285));
-  ov->addWidget(new QLabel(QStringLiteral("[아니요]를 선택하시면 현재의 정보가 그대로 유지됩니다."), o.FlatPanel285));
-  const std::pair<QLabel **, QLabel **> rows[3] = {
-      {&o.FlatPanel11, &o.FlatPanel10}, {&o.FlatPanel12, &o.FlatPanel13}, {&o.FlatPanel14, &o.FlatPanel15}};
-  const char *names[3][2] = {{"FlatPanel11", "FlatPanel10"}, {"FlatPanel12", "FlatPanel13"}, {"FlatPanel14", "FlatPanel15"}};
-  for (int i = 0; i < 3; ++i) {
-    auto *h = new QHBoxLayout;
-    *rows[i].first = named(new QLabel(o.FlatPanel285), names[i][0]);
-    *rows[i].second = named(new QLabel(o.FlatPanel285), names[i][1]);
-    h->addWidget(*rows[i].first);
-    h->addWidget(*rows[i].second, 1);
-    ov->addLayout(h);
-  }
-  o.Label7 = named(new QLabel(o.FlatPanel285), "Label7");
-  ov->addWidget(o.Label7);
-  auto *yn = new QHBoxLayout;
-  o.XiButton3 = button("XiButton3", QStringLiteral("예"), o.FlatPanel285);
-  o.XiButton4 = button("XiButton4", QStringLiteral("아니요"), o.FlatPanel285);
-  yn->addWidget(o.XiButton3);
-  yn->addWidget(o.XiButton4);
-  ov->addLayout(yn);
-  o.FlatPanel285->hide();
-}
-
-void CustomerCardPanel::buildExtraPhones() {
-  // The extra phone numbers; the customer panel shows them over itself.
-  ExtraPhonePanel &p = extraPhones;
-  p.pan_add_tel_no = named(new QWidget(this), "pan_add_tel_no");
-  p.pan_add_tel_no->setAutoFillBackground(true);
-  auto *tv = new QVBoxLayout(p.pan_add_tel_no);
-  auto *th = new QHBoxLayout;
-  th->addWidget(new QLabel(QStringLiteral("추가 전화번호"), p.pan_add_tel_no), 1);
-  p.FlatSpeedButton8 = button("FlatSpeedButton8", QStringLiteral("X"), p.pan_add_tel_no);
-  th->addWidget(p.FlatSpeedButton8);
-  tv->addLayout(th);
-  p.DBAdvGrid16 = named(new QListWidget(p.pan_add_tel_no), "DBAdvGrid16");
-  tv->addWidget(p.DBAdvGrid16);
-  auto *tb = new QHBoxLayout;
-  p.FlatButton56 = button("FlatButton56", QStringLiteral("추가"), p.pan_add_tel_no);
-  p.FlatButton57 = button("FlatButton57", QStringLiteral("삭제"), p.pan_add_tel_no);
-  tb->addWidget(p.FlatButton56);
-  tb->addWidget(p.FlatButton57);
-  tv->addLayout(tb);
-  p.pan_tel_add = named(new QWidget(p.pan_add_tel_no), "pan_tel_add");
-  auto *ta = new QHBoxLayout(p.pan_tel_add);
-  ta->addWidget(new QLabel(QStringLiteral("새 전화번호"), p.pan_tel_add));
-  p.FlatEdit16a = named(new QLineEdit(p.pan_tel_add), "FlatEdit16a");
-  p.FlatButton59 = button("FlatButton59", QStringLiteral("확인(OK)"), p.pan_tel_add);
-  p.FlatButton58 = button("FlatButton58", QStringLiteral("취소"), p.pan_tel_add);
-  for (QWidget *w : QWidgetList{p.FlatEdit16a, p.FlatButton59, p.FlatButton58}) ta->addWidget(w);
-  tv->addWidget(p.pan_tel_add);
-  p.pan_tel_add->hide();
-  p.pan_add_tel_no->setFixedSize(300, 220);
-  p.pan_add_tel_no->hide();
 }
 
 namespace {
@@ -357,6 +308,98 @@ void CustomerCardPanel::editButtons() {
   buttons.btn_EDIT->setEnabled(false);
   for (QPushButton *b : {buttons.btn_CANCEL, buttons.btn_SAVE, buttons.btn_SAVEn}) b->setEnabled(true);
   setEditing(true);
+}
+
+void CustomerCardPanel::cancelButtons(bool editable) {
+  browseButtons(false);
+  buttons.btn_EDIT->setEnabled(editable);
+  buttons.btn_APPEND->setFocus();
+}
+
+void CustomerCardPanel::setBarsEnabled(bool enabled) {
+  buttons.FlatPanel40->setEnabled(enabled);
+  FlatPanel58->setEnabled(enabled);
+}
+
+bool CustomerCardPanel::canSaveAndAccept() const { return buttons.btn_SAVEn->isEnabled(); }
+
+bool CustomerCardPanel::duplicateTicked() const { return buttons.CheckBox1->isChecked(); }
+
+void CustomerCardPanel::untickDuplicate() { buttons.CheckBox1->setChecked(false); }
+
+void CustomerCardPanel::setExtraPhonesEnabled(bool enabled) { buttons.FlatButton1->setEnabled(enabled); }
+
+void CustomerCardPanel::showCount(int count) {
+  buttons.FlatPanel46->setText(QStringLiteral("cnt:") + QString::number(count));
+}
+
+void CustomerCardPanel::focusField(Field field) {
+  switch (field) {
+    case Field::Name: contact.DBEdit24->setFocus(); break;
+    case Field::Id: contact.DBEdit37->setFocus(); break;
+    case Field::BaseDong: place.DBEdit31->setFocus(); break;
+    case Field::Address: place.DBMemo5->setFocus(); break;
+  }
+}
+
+bool CustomerCardPanel::isField(const QObject *widget, Field field) const {
+  switch (field) {
+    case Field::Name: return widget == contact.DBEdit24;
+    case Field::Id: return widget == contact.DBEdit37;
+    case Field::BaseDong: return widget == place.DBEdit31;
+    case Field::Address: return widget == place.DBMemo5;
+  }
+  return false;
+}
+
+void CustomerCardPanel::setName(const QString &name) { contact.DBEdit24->setText(name); }
+
+QString CustomerCardPanel::baseDong() const { return place.DBEdit31->text(); }
+
+QString CustomerCardPanel::address() const { return place.DBMemo5->toPlainText(); }
+
+void CustomerCardPanel::setAddress(const QString &address) { place.DBMemo5->setPlainText(address); }
+
+void CustomerCardPanel::showPlace(const QString &placeName, const QString &address) {
+  place.DBEdit31->setText(placeName);
+  place.DBEdit44->setText(placeName);
+  place.DBMemo5->setPlainText(address);
+}
+
+void CustomerCardPanel::showGroupCode(const QString &code) { account.DBEdit52->setText(code); }
+
+void CustomerCardPanel::setGroupMaster(bool master) {
+  for (QWidget *w : QWidgetList{account.DBEdit52, account.FlatSpeedButton3, contact.DBEdit26}) w->setEnabled(!master);
+  contact.DBEdit26->setStyleSheet(master ? QStringLiteral("background: rgb(0, 255, 255)") : QString());
+}
+
+void CustomerCardPanel::openUser() {
+  contact.DBEdit26->setEnabled(true);
+  contact.DBEdit26->setStyleSheet(QString());
+}
+
+void CustomerCardPanel::untickSms() {
+  for (QCheckBox *c : {sms.CheckBox10, sms.CheckBox11, sms.ch_e_cust_sms}) c->setChecked(false);
+}
+
+CardSmsTicks CustomerCardPanel::smsTicks() const {
+  CardSmsTicks ticks;
+  ticks.pickup = sms.cbSmsPickup->isChecked();
+  ticks.dispatch = sms.CheckBox10->isChecked();
+  ticks.finish = sms.CheckBox11->isChecked();
+  ticks.arrival = sms.ch_e_cust_sms->isChecked();
+  return ticks;
+}
+
+void CustomerCardPanel::showMapPoint(bool known) {
+  place.FlatButton46->setStyleSheet(known ? kMapFocusColour : QString());
+}
+
+std::pair<QLineEdit *, QLineEdit *> CustomerCardPanel::couponBoxes() const { return {account.Edit3, account.Edit4}; }
+
+void CustomerCardPanel::clearCoupons() {
+  account.Edit3->clear();
+  account.Edit4->clear();
 }
 
 }  // namespace drav

@@ -1,19 +1,20 @@
 #pragma once
-// The customer card's widgets, typed members under the system's names reached through the card's
-// parts: the fields (FlatPanel58) grouped as contact, place, notes, account, rates and sms; the
-// button bar (FlatPanel40); the group-master offer (FlatPanel285) and the extra-phone panel
-// (pan_add_tel_no), which the customer panel shows over itself. The card shows one q_customer row
-// and writes the edits back into it; the customer panel runs the buttons.
+// The customer card's widgets, typed members under the system's names grouped as the card shows
+// them: the fields (FlatPanel58) as contact, place, notes, account, rates and sms, and the button
+// bar (FlatPanel40) above them. The card shows one q_customer row and writes the edits back into
+// it; it signals its buttons, and the customer panel runs them through the card's operations.
 #include "core/db/text_limits.h"
 #include "orderentry/logic/order_record.h"
+#include "orderpanels/logic/customer_card.h"
 
 #include <QWidget>
+
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -96,44 +97,11 @@ struct CardButtonBar {
               *btn_SAVEn = nullptr;
 };
 
-// FlatPanel285: the group master's offer to take over its data, shown over the panel.
-struct GroupMasterOfferPanel {
-  QWidget *FlatPanel285 = nullptr;
-  QLabel *FlatPanel11 = nullptr, *FlatPanel10 = nullptr, *FlatPanel12 = nullptr, *FlatPanel13 = nullptr,
-         *FlatPanel14 = nullptr, *FlatPanel15 = nullptr, *Label7 = nullptr;
-  QPushButton *XiButton3 = nullptr;  // 예
-  QPushButton *XiButton4 = nullptr;  // 아니요
-};
-
-// pan_add_tel_no: the customer's extra phone numbers, with the line of a new one (pan_tel_add).
-struct ExtraPhonePanel {
-  QWidget *pan_add_tel_no = nullptr;
-  QListWidget *DBAdvGrid16 = nullptr;
-  QPushButton *FlatButton56 = nullptr;      // 추가
-  QPushButton *FlatButton57 = nullptr;      // 삭제
-  QPushButton *FlatSpeedButton8 = nullptr;  // 닫기
-  QWidget *pan_tel_add = nullptr;
-  QLineEdit *FlatEdit16a = nullptr;
-  QPushButton *FlatButton59 = nullptr;  // 확인(OK)
-  QPushButton *FlatButton58 = nullptr;  // 취소
-};
-
 class CustomerCardPanel : public QWidget {
   Q_OBJECT
 
  public:
   explicit CustomerCardPanel(QWidget *parent = nullptr);
-
-  QWidget *FlatPanel58 = nullptr;  // the fields
-  CardContactFields contact;
-  CardPlaceFields place;
-  CardNoteFields notes;
-  CardAccountFields account;
-  CardRateFields rates;
-  CardSmsBoxes sms;
-  CardButtonBar buttons;
-  GroupMasterOfferPanel groupOffer;
-  ExtraPhonePanel extraPhones;
 
   // The row into the fields (the rate units and SMS ticks follow from it), and the fields back.
   void showCard(const OrderRecord &card);
@@ -148,6 +116,51 @@ class CustomerCardPanel : public QWidget {
   // The buttons of the browse state (hasRow: a customer is shown) and of the edit state.
   void browseButtons(bool hasRow);
   void editButtons();
+  // After "취소": the browse state, "수정" as `editable` says, the focus on "신규".
+  void cancelButtons(bool editable);
+  // The button bar and the fields usable or not (while the group master's offer is shown).
+  void setBarsEnabled(bool enabled);
+  // "저장후접수" may be pressed; "복제" is ticked, or cleared; "추가전화번호" of the bar.
+  bool canSaveAndAccept() const;
+  bool duplicateTicked() const;
+  void untickDuplicate();
+  void setExtraPhonesEnabled(bool enabled);
+  // "cnt:n" of the customers found.
+  void showCount(int count);
+
+  // The fields the customer panel names: the focus, and whether an event's widget is one of them.
+  enum class Field { Name, Id, BaseDong, Address };
+  void focusField(Field field);
+  bool isField(const QObject *widget, Field field) const;
+  // The company name (a new customer from the search text), the base dong and address (the map's
+  // and the address-code popup's picks), the group code (the group popup's).
+  void setName(const QString &name);
+  QString baseDong() const;
+  QString address() const;
+  void setAddress(const QString &address);
+  void showPlace(const QString &place, const QString &address);
+  void showGroupCode(const QString &code);
+  // The group master keeps its group: its group code and user closed, the user marked.
+  void setGroupMaster(bool master);
+  // A new customer's user open and unmarked; its SMS ticks (dispatch, finish, arrival) off; the
+  // ticks as they stand.
+  void openUser();
+  void untickSms();
+  CardSmsTicks smsTicks() const;
+  // "지도" marked when the customer has a point.
+  void showMapPoint(bool known);
+  // The coupon figures (쿠폰횟수, 사용금액) the coupon panel fills, and emptied.
+  std::pair<QLineEdit *, QLineEdit *> couponBoxes() const;
+  void clearCoupons();
+
+ signals:
+  // A button of the bar by its tag (0 신규, 1 수정, 2 취소, 3 저장, 4 저장후접수); the group popup
+  // ("..."), "지도", Enter in "기준동", "추가전화번호" (beside the phone and in the bar).
+  void buttonClicked(int tag);
+  void groupRequested();
+  void mapRequested();
+  void baseDongEntered();
+  void extraPhonesRequested();
 
  private:
   // An edit with the column it shows, and a memo with its column, in tab order.
@@ -163,8 +176,16 @@ class CustomerCardPanel : public QWidget {
   QList<MemoColumn> memoColumns() const;
   void build();
   void buildButtonBar();
-  void buildGroupOffer();
-  void buildExtraPhones();
+  void connectParts();
+
+  QWidget *FlatPanel58 = nullptr;  // the fields
+  CardContactFields contact;
+  CardPlaceFields place;
+  CardNoteFields notes;
+  CardAccountFields account;
+  CardRateFields rates;
+  CardSmsBoxes sms;
+  CardButtonBar buttons;
 };
 
 }  // namespace drav

@@ -1,25 +1,27 @@
 #include "orderpanels/customer_panel.h"
 
-#include "ui/db_wait.h"
-#include "ui/desktop_keys.h"
 #include "core/app_context.h"
-#include "orderpanels/call_handover_list.h"
-#include "orderpanels/coupon_panel.h"
-#include "orderpanels/customer_card_addr_host.h"
+#include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
 #include "core/company/company_env.h"
-#include "core/clock.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
-#include "orderentry/order_frame.h"
 #include "orderentry/order_contact_controller.h"
+#include "orderentry/order_frame.h"
+#include "orderentry/order_frame_layout.h"
 #include "orderentry/order_options_controller.h"
+#include "orderpanels/call_handover_list.h"
+#include "orderpanels/coupon_panel.h"
+#include "orderpanels/customer_card_addr_host.h"
 #include "orderpanels/customer_card_panel.h"
-#include "orderpanels/display_map_frame.h"
+#include "orderpanels/customer_card_popups.h"
 #include "orderpanels/customer_popups.h"
+#include "orderpanels/display_map_frame.h"
 #include "shell/startup.h"
+#include "ui/db_wait.h"
+#include "ui/desktop_keys.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -39,11 +41,11 @@ namespace drav {
 
 namespace {
 
-struct ListColumn {
+struct CustomerListColumn {
   const char *title;
   const char *column;
 };
-const ListColumn kListColumns[] = {
+const CustomerListColumn kListColumns[] = {
     {"고객번호", "f_cust_no"}, {"그룹코드", "f_group_code"}, {"회사명", "f_cust_nm"},   {"부서명", "f_cust_part"},
     {"사용자", "f_cust_name"}, {"기준동", "f_s_point"},      {"결제", "f_25"},          {"전화", "f_cust_tel"},
     {"내선", "f_cust_xtel"},   {"휴대전화", "f_cust_hp"},    {"ID", "f_cust_ID"},  // not among the search's columns: empty but after a save
@@ -54,8 +56,6 @@ constexpr int kNameColumn = 2;
 const QColor kNeverOrdered(0xDD, 0x00, 0x6F);
 const QColor kNameText(0x00, 0x00, 0xFF);
 const QColor kInactiveNumber(0xD2, 0xD2, 0xD2);
-
-const QString kMapFocusColour = QStringLiteral("background: rgb(255, 255, 160)");
 
 }  // namespace
 
@@ -125,6 +125,8 @@ void Tframe_S2A2::build() {
   connect(cxGrid4, &QTableView::doubleClicked, this, [this](const QModelIndex &) { ChooseCustomer(); });
 
   card = new CustomerCardPanel(this);
+  groupOffer_ = new GroupOfferPanel(card);
+  extraPhones_ = new ExtraPhonePanel(card);
   v->addWidget(card, 2);
   connectCard();
   // The coupons of the card's customer, with the settings of the call's company.
@@ -137,7 +139,7 @@ void Tframe_S2A2::build() {
     if (i < 0 || i >= App().ComInitVals.size()) return {0, 0};
     return {App().ComInitVals[i].f_coupon_peri_limit, App().ComInitVals[i].f_coupon_amt_limit};
   };
-  coupons = new CouponPanel(this, card, card->account.Edit3, card->account.Edit4, couponHost);
+  coupons = new CouponPanel(this, card, card->couponBoxes().first, card->couponBoxes().second, couponHost);
 
   buildNewCustomerPrompt();
 
@@ -214,36 +216,16 @@ void Tframe_S2A2::buildNewCustomerPrompt() {
 }
 
 void Tframe_S2A2::connectCard() {
-  const CardButtonBar &bar = card->buttons;
-  for (QPushButton *b : {bar.btn_APPEND, bar.btn_EDIT, bar.btn_CANCEL, bar.btn_SAVE, bar.btn_SAVEn})
-    connect(b, &QPushButton::clicked, this, [this, b] { CardButtonClick(b->property("tag").toInt()); });
-  connect(card->groupOffer.XiButton3, &QPushButton::clicked, this, [this] { GroupOfferAnswered(true); });
-  connect(card->groupOffer.XiButton4, &QPushButton::clicked, this, [this] { GroupOfferAnswered(false); });
-  connect(card->account.FlatSpeedButton3, &QPushButton::clicked, this, &Tframe_S2A2::FlatSpeedButton3Click);
-  connect(card->place.FlatButton46, &QPushButton::clicked, this, &Tframe_S2A2::FlatButton46Click);
-  connect(card->place.DBEdit31, &QLineEdit::returnPressed, this, &Tframe_S2A2::BaseDongEnter);
-
-  const ExtraPhonePanel &phones = card->extraPhones;
-  for (QPushButton *b : {card->contact.FlatButton60, bar.FlatButton1})
-    connect(b, &QPushButton::clicked, this, &Tframe_S2A2::ShowExtraPhones);
-  connect(phones.FlatButton56, &QPushButton::clicked, this, [phones] {
-    phones.pan_tel_add->show();
-    phones.pan_tel_add->raise();
-    phones.FlatEdit16a->clear();
-    phones.FlatEdit16a->setFocus();
-  });
-  connect(phones.FlatEdit16a, &QLineEdit::returnPressed, this, &Tframe_S2A2::ExtraPhoneOk);
-  connect(phones.FlatButton59, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneOk);
-  connect(phones.FlatButton58, &QPushButton::clicked, phones.pan_tel_add, &QWidget::hide);
-  connect(phones.FlatButton57, &QPushButton::clicked, this, &Tframe_S2A2::ExtraPhoneDelete);
-  connect(phones.FlatSpeedButton8, &QPushButton::clicked, phones.pan_add_tel_no, &QWidget::hide);
+  connect(card, &CustomerCardPanel::buttonClicked, this, &Tframe_S2A2::CardButtonClick);
+  connect(groupOffer_, &GroupOfferPanel::answered, this, &Tframe_S2A2::GroupOfferAnswered);
+  connect(card, &CustomerCardPanel::groupRequested, this, &Tframe_S2A2::FlatSpeedButton3Click);
+  connect(card, &CustomerCardPanel::mapRequested, this, &Tframe_S2A2::FlatButton46Click);
+  connect(card, &CustomerCardPanel::baseDongEntered, this, &Tframe_S2A2::BaseDongEnter);
+  connect(card, &CustomerCardPanel::extraPhonesRequested, this, &Tframe_S2A2::ShowExtraPhones);
+  connect(extraPhones_, &ExtraPhonePanel::addRequested, this, &Tframe_S2A2::ExtraPhoneOk);
+  connect(extraPhones_, &ExtraPhonePanel::deleteRequested, this, &Tframe_S2A2::ExtraPhoneDelete);
 
   for (QWidget *field : card->fieldWidgets()) field->installEventFilter(this);
-  // Phones left with more than three characters take their dashed form.
-  for (QLineEdit *e : {card->contact.DBEdit25, card->contact.DBEdit27, card->contact.DBEdit43})
-    connect(e, &QLineEdit::editingFinished, this, [e] {
-      if (e->text().size() > 3) e->setText(FormatPhoneNo(OnlyDigits(e->text())));
-    });
 }
 
 bool Tframe_S2A2::eventFilter(QObject *watched, QEvent *event) {
@@ -253,20 +235,22 @@ bool Tframe_S2A2::eventFilter(QObject *watched, QEvent *event) {
   if (watched == search.Edit_Search1 && event->type() == QEvent::FocusOut)
     FSearchUnchanged = search.Edit_Search1->text().trimmed() == FLastSearchText;
   if (box && event->type() == QEvent::MouseButtonDblClick) static_cast<QLineEdit *>(watched)->clear();
-  if (event->type() == QEvent::FocusIn && watched == card->place.DBMemo5)
-    card->place.DBMemo5->moveCursor(QTextCursor::End);
+  if (event->type() == QEvent::FocusIn && card->isField(watched, CustomerCardPanel::Field::Address))
+    static_cast<QPlainTextEdit *>(watched)->moveCursor(QTextCursor::End);
   if (event->type() == QEvent::KeyPress && card->fieldWidgets().contains(static_cast<QWidget *>(watched))) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Escape) {
       FlatButton17Click();
       return true;
     }
-    if (watched == card->contact.DBEdit37 && key->key() == Qt::Key_S && (key->modifiers() & Qt::AltModifier)) {
-      if (card->buttons.btn_SAVEn->isEnabled()) CardButtonClick(4);
+    if (card->isField(watched, CustomerCardPanel::Field::Id) && key->key() == Qt::Key_S &&
+        (key->modifiers() & Qt::AltModifier)) {
+      if (card->canSaveAndAccept()) CardButtonClick(4);
       return true;
     }
     // Enter moves on to the next field ("기준동" looks the place up first).
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != card->place.DBEdit31) {
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        !card->isField(watched, CustomerCardPanel::Field::BaseDong)) {
       FocusNextField(static_cast<QWidget *>(watched));
       return true;
     }
@@ -337,7 +321,7 @@ void Tframe_S2A2::SearchFor(int target, const QString &text) {
   search.Edit_Search2->setText(slash < 0 ? QString() : t.mid(slash + 1));
   FSearchUnchanged = false;
   list.setRows({});
-  card->buttons.CheckBox1->setChecked(false);
+  card->untickDuplicate();
   newCustomer.pan_NEW_CUST->hide();
   HidePopups();
   search.pan_TEL_NO->hide();
@@ -353,7 +337,7 @@ void Tframe_S2A2::SearchFor(int target, const QString &text) {
 
 void Tframe_S2A2::HidePopups() {
   if (groupPopup) groupPopup->ClosePopup();
-  card->extraPhones.pan_add_tel_no->hide();
+  extraPhones_->hide();
   if (coupons) coupons->FlatPanel1->hide();
 }
 
@@ -362,7 +346,7 @@ bool Tframe_S2A2::RunSearch() {
   search.XiButton30->setEnabled(false);
   const CustomerSearchResult res = SearchCustomers(DRAVDB_Sub1, searchRequest());
   list.setRows(res.rows);
-  card->buttons.FlatPanel46->setText(QStringLiteral("cnt:") + QString::number(res.ok ? res.rows.size() : 0));
+  card->showCount(res.ok ? res.rows.size() : 0);
   searchFailed_ = !res.ok;
   if (!res.ok) {
     // A failed search is no "nothing found": the operator is told, and no new customer offered.
@@ -426,8 +410,8 @@ void Tframe_S2A2::XiButton6Click() {
 void Tframe_S2A2::XiButton7Click() {
   newCustomer.pan_NEW_CUST->hide();
   CardButtonClick(0);
-  card->contact.DBEdit24->setText(search.Edit_Search1->text().trimmed());
-  card->contact.DBEdit24->setFocus();
+  card->setName(search.Edit_Search1->text().trimmed());
+  card->focusField(CustomerCardPanel::Field::Name);
 }
 
 void Tframe_S2A2::FlatButton17Click() {
@@ -438,9 +422,8 @@ void Tframe_S2A2::FlatButton17Click() {
 
 void Tframe_S2A2::LoadRowIntoCard(int row) {
   if (row < 0 || row >= list.rows().size()) return;
-  card->account.Edit3->clear();
-  card->account.Edit4->clear();
-  card->extraPhones.pan_add_tel_no->hide();
+  card->clearCoupons();
+  extraPhones_->hide();
   const OrderRecord &listRow = list.rows()[row];
   const int custNo = listRow.toInt(QStringLiteral("f_cust_no"));
   bool ok = false;
@@ -452,20 +435,15 @@ void Tframe_S2A2::LoadRowIntoCard(int row) {
   const QString coms = FHost ? FHost->callData().ComsNo.str() : QString();
   const bool master = !listRow.str(QStringLiteral("f_group_code")).trimmed().isEmpty() &&
                       GetGroupMasterNo(DRAVDB_Sub1, com, coms, listRow.str(QStringLiteral("f_group_code"))) == custNo;
-  for (QWidget *w : QWidgetList{card->account.DBEdit52, card->account.FlatSpeedButton3, card->contact.DBEdit26})
-    w->setEnabled(!master);
-  card->contact.DBEdit26->setStyleSheet(master ? QStringLiteral("background: rgb(0, 255, 255)") : QString());
+  card->setGroupMaster(master);
   card->showCard(cardRow);
-  card->place.FlatButton46->setStyleSheet(
-      cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1 ? kMapFocusColour
-                                                                                                       : QString());
+  card->showMapPoint(cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1);
   card->browseButtons(cardOpen);
 }
 
 void Tframe_S2A2::ChooseCustomer() {
   if (!cardOpen || !FHost) return;
-  card->account.Edit3->clear();
-  card->account.Edit4->clear();
+  card->clearCoupons();
   Tframe_S2A1 *frame = FHost->orderFrame();
   auto focusArrival = [this] {
     Tframe_S2A1 *f = FHost->orderFrame();
@@ -514,13 +492,12 @@ void Tframe_S2A2::ApplyToOrder(std::function<void()> done) {
 
 void Tframe_S2A2::CardButtonClick(int tag) {
   HidePopups();
-  card->account.Edit3->clear();
-  card->account.Edit4->clear();
+  card->clearCoupons();
   FCardAction = tag;
   switch (tag) {
     case 0: {
       std::optional<OrderRecord> copy;
-      if (card->buttons.CheckBox1->isChecked() && cardOpen) {
+      if (card->duplicateTicked() && cardOpen) {
         card->storeCard(cardRow);
         copy = cardRow;
       }
@@ -529,21 +506,20 @@ void Tframe_S2A2::CardButtonClick(int tag) {
       cardInserting = true;
       cardEditing = false;
       card->showCard(cardRow);
-      card->contact.DBEdit26->setEnabled(true);
-      card->contact.DBEdit26->setStyleSheet(QString());
-      card->place.FlatButton46->setStyleSheet(QString());
-      for (QCheckBox *c : {card->sms.CheckBox10, card->sms.CheckBox11, card->sms.ch_e_cust_sms}) c->setChecked(false);
+      card->openUser();
+      card->showMapPoint(false);
+      card->untickSms();
       card->editButtons();
-      card->buttons.FlatButton1->setEnabled(false);
-      card->contact.DBEdit24->setFocus();
+      card->setExtraPhonesEnabled(false);
+      card->focusField(CustomerCardPanel::Field::Name);
       break;
     }
     case 1:
       if (!cardOpen) return;
       cardEditing = true;
       card->editButtons();
-      card->buttons.FlatButton1->setEnabled(true);
-      card->contact.DBEdit24->setFocus();
+      card->setExtraPhonesEnabled(true);
+      card->focusField(CustomerCardPanel::Field::Name);
       break;
     case 2: {
       const bool wasEditing = cardEditing;
@@ -557,9 +533,7 @@ void Tframe_S2A2::CardButtonClick(int tag) {
       }
       cardEditing = cardInserting = false;
       card->showCard(cardRow);
-      card->browseButtons(false);
-      card->buttons.btn_EDIT->setEnabled(wasEditing && cardOpen);
-      card->buttons.btn_APPEND->setFocus();
+      card->cancelButtons(wasEditing && cardOpen);
       break;
     }
     case 3:
@@ -569,10 +543,9 @@ void Tframe_S2A2::CardButtonClick(int tag) {
       const CardCheck check = CheckCustomerCard(DRAVDB_Sub1, cardRow);
       if (!check.message.isEmpty()) {
         ShowInfo(check.message, QString(), this);
-        QWidget *edit = check.focus == QLatin1String("DBEdit37")   ? static_cast<QWidget *>(card->contact.DBEdit37)
-                        : check.focus == QLatin1String("DBEdit31") ? static_cast<QWidget *>(card->place.DBEdit31)
-                                                                   : static_cast<QWidget *>(card->contact.DBEdit24);
-        edit->setFocus();
+        card->focusField(check.focus == QLatin1String("DBEdit37")   ? CustomerCardPanel::Field::Id
+                         : check.focus == QLatin1String("DBEdit31") ? CustomerCardPanel::Field::BaseDong
+                                                                    : CustomerCardPanel::Field::Name);
         return;
       }
       SaveWithGroupCheck();
@@ -582,11 +555,9 @@ void Tframe_S2A2::CardButtonClick(int tag) {
 }
 
 void Tframe_S2A2::setSearchPanelsEnabled(bool enabled) {
-  for (QWidget *w : QWidgetList{search.Edit_Search1->parentWidget(), cxGrid4, card->buttons.btn_APPEND->parentWidget(),
-                                card->FlatPanel58})
-    w->setEnabled(enabled);
-  if (!enabled) card->FlatPanel58->setEnabled(false);
-  if (FHost && FHost->orderFrame()) FHost->orderFrame()->setEntryEnabled(enabled);
+  for (QWidget *w : QWidgetList{search.Edit_Search1->parentWidget(), cxGrid4}) w->setEnabled(enabled);
+  card->setBarsEnabled(enabled);
+  if (FHost && FHost->orderFrame()) FHost->orderFrame()->cardLayout().setEntryEnabled(enabled);
 }
 
 void Tframe_S2A2::SaveWithGroupCheck() {
@@ -595,40 +566,22 @@ void Tframe_S2A2::SaveWithGroupCheck() {
     SaveCard();
     return;
   }
-  QLabel *titles[3] = {card->groupOffer.FlatPanel11, card->groupOffer.FlatPanel12, card->groupOffer.FlatPanel14};
-  QLabel *values[3] = {card->groupOffer.FlatPanel10, card->groupOffer.FlatPanel13, card->groupOffer.FlatPanel15};
-  for (int i = 0; i < 3; ++i) {
-    titles[i]->setText(offer_.title[i]);
-    values[i]->setText(offer_.value[i]);
-    titles[i]->setVisible(offer_.rowVisible[i]);
-    values[i]->setVisible(offer_.rowVisible[i]);
-  }
-  card->groupOffer.Label7->setText(offer_.closingLine);
   setSearchPanelsEnabled(false);
-  card->groupOffer.FlatPanel285->setParent(this);
-  card->groupOffer.FlatPanel285->setGeometry(57, 193, 430, 220);
-  card->groupOffer.FlatPanel285->raise();
-  card->groupOffer.FlatPanel285->show();
-  card->groupOffer.XiButton3->setFocus();
+  groupOffer_->showOffer(offer_, this);
 }
 
 void Tframe_S2A2::GroupOfferAnswered(bool yes) {
   if (yes) CopyMasterFields(cardRow, offer_.master, offer_.sameDong);
-  card->groupOffer.FlatPanel285->hide();
+  groupOffer_->hide();
   setSearchPanelsEnabled(true);
-  card->FlatPanel58->setEnabled(cardEditing || cardInserting);
+  card->setEditing(cardEditing || cardInserting);
   offer_ = GroupMasterOffer();
   SaveCard();
 }
 
 void Tframe_S2A2::SaveCard() {
   if (!cardOpen) return;
-  CardSmsTicks ticks;
-  ticks.pickup = card->sms.cbSmsPickup->isChecked();
-  ticks.dispatch = card->sms.CheckBox10->isChecked();
-  ticks.finish = card->sms.CheckBox11->isChecked();
-  ticks.arrival = card->sms.ch_e_cust_sms->isChecked();
-  PrepareCustomerForSave(cardRow, ticks);
+  PrepareCustomerForSave(cardRow, card->smsTicks());
   const QString comNo = cardRow.str(QStringLiteral("f_com_no")).trimmed();
   if (!saveWorker_) saveWorker_ = std::make_unique<DbWorker>(QStringLiteral("CustomerSave"));
   auto row = std::make_shared<OrderRecord>(cardRow);
@@ -690,7 +643,7 @@ void Tframe_S2A2::FlatSpeedButton3Click() {
     SetDBConnection(0, groupPopup->DRAVDB);
     connect(groupPopup, &TFframe_GetUserGroup::groupPicked, this, [this](const GroupPick &pick) {
       ApplyGroupPick(cardRow, pick);
-      card->account.DBEdit52->setText(cardRow.str(QStringLiteral("f_group_code")));
+      card->showGroupCode(cardRow.str(QStringLiteral("f_group_code")));
     });
   }
   groupPopup->FTargetKind = 0;
@@ -707,7 +660,7 @@ void Tframe_S2A2::CardRowChanged() { card->showCard(cardRow); }
 
 void Tframe_S2A2::FlatButton46Click() {
   if (!FHost) return;
-  ShowCustomerCardMap(*FHost, *this, card->place.DBMemo5->toPlainText());
+  ShowCustomerCardMap(*FHost, *this, card->address());
 }
 
 void Tframe_S2A2::ApplyMapPoint(const QString &lat, const QString &lon, const QString *address) {
@@ -716,15 +669,13 @@ void Tframe_S2A2::ApplyMapPoint(const QString &lat, const QString &lon, const QS
   cardRow.setValue(QStringLiteral("f_lon"), lon.toDouble());
   if (address) {
     cardRow.setValue(QStringLiteral("f_address"), *address);
-    card->place.DBMemo5->setPlainText(*address);
+    card->setAddress(*address);
   }
-  card->place.FlatButton46->setStyleSheet(
-      cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1 ? kMapFocusColour
-                                                                                                       : QString());
+  card->showMapPoint(cardRow.toDouble(QStringLiteral("f_lat")) >= 1 && cardRow.toDouble(QStringLiteral("f_lon")) >= 1);
 }
 
 void Tframe_S2A2::BaseDongEnter() {
-  const QString text = card->place.DBEdit31->text().trimmed();
+  const QString text = card->baseDong().trimmed();
   if (Cp949Length(text) <= 3) return;
   if (FHost) SearchCustomerBaseDong(*FHost, *this, text);
 }
@@ -734,46 +685,34 @@ void Tframe_S2A2::ApplyBaseDong(const QString &place, const QString &code, const
   cardRow.setValue(QStringLiteral("f_pic_pos"), place);
   cardRow.setValue(QStringLiteral("f_s_point_cd"), code);
   cardRow.setValue(QStringLiteral("f_address"), address);
-  card->place.DBEdit31->setText(place);
-  card->place.DBEdit44->setText(place);
-  card->place.DBMemo5->setPlainText(address);
-  card->place.DBMemo5->setFocus();
+  card->showPlace(place, address);
+  card->focusField(CustomerCardPanel::Field::Address);
 }
 
 void Tframe_S2A2::ShowExtraPhones() {
   if (!cardOpen || cardRow.toInt(QStringLiteral("f_cust_no")) < 1) return;
-  card->extraPhones.pan_add_tel_no->setParent(this);
-  card->extraPhones.pan_add_tel_no->move(172,
-                                         qMin(421, qMax(0, height() - card->extraPhones.pan_add_tel_no->height())));
-  card->extraPhones.pan_add_tel_no->raise();
-  card->extraPhones.pan_add_tel_no->show();
-  card->extraPhones.pan_tel_add->hide();
+  extraPhones_->open(this);
   QStringList phones;
-  card->extraPhones.DBAdvGrid16->setEnabled(false);
-  card->extraPhones.DBAdvGrid16->clear();
-  if (LoadExtraPhones(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), phones)) {
-    card->extraPhones.DBAdvGrid16->addItems(phones);
-    card->extraPhones.DBAdvGrid16->setEnabled(!phones.isEmpty());
-  }
+  if (LoadExtraPhones(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), phones))
+    extraPhones_->showPhones(phones);
 }
 
 void Tframe_S2A2::ExtraPhoneOk() {
   QString stored;
-  const ExtraPhoneResult r = AddExtraPhone(DRAVDB_Sub1, cardRow, card->extraPhones.FlatEdit16a->text(), &stored);
+  const ExtraPhoneResult r = AddExtraPhone(DRAVDB_Sub1, cardRow, extraPhones_->newNumber(), &stored);
   if (r == ExtraPhoneResult::TooShort) {
-    card->extraPhones.FlatEdit16a->setFocus();
+    extraPhones_->refuseNewNumber();
     return;
   }
-  card->extraPhones.FlatEdit16a->setText(stored);
-  card->extraPhones.pan_tel_add->hide();
+  extraPhones_->takeNewNumber(stored);
   ShowExtraPhones();
 }
 
 void Tframe_S2A2::ExtraPhoneDelete() {
-  QListWidgetItem *item = card->extraPhones.DBAdvGrid16->currentItem();
-  if (!item || card->extraPhones.DBAdvGrid16->count() == 0) return;
+  const std::optional<QString> phone = extraPhones_->selectedPhone();
+  if (!phone) return;
   if (!AskYesCancel(kDeletePhoneQuestion, QString(), this)) return;
-  DeleteExtraPhone(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), item->text());
+  DeleteExtraPhone(DRAVDB_Sub1, cardRow.toInt(QStringLiteral("f_cust_no")), *phone);
   ShowExtraPhones();
 }
 

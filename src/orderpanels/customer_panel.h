@@ -1,8 +1,8 @@
 #pragma once
 // The customer panel Tframe_S2A2 of the order window (pan_SUB): the search line, the list of the
 // customers found, the customer card below it and the new-customer prompt, each reached through its
-// part (`search`, `card`, `newCustomer`); the card's own parts hold the group master's offer and
-// the extra phones, which the panel shows over itself. It finds the customer
+// part (`search`, `card`, `newCustomer`); the group master's offer and the extra phones are the
+// card's pop-ups, which the panel shows over itself. It finds the customer
 // of a call or of an order block and hands the chosen one to the order frame.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
@@ -30,6 +30,8 @@ namespace drav {
 class CallHandOver;
 class CouponPanel;
 class CustomerCardPanel;
+class ExtraPhonePanel;
+class GroupOfferPanel;
 class TFframe_GetUserGroup;
 
 // The list of the customers found (ADOQuery_SUB) with the list's colours.
@@ -71,12 +73,9 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   explicit Tframe_S2A2(Tfrm_DRAV2_S2A *host);
   ~Tframe_S2A2() override;
 
-  Tfrm_DRAV2_S2A *FHost = nullptr;
   DbConnection DRAVDB_Sub1{QStringLiteral("DRAVDB_Sub1")};
   int FTarget = 0;
   bool FSearchUnchanged = false;
-  QString FLastSearchText;
-  int FCardAction = 0;
 
   // The search line, the list and the timer of the caller-number search; the new-customer prompt;
   // the card.
@@ -89,8 +88,6 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   // The card row (ADOQuery_SUBz); open once a customer is loaded or a new one started.
   OrderRecord cardRow;
   bool cardOpen = false;
-  bool cardEditing = false;
-  bool cardInserting = false;
   // The group popup, created on first use.
   TFframe_GetUserGroup *groupPopup = nullptr;
   // "오더 넘기기" on the search line and its list of operators.
@@ -129,6 +126,13 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  Tfrm_DRAV2_S2A *FHost = nullptr;
+  QString FLastSearchText;
+  int FCardAction = 0;
+  // The card's state beside cardOpen: a customer being edited, a new one being entered.
+  bool cardEditing = false;
+  bool cardInserting = false;
+
   void build();
   void buildSearchLine(QVBoxLayout *box);
   void buildNewCustomerPrompt();
@@ -158,6 +162,9 @@ class Tframe_S2A2 : public QWidget, public CustomerPanelApi {
   void ExtraPhoneOk();
   void ExtraPhoneDelete();
 
+  // The card's pop-ups, shown over the panel.
+  GroupOfferPanel *groupOffer_ = nullptr;
+  ExtraPhonePanel *extraPhones_ = nullptr;
   // The card's save runs here while the window waits (a database that does not answer holds it,
   // not the desktop).
   std::unique_ptr<DbWorker> saveWorker_;

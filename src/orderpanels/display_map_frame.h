@@ -167,11 +167,9 @@ class Tframe_Display_Map : public QObject, public MapFrameApi {
   // What the host set and what the last search found.
   int FHostKind() const { return places_.hostKind; }
   const MapPlaces &places() const { return places_; }
-  QString FLatText, FLonText;  // the point shown: the picked hit, or the fixed point
   const TGeoList &FGeoList() const { return hits_.hits; }
   bool FoundPlace() const { return hits_.found; }
   int pickedHit() const { return picked_; }
-  bool FInitialized = false;
   bool searching() const { return searchSeq_ != answeredSeq_; }
 
  signals:
@@ -181,6 +179,9 @@ class Tframe_Display_Map : public QObject, public MapFrameApi {
   void driversLoaded();
 
  private:
+  QString FLatText, FLonText;  // the point shown: the picked hit, or the fixed point
+  bool FInitialized = false;   // laid out on first use
+
   void build();
   void buildSearchBar();
   void buildHitList();

@@ -286,7 +286,7 @@ void Tframe_S2A3::build() {
   connect(denyClose, &QPushButton::clicked, pan_deny_memo, &QWidget::hide);
 
   // The evaluation entry.
-  Panel_DrvPoint = dynamic_cast<DriverPointFrameApi *>(CreateDriverPointFrame(this));
+  Panel_DrvPoint = CreateDriverPointFrame(this);
   if (Panel_DrvPoint) Panel_DrvPoint->panel()->hide();
 
   // Timers: the first load, the totals after it, "조회 " again after 3 seconds.

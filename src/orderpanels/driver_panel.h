@@ -73,24 +73,7 @@ class Tframe_S2A3 : public QFrame {
 
   DbConnection DRAVDB_1{QStringLiteral("DRAVDB_1")};
 
-  // Header (FlatPanel231): ID, name with the vehicle kind, mobile, area.
-  QLabel *lbl1 = nullptr, *lbl2 = nullptr, *lbl3 = nullptr, *lbl4 = nullptr;
-  DriverInfoLabels info;
-  QPushButton *FlatButton35 = nullptr;      // dials the driver's mobile
-  QPushButton *XiButton23 = nullptr;        // "불량기사등록"
-  QPushButton *XiButton26 = nullptr;        // "배차제한기사등록"
-  QPushButton *XiButton_DrvEval = nullptr;  // "기사평가"
-  QPushButton *FlatButton40 = nullptr;      // "기사등록정보"
-  QTableView *cxGrid4 = nullptr;
-  DriverTotalsBar totals;
-  // The restriction's reason (pan_deny_memo).
-  QFrame *pan_deny_memo = nullptr;
-  QPlainTextEdit *FlatMemo3 = nullptr;
-  QPushButton *FlatButton41 = nullptr;  // "확인"
   DriverPointFrameApi *Panel_DrvPoint = nullptr;  // the evaluation frame; nullptr when not installed
-  // The context menu of the list (PopupMenu3) and its items by tag.
-  QMenu *PopupMenu3 = nullptr;
-  std::array<QAction *, 11> menuItems{};  // tags 0..10; tag 1 has no item
 
   const ListModel &orders() const { return *model_; }
   const DriverRecord &driver() const { return record_; }
@@ -139,6 +122,24 @@ class Tframe_S2A3 : public QFrame {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // Header (FlatPanel231): ID, name with the vehicle kind, mobile, area.
+  QLabel *lbl1 = nullptr, *lbl2 = nullptr, *lbl3 = nullptr, *lbl4 = nullptr;
+  DriverInfoLabels info;
+  QPushButton *FlatButton35 = nullptr;      // dials the driver's mobile
+  QPushButton *XiButton23 = nullptr;        // "불량기사등록"
+  QPushButton *XiButton26 = nullptr;        // "배차제한기사등록"
+  QPushButton *XiButton_DrvEval = nullptr;  // "기사평가"
+  QPushButton *FlatButton40 = nullptr;      // "기사등록정보"
+  QTableView *cxGrid4 = nullptr;
+  DriverTotalsBar totals;
+  // The restriction's reason (pan_deny_memo).
+  QFrame *pan_deny_memo = nullptr;
+  QPlainTextEdit *FlatMemo3 = nullptr;
+  QPushButton *FlatButton41 = nullptr;  // "확인"
+  // The context menu of the list (PopupMenu3) and its items by tag.
+  QMenu *PopupMenu3 = nullptr;
+  std::array<QAction *, 11> menuItems{};  // tags 0..10; tag 1 has no item
+
   void build();
   QVector<ListColumn> columns() const;
   void applyRows(const ListRows &rows);

@@ -21,7 +21,7 @@ void OrderBlockMapHost::applyMapPoint(const MapApply &a) {
   if (!frame_ || !frame_->session().RowOpen) return;
   Tframe_S2A1 &f = *frame_;
   OrderRecord &r = f.session().order;
-  f.StoreEdits();
+  f.contacts().StoreEdits();
   const QString latCol = QLatin1String(kLatColumns[block_]), lonCol = QLatin1String(kLonColumns[block_]);
   const double lat = MapDegrees(a.lat), lon = MapDegrees(a.lon);
   const bool moved = r.toDouble(latCol) != lat || r.toDouble(lonCol) != lon;

@@ -15,9 +15,11 @@
 
 namespace drav {
 
-CustomerBulkActions::CustomerBulkActions(Tfrm_DRAV2_Customer &window)
+CustomerBulkActions::CustomerBulkActions(Tfrm_DRAV2_Customer &window, ListGrid *list, QWidget *tab)
     : QObject(&window),
       window_(window),
+      list_(list),
+      tab_(tab),
       worker_(std::make_unique<DbWorker>(QStringLiteral("CustomerBulk"))),
       stop_(std::make_shared<std::atomic<bool>>(false)) {
   PopupMenu = new QMenu(&window);
@@ -29,10 +31,9 @@ CustomerBulkActions::CustomerBulkActions(Tfrm_DRAV2_Customer &window)
   PopupMenu->addSeparator();
   connect(PopupMenu->addAction(QStringLiteral("선택고객 삭제")), &QAction::triggered, this,
           &CustomerBulkActions::N22Click);
-  window.DBAdvGrid5->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(window.DBAdvGrid5, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-    if (window_.listModel().rowCount() > 0 && !running_)
-      PopupMenu->popup(window_.DBAdvGrid5->viewport()->mapToGlobal(at));
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    if (window_.listModel().rowCount() > 0 && !running_) PopupMenu->popup(list_->viewport()->mapToGlobal(at));
   });
 
   // The progress panel lies over the customer tab but outside it: the tab is disabled meanwhile.
@@ -75,7 +76,7 @@ void CustomerBulkActions::run(BulkCustomerAction action) {
   lbl_Progress->setText(BulkProgressCaption(action));
   ProgressBar->setRange(0, static_cast<int>(rows.size()));
   ProgressBar->setValue(0);
-  QWidget *tab = window_.TabSheet_Customer;
+  QWidget *tab = tab_;
   pan_Progress->move(tab->mapTo(&window_, QPoint((tab->width() - pan_Progress->width()) / 2,
                                                  (tab->height() - pan_Progress->height()) / 2)));
   pan_Progress->show();

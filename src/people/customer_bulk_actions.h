@@ -19,12 +19,14 @@ class QPushButton;
 
 namespace drav {
 
+class ListGrid;
 class Tfrm_DRAV2_Customer;
 
 class CustomerBulkActions : public QObject {
   Q_OBJECT
  public:
-  explicit CustomerBulkActions(Tfrm_DRAV2_Customer &window);
+  // `list`: the window's customer list; `tab`: its customer tab.
+  CustomerBulkActions(Tfrm_DRAV2_Customer &window, ListGrid *list, QWidget *tab);
   ~CustomerBulkActions() override;
 
   QMenu *PopupMenu = nullptr;
@@ -45,6 +47,8 @@ class CustomerBulkActions : public QObject {
   void run(BulkCustomerAction action);
 
   Tfrm_DRAV2_Customer &window_;
+  ListGrid *list_;
+  QWidget *tab_;
   std::unique_ptr<DbWorker> worker_;
   std::shared_ptr<std::atomic<bool>> stop_;
   bool running_ = false;

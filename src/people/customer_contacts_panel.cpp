@@ -11,6 +11,8 @@
 #include "orderpanels/customer_popups.h"
 #include "orderpanels/logic/contact_book.h"
 #include "orderpanels/select_addr_cd.h"
+#include "people/caption_grid.h"
+#include "people/customer_dong_search.h"
 #include "people/logic/customer_contacts.h"
 #include "people/logic/customer_record.h"
 #include "registers/list_grid.h"
@@ -38,35 +40,6 @@ using C = QCustomer;
 
 const QColor kPointKnown(0xFF, 0xFF, 0xA4);
 const QColor kPointUnknown(0xEF, 0xEF, 0xEF);
-
-// A contact's base dong picked from the address-code list: the dong, the pickup position, the
-// code, the address and the point.
-class ContactDongHost : public AddrCodeHost {
- public:
-  ContactDongHost(RecordEditor &contact, std::function<void(bool)> paint, std::function<void()> show,
-                  QLineEdit *pickup)
-      : contact_(contact), paint_(std::move(paint)), show_(std::move(show)), pickup_(pickup) {}
-  int addrHostMode() const override { return 7; }
-  void setPlaceName(const QString &name) override {
-    contact_.setValue(kCustomerPart, C::f_s_point, name);
-    contact_.setValue(kCustomerPart, C::f_pic_pos, name);
-  }
-  void setAreaCode(const QString &code) override { contact_.setValue(kCustomerPart, C::f_s_point_cd, code); }
-  void setAddressText(const QString &text) override { contact_.setValue(kCustomerPart, C::f_address, text); }
-  void setCoordinates(double lon, double lat) override {
-    contact_.setValue(kCustomerPart, C::f_lon, lon);
-    contact_.setValue(kCustomerPart, C::f_lat, lat);
-  }
-  void paintCoordinateButton(bool known) override { paint_(known); }
-  void followUp() override { show_(); }
-  void moveFocus() override { pickup_->setFocus(); }
-
- private:
-  RecordEditor &contact_;
-  std::function<void(bool)> paint_;
-  std::function<void()> show_;
-  QLineEdit *pickup_;
-};
 
 }  // namespace
 
@@ -131,16 +104,8 @@ void CustomerContactsPanel::buildEditor() {
   g->setContentsMargins(6, 6, 6, 6);
   g->setHorizontalSpacing(4);
   g->setVerticalSpacing(3);
-  int row = 0, col = 0;
-  const auto place = [&](const QString &caption, QWidget *w, int span = 1) {
-    if (col + 1 + span > 6) {
-      ++row;
-      col = 0;
-    }
-    g->addWidget(new QLabel(caption, pan_Contact), row, col++);
-    g->addWidget(w, row, col, 1, span);
-    col += span;
-  };
+  CaptionGrid grid(g, 6, pan_Contact);
+  const auto place = [&](const QString &caption, QWidget *w, int span = 1) { grid.place(caption, w, span); };
   const auto line = [&](const char *name, const QString &caption, QLineEdit *&edit, const ColumnDef &column,
                         int span = 1, bool readOnly = false) {
     edit = ui::make<QLineEdit>(name, pan_Contact);
@@ -192,7 +157,7 @@ void CustomerContactsPanel::buildEditor() {
   buttons->addStretch(1);
   btn_ContactSave = ui::button("btn_ContactSave", QStringLiteral("저장"), pan_Contact, buttons);
   btn_ContactCancel = ui::button("btn_ContactCancel", QStringLiteral("취소"), pan_Contact, buttons);
-  g->addLayout(buttons, ++row, 0, 1, 6);
+  g->addLayout(buttons, grid.startRow(), 0, 1, 6);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
   g->setColumnStretch(5, 1);
@@ -406,27 +371,13 @@ void CustomerContactsPanel::dongEntered() {
   if (!addrPopup_) {
     addrPopup_ = new Tframe_SelectAddrCD(tab_, DataModuleAddrConnections());
     addrPopup_->ShowSearchMode(false);
-    addrHost_ = addrPopup_->adoptHost(std::make_unique<ContactDongHost>(
-        contact_, [this](bool known) { paintMap(known); }, [this] { binding_->show(); }, ce_PicPos));
+    addrHost_ = addrPopup_->adoptHost(std::make_unique<CustomerDongHost>(
+        7, contact_, [this](bool known) { paintMap(known); }, [this] { binding_->show(); },
+        [this] { ce_PicPos->setFocus(); }));
   }
-  addrPopup_->Prepare(rightArea_, QPoint(20, 50), addrHost_, true);
-  addrPopup_->Label1->hide();
-  addrPopup_->Edit1->hide();
-  addrPopup_->Edit_Search->hide();
-  addrPopup_->FlatButton_Search->hide();
-  addrPopup_->pan_ADD->setFixedHeight(182);
-  const int i = App().companyScope().indexOf(customer_.text(kCustomerPart, C::f_com_no).trimmed(),
-                                             customer_.text(kCustomerPart, C::f_coms_no).trimmed());
-  const bool known = i >= 0 && i < App().ComInitVals.size();
-  QString code, dong, address;
-  if (!addrPopup_->SearchAddr(text, known ? App().ComInitVals[i].AreaSqlList : QString(),
-                              known ? App().ComInitVals[i].AreaStarList : QString(), code, dong, address, true))
-    return;
-  contact_.setValue(kCustomerPart, C::f_s_point, dong);
-  contact_.setValue(kCustomerPart, C::f_pic_pos, dong);
-  contact_.setValue(kCustomerPart, C::f_s_point_cd, code);
-  contact_.setValue(kCustomerPart, C::f_address, address);
-  addrPopup_->hidePopup();
+  const int company = App().companyScope().indexOf(customer_.text(kCustomerPart, C::f_com_no).trimmed(),
+                                                   customer_.text(kCustomerPart, C::f_coms_no).trimmed());
+  if (!SearchCustomerDong(*addrPopup_, addrHost_, rightArea_, QPoint(20, 50), text, company, contact_)) return;
   binding_->show();
   ce_PicPos->setFocus();
 }

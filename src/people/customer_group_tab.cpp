@@ -1,5 +1,6 @@
 #include "people/customer_group_tab.h"
 #include "core/codes/code_tables.h"
+#include "people/customer_group_panels.h"
 
 #include "core/app_context.h"
 #include "core/company/balances.h"
@@ -32,179 +33,10 @@ namespace drav {
 
 namespace {
 
-constexpr int kCatClosing = 61;
 const QColor kSelectedRow(0xB6, 0xCA, 0xEA);
 const QString kEmpty = QStringLiteral("검색된 데이터가 없습니다.");
 
-// Enter in an edit runs `action`.
-class EnterKey : public QObject {
- public:
-  EnterKey(QObject *parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    action_();
-    return true;
-  }
-
- private:
-  std::function<void()> action_;
-};
-
-void OnEnter(QWidget *w, std::function<void()> action) { w->installEventFilter(new EnterKey(w, std::move(action))); }
-
-QFrame *FloatingPanel(const char *name, const QString &title, QWidget *parent, QVBoxLayout *&lay) {
-  auto *p = ui::make<QFrame>(name, parent);
-  p->setFrameShape(QFrame::Box);
-  p->setAutoFillBackground(true);
-  lay = new QVBoxLayout(p);
-  lay->setContentsMargins(4, 4, 4, 4);
-  auto *head = ui::label("", title, p, lay);
-  head->setStyleSheet(QStringLiteral("background:#2F4F7F;color:white;padding:2px;"));
-  p->hide();
-  return p;
-}
-
 }  // namespace
-
-// ---- the editors
-
-GroupEditorPanel::GroupEditorPanel(RecordEditor &group, bool isRoot, QWidget *parent)
-    : QFrame(parent), root(isRoot), group_(group), binding_(new RecordBinding(group, this)) {
-  setObjectName(isRoot ? QStringLiteral("pan_GRP_edit") : QStringLiteral("pan_GRPs_edit"));
-  setFrameShape(QFrame::Box);
-  setAutoFillBackground(true);
-  auto *lay = new QVBoxLayout(this);
-  lay->setContentsMargins(6, 4, 6, 6);
-  auto *head = ui::label("", isRoot ? QStringLiteral("그룹 정보") : QStringLiteral("하위 그룹 정보"), this, lay);
-  head->setStyleSheet(QStringLiteral("background:#2F4F7F;color:white;padding:2px;"));
-  auto *sections = new QHBoxLayout;
-  lay->addLayout(sections);
-  auto *info = new QGroupBox(QStringLiteral("그룹 관리 정보"), this);
-  auto *tax = new QGroupBox(QStringLiteral("세금 계산서 발행 정보"), this);
-  sections->addWidget(info);
-  sections->addWidget(tax);
-  auto *g = new QGridLayout(info);
-  auto *t = new QGridLayout(tax);
-  int row = 0;
-  const auto line = [&](QGridLayout *grid, int &r, const char *name, const QString &caption, const char *column,
-                        bool readOnly = false) {
-    auto *e = ui::make<QLineEdit>(name, this);
-    QLabel *l = new QLabel(caption, this);
-    grid->addWidget(l, r, 0);
-    grid->addWidget(e, r++, 1, 1, 2);
-    if (column) binding_->bind(e, 0, GroupRecordColumn(QString::fromLatin1(column)), readOnly);
-    e->installEventFilter(this);
-    return e;
-  };
-  Edit_Name = line(g, row, "Edit_Name", QStringLiteral("그룹명(ID)"), "f_group_nm", !isRoot);
-  Edit_Txt = line(g, row, "Edit_Txt", QStringLiteral("그룹설명"), "f_group_txt");
-  Edit_Code = line(g, row, "Edit_Code", QStringLiteral("그룹코드"), "f_group_code", true);
-  Edit_PW = line(g, row, "Edit_PW", QStringLiteral("비밀번호"), nullptr);
-  Edit_PW->setEchoMode(QLineEdit::Password);
-  Edit_PW->setMaxLength(10);
-  Edit_Etc = line(g, row, "Edit_Etc", QStringLiteral("비고"), "f_etc");
-  cb_Payment = ui::make<QComboBox>("cb_Payment", this);
-  ui::FillCodeBox(cb_Payment, kCatCustomerPayments);
-  binding_->bind(cb_Payment, 0, GroupRecordColumn(QStringLiteral("f_payment_cd")));
-  g->addWidget(new QLabel(QStringLiteral("결제구분"), this), row, 0);
-  g->addWidget(cb_Payment, row++, 1, 1, 2);
-  Edit_Mst = ui::make<QLineEdit>("Edit_Mst", this);
-  binding_->bind(Edit_Mst, 0, GroupRecordColumn(QStringLiteral("f_mst_nm")), true);
-  btn_MstChg = ui::button("btn_MstChg", QStringLiteral("관리자 변경"), this);
-  g->addWidget(new QLabel(QStringLiteral("관리자"), this), row, 0);
-  g->addWidget(Edit_Mst, row, 1);
-  g->addWidget(btn_MstChg, row++, 2);
-  Edit_Discount = line(g, row, "Edit_Discount", QStringLiteral("할인율(%)"), "f_discount_ratio");
-  cb_Close = ui::make<QComboBox>("cb_Close", this);
-  ui::FillCodeBox(cb_Close, kCatClosing);
-  binding_->bind(cb_Close, 0, GroupRecordColumn(QStringLiteral("f_close_cd")));
-  g->addWidget(new QLabel(QStringLiteral("마감일"), this), row, 0);
-  g->addWidget(cb_Close, row++, 1, 1, 2);
-  Edit_StartDay = ui::make<QLineEdit>("Edit_StartDay", this);
-  binding_->bind(Edit_StartDay, 0, GroupRecordColumn(QStringLiteral("f_start_day")));
-  Edit_StartDay->installEventFilter(this);
-  Edit_StartDay->setMaximumWidth(40);
-  lbl_StartDay = ui::label("lbl_StartDay", QString(), this);
-  g->addWidget(new QLabel(QStringLiteral("결산시작일자"), this), row, 0);
-  g->addWidget(Edit_StartDay, row, 1);
-  g->addWidget(lbl_StartDay, row++, 2);
-  Edit_MonthTerm = ui::make<QLineEdit>("Edit_MonthTerm", this);
-  binding_->bind(Edit_MonthTerm, 0, GroupRecordColumn(QStringLiteral("f_month_term")));
-  Edit_MonthTerm->installEventFilter(this);
-  Edit_MonthTerm->setMaximumWidth(40);
-  g->addWidget(new QLabel(QStringLiteral("결제"), this), row, 0);
-  g->addWidget(Edit_MonthTerm, row, 1);
-  g->addWidget(new QLabel(QStringLiteral("개월 후"), this), row++, 2);
-  Edit_AccDate = line(g, row, "Edit_AccDate", QStringLiteral("결제일(매월)"), "f_acc_date");
-  int trow = 0;
-  Edit_CompanyNm = line(t, trow, "Edit_CompanyNm", QStringLiteral("상호(법인명)"), "f_company_nm");
-  Edit_BossNm = line(t, trow, "Edit_BossNm", QStringLiteral("대표자명"), "f_boss_nm");
-  Edit_Ssno = line(t, trow, "Edit_Ssno", QStringLiteral("사업자 등록번호"), "f_ssno");
-  lbl_Ssno = qobject_cast<QLabel *>(t->itemAtPosition(trow - 1, 0)->widget());
-  Edit_Upjong = line(t, trow, "Edit_Upjong", QStringLiteral("업종(종목)"), "f_upjong");
-  Edit_Uptae = line(t, trow, "Edit_Uptae", QStringLiteral("업태"), "f_uptae");
-  Edit_Zip = line(t, trow, "Edit_Zip", QStringLiteral("우편번호(동명)"), "f_zip");
-  Edit_Address = line(t, trow, "Edit_Address", QStringLiteral("주소"), "f_address");
-  t->setRowStretch(trow, 1);
-  auto *bar = new QHBoxLayout;
-  bar->addStretch(1);
-  btn_Save = ui::button("btn_Save", QStringLiteral("저장"), this, bar);
-  btn_Cancel = ui::button("btn_Cancel", QStringLiteral("취소"), this, bar);
-  lay->addLayout(bar);
-  connect(Edit_StartDay, &QLineEdit::editingFinished, this, [this] {
-    if (isVisible() && group_.editing()) checkStartDay();
-  });
-  resize(760, 330);
-  hide();
-}
-
-void GroupEditorPanel::showRecord() {
-  binding_->show();
-  binding_->setEditable(group_.editing());
-  const StartDayCheck c = CheckStartDay(Edit_StartDay->text());
-  lbl_StartDay->setText(c.ok ? c.text : QString());
-}
-
-bool GroupEditorPanel::checkStartDay() {
-  const StartDayCheck c = CheckStartDay(Edit_StartDay->text());
-  if (!c.ok) {
-    lbl_StartDay->clear();
-    ShowInfo(c.text, QString(), this);
-    Edit_StartDay->setFocus();
-    return false;
-  }
-  lbl_StartDay->setText(c.text);
-  return true;
-}
-
-void GroupEditorPanel::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape) return;  // swallowed: only "취소" leaves the editor
-  QFrame::keyPressEvent(event);
-}
-
-bool GroupEditorPanel::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonDblClick && root && watched == Edit_Name && group_.editing()) {
-    Edit_Name->clear();
-    SetGroupValue(group_, QStringLiteral("f_group_nm"), QString());
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
-  const int key = static_cast<QKeyEvent *>(event)->key();
-  if (key == Qt::Key_Escape) return true;
-  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QFrame::eventFilter(watched, event);
-  auto *edit = qobject_cast<QLineEdit *>(watched);
-  if (!edit) return QFrame::eventFilter(watched, event);
-  emit edit->editingFinished();
-  if (edit == Edit_Zip) {
-    emit zipEntered();
-    return true;
-  }
-  if (edit == Edit_Name && root) emit nameEntered();
-  focusNextChild();
-  return true;
-}
 
 // ---- the tab
 
@@ -220,8 +52,6 @@ CustomerGroupTab::CustomerGroupTab(QWidget *parent, const DbConnection &db, QCom
   groupReader_ = new ListReader(QStringLiteral("GroupList"), this);
   memberReader_ = new ListReader(QStringLiteral("GroupMembers"), this);
   customerReader_ = new ListReader(QStringLiteral("GroupCustomers"), this);
-  candidateReader_ = new ListReader(QStringLiteral("GroupCandidates"), this);
-  zipReader_ = new ListReader(QStringLiteral("GroupPostcodes"), this);
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
   buildSearchBar(root);
@@ -243,17 +73,6 @@ CustomerGroupTab::CustomerGroupTab(QWidget *parent, const DbConnection &db, QCom
     customerModel_->setRows(ok ? customerReader_->rows() : ListRows());
     grid_Customers->setEnabled(customerModel_->rowCount() > 0);
     setCover(false);
-    emit workDone();
-  });
-  connect(candidateReader_, &ListReader::finished, this, [this](bool ok) {
-    candidateModel_->setRows(ok ? candidateReader_->rows() : ListRows());
-    grid_Mst->setEnabled(candidateModel_->rowCount() > 0);
-    Edit_MstUser->setFocus();
-    emit workDone();
-  });
-  connect(zipReader_, &ListReader::finished, this, [this](bool ok) {
-    zipModel_->setRows(ok ? zipReader_->rows() : ListRows());
-    grid_Zip->setFocus();
     emit workDone();
   });
 }
@@ -303,12 +122,16 @@ void CustomerGroupTab::buildSearchBar(QBoxLayout *root) {
 
   menu_Grp = new QMenu(this);
   act_Edit = menu_Grp->addAction(QStringLiteral("그룹정보 수정"));
+  act_Edit->setObjectName(QStringLiteral("act_Edit"));
   act_SubLevel = menu_Grp->addAction(QStringLiteral("하위레벨 그룹 추가"));
+  act_SubLevel->setObjectName(QStringLiteral("act_SubLevel"));
   act_NewLevel = menu_Grp->addAction(QStringLiteral("새 그룹 추가"));
+  act_NewLevel->setObjectName(QStringLiteral("act_NewLevel"));
   connect(act_Edit, &QAction::triggered, this, &CustomerGroupTab::EditGroup);
   connect(act_SubLevel, &QAction::triggered, this, &CustomerGroupTab::AddSubLevelGroup);
   connect(act_NewLevel, &QAction::triggered, this, &CustomerGroupTab::AddNewLevelGroup);
   act_ExportGroups = menu_Grp->addAction(QStringLiteral("그룹 목록 엑셀로"));
+  act_ExportGroups->setObjectName(QStringLiteral("act_ExportGroups"));
   connect(act_ExportGroups, &QAction::triggered, this, [this] { emit exportList(CustomerCsvList::Groups, grid_Grp); });
   connect(tree_Grp, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { SelectGroupFromTree(item); });
   connect(tree_Grp, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -438,10 +261,10 @@ void CustomerGroupTab::buildPanels() {
   pan_GRP_edit = new GroupEditorPanel(group_, true, this);
   pan_GRPs_edit = new GroupEditorPanel(group_, false, this);
   for (GroupEditorPanel *e : {pan_GRP_edit, pan_GRPs_edit}) {
-    connect(e->btn_Save, &QPushButton::clicked, this, [this, e] { SaveGroup(e); });
-    connect(e->btn_Cancel, &QPushButton::clicked, this, [this, e] { CancelGroup(e); });
-    connect(e->btn_MstChg, &QPushButton::clicked, this, [this, e] { OpenManagerPanel(e); });
-    connect(e, &GroupEditorPanel::zipEntered, this, [this, e] { SearchPostcode(e); });
+    connect(e, &GroupEditorPanel::saveClicked, this, [this, e] { SaveGroup(e); });
+    connect(e, &GroupEditorPanel::cancelClicked, this, [this, e] { CancelGroup(e); });
+    connect(e, &GroupEditorPanel::managerClicked, this, [this, e] { pan_MstChg->OpenManagerPanel(e); });
+    connect(e, &GroupEditorPanel::zipEntered, this, [this, e] { pan_addr_zip->SearchPostcode(e); });
   }
   // Enter in the root's name fills the blanks: description, password, payment kind.
   connect(pan_GRP_edit, &GroupEditorPanel::nameEntered, this, [this] {
@@ -449,64 +272,25 @@ void CustomerGroupTab::buildPanels() {
     const QString name = GroupText(group_, QStringLiteral("f_group_nm")).trimmed();
     if (GroupText(group_, QStringLiteral("f_group_txt")).trimmed().isEmpty())
       SetGroupValue(group_, QStringLiteral("f_group_txt"), name);
-    if (!passwordStored_ && pan_GRP_edit->Edit_PW->text().trimmed().isEmpty())
-      pan_GRP_edit->Edit_PW->setText(defaultGroupPassword_);
+    if (!passwordStored_) pan_GRP_edit->offerPassword(defaultGroupPassword_);
     if (GroupText(group_, QStringLiteral("f_payment_cd")).trimmed().isEmpty())
       SetGroupValue(group_, QStringLiteral("f_payment_cd"), QStringLiteral("01"));
     pan_GRP_edit->showRecord();
   });
 
-  QVBoxLayout *lay = nullptr;
-  pan_MstChg = FloatingPanel("pan_MstChg", QStringLiteral("그룹 관리자 변경/해제"), this, lay);
-  auto *bar = new QHBoxLayout;
-  ui::label("", QStringLiteral("사용자"), pan_MstChg, bar);
-  Edit_MstUser = ui::make<QLineEdit>("Edit_MstUser", pan_MstChg);
-  bar->addWidget(Edit_MstUser);
-  btn_MstSearch = ui::button("btn_MstSearch", QStringLiteral("검색"), pan_MstChg, bar);
-  lay->addLayout(bar);
-  candidateModel_ = new ListModel(ManagerCandidateColumns(), this);
-  grid_Mst = new ListGrid(pan_MstChg, kEmpty, 17, kSelectedRow);
-  grid_Mst->setObjectName(QStringLiteral("grid_Mst"));
-  grid_Mst->setListModel(candidateModel_);
-  lay->addWidget(grid_Mst, 1);
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  btn_MstSet = ui::button("btn_MstSet", QStringLiteral("변경"), pan_MstChg, buttons);
-  btn_MstClear = ui::button("btn_MstClear", QStringLiteral("관리자 해제"), pan_MstChg, buttons);
-  btn_MstCancel = ui::button("btn_MstCancel", QStringLiteral("취소"), pan_MstChg, buttons);
-  lay->addLayout(buttons);
-  pan_MstChg->resize(700, 300);
-  connect(btn_MstSearch, &QPushButton::clicked, this, &CustomerGroupTab::LoadCandidates);
-  OnEnter(Edit_MstUser, [this] { LoadCandidates(); });
-  connect(btn_MstSet, &QPushButton::clicked, this, &CustomerGroupTab::PickCandidate);
-  connect(grid_Mst, &QAbstractItemView::doubleClicked, this, [this] { PickCandidate(); });
-  connect(btn_MstClear, &QPushButton::clicked, this, &CustomerGroupTab::ClearManager);
-  connect(btn_MstCancel, &QPushButton::clicked, pan_MstChg, &QWidget::hide);
-
-  pan_addr_zip = FloatingPanel("pan_addr_zip", QStringLiteral("우편번호"), this, lay);
-  zipModel_ = new ListModel({ListColumn{QStringLiteral("zip"), QStringLiteral("우편번호"), 80},
-                             ListColumn{QStringLiteral("add_sido"), QStringLiteral("시도"), 70},
-                             ListColumn{QStringLiteral("add_gugun"), QStringLiteral("구군"), 80},
-                             ListColumn{QStringLiteral("add_dong"), QStringLiteral("동"), 90},
-                             ListColumn{QStringLiteral("add_ext"), QStringLiteral("번지"), 60}},
-                            this);
-  grid_Zip = new ListGrid(pan_addr_zip, kEmpty, 17, kSelectedRow);
-  grid_Zip->setObjectName(QStringLiteral("grid_Zip"));
-  grid_Zip->setListModel(zipModel_);
-  lay->addWidget(grid_Zip, 1);
-  QPushButton *close = ui::button("btn_ZipClose", QStringLiteral("닫기"), pan_addr_zip, lay);
-  pan_addr_zip->resize(420, 240);
-  connect(close, &QPushButton::clicked, pan_addr_zip, &QWidget::hide);
-  connect(grid_Zip, &QAbstractItemView::doubleClicked, this, [this] { PickPostcode(); });
-  grid_Zip->installEventFilter(new EnterKey(grid_Zip, [this] { PickPostcode(); }));
-
+  pan_MstChg = new GroupManagerPanel(
+      group_, db_, [this](QString &comNo, QString &comsNo) { return companyChosen(&comNo, &comsNo); },
+      [this] { return !selected_.code.isEmpty(); }, this);
+  pan_addr_zip = new GroupPostcodePanel(group_, db_, this);
+  for (QObject *panel : {static_cast<QObject *>(pan_MstChg), static_cast<QObject *>(pan_addr_zip)})
+    connect(panel, SIGNAL(workDone()), this, SIGNAL(workDone()));
   pan_Busy = ui::coverPanel("pan_Busy", this, QSize(280, 60));
   pan_Busy->setFrameShape(QFrame::Box);
 }
 
 bool CustomerGroupTab::busy() const {
-  return groupReader_->busy() || memberReader_->busy() || customerReader_->busy() || candidateReader_->busy() ||
-         zipReader_->busy() || jobs_.busy();
+  return groupReader_->busy() || memberReader_->busy() || customerReader_->busy() || pan_MstChg->busy() ||
+         pan_addr_zip->busy() || jobs_.busy();
 }
 
 void CustomerGroupTab::setCover(bool on) { ui::showCover(pan_Busy, on); }
@@ -524,8 +308,8 @@ bool CustomerGroupTab::companyChosen(QString *comNo, QString *comsNo, int *grpNo
 
 void CustomerGroupTab::CompanyChanged() {
   if (group_.editing()) group_.cancel();
-  for (QFrame *w : {static_cast<QFrame *>(pan_GRP_edit), static_cast<QFrame *>(pan_GRPs_edit), pan_MstChg,
-                    pan_addr_zip})
+  for (QFrame *w : {static_cast<QFrame *>(pan_GRP_edit), static_cast<QFrame *>(pan_GRPs_edit),
+                    static_cast<QFrame *>(pan_MstChg), static_cast<QFrame *>(pan_addr_zip)})
     w->hide();
   tree_Grp->setEnabled(true);
   tree_Grp->clear();
@@ -667,7 +451,7 @@ bool CustomerGroupTab::PrepareMenu() {
 void CustomerGroupTab::openEditor(GroupEditorPanel *editor) {
   tree_Grp->setEnabled(false);
   grid_Grp->setEnabled(false);
-  editor->Edit_PW->clear();
+  editor->clearPassword();
   editor->showRecord();
   editor->move(tab_Grp->geometry().topLeft() + QPoint(20, 24));
   editor->show();
@@ -696,8 +480,8 @@ void CustomerGroupTab::AddRootGroup() {
   remembered_.clear();
   passwordStored_ = false;
   openEditor(pan_GRP_edit);
-  pan_GRP_edit->btn_MstChg->setEnabled(false);
-  pan_GRP_edit->Edit_Name->setFocus();
+  pan_GRP_edit->setManagerEnabled(false);
+  pan_GRP_edit->focusField(GroupField::Name);
 }
 
 void CustomerGroupTab::AddNewLevelGroup() { startFamilyAdd(true); }
@@ -737,8 +521,8 @@ void CustomerGroupTab::startFamilyAdd(bool newLevel) {
         passwordStored_ = false;
         openEditor(pan_GRPs_edit);
         pan_GRPs_edit->checkStartDay();
-        pan_GRPs_edit->btn_MstChg->setEnabled(false);
-        pan_GRPs_edit->Edit_Txt->setFocus();
+        pan_GRPs_edit->setManagerEnabled(false);
+        pan_GRPs_edit->focusField(GroupField::Text);
       });
 }
 
@@ -780,8 +564,8 @@ void CustomerGroupTab::EditGroup() {
         remembered_ = root ? name : name + GroupText(group_, QStringLiteral("f_group_txt")).trimmed();
         GroupEditorPanel *editor = root ? pan_GRP_edit : pan_GRPs_edit;
         openEditor(editor);
-        editor->btn_MstChg->setEnabled(true);
-        (root ? editor->Edit_Name : editor->Edit_Txt)->setFocus();
+        editor->setManagerEnabled(true);
+        editor->focusField(root ? GroupField::Name : GroupField::Text);
       });
 }
 
@@ -799,7 +583,7 @@ void CustomerGroupTab::SaveGroup(GroupEditorPanel *editor) {
   GroupSaveInput in;
   in.adding = adding_;
   in.remembered = remembered_;
-  in.typedPassword = editor->Edit_PW->text();
+  in.typedPassword = editor->password();
   in.passwordStored = passwordStored_;
   in.newLevel = newLevel_;
   struct Save {
@@ -808,13 +592,13 @@ void CustomerGroupTab::SaveGroup(GroupEditorPanel *editor) {
   };
   auto job = std::make_shared<Save>(Save{group_, {}});
   const bool root = editor->root;
-  editor->btn_Save->setEnabled(false);
+  editor->setSaveEnabled(false);
   jobs_.run(
       [job, in, root](DbConnection &db) {
         job->result = root ? SaveRootGroup(db, job->record, in) : SaveFamilyGroup(db, job->record, in);
       },
       [this, job, editor] {
-        editor->btn_Save->setEnabled(true);
+        editor->setSaveEnabled(true);
         group_ = job->record;
         saveEnded(editor, job->result);
       });
@@ -825,16 +609,11 @@ void CustomerGroupTab::saveEnded(GroupEditorPanel *editor, const GroupSaveResult
     editor->showRecord();
     if (r.unreachable) ShowDbConnectFailure();  // nothing written, or not known whether it was
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
-    switch (r.focus) {
-      case GroupField::Name: editor->Edit_Name->setFocus(); break;
-      case GroupField::Text: editor->Edit_Txt->setFocus(); break;
-      case GroupField::Password: editor->Edit_PW->setFocus(); break;
-      case GroupField::None: break;
-    }
+    editor->focusField(r.focus);
     return;
   }
   closeEditor(editor);
-  editor->Edit_PW->clear();
+  editor->clearPassword();
   adding_ = false;
   codeToSelect_ = r.code;
   selectAfterLoad_ = r.code;
@@ -873,33 +652,6 @@ void CustomerGroupTab::DeleteSelectedGroup() {
               btn_GrpDelete->setEnabled(false);
               LoadGroupList(true);
             });
-}
-
-void CustomerGroupTab::SearchPostcode(GroupEditorPanel *editor) {
-  if (!group_.editing()) return;
-  zipEditor_ = editor;
-  const QPoint at = editor->pos() + QPoint(editor->lbl_Ssno->mapTo(editor, QPoint(0, 0)).x() - 20,
-                                           editor->lbl_Ssno->mapTo(editor, QPoint(0, 0)).y());
-  pan_addr_zip->move(at);
-  const QString text = editor->Edit_Zip->text();
-  if (!PostcodeSearchAllowed(text)) {
-    editor->Edit_Zip->setFocus();
-    return;
-  }
-  pan_addr_zip->show();
-  pan_addr_zip->raise();
-  if (!zipReader_->busy()) zipReader_->start(db_, PostcodeStatement(text, db_.dialect()));
-}
-
-void CustomerGroupTab::PickPostcode() {
-  const int row = grid_Zip->focusedRow();
-  if (zipModel_->rowCount() > 0 && row >= 0 && group_.editing() && zipEditor_) {
-    SetGroupValue(group_, QStringLiteral("f_zip"), zipModel_->rows().text(row, QStringLiteral("zip")).trimmed());
-    SetGroupValue(group_, QStringLiteral("f_address"), PostcodeAddress(zipModel_->rows(), row));
-    zipEditor_->showRecord();
-  }
-  pan_addr_zip->hide();
-  if (zipEditor_) zipEditor_->Edit_Address->setFocus();
 }
 
 // ---- members
@@ -1065,52 +817,6 @@ void CustomerGroupTab::SetManagerFrom(ListGrid *list) {
                     ShowInfo(kGroupManagerSetText, QString(), this);
                   });
             });
-}
-
-void CustomerGroupTab::OpenManagerPanel(GroupEditorPanel *editor) {
-  if (!group_.editing()) return;
-  mstEditor_ = editor;
-  pan_MstChg->move(editor->pos());
-  pan_MstChg->show();
-  pan_MstChg->raise();
-  LoadCandidates();
-  Edit_MstUser->setFocus();
-}
-
-void CustomerGroupTab::LoadCandidates() {
-  QString comNo, comsNo;
-  if (!companyChosen(&comNo, &comsNo) || candidateReader_->busy()) return;
-  candidateReader_->start(db_, ManagerCandidateStatement(comNo, comsNo,
-                                                         GroupValue(group_, QStringLiteral("f_group_cd")).toInt(),
-                                                         Edit_MstUser->text(), db_.dialect()));
-}
-
-void CustomerGroupTab::PickCandidate() {
-  if (selected_.code.isEmpty()) {
-    ShowInfo(kGroupSelectFirstText, QString(), this);
-    return;
-  }
-  const int row = grid_Mst->focusedRow();
-  if (row < 0 || row >= candidateModel_->rowCount() || !group_.editing()) return;
-  if (!AskYesCancel(kGroupManagerQuestion, QString(), this)) return;
-  SetGroupValue(group_, QStringLiteral("f_mst_no"), candidateModel_->rows().value(row, QStringLiteral("f_cust_no")).toInt());
-  SetGroupValue(group_, QStringLiteral("f_mst_nm"),
-                candidateModel_->rows().text(row, QStringLiteral("f_cust_name")).trimmed());
-  if (mstEditor_) mstEditor_->showRecord();
-  pan_MstChg->hide();
-}
-
-void CustomerGroupTab::ClearManager() {
-  if (!group_.editing()) return;
-  if (GroupValue(group_, QStringLiteral("f_mst_no")).toInt() == 0) {
-    ShowInfo(kGroupNoManagerText, QString(), this);
-    return;
-  }
-  if (!AskYesCancel(kGroupManagerClearQuestion, QString(), this)) return;
-  SetGroupValue(group_, QStringLiteral("f_mst_no"), 0);
-  SetGroupValue(group_, QStringLiteral("f_mst_nm"), QString());
-  if (mstEditor_) mstEditor_->showRecord();
-  pan_MstChg->hide();
 }
 
 }  // namespace drav

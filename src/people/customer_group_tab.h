@@ -8,6 +8,7 @@
 #include "core/db/db_worker.h"
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "people/customer_group_editor.h"
 #include "people/logic/customer_csv.h"
 #include "people/logic/customer_groups.h"
 
@@ -29,77 +30,16 @@ class QTreeWidgetItem;
 
 namespace drav {
 
+class GroupManagerPanel;
+class GroupPostcodePanel;
 class ListGrid;
 class RecordBinding;
-
-// One of the two group editors: the group data and the tax-invoice data of the tab's group row.
-class GroupEditorPanel : public QFrame {
-  Q_OBJECT
- public:
-  GroupEditorPanel(RecordEditor &group, bool root, QWidget *parent);
-  const bool root;
-  QLineEdit *Edit_Name = nullptr, *Edit_Txt = nullptr, *Edit_Code = nullptr, *Edit_PW = nullptr, *Edit_Etc = nullptr,
-            *Edit_Mst = nullptr, *Edit_Discount = nullptr, *Edit_StartDay = nullptr, *Edit_MonthTerm = nullptr,
-            *Edit_AccDate = nullptr, *Edit_CompanyNm = nullptr, *Edit_BossNm = nullptr, *Edit_Ssno = nullptr,
-            *Edit_Upjong = nullptr, *Edit_Uptae = nullptr, *Edit_Zip = nullptr, *Edit_Address = nullptr;
-  QComboBox *cb_Payment = nullptr, *cb_Close = nullptr;
-  QLabel *lbl_StartDay = nullptr, *lbl_Ssno = nullptr;
-  QPushButton *btn_MstChg = nullptr;  // "관리자 변경"
-  QPushButton *btn_Save = nullptr, *btn_Cancel = nullptr;
-  void showRecord();
-  // Checks the start day (leaving the field, and on every add): false with the message shown.
-  bool checkStartDay();
-
- signals:
-  void nameEntered();   // Enter in the root editor's name
-  void zipEntered();    // Enter in the postcode field
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
-
- private:
-  RecordEditor &group_;
-  RecordBinding *binding_ = nullptr;
-};
 
 class CustomerGroupTab : public QWidget {
   Q_OBJECT
  public:
   CustomerGroupTab(QWidget *parent, const DbConnection &db, QComboBox *company, const QString &defaultGroupPassword);
   ~CustomerGroupTab() override;
-
-  // The search bar.
-  QLineEdit *Edit_GrpSearch = nullptr;  // "그룹검색"
-  QLineEdit *Edit_GrpTxt = nullptr;     // "그룹설명"
-  QComboBox *cb_GrpPayment = nullptr;   // "전체", "신용", "현금"
-  QPushButton *btn_GrpSearch = nullptr, *btn_GrpAdd = nullptr, *btn_GrpDelete = nullptr;
-  QLabel *lbl_GrpCount = nullptr;       // "cnt N"
-  QTabWidget *tab_Grp = nullptr;        // "계층 보기", "목록 보기"
-  QTreeWidget *tree_Grp = nullptr;
-  ListGrid *grid_Grp = nullptr;
-  QLabel *FlatPanel46 = nullptr;        // the selected group
-  QMenu *menu_Grp = nullptr;
-  QAction *act_Edit = nullptr, *act_SubLevel = nullptr, *act_NewLevel = nullptr;
-  QAction *act_ExportGroups = nullptr;  // "그룹 목록 엑셀로" (the tree's menu only)
-  // The members.
-  QLineEdit *Edit_MemName = nullptr, *Edit_MemPart = nullptr;  // "담당자", "부서"
-  QPushButton *btn_MemSearch = nullptr;
-  ListGrid *grid_Members = nullptr;
-  QLabel *lbl_MemCount = nullptr, *lbl_PartCount = nullptr;
-  QPushButton *btn_AddArrow = nullptr, *btn_DelArrow = nullptr;  // "추가", "삭제"
-  // The customers without group.
-  QLineEdit *Edit_CustName = nullptr, *Edit_CustUser = nullptr, *Edit_CustPart = nullptr;
-  QPushButton *btn_CustSearch = nullptr;
-  ListGrid *grid_Customers = nullptr;
-  // Editors and panels over the tab.
-  GroupEditorPanel *pan_GRP_edit = nullptr, *pan_GRPs_edit = nullptr;
-  QFrame *pan_MstChg = nullptr;         // "그룹 관리자 변경/해제"
-  QLineEdit *Edit_MstUser = nullptr;
-  ListGrid *grid_Mst = nullptr;
-  QPushButton *btn_MstSearch = nullptr, *btn_MstSet = nullptr, *btn_MstClear = nullptr, *btn_MstCancel = nullptr;
-  QFrame *pan_addr_zip = nullptr;
-  ListGrid *grid_Zip = nullptr;
 
   // The operations (also reached by the tests).
   void SearchGroups();
@@ -113,8 +53,6 @@ class CustomerGroupTab : public QWidget {
   void SaveGroup(GroupEditorPanel *editor);
   void CancelGroup(GroupEditorPanel *editor);
   void DeleteSelectedGroup();
-  void SearchPostcode(GroupEditorPanel *editor);
-  void PickPostcode();
   void SearchGroupCustomers();
   void LoadGroupMembers();
   void AddSelectedToGroup();
@@ -122,10 +60,6 @@ class CustomerGroupTab : public QWidget {
   void ReleaseSelected();
   void ReleaseCurrent();
   void SetManagerFrom(ListGrid *list);
-  void OpenManagerPanel(GroupEditorPanel *editor);
-  void LoadCandidates();
-  void PickCandidate();
-  void ClearManager();
   // The window's company changed: the lists close.
   void CompanyChanged();
   // Opens the group menu for the current group (false when it may not open).
@@ -163,10 +97,8 @@ class CustomerGroupTab : public QWidget {
   DbJobs jobs_;  // saves and reads of single rows
   QComboBox *company_ = nullptr;
   QString defaultGroupPassword_;
-  ListReader *groupReader_ = nullptr, *memberReader_ = nullptr, *customerReader_ = nullptr, *candidateReader_ = nullptr,
-             *zipReader_ = nullptr;
-  ListModel *groupModel_ = nullptr, *memberModel_ = nullptr, *customerModel_ = nullptr, *candidateModel_ = nullptr,
-            *zipModel_ = nullptr;
+  ListReader *groupReader_ = nullptr, *memberReader_ = nullptr, *customerReader_ = nullptr;
+  ListModel *groupModel_ = nullptr, *memberModel_ = nullptr, *customerModel_ = nullptr;
   QLabel *pan_Busy = nullptr;
   GroupSearch search_;
   bool searched_ = false;
@@ -185,8 +117,35 @@ class CustomerGroupTab : public QWidget {
   QString addOnCode_;
   QString remembered_;
   bool passwordStored_ = false;
-  GroupEditorPanel *zipEditor_ = nullptr;
-  GroupEditorPanel *mstEditor_ = nullptr;
+
+  // The widgets (object names as the members).
+  // The search bar.
+  QLineEdit *Edit_GrpSearch = nullptr;  // "그룹검색"
+  QLineEdit *Edit_GrpTxt = nullptr;     // "그룹설명"
+  QComboBox *cb_GrpPayment = nullptr;   // "전체", "신용", "현금"
+  QPushButton *btn_GrpSearch = nullptr, *btn_GrpAdd = nullptr, *btn_GrpDelete = nullptr;
+  QLabel *lbl_GrpCount = nullptr;  // "cnt N"
+  QTabWidget *tab_Grp = nullptr;   // "계층 보기", "목록 보기"
+  QTreeWidget *tree_Grp = nullptr;
+  ListGrid *grid_Grp = nullptr;
+  QLabel *FlatPanel46 = nullptr;  // the selected group
+  QMenu *menu_Grp = nullptr;
+  QAction *act_Edit = nullptr, *act_SubLevel = nullptr, *act_NewLevel = nullptr;
+  QAction *act_ExportGroups = nullptr;  // "그룹 목록 엑셀로" (the tree's menu only)
+  // The members.
+  QLineEdit *Edit_MemName = nullptr, *Edit_MemPart = nullptr;  // "담당자", "부서"
+  QPushButton *btn_MemSearch = nullptr;
+  ListGrid *grid_Members = nullptr;
+  QLabel *lbl_MemCount = nullptr, *lbl_PartCount = nullptr;
+  QPushButton *btn_AddArrow = nullptr, *btn_DelArrow = nullptr;  // "추가", "삭제"
+  // The customers without group.
+  QLineEdit *Edit_CustName = nullptr, *Edit_CustUser = nullptr, *Edit_CustPart = nullptr;
+  QPushButton *btn_CustSearch = nullptr;
+  ListGrid *grid_Customers = nullptr;
+  // Editors and panels over the tab.
+  GroupEditorPanel *pan_GRP_edit = nullptr, *pan_GRPs_edit = nullptr;
+  GroupManagerPanel *pan_MstChg = nullptr;     // "그룹 관리자 변경/해제"
+  GroupPostcodePanel *pan_addr_zip = nullptr;  // "우편번호"
 };
 
 }  // namespace drav

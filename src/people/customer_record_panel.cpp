@@ -4,6 +4,7 @@
 #include "core/db/tables/customer_tables.h"
 #include "core/text/text_helpers.h"
 #include "orderpanels/logic/customer_card.h"
+#include "people/caption_grid.h"
 #include "people/logic/customer_record.h"
 #include "registers/record_binding.h"
 #include "ui/code_box.h"
@@ -39,6 +40,21 @@ constexpr int kCatCouponPay = 36;
 constexpr int kCatStates = 40;
 constexpr int kCatFeeTypes = 50;
 
+// A key released on "도착지" while the record is edited or added writes the arrival-SMS flag.
+class ArrivalSmsKeys : public QObject {
+ public:
+  ArrivalSmsKeys(QCheckBox *box, RecordEditor &record) : QObject(box), box_(box), record_(record) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::KeyRelease && record_.editing())
+      record_.setValue(kCustomerPart, C::f_e_cust_sms, box_->isChecked() ? QStringLiteral("01") : QStringLiteral("00"));
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QCheckBox *box_;
+  RecordEditor &record_;
+};
+
 QLabel *Caption(const char *name, const QString &text, QWidget *parent) {
   QLabel *l = ui::label(name, text, parent);
   l->setAutoFillBackground(true);
@@ -55,20 +71,9 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   g->setContentsMargins(4, 4, 4, 4);
   g->setHorizontalSpacing(3);
   g->setVerticalSpacing(2);
-  int row = 0, col = 0;
-  const auto place = [&](QWidget *label, QWidget *edit, int span = 1) {
-    if (col + 1 + span > 6) {
-      ++row;
-      col = 0;
-    }
-    g->addWidget(label, row, col++);
-    g->addWidget(edit, row, col, 1, span);
-    col += span;
-  };
-  const auto newLine = [&] {
-    if (col > 0) ++row;
-    col = 0;
-  };
+  CaptionGrid grid(g, 6, this);
+  const auto place = [&](QWidget *label, QWidget *edit, int span = 1) { grid.place(label, edit, span); };
+  const auto newLine = [&] { grid.newLine(); };
   const auto line = [&](const char *name, QLabel *label, QLineEdit *&edit, const ColumnDef &column, int span = 1,
                         bool readOnly = false) {
     edit = ui::make<QLineEdit>(name, this);
@@ -232,8 +237,9 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   boxes->addStretch(1);
   btn_Map = ui::button("btn_Map", QStringLiteral("지도"), this, boxes);
   btn_CampFee = ui::button("btn_CampFee", QStringLiteral("캠프요금"), this, boxes);
-  g->addLayout(boxes, ++row, 0, 1, 6);
-  g->setRowStretch(row + 1, 1);
+  const int boxRow = grid.startRow();
+  g->addLayout(boxes, boxRow, 0, 1, 6);
+  g->setRowStretch(boxRow + 1, 1);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
   g->setColumnStretch(5, 1);
@@ -279,6 +285,12 @@ CustomerRecordPanel::CustomerRecordPanel(RecordEditor &record, QWidget *parent) 
   for (QWidget *w : findChildren<QWidget *>())
     if (qobject_cast<QLineEdit *>(w) && w != Edit_CouponTo) w->installEventFilter(this);
   fillCodes();
+  connect(btn_Group, &QPushButton::clicked, this, &CustomerRecordPanel::groupLookupClicked);
+  connect(btn_CouponTo, &QPushButton::clicked, this, &CustomerRecordPanel::couponReceiverClicked);
+  connect(btn_Map, &QPushButton::clicked, this, &CustomerRecordPanel::mapClicked);
+  connect(btn_CampFee, &QPushButton::clicked, this, &CustomerRecordPanel::campFeeClicked);
+  connect(btn_ExtraTel, &QPushButton::clicked, this, &CustomerRecordPanel::extraPhonesClicked);
+  chk_SmsArrival->installEventFilter(new ArrivalSmsKeys(chk_SmsArrival, record_));
 }
 
 void CustomerRecordPanel::fillCodes() {
@@ -335,18 +347,79 @@ QList<QPair<QLabel *, CopyCaption>> CustomerRecordPanel::copyCaptionLabels() con
 void CustomerRecordPanel::paintCopyCaptions() {
   // A caption selected for the copy from the group manager shows lime.
   for (const auto &[label, caption] : copyCaptionLabels())
-    ui::paintBackground(label, copyCaptions.contains(caption) ? QColor(Qt::green) : kCaption);
+    ui::paintBackground(label, copyCaptions_.contains(caption) ? QColor(Qt::green) : kCaption);
 }
 
 void CustomerRecordPanel::toggleCopyCaption(CopyCaption caption) {
-  if (copyCaptions.contains(caption))
-    copyCaptions.remove(caption);
+  if (copyCaptions_.contains(caption))
+    copyCaptions_.remove(caption);
   else
-    copyCaptions.insert(caption);
+    copyCaptions_.insert(caption);
   paintCopyCaptions();
 }
 
 void CustomerRecordPanel::hidePopups() { pan_CouponTo->hide(); }
+
+void CustomerRecordPanel::clearPassword() { Edit_PW->clear(); }
+
+void CustomerRecordPanel::setGroupCodeEnabled(bool enabled) { DBEdit_GroupCode->setEnabled(enabled); }
+
+void CustomerRecordPanel::paintUser(bool manager) {
+  ui::paintBackground(DBEdit_CustName, manager ? QColor(0x80, 0xFF, 0xFF) : QColor(Qt::white));
+}
+
+void CustomerRecordPanel::setCampFeeVisible(bool visible) { btn_CampFee->setVisible(visible); }
+
+void CustomerRecordPanel::clearCoupon() { lbl_Coupon->clear(); }
+
+void CustomerRecordPanel::focusField(CustomerField field) {
+  switch (field) {
+    case CustomerField::Id: DBEdit_ID->setFocus(); break;
+    case CustomerField::GroupCode: DBEdit_GroupCode->setFocus(); break;
+    case CustomerField::Name: DBEdit_CustNm->setFocus(); break;
+    case CustomerField::BaseDong: DBEdit_SPoint->setFocus(); break;
+    case CustomerField::None: break;
+  }
+}
+
+void CustomerRecordPanel::focusPickup() { DBEdit_PicPos->setFocus(); }
+
+QString CustomerRecordPanel::dongText() const { return DBEdit_SPoint->text(); }
+
+QString CustomerRecordPanel::addressText() const { return DBEdit_Address->text(); }
+
+void CustomerRecordPanel::fillSaveInput(CustomerSaveInput &in) const {
+  in.smsPickup = chk_SmsPickup->isChecked();
+  in.smsDispatch = chk_SmsDispatch->isChecked();
+  in.smsFinish = chk_SmsFinish->isChecked();
+  in.smsArrival = chk_SmsArrival->isChecked();
+  in.docDispatch = chk_DocDispatch->isChecked();
+  in.typedPassword = Edit_PW->text();
+  in.copyCaptions = copyCaptions_;
+}
+
+void CustomerRecordPanel::openCouponSearch() {
+  pan_CouponTo->show();
+  pan_CouponTo->raise();
+  Edit_CouponTo->setFocus();
+}
+
+QString CustomerRecordPanel::couponSearchText() const { return Edit_CouponTo->text(); }
+
+void CustomerRecordPanel::showCouponReceivers(const ListRows *rows) {
+  grid_CouponTo->setRowCount(rows ? rows->size() : 0);
+  for (int i = 0; rows && i < rows->size(); ++i) {
+    int c = 0;
+    for (const QString &f : rows->fields())
+      grid_CouponTo->setItem(i, c++, new QTableWidgetItem(rows->text(i, f).trimmed()));
+  }
+  if (grid_CouponTo->rowCount() > 0) {
+    grid_CouponTo->setCurrentCell(0, 0);
+    grid_CouponTo->setFocus();
+  }
+}
+
+void CustomerRecordPanel::closeCouponSearch() { pan_CouponTo->hide(); }
 
 bool CustomerRecordPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonDblClick) {

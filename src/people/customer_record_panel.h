@@ -2,7 +2,9 @@
 // The customer tab's record panel: one customer's columns in typed edits bound to the record, the
 // unit boxes of the rates, the SMS boxes, the password edit (masked, empty, written only when
 // typed), the buttons of the look-ups, and the coupon-receiver search.
+#include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "people/logic/customer_record.h"
 #include "people/logic/group_manager_copy.h"
 
 #include <QFrame>
@@ -23,6 +25,61 @@ class CustomerRecordPanel : public QFrame {
   Q_OBJECT
  public:
   CustomerRecordPanel(RecordEditor &record, QWidget *parent);
+
+  // The captions selected for copying a group manager's data; emptied when another customer shows.
+  const CopyCaptions &copyCaptions() const { return copyCaptions_; }
+  void clearCopyCaptions() { copyCaptions_.clear(); }
+  // Selects or deselects a caption for the copy (a double click on it) and shows the selection.
+  void toggleCopyCaption(CopyCaption caption);
+
+  // Shows the record in every edit, the units, SMS boxes, the coupon receiver and the map button.
+  void showRecord();
+  void paintMapButton(bool known);
+  void hidePopups();
+  // The typed password emptied (it is written only when typed).
+  void clearPassword();
+  // "그룹코드" editable (not for a group's manager).
+  void setGroupCodeEnabled(bool enabled);
+  // "사용자" coloured for a group's manager.
+  void paintUser(bool manager);
+  void setCampFeeVisible(bool visible);
+  void clearCoupon();
+  void focusField(CustomerField field);
+  void focusPickup();
+  QString dongText() const;
+  QString addressText() const;
+  // What the save takes as shown: the SMS boxes, the typed password and the copy captions.
+  void fillSaveInput(CustomerSaveInput &in) const;
+  // The coupon-receiver search: opened on its edit, its text, the receivers read (none when the
+  // read failed), closed.
+  void openCouponSearch();
+  QString couponSearchText() const;
+  void showCouponReceivers(const ListRows *rows);
+  void closeCouponSearch();
+
+ signals:
+  void dongEntered();   // Enter in "기준동"
+  void couponSearch();  // Enter in the coupon-receiver search
+  void couponPicked(int row);
+  // The buttons: the group look-up, "변경" beside "쿠폰지급", "지도", "캠프요금" and the extra phones.
+  void groupLookupClicked();
+  void couponReceiverClicked();
+  void mapClicked();
+  void campFeeClicked();
+  void extraPhonesClicked();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void fillCodes();
+  void showUnits();
+  void paintCopyCaptions();
+  QList<QPair<QLabel *, CopyCaption>> copyCaptionLabels() const;
+
+  RecordEditor &record_;
+  RecordBinding *binding_ = nullptr;
+  CopyCaptions copyCaptions_;
 
   QLineEdit *DBEdit_CustNo = nullptr;     // "고객번호", read-only
   QLabel *lbl_CustNm = nullptr, *lbl_CustName = nullptr, *lbl_Tel = nullptr, *lbl_Hp = nullptr, *lbl_Part = nullptr,
@@ -84,33 +141,6 @@ class CustomerRecordPanel : public QFrame {
   QFrame *pan_CouponTo = nullptr;
   QLineEdit *Edit_CouponTo = nullptr;        // "고객번호/고객명"
   QTableWidget *grid_CouponTo = nullptr;     // "No.", "고객명", "회사명", "그룹코드"
-  // The captions selected for copying a group manager's data; emptied when another customer shows.
-  CopyCaptions copyCaptions;
-  // Selects or deselects a caption for the copy (a double click on it) and shows the selection.
-  void toggleCopyCaption(CopyCaption caption);
-  void paintCopyCaptions();
-  QList<QPair<QLabel *, CopyCaption>> copyCaptionLabels() const;
-
-  // Shows the record in every edit, the units, SMS boxes, the coupon receiver and the map button.
-  void showRecord();
-  // The rate units after a rate was typed.
-  void showUnits();
-  void paintMapButton(bool known);
-  void hidePopups();
-
- signals:
-  void dongEntered();     // Enter in "기준동"
-  void couponSearch();    // Enter in the coupon-receiver search
-  void couponPicked(int row);
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  void fillCodes();
-
-  RecordEditor &record_;
-  RecordBinding *binding_ = nullptr;
 };
 
 }  // namespace drav

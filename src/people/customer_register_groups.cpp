@@ -17,7 +17,7 @@ void Tfrm_DRAV2_Customer::copyToGroupMembers() {
   const int custNo = record_.value(kCustomerPart, C::f_cust_no).toInt();
   const int level = record_.value(kCustomerPart, C::f_group_level).toInt();
   const int groupsCd = record_.value(kCustomerPart, C::f_groups_cd).toInt();
-  const CopyCaptions captions = recordPanel->copyCaptions;
+  const CopyCaptions captions = recordPanel->copyCaptions();
   auto saved = std::make_shared<RecordEditor>(record_);
   auto group = std::make_shared<ManagedGroup>();
   auto manages = std::make_shared<bool>(false);

@@ -5,21 +5,23 @@
 #include "core/company/balances.h"
 #include "core/db/profiles.h"
 #include "core/db/tables/customer_tables.h"
-#include "core/ui/prompt.h"
-#include "orderpanels/addr_code_host.h"
 #include "core/openers/driver_control.h"
 #include "core/openers/order_panels.h"
 #include "core/openers/people.h"
+#include "core/ui/prompt.h"
+#include "orderpanels/addr_code_host.h"
 #include "orderpanels/customer_popups.h"
 #include "orderpanels/display_map_frame.h"
 #include "orderpanels/map_point_host.h"
 #include "orderpanels/select_addr_cd.h"
 #include "people/customer_bulk_actions.h"
 #include "people/customer_contacts_panel.h"
-#include "people/customer_phones_panel.h"
+#include "people/customer_dong_search.h"
 #include "people/customer_group_tab.h"
+#include "people/customer_phones_panel.h"
 #include "people/customer_record_panel.h"
 #include "people/customer_report_tabs.h"
+#include "people/register_corner.h"
 #include "registers/list_grid.h"
 #include "shell/logic/db_outage_notice.h"
 #include "ui/widget_build.h"
@@ -46,7 +48,6 @@ namespace {
 using C = QCustomer;
 
 const QString kEmptyList = QStringLiteral("검색된 데이터가 없습니다.");
-const QColor kManagerUser(0x80, 0xFF, 0xFF);
 
 QLabel *Counter(const char *name, const QString &caption, QWidget *parent, QHBoxLayout *lay) {
   if (!caption.isEmpty()) ui::label("", caption, parent, lay);
@@ -76,30 +77,6 @@ class SearchEditKeys : public QObject {
 
  private:
   Tfrm_DRAV2_Customer *window_;
-};
-
-// The base dong's pick writes the dong, the pickup position, the code, the address and the point.
-class CustomerDongHost : public AddrCodeHost {
- public:
-  CustomerDongHost(RecordEditor &record, CustomerRecordPanel &panel) : record_(record), panel_(panel) {}
-  int addrHostMode() const override { return 6; }
-  void setPlaceName(const QString &name) override {
-    record_.setValue(kCustomerPart, C::f_s_point, name);
-    record_.setValue(kCustomerPart, C::f_pic_pos, name);
-  }
-  void setAreaCode(const QString &code) override { record_.setValue(kCustomerPart, C::f_s_point_cd, code); }
-  void setAddressText(const QString &text) override { record_.setValue(kCustomerPart, C::f_address, text); }
-  void setCoordinates(double lon, double lat) override {
-    record_.setValue(kCustomerPart, C::f_lon, lon);
-    record_.setValue(kCustomerPart, C::f_lat, lat);
-  }
-  void paintCoordinateButton(bool known) override { panel_.paintMapButton(known); }
-  void followUp() override { panel_.showRecord(); }
-  void moveFocus() override { panel_.DBEdit_PicPos->setFocus(); }
-
- private:
-  RecordEditor &record_;
-  CustomerRecordPanel &panel_;
 };
 
 // The map panel's apply buttons write the point (and the address) into the record being edited.
@@ -144,15 +121,7 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
   FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
 
   // The company selector and the window-mode switch at the top right, beside the tabs.
-  auto *corner = new QWidget(PageControl1);
-  auto *cornerLay = new QHBoxLayout(corner);
-  cornerLay->setContentsMargins(0, 0, 2, 0);
-  FlatComboBox_Company->setParent(corner);
-  cornerLay->addWidget(FlatComboBox_Company);
-  XiButton19 = ui::button("XiButton19", QStringLiteral("▣"), corner, cornerLay);
-  XiButton19->setFixedWidth(28);
-  XiButton19->setToolTip(QStringLiteral("창 모드 전환"));
-  PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
+  XiButton19 = PlaceRegisterCorner(PageControl1, FlatComboBox_Company, "XiButton19");
   root->addWidget(PageControl1, 1);
   TabSheet_Customer = ui::make<QWidget>("TabSheet_Customer", PageControl1);
   PageControl1->addTab(TabSheet_Customer, QStringLiteral(" 고객관리 "));
@@ -179,17 +148,7 @@ Tfrm_DRAV2_Customer::Tfrm_DRAV2_Customer(QWidget *owner, const CustomerRegisterS
     emit workDone();
   });
   connect(couponReader_, &ListReader::finished, this, [this](bool ok) {
-    QTableWidget *grid = recordPanel->grid_CouponTo;
-    const ListRows &rows = couponReader_->rows();
-    grid->setRowCount(ok ? rows.size() : 0);
-    for (int i = 0; ok && i < rows.size(); ++i) {
-      int c = 0;
-      for (const QString &f : rows.fields()) grid->setItem(i, c++, new QTableWidgetItem(rows.text(i, f).trimmed()));
-    }
-    if (grid->rowCount() > 0) {
-      grid->setCurrentCell(0, 0);
-      grid->setFocus();
-    }
+    recordPanel->showCouponReceivers(ok ? &couponReader_->rows() : nullptr);
     emit workDone();
   });
   buildWindowHandlers();
@@ -304,13 +263,13 @@ void Tfrm_DRAV2_Customer::buildCustomerTab() {
     if (on && record_.found()) clone_ = CloneValues(record_);
   });
   connect(recordPanel, &CustomerRecordPanel::dongEntered, this, &Tfrm_DRAV2_Customer::searchDong);
-  connect(recordPanel->btn_Group, &QPushButton::clicked, this, &Tfrm_DRAV2_Customer::openGroupLookup);
-  connect(recordPanel->btn_CouponTo, &QPushButton::clicked, this, &Tfrm_DRAV2_Customer::openCouponSearch);
+  connect(recordPanel, &CustomerRecordPanel::groupLookupClicked, this, &Tfrm_DRAV2_Customer::openGroupLookup);
+  connect(recordPanel, &CustomerRecordPanel::couponReceiverClicked, this, &Tfrm_DRAV2_Customer::openCouponSearch);
   connect(recordPanel, &CustomerRecordPanel::couponSearch, this, &Tfrm_DRAV2_Customer::searchCouponReceiver);
   connect(recordPanel, &CustomerRecordPanel::couponPicked, this, &Tfrm_DRAV2_Customer::pickCouponReceiver);
-  connect(recordPanel->btn_Map, &QPushButton::clicked, this, &Tfrm_DRAV2_Customer::openMap);
+  connect(recordPanel, &CustomerRecordPanel::mapClicked, this, &Tfrm_DRAV2_Customer::openMap);
   // "캠프요금": a new fee window owned by this one for each press.
-  connect(recordPanel->btn_CampFee, &QPushButton::clicked, this, [this] { OpenCampCosts(this); });
+  connect(recordPanel, &CustomerRecordPanel::campFeeClicked, this, [this] { OpenCampCosts(this); });
 }
 
 bool Tfrm_DRAV2_Customer::busy() const {
@@ -324,7 +283,7 @@ void Tfrm_DRAV2_Customer::buildContactParts() {
           [this](int n) { lbl_Contacts->setText(ThousandsText(n)); });
   connect(contactsPanel, &CustomerContactsPanel::hidePopupsWanted, this, [this] { HidePopupPanels(1); });
   phonesPanel = new CustomerPhonesPanel(record_, db_, TabSheet_Customer);
-  connect(recordPanel->btn_ExtraTel, &QPushButton::clicked, this, [this] {
+  connect(recordPanel, &CustomerRecordPanel::extraPhonesClicked, this, [this] {
     if (!recordPanel->isEnabled()) return;
     const int left = TabSheet_Customer->width() / 2 - contactsPanel->pan_Contact->width() / 2 - pan_Right->width() / 2;
     phonesPanel->LoadExtraPhones(QPoint(qMax(recordPanel->x() + 8, left), 109));
@@ -332,7 +291,7 @@ void Tfrm_DRAV2_Customer::buildContactParts() {
   connect(phonesPanel, &CustomerPhonesPanel::closed, this, [this] { HidePopupPanels(1); });
   for (QObject *part : {static_cast<QObject *>(contactsPanel), static_cast<QObject *>(phonesPanel)})
     connect(part, SIGNAL(workDone()), this, SIGNAL(workDone()));
-  bulkActions = new CustomerBulkActions(*this);
+  bulkActions = new CustomerBulkActions(*this, DBAdvGrid5, TabSheet_Customer);
   connect(bulkActions, &CustomerBulkActions::finished, this, &Tfrm_DRAV2_Customer::workDone);
 }
 
@@ -358,8 +317,8 @@ DatePresetFrameApi *Tfrm_DRAV2_Customer::reportDatePresets() {
 
 void Tfrm_DRAV2_Customer::applyCompanySwitches() {
   const TCom_Info *c = selectedCompany();
-  recordPanel->btn_CampFee->setVisible(c && c->ComRole != kRoleAllEntry &&
-                                       settings_.campaignCostCompanies.contains(c->ComKey.str().left(4)));
+  recordPanel->setCampFeeVisible(c && c->ComRole != kRoleAllEntry &&
+                                 settings_.campaignCostCompanies.contains(c->ComKey.str().left(4)));
 }
 
 void Tfrm_DRAV2_Customer::setButtons(bool neu, bool edit, bool del, bool cancel, bool save) {
@@ -375,9 +334,7 @@ void Tfrm_DRAV2_Customer::setCover(bool on) {
   pan_Right->setEnabled(!on);
 }
 
-void Tfrm_DRAV2_Customer::paintUserField(bool manager) {
-  ui::paintBackground(recordPanel->DBEdit_CustName, manager ? kManagerUser : QColor(Qt::white));
-}
+void Tfrm_DRAV2_Customer::paintUserField(bool manager) { recordPanel->paintUser(manager); }
 
 void Tfrm_DRAV2_Customer::HidePopupPanels(int kind) {
   unsetCursor();
@@ -478,7 +435,7 @@ void Tfrm_DRAV2_Customer::listRead(bool ok) {
 }
 
 void Tfrm_DRAV2_Customer::DBAdvGrid5ClickCell(int row) {
-  recordPanel->lbl_Coupon->clear();
+  recordPanel->clearCoupon();
   if (model_->rowCount() == 0 || row < 0 || row >= model_->rowCount()) return;
   HidePopupPanels(1);
   contactsPanel->setAreaEnabled(true);
@@ -511,14 +468,14 @@ void Tfrm_DRAV2_Customer::DBAdvGrid5ClickCell(int row) {
 void Tfrm_DRAV2_Customer::showRead(const RecordEditor &read, bool manager, int companyIndex) {
   if (record_.editing()) return;  // "신규" or "수정" came first: the record stays
   if (read.value(kCustomerPart, C::f_cust_no) != record_.value(kCustomerPart, C::f_cust_no))
-    recordPanel->copyCaptions.clear();
+    recordPanel->clearCopyCaptions();
   record_ = read;
   companyIndex_ = companyIndex;
-  recordPanel->Edit_PW->clear();
+  recordPanel->clearPassword();
   recordPanel->showRecord();
   recordPanel->setEnabled(false);
   btn_Edit->setEnabled(record_.found());
-  recordPanel->DBEdit_GroupCode->setEnabled(!manager);
+  recordPanel->setGroupCodeEnabled(!manager);
   paintUserField(manager);
   contactsPanel->LoadMainContacts();
 }
@@ -553,11 +510,11 @@ void Tfrm_DRAV2_Customer::startNew() {
   record_.startInsert({NewCustomerValues(ctx)});
   familyAtStart_.clear();
   companyIndex_ = index;
-  recordPanel->Edit_PW->clear();
+  recordPanel->clearPassword();
   recordPanel->showRecord();
-  recordPanel->DBEdit_GroupCode->setEnabled(true);
+  recordPanel->setGroupCodeEnabled(true);
   recordPanel->setEnabled(true);
-  recordPanel->DBEdit_CustNm->setFocus();
+  recordPanel->focusField(CustomerField::Name);
   setButtons(false, false, false, true, true);
   paintUserField(false);
 }
@@ -568,14 +525,14 @@ void Tfrm_DRAV2_Customer::startEdit() {
   familyAtStart_ = record_.text(kCustomerPart, C::f_group_cd);
   record_.startEdit();
   recordPanel->setEnabled(true);
-  recordPanel->DBEdit_CustNm->setFocus();
+  recordPanel->focusField(CustomerField::Name);
   setButtons(false, false, false, true, true);
 }
 
 void Tfrm_DRAV2_Customer::cancelRecord() {
   HidePopupPanels(1);
   record_.cancel();
-  recordPanel->Edit_PW->clear();
+  recordPanel->clearPassword();
   recordPanel->showRecord();
   recordPanel->setEnabled(false);
   setButtons(true, false, true, false, false);
@@ -587,17 +544,11 @@ void Tfrm_DRAV2_Customer::saveRecord(int managerCopy) {
   if (!record_.editing() || jobs_.busy()) return;
   CustomerSaveInput in;
   in.familyAtStart = familyAtStart_;
-  in.smsPickup = recordPanel->chk_SmsPickup->isChecked();
-  in.smsDispatch = recordPanel->chk_SmsDispatch->isChecked();
-  in.smsFinish = recordPanel->chk_SmsFinish->isChecked();
-  in.smsArrival = recordPanel->chk_SmsArrival->isChecked();
-  in.docDispatch = recordPanel->chk_DocDispatch->isChecked();
-  in.typedPassword = recordPanel->Edit_PW->text();
+  recordPanel->fillSaveInput(in);
   in.defaultPassword = settings_.defaultPasswords.value(record_.text(kCustomerPart, C::f_com_no).trimmed());
   in.surchargeRules = settings_.surchargeRules;
   in.managerCopyAnswered = managerCopy >= 0;
   in.managerCopyYes = managerCopy == 1;
-  in.copyCaptions = recordPanel->copyCaptions;
   struct Save {
     RecordEditor record;
     CustomerSaveResult result;
@@ -622,18 +573,12 @@ void Tfrm_DRAV2_Customer::saveEnded(const CustomerSaveResult &r) {
     btn_Save->setEnabled(true);
     if (r.unreachable) ShowDbConnectFailure();  // a check or the number could not be read: nothing written
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
-    switch (r.focus) {
-      case CustomerField::Id: recordPanel->DBEdit_ID->setFocus(); break;
-      case CustomerField::GroupCode: recordPanel->DBEdit_GroupCode->setFocus(); break;
-      case CustomerField::Name: recordPanel->DBEdit_CustNm->setFocus(); break;
-      case CustomerField::BaseDong: recordPanel->DBEdit_SPoint->setFocus(); break;
-      case CustomerField::None: break;
-    }
+    recordPanel->focusField(r.focus);
     return;
   }
   // The clone memory follows the customer just saved while "복제" is ticked.
   if (chk_Clone->isChecked()) clone_ = CloneValues(record_);
-  recordPanel->Edit_PW->clear();
+  recordPanel->clearPassword();
   recordPanel->setEnabled(false);
   setButtons(true, false, true, false, false);
   paintUserField(false);
@@ -684,28 +629,16 @@ void Tfrm_DRAV2_Customer::searchDong() {
   if (!addrPopup_) {
     addrPopup_ = new Tframe_SelectAddrCD(this, DataModuleAddrConnections());
     addrPopup_->ShowSearchMode(false);
-    addrHost_ = addrPopup_->adoptHost(std::make_unique<CustomerDongHost>(record_, *recordPanel));
+    CustomerRecordPanel *panel = recordPanel;
+    addrHost_ = addrPopup_->adoptHost(std::make_unique<CustomerDongHost>(
+        6, record_, [panel](bool known) { panel->paintMapButton(known); }, [panel] { panel->showRecord(); },
+        [panel] { panel->focusPickup(); }));
   }
-  addrPopup_->Prepare(recordPanel, QPoint(16, 200), addrHost_, true);
-  addrPopup_->Label1->hide();
-  addrPopup_->Edit1->hide();
-  addrPopup_->Edit_Search->hide();
-  addrPopup_->FlatButton_Search->hide();
-  addrPopup_->pan_ADD->setFixedHeight(182);
-  const int i = companyIndex_;
-  const bool known = i >= 0 && i < App().ComInitVals.size();
-  QString code, dong, address;
-  if (!addrPopup_->SearchAddr(recordPanel->DBEdit_SPoint->text().trimmed(),
-                              known ? App().ComInitVals[i].AreaSqlList : QString(),
-                              known ? App().ComInitVals[i].AreaStarList : QString(), code, dong, address, true))
+  if (!SearchCustomerDong(*addrPopup_, addrHost_, recordPanel, QPoint(16, 200), recordPanel->dongText().trimmed(),
+                          companyIndex_, record_))
     return;
-  record_.setValue(kCustomerPart, C::f_s_point, dong);
-  record_.setValue(kCustomerPart, C::f_pic_pos, dong);
-  record_.setValue(kCustomerPart, C::f_s_point_cd, code);
-  record_.setValue(kCustomerPart, C::f_address, address);
-  addrPopup_->hidePopup();
   recordPanel->showRecord();
-  recordPanel->DBEdit_PicPos->setFocus();
+  recordPanel->focusPickup();
 }
 
 void Tfrm_DRAV2_Customer::openGroupLookup() {
@@ -732,23 +665,21 @@ void Tfrm_DRAV2_Customer::openGroupLookup() {
 
 void Tfrm_DRAV2_Customer::openCouponSearch() {
   if (!recordPanel->isEnabled() || !record_.editing()) return;
-  recordPanel->pan_CouponTo->show();
-  recordPanel->pan_CouponTo->raise();
-  recordPanel->Edit_CouponTo->setFocus();
+  recordPanel->openCouponSearch();
 }
 
 void Tfrm_DRAV2_Customer::searchCouponReceiver() {
   if (couponReader_->busy()) return;
   couponReader_->start(db_, CouponReceiverStatement(record_.text(kCustomerPart, C::f_com_no).trimmed(),
                                                     record_.text(kCustomerPart, C::f_coms_no).trimmed(),
-                                                    recordPanel->Edit_CouponTo->text()));
+                                                    recordPanel->couponSearchText()));
 }
 
 void Tfrm_DRAV2_Customer::pickCouponReceiver(int row) {
   const ListRows &rows = couponReader_->rows();
   if (row < 0 || row >= rows.size() || !record_.editing()) return;
   record_.setValue(kCustomerPart, C::f_coupone_to_userno, rows.value(row, QStringLiteral("f_cust_no")).toInt());
-  recordPanel->pan_CouponTo->hide();
+  recordPanel->closeCouponSearch();
   recordPanel->showRecord();
 }
 
@@ -758,8 +689,8 @@ void Tfrm_DRAV2_Customer::openMap() {
   if (!map_) {
     map_ = new Tframe_Display_Map(this);
     // The driver-orders frame of this window, its grid at the bottom of the map panel.
-    if (auto *orders = qobject_cast<QWidget *>(CreateDriverOrdersFrame(map_->Panel_Map))) {
-      mapOrders_ = orders;
+    if (DriverOrdersFrameApi *orders = CreateDriverOrdersFrame(map_->Panel_Map)) {
+      mapOrders_ = orders->panel();
       mapOrders_->setFixedHeight(160);
       if (auto *box = qobject_cast<QBoxLayout *>(map_->Panel_Map->layout())) box->addWidget(mapOrders_);
       mapOrders_->show();
@@ -767,7 +698,7 @@ void Tfrm_DRAV2_Customer::openMap() {
   }
   MapPlaces places;
   places.hostKind = kMapCustomerRegister;
-  places.address = recordPanel->DBEdit_Address->text();
+  places.address = recordPanel->addressText();
   const double lat = record_.value(kCustomerPart, C::f_lat).toDouble();
   const double lon = record_.value(kCustomerPart, C::f_lon).toDouble();
   const bool known = HasCoordinates(lat, lon);

@@ -53,43 +53,6 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private Custo
   bool recordEditing() const override { return record_.editing(); }
   ~Tfrm_DRAV2_Customer() override;
 
-  QComboBox *FlatComboBox_Company = nullptr;
-  QPushButton *XiButton19 = nullptr;     // the window mode: docked in the work area or floating
-  QTabWidget *PageControl1 = nullptr;
-  QWidget *TabSheet_Customer = nullptr;  // " 고객관리 "
-  QWidget *pan_Right = nullptr;          // the right-hand area: search, list and counters
-  // The search bar.
-  QComboBox *cb_SearchKind = nullptr;    // "회사명" ... "ID"
-  QLineEdit *Edit_Search = nullptr;      // "검색"
-  QLineEdit *Edit_Part = nullptr;        // "부서"
-  QLineEdit *Edit_User = nullptr;        // "사용자"
-  QLineEdit *Edit_Address = nullptr;     // "주소"
-  QComboBox *cb_Class = nullptr;         // "전체" ... "휴면고객"
-  QCheckBox *chk_Idle = nullptr;         // "이용기간     최근"
-  QComboBox *cb_IdleMonths = nullptr;    // "1", "2", "3": fixed at "3"
-  QPushButton *XiButton13 = nullptr;     // "검색"
-  ListGrid *DBAdvGrid5 = nullptr;        // the customer list
-  QLabel *lbl_Total = nullptr;           // "전체 등록 고객 수"
-  QLabel *lbl_Found = nullptr;           // "검색 고객 수"
-  QLabel *lbl_Contacts = nullptr;        // "주요 거래처"
-  QLabel *lbl_GroupMaster = nullptr;     // hint "그룹 관리자"
-  QLabel *pan_Busy = nullptr;            // "데이터를 읽어오는 중입니다..."
-  CustomerRecordPanel *recordPanel = nullptr;
-  QPushButton *btn_New = nullptr;        // "신규"
-  QPushButton *btn_Edit = nullptr;       // "수정"
-  QPushButton *btn_Cancel = nullptr;     // "취소"
-  QPushButton *btn_Save = nullptr;       // "저장"
-  QPushButton *btn_Delete = nullptr;     // "삭제"
-  QCheckBox *chk_Clone = nullptr;        // "복제"
-  CustomerContactsPanel *contactsPanel = nullptr;  // "주요거래처" under the list
-  CustomerPhonesPanel *phonesPanel = nullptr;      // "추가 전화번호"
-  CustomerBulkActions *bulkActions = nullptr;      // the list's pop-up menu
-  CustomerGroupTab *groupTab = nullptr;  // " 그룹관리 "
-  CustomerDiscountTab *discountTab = nullptr;      // " 할인고객 "
-  CustomerNewTab *newCustomersTab = nullptr;       // " 신규고객 "
-  CustomerMissedDcTab *missedDcTab = nullptr;      // " DC 누락오더 "
-  CustomerCsvExport *csvExport = nullptr;          // the lists' CSV exports and pan_EXCEL
-
   // What the handlers do (also reached by the tests).
   // "검색" (byEnter false) or Enter in a search edit (true).
   void XiButton13Click(bool byEnter = false);
@@ -172,6 +135,44 @@ class Tfrm_DRAV2_Customer : public QWidget, public DockedRegister, private Custo
   QWidget *mapOrders_ = nullptr;  // the driver-orders frame under the map
   DatePresetFrameApi *datePresets_ = nullptr;  // made on first use, moved into the tab in use
   QWidget *owner_ = nullptr;  // the main window
+
+  // The widgets and parts (object names as the members).
+  QComboBox *FlatComboBox_Company = nullptr;
+  QPushButton *XiButton19 = nullptr;  // the window mode: docked in the work area or floating
+  QTabWidget *PageControl1 = nullptr;
+  QWidget *TabSheet_Customer = nullptr;  // " 고객관리 "
+  QWidget *pan_Right = nullptr;          // the right-hand area: search, list and counters
+  // The search bar.
+  QComboBox *cb_SearchKind = nullptr;  // "회사명" ... "ID"
+  QLineEdit *Edit_Search = nullptr;    // "검색"
+  QLineEdit *Edit_Part = nullptr;      // "부서"
+  QLineEdit *Edit_User = nullptr;      // "사용자"
+  QLineEdit *Edit_Address = nullptr;   // "주소"
+  QComboBox *cb_Class = nullptr;       // "전체" ... "휴면고객"
+  QCheckBox *chk_Idle = nullptr;       // "이용기간     최근"
+  QComboBox *cb_IdleMonths = nullptr;  // "1", "2", "3": fixed at "3"
+  QPushButton *XiButton13 = nullptr;   // "검색"
+  ListGrid *DBAdvGrid5 = nullptr;      // the customer list
+  QLabel *lbl_Total = nullptr;         // "전체 등록 고객 수"
+  QLabel *lbl_Found = nullptr;         // "검색 고객 수"
+  QLabel *lbl_Contacts = nullptr;      // "주요 거래처"
+  QLabel *lbl_GroupMaster = nullptr;   // hint "그룹 관리자"
+  QLabel *pan_Busy = nullptr;          // "데이터를 읽어오는 중입니다..."
+  CustomerRecordPanel *recordPanel = nullptr;
+  QPushButton *btn_New = nullptr;                  // "신규"
+  QPushButton *btn_Edit = nullptr;                 // "수정"
+  QPushButton *btn_Cancel = nullptr;               // "취소"
+  QPushButton *btn_Save = nullptr;                 // "저장"
+  QPushButton *btn_Delete = nullptr;               // "삭제"
+  QCheckBox *chk_Clone = nullptr;                  // "복제"
+  CustomerContactsPanel *contactsPanel = nullptr;  // "주요거래처" under the list
+  CustomerPhonesPanel *phonesPanel = nullptr;      // "추가 전화번호"
+  CustomerBulkActions *bulkActions = nullptr;      // the list's pop-up menu
+  CustomerGroupTab *groupTab = nullptr;            // " 그룹관리 "
+  CustomerDiscountTab *discountTab = nullptr;      // " 할인고객 "
+  CustomerNewTab *newCustomersTab = nullptr;       // " 신규고객 "
+  CustomerMissedDcTab *missedDcTab = nullptr;      // " DC 누락오더 "
+  CustomerCsvExport *csvExport = nullptr;          // the lists' CSV exports and pan_EXCEL
 };
 
 }  // namespace drav

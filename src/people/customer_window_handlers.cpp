@@ -1,4 +1,4 @@
-// The customer window's mode switch, its lists' CSV exports and the record editor's "도착지" key.
+// The customer window's mode switch and its lists' CSV exports.
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
 #include "core/openers/accounting.h"
@@ -11,12 +11,9 @@
 #include "people/customer_csv_export.h"
 #include "people/customer_group_tab.h"
 #include "people/customer_record_panel.h"
-#include "people/register_window_mode.h"
 #include "people/customer_register_window.h"
 #include "people/customer_report_tabs.h"
 #include "registers/list_grid.h"
-#include "shell/main/main_window.h"
-#include "shell/main/workspace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,27 +24,8 @@
 
 namespace drav {
 
-namespace {
-// A key released on "도착지" while the record is edited or added writes the arrival-SMS flag.
-class ArrivalSmsKeys : public QObject {
- public:
-  ArrivalSmsKeys(QCheckBox *box, RecordEditor &record) : QObject(box), box_(box), record_(record) {}
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::KeyRelease && record_.editing())
-      record_.setValue(kCustomerPart, QCustomer::f_e_cust_sms,
-                       box_->isChecked() ? QStringLiteral("01") : QStringLiteral("00"));
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QCheckBox *box_;
-  RecordEditor &record_;
-};
-}  // namespace
-
 void Tfrm_DRAV2_Customer::buildWindowHandlers() {
   connect(XiButton19, &QPushButton::clicked, this, &Tfrm_DRAV2_Customer::XiButton19Click);
-  recordPanel->chk_SmsArrival->installEventFilter(new ArrivalSmsKeys(recordPanel->chk_SmsArrival, record_));
 
   csvExport = new CustomerCsvExport(this);
   QAction *listExport = bulkActions->PopupMenu->addAction(QStringLiteral("검색된 고객목록 엑셀로"));
@@ -74,11 +52,9 @@ void Tfrm_DRAV2_Customer::buildWindowHandlers() {
 bool Tfrm_DRAV2_Customer::floating() const { return !qobject_cast<QMdiSubWindow *>(parentWidget()) && isWindow(); }
 
 void Tfrm_DRAV2_Customer::XiButton19Click() {
-  auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(owner_);
-  if (!main) return;
   // Docking again closes the other registers there first, unless one is editing.
-  SwitchRegisterWindowMode(*this, *main, floating(), QStringLiteral(" 고객관리"),
-                           {kRegularDeliveryClass, kDriverRegisterClass, kSettlementClass, kStatisticsClass, kEnvSetupClass});
+  if (Workspace *ws = Services().workspace)
+    ws->switchRegisterMode(this, kCustomerRegisterClass, floating(), QStringLiteral(" 고객관리"));
 }
 
 }  // namespace drav

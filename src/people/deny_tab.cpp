@@ -209,8 +209,7 @@ void DenyTab::FlatButton14Click() {
 
 void DenyTab::openDriverSearch() {
   if (!search_) {
-    searchFrame_ = CreateDriverSearchFrame(this);
-    search_ = dynamic_cast<DriverSearchFrameApi *>(searchFrame_.data());
+    search_ = CreateDriverSearchFrame(this);
     if (!search_) return;
     search_->panel()->setParent(this);
   }

@@ -85,7 +85,6 @@ class DenyTab : public QWidget {
   DbJobs jobs_;  // saves and reads of single rows
   ListReader *reader_ = nullptr;
   ListModel *model_ = nullptr;
-  QPointer<QObject> searchFrame_;
   DriverSearchFrameApi *search_ = nullptr;
   // The company the panel registers for.
   int grpNo_ = 0;

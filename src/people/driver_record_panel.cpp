@@ -9,6 +9,7 @@
 #include "core/text/text_helpers.h"
 #include "orderpanels/addr_code_host.h"
 #include "orderpanels/select_addr_cd.h"
+#include "people/caption_grid.h"
 #include "registers/record_binding.h"
 #include "ui/code_box.h"
 #include "ui/widget_build.h"
@@ -46,23 +47,24 @@ const QColor kLabel(0xD2, 0xFF, 0xD2);
 // The start area's pick writes the driver's start area, its code and the address.
 class DriverAreaHost : public AddrCodeHost {
  public:
-  DriverAreaHost(RecordEditor &record, DriverRecordPanel &panel) : record_(record), panel_(panel) {}
+  DriverAreaHost(RecordEditor &record, QLineEdit *area, QLineEdit *address)
+      : record_(record), area_(area), address_(address) {}
   int addrHostMode() const override { return 5; }
   void setPlaceName(const QString &name) override { record_.setValue(kDriverPart, QUserExt::f_drv_area, name); }
   void setAreaCode(const QString &code) override { record_.setValue(kPersonPart, QUser::f_addr_cd, code); }
   void setAddressText(const QString &text) override { record_.setValue(kPersonPart, QUser::f_address, text); }
   void followUp() override {
-    panel_.ed_drv_area->setText(record_.text(kDriverPart, QUserExt::f_drv_area));
-    panel_.ed_address->setText(record_.text(kPersonPart, QUser::f_address));
+    area_->setText(record_.text(kDriverPart, QUserExt::f_drv_area));
+    address_->setText(record_.text(kPersonPart, QUser::f_address));
   }
   void moveFocus() override {
-    panel_.ed_address->setFocus();
-    panel_.ed_address->end(false);
+    address_->setFocus();
+    address_->end(false);
   }
 
  private:
   RecordEditor &record_;
-  DriverRecordPanel &panel_;
+  QLineEdit *area_, *address_;
 };
 
 }  // namespace
@@ -73,16 +75,8 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   g->setContentsMargins(4, 2, 4, 2);
   g->setHorizontalSpacing(4);
   g->setVerticalSpacing(2);
-  int row = 0, col = 0;
-  const auto place = [&](QWidget *label, QWidget *edit, int span = 1) {
-    if (col + 1 + span > 10) {
-      ++row;
-      col = 0;
-    }
-    g->addWidget(label, row, col++);
-    g->addWidget(edit, row, col, 1, span);
-    col += span;
-  };
+  CaptionGrid grid(g, 10, this);
+  const auto place = [&](QWidget *label, QWidget *edit, int span = 1) { grid.place(label, edit, span); };
   const auto text = [&](const char *name, const QString &caption, QLineEdit *&edit, int span = 1) {
     edit = ui::make<QLineEdit>(name, this);
     place(new QLabel(caption, this), edit, span);
@@ -272,15 +266,13 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   lbl_Memo = ui::label("lbl_Memo", QStringLiteral("기사특징"), this);
   ed_drv_memo = ui::make<QPlainTextEdit>("ed_drv_memo", this);
   ed_drv_memo->setFixedHeight(36);
-  ++row;
-  col = 0;
-  g->addWidget(lbl_Branch, row, col++);
-  g->addWidget(lbl_Memo, row, col++);
-  g->addWidget(ed_drv_memo, row, col, 1, 5);
-  col += 5;
+  grid.startRow();
+  grid.add(lbl_Branch);
+  grid.add(lbl_Memo);
+  grid.add(ed_drv_memo, 5);
   ed_mail = ui::make<QLineEdit>("ed_mail", this);
-  g->addWidget(new QLabel(QStringLiteral("Memo"), this), row, col++);
-  g->addWidget(ed_mail, row, col, 1, 2);
+  grid.add(new QLabel(QStringLiteral("Memo"), this));
+  grid.add(ed_mail, 2);
   lst_Bank = ui::make<QListWidget>("lst_Bank", this);
   lst_Bank->setGeometry(571, 156, 160, 200);
   lst_Bank->hide();
@@ -423,6 +415,8 @@ DriverRecordPanel::DriverRecordPanel(RecordEditor &record, QWidget *parent) : QW
   // Enter moves on to the next control (the start area searches instead).
   for (QWidget *w : findChildren<QWidget *>())
     if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) && w != ed_drv_area) w->installEventFilter(this);
+  connect(btn_SsnCheck, &QPushButton::clicked, this, &DriverRecordPanel::identityChecked);
+  connect(ed_user_ID, &QLineEdit::editingFinished, this, [this] { emit idEntered(ed_user_ID->text()); });
   setEditing(false);
 }
 
@@ -572,7 +566,7 @@ void DriverRecordPanel::searchStartArea(const QString &areaSqlList, const QStrin
   if (!popup_) {
     popup_ = new Tframe_SelectAddrCD(window(), DataModuleAddrConnections());
     popup_->ShowSearchMode(false);
-    popupHost_ = popup_->adoptHost(std::make_unique<DriverAreaHost>(record_, *this));
+    popupHost_ = popup_->adoptHost(std::make_unique<DriverAreaHost>(record_, ed_drv_area, ed_address));
   }
   popup_->Prepare(this, QPoint(60, 200), popupHost_, true);
   popup_->Label1->hide();
@@ -623,6 +617,68 @@ void DriverRecordPanel::setTerminalNo(bool terminal) {
                      static_cast<QWidget *>(dtp_ins2_month)})
     w->setVisible(!terminal);
   ed_spc_no_1->setVisible(terminal);
+}
+
+void DriverRecordPanel::setCompanyRows(bool fees, bool commission) {
+  for (QWidget *w : {static_cast<QWidget *>(lbl_PdaFee), static_cast<QWidget *>(lbl_CargoFee),
+                     ed_fee_end_1->parentWidget(), ed_fee_end_2->parentWidget(), static_cast<QWidget *>(chk_NoPda)})
+    w->setVisible(fees);
+  lbl_Commission->setVisible(commission);
+  ed_per_commissiondrv->parentWidget()->setVisible(commission);
+}
+
+void DriverRecordPanel::startNew(const QString &company) {
+  ed_com_nm->setText(company);
+  ed_user_nm->setEnabled(true);
+  btn_SsnCheck->setEnabled(true);
+}
+
+void DriverRecordPanel::markNumberCaption() {
+  QPalette p = lbl_DrvNoCaption->palette();
+  p.setColor(lbl_DrvNoCaption->backgroundRole(), QColor(0xD2, 0xFF, 0xD2));
+  lbl_DrvNoCaption->setPalette(p);
+}
+
+bool DriverRecordPanel::deniedShown() const { return lbl_Deny->isVisible(); }
+
+void DriverRecordPanel::setIdentityCheckEnabled(bool enabled) { btn_SsnCheck->setEnabled(enabled); }
+
+void DriverRecordPanel::fillGroupList(const TDrvSusuryoGrp &groups) {
+  cb_AccGrp->clear();
+  cb_AccGrp->addItem(QStringLiteral("--없음--"));
+  for (int k = 1; k <= groups.count; ++k) cb_AccGrp->addItem(groups.names[k]);
+  const bool any = groups.count > 0;
+  cb_AccGrp->setEnabled(any && record_.editing());
+  cb_AccGrp->setCurrentIndex(any ? 0 : -1);
+  groups_ = groups;
+}
+
+QWidget *DriverRecordPanel::field(DriverField field) const {
+  switch (field) {
+    case DriverField::Name: return ed_user_nm;
+    case DriverField::Pda: return ed_PDA;
+    case DriverField::StartArea: return ed_drv_area;
+    case DriverField::Id: return ed_user_ID;
+    case DriverField::State: return cb_stat_cd;
+    case DriverField::OutDate: return dtp_out_date;
+    case DriverField::CardNo: return ed_sh_card_no;
+    case DriverField::Password:
+    case DriverField::Lease:
+    case DriverField::None: break;
+  }
+  return nullptr;
+}
+
+void DriverRecordPanel::fillSaveInput(DriverSaveInput &in) const {
+  in.birthYear = ed_birth_y->text();
+  in.birthMonth = ed_birth_m->text();
+  in.birthDay = ed_birth_d->text();
+  in.levelText = ed_drv_level->text();
+  in.permitText = cb_permit_cd->currentText();
+  in.settleText = cb_settle_YN->currentText();
+  in.stateText = cb_stat_cd->currentText();
+  in.carKindText = cb_car_cd->currentText();
+  in.carSubText = cb_car_code->currentText();
 }
 
 }  // namespace drav

@@ -4,6 +4,7 @@
 // while it is edited.
 #include "core/db/record_editor.h"
 #include "people/logic/driver_record.h"
+#include "people/logic/driver_save.h"
 
 #include <QWidget>
 
@@ -29,6 +30,64 @@ class DriverRecordPanel : public QWidget {
  public:
   DriverRecordPanel(RecordEditor &record, QWidget *parent);
   ~DriverRecordPanel() override;
+
+  // Shows the record (after a read, a cancel or an editor's change) with the display rules of the
+  // own company's role; `groups` are the settlement groups of the driver's company.
+  void showRecord(int ownRole, const TDrvSusuryoGrp &groups, bool denied);
+  // Enables the writable edits while the record is edited or added.
+  void setEditing(bool editing);
+  // "업무구분": salespeople lock the vehicle, grade, permission and PDA.
+  void setSalespeople(bool salespeople);
+  // The start area's search: fewer than 4 characters stay, else the address popup (owner: the
+  // window) searches within the driver's company's areas.
+  void searchStartArea(const QString &areaSqlList, const QString &areaStarList);
+  void hidePopups();
+  // The group summary: the number of the five group columns filled and their names.
+  void ShowDriverGroups();
+  // The terminal-number company: "단말기No." in place of the injury insurance.
+  void setTerminalNo(bool terminal);
+  Tframe_SelectAddrCD *addrPopup() const { return popup_; }
+  // The company's rows: the management fees with their flags and end dates, the commission rate.
+  void setCompanyRows(bool fees, bool commission);
+  // A new driver of `company` ("company-branch"): the name and the identity check open, the
+  // driver number focused.
+  void startNew(const QString &company);
+  // The driver tab's row choice marks the number's caption.
+  void markNumberCaption();
+  // The restriction mark is shown ("배차 제한").
+  bool deniedShown() const;
+  void setIdentityCheckEnabled(bool enabled);
+  // The settlement groups of the driver's company in "정산그룹" ("--없음--" first).
+  void fillGroupList(const TDrvSusuryoGrp &groups);
+  // The edit of a field the save names (none for a field the panel does not show).
+  QWidget *field(DriverField field) const;
+  // What the save takes as shown: birth date, level and the texts of the code boxes.
+  void fillSaveInput(DriverSaveInput &in) const;
+
+ signals:
+  void startAreaEntered();  // Enter in "출근동"
+  void BitBtn48Click();     // "입력"
+  void identityChecked();   // "검증완료"
+  // The driver number was left with `id`.
+  void idEntered(const QString &id);
+
+ protected:
+  // Entering "입금은행" while editing shows the bank picker on the current bank.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void fillCodes();
+  void fillSubKinds(const QString &carCd);
+  void refresh();
+
+  RecordEditor &record_;
+  RecordBinding *binding_ = nullptr;
+  TDrvSusuryoGrp groups_;
+  int ownRole_ = 0;
+  bool denied_ = false;
+  bool salespeople_ = false;
+  Tframe_SelectAddrCD *popup_ = nullptr;
+  AddrCodeHost *popupHost_ = nullptr;
 
   QLabel *lbl_DrvNoCaption = nullptr;  // "기사번호 "
   QLineEdit *ed_user_ID = nullptr;
@@ -110,47 +169,6 @@ class DriverRecordPanel : public QWidget {
   QComboBox *cb_drv_receipt_YN = nullptr;  // "오더접수"
   QComboBox *cb_PDA_control_YN = nullptr;  // "오더관제", shown only
   QComboBox *cb_time_delay_level = nullptr;  // "등급별 기사 시차 그룹"
-
-  // Shows the record (after a read, a cancel or an editor's change) with the display rules of the
-  // own company's role; `groups` are the settlement groups of the driver's company.
-  void showRecord(int ownRole, const TDrvSusuryoGrp &groups, bool denied);
-  // Enables the writable edits while the record is edited or added.
-  void setEditing(bool editing);
-  // "업무구분": salespeople lock the vehicle, grade, permission and PDA.
-  void setSalespeople(bool salespeople);
-  // The settlement groups of the driver's company, for the group editor.
-  void setGroups(const TDrvSusuryoGrp &groups) { groups_ = groups; }
-  // The start area's search: fewer than 4 characters stay, else the address popup (owner: the
-  // window) searches within the driver's company's areas.
-  void searchStartArea(const QString &areaSqlList, const QString &areaStarList);
-  void hidePopups();
-  // The group summary: the number of the five group columns filled and their names.
-  void ShowDriverGroups();
-  // The terminal-number company: "단말기No." in place of the injury insurance.
-  void setTerminalNo(bool terminal);
-  Tframe_SelectAddrCD *addrPopup() const { return popup_; }
-
- signals:
-  void startAreaEntered();  // Enter in "출근동"
-  void BitBtn48Click();     // "입력"
-
- protected:
-  // Entering "입금은행" while editing shows the bank picker on the current bank.
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  void fillCodes();
-  void fillSubKinds(const QString &carCd);
-  void refresh();
-
-  RecordEditor &record_;
-  RecordBinding *binding_ = nullptr;
-  TDrvSusuryoGrp groups_;
-  int ownRole_ = 0;
-  bool denied_ = false;
-  bool salespeople_ = false;
-  Tframe_SelectAddrCD *popup_ = nullptr;
-  AddrCodeHost *popupHost_ = nullptr;
 };
 
 }  // namespace drav

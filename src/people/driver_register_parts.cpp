@@ -18,11 +18,8 @@
 #include "people/driver_transfer_panel.h"
 #include "people/logic/login_history.h"
 #include "people/login_history_panel.h"
-#include "people/register_window_mode.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
-#include "shell/main/main_window.h"
-#include "shell/main/workspace.h"
 #include "ui/grid_export.h"
 #include "ui/widget_build.h"
 
@@ -146,11 +143,9 @@ void Tfrm_DRAV2_User::Label1DblClick() {
 }
 
 void Tfrm_DRAV2_User::XiButton12Click() {
-  auto *main = qobject_cast<Tfrm_DRAV2_m_main *>(owner_);
-  if (!main) return;
   // Docking again closes the other registers there first, unless one is editing.
-  SwitchRegisterWindowMode(*this, *main, floating(), QStringLiteral(" 기사/직원 관리"),
-                           {kRegularDeliveryClass, kCustomerRegisterClass, kSettlementClass, kEnvSetupClass});
+  if (Workspace *ws = Services().workspace)
+    ws->switchRegisterMode(this, kDriverRegisterClass, floating(), QStringLiteral(" 기사/직원 관리"));
 }
 
 }  // namespace drav

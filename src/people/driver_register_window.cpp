@@ -12,6 +12,7 @@
 #include "people/driver_record_panel.h"
 #include "people/driver_search_bar.h"
 #include "people/login_history_panel.h"
+#include "people/register_corner.h"
 #include "people/staff_tab.h"
 #include "registers/list_grid.h"
 #include "shell/logic/db_outage_notice.h"
@@ -70,15 +71,7 @@ Tfrm_DRAV2_User::Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &s
   // The company selector at the top right, beside the tabs.
   FlatComboBox_Company = ui::make<QComboBox>("FlatComboBox_Company", PageControl1);
   FlatComboBox_Company->setMinimumWidth(180);
-  auto *corner = new QWidget(PageControl1);
-  auto *cornerLay = new QHBoxLayout(corner);
-  cornerLay->setContentsMargins(0, 0, 2, 0);
-  FlatComboBox_Company->setParent(corner);
-  cornerLay->addWidget(FlatComboBox_Company);
-  XiButton12 = ui::button("XiButton12", QStringLiteral("▣"), corner, cornerLay);
-  XiButton12->setFixedWidth(28);
-  XiButton12->setToolTip(QStringLiteral("창 모드 전환"));
-  PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
+  XiButton12 = PlaceRegisterCorner(PageControl1, FlatComboBox_Company, "XiButton12");
   root->addWidget(PageControl1, 1);
   TabSheet_Driver = ui::make<QWidget>("TabSheet_Driver", PageControl1);
   TabSheet_Deny = ui::make<QWidget>("TabSheet_Deny", PageControl1);
@@ -243,32 +236,57 @@ void Tfrm_DRAV2_User::buildDriverTab() {
     b->setEnabled(false);
   btn_New->setEnabled(right(4));
   recordPanel->setEnabled(false);
-  buildDuplicatePanel();
-  buildAccountPanels();
+  buildAccountActions();
 }
 
-void Tfrm_DRAV2_User::buildDuplicatePanel() {
-  panels.pan_DUP = ui::make<QFrame>("panels.pan_DUP", TabSheet_Driver);
-  static_cast<QFrame *>(panels.pan_DUP)->setFrameShape(QFrame::Box);
-  panels.pan_DUP->setAutoFillBackground(true);
-  auto *g = new QGridLayout(panels.pan_DUP);
-  auto *title = ui::label("", QStringLiteral("중복 확인"), panels.pan_DUP);
-  g->addWidget(title, 0, 0);
-  panels.btn_DupClose = ui::button("panels.btn_DupClose", QStringLiteral("닫기"), panels.pan_DUP);
-  g->addWidget(panels.btn_DupClose, 0, 1, Qt::AlignRight);
-  int row = 1;
-  for (auto [caption, label, name] : {std::tuple{"회사명", &panels.lbl_DupCompany, "panels.lbl_DupCompany"},
-                                      std::tuple{"대표전화", &panels.lbl_DupPhone, "panels.lbl_DupPhone"},
-                                      std::tuple{"성명", &panels.lbl_DupName, "panels.lbl_DupName"},
-                                      std::tuple{"휴대전화", &panels.lbl_DupMobile, "panels.lbl_DupMobile"},
-                                      std::tuple{"PDA", &panels.lbl_DupPda, "panels.lbl_DupPda"}}) {
-    g->addWidget(new QLabel(QString::fromUtf8(caption), panels.pan_DUP), row, 0);
-    *label = ui::label(name, QString(), panels.pan_DUP);
-    g->addWidget(*label, row++, 1);
-  }
-  panels.pan_DUP->setGeometry(300, 120, 320, 170);
-  panels.pan_DUP->hide();
-  connect(panels.btn_DupClose, &QPushButton::clicked, panels.pan_DUP, &QWidget::hide);
+void Tfrm_DRAV2_User::buildAccountActions() {
+  accounts_ =
+      new DriverAccountActions(*this, this, TabSheet_Driver, settings_.phoneLessorName, settings_.phoneLessorTel);
+  connect(btn_VBankNew, &QPushButton::clicked, accounts_, &DriverAccountActions::XiButton1Click);
+  connect(btn_VBankDel, &QPushButton::clicked, accounts_, &DriverAccountActions::XiButton2Click);
+  connect(btn_Charge, &QPushButton::clicked, accounts_, &DriverAccountActions::btn_DrvAccClick);
+  connect(btn_Retire, &QPushButton::clicked, accounts_, &DriverAccountActions::btn_UserOutClick);
+  connect(btn_ReJoin, &QPushButton::clicked, accounts_, &DriverAccountActions::btn_RECClick);
+  connect(recordPanel, &DriverRecordPanel::identityChecked, this, &Tfrm_DRAV2_User::btnJuminCompClick);
+  // Leaving the driver-number edit: an ID that is no number is allowed, with a warning.
+  connect(recordPanel, &DriverRecordPanel::idEntered, this, [this](const QString &id) {
+    if (record_.editing() && !IsNumericDriverId(id)) ShowInfo(kDriverIdNotNumberText, QString(), this);
+  });
+}
+
+bool Tfrm_DRAV2_User::chargeAllowed() const { return systemCompany() || right(6); }
+
+void Tfrm_DRAV2_User::focusAccountList() { cxGrid1DBTableView1->setFocus(); }
+
+void Tfrm_DRAV2_User::focusAccountPda() { recordPanel->field(DriverField::Pda)->setFocus(); }
+
+void Tfrm_DRAV2_User::setSubBar(bool enabled) {
+  for (QPushButton *b : {btn_ReJoin, btn_Retire, btn_Charge, btn_VBankNew, btn_VBankDel}) b->setEnabled(enabled);
+}
+
+void Tfrm_DRAV2_User::runAccountJob(std::function<void(DbConnection &)> job, std::function<void()> done) {
+  setSubBar(false);
+  ++workerJobs_;
+  worker_->run(
+      {DbTarget::of(db_)}, [job = std::move(job)](const QList<DbConnection *> &c) { job(*c.first()); }, this,
+      [this, done = std::move(done)] {
+        --workerJobs_;
+        done();
+        emit actionDone();
+      });
+}
+
+void Tfrm_DRAV2_User::reloadAccountDriver() {
+  int row = cxGrid1DBTableView1->focusedRow();
+  for (int i = 0; i < model_->rowCount(); ++i)
+    if (model_->rows().value(i, driver_list::kNumber).toInt() == shownDrvNo_) row = i;
+  loadRecord(row, false);
+}
+
+void Tfrm_DRAV2_User::btnJuminCompClick() {
+  if (!record_.editing()) return;
+  record_.setValue(kDriverPart, QUserExt::f_ssno_chk_date,
+                   Clock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 bool Tfrm_DRAV2_User::systemCompany() const {
@@ -291,16 +309,11 @@ void Tfrm_DRAV2_User::applyRoleSwitches() {
   cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kCargoFee), !system);
   cxGrid1DBTableView1->setColumnHidden(model_->columnOf(driver_list::kTerminal), !terminal);
   recordPanel->setTerminalNo(terminal);
-  // The management fees with their flags and end dates: the system company only.
-  for (QWidget *w : {static_cast<QWidget *>(recordPanel->lbl_PdaFee), static_cast<QWidget *>(recordPanel->lbl_CargoFee),
-                     recordPanel->ed_fee_end_1->parentWidget(), recordPanel->ed_fee_end_2->parentWidget(),
-                     static_cast<QWidget *>(recordPanel->chk_NoPda)})
-    w->setVisible(system);
-  // Commission drivers: the system company, or a company configured for them.
+  // The management fees with their flags and end dates: the system company only. Commission
+  // drivers: the system company, or a company configured for them.
   const QString ownNo = App().ComInfoList.isEmpty() ? QString() : App().ComInfoList.first().f_com_no.str();
   const bool commission = system || settings_.commissionDriverCompanies.contains(ownNo);
-  recordPanel->lbl_Commission->setVisible(commission);
-  recordPanel->ed_per_commissiondrv->parentWidget()->setVisible(commission);
+  recordPanel->setCompanyRows(system, commission);
 }
 
 DriverSearchRequest Tfrm_DRAV2_User::searchRequest() const {
@@ -318,8 +331,7 @@ void Tfrm_DRAV2_User::HidePopups(int kind) {
   if (kind == 1) {
     recordPanel->hidePopups();
     if (parts.groupPanel) parts.groupPanel->hidePopups();
-    for (QWidget *panel : {panels.pan_DUP, static_cast<QWidget *>(panels.pan_DRV_ACC), static_cast<QWidget *>(panels.pan_DRV_out)})
-      panel->hide();
+    accounts_->hidePanels();
   } else if (kind == 2) {
     if (parts.denyTab) parts.denyTab->hidePopups();
   } else if (kind == 3) {
@@ -372,9 +384,7 @@ void Tfrm_DRAV2_User::setBrowseButtons(bool listEmpty) {
 
 void Tfrm_DRAV2_User::cxGrid1DBTableView1CellClick(int row) {
   HidePopups(1);
-  QPalette p = recordPanel->lbl_DrvNoCaption->palette();
-  p.setColor(recordPanel->lbl_DrvNoCaption->backgroundRole(), QColor(0xD2, 0xFF, 0xD2));
-  recordPanel->lbl_DrvNoCaption->setPalette(p);
+  recordPanel->markNumberCaption();
   if (record_.state() == RecordState::Insert) {
     ShowInfo(kAddingMessage, QString(), this);
     return;
@@ -445,7 +455,7 @@ void Tfrm_DRAV2_User::recordRead(const RecordEditor &read, bool denied, bool the
   backup_.carSubText = DriverVehicleName(backup_.carCd, ext(QUserExt::f_car_code), ext(QUserExt::f_car_name));
 
   if (thenEdit) record_.startEdit();
-  recordPanel->btn_SsnCheck->setEnabled(record_.editing());
+  recordPanel->setIdentityCheckEnabled(record_.editing());
   recordPanel->showRecord(ownRole, groups, denied);
   recordPanel->setEditing(record_.editing());
   recordPanel->setEnabled(record_.editing());
@@ -487,7 +497,7 @@ void Tfrm_DRAV2_User::btn_CAClick() {
   const int companyIndex = shownCompanyIndex_;
   recordPanel->showRecord(App().ComInfoList.isEmpty() ? 0 : App().ComInfoList.first().ComRole,
                           companyIndex >= 0 && companyIndex < groups_.size() ? groups_[companyIndex] : TDrvSusuryoGrp{},
-                          recordPanel->lbl_Deny->isVisible());
+                          recordPanel->deniedShown());
   if (record_.found()) {
     showRecordButtons();
   } else {
@@ -574,31 +584,12 @@ void Tfrm_DRAV2_User::startNewDriver(int index, int shareKind) {
   if (shareKind >= 1 && groups.count > 0) ApplySettlementGroup(record_, groups, 1);
   recordPanel->showRecord(ownRole, groups, false);
   recordPanel->setEditing(true);
-  recordPanel->ed_com_nm->setText(c.f_com_nm + QLatin1Char('-') + c.f_coms_nm);
-  recordPanel->ed_user_nm->setEnabled(true);
-  recordPanel->btn_SsnCheck->setEnabled(true);
+  recordPanel->startNew(c.f_com_nm + QLatin1Char('-') + c.f_coms_nm);
   recordPanel->setEnabled(true);
   searchBar->chk_Local->setEnabled(true);
   searchBar->chk_Local->setChecked(false);
   showRecordButtons();
-  recordPanel->ed_user_ID->setFocus();
-}
-
-QWidget *Tfrm_DRAV2_User::fieldOf(DriverField field) const {
-  DriverRecordPanel *p = recordPanel;
-  switch (field) {
-    case DriverField::Name: return p->ed_user_nm;
-    case DriverField::Pda: return p->ed_PDA;
-    case DriverField::StartArea: return p->ed_drv_area;
-    case DriverField::Id: return p->ed_user_ID;
-    case DriverField::State: return p->cb_stat_cd;
-    case DriverField::OutDate: return p->dtp_out_date;
-    case DriverField::CardNo: return p->ed_sh_card_no;
-    case DriverField::Password:
-    case DriverField::Lease:
-    case DriverField::None: break;
-  }
-  return nullptr;
+  recordPanel->field(DriverField::Id)->setFocus();
 }
 
 void Tfrm_DRAV2_User::btn_SVClick() {
@@ -611,15 +602,7 @@ void Tfrm_DRAV2_User::btn_SVClick() {
   in.ownRole = App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole;
   in.now = Clock::now();
   in.localTicked = searchBar->chk_Local->isEnabled() && searchBar->chk_Local->isChecked();
-  in.birthYear = recordPanel->ed_birth_y->text();
-  in.birthMonth = recordPanel->ed_birth_m->text();
-  in.birthDay = recordPanel->ed_birth_d->text();
-  in.levelText = recordPanel->ed_drv_level->text();
-  in.permitText = recordPanel->cb_permit_cd->currentText();
-  in.settleText = recordPanel->cb_settle_YN->currentText();
-  in.stateText = recordPanel->cb_stat_cd->currentText();
-  in.carKindText = recordPanel->cb_car_cd->currentText();
-  in.carSubText = recordPanel->cb_car_code->currentText();
+  recordPanel->fillSaveInput(in);
   in.lessorName = settings_.phoneLessorName;
   in.lessorTel = settings_.phoneLessorTel;
   struct Save {
@@ -644,18 +627,18 @@ void Tfrm_DRAV2_User::saveEnded(const DriverSaveResult &r, const RecordEditor &a
   if (!r.outcome.ok()) {
     btn_Save->setEnabled(true);
     recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
-                            groups_.value(shownCompanyIndex_), recordPanel->lbl_Deny->isVisible());
-    if (r.pdaHolder) showDuplicate(*r.pdaHolder);
+                            groups_.value(shownCompanyIndex_), recordPanel->deniedShown());
+    if (r.pdaHolder) accounts_->showDuplicate(*r.pdaHolder);
     if (r.unreachable) ShowDbConnectFailure();  // a check could not read: nothing written
     if (!r.outcome.message.isEmpty()) ShowInfo(r.outcome.message, QString(), this);
-    if (QWidget *field = fieldOf(r.focus)) field->setFocus();
+    if (QWidget *field = recordPanel->field(r.focus)) field->setFocus();
     return;
   }
   recordPanel->setEditing(false);
   recordPanel->setEnabled(false);
   searchBar->chk_Local->setEnabled(false);
   recordPanel->showRecord(App().ComInfoList.isEmpty() ? kRoleSystem : App().ComInfoList.first().ComRole,
-                          groups_.value(shownCompanyIndex_), recordPanel->lbl_Deny->isVisible());
+                          groups_.value(shownCompanyIndex_), recordPanel->deniedShown());
   showRecordButtons();
   // The list read again with its conditions, on the saved driver.
   shownDrvNo_ = r.drvNo;
@@ -690,21 +673,12 @@ void Tfrm_DRAV2_User::LoadSettlementGroups(int index) {
 void Tfrm_DRAV2_User::fillGroupLists(const TDrvSusuryoGrp &groups) {
   groupsShownFor_ = groupsReadingFor_ >= 0 ? groupsReadingFor_ : FlatComboBox_Company->currentIndex();
   QComboBox *filter = searchBar->cb_AccGrp;
-  QComboBox *record = recordPanel->cb_AccGrp;
   filter->clear();
-  record->clear();
   filter->addItem(QStringLiteral("--전체--"));
-  record->addItem(QStringLiteral("--없음--"));
-  for (int k = 1; k <= groups.count; ++k) {
-    filter->addItem(groups.names[k]);
-    record->addItem(groups.names[k]);
-  }
-  const bool any = groups.count > 0;
-  filter->setEnabled(any);
-  record->setEnabled(any && record_.editing());
+  for (int k = 1; k <= groups.count; ++k) filter->addItem(groups.names[k]);
+  filter->setEnabled(groups.count > 0);
   filter->setCurrentIndex(0);
-  record->setCurrentIndex(any ? 0 : -1);
-  recordPanel->setGroups(groups);
+  recordPanel->fillGroupList(groups);
 }
 
 int Tfrm_DRAV2_User::companyIndexOf(const QString &comNo, const QString &comsNo) const {

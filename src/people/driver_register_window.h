@@ -9,6 +9,7 @@
 #include "core/db/db_worker.h"
 #include "core/db/list_query.h"
 #include "core/db/record_editor.h"
+#include "people/driver_account_actions.h"
 #include "people/driver_register_settings.h"
 #include "people/logic/driver_record.h"
 #include "people/logic/driver_save.h"
@@ -45,29 +46,6 @@ class LoginHistoryPanel;
 class StaffTab;
 class ListGrid;
 
-// The driver tab's floating panels: the holder of a taken PDA number, the charge adjustment and the
-// retirement.
-struct DriverTabPanels {
-  // "중복 확인": the driver who holds a PDA number, shown when the save finds it taken.
-  QWidget *pan_DUP = nullptr;
-  QLabel *lbl_DupCompany = nullptr, *lbl_DupPhone = nullptr, *lbl_DupName = nullptr, *lbl_DupMobile = nullptr,
-         *lbl_DupPda = nullptr;
-  QPushButton *btn_DupClose = nullptr;
-  QPushButton *btn_DupRelease = nullptr;  // "중복해제"
-  // "기사 충전금 조정(입금/공제)".
-  QFrame *pan_DRV_ACC = nullptr;
-  QLabel *lbl_AccDriver = nullptr;
-  QLineEdit *ed_AccAmount = nullptr;  // "지급액"
-  QLineEdit *ed_AccMemo = nullptr;    // "메모"
-  QPushButton *btn_AccOk = nullptr, *btn_AccCancel = nullptr;
-  // "기사 퇴사처리".
-  QFrame *pan_DRV_out = nullptr;
-  QLabel *lbl_OutDrvNo = nullptr, *lbl_OutName = nullptr, *lbl_OutHp = nullptr, *lbl_OutPda = nullptr;
-  QLineEdit *ed_OutReason = nullptr;  // "사유"
-  QCheckBox *chk_OutForbid = nullptr; // "타회사 입사 금지"
-  QPushButton *btn_OutOk = nullptr, *btn_OutCancel = nullptr;
-};
-
 // The register's other tabs, the driver tab's pop-up panels with the list's pop-up menu, and the
 // login history over the staff tab.
 struct RegisterParts {
@@ -82,7 +60,7 @@ struct RegisterParts {
   QAction *N5 = nullptr;  // "기사 이력 관리"
 };
 
-class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
+class Tfrm_DRAV2_User : public QWidget, public DockedRegister, private DriverAccountHost {
   Q_OBJECT
  public:
   Tfrm_DRAV2_User(QWidget *owner, const DriverRegisterSettings &settings);
@@ -91,36 +69,6 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
   // DockedRegister: a driver or a staff user is being edited or added.
   bool recordEditing() const override;
 
-  QComboBox *FlatComboBox_Company = nullptr;  // the company selector
-  QTabWidget *PageControl1 = nullptr;
-  QWidget *TabSheet_Driver = nullptr;   // " 기사등록관리  "
-  QWidget *TabSheet_Deny = nullptr;     // "  배차제한기사관리  "
-  QWidget *TabSheet_Staff = nullptr;    // "  접수자등록관리  "
-  QWidget *TabSheet_InOut = nullptr;    // "  기사출퇴근  "
-  DriverSearchBar *searchBar = nullptr;
-  StaffTab *staffTab = nullptr;  // "  접수자등록관리  "
-  QPushButton *XiButton12 = nullptr;  // the window mode: docked in the work area or floating
-  RegisterParts parts;
-  DriverRecordPanel *recordPanel = nullptr;
-  // The driver tab's buttons.
-  QPushButton *btn_Edit = nullptr;     // "수정"
-  QPushButton *btn_New = nullptr;      // "신규"
-  QPushButton *btn_Del = nullptr;      // "삭제"
-  QPushButton *btn_CA = nullptr;       // "취소"
-  QPushButton *btn_Save = nullptr;     // "저장"
-  QPushButton *btn_ReJoin = nullptr;   // "재입사처리"
-  QPushButton *btn_Retire = nullptr;   // "퇴사처리"
-  QPushButton *btn_VBankDel = nullptr; // "가상계좌삭제"
-  QPushButton *btn_VBankNew = nullptr; // "가상계좌생성"
-  QPushButton *btn_Charge = nullptr;   // "충전금입금"
-  ListGrid *cxGrid1DBTableView1 = nullptr;  // the driver list
-  // The head counts: four small panels and eight "n 명" panels.
-  QLabel *lbl_ValidPda = nullptr, *lbl_Normal = nullptr, *lbl_Retired = nullptr, *lbl_All = nullptr;
-  QVector<QLabel *> countPanels;  // "전체", "오토바이", "차량", "기타", "당일/자" twice, "신입", "퇴사"
-  QPushButton *btn_Count = nullptr;
-  // The floating panels of the driver tab.
-  DriverTabPanels panels;
-
   // What the handlers do (also reached by the tests).
   void XiButton11Click();                // "검색"
   void cxGrid1DBTableView1CellClick(int row);  // a row chosen
@@ -128,15 +76,6 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
   void btn_CAClick();
   void btn_APPClick();  // "신규": a new driver with the defaults, in the selected company
   void btn_SVClick();   // "저장"
-  // The account actions of the shown driver.
-  void XiButton1Click();    // "가상계좌생성"
-  void XiButton2Click();    // "가상계좌삭제"
-  void btn_DrvAccClick();   // "충전금입금": the charge panel
-  void XiButton6Click();    // its "OK"
-  void btn_UserOutClick();  // "퇴사처리": the retirement panel
-  void XiButton18Click();   // its "확인"
-  void btn_RECClick();      // "재입사처리"
-  void XiButton20Click();   // "중복해제"
   void btnJuminCompClick(); // "검증완료"
   void CountDrivers();
   void N1Click();         // the driver list to Excel
@@ -178,16 +117,22 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
   void recordRead(const RecordEditor &read, bool denied, bool thenEdit, int companyIndex);
   void showRecordButtons();
   void setBrowseButtons(bool listEmpty);
-  void buildDuplicatePanel();
-  void buildAccountPanels();
+  void buildAccountActions();
   void setSubBar(bool enabled);
-  void reloadShown();
-  // Runs `job` on the worker with the window's connection, then `done` here.
-  void runAction(std::function<void(DbConnection &)> job, std::function<void()> done);
-  void showDuplicate(const PdaHolder &holder);
+  // DriverAccountHost: the shown driver and what follows his account actions.
+  RecordEditor &accountRecord() override { return record_; }
+  int accountDriverNo() const override { return shownDrvNo_; }
+  int accountCompanyIndex() const override { return shownCompanyIndex_; }
+  bool chargeAllowed() const override;
+  void runAccountJob(std::function<void(DbConnection &)> job, std::function<void()> done) override;
+  void hideAccountPopups() override { HidePopups(1); }
+  void showAccountButtons() override { showRecordButtons(); }
+  void reloadAccountDriver() override;
+  void searchAccountList() override { XiButton11Click(); }
+  void focusAccountList() override;
+  void focusAccountPda() override;
   void startNewDriver(int companyIndex, int shareKind);
   void saveEnded(const DriverSaveResult &result, const RecordEditor &after);
-  QWidget *fieldOf(DriverField field) const;
   void fillGroupLists(const TDrvSusuryoGrp &groups);
   int companyIndexOf(const QString &comNo, const QString &comsNo) const;
   bool systemCompany() const;
@@ -214,6 +159,36 @@ class Tfrm_DRAV2_User : public QWidget, public DockedRegister {
   QVector<TDrvSusuryoGrp> groups_;  // per selector entry
   int groupsShownFor_ = -1;      // the selector entry whose groups the two lists hold
   int groupsReadingFor_ = -1;
+
+  // The widgets (object names as the members).
+  QComboBox *FlatComboBox_Company = nullptr;  // the company selector
+  QTabWidget *PageControl1 = nullptr;
+  QWidget *TabSheet_Driver = nullptr;  // " 기사등록관리  "
+  QWidget *TabSheet_Deny = nullptr;    // "  배차제한기사관리  "
+  QWidget *TabSheet_Staff = nullptr;   // "  접수자등록관리  "
+  QWidget *TabSheet_InOut = nullptr;   // "  기사출퇴근  "
+  DriverSearchBar *searchBar = nullptr;
+  StaffTab *staffTab = nullptr;       // "  접수자등록관리  "
+  QPushButton *XiButton12 = nullptr;  // the window mode: docked in the work area or floating
+  RegisterParts parts;
+  DriverRecordPanel *recordPanel = nullptr;
+  // The driver tab's buttons.
+  QPushButton *btn_Edit = nullptr;          // "수정"
+  QPushButton *btn_New = nullptr;           // "신규"
+  QPushButton *btn_Del = nullptr;           // "삭제"
+  QPushButton *btn_CA = nullptr;            // "취소"
+  QPushButton *btn_Save = nullptr;          // "저장"
+  QPushButton *btn_ReJoin = nullptr;        // "재입사처리"
+  QPushButton *btn_Retire = nullptr;        // "퇴사처리"
+  QPushButton *btn_VBankDel = nullptr;      // "가상계좌삭제"
+  QPushButton *btn_VBankNew = nullptr;      // "가상계좌생성"
+  QPushButton *btn_Charge = nullptr;        // "충전금입금"
+  ListGrid *cxGrid1DBTableView1 = nullptr;  // the driver list
+  // The head counts: four small panels and eight "n 명" panels.
+  QLabel *lbl_ValidPda = nullptr, *lbl_Normal = nullptr, *lbl_Retired = nullptr, *lbl_All = nullptr;
+  QVector<QLabel *> countPanels;  // "전체", "오토바이", "차량", "기타", "당일/자" twice, "신입", "퇴사"
+  QPushButton *btn_Count = nullptr;
+  DriverAccountActions *accounts_ = nullptr;  // the account buttons' actions with their panels
 };
 
 }  // namespace drav

@@ -7,6 +7,7 @@
 #include "core/db/tables/user_tables.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
+#include "people/caption_grid.h"
 #include "registers/list_grid.h"
 #include "registers/record_binding.h"
 #include "shell/logic/db_outage_notice.h"
@@ -135,16 +136,8 @@ void StaffTab::buildEditor(QLayout *into) {
   auto *g = new QGridLayout(pan_Editor);
   g->setContentsMargins(0, 0, 0, 0);
   g->setVerticalSpacing(2);
-  int row = 0, col = 0;
-  const auto place = [&](const QString &caption, QWidget *edit, int span = 1) {
-    if (col + 1 + span > 8) {
-      ++row;
-      col = 0;
-    }
-    g->addWidget(new QLabel(caption, pan_Editor), row, col++);
-    g->addWidget(edit, row, col, 1, span);
-    col += span;
-  };
+  CaptionGrid grid(g, 8, pan_Editor);
+  const auto place = [&](const QString &caption, QWidget *edit, int span = 1) { grid.place(caption, edit, span); };
   const auto text = [&](const char *name, const QString &caption, QLineEdit *&edit, int span = 1) {
     edit = ui::make<QLineEdit>(name, pan_Editor);
     place(caption, edit, span);

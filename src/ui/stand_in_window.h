@@ -35,10 +35,11 @@ void RegisterStandInWindow(const QString &className, const QString &caption, Win
 
 // The place of a frame a window hosts (a panel placed by its owner): its caption, "준비 중" and
 // "닫기", which hides it. Not shown on creation: the owner places and shows it.
-class StandInFrame : public QFrame {
+class StandInFrame : public QFrame, public PlacedFrame {
   Q_OBJECT
  public:
   StandInFrame(QWidget *owner, const QString &caption);
+  QWidget *panel() override { return this; }
 
   QLabel *lbl_Caption = nullptr;
   QLabel *lbl_NotReady = nullptr;  // "준비 중"

@@ -1,7 +1,13 @@
 // The table catalogue against the schema: every declared column exists, with the declared length
 // (the limit its edits take) and a type that holds its values.
+#include "core/db/tables/account_tables.h"
 #include "core/db/tables/call_tables.h"
+#include "core/db/tables/company_tables.h"
 #include "core/db/tables/customer_tables.h"
+#include "core/db/tables/driver_tables.h"
+#include "core/db/tables/order_record_tables.h"
+#include "core/db/tables/order_tables.h"
+#include "core/db/tables/reference_tables.h"
 #include "core/db/tables/user_tables.h"
 #include "support/test_db.h"
 #include "support/test_main.h"
@@ -24,6 +30,33 @@ class TstTableCatalogue : public QObject {
     QTest::newRow("q_group") << &QGroup::def();
     QTest::newRow("q_tel_h") << &QTelH::def();
     QTest::newRow("q_cid_dnis") << &QCidDnis::def();
+    QTest::newRow("q_process_h") << &QProcessH::def();
+    QTest::newRow("q_process_hx") << &QProcessHx::def();
+    QTest::newRow("q_com_acc_h") << &QComAccH::def();
+    QTest::newRow("q_user_acc_h") << &QUserAccH::def();
+    QTest::newRow("q_company") << &QCompany::def();
+    QTest::newRow("q_init_val") << &QInitVal::def();
+    QTest::newRow("q_common") << &QCommon::def();
+    QTest::newRow("q_car_code_info") << &QCarCodeInfo::def();
+    QTest::newRow("q_add_code1") << &QAddCode1::def();
+    QTest::newRow("q_add_code2") << &QAddCode2::def();
+    QTest::newRow("q_addrcd_newb") << &QAddrCdNewB::def();
+    QTest::newRow("q_addr_map") << &QAddrMap::def();
+    QTest::newRow("q_work_group") << &QWorkGroup::def();
+    QTest::newRow("q_std_fee_2") << &QStdFee2::def();
+    QTest::newRow("q_camp_cost") << &QCampCost::def();
+    QTest::newRow("q_order_history") << &QOrderHistory::def();
+    QTest::newRow("q_credit_history_new") << &QCreditHistoryNew::def();
+    QTest::newRow("q_kmc_order") << &QKmcOrder::def();
+    QTest::newRow("q_datapass") << &QDatapass::def();
+    QTest::newRow("q_copy_order") << &QCopyOrder::def();
+    QTest::newRow("q_drv_memo") << &QDrvMemo::def();
+    QTest::newRow("q_deny_drv") << &QDenyDrv::def();
+    QTest::newRow("q_vacant_h") << &QVacantH::def();
+    QTest::newRow("q_user_log") << &QUserLog::def();
+    QTest::newRow("q_sms_txt_define") << &QSmsTxtDefine::def();
+    QTest::newRow("q_in_tel_ht") << &QInTelHT::def();
+    QTest::newRow("q_vbank_no") << &QVBankNo::def();
   }
   void declarationsMatchTheSchema() {
     QFETCH(const TableDef *, def);
@@ -36,7 +69,8 @@ class TstTableCatalogue : public QObject {
       QVERIFY2(length.isValid(), qPrintable(def->table + QLatin1Char('.') + c.name + QStringLiteral(" missing")));
       QCOMPARE(length.toInt(), c.maxLength);
       const QString type = tdb.scalar(QStringLiteral("SELECT data_type") + where, {def->table, c.name}).toString();
-      const bool text = type.contains(QLatin1String("char")) || type.contains(QLatin1String("timestamp"));
+      const bool text = type.contains(QLatin1String("char")) || type.contains(QLatin1String("timestamp")) ||
+                        type == QLatin1String("text");
       QVERIFY2(text == (c.type == ColumnType::Text), qPrintable(c.name + QLatin1Char(' ') + type));
     }
   }

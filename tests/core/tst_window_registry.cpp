@@ -57,6 +57,7 @@ struct FakeWorkspace : Workspace {
   QList<QObject *> shown;
   void showInWorkspace(QObject *window) override { shown << window; }
   void closeRegisters() override {}
+  void switchRegisterMode(QWidget *, const QString &, bool, const QString &) override {}
 };
 
 }  // namespace

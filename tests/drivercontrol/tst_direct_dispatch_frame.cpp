@@ -14,6 +14,7 @@
 #include "shell/logic/shell_context.h"
 #include "support/demo_session.h"
 #include "support/fake_library.h"
+#include "support/fake_main_board.h"
 #include "support/line_server.h"
 
 #include <QComboBox>
@@ -153,6 +154,7 @@ class TstDirectDispatchFrame : public QObject {
   }
   void cleanup() {
     Services().orderBoard = nullptr;
+    Services().board = nullptr;
     for (QWidget *w : host_.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) delete w;
   }
 
@@ -207,6 +209,27 @@ class TstDirectDispatchFrame : public QObject {
     partOf<QPushButton>(frame, "pan_Other")->click();
     partOf<QPushButton>(frame, "FlatButton_Search")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("검색할 기사 번호 또는 성명을 입력하십시오"));
+  }
+
+  // Escape in the driver edit closes the panel and gives the main window's board its grid back; a
+  // panel in a window that is not the main window leaves the board alone.
+  void closingGivesTheBoardBack() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    FakeMainBoard board(&host_);
+    Services().board = &board;
+    Tframe_PerDrvSearch *frame = open();
+    QTest::keyClick(partOf<QLineEdit>(frame, "FlatEdit_drv"), Qt::Key_Escape);
+    QVERIFY(!frame->isVisible());
+    QCOMPARE(board.gridEnabled, QList<bool>{true});
+
+    QWidget other;
+    FakeMainBoard elsewhere(&other);
+    Services().board = &elsewhere;
+    frame = open();
+    QTest::keyClick(partOf<QLineEdit>(frame, "FlatEdit_drv"), Qt::Key_Escape);
+    QVERIFY(!frame->isVisible());
+    QVERIFY(elsewhere.gridEnabled.isEmpty());
   }
 
   // "/한" finds the driver; a shortfall of the member company shows DirectDispatch's text and keeps

@@ -119,7 +119,7 @@ class TstBoardDispatch : public QObject {
     QVERIFY(orderNo > 0);
     QCOMPARE(BoardDragImageRect(QRect(0, 40, 500, 20), true), QRect(0, 40, 500, 60));
 
-    DriverListPanel *list = main.drivers.pan_LEFT;
+    auto *list = main.findChild<DriverListPanel *>(QStringLiteral("pan_LEFT"));
     QStringList atWork(kDrvColumnCount), offDuty(kDrvColumnCount);
     atWork[kDrvNo] = QStringLiteral("D1234");
     atWork[kDrvIdx] = QStringLiteral("7001");
@@ -191,7 +191,7 @@ class TstBoardDispatch : public QObject {
     QCOMPARE(in.ADOQuery_M_Sub.record.value(QStringLiteral("f_status")).toString(), QStringLiteral("05"));
     QVERIFY(item(menu, QStringLiteral("M_N_000"))->isEnabled());
     item(menu, QStringLiteral("M_N_000"))->trigger();
-    auto *pass = qobject_cast<Tframe_OrderPass *>(main.drivers.frame_OrderPass.data());
+    auto *pass = main.parts.Panel_Main->findChild<Tframe_OrderPass *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(pass && pass->isVisible());
     QCOMPARE(pass->PassMode, 0);
     QCOMPARE(pass->Label13->text(), QStringLiteral("역삼동 -> 명동"));
@@ -216,9 +216,10 @@ class TstBoardDispatch : public QObject {
     prompts->shown.clear();
     QVERIFY(in.runCommand(QStringLiteral("M_N_504"), in.commandRows()));
     QVERIFY(prompts->shown.isEmpty());
-    QVERIFY(main.drivers.frame_DisplaySign->isVisible());
-    QVERIFY(main.drivers.frame_DisplaySign->Image_Sign1->isVisibleTo(main.drivers.frame_DisplaySign));
-    QVERIFY(main.drivers.frame_DisplaySign->Image_Sign2->isVisibleTo(main.drivers.frame_DisplaySign));
+    auto *sign = main.parts.Panel_Main->findChild<Tframe_DisplaySign *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(sign && sign->isVisible());
+    QVERIFY(sign->Image_Sign1->isVisibleTo(sign));
+    QVERIFY(sign->Image_Sign2->isVisibleTo(sign));
 
     DriverMapRequest shown;
     RegisterWindowFactory({kDriverMapClass, QStringLiteral("기사위치"), WindowUse::PerUse,

@@ -8,6 +8,7 @@
 #include "ordercommands/recurring/recurring_orders_window.h"
 #include "ordercommands/registration.h"
 #include "support/demo_session.h"
+#include "support/window_parts.h"
 #include "ui/grid_export.h"
 
 #include <QComboBox>
@@ -55,19 +56,19 @@ bool seed(TestDatabase &tdb) {
 }
 
 int rowOf(const Tfrm_DRAV2_S01 &w, int ordNo) {
-  for (int r = 0; r < w.model->rowCount(); ++r)
-    if (w.model->rows()[r].ordNo == ordNo) return r;
+  for (int r = 0; r < Part<CopyOrderModel>(w, "model")->rowCount(); ++r)
+    if (Part<CopyOrderModel>(w, "model")->rows()[r].ordNo == ordNo) return r;
   return -1;
 }
 
 void select(Tfrm_DRAV2_S01 &w, int ordNo) {
   const int row = rowOf(w, ordNo);
   QVERIFY2(row >= 0, qPrintable(QString::number(ordNo)));
-  w.DBAdvGrid1->setCurrentIndex(w.model->index(row, 0));
+  Part<QTableView>(w, "DBAdvGrid1")->setCurrentIndex(Part<CopyOrderModel>(w, "model")->index(row, 0));
 }
 
 QVariant cell(const Tfrm_DRAV2_S01 &w, int ordNo, int column, int role = Qt::DisplayRole) {
-  return w.model->index(rowOf(w, ordNo), column).data(role);
+  return Part<CopyOrderModel>(w, "model")->index(rowOf(w, ordNo), column).data(role);
 }
 
 QVariant stored(DemoSession &s, const QString &column, int ordNo) {
@@ -93,7 +94,7 @@ class TstRecurringOrders : public QObject {
     QPointer<Tfrm_DRAV2_S01> w = openFor(&owner);
     QVERIFY(w);
     // Neither the other company's definition nor the long expired one.
-    QCOMPARE(w->lbl_Count->text(), QStringLiteral("cnt : 3"));
+    QCOMPARE(Part<QLabel>(*w, "lbl_Count")->text(), QStringLiteral("cnt : 3"));
     QVERIFY(rowOf(*w, 700004) < 0 && rowOf(*w, 700005) < 0);
     QCOMPARE(cell(*w, 700003, CopyOrderModel::kPerUser).toString(), QStringLiteral("bgdriver"));
 
@@ -118,23 +119,23 @@ class TstRecurringOrders : public QObject {
                     {1, QStringLiteral("0%"), {700002}},
                     {1, QStringLiteral("%동"), {}}};
     for (const auto &c : searches) {
-      w->cb_SearchField->setCurrentIndex(c.field);
-      w->edt_Search->setText(c.text);
-      QTest::keyClick(w->edt_Search, Qt::Key_Return);
+      Part<QComboBox>(*w, "cb_SearchField")->setCurrentIndex(c.field);
+      Part<QLineEdit>(*w, "edt_Search")->setText(c.text);
+      QTest::keyClick(Part<QLineEdit>(*w, "edt_Search"), Qt::Key_Return);
       QList<int> listed;
-      for (const CopyOrderRow &r : w->model->rows()) listed << r.ordNo;
+      for (const CopyOrderRow &r : Part<CopyOrderModel>(*w, "model")->rows()) listed << r.ordNo;
       std::sort(listed.begin(), listed.end());
       QCOMPARE(listed, c.orders);
-      QCOMPARE(w->DBAdvGrid1->isEnabled(), !c.orders.isEmpty());
+      QCOMPARE(Part<QTableView>(*w, "DBAdvGrid1")->isEnabled(), !c.orders.isEmpty());
       QCOMPARE(w->popupAllowed(), !c.orders.isEmpty());
     }
-    QCOMPARE(w->lbl_Count->text(), QStringLiteral("cnt : 0"));
+    QCOMPARE(Part<QLabel>(*w, "lbl_Count")->text(), QStringLiteral("cnt : 0"));
 
     // Opened again: the same window, listed again.
-    w->edt_Search->clear();
+    Part<QLineEdit>(*w, "edt_Search")->clear();
     QCOMPARE(openFor(&owner), w.data());
     QCOMPARE(WindowInstances(kRegularDeliveryClass).size(), 1);
-    QCOMPARE(w->model->rowCount(), 3);
+    QCOMPARE(Part<CopyOrderModel>(*w, "model")->rowCount(), 3);
     QVERIFY(s.prompts().shown.isEmpty());
     delete w;
   }
@@ -152,28 +153,29 @@ class TstRecurringOrders : public QObject {
     // The source order's start changed: said on edit, taken over without its time mark, stored
     // only with "저장". "취소" leaves the definition as it was.
     select(*w, 700001);
-    w->N2->trigger();
+    Part<QAction>(*w, "N2")->trigger();
     QCOMPARE(s.prompts().shown.size(), 1);
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("출발지/도착지 정보가 변경 되었습니다.\r확인 후 저장버튼을 누르세요"));
-    QVERIFY(w->pan_edit->isVisible() && !w->DBAdvGrid1->isEnabled() && !w->edt_Search->isEnabled());
-    QCOMPARE(w->lbl_Start->text(), QStringLiteral("선릉역"));
-    QCOMPARE(w->dt_DateTo->date(), QDate(2027, 6, 30));
-    QCOMPARE(w->dt_CopyTime->time(), QTime(8, 30));
-    QCOMPARE(w->cb_Day[0]->currentText(), QStringLiteral("No"));
-    QVERIFY(w->XiButton7->isEnabled());
-    w->XiButton3->click();
-    QVERIFY(!w->pan_edit->isVisible() && w->DBAdvGrid1->isEnabled());
+    QVERIFY(Part<QFrame>(*w, "pan_edit")->isVisible() && !Part<QTableView>(*w, "DBAdvGrid1")->isEnabled() &&
+            !Part<QLineEdit>(*w, "edt_Search")->isEnabled());
+    QCOMPARE(Part<QLabel>(*w, "lbl_Start")->text(), QStringLiteral("선릉역"));
+    QCOMPARE(Part<QDateEdit>(*w, "dt_DateTo")->date(), QDate(2027, 6, 30));
+    QCOMPARE(Part<QTimeEdit>(*w, "dt_CopyTime")->time(), QTime(8, 30));
+    QCOMPARE(Part<QComboBox>(*w, "cb_Day0")->currentText(), QStringLiteral("No"));
+    QVERIFY(Part<QPushButton>(*w, "XiButton7")->isEnabled());
+    Part<QPushButton>(*w, "XiButton3")->click();
+    QVERIFY(!Part<QFrame>(*w, "pan_edit")->isVisible() && Part<QTableView>(*w, "DBAdvGrid1")->isEnabled());
     QCOMPARE(stored(s, QStringLiteral("f_s_pos_drv"), 700001).toString(), QStringLiteral("역삼동"));
 
     select(*w, 700001);
-    w->N2->trigger();
+    Part<QAction>(*w, "N2")->trigger();
     QCOMPARE(s.prompts().shown.size(), 2);  // still changed: said again
-    w->cb_Day[0]->setCurrentIndex(w->cb_Day[0]->findText(QStringLiteral("Yes")));
-    w->dt_DateTo->setDate(QDate(2027, 12, 31));
-    w->dt_CopyTime->setTime(QTime(7, 5));
-    w->edt_Memo->setText(QStringLiteral("정문 경비실"));
-    w->XiButton7->click();
-    QVERIFY(!w->pan_edit->isVisible());
+    Part<QComboBox>(*w, "cb_Day0")->setCurrentIndex(Part<QComboBox>(*w, "cb_Day0")->findText(QStringLiteral("Yes")));
+    Part<QDateEdit>(*w, "dt_DateTo")->setDate(QDate(2027, 12, 31));
+    Part<QTimeEdit>(*w, "dt_CopyTime")->setTime(QTime(7, 5));
+    Part<QLineEdit>(*w, "edt_Memo")->setText(QStringLiteral("정문 경비실"));
+    Part<QPushButton>(*w, "XiButton7")->click();
+    QVERIFY(!Part<QFrame>(*w, "pan_edit")->isVisible());
     QCOMPARE(stored(s, QStringLiteral("f_s_pos_drv"), 700001).toString(), QStringLiteral("선릉역"));
     QCOMPARE(stored(s, QStringLiteral("f_sunday_YN"), 700001).toString(), QStringLiteral("01"));
     QCOMPARE(stored(s, QStringLiteral("f_date_to"), 700001).toString(), QStringLiteral("2027-12-31"));
@@ -182,45 +184,45 @@ class TstRecurringOrders : public QObject {
     QCOMPARE(stored(s, QStringLiteral("f_mode"), 700001).toString(), QStringLiteral("00"));
     // Edited again: the route now agrees, nothing is said.
     select(*w, 700001);
-    w->N2->trigger();
+    Part<QAction>(*w, "N2")->trigger();
     QCOMPARE(s.prompts().shown.size(), 2);
-    w->XiButton3->click();
+    Part<QPushButton>(*w, "XiButton3")->click();
 
     // The fixed driver is shown on edit; "직권대기" chosen anew drops him and holds "저장" back until
     // a driver is picked from the search.
     select(*w, 700003);
-    w->N2->trigger();
-    QCOMPARE(w->cb_Mode->currentIndex(), 3);
-    QCOMPARE(w->edt_DrvId->text(), QStringLiteral("bgdriver"));
-    QCOMPARE(w->edt_DrvName->text(), QStringLiteral("한기사 - 번개퀵서비스-본사"));
-    QVERIFY(w->XiButton7->isEnabled());
-    w->cb_Mode->setCurrentIndex(1);
-    QVERIFY(w->XiButton7->isEnabled());
-    w->cb_Mode->setCurrentIndex(3);
-    QVERIFY(!w->XiButton7->isEnabled());
-    QVERIFY(w->edt_DrvId->text().isEmpty());
-    w->cb_Mode->setCurrentIndex(0);
-    QTest::mouseClick(w->edt_DrvId, Qt::LeftButton);
-    QCOMPARE(w->cb_Mode->currentIndex(), 3);
-    QVERIFY(w->pan_DrvSearch->isVisible() && !w->XiButton7->isEnabled());
-    w->edt_DrvSearch->setText(QStringLiteral("driver"));
-    QTest::keyClick(w->edt_DrvSearch, Qt::Key_Return);
-    QCOMPARE(w->grd_Drivers->model()->rowCount(), 1);
-    QTest::keyClick(w->grd_Drivers, Qt::Key_Return);
-    QVERIFY(!w->pan_DrvSearch->isVisible() && w->XiButton7->isEnabled());
-    w->XiButton7->click();
+    Part<QAction>(*w, "N2")->trigger();
+    QCOMPARE(Part<QComboBox>(*w, "cb_Mode")->currentIndex(), 3);
+    QCOMPARE(Part<QLineEdit>(*w, "edt_DrvId")->text(), QStringLiteral("bgdriver"));
+    QCOMPARE(Part<QLineEdit>(*w, "edt_DrvName")->text(), QStringLiteral("한기사 - 번개퀵서비스-본사"));
+    QVERIFY(Part<QPushButton>(*w, "XiButton7")->isEnabled());
+    Part<QComboBox>(*w, "cb_Mode")->setCurrentIndex(1);
+    QVERIFY(Part<QPushButton>(*w, "XiButton7")->isEnabled());
+    Part<QComboBox>(*w, "cb_Mode")->setCurrentIndex(3);
+    QVERIFY(!Part<QPushButton>(*w, "XiButton7")->isEnabled());
+    QVERIFY(Part<QLineEdit>(*w, "edt_DrvId")->text().isEmpty());
+    Part<QComboBox>(*w, "cb_Mode")->setCurrentIndex(0);
+    QTest::mouseClick(Part<QLineEdit>(*w, "edt_DrvId"), Qt::LeftButton);
+    QCOMPARE(Part<QComboBox>(*w, "cb_Mode")->currentIndex(), 3);
+    QVERIFY(Part<QFrame>(*w, "pan_DrvSearch")->isVisible() && !Part<QPushButton>(*w, "XiButton7")->isEnabled());
+    Part<QLineEdit>(*w, "edt_DrvSearch")->setText(QStringLiteral("driver"));
+    QTest::keyClick(Part<QLineEdit>(*w, "edt_DrvSearch"), Qt::Key_Return);
+    QCOMPARE(Part<QTableView>(*w, "grd_Drivers")->model()->rowCount(), 1);
+    QTest::keyClick(Part<QTableView>(*w, "grd_Drivers"), Qt::Key_Return);
+    QVERIFY(!Part<QFrame>(*w, "pan_DrvSearch")->isVisible() && Part<QPushButton>(*w, "XiButton7")->isEnabled());
+    Part<QPushButton>(*w, "XiButton7")->click();
     QCOMPARE(stored(s, QStringLiteral("f_mode"), 700003).toString(), QStringLiteral("03"));
     QCOMPARE(stored(s, QStringLiteral("f_per_no"), 700003).toInt(), 9501);
 
     // Delete: Cancel keeps the definition, Yes removes it.
     select(*w, 700003);
     s.prompts().answers.enqueue(PromptAnswer::Cancel);
-    w->N3->trigger();
-    QCOMPARE(w->model->rowCount(), 3);
+    Part<QAction>(*w, "N3")->trigger();
+    QCOMPARE(Part<CopyOrderModel>(*w, "model")->rowCount(), 3);
     s.prompts().answers.enqueue(PromptAnswer::Yes);
-    w->N3->trigger();
+    Part<QAction>(*w, "N3")->trigger();
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("선택된 정기배송 오더를 목록에서 삭제하시겠습니까?"));
-    QCOMPARE(w->model->rowCount(), 2);
+    QCOMPARE(Part<CopyOrderModel>(*w, "model")->rowCount(), 2);
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_copy_order WHERE f_ord_no = 700003")).toInt(), 0);
     delete w;
   }
@@ -242,9 +244,9 @@ class TstRecurringOrders : public QObject {
 
     // The source order moved to the older orders opens from there; one in neither table opens nothing.
     select(*w, 700002);
-    w->N1->trigger();
+    Part<QAction>(*w, "N1")->trigger();
     select(*w, 700003);
-    w->N1->trigger();
+    Part<QAction>(*w, "N1")->trigger();
     UnregisterWindow(kOrderWindowClass);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].call.OrderNo, 700002);

@@ -110,14 +110,14 @@ class TstOrderCardPanels : public QObject {
     QVERIFY(w && w->orderFrame());
     Tframe_S2A1 &f = *w->orderFrame();
     QCOMPARE(f.session().CardPay.VendorId, QString("SM001"));
-    QVERIFY(f.reservation().postRow.XiButton8->isEnabled());
+    QVERIFY(Named<QPushButton>(&f, "XiButton8")->isEnabled());
     FillReadyOrder(f.session().order);
     f.session().order.setValue("f_payment", "04");
     f.session().order.setValue("f_cust_tot_amt", 10005);
     f.session().order.setValue("f_cust_hp", "010-3333-4444");
     f.session().order.setValue("f_tot_amt", 11005);
 
-    f.reservation().postRow.XiButton8->click();
+    Named<QPushButton>(&f, "XiButton8")->click();
     OrderCardController &card = f.cards();
     CardHistPanel *h = card.FlatPanel_CardHist;
     QVERIFY(h->isVisible());

@@ -23,6 +23,7 @@
 #include "support/order_window_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -415,7 +416,7 @@ class TstOrderExtras : public QObject {
     FillReadyOrder(r);
     r.setValue("f_payment", "04");
     r.setValue("f_credit_amt", 15000);
-    f->reservation().postRow.cb_e_cust_Sms->setChecked(true);
+    Named<QCheckBox>(f, "cb_e_cust_Sms")->setChecked(true);
     f->amounts().FC_101->setCurrentIndex(SurchargeKinds().indexOf("우천"));
     Named<QPushButton>(f, "XiButton_Save")->click();
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));

@@ -2,20 +2,21 @@
 // layout switch, the commission and check buttons, the score and radius edits, the memos'
 // clipboard menu, the dial and restore buttons, the stored notes' delete, "주요등록", the area
 // edits' keys and the small seams (message button, "오더메모", "합계").
-#include "core/services/services.h"
 #include "core/app_context.h"
 #include "core/db/query.h"
-#include "orderentry/order_action_bars.h"
+#include "core/services/services.h"
 #include "orderentry/logic/order_after_save.h"
-#include "orderentry/order_amount_panel.h"
 #include "orderentry/logic/order_conveniences.h"
-#include "orderentry/order_frame_panels.h"
 #include "orderentry/logic/order_notes.h"
+#include "orderentry/order_action_bars.h"
 #include "orderentry/order_amount_controller.h"
+#include "orderentry/order_amount_panel.h"
+#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_convenience_controller.h"
 #include "orderentry/order_edits.h"
 #include "orderentry/order_frame.h"
-#include "orderentry/order_convenience_controller.h"
-#include "orderentry/order_contact_controller.h"
+#include "orderentry/order_frame_layout.h"
+#include "orderentry/order_frame_panels.h"
 #include "orderentry/order_save_controller.h"
 #include "orderentry/order_window.h"
 #include "support/order_window_fixture.h"
@@ -351,10 +352,10 @@ class TstOrderFrameConveniences : public QObject {
     customer.setValue("f_cust_nm", "대한상사");
     customer.setValue("f_addr_ext", "후문 주차장");
     customer.setValue("f_spec", "토요일 휴무");
-    f->setEntryEnabled(false);
+    f->cardLayout().setEntryEnabled(false);
     f->contacts().CopyCustomerToBlock(customer.toSqlRecord(), 1);
     QCOMPARE(f->session().order.toInt("f_s_no"), 0);
-    f->setEntryEnabled(true);
+    f->cardLayout().setEntryEnabled(true);
     f->contacts().CopyCustomerToBlock(customer.toSqlRecord(), 1);
     QCOMPARE(f->session().order.toInt("f_s_no"), 10003);
     QCOMPARE(Named<QLineEdit>(f, "DBEdit_B1")->text(), QString("대한상사"));

@@ -129,7 +129,7 @@ class TstOrderSidePanels : public QObject {
   void mapButtons() {
     QPointer<Tfrm_DRAV2_S2A> w = open();
     QVERIFY(w && w->orderFrame());
-    w->orderFrame()->contacts().buttons.FlatButton40->click();  // no map frame: nothing
+    Named<QPushButton>(w->orderFrame()->contacts().blockPanel(0, 1), "FlatButton40")->click();  // no map frame: nothing
     QVERIFY(CloseOrderWindow(w));
     RecordingMap *map = nullptr;
     WindowPanels().mapFrame = [&map](Tfrm_DRAV2_S2A &win) { return map = new RecordingMap(&win); };
@@ -137,14 +137,14 @@ class TstOrderSidePanels : public QObject {
     QVERIFY(w && map);
     Tframe_S2A1 &f = *w->orderFrame();
     f.session().order.setValue("f_e_cust_nm", "명동약국");
-    f.contacts().buttons.FlatButton38->click();
+    Named<QPushButton>(f.contacts().blockPanel(0, 2), "FlatButton38")->click();
     QCOMPARE(map->shown.size(), 1);
     QCOMPARE(map->shown[0].mode, 2);
     QCOMPARE(map->shown[0].company, QString("명동약국"));
-    f.contacts().buttons.FlatButton9->click();  // the freight layout's start
+    Named<QPushButton>(f.contacts().blockPanel(1, 1), "FlatButton9")->click();  // the freight layout's start
     QCOMPARE(map->shown.size(), 2);
     QCOMPARE(map->shown[1].mode, 1);
-    f.options().optionRows.FlatButton31->click();  // the drivers around the start
+    Named<QPushButton>(Named(&f, "pan_Choice"), "FlatButton31")->click();  // the drivers around the start
     QCOMPARE(map->shown.size(), 3);
     QCOMPARE(map->shown[2].mode, 1);
     QVERIFY(CloseOrderWindow(w));

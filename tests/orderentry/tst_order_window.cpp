@@ -813,7 +813,7 @@ class TstOrderWindow : public QObject {
     QCOMPARE(twin->text(), QString(limit, QChar(u'가')));
     o.setValue("f_order_gubun", "01");
     twin->setText("2층 안쪽");
-    f->StoreEdits();
+    f->contacts().StoreEdits();
     QCOMPARE(o.str(column), QString("2층 안쪽"));
     QTest::mouseDClick(m, Qt::LeftButton);
     QCOMPARE(o.str(column), QString());

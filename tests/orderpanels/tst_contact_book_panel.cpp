@@ -11,8 +11,9 @@
 #include "support/order_window_fixture.h"
 
 #include <QAction>
-#include <QMenu>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include "support/test_main.h"
@@ -70,7 +71,7 @@ class TestContactBookPanel : public QObject {
     QVERIFY(book);
     QCOMPARE(orders(book), (QList<int>{500100, 500080, 500060, 500040, 500020, 500000}));
     QCOMPARE(book->cxGrid4->listModel()->rows().value(0, "f_cust_no").toInt(), 10003);
-    QCOMPARE(book->FlatPanel170->text(), QString("1"));
+    QCOMPARE(Named<QLabel>(book, "FlatPanel170")->text(), QString("1"));
     QVERIFY(window_->width() <= 1280);
     // "지난오더": two months back from today also lists the older table's orders.
     book->history->XiButton7->click();

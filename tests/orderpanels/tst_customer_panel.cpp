@@ -96,9 +96,9 @@ class TestCustomerPanel : public QObject {
     QVERIFY(p);
     QCOMPARE(p->search.pan_TEL_NO->text(), QString("02-555-0101"));
     QCOMPARE(listed(p), QList<int>{10001});
-    QCOMPARE(p->card->contact.DBEdit24->text(), QString("한국전자"));
-    QVERIFY(p->card->buttons.btn_EDIT->isEnabled());
-    QCOMPARE(p->card->buttons.FlatPanel46->text(), QString("cnt:1"));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit24")->text(), QString("한국전자"));
+    QVERIFY(Named<QPushButton>(p->card, "btn_EDIT")->isEnabled());
+    QCOMPARE(Named<QLabel>(p->card, "FlatPanel46")->text(), QString("cnt:1"));
     p->ChooseCustomer();
     QTRY_VERIFY(w->orderFrame() && w->orderFrame()->session().RowOpen);
     const OrderRecord &order = w->orderFrame()->session().order;
@@ -137,26 +137,26 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("02-555-0101", w);
     QVERIFY(p);
     p->CardButtonClick(1);
-    p->card->contact.DBEdit24->setText("바뀐이름");
+    Named<QLineEdit>(p->card, "DBEdit24")->setText("바뀐이름");
     p->CardButtonClick(2);
-    QCOMPARE(p->card->contact.DBEdit24->text(), QString("한국전자"));
-    QVERIFY(p->card->buttons.btn_EDIT->isEnabled());
-    QVERIFY(p->card->buttons.btn_APPEND->isEnabled());
-    QVERIFY(!p->card->buttons.btn_SAVE->isEnabled());
-    QVERIFY(!p->card->FlatPanel58->isEnabled());
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit24")->text(), QString("한국전자"));
+    QVERIFY(Named<QPushButton>(p->card, "btn_EDIT")->isEnabled());
+    QVERIFY(Named<QPushButton>(p->card, "btn_APPEND")->isEnabled());
+    QVERIFY(!Named<QPushButton>(p->card, "btn_SAVE")->isEnabled());
+    QVERIFY(!Named<QWidget>(p->card, "FlatPanel58")->isEnabled());
     // "복제": a new card with the shown customer's data but its own phones and no number.
-    p->card->buttons.CheckBox1->setChecked(true);
+    Named<QCheckBox>(p->card, "CheckBox1")->setChecked(true);
     p->CardButtonClick(0);
-    QCOMPARE(p->card->contact.DBEdit24->text(), QString("한국전자"));
-    QCOMPARE(p->card->contact.DBEdit29->text(), QString("총무팀"));
-    QCOMPARE(p->card->contact.DBEdit26->text(), QString());
-    QCOMPARE(p->card->contact.DBEdit25->text(), QString("02-555-0101"));  // the caller's number
-    QCOMPARE(p->card->contact.DBEdit27->text(), QString());
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit24")->text(), QString("한국전자"));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit29")->text(), QString("총무팀"));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit26")->text(), QString());
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit25")->text(), QString("02-555-0101"));  // the caller's number
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit27")->text(), QString());
     QCOMPARE(p->cardRow.toInt("f_cust_no"), 0);
-    QCOMPARE(p->card->account.DBEdit28->text(), Clock::today().toString("yyyy-MM-dd"));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit28")->text(), Clock::today().toString("yyyy-MM-dd"));
     p->CardButtonClick(2);  // cancelling a new card leaves no card
     QVERIFY(!p->cardOpen);
-    QVERIFY(!p->card->buttons.btn_EDIT->isEnabled());
+    QVERIFY(!Named<QPushButton>(p->card, "btn_EDIT")->isEnabled());
     w->close();
   }
 
@@ -172,10 +172,10 @@ class TestCustomerPanel : public QObject {
     QVERIFY(p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
     p->newCustomer.XiButton7->click();  // "YES": a new card with the typed name and the caller's number
     QVERIFY(!p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
-    QCOMPARE(p->card->contact.DBEdit24->text(), QString("없는고객"));
-    QCOMPARE(p->card->contact.DBEdit25->text(), QString("02-9999-0000"));
-    QVERIFY(p->card->buttons.btn_SAVE->isEnabled());
-    QVERIFY(!p->card->buttons.btn_APPEND->isEnabled());
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit24")->text(), QString("없는고객"));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit25")->text(), QString("02-9999-0000"));
+    QVERIFY(Named<QPushButton>(p->card, "btn_SAVE")->isEnabled());
+    QVERIFY(!Named<QPushButton>(p->card, "btn_APPEND")->isEnabled());
     // For the start and arrival blocks no prompt is offered.
     p->SetTarget(2);
     p->search.XiButton30->click();
@@ -196,7 +196,7 @@ class TestCustomerPanel : public QObject {
     p->search.Edit_Search1->setText("한국");
     p->search.XiButton30->click();
     QVERIFY(!p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
-    QCOMPARE(p->card->buttons.FlatPanel46->text(), QString("cnt:0"));
+    QCOMPARE(Named<QLabel>(p->card, "FlatPanel46")->text(), QString("cnt:0"));
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, ErrorMessage(9, false));
     QVERIFY(fx_.tdb->exec("ALTER TABLE q_customer_away RENAME TO q_customer"));
@@ -257,30 +257,30 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("010-7000-1234", w);
     QVERIFY(p);
     p->CardButtonClick(0);
-    QCOMPARE(p->card->contact.DBEdit27->text(), QString("010-7000-1234"));
-    QCOMPARE(p->card->contact.DBEdit38->echoMode(), QLineEdit::Password);
-    QCOMPARE(p->card->contact.DBEdit24->maxLength(), 50);  // f_cust_nm
-    QCOMPARE(p->card->contact.DBEdit37->maxLength(), 10);  // f_cust_ID
-    p->card->contact.DBEdit24->setText("신규상회");
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit27")->text(), QString("010-7000-1234"));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit38")->echoMode(), QLineEdit::Password);
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit24")->maxLength(), 50);  // f_cust_nm
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit37")->maxLength(), 10);  // f_cust_ID
+    Named<QLineEdit>(p->card, "DBEdit24")->setText("신규상회");
     p->ApplyBaseDong("역삼동", "09010001", "서울특별시 강남구 역삼동 1");
     p->CardButtonClick(3);
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
     QCOMPARE(p->list.rows().size(), 1);
     const int no = p->list.rows()[0].toInt("f_cust_no");
     QVERIFY(no >= 10000);
-    QCOMPARE(p->card->contact.DBEdit23->text(), QString::number(no));
-    QCOMPARE(p->card->contact.DBEdit37->text(), QString::number(no));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit23")->text(), QString::number(no));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit37")->text(), QString::number(no));
     QCOMPARE(fx_.tdb->scalar("SELECT f_cust_pw FROM q_customer WHERE f_cust_no = ?", {no}).toString(), QString("pw42"));
     QCOMPARE(fx_.tdb->scalar("SELECT f_address FROM q_customer WHERE f_cust_no = ?", {no}).toString(),
              QString("서울특별시 강남구 역삼동 1"));
-    QVERIFY(p->card->buttons.btn_APPEND->isEnabled());
-    QVERIFY(!p->card->buttons.btn_SAVE->isEnabled());
+    QVERIFY(Named<QPushButton>(p->card, "btn_APPEND")->isEnabled());
+    QVERIFY(!Named<QPushButton>(p->card, "btn_SAVE")->isEnabled());
     // A used ID is refused and the card stays in edit.
     p->CardButtonClick(1);
-    p->card->contact.DBEdit37->setText("10003");
+    Named<QLineEdit>(p->card, "DBEdit37")->setText("10003");
     p->CardButtonClick(3);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kIdTakenText);
-    QVERIFY(p->card->buttons.btn_SAVE->isEnabled());
+    QVERIFY(Named<QPushButton>(p->card, "btn_SAVE")->isEnabled());
     w->close();
   }
 
@@ -294,21 +294,21 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("010-7000-5678", w);
     QVERIFY(p);
     p->CardButtonClick(0);
-    p->card->contact.DBEdit24->setText("불명상회");
+    Named<QLineEdit>(p->card, "DBEdit24")->setText("불명상회");
     p->ApplyBaseDong("역삼동", "09010001", "서울특별시 강남구 역삼동 1");
     proxy.dropReply("^COMMIT", 1, 1);
     p->CardButtonClick(3);
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kDbConnectFailText);
-    QVERIFY(p->card->buttons.btn_SAVE->isEnabled());
-    const int no = p->card->contact.DBEdit23->text().toInt();
+    QVERIFY(Named<QPushButton>(p->card, "btn_SAVE")->isEnabled());
+    const int no = Named<QLineEdit>(p->card, "DBEdit23")->text().toInt();
     QVERIFY(no >= 10000);
     p->CardButtonClick(3);
     QCOMPARE(fx_.prompts->prompts().shown.size(), 1);
     QCOMPARE(fx_.tdb->scalar("SELECT COUNT(*) FROM q_customer WHERE f_cust_nm = '불명상회'").toInt(), 1);
     QCOMPARE(p->list.rows().size(), 1);
     QCOMPARE(p->list.rows()[0].toInt("f_cust_no"), no);
-    QVERIFY(!p->card->buttons.btn_SAVE->isEnabled());
+    QVERIFY(!Named<QPushButton>(p->card, "btn_SAVE")->isEnabled());
     w->close();
   }
 
@@ -356,15 +356,15 @@ class TestCustomerPanel : public QObject {
     QVERIFY(p);
     p->CardButtonClick(0);
     const QString before = p->cardRow.str("f_s_point_cd");
-    p->card->place.DBEdit31->setText("역");
-    QTest::keyClick(p->card->place.DBEdit31, Qt::Key_Return);
+    Named<QLineEdit>(p->card, "DBEdit31")->setText("역");
+    QTest::keyClick(Named<QLineEdit>(p->card, "DBEdit31"), Qt::Key_Return);
     QCOMPARE(p->cardRow.str("f_s_point_cd"), before);
-    p->card->place.DBEdit31->setText("테헤란로 152");
-    QTest::keyClick(p->card->place.DBEdit31, Qt::Key_Return);
+    Named<QLineEdit>(p->card, "DBEdit31")->setText("테헤란로 152");
+    QTest::keyClick(Named<QLineEdit>(p->card, "DBEdit31"), Qt::Key_Return);
     QCOMPARE(p->cardRow.str("f_s_point"), QString("역삼동"));
     QCOMPARE(p->cardRow.str("f_pic_pos"), QString("역삼동"));
     QCOMPARE(p->cardRow.str("f_s_point_cd"), QString("09010001"));
-    QCOMPARE(p->card->place.DBMemo5->toPlainText(),
+    QCOMPARE(Named<QPlainTextEdit>(p->card, "DBMemo5")->toPlainText(),
              QString("서울특별시 강남구 역삼동 737(테헤란로 152 강남파이낸스센터) "));
     w->close();
   }
@@ -384,11 +384,11 @@ class TestCustomerPanel : public QObject {
     QCOMPARE(listed(p), QList<int>{10003});
     p->CardButtonClick(1);
     p->CardButtonClick(3);
-    QVERIFY(p->card->groupOffer.FlatPanel285->isVisibleTo(p));
-    QCOMPARE(p->card->groupOffer.Label7->text(), QString("등 기타 기초 공통 정보 26항목"));
+    QVERIFY(Named<QWidget>(p, "FlatPanel285")->isVisibleTo(p));
+    QCOMPARE(Named<QLabel>(p, "Label7")->text(), QString("등 기타 기초 공통 정보 26항목"));
     QVERIFY(!p->cxGrid4->isEnabled());
-    (yes ? p->card->groupOffer.XiButton3 : p->card->groupOffer.XiButton4)->click();
-    QVERIFY(!p->card->groupOffer.FlatPanel285->isVisibleTo(p));
+    (yes ? Named<QPushButton>(p, "XiButton3") : Named<QPushButton>(p, "XiButton4"))->click();
+    QVERIFY(!Named<QWidget>(p, "FlatPanel285")->isVisibleTo(p));
     QVERIFY(p->cxGrid4->isEnabled());
     QCOMPARE(fx_.tdb->scalar("SELECT f_spec FROM q_customer WHERE f_cust_no = 10003").toString(),
              yes ? QString("본사 특징") : QString(""));
@@ -436,7 +436,7 @@ class TestCustomerPanel : public QObject {
     // Paid: a further payout starts from a new calculation.
     QVERIFY(!c.payout.XiButton75->isEnabled());
     c.FlatSpeedButton4->click();
-    QCOMPARE(p->card->account.Edit3->text(), QString("0"));
+    QCOMPARE(Named<QLineEdit>(p->card, "Edit3")->text(), QString("0"));
     QVERIFY(fx_.prompts->prompts().shown.isEmpty());
     // An order calculated but paid by someone else meanwhile: nothing paid, and said so.
     QVERIFY(
@@ -459,24 +459,24 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("02-3453-2875", w);
     QVERIFY(p);
     p->CardButtonClick(1);
-    p->card->contact.FlatButton60->click();
-    QVERIFY(p->card->extraPhones.pan_add_tel_no->isVisibleTo(p));
-    QCOMPARE(p->card->extraPhones.DBAdvGrid16->count(), 1);  // 010-2233-4455
-    p->card->extraPhones.FlatButton56->click();
-    p->card->extraPhones.FlatEdit16a->setText("123456");
-    p->card->extraPhones.FlatButton59->click();
-    QVERIFY(p->card->extraPhones.pan_tel_add->isVisibleTo(p));
-    p->card->extraPhones.FlatEdit16a->setText("0215447777");
-    p->card->extraPhones.FlatButton59->click();
-    QCOMPARE(p->card->extraPhones.DBAdvGrid16->count(), 2);
-    p->card->extraPhones.DBAdvGrid16->setCurrentRow(1);
+    Named<QPushButton>(p->card, "FlatButton60")->click();
+    QVERIFY(Named<QWidget>(p, "pan_add_tel_no")->isVisibleTo(p));
+    QCOMPARE(Named<QListWidget>(p, "DBAdvGrid16")->count(), 1);  // 010-2233-4455
+    Named<QPushButton>(p, "FlatButton56")->click();
+    Named<QLineEdit>(p, "FlatEdit16a")->setText("123456");
+    Named<QPushButton>(p, "FlatButton59")->click();
+    QVERIFY(Named<QWidget>(p, "pan_tel_add")->isVisibleTo(p));
+    Named<QLineEdit>(p, "FlatEdit16a")->setText("0215447777");
+    Named<QPushButton>(p, "FlatButton59")->click();
+    QCOMPARE(Named<QListWidget>(p, "DBAdvGrid16")->count(), 2);
+    Named<QListWidget>(p, "DBAdvGrid16")->setCurrentRow(1);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Cancel);
-    p->card->extraPhones.FlatButton57->click();
-    QCOMPARE(p->card->extraPhones.DBAdvGrid16->count(), 2);
+    Named<QPushButton>(p, "FlatButton57")->click();
+    QCOMPARE(Named<QListWidget>(p, "DBAdvGrid16")->count(), 2);
     QCOMPARE(fx_.prompts->prompts().shown.last().text, kDeletePhoneQuestion);
     fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-    p->card->extraPhones.FlatButton57->click();
-    QCOMPARE(p->card->extraPhones.DBAdvGrid16->count(), 1);
+    Named<QPushButton>(p, "FlatButton57")->click();
+    QCOMPARE(Named<QListWidget>(p, "DBAdvGrid16")->count(), 1);
     w->close();
   }
 
@@ -500,16 +500,16 @@ class TestCustomerPanel : public QObject {
     Tframe_S2A2 *p = callWindow("02-3453-2875", w);
     QVERIFY(p);
     p->CardButtonClick(1);
-    p->card->account.FlatSpeedButton3->click();
+    Named<QPushButton>(p->card, "FlatSpeedButton3")->click();
     QVERIFY(p->groupPopup && p->groupPopup->isVisibleTo(p));
     p->groupPopup->Edit5->setText("법무");
     p->groupPopup->SearchGroups();
     p->groupPopup->PickRow(0);
     QCOMPARE(p->cardRow.str("f_group_code"), QString("G007"));
     QCOMPARE(p->cardRow.toInt("f_group_cd"), 7);
-    QCOMPARE(p->card->account.DBEdit52->text(), QString("G007"));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit52")->text(), QString("G007"));
     QVERIFY(!p->groupPopup->isVisibleTo(p));
-    p->card->account.FlatSpeedButton3->click();
+    Named<QPushButton>(p->card, "FlatSpeedButton3")->click();
     p->groupPopup->FlatButton30->click();
     QCOMPARE(p->cardRow.str("f_group_code"), QString());
     QCOMPARE(p->cardRow.toInt("f_group_cd"), 0);

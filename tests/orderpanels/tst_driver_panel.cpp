@@ -123,37 +123,37 @@ class TstDriverPanel : public QObject {
     auto *panel = w->findChild<Tframe_S2A3 *>();
     QVERIFY(panel);
     QTRY_COMPARE(panel->orders().rowCount(), 2);
-    QTRY_COMPARE(panel->totals.labels[0]->text(), totals[0]);
+    QTRY_COMPARE(Named<QLabel>(panel, "lbl_cnt1a")->text(), totals[0]);
     QCOMPARE(server.received().value(0), QStringLiteral("@4;7301;"));
-    QCOMPARE(panel->totals.labels[1]->text(), totals[1]);
-    QCOMPARE(panel->totals.labels[8]->text(), totals[2]);
-    QCOMPARE(panel->totals.labels[9]->text(), totals[3]);
+    QCOMPARE(Named<QLabel>(panel, "lbl_amt1a")->text(), totals[1]);
+    QCOMPARE(Named<QLabel>(panel, "lbl_cnt_tota")->text(), totals[2]);
+    QCOMPARE(Named<QLabel>(panel, "lbl_amt_tota")->text(), totals[3]);
 
     // The header, the data and the list with the window's order current.
-    QCOMPARE(panel->totals.PlannerDatePicker1->date(), QDate(2026, 12, 14));
-    QCOMPARE(panel->lbl1->text(), QStringLiteral("d7301"));
-    QCOMPARE(panel->lbl2->text(), QStringLiteral("나기사 (오토바이)"));
-    QCOMPARE(panel->lbl3->text(), QStringLiteral("010-7301-0000"));
-    QCOMPARE(panel->info.age->text(), QStringLiteral("47"));
-    QCOMPARE(panel->info.score->text(), QStringLiteral("2"));
+    QCOMPARE(Named<QDateEdit>(panel, "PlannerDatePicker1")->date(), QDate(2026, 12, 14));
+    QCOMPARE(Named<QLabel>(panel, "lbl1")->text(), QStringLiteral("d7301"));
+    QCOMPARE(Named<QLabel>(panel, "lbl2")->text(), QStringLiteral("나기사 (오토바이)"));
+    QCOMPARE(Named<QLabel>(panel, "lbl3")->text(), QStringLiteral("010-7301-0000"));
+    QCOMPARE(Named<QLabel>(panel, "lbl_age")->text(), QStringLiteral("47"));
+    QCOMPARE(Named<QLabel>(panel, "lbl_score")->text(), QStringLiteral("2"));
     QCOMPARE(panel->orders().rows().text(0, QStringLiteral("f_no")).toInt(), kOther);  // the latest change first
     QCOMPARE(panel->currentRow(), 1);
-    QCOMPARE(panel->FlatButton40->isEnabled(), company != QLatin1String("1001"));
+    QCOMPARE(Named<QPushButton>(panel, "FlatButton40")->isEnabled(), company != QLatin1String("1001"));
 
     // The menu of a dispatched order of the own company today.
     panel->PopupMenu3Popup();
-    QVERIFY(panel->menuItems[7]->isEnabled());   // 픽업완료
-    QVERIFY(!panel->menuItems[6]->isEnabled());  // 배차완료
+    QVERIFY(Named<QAction>(panel, "N44")->isEnabled());   // 픽업완료
+    QVERIFY(!Named<QAction>(panel, "N43")->isEnabled());  // 배차완료
 
     // The restriction: offered only while the company does not refuse him; "확인" stores it.
-    QCOMPARE(panel->XiButton26->isEnabled(), !denied);
+    QCOMPARE(Named<QPushButton>(panel, "XiButton26")->isEnabled(), !denied);
     if (!denied) {
       fx_.prompts->prompts().answers.enqueue(PromptAnswer::Yes);
-      panel->XiButton26->click();
-      QVERIFY(panel->pan_deny_memo->isVisible());
-      panel->FlatMemo3->setPlainText(QStringLiteral("고객 불만"));
-      panel->FlatButton41->click();
-      QVERIFY(!panel->XiButton26->isEnabled());
+      Named<QPushButton>(panel, "XiButton26")->click();
+      QVERIFY(Named<QFrame>(panel, "pan_deny_memo")->isVisible());
+      Named<QPlainTextEdit>(panel, "FlatMemo3")->setPlainText(QStringLiteral("고객 불만"));
+      Named<QPushButton>(panel, "FlatButton41")->click();
+      QVERIFY(!Named<QPushButton>(panel, "XiButton26")->isEnabled());
       DbQuery q(fx_.tdb->db(), QStringLiteral("test"));
       QVERIFY(q.exec(QStringLiteral("SELECT f_txt FROM Q_deny_drv WHERE f_com_no = '1001' AND f_drv_no = 7301")) &&
               q.next());
@@ -161,7 +161,7 @@ class TstDriverPanel : public QObject {
     }
 
     // The evaluation: "+1" only for a driver outside the own companies.
-    panel->XiButton_DrvEval->click();
+    Named<QPushButton>(panel, "XiButton_DrvEval")->click();
     QVERIFY(panel->Panel_DrvPoint);
     auto *eval = qobject_cast<Tframe_Drv_Point *>(panel->Panel_DrvPoint->panel());
     QVERIFY(eval);

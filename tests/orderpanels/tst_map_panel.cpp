@@ -136,7 +136,7 @@ class TstMapPanel : public QObject {
     QVERIFY(w);
     Tframe_S2A1 &f = *w->orderFrame();
     OrderRecord &o = f.session().order;
-    f.contacts().buttons.FlatButton40->click();
+    Named<QPushButton>(f.contacts().blockPanel(0, 1), "FlatButton40")->click();
     Tframe_Display_Map *map = MapFrameOf(*w);
     QVERIFY(map && map->Panel_Map->isVisible());
     QCOMPARE(map->FHostKind(), 1);
@@ -171,7 +171,7 @@ class TstMapPanel : public QObject {
     QCOMPARE(o.toDouble("f_distans"), 12.4);
     QCOMPARE(o.toInt64("f_aply_amt"), qint64(16000));
     QCOMPARE(f.amounts().pan_amt_choice->DBText1->text(), QStringLiteral("12.4"));
-    QVERIFY(f.contacts().buttons.FlatButton40->styleSheet().contains("255, 255, 164"));
+    QVERIFY(Named<QPushButton>(f.contacts().blockPanel(0, 1), "FlatButton40")->styleSheet().contains("255, 255, 164"));
     w->close();
   }
 
@@ -183,7 +183,7 @@ class TstMapPanel : public QObject {
     Tframe_S2A1 &f = *w->orderFrame();
     OrderRecord &o = f.session().order;
     const qsizetype requests = geo_.targets().size();
-    f.contacts().buttons.FlatButton36->click();  // the orderer, no address, no point
+    Named<QPushButton>(f.contacts().blockPanel(0, 0), "FlatButton36")->click();  // the orderer, no address, no point
     Tframe_Display_Map *map = MapFrameOf(*w);
     RecordingMapView *view = viewOf(map);
     QCOMPARE(view->scripts(), QStringList({"MoveMap(37.100000,127.100000);", "RemovePOIs1();"}));
@@ -193,7 +193,7 @@ class TstMapPanel : public QObject {
     QVERIFY(!(o.toDouble("f_lat") > 0));
 
     geo_.answerAll(R"({"channel":{"result":0,"item":[]}})");
-    f.contacts().buttons.FlatButton38->click();  // the arrival, no point
+    Named<QPushButton>(f.contacts().blockPanel(0, 2), "FlatButton38")->click();  // the arrival, no point
     map->search.edtAddr->setText("없는 주소");
     QSignalSpy done(map, &Tframe_Display_Map::searchDone);
     map->search.FlatButton7->click();
@@ -221,7 +221,7 @@ class TstMapPanel : public QObject {
     panel->LoadRowIntoCard(0);
     const int custNo = panel->cardRow.toInt("f_cust_no");
     panel->CardButtonClick(1);  // 수정
-    panel->card->place.FlatButton46->click();
+    Named<QPushButton>(panel->card, "FlatButton46")->click();
     Tframe_Display_Map *map = MapFrameOf(*w);
     QVERIFY(map->Panel_Map->isVisible());
     QCOMPARE(map->FHostKind(), int(kMapCustomerCard));
@@ -230,7 +230,8 @@ class TstMapPanel : public QObject {
     QVERIFY(done.wait(5000));
     map->search.FlatButton1->click();
     QCOMPARE(panel->cardRow.toDouble("f_lat"), 37.51);
-    QCOMPARE(panel->card->place.DBMemo5->toPlainText(), QStringLiteral("서울특별시 강남구 역삼동 737"));
+    QCOMPARE(Named<QPlainTextEdit>(panel->card, "DBMemo5")->toPlainText(),
+             QStringLiteral("서울특별시 강남구 역삼동 737"));
     panel->CardButtonClick(3);  // 저장
     QTRY_COMPARE(fx_.tdb->scalar("SELECT CONCAT(f_lat, '|', f_lon, '|', f_address) FROM q_customer WHERE f_cust_no = ?",
                                  {custNo})
@@ -252,7 +253,7 @@ class TstMapPanel : public QObject {
                      driverLine("23", 1, 37.70, 127.03) + "\r\n" + driverLine("24", 6, 0, 0) + "\r\n@DataEnd\r\n");
     QPointer<Tfrm_DRAV2_S2A> w = openOrder();
     QVERIFY(w);
-    w->orderFrame()->options().optionRows.FlatButton31->click();  // "출발지주변기사찾기"
+    Named<QPushButton>(Named(w->orderFrame(), "pan_Choice"), "FlatButton31")->click();  // "출발지주변기사찾기"
     Tframe_Display_Map *map = MapFrameOf(*w);
     QSignalSpy done(map, &Tframe_Display_Map::searchDone);
     QVERIFY(done.wait(5000));  // the point shown: 37.51/127.035

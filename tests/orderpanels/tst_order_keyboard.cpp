@@ -146,13 +146,13 @@ class TstOrderKeyboard : public QObject {
     QVERIFY(p->newCustomer.pan_NEW_CUST->isVisibleTo(p));
     QVERIFY(p->newCustomer.XiButton7->hasFocus());
     QTest::keyClick(p->newCustomer.XiButton7, Qt::Key_Return);  // YES of "신규 고객" by Enter
-    QCOMPARE(p->card->contact.DBEdit24->text(), QString("신규상회"));
+    QCOMPARE(Named<QLineEdit>(p->card, "DBEdit24")->text(), QString("신규상회"));
     // The base dong by Enter, then Alt+S on the ID saves the customer and takes it.
-    p->card->place.DBEdit31->setFocus();
-    typeText(p->card->place.DBEdit31, "테헤란로 152");
-    QTest::keyClick(p->card->place.DBEdit31, Qt::Key_Return);
-    p->card->contact.DBEdit37->setFocus();
-    QTest::keyClick(p->card->contact.DBEdit37, Qt::Key_S, Qt::AltModifier);
+    Named<QLineEdit>(p->card, "DBEdit31")->setFocus();
+    typeText(Named<QLineEdit>(p->card, "DBEdit31"), "테헤란로 152");
+    QTest::keyClick(Named<QLineEdit>(p->card, "DBEdit31"), Qt::Key_Return);
+    Named<QLineEdit>(p->card, "DBEdit37")->setFocus();
+    QTest::keyClick(Named<QLineEdit>(p->card, "DBEdit37"), Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(w->orderFrame() && w->orderFrame()->isVisibleTo(w));
     Tframe_S2A1 &f = *w->orderFrame();
     OrderRecord &o = f.session().order;
@@ -507,8 +507,8 @@ class TstOrderKeyboard : public QObject {
     o.setValue("f_e_per_set", 1);
     o.setValue("f_e_per_no_charge", 2000);
     f.dispatch().Edit1->setText("정기사");
-    f.options().optionRows.XiButton1->setEnabled(true);
-    f.options().optionRows.XiButton1->click();
+    Named<QPushButton>(Named(&f, "pan_Choice"), "XiButton1")->setEnabled(true);
+    Named<QPushButton>(Named(&f, "pan_Choice"), "XiButton1")->click();
     QCOMPARE(o.str("f_drv_group"), QString("04"));
     o.setValue("f_e_dong_cd", "02010001");
     f.options().XiButton1Click();
@@ -565,7 +565,7 @@ class TstOrderKeyboard : public QObject {
     QCOMPARE(o.str("f_etc"), QString("문 앞"));
     QCOMPARE(f.conveniences().DBMemo_A3->text(), QString("문 앞"));
     QVERIFY(!f.conveniences().notes.pan_cust_etc_list->isVisible());
-    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(f.contacts().featuresMemo(0, 0)));
+    QCOMPARE(w->focusWidget(), Named(f.contacts().blockPanel(0, 0), "DBMemo_A4"));
     // Another customer without notes: the empty list goes after 1.5 s.
     f.conveniences().notes.FlatButton30->click();
     o.setValue("f_cust_no", 10003);
@@ -721,10 +721,10 @@ class TstOrderKeyboard : public QObject {
     const QString name = QString(49, QChar('a')) + "한";  // 51 bytes in code page 949
     o.setValue("f_cust_nm", name);
     o.setValue("f_xxxxx", "역삼동");
-    f.contacts().buttons.FlatButton37->click();
+    Named<QPushButton>(f.contacts().blockPanel(0, 0), "FlatButton37")->click();
     QCOMPARE(fx_.prompts->prompts().shown.last().text, QString("[기준동 코드]가 없습니다."));
     o.setValue("f_xxxxx_cd", "09010001");
-    f.contacts().buttons.FlatButton37->click();
+    Named<QPushButton>(f.contacts().blockPanel(0, 0), "FlatButton37")->click();
     const int no = o.toInt("f_cust_no");
     QVERIFY(no >= 10000);
     QCOMPARE(o.str("f_cust_ID"), QString::number(no));
@@ -733,7 +733,7 @@ class TstOrderKeyboard : public QObject {
              QString(49, QChar('a')));
     QCOMPARE(focusName(w), QString("DBEdit_C7"));
     o.setValue("f_cust_nm", "새이름상사");
-    f.contacts().buttons.FlatButton37->click();
+    Named<QPushButton>(f.contacts().blockPanel(0, 0), "FlatButton37")->click();
     QCOMPARE(o.toInt("f_cust_no"), no);
     QCOMPARE(fx_.tdb->scalar("SELECT f_cust_nm FROM q_customer WHERE f_cust_no = ?", {no}).toString(),
              QString("새이름상사"));
@@ -828,34 +828,35 @@ class TstOrderKeyboard : public QObject {
     OrderRecord &o = f.session().order;
     App().ComInitVals[0].F_resv_order_auto = 0;
     o.setValue("f_etc", "문 앞");
-    QVERIFY(!f.reservation().reservation.DBEdit_ResvTime->isEnabled());
-    f.reservation().reservation.CheckBox_Reserve->click();
+    QVERIFY(!Named<TDBEdit>(&f, "DBEdit_ResvTime")->isEnabled());
+    Named<QCheckBox>(&f, "CheckBox_Reserve")->click();
     QCOMPARE(o.str("f_reserve"), QString("01"));
-    QVERIFY(f.reservation().reservation.DBEdit_ResvTime->isEnabled());
-    QVERIFY(f.reservation().reservation.DBEdit_ResvDate->styleSheet().contains("128, 255, 255"));
-    f.reservation().reservation.PlannerDatePicker5->setDate(QDate(2026, 12, 15));
+    QVERIFY(Named<TDBEdit>(&f, "DBEdit_ResvTime")->isEnabled());
+    QVERIFY(Named<TDBEdit>(&f, "DBEdit_ResvDate")->styleSheet().contains("128, 255, 255"));
+    Named<QDateEdit>(&f, "PlannerDatePicker5")->setDate(QDate(2026, 12, 15));
     QCOMPARE(o.str("f_resv_date"), QString("2026-12-15"));
     // The reservation row gives each of its edits room (an overfull row lays them over each other).
     Named(&f, "FlatPanel_comment")->layout()->activate();
-    QVERIFY(f.reservation().reservation.DBEdit_ResvDate->geometry().right() < f.reservation().reservation.DBEdit_ResvTime->x());
-    QVERIFY(f.reservation().reservation.DBEdit_ResvDate->width() > f.reservation().reservation.DBEdit_ResvDate->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")));
-    QVERIFY(f.reservation().reservation.pan_time->isVisible());
-    QVERIFY(f.reservation().reservation.ComboBox4->hasFocus());
+    QVERIFY(Named<TDBEdit>(&f, "DBEdit_ResvDate")->geometry().right() < Named<TDBEdit>(&f, "DBEdit_ResvTime")->x());
+    QVERIFY(Named<TDBEdit>(&f, "DBEdit_ResvDate")->width() >
+            Named<TDBEdit>(&f, "DBEdit_ResvDate")->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")));
+    QVERIFY(Named<QFrame>(&f, "pan_time")->isVisible());
+    QVERIFY(Named<QComboBox>(Named(&f, "pan_time"), "ComboBox4")->hasFocus());
     o.setValue("f_resv_time", "09:35");
     f.reservation().DBEdit_ResvTimeEnter();
-    QCOMPARE(f.reservation().reservation.ComboBox4->currentText(), QString("09"));
-    QCOMPARE(f.reservation().reservation.ComboBox5->currentText(), QString("30"));
-    f.reservation().reservation.XiButton45->click();
+    QCOMPARE(Named<QComboBox>(Named(&f, "pan_time"), "ComboBox4")->currentText(), QString("09"));
+    QCOMPARE(Named<QComboBox>(Named(&f, "pan_time"), "ComboBox5")->currentText(), QString("30"));
+    Named<QPushButton>(&f, "XiButton45")->click();
     QCOMPARE(o.str("f_resv_time"), QString("09:30"));
     QCOMPARE(o.str("f_reserve_alarm"), QString("60"));
-    QVERIFY(!f.reservation().reservation.pan_time->isVisible());
+    QVERIFY(!Named<QFrame>(&f, "pan_time")->isVisible());
     QCOMPARE(o.str("f_etc"), QString("(예약:12-15 09:30)문 앞"));
-    f.reservation().reservation.CheckBox_Reserve->click();
+    Named<QCheckBox>(&f, "CheckBox_Reserve")->click();
     QCOMPARE(o.str("f_reserve"), QString("00"));
     QCOMPARE(o.str("f_resv_date") + o.str("f_resv_time"), QString());
     QCOMPARE(o.str("f_reserve_alarm"), QString("60"));
     QVERIFY(!o.str("f_etc").contains("(예약:"));
-    QVERIFY(!f.reservation().reservation.DBEdit_ResvTime->isEnabled());
+    QVERIFY(!Named<TDBEdit>(&f, "DBEdit_ResvTime")->isEnabled());
     // A company default is taken when the lead time is not set.
     App().ComInitVals[0].F_resv_order_auto = 30;
     OrderRecord r;

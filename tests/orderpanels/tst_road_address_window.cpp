@@ -91,7 +91,7 @@ class TstRoadAddressWindow : public QObject {
   void searchesByRegion() {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(0));
     QVERIFY(w);
-    w->orderFrame()->contacts().buttons.btnStartJuso->click();
+    Named<QPushButton>(w->orderFrame()->contacts().blockPanel(0, 1), "btnStartJuso")->click();
     TfrmJuso *j = jusoWindow();
     QVERIFY(j && j->isVisible());
     const QRect order = w->frameGeometry();
@@ -129,7 +129,7 @@ class TstRoadAddressWindow : public QObject {
   void searchOutErrorAndDrop() {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(0));
     QVERIFY(w);
-    w->orderFrame()->contacts().buttons.btnOrderJuso->click();
+    Named<QPushButton>(w->orderFrame()->contacts().blockPanel(0, 0), "btnOrderJuso")->click();
     TfrmJuso *j = jusoWindow();
     QTRY_VERIFY(j->connected());
     server_->setBatch(2);  // replies are held until a second request comes
@@ -176,10 +176,10 @@ class TstRoadAddressWindow : public QObject {
     QPointer<Tfrm_DRAV2_S2A> w = OpenOrderWindow(&owner_, OrderRequest(0));
     QVERIFY(w);
     Tframe_S2A1 &f = *w->orderFrame();
-    f.contacts().buttons.btnOrderJuso->click();
+    Named<QPushButton>(f.contacts().blockPanel(0, 0), "btnOrderJuso")->click();
     QPointer<TfrmJuso> j = jusoWindow();
     QCOMPARE(j->FTarget, QChar('A'));
-    f.contacts().buttons.btnStartJuso->click();
+    Named<QPushButton>(f.contacts().blockPanel(0, 1), "btnStartJuso")->click();
     QCOMPARE(jusoWindow(), j.data());
     QCOMPARE(j->FTarget, QChar('B'));
     QTRY_VERIFY(j->connected());

@@ -266,7 +266,7 @@ class TstSelectAddrCD : public QObject {
     QVERIFY(popup && !popup->pan_ADD->isVisible());
     QCOMPARE(f.session().order.str("f_s_dong_cd"), QString("02001021"));
     QCOMPARE(f.session().order.str("f_s_address"), QString("없는곳"));
-    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(f.contacts().addressMemo(0, 1)));
+    QCOMPARE(w->focusWidget(), Named(f.contacts().blockPanel(0, 1), "DBMemo_B1"));
     QVERIFY(w->isEnabled());
     w->close();
     QTRY_VERIFY(w.isNull());

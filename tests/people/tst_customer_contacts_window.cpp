@@ -6,6 +6,7 @@
 // open, and stopped part-way by "취소" while the window answers.
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
+#include "named_child.h"
 #include "orderpanels/customer_popups.h"
 #include "partners/lookups/call_lookups.h"
 #include "people/customer_bulk_actions.h"
@@ -45,11 +46,13 @@ struct Fixture {
     w->resize(1280, 760);
     w->show();
   }
+  // The customer tab: its widgets are found there (the group editors reuse their names).
+  QWidget *customerTab() const { return Child<QWidget>(w.get(), "TabSheet_Customer"); }
   bool idle() { return QTest::qWaitFor([&] { return !w->busy(); }, 10000); }
   bool enter(const QString &text) {
-    w->cb_SearchKind->setCurrentIndex(0);
-    w->Edit_Search->setText(text);
-    QTest::keyClick(w->Edit_Search, Qt::Key_Return);
+    Child<QComboBox>(customerTab(), "cb_SearchKind")->setCurrentIndex(0);
+    Child<QLineEdit>(customerTab(), "Edit_Search")->setText(text);
+    QTest::keyClick(Child<QLineEdit>(customerTab(), "Edit_Search"), Qt::Key_Return);
     return idle();
   }
   // Shows the listed customer with that number.
@@ -71,8 +74,8 @@ struct Fixture {
     emit edit->editingFinished();
   }
   void selectRows(int first, int last) {
-    QItemSelectionModel *sel = w->DBAdvGrid5->selectionModel();
-    const QAbstractItemModel *m = w->DBAdvGrid5->model();
+    QItemSelectionModel *sel = Child<ListGrid>(customerTab(), "DBAdvGrid5")->selectionModel();
+    const QAbstractItemModel *m = Child<ListGrid>(customerTab(), "DBAdvGrid5")->model();
     sel->select(QItemSelection(m->index(first, 0), m->index(last, 0)),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
@@ -86,13 +89,13 @@ class TstCustomerContactsWindow : public QObject {
   void contactCreatedEditedAndUnlinked() {
     Fixture f;
     QVERIFY(f.s.ready());
-    CustomerContactsPanel *c = f.w->contactsPanel;
+    CustomerContactsPanel *c = Child<CustomerContactsPanel>(f.w.get());
     QVERIFY(f.enter(QStringLiteral("한국전자")));
     // After a search the area waits for a click on a customer.
     QVERIFY(!c->isEnabled());
     QVERIFY(f.show(10001));
     QVERIFY(c->isEnabled());
-    QCOMPARE(f.w->lbl_Contacts->text(), QStringLiteral("0"));
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Contacts")->text(), QStringLiteral("0"));
     c->btn_ContactNew->click();
     QVERIFY(c->pan_Contact->isVisible());
     QVERIFY(!c->btn_ContactNew->isEnabled());
@@ -111,7 +114,7 @@ class TstCustomerContactsWindow : public QObject {
     c->btn_ContactSave->click();
     QVERIFY(f.idle());
     QVERIFY(!c->pan_Contact->isVisible());
-    QCOMPARE(f.w->lbl_Contacts->text(), QStringLiteral("1"));
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Contacts")->text(), QStringLiteral("1"));
     const int no = c->model().rows().value(0, QStringLiteral("f_cust_no")).toInt();
     QVERIFY(no >= 10000);
     QCOMPARE(f.stored(no, QStringLiteral("f_c_cust_no")).toInt(), 10001);
@@ -148,14 +151,14 @@ class TstCustomerContactsWindow : public QObject {
     QVERIFY(f.lastPrompt().startsWith(QStringLiteral("현재 선택된 주요거래처를 해제하시겠습니까?")));
     QCOMPARE(f.stored(no, QStringLiteral("f_c_cust_no")).toInt(), 0);
     QCOMPARE(f.stored(no, QStringLiteral("f_cust_nm")).toString(), QStringLiteral("대한상사"));
-    QCOMPARE(f.w->lbl_Contacts->text(), QStringLiteral("0"));
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Contacts")->text(), QStringLiteral("0"));
   }
 
   void pickedCustomersLinkedInTheShownCompany() {
     Fixture f;
     QVERIFY(f.s.ready());
     QVERIFY(f.s.tdb().exec(QStringLiteral("UPDATE q_customer SET f_c_cust_no = 10005 WHERE f_cust_no = 10004")));
-    CustomerContactsPanel *c = f.w->contactsPanel;
+    CustomerContactsPanel *c = Child<CustomerContactsPanel>(f.w.get());
     QVERIFY(f.enter(QString()));
     QVERIFY(f.show(10001));
     c->btn_ContactFind->click();
@@ -175,7 +178,7 @@ class TstCustomerContactsWindow : public QObject {
     // A customer of another main client moves.
     QVERIFY(pick(QStringLiteral("서초법무")));
     QCOMPARE(f.stored(10004, QStringLiteral("f_c_cust_no")).toInt(), 10001);
-    QCOMPARE(f.w->lbl_Contacts->text(), QStringLiteral("2"));
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Contacts")->text(), QStringLiteral("2"));
     QVERIFY(search->isVisible());
     // Escape closes the search.
     QTest::keyClick(search->cxGrid4, Qt::Key_Escape);
@@ -184,7 +187,7 @@ class TstCustomerContactsWindow : public QObject {
     // A customer of another company: the search lists that company's customers only.
     const int other = App().companyScope().indexOf(QStringLiteral("3001"), QStringLiteral("100"));
     QVERIFY(other >= 0);
-    f.w->FlatComboBox_Company->setCurrentIndex(other);
+    Child<QComboBox>(f.w.get(), "FlatComboBox_Company")->setCurrentIndex(other);
     QVERIFY(f.enter(QString()));
     QVERIFY(f.show(10006));
     c->btn_ContactFind->click();
@@ -197,13 +200,14 @@ class TstCustomerContactsWindow : public QObject {
   void extraPhones() {
     Fixture f;
     QVERIFY(f.s.ready());
-    CustomerPhonesPanel *p = f.w->phonesPanel;
+    CustomerPhonesPanel *p = Child<CustomerPhonesPanel>(f.w.get());
     QVERIFY(f.enter(QStringLiteral("한국전자")));
     QVERIFY(f.show(10001));
     // Only while the record is open.
-    QVERIFY(!f.w->recordPanel->btn_ExtraTel->isEnabled() || !f.w->recordPanel->isEnabled());
-    f.w->btn_Edit->click();
-    f.w->recordPanel->btn_ExtraTel->click();
+    QVERIFY(!Child<QPushButton>(Child<CustomerRecordPanel>(f.w.get()), "btn_ExtraTel")->isEnabled() ||
+            !Child<CustomerRecordPanel>(f.w.get())->isEnabled());
+    Child<QPushButton>(f.customerTab(), "btn_Edit")->click();
+    Child<QPushButton>(Child<CustomerRecordPanel>(f.w.get()), "btn_ExtraTel")->click();
     QVERIFY(f.idle());
     QVERIFY(p->isVisible());
     QCOMPARE(p->list_Tel->count(), 2);
@@ -241,10 +245,10 @@ class TstCustomerContactsWindow : public QObject {
                                     QStringLiteral("1001")));
 
     // A new customer not saved yet has no number to add one to.
-    f.w->btn_Cancel->click();
+    Child<QPushButton>(f.customerTab(), "btn_Cancel")->click();
     QVERIFY(f.idle());
-    f.w->btn_New->click();
-    f.w->recordPanel->btn_ExtraTel->click();
+    Child<QPushButton>(f.customerTab(), "btn_New")->click();
+    Child<QPushButton>(Child<CustomerRecordPanel>(f.w.get()), "btn_ExtraTel")->click();
     QVERIFY(f.idle());
     QVERIFY(p->isVisible());
     QCOMPARE(p->list_Tel->count(), 0);
@@ -267,20 +271,20 @@ class TstCustomerContactsWindow : public QObject {
     QVERIFY(f.enter(QString()));
     const int n = f.w->listModel().rowCount();
     QCOMPARE(n, 5);
-    CustomerBulkActions *b = f.w->bulkActions;
+    CustomerBulkActions *b = Child<CustomerBulkActions>(f.w.get());
     const QString status = QStringLiteral(
         "SELECT string_agg(f_cust_no || ':' || f_status, ' ' ORDER BY f_cust_no) FROM q_customer WHERE f_com_no = '1001'");
 
     // Refused while a new customer is open.
     f.selectRows(0, n - 1);
-    f.w->btn_New->click();
+    Child<QPushButton>(f.customerTab(), "btn_New")->click();
     b->N19Click();
     QCOMPARE(f.lastPrompt(), QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r데이타 입력 또는 수정을 취소 한후 진행해 주십시요."));
     b->N20Click();
     QCOMPARE(f.lastPrompt(), QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r작업을 취소한 후 진행해 주십시요."));
     b->N22Click();
     QCOMPARE(f.lastPrompt(), QStringLiteral("데이타 입력 또는 수정 중에는 전환이 불가능합니다.\r\r작업을 취소 한후 진행해 주십시요."));
-    f.w->btn_Cancel->click();
+    Child<QPushButton>(f.customerTab(), "btn_Cancel")->click();
     QVERIFY(f.idle());
 
     f.selectRows(0, n - 1);
@@ -322,17 +326,17 @@ class TstCustomerContactsWindow : public QObject {
     QVERIFY(f.s.tdb().exec(QStringLiteral("SELECT f_cust_no FROM q_customer WHERE f_cust_no = ? FOR UPDATE"), {held}));
     f.selectRows(0, n - 1);
     f.s.prompts().answers.enqueue(PromptAnswer::Yes);
-    f.w->bulkActions->N19Click();
+    Child<CustomerBulkActions>(f.w.get())->N19Click();
     // The call came back at once: the panel shows, the tab waits, the window answers.
-    QVERIFY(f.w->bulkActions->pan_Progress->isVisible());
-    QVERIFY(!f.w->TabSheet_Customer->isEnabled());
-    QVERIFY(f.w->bulkActions->btn_ProgressCancel->isEnabled());
-    QVERIFY(QTest::qWaitFor([&] { return f.w->bulkActions->ProgressBar->value() == 100; }, 10000));
-    QTest::mouseClick(f.w->bulkActions->btn_ProgressCancel, Qt::LeftButton);
+    QVERIFY(Child<CustomerBulkActions>(f.w.get())->pan_Progress->isVisible());
+    QVERIFY(!Child<QWidget>(f.w.get(), "TabSheet_Customer")->isEnabled());
+    QVERIFY(Child<CustomerBulkActions>(f.w.get())->btn_ProgressCancel->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return Child<CustomerBulkActions>(f.w.get())->ProgressBar->value() == 100; }, 10000));
+    QTest::mouseClick(Child<CustomerBulkActions>(f.w.get())->btn_ProgressCancel, Qt::LeftButton);
     QVERIFY(f.s.tdb().exec(QStringLiteral("COMMIT")));
     QVERIFY(f.idle());
-    QVERIFY(!f.w->bulkActions->pan_Progress->isVisible());
-    QVERIFY(f.w->TabSheet_Customer->isEnabled());
+    QVERIFY(!Child<CustomerBulkActions>(f.w.get())->pan_Progress->isVisible());
+    QVERIFY(Child<QWidget>(f.w.get(), "TabSheet_Customer")->isEnabled());
     // The row being done when "취소" came is finished, and no further one.
     const int done =
         f.s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_customer WHERE f_cust_no > 30000 AND f_status = '01'")).toInt();

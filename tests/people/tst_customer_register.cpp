@@ -4,6 +4,7 @@
 // password; a new customer refused on "--전체--"; the delete's refusal and confirmation.
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
+#include "named_child.h"
 #include "partners/lookups/call_lookups.h"
 #include "people/customer_record_panel.h"
 #include "people/customer_register_window.h"
@@ -43,13 +44,15 @@ struct Fixture {
     w = std::make_unique<Tfrm_DRAV2_Customer>(nullptr, settings);
     w->show();
   }
+  // The customer tab: its widgets are found there (the group editors reuse their names).
+  QWidget *customerTab() const { return Child<QWidget>(w.get(), "TabSheet_Customer"); }
   bool idle() {
     return QTest::qWaitFor([&] { return !w->busy(); }, 10000);
   }
   bool enter(const QString &text, int kind = 0) {
-    w->cb_SearchKind->setCurrentIndex(kind);
-    w->Edit_Search->setText(text);
-    QTest::keyClick(w->Edit_Search, Qt::Key_Return);
+    Child<QComboBox>(customerTab(), "cb_SearchKind")->setCurrentIndex(kind);
+    Child<QLineEdit>(customerTab(), "Edit_Search")->setText(text);
+    QTest::keyClick(Child<QLineEdit>(customerTab(), "Edit_Search"), Qt::Key_Return);
     return idle();
   }
   QList<int> listed() {
@@ -70,37 +73,40 @@ class TstCustomerRegister : public QObject {
   void searches() {
     Fixture f;
     QVERIFY(f.s.ready());
-    QCOMPARE(f.w->PageControl1->count(), 5);
+    QCOMPARE(Child<QTabWidget>(f.w.get(), "PageControl1")->count(), 5);
     // The button with the three texts empty does nothing (the address alone does not count).
-    f.w->Edit_Address->setText(QStringLiteral("강남"));
-    f.w->XiButton13->click();
+    Child<QLineEdit>(f.customerTab(), "Edit_Address")->setText(QStringLiteral("강남"));
+    Child<QPushButton>(f.customerTab(), "XiButton13")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.w->listModel().rowCount(), 0);
-    QCOMPARE(f.w->lbl_Total->text(), QStringLiteral("0"));
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Total")->text(), QStringLiteral("0"));
     // Enter lists every normal customer of the company (here those in 강남), and counts them all.
     QVERIFY(f.enter(QString()));
     QCOMPARE(f.listed(), (QList<int>{10001, 10003, 10004, 10005}));  // 10004 in the 강남빌딩
-    QCOMPARE(f.w->lbl_Total->text(), QStringLiteral("5"));
-    QCOMPARE(f.w->lbl_Found->text(), QStringLiteral("4"));
-    f.w->Edit_Address->clear();
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Total")->text(), QStringLiteral("5"));
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_Found")->text(), QStringLiteral("4"));
+    Child<QLineEdit>(f.customerTab(), "Edit_Address")->clear();
     // The first row (ordered by group family first: the ungrouped 10003) is shown, in browse.
     QCOMPARE(f.w->listModel().rows().value(0, QStringLiteral("f_cust_no")).toInt(), 10003);
     QCOMPARE(f.w->record().value(kCustomerPart, QCustomer::f_cust_no).toInt(), 10003);
-    QVERIFY(!f.w->recordPanel->isEnabled());
-    QVERIFY(f.w->btn_Edit->isEnabled() && f.w->btn_New->isEnabled() && f.w->btn_Delete->isEnabled());
-    QVERIFY(!f.w->btn_Save->isEnabled() && !f.w->btn_Cancel->isEnabled());
-    QVERIFY(f.w->recordPanel->Edit_PW->text().isEmpty());
+    QVERIFY(!Child<CustomerRecordPanel>(f.w.get())->isEnabled());
+    QVERIFY(Child<QPushButton>(f.customerTab(), "btn_Edit")->isEnabled() &&
+            Child<QPushButton>(f.customerTab(), "btn_New")->isEnabled() &&
+            Child<QPushButton>(f.customerTab(), "btn_Delete")->isEnabled());
+    QVERIFY(!Child<QPushButton>(f.customerTab(), "btn_Save")->isEnabled() &&
+            !Child<QPushButton>(f.customerTab(), "btn_Cancel")->isEnabled());
+    QVERIFY(Child<QLineEdit>(Child<CustomerRecordPanel>(f.w.get()), "Edit_PW")->text().isEmpty());
     // Dormant customers only with their class.
     QVERIFY(f.s.tdb().exec(QStringLiteral("UPDATE q_customer SET f_status = '01' WHERE f_cust_no = 10004")));
-    f.w->cb_Class->setCurrentIndex(5);
+    Child<QComboBox>(f.customerTab(), "cb_Class")->setCurrentIndex(5);
     QVERIFY(f.enter(QString()));
     QCOMPARE(f.listed(), QList<int>{10004});
-    f.w->cb_Class->setCurrentIndex(0);
+    Child<QComboBox>(f.customerTab(), "cb_Class")->setCurrentIndex(0);
     // A group code: the manager's number and name.
     QVERIFY(f.enter(QStringLiteral("G001"), 5));
     QCOMPARE(f.listed(), QList<int>{10001});
-    QVERIFY(f.w->lbl_GroupMaster->isVisible());
-    QCOMPARE(f.w->lbl_GroupMaster->text(), QStringLiteral("10001-한국전자"));
+    QVERIFY(Child<QLabel>(f.customerTab(), "lbl_GroupMaster")->isVisible());
+    QCOMPARE(Child<QLabel>(f.customerTab(), "lbl_GroupMaster")->text(), QStringLiteral("10001-한국전자"));
   }
 
   // A database that does not answer: the search returns at once, the window stays usable behind
@@ -115,17 +121,17 @@ class TstCustomerRegister : public QObject {
     proxy->setSilent(true);
     QElapsedTimer t;
     t.start();
-    f.w->Edit_Search->setText(QStringLiteral("한국전자"));
-    QTest::keyClick(f.w->Edit_Search, Qt::Key_Return);
+    Child<QLineEdit>(f.customerTab(), "Edit_Search")->setText(QStringLiteral("한국전자"));
+    QTest::keyClick(Child<QLineEdit>(f.customerTab(), "Edit_Search"), Qt::Key_Return);
     QVERIFY(t.elapsed() < 1000);
     QTest::qWait(300);
     QVERIFY(f.w->busy());
-    QVERIFY(f.w->pan_Busy->isVisible());
-    QVERIFY(!f.w->XiButton13->isEnabled());
+    QVERIFY(Child<QLabel>(f.customerTab(), "pan_Busy")->isVisible());
+    QVERIFY(!Child<QPushButton>(f.customerTab(), "XiButton13")->isEnabled());
     proxy->setSilent(false);
     QVERIFY(f.idle());
     QCOMPARE(f.listed(), (QList<int>{10001, 10002}));
-    QVERIFY(!f.w->pan_Busy->isVisible());
+    QVERIFY(!Child<QLabel>(f.customerTab(), "pan_Busy")->isVisible());
   }
 
   void phoneChangedAndFound() {
@@ -139,14 +145,15 @@ class TstCustomerRegister : public QObject {
     QCOMPARE(f.w->record().value(kCustomerPart, QCustomer::f_cust_no).toInt(), 10001);
     const QString password =
         f.s.tdb().scalar(QStringLiteral("SELECT f_cust_PW FROM q_customer WHERE f_cust_no = 10001")).toString();
-    f.w->btn_Edit->click();
-    QVERIFY(f.w->recordPanel->isEnabled());
-    QVERIFY(!f.w->btn_New->isEnabled() && f.w->btn_Save->isEnabled());
-    QLineEdit *tel = f.w->recordPanel->DBEdit_Tel;
+    Child<QPushButton>(f.customerTab(), "btn_Edit")->click();
+    QVERIFY(Child<CustomerRecordPanel>(f.w.get())->isEnabled());
+    QVERIFY(!Child<QPushButton>(f.customerTab(), "btn_New")->isEnabled() &&
+            Child<QPushButton>(f.customerTab(), "btn_Save")->isEnabled());
+    QLineEdit *tel = Child<QLineEdit>(Child<CustomerRecordPanel>(f.w.get()), "DBEdit_Tel");
     tel->setText(QStringLiteral("0212345678"));
     emit tel->editingFinished();
     QCOMPARE(tel->text(), QStringLiteral("02-1234-5678"));
-    f.w->btn_Save->click();
+    Child<QPushButton>(f.customerTab(), "btn_Save")->click();
     QVERIFY(f.idle());
     QVERIFY2(!f.w->record().editing(), qPrintable(f.lastPrompt()));
     // The password untouched stays as stored.
@@ -162,24 +169,24 @@ class TstCustomerRegister : public QObject {
     Fixture f;
     QVERIFY(f.s.ready());
     // Not on "--전체--".
-    f.w->FlatComboBox_Company->setCurrentIndex(1);
-    f.w->btn_New->click();
+    Child<QComboBox>(f.w.get(), "FlatComboBox_Company")->setCurrentIndex(1);
+    Child<QPushButton>(f.customerTab(), "btn_New")->click();
     QCOMPARE(f.lastPrompt(), QStringLiteral("관리사 전체코드(-)로 인해 이 동작 불가"));
     QVERIFY(!f.w->record().editing());
-    f.w->FlatComboBox_Company->setCurrentIndex(0);
-    f.w->btn_New->click();
+    Child<QComboBox>(f.w.get(), "FlatComboBox_Company")->setCurrentIndex(0);
+    Child<QPushButton>(f.customerTab(), "btn_New")->click();
     QVERIFY(f.w->record().state() == RecordState::Insert);
-    QVERIFY(f.w->recordPanel->isEnabled());
-    f.w->recordPanel->DBEdit_CustNm->setText(QStringLiteral("새고객상사"));
-    emit f.w->recordPanel->DBEdit_CustNm->editingFinished();
+    QVERIFY(Child<CustomerRecordPanel>(f.w.get())->isEnabled());
+    Child<QLineEdit>(Child<CustomerRecordPanel>(f.w.get()), "DBEdit_CustNm")->setText(QStringLiteral("새고객상사"));
+    emit Child<QLineEdit>(Child<CustomerRecordPanel>(f.w.get()), "DBEdit_CustNm")->editingFinished();
     // No base dong yet: refused, the record stays open.
-    f.w->btn_Save->click();
+    Child<QPushButton>(f.customerTab(), "btn_Save")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.lastPrompt(), QStringLiteral("기준동을 입력하세요."));
     QVERIFY(f.w->record().state() == RecordState::Insert);
     f.w->record().setValue(kCustomerPart, QCustomer::f_s_point, QStringLiteral("역삼동"));
     f.w->record().setValue(kCustomerPart, QCustomer::f_s_point_cd, QStringLiteral("09010001"));
-    f.w->btn_Save->click();
+    Child<QPushButton>(f.customerTab(), "btn_Save")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.lastPrompt(), QStringLiteral("비밀번호를 '5678'으로 자동 부여했습니다."));
     QVERIFY(!f.w->record().editing());
@@ -194,13 +201,13 @@ class TstCustomerRegister : public QObject {
     Fixture f;
     QVERIFY(f.s.ready());
     QVERIFY(f.enter(QStringLiteral("G001"), 5));
-    f.w->btn_Delete->click();
+    Child<QPushButton>(f.customerTab(), "btn_Delete")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.lastPrompt(), QStringLiteral("그룹 관리자로 등록된 고객은 삭제할 수 없습니다."));
     // A customer with orders.
     QVERIFY(f.enter(QStringLiteral("서초법무")));
     QCOMPARE(f.listed(), QList<int>{10004});
-    f.w->btn_Delete->click();
+    Child<QPushButton>(f.customerTab(), "btn_Delete")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.lastPrompt(), QStringLiteral("이미 오더를 발생시킨 고객은 삭제할 수 없습니다."));
     // A customer without orders, with an extra phone number and a main contact.
@@ -219,13 +226,13 @@ class TstCustomerRegister : public QObject {
     QCOMPARE(custNo, QStringLiteral("19999"));
     // Asked first: Cancel keeps the customer, Yes deletes it.
     f.s.prompts().answers.enqueue(PromptAnswer::Cancel);
-    f.w->btn_Delete->click();
+    Child<QPushButton>(f.customerTab(), "btn_Delete")->click();
     QVERIFY(f.idle());
     QVERIFY(f.lastPrompt().startsWith(QStringLiteral("현재 선택된 고객을 삭제하시겠습니까?")));
     QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT count(*) FROM q_customer WHERE f_cust_no = 19999")).toInt(), 1);
     const int before = f.s.prompts().shown.size();
     f.s.prompts().answers.enqueue(PromptAnswer::Yes);
-    f.w->btn_Delete->click();
+    Child<QPushButton>(f.customerTab(), "btn_Delete")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.s.prompts().shown.size(), before + 1);
     QVERIFY(f.s.prompts().shown.last().text.startsWith(QStringLiteral("현재 선택된 고객을 삭제하시겠습니까?")));

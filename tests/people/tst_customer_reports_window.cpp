@@ -6,15 +6,16 @@
 // stopped halfway by closing its panel; the "도착지" key while browsing and while editing.
 #include "core/app_context.h"
 #include "core/db/tables/customer_tables.h"
-#include "people/customer_record_panel.h"
-#include "people/logic/customer_record.h"
 #include "core/text/cp949.h"
+#include "named_child.h"
 #include "people/camp_cost_window.h"
 #include "people/customer_csv_export.h"
 #include "people/customer_group_tab.h"
+#include "people/customer_record_panel.h"
 #include "people/customer_register_window.h"
 #include "people/customer_report_tabs.h"
 #include "people/group_stats_window.h"
+#include "people/logic/customer_record.h"
 #include "registers/list_grid.h"
 #include "support/demo_session.h"
 #include "ui/grid_export.h"
@@ -167,16 +168,16 @@ class TstCustomerReportsWindow : public QObject {
     CustomerRegisterSettings settings;
     Tfrm_DRAV2_Customer w(nullptr, settings);
     w.show();
-    CustomerDiscountTab *tab = w.discountTab;
-    w.PageControl1->setCurrentWidget(tab);
+    CustomerDiscountTab *tab = Child<CustomerDiscountTab>(&w);
+    Child<QTabWidget>(&w, "PageControl1")->setCurrentWidget(tab);
 
     // The all-companies entry is refused.
-    w.FlatComboBox_Company->setCurrentIndex(1);
+    Child<QComboBox>(&w, "FlatComboBox_Company")->setCurrentIndex(1);
     tab->btn_Search->click();
     QCOMPARE(s.prompts().shown.last().text, kAllCompaniesRefusal);
     QVERIFY(tab->btn_Search->isEnabled());
 
-    w.FlatComboBox_Company->setCurrentIndex(0);
+    Child<QComboBox>(&w, "FlatComboBox_Company")->setCurrentIndex(0);
     QSignalSpy done(tab, &CustomerReportTab::workDone);
     tab->btn_Search->click();
     QVERIFY(!tab->btn_Search->isEnabled());
@@ -200,7 +201,7 @@ class TstCustomerReportsWindow : public QObject {
     s.prompts().answers.enqueue(PromptAnswer::Yes);
     tab->btn_Excel->click();
     QCOMPARE(opened, QStringList{dir_.filePath(QStringLiteral("MV-S6-7.csv"))});
-    QVERIFY(w.csvExport->pan_EXCEL->isHidden());
+    QVERIFY(Child<CustomerCsvExport>(&w)->pan_EXCEL->isHidden());
     const QStringList lines = readCsv(opened[0]);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith(QStringLiteral("No.,고객번호,그룹,회사명,")));
@@ -209,32 +210,33 @@ class TstCustomerReportsWindow : public QObject {
 
     // The new-customer list of today is empty.
     s.prompts().answers.enqueue(PromptAnswer::Yes);
-    w.newCustomersTab->btn_Excel->click();
+    Child<CustomerNewTab>(&w)->btn_Excel->click();
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("엑셀로 전환할 데이터가 없습니다."));
 
     // The customer list: closing the panel after the first row keeps that row and opens nothing.
-    w.Edit_Search->clear();
-    QTest::keyClick(w.Edit_Search, Qt::Key_Return);
+    Child<QLineEdit>(Child<QWidget>(&w, "TabSheet_Customer"), "Edit_Search")->clear();
+    QTest::keyClick(Child<QLineEdit>(Child<QWidget>(&w, "TabSheet_Customer"), "Edit_Search"), Qt::Key_Return);
     QTRY_VERIFY(!w.busy());
     QVERIFY(w.listModel().rowCount() > 2);
-    connect(w.csvExport, &CustomerCsvExport::rowWritten, this, [&w](int row) {
-      if (row == 1) w.csvExport->btn_ExcelClose->click();
+    connect(Child<CustomerCsvExport>(&w), &CustomerCsvExport::rowWritten, this, [&w](int row) {
+      if (row == 1) Child<CustomerCsvExport>(&w)->btn_ExcelClose->click();
     });
     opened.clear();
     s.prompts().answers.enqueue(PromptAnswer::Yes);
-    QVERIFY(!w.csvExport->ExportCustomerListCsv(CustomerCsvList::Customers, w.DBAdvGrid5));
+    QVERIFY(!Child<CustomerCsvExport>(&w)->ExportCustomerListCsv(
+        CustomerCsvList::Customers, Child<ListGrid>(Child<QWidget>(&w, "TabSheet_Customer"), "DBAdvGrid5")));
     QVERIFY(opened.isEmpty());
     QCOMPARE(readCsv(dir_.filePath(QStringLiteral("MV-S6-1.csv"))).size(), 2);
-    QVERIFY(!w.DBAdvGrid5->isHidden());
+    QVERIFY(!Child<ListGrid>(Child<QWidget>(&w, "TabSheet_Customer"), "DBAdvGrid5")->isHidden());
     SetExportFileOpener(previous);
 
     // A key released on "도착지" writes the arrival-SMS flag only while the record is edited.
-    QCheckBox *arrival = w.recordPanel->chk_SmsArrival;
+    QCheckBox *arrival = Child<QCheckBox>(Child<CustomerRecordPanel>(&w), "chk_SmsArrival");
     const QString before = w.record().text(kCustomerPart, QCustomer::f_e_cust_sms);
     arrival->setChecked(!arrival->isChecked());
     QTest::keyRelease(arrival, Qt::Key_Tab);
     QCOMPARE(w.record().text(kCustomerPart, QCustomer::f_e_cust_sms), before);
-    w.btn_Edit->click();
+    Child<QPushButton>(Child<QWidget>(&w, "TabSheet_Customer"), "btn_Edit")->click();
     QTRY_VERIFY(w.record().editing());
     arrival->setChecked(true);
     QTest::keyRelease(arrival, Qt::Key_Tab);
@@ -244,18 +246,18 @@ class TstCustomerReportsWindow : public QObject {
     QCOMPARE(w.record().text(kCustomerPart, QCustomer::f_e_cust_sms), QStringLiteral("00"));
 
     // A double click on a caption selects it for the copy from the group manager (lime); again: off.
-    QLabel *name = w.recordPanel->lbl_CustNm;
+    QLabel *name = Child<QLabel>(Child<CustomerRecordPanel>(&w), "lbl_CustNm");
     QTest::mouseDClick(name, Qt::LeftButton);
-    QVERIFY(w.recordPanel->copyCaptions.contains(CopyCaption::CustNm));
+    QVERIFY(Child<CustomerRecordPanel>(&w)->copyCaptions().contains(CopyCaption::CustNm));
     QCOMPARE(name->palette().color(name->backgroundRole()), QColor(Qt::green));
-    QTest::mouseDClick(w.recordPanel->lbl_HomePage, Qt::LeftButton);
+    QTest::mouseDClick(Child<QLabel>(Child<CustomerRecordPanel>(&w), "lbl_HomePage"), Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
-    QCOMPARE(w.recordPanel->copyCaptions, CopyCaptions{CopyCaption::HomePage});
+    QCOMPARE(Child<CustomerRecordPanel>(&w)->copyCaptions(), CopyCaptions{CopyCaption::HomePage});
     QCOMPARE(name->palette().color(name->backgroundRole()), QColor(0xD2, 0xFF, 0xD2));
 
     // The group tab's lists go through the same export: an empty group list is refused.
     s.prompts().answers.enqueue(PromptAnswer::Yes);
-    w.groupTab->act_ExportGroups->trigger();
+    Child<QAction>(Child<CustomerGroupTab>(&w), "act_ExportGroups")->trigger();
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("엑셀로 전환할 데이터가 없습니다."));
   }
 };

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/data/dm1.h"
 #include "core/db/query.h"
+#include "named_child.h"
 #include "people/driver_record_panel.h"
 #include "people/driver_register_window.h"
 #include "people/driver_search_bar.h"
@@ -57,8 +58,8 @@ struct Fixture {
     return QTest::qWaitFor([&] { return !w->reading(); }, 10000);
   }
   bool search(const QString &text) {
-    w->searchBar->Edit_Search->setText(text);
-    w->searchBar->XiButton11->click();
+    Child<DriverSearchBar>(w.get())->Edit_Search->setText(text);
+    Child<DriverSearchBar>(w.get())->XiButton11->click();
     return idle();
   }
   QString storedName() {
@@ -75,33 +76,39 @@ class TstDriverRegister : public QObject {
     Fixture f;
     QVERIFY(f.s.ready());
     QVERIFY(f.idle());
-    QCOMPARE(f.w->PageControl1->count(), 4);
+    QCOMPARE(Child<QTabWidget>(f.w.get(), "PageControl1")->count(), 4);
     QVERIFY(f.search(QStringLiteral("/김")));
     QCOMPARE(f.w->listModel().rowCount(), 2);
     QCOMPARE(f.w->shownDriver(), 9201);
     RecordEditor &record = f.w->record();
     QCOMPARE(record.text(kPersonPart, QUser::f_user_nm), QStringLiteral("김철수"));
-    DriverRecordPanel &panel = *f.w->recordPanel;
-    QCOMPARE(panel.ed_birth_y->text() + QLatin1Char('/') + panel.ed_birth_m->text() + QLatin1Char('/') +
-                 panel.ed_birth_d->text(),
+    DriverRecordPanel &panel = *Child<DriverRecordPanel>(f.w.get());
+    QCOMPARE(Child<QLineEdit>(&panel, "ed_birth_y")->text() + QLatin1Char('/') +
+                 Child<QLineEdit>(&panel, "ed_birth_m")->text() + QLatin1Char('/') +
+                 Child<QLineEdit>(&panel, "ed_birth_d")->text(),
              QStringLiteral("1975/04/12"));
-    QCOMPARE(panel.ed_user_nm->text(), QStringLiteral("김철수"));
-    QVERIFY(panel.ed_user_nm->maxLength() == QUser::f_user_nm.maxLength);  // the catalogue's length
-    QVERIFY(f.w->btn_Edit->isEnabled());
-    QVERIFY(!f.w->btn_Del->isEnabled());
-    QVERIFY(!f.w->btn_Save->isEnabled());
-    QVERIFY(f.w->btn_Retire->isEnabled() && !f.w->btn_ReJoin->isEnabled());
+    QCOMPARE(Child<QLineEdit>(&panel, "ed_user_nm")->text(), QStringLiteral("김철수"));
+    QVERIFY(Child<QLineEdit>(&panel, "ed_user_nm")->maxLength() ==
+            QUser::f_user_nm.maxLength);  // the catalogue's length
+    QVERIFY(Child<QPushButton>(f.w.get(), "btn_Edit")->isEnabled());
+    QVERIFY(!Child<QPushButton>(f.w.get(), "btn_Del")->isEnabled());
+    QVERIFY(!Child<QPushButton>(f.w.get(), "btn_Save")->isEnabled());
+    QVERIFY(Child<QPushButton>(f.w.get(), "btn_Retire")->isEnabled() &&
+            !Child<QPushButton>(f.w.get(), "btn_ReJoin")->isEnabled());
     QCOMPARE(f.w->backup().drvNo, 9201);
 
-    f.w->btn_Edit->click();
+    Child<QPushButton>(f.w.get(), "btn_Edit")->click();
     QVERIFY(f.idle());
     QVERIFY(record.editing());
     QVERIFY(panel.isEnabled());
-    QVERIFY(f.w->btn_Save->isEnabled() && f.w->btn_CA->isEnabled());
-    QVERIFY(!f.w->btn_Edit->isEnabled() && !f.w->btn_New->isEnabled() && !f.w->btn_Retire->isEnabled());
-    QVERIFY(panel.btn_SsnCheck->isEnabled());
-    panel.ed_user_nm->setText(QStringLiteral("김철민"));
-    emit panel.ed_user_nm->editingFinished();
+    QVERIFY(Child<QPushButton>(f.w.get(), "btn_Save")->isEnabled() &&
+            Child<QPushButton>(f.w.get(), "btn_CA")->isEnabled());
+    QVERIFY(!Child<QPushButton>(f.w.get(), "btn_Edit")->isEnabled() &&
+            !Child<QPushButton>(f.w.get(), "btn_New")->isEnabled() &&
+            !Child<QPushButton>(f.w.get(), "btn_Retire")->isEnabled());
+    QVERIFY(Child<QPushButton>(&panel, "btn_SsnCheck")->isEnabled());
+    Child<QLineEdit>(&panel, "ed_user_nm")->setText(QStringLiteral("김철민"));
+    emit Child<QLineEdit>(&panel, "ed_user_nm")->editingFinished();
     QCOMPARE(record.text(kPersonPart, QUser::f_user_nm), QStringLiteral("김철민"));
 
     // A search while editing: the message, the edit kept.
@@ -110,14 +117,16 @@ class TstDriverRegister : public QObject {
     QCOMPARE(f.s.prompts().shown.last().text,
              QStringLiteral("현재 수정 상태입니다.\r\r작업을 취소하거나 저장한 후 선택하십시오."));
     QVERIFY(record.editing());
-    QCOMPARE(panel.ed_user_nm->text(), QStringLiteral("김철민"));
+    QCOMPARE(Child<QLineEdit>(&panel, "ed_user_nm")->text(), QStringLiteral("김철민"));
 
-    f.w->btn_CA->click();
+    Child<QPushButton>(f.w.get(), "btn_CA")->click();
     QVERIFY(!record.editing());
-    QCOMPARE(panel.ed_user_nm->text(), QStringLiteral("김철수"));
+    QCOMPARE(Child<QLineEdit>(&panel, "ed_user_nm")->text(), QStringLiteral("김철수"));
     QCOMPARE(f.storedName(), QStringLiteral("김철수"));
-    QVERIFY(!f.w->btn_CA->isEnabled() && !f.w->btn_Save->isEnabled() && f.w->btn_Edit->isEnabled());
-    QVERIFY(!panel.btn_SsnCheck->isEnabled());
+    QVERIFY(!Child<QPushButton>(f.w.get(), "btn_CA")->isEnabled() &&
+            !Child<QPushButton>(f.w.get(), "btn_Save")->isEnabled() &&
+            Child<QPushButton>(f.w.get(), "btn_Edit")->isEnabled());
+    QVERIFY(!Child<QPushButton>(&panel, "btn_SsnCheck")->isEnabled());
   }
 
   // "신규" in the selected company, the new driver typed and saved: his numbers drawn, the list read
@@ -127,30 +136,31 @@ class TstDriverRegister : public QObject {
     settings.defaultUserPassword = QStringLiteral("1234");
     Fixture f(settings);
     QVERIFY(f.search(QStringLiteral("/김")));
-    f.w->btn_New->click();
+    Child<QPushButton>(f.w.get(), "btn_New")->click();
     QVERIFY(f.idle());
     RecordEditor &record = f.w->record();
     QCOMPARE(record.state(), RecordState::Insert);
-    QVERIFY(f.w->btn_Save->isEnabled() && !f.w->btn_New->isEnabled());
-    DriverRecordPanel &panel = *f.w->recordPanel;
-    QVERIFY(panel.btn_SsnCheck->isEnabled());
+    QVERIFY(Child<QPushButton>(f.w.get(), "btn_Save")->isEnabled() &&
+            !Child<QPushButton>(f.w.get(), "btn_New")->isEnabled());
+    DriverRecordPanel &panel = *Child<DriverRecordPanel>(f.w.get());
+    QVERIFY(Child<QPushButton>(&panel, "btn_SsnCheck")->isEnabled());
     QCOMPARE(record.text(kDriverPart, QUserExt::f_permit_cd), QStringLiteral("02"));
-    panel.ed_user_ID->setText(QStringLiteral("7777"));
-    emit panel.ed_user_ID->editingFinished();
-    panel.ed_user_nm->setText(QStringLiteral("김신입"));
-    emit panel.ed_user_nm->editingFinished();
+    Child<QLineEdit>(&panel, "ed_user_ID")->setText(QStringLiteral("7777"));
+    emit Child<QLineEdit>(&panel, "ed_user_ID")->editingFinished();
+    Child<QLineEdit>(&panel, "ed_user_nm")->setText(QStringLiteral("김신입"));
+    emit Child<QLineEdit>(&panel, "ed_user_nm")->editingFinished();
     // Without a PDA the save stops at it.
     QSignalSpy ended(f.w.get(), &Tfrm_DRAV2_User::saveDone);
-    f.w->btn_Save->click();
+    Child<QPushButton>(f.w.get(), "btn_Save")->click();
     QVERIFY(ended.wait(10000));
     QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("PDA 번호를 확인하세요."));
     QCOMPARE(record.state(), RecordState::Insert);
-    panel.ed_PDA->setText(QStringLiteral("010 7777 8888"));
-    emit panel.ed_PDA->editingFinished();
+    Child<QLineEdit>(&panel, "ed_PDA")->setText(QStringLiteral("010 7777 8888"));
+    emit Child<QLineEdit>(&panel, "ed_PDA")->editingFinished();
     record.setValue(kDriverPart, QUserExt::f_drv_area, QStringLiteral("명동"));
     record.setValue(kPersonPart, QUser::f_addr_cd, QStringLiteral("11110101"));
     const qsizetype prompts = f.s.prompts().shown.size();
-    f.w->btn_Save->click();
+    Child<QPushButton>(f.w.get(), "btn_Save")->click();
     QVERIFY(ended.wait(10000));
     QVERIFY(f.idle());
     QCOMPARE(f.s.prompts().shown.size(), prompts);
@@ -161,7 +171,8 @@ class TstDriverRegister : public QObject {
              QStringLiteral("010-7777-8888"));
     QCOMPARE(f.w->shownDriver(), drvNo);
     QCOMPARE(f.w->listModel().rowCount(), 3);
-    QVERIFY(!f.w->btn_Save->isEnabled() && f.w->btn_New->isEnabled());
+    QVERIFY(!Child<QPushButton>(f.w.get(), "btn_Save")->isEnabled() &&
+            Child<QPushButton>(f.w.get(), "btn_New")->isEnabled());
   }
 
   // "충전금입금" moves both balances; "퇴사처리" is refused while the driver holds an order of today,
@@ -178,37 +189,37 @@ class TstDriverRegister : public QObject {
           .split(QLatin1Char('/'));
     };
     const QStringList before = balances();
-    QVERIFY(f.w->btn_Charge->isEnabled());
-    f.w->btn_Charge->click();
-    QVERIFY(f.w->panels.pan_DRV_ACC->isVisible());
-    QCOMPARE(f.w->panels.ed_AccAmount->text(), QStringLiteral("0"));
-    f.w->panels.btn_AccOk->click();
+    QVERIFY(Child<QPushButton>(f.w.get(), "btn_Charge")->isEnabled());
+    Child<QPushButton>(f.w.get(), "btn_Charge")->click();
+    QVERIFY(Child<QFrame>(f.w.get(), "panels.pan_DRV_ACC")->isVisible());
+    QCOMPARE(Child<QLineEdit>(f.w.get(), "panels.ed_AccAmount")->text(), QStringLiteral("0"));
+    Child<QPushButton>(f.w.get(), "panels.btn_AccOk")->click();
     QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("금액 란에 정확한 금액을 입력해 주십시요."));
-    f.w->panels.ed_AccAmount->setText(QStringLiteral("5000"));
-    f.w->panels.btn_AccOk->click();
+    Child<QLineEdit>(f.w.get(), "panels.ed_AccAmount")->setText(QStringLiteral("5000"));
+    Child<QPushButton>(f.w.get(), "panels.btn_AccOk")->click();
     QVERIFY(f.idle());
     const QStringList after = balances();
     QCOMPARE(after[0].toLongLong(), before[0].toLongLong() - 5000);
     QCOMPARE(after[1].toLongLong(), before[1].toLongLong() + 5000);
-    QVERIFY(!f.w->panels.pan_DRV_ACC->isVisible());
+    QVERIFY(!Child<QFrame>(f.w.get(), "panels.pan_DRV_ACC")->isVisible());
 
     f.s.tdb().exec(QStringLiteral("INSERT INTO q_process_h (f_no, f_in_date, f_status, f_drv_no) VALUES (880002, ?, '01', 9201)"),
                    {Clock::today().toString(QStringLiteral("yyyy-MM-dd"))});
-    f.w->btn_Retire->click();
-    QVERIFY(f.w->panels.pan_DRV_out->isVisible());
-    f.w->panels.ed_OutReason->setText(QStringLiteral("개인사정"));
-    f.w->panels.btn_OutOk->click();
+    Child<QPushButton>(f.w.get(), "btn_Retire")->click();
+    QVERIFY(Child<QFrame>(f.w.get(), "panels.pan_DRV_out")->isVisible());
+    Child<QLineEdit>(f.w.get(), "panels.ed_OutReason")->setText(QStringLiteral("개인사정"));
+    Child<QPushButton>(f.w.get(), "panels.btn_OutOk")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.s.prompts().shown.last().text, QStringLiteral("현재 기사가 오더를 갖고 있으므로 퇴사시킬 수 없습니다."));
     f.s.tdb().exec(QStringLiteral("DELETE FROM q_process_h WHERE f_no = 880002"));
-    f.w->panels.btn_OutOk->click();
+    Child<QPushButton>(f.w.get(), "panels.btn_OutOk")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.s.tdb().scalar(QStringLiteral("SELECT u.f_stat_cd || '/' || u.f_etc || '/' || m.f_memo FROM q_user u"
                                              " JOIN q_drv_memo m ON m.f_drv_no = u.f_drv_no WHERE u.f_drv_no = 9201"))
                  .toString(),
              QStringLiteral("02/개인사정/[기사 퇴사처리]"));
-    QVERIFY(!f.w->panels.pan_DRV_out->isVisible());
-    QVERIFY(f.w->btn_ReJoin->isEnabled());
+    QVERIFY(!Child<QFrame>(f.w.get(), "panels.pan_DRV_out")->isVisible());
+    QVERIFY(Child<QPushButton>(f.w.get(), "btn_ReJoin")->isEnabled());
   }
 
   // The staff tab: the company's staff listed without drivers, a new order taker added and saved
@@ -218,7 +229,7 @@ class TstDriverRegister : public QObject {
     settings.defaultUserPassword = QStringLiteral("1234");
     Fixture f(settings);
     QVERIFY(f.idle());
-    StaffTab &tab = *f.w->staffTab;
+    StaffTab &tab = *Child<StaffTab>(f.w.get());
     const auto wait = [&] { return QTest::qWaitFor([&] { return !tab.busy(); }, 10000); };
     tab.XiButton10Click();
     QVERIFY(wait());
@@ -249,23 +260,26 @@ class TstDriverRegister : public QObject {
     f.w->cxGrid1DBTableView1CellClick(1);
     QVERIFY(f.idle());
     QCOMPARE(f.w->shownDriver(), 9202);
-    QVERIFY(f.w->btn_ReJoin->isEnabled() && !f.w->btn_Retire->isEnabled());
-    QVERIFY(f.w->btn_VBankDel->isEnabled() && !f.w->btn_VBankNew->isEnabled());
+    QVERIFY(Child<QPushButton>(f.w.get(), "btn_ReJoin")->isEnabled() &&
+            !Child<QPushButton>(f.w.get(), "btn_Retire")->isEnabled());
+    QVERIFY(Child<QPushButton>(f.w.get(), "btn_VBankDel")->isEnabled() &&
+            !Child<QPushButton>(f.w.get(), "btn_VBankNew")->isEnabled());
     // A car: its sub-kinds offered, the driver's chosen.
-    QCOMPARE(f.w->recordPanel->cb_car_code->currentText(), QStringLiteral("라보"));
+    QCOMPARE(Child<QComboBox>(Child<DriverRecordPanel>(f.w.get()), "cb_car_code")->currentText(),
+             QStringLiteral("라보"));
 
     // The arrow keys move the focus, not the shown driver; "수정" takes the focused row.
-    f.w->cxGrid1DBTableView1->setFocus();
-    f.w->cxGrid1DBTableView1->focusRow(1);
-    QTest::keyClick(f.w->cxGrid1DBTableView1, Qt::Key_Up);
-    QCOMPARE(f.w->cxGrid1DBTableView1->focusedRow(), 0);
+    Child<ListGrid>(f.w.get(), "cxGrid1DBTableView1")->setFocus();
+    Child<ListGrid>(f.w.get(), "cxGrid1DBTableView1")->focusRow(1);
+    QTest::keyClick(Child<ListGrid>(f.w.get(), "cxGrid1DBTableView1"), Qt::Key_Up);
+    QCOMPARE(Child<ListGrid>(f.w.get(), "cxGrid1DBTableView1")->focusedRow(), 0);
     QVERIFY(f.idle());
     QCOMPARE(f.w->shownDriver(), 9202);
-    f.w->btn_Edit->click();
+    Child<QPushButton>(f.w.get(), "btn_Edit")->click();
     QVERIFY(f.idle());
     QCOMPARE(f.w->shownDriver(), 9201);
     QVERIFY(f.w->record().editing());
-    f.w->btn_CA->click();
+    Child<QPushButton>(f.w.get(), "btn_CA")->click();
 
     // A row chosen while a new driver is being added.
     f.w->record().startInsert({});
@@ -278,19 +292,19 @@ class TstDriverRegister : public QObject {
   void headCounts() {
     Fixture f;
     QVERIFY(f.idle());
-    QCOMPARE(f.w->lbl_All->text(), QStringLiteral("0"));
-    f.w->btn_Count->click();
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_All")->text(), QStringLiteral("0"));
+    Child<QPushButton>(f.w.get(), "btn_Count")->click();
     QVERIFY(f.idle());
     // The seed's driver (bgdriver) has no driver row; the two above have.
-    QCOMPARE(f.w->lbl_All->text(), QStringLiteral("2"));
-    QCOMPARE(f.w->lbl_Retired->text(), QStringLiteral("1"));
-    QCOMPARE(f.w->lbl_ValidPda->text(), QStringLiteral("1"));
-    QCOMPARE(f.w->countPanels[0]->text(), QStringLiteral("2 명"));
-    QCOMPARE(f.w->countPanels[1]->text(), QStringLiteral("1 명"));
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_All")->text(), QStringLiteral("2"));
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_Retired")->text(), QStringLiteral("1"));
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_ValidPda")->text(), QStringLiteral("1"));
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_CntAll")->text(), QStringLiteral("2 명"));
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_CntMoto")->text(), QStringLiteral("1 명"));
     // A search leaves them.
     f.s.tdb().exec(QStringLiteral("UPDATE q_user SET f_stat_cd = '00' WHERE f_drv_no = 9202"));
     QVERIFY(f.search(QString()));
-    QCOMPARE(f.w->lbl_Retired->text(), QStringLiteral("1"));
+    QCOMPARE(Child<QLabel>(f.w.get(), "lbl_Retired")->text(), QStringLiteral("1"));
   }
 };
 

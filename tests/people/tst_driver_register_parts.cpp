@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/data/dm1.h"
 #include "drivercontrol/driver_search_frame.h"
+#include "named_child.h"
 #include "people/deny_tab.h"
 #include "people/driver_history_panel.h"
 #include "people/driver_inout_tab.h"
@@ -60,14 +61,14 @@ struct Fixture {
   bool idle() {
     return QTest::qWaitFor(
         [&] {
-          return !w->reading() && !w->parts.denyTab->busy() && !w->parts.historyPanel->busy() &&
-                 !w->parts.inOutTab->busy();
+          return !w->reading() && !Child<DenyTab>(w.get())->busy() && !Child<DriverHistoryPanel>(w.get())->busy() &&
+                 !Child<DriverInOutTab>(w.get())->busy();
         },
         10000);
   }
   bool search(const QString &text) {
-    w->searchBar->Edit_Search->setText(text);
-    w->searchBar->XiButton11->click();
+    Child<DriverSearchBar>(w.get())->Edit_Search->setText(text);
+    Child<DriverSearchBar>(w.get())->XiButton11->click();
     return idle();
   }
 };
@@ -83,15 +84,15 @@ class TstDriverRegisterParts : public QObject {
     Fixture f;
     QVERIFY(f.s.ready());
     QVERIFY(f.idle());
-    DenyTab &tab = *f.w->parts.denyTab;
+    DenyTab &tab = *Child<DenyTab>(f.w.get());
     // "--전체--": refused before the panel opens.
-    f.w->FlatComboBox_Company->setCurrentIndex(1);
+    Child<QComboBox>(f.w.get(), "FlatComboBox_Company")->setCurrentIndex(1);
     tab.FlatButton14->click();
     QCOMPARE(f.s.prompts().shown.last().text, kDenyNoCompany);
     QVERIFY(!tab.FlatPanel218->isVisible());
 
-    f.w->PageControl1->setCurrentWidget(f.w->TabSheet_Deny);
-    f.w->FlatComboBox_Company->setCurrentIndex(0);
+    Child<QTabWidget>(f.w.get(), "PageControl1")->setCurrentWidget(Child<QWidget>(f.w.get(), "TabSheet_Deny"));
+    Child<QComboBox>(f.w.get(), "FlatComboBox_Company")->setCurrentIndex(0);
     tab.FlatButton14->click();
     QVERIFY(tab.FlatPanel218->isVisible());
     QCOMPARE(tab.ed_DenyCompany->text(), App().ComInfoList[0].ComLabel);
@@ -121,7 +122,8 @@ class TstDriverRegisterParts : public QObject {
     // The driver's own company restricted him: his record says so.
     QVERIFY(f.search(QStringLiteral("D201")));
     QCOMPARE(f.w->shownDriver(), 9201);
-    QVERIFY(f.w->recordPanel->lbl_Deny->isVisibleTo(f.w->recordPanel));
+    QVERIFY(Child<QLabel>(Child<DriverRecordPanel>(f.w.get()), "lbl_Deny")
+                ->isVisibleTo(Child<DriverRecordPanel>(f.w.get())));
 
     // A restriction of a company outside the user's list: listed, not released.
     f.s.tdb().exec(
@@ -156,9 +158,9 @@ class TstDriverRegisterParts : public QObject {
         " f_user, f_R_Only) VALUES (1, '1001', '100', 9201, '2026-12-01', '10:00:00', '입사', '이번개', 1)"));
     f.w->N5Click();
     QVERIFY(f.idle());
-    DriverHistoryPanel &h = *f.w->parts.historyPanel;
+    DriverHistoryPanel &h = *Child<DriverHistoryPanel>(f.w.get());
     QVERIFY(h.isVisible());
-    QVERIFY(!f.w->cxGrid1DBTableView1->isEnabled());
+    QVERIFY(!Child<ListGrid>(f.w.get(), "cxGrid1DBTableView1")->isEnabled());
     QCOMPARE(h.memos().rowCount(), 1);
     QVERIFY(h.XiButton_Ins->isEnabled() && !h.XiButton_EDIT->isEnabled() && !h.XiButton_Del->isEnabled());
     h.XiButton_Ins->click();
@@ -172,7 +174,7 @@ class TstDriverRegisterParts : public QObject {
                  .toString(),
              QStringLiteral("송접수/0"));
     h.FlatSpeedButton2->click();
-    QVERIFY(!h.isVisible() && f.w->cxGrid1DBTableView1->isEnabled());
+    QVERIFY(!h.isVisible() && Child<ListGrid>(f.w.get(), "cxGrid1DBTableView1")->isEnabled());
   }
 
   // The representative edits a typed memo, not a system one, and deletes without a question.
@@ -186,7 +188,7 @@ class TstDriverRegisterParts : public QObject {
         " (1, '1001', '100', 9201, '2026-12-02', '10:00:00', '메모', '송접수', 0)"));
     f.w->N5Click();
     QVERIFY(f.idle());
-    DriverHistoryPanel &h = *f.w->parts.historyPanel;
+    DriverHistoryPanel &h = *Child<DriverHistoryPanel>(f.w.get());
     QVERIFY(h.XiButton_EDIT->isEnabled() && h.XiButton_Del->isEnabled());
     // Newest first: the typed memo, then the system one.
     h.DBAdvGrid7->focusRow(1);
@@ -216,10 +218,11 @@ class TstDriverRegisterParts : public QObject {
     QVERIFY(f.s.ready());
     QVERIFY(f.search(QStringLiteral("D201")));
     f.w->Label1DblClick();
-    DriverTransferPanel &p = *f.w->parts.transferPanel;
+    DriverTransferPanel &p = *Child<DriverTransferPanel>(f.w.get());
     QVERIFY(!p.isVisible());
 
-    p.showFor(f.w->TabSheet_Driver, {9201, QStringLiteral("김철수")}, QStringLiteral("1001100"), true);
+    p.showFor(Child<QWidget>(f.w.get(), "TabSheet_Driver"), {9201, QStringLiteral("김철수")}, QStringLiteral("1001100"),
+              true);
     QVERIFY(QTest::qWaitFor([&] { return !p.busy() && p.groups().rowCount() > 0; }, 10000));
     int group1 = -1;
     for (int i = 0; i < p.groups().rowCount(); ++i)
@@ -256,7 +259,7 @@ class TstDriverRegisterParts : public QObject {
                                   " (9201, ?, 1, ?), (9201, ?, 2, ?)"),
                    {QDateTime(Clock::today(), QTime(8, 0)), QDateTime(Clock::today(), QTime(8, 0)),
                     QDateTime(Clock::today(), QTime(17, 0)), QDateTime(Clock::today(), QTime(17, 0))});
-    DriverInOutTab &tab = *f.w->parts.inOutTab;
+    DriverInOutTab &tab = *Child<DriverInOutTab>(f.w.get());
     QCOMPARE(tab.dtp_InOutDate->date(), Clock::today());
     tab.XiButton24->click();
     QVERIFY(f.idle());

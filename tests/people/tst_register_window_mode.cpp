@@ -1,11 +1,15 @@
 // The driver register's window mode in the logged-in main window: floating over the main window
 // with the order caption, docked again closing an idle settings window, refused while that window
-// edits a record; the launcher likewise leaves an editing register open and says why.
+// edits a record; the launcher likewise leaves an editing register open and says why. What docking
+// closes goes by the register's class: the customer register closes the statistics, the driver
+// register leaves them.
 #include "app/wiring.h"
 #include "core/app_context.h"
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
 #include "core/ui/window_registry.h"
+#include "named_child.h"
+#include "people/customer_register_window.h"
 #include "people/driver_register_window.h"
 #include "platform/mapview/map_view.h"
 #include "shell/main/docked_register.h"
@@ -68,7 +72,7 @@ class TstRegisterWindowMode : public QObject {
     QVERIFY(reg && ws.isChild(reg) && !reg->floating());
 
     // Floating: over the main window, 100 pixels lower and shorter; the board takes orders beside it.
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QVERIFY(reg && reg->floating() && !ws.isChild(reg));
     const QRect m = main.geometry();
     QCOMPARE(reg->geometry(), QRect(m.left(), m.top() + 100, m.width(), m.height() - 100));
@@ -81,21 +85,21 @@ class TstRegisterWindowMode : public QObject {
     QPointer<QWidget> settings = qobject_cast<QWidget *>(LastOpenedWindow(kEnvSetupClass));
     QVERIFY(settings && ws.isChild(settings));
     QVERIFY(reg && reg->floating());  // the launcher leaves the floating register alone
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QVERIFY(settings.isNull());
     QVERIFY(reg && ws.isChild(reg) && !reg->floating());
     QCOMPARE(main.windowTitle(), caption + QStringLiteral(" 기사/직원 관리"));
     QVERIFY(reg->windowTitle().isEmpty());
 
     // A settings window editing a record: neither the docking nor the launcher closes it.
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QVERIFY(reg->floating());
     EditingSettings::editing = true;
     bar.btnSettings->click();
     settings = qobject_cast<QWidget *>(LastOpenedWindow(kEnvSetupClass));
     QVERIFY(settings && ws.isChild(settings));
     const qsizetype before = prompts->shown.size();
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QCOMPARE(prompts->shown.size(), before + 1);
     QCOMPARE(prompts->shown.last().text, kDockedRegisterEditingText);
     QVERIFY(settings && ws.isChild(settings));
@@ -106,9 +110,47 @@ class TstRegisterWindowMode : public QObject {
 
     // Once it is no longer editing, the docking goes on.
     EditingSettings::editing = false;
-    reg->XiButton12->click();
+    Child<QPushButton>(reg.data(), "XiButton12")->click();
     QVERIFY(settings.isNull());
     QVERIFY(reg && ws.isChild(reg));
+  }
+
+  void dockingClosesByClass() {
+    PromptGuard prompts;
+    TestDatabase tdb;
+    Program program;
+    QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
+    RegisterWindowFactory({kStatisticsClass, QStringLiteral("통계"), WindowUse::Workspace,
+                           [](QWidget *owner, const WindowArgs &) -> QObject * { return new QWidget(owner, Qt::Window); }});
+    Tfrm_DRAV2_m_main &main = *program.mainWindow;
+    QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
+                     QStringLiteral("demo1234")),
+             LoginOutcome::LoggedIn);
+    MainToolBar &bar = *main.parts.pan_ToolBar;
+    MainWorkspace &ws = *main.parts.pan_Workspace;
+
+    bar.FlatButton_Driver->click();
+    QPointer<Tfrm_DRAV2_User> drivers = qobject_cast<Tfrm_DRAV2_User *>(LastOpenedWindow(kDriverRegisterClass));
+    QVERIFY(drivers);
+    drivers->XiButton12->click();
+    QVERIFY(drivers && drivers->floating());
+    QPointer<QWidget> stats = qobject_cast<QWidget *>(OpenStatistics(&main));
+    QVERIFY(stats && ws.isChild(stats));
+    drivers->XiButton12->click();
+    QVERIFY(drivers && ws.isChild(drivers));
+    QVERIFY(stats && ws.isChild(stats));
+
+    bar.FlatButton_Customer->click();
+    QPointer<Tfrm_DRAV2_Customer> customers =
+        qobject_cast<Tfrm_DRAV2_Customer *>(LastOpenedWindow(kCustomerRegisterClass));
+    QVERIFY(customers && ws.isChild(customers));
+    customers->XiButton19->click();
+    QVERIFY(customers && customers->floating());
+    stats = qobject_cast<QWidget *>(OpenStatistics(&main));
+    QVERIFY(stats && ws.isChild(stats));
+    customers->XiButton19->click();
+    QVERIFY(stats.isNull());
+    QVERIFY(customers && ws.isChild(customers) && !customers->floating());
   }
 };
 

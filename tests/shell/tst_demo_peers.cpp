@@ -16,6 +16,7 @@
 #include "shell/logic/shell_context.h"
 #include "support/test_db.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -88,7 +89,7 @@ class TstDemoPeers : public QObject {
     QCOMPARE(row[kDrvRun], QStringLiteral("1"));
     QCOMPARE(row[kDrvCarName], QStringLiteral("오토바이"));
     QCOMPARE(row[kDrvCharge], QStringLiteral("125000"));
-    QCOMPARE(panel.carCounts.FlatPanel_CarS->text(), QStringLiteral("계 1"));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("FlatPanel_CarS"))->text(), QStringLiteral("계 1"));
 
     // The caller-ID settings: the search finds the stand-in, its link logs in and takes a ring.
     LoadIniInfo(ini);

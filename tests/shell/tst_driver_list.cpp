@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTableView>
@@ -63,6 +65,12 @@ QString nearbyLine(const QString &no, double lon, double lat) {
   f[9] = QString::number(lon, 'f', 6);
   f[10] = QString::number(lat, 'f', 6);
   return f.join(QStringLiteral(";t")) + QStringLiteral(";t");
+}
+
+// The vehicle-kind counter FlatPanel_Car1 .. FlatPanel_Car5 above the list (index 0 to 4), "계" at 5.
+QLabel *kindCounter(const DriverListPanel &panel, int index) {
+  return panel.findChild<QLabel *>(index < 5 ? QStringLiteral("FlatPanel_Car%1").arg(index + 1)
+                                             : QStringLiteral("FlatPanel_CarS"));
 }
 
 }  // namespace
@@ -151,24 +159,24 @@ class TstDriverList : public QObject {
         QStringLiteral("\r\n@DataEnd\r\n");
     server.answerAll(reply);
     DriverListPanel panel(nullptr, nullptr);
-    panel.filters.Edit_DrvLst_Search->setText(QStringLiteral("/김"));
+    panel.findChild<QLineEdit *>(QStringLiteral("Edit_DrvLst_Search"))->setText(QStringLiteral("/김"));
     QSignalSpy loaded(&panel, &DriverListPanel::listLoaded);
     panel.LoadDriverList();
     QVERIFY(App().BoardBusy);
     QVERIFY(loaded.wait(5000));
     QVERIFY(!App().BoardBusy);
     QCOMPARE(server.received(), QStringList{QStringLiteral("@8;김;;;1001100;00;;1;00,01;1;2;")});
-    QCOMPARE(panel.carCounts.FlatPanel_Car[0]->property("Tag").toInt(), 1);  // no kind chosen: 오토 selected
+    QCOMPARE(kindCounter(panel, 0)->property("Tag").toInt(), 1);  // no kind chosen: 오토 selected
     DriverListModel &m = panel.model();
     QStringList order;
     for (int r = 0; r < m.rowCount(); ++r) order << m.row(r)[kDrvNo] + QLatin1Char('/') + m.row(r)[kDrvSortKey];
     QCOMPARE(order, (QStringList{"7/100000007", "25/100000025", "X9/2X9", "120/500000120"}));
     QCOMPARE(m.row(0)[kDrvCarName], QStringLiteral("오토바이"));
-    QCOMPARE(panel.carCounts.FlatPanel_Car[0]->text(), QStringLiteral("오토 2"));
-    QCOMPARE(panel.carCounts.FlatPanel_Car[1]->text(), QStringLiteral("차량 1"));
-    QCOMPARE(panel.carCounts.FlatPanel_Car[2]->text(), QStringLiteral("지하철 0"));
-    QCOMPARE(panel.carCounts.FlatPanel_Car[4]->text(), QStringLiteral("자전거 1"));
-    QCOMPARE(panel.carCounts.FlatPanel_CarS->text(), QStringLiteral("계 4"));
+    QCOMPARE(kindCounter(panel, 0)->text(), QStringLiteral("오토 2"));
+    QCOMPARE(kindCounter(panel, 1)->text(), QStringLiteral("차량 1"));
+    QCOMPARE(kindCounter(panel, 2)->text(), QStringLiteral("지하철 0"));
+    QCOMPARE(kindCounter(panel, 4)->text(), QStringLiteral("자전거 1"));
+    QCOMPARE(kindCounter(panel, 5)->text(), QStringLiteral("계 4"));
     // Colours: a working driver with runs in colour 2, without in colour 3; others colour 1.
     QCOMPARE(m.data(m.index(0, kDrvName), Qt::ForegroundRole).value<QColor>(), m.colours.text[1]);
     QCOMPARE(m.data(m.index(1, kDrvName), Qt::ForegroundRole).value<QColor>(), m.colours.text[0]);
@@ -185,13 +193,13 @@ class TstDriverList : public QObject {
     QCOMPARE(panel.sortColumn(), -1);
 
     server.answerAll(QStringLiteral("@DataEnd\r\n"));
-    QTRY_VERIFY(panel.filters.FlatButton_DrvSearch->isEnabled());
+    QTRY_VERIFY(panel.findChild<QPushButton *>(QStringLiteral("FlatButton_DrvSearch"))->isEnabled());
     panel.LoadDriverList();
     QVERIFY(loaded.wait(5000));
     QCOMPARE(m.rowCount(), 0);
-    QCOMPARE(panel.carCounts.FlatPanel_Car[0]->text(), QStringLiteral("오토 2"));
-    QCOMPARE(panel.carCounts.FlatPanel_Car[4]->text(), QStringLiteral("자전거 1"));
-    QCOMPARE(panel.carCounts.FlatPanel_CarS->text(), QStringLiteral("계 0"));
+    QCOMPARE(kindCounter(panel, 0)->text(), QStringLiteral("오토 2"));
+    QCOMPARE(kindCounter(panel, 4)->text(), QStringLiteral("자전거 1"));
+    QCOMPARE(kindCounter(panel, 5)->text(), QStringLiteral("계 0"));
   }
 
   // A server that accepts and never answers: the request ends at its read bound, the service

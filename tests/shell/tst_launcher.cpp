@@ -2,7 +2,7 @@
 // yet: a register shown maximised in the work area in place of the order board and its button
 // lit, registers closed and freed on every click, "접수" bringing the board back, the boards and
 // the settlement window one at a time, the settlement window taking over the company selected now.
-#include "app/seam_report.h"
+#include "app/missing_at_start.h"
 #include "app/wiring.h"
 #include "accounting/settlement_stand_in.h"
 #include "core/app_context.h"
@@ -25,6 +25,7 @@
 #include "shell/logic/shell_context.h"
 #include "shell/startup.h"
 #include "support/login_as.h"
+#include "support/readme_not_built.h"
 #include "support/scripted_prompts.h"
 #include "support/test_db.h"
 
@@ -50,23 +51,6 @@ using namespace drav::test;
 namespace {
 
 QString colour(const QPushButton *b) { return b->property("Colour").toString(); }
-
-// What a program with every subsystem wired still lacks; each belongs to a part the README lists as
-// not built. A new entry here is a seam nobody filled; a gone one, a window or hook built.
-const QStringList kMissingAtStart = {
-    // the partner platform's picker
-    "FrameHooks().getKmcOrderPicker",
-    // the registers, statistics, settings, settlement
-    "Tfrm_DRAV2_EnvSetup", "Tfrm_DRAV2_Account",
-    // daily deductions, credit differences, fee tables, the call-centre set-up, the return-pickup import
-    "Tfrm_DRAV2_S102", "Tfrm_DRAV2_N12", "Tfrm_DRAV2_StdFee", "Tframe_CallCntrSet", "TfmDRAV2_LotteImport",
-    // the dispatch information, the card approvals, the partner platform's
-    // signature view
-    "Tfrm_DRAV2_N11", "Tfrm_DRAV2_N25", "TfmKmcSign",
-    // the return-pickup call sheet and the remittance receipt form
-    "TfmLotteCustInfo", "TU_PR_QRY_LozenFrm",
-    // the order import, the partner platform's orders
-    "TfmDRAV2_ExcelImport", "TfmKmcOrders"};
 
 // Types text into a widget, one key event per character (Hangul too).
 void typeText(QWidget *w, const QString &text) {
@@ -102,8 +86,10 @@ class TstLauncher : public QObject {
     Program program;
     QVERIFY(StartWiredProgram(tdb, dir_.path(), program));
     Tfrm_DRAV2_m_main &main = *program.mainWindow;
-    // What the program reports missing at start: only the seams of what is not built yet.
-    QCOMPARE(MissingSeamNames(), kMissingAtStart);
+    // What the program reports missing at start: only the seams of what is not built yet, each
+    // listed in the README's "Missing at start". A new entry is a seam nobody filled; a gone one, a
+    // window or hook built.
+    QCOMPARE(MissingAtStartNames(), ReadmeMissingAtStart());
     QCOMPARE(LoginAs(program, QStringLiteral("1001"), QStringLiteral("100"), QStringLiteral("bgadmin"),
                      QStringLiteral("demo1234")),
              LoginOutcome::LoggedIn);
@@ -295,13 +281,13 @@ class TstLauncher : public QObject {
 
     // The call-centre set-up: one frame, centred over the board, shown again after "닫기".
     menu.btnCallCntrSet->click();
-    QPointer<QWidget> frame = main.frame_CallCntrSet;
+    QPointer<QWidget> frame = qobject_cast<QWidget *>(LastOpenedWindow(kCallCentreSetClass));
     QVERIFY(frame && frame->isVisible());
     QCOMPARE(frame->parentWidget(), main.parts.Panel_Main);
     QCOMPARE(frame->geometry().center().x() / 4, main.parts.Panel_Main->rect().center().x() / 4);
     frame->hide();
     menu.btnCallCntrSet->click();
-    QCOMPARE(main.frame_CallCntrSet.data(), frame.data());
+    QCOMPARE(qobject_cast<QWidget *>(LastOpenedWindow(kCallCentreSetClass)), frame.data());
     QVERIFY(frame->isVisible());
     QCOMPARE(WindowInstances(kCallCentreSetClass).size(), 1);
 

@@ -464,20 +464,20 @@ class TstPolls : public QObject {
       QCOMPARE(server.received(), QStringList{App().BgndThreadInfo.DupLoginLine});
       QTest::qWait(50);  // the handler has run
       QCOMPARE(Shell().ForcedExit, turn.exits);
-      QCOMPARE(main.timers.Timer_Out->isActive(), turn.exits);
+      QCOMPARE(main.findChild<QTimer *>(QStringLiteral("Timer_Out"))->isActive(), turn.exits);
       QVERIFY(prompts->shown.isEmpty());
     }
 
     // Armed for three seconds: nothing yet; when it fires, the message, then the end.
-    QCOMPARE(main.timers.Timer_Out->interval(), 3000);
+    QCOMPARE(main.findChild<QTimer *>(QStringLiteral("Timer_Out"))->interval(), 3000);
     QTest::qWait(200);
     QVERIFY(!quit);
-    main.timers.Timer_Out->start(1);
+    main.findChild<QTimer *>(QStringLiteral("Timer_Out"))->start(1);
     QTRY_VERIFY(quit);
     QCOMPARE(prompts->shown.size(), 1);
     QCOMPARE(prompts->shown[0].kind, PromptKind::Information);
     QCOMPARE(prompts->shown[0].text, QStringLiteral("다른 사용자의 로그인에 의해 프로그램이 종료됩니다."));
-    QVERIFY(!main.timers.Timer_ComInfoSck->isActive() && !main.timers.Timer_Out->isActive());
+    QVERIFY(!main.findChild<QTimer *>(QStringLiteral("Timer_ComInfoSck"))->isActive() && !main.findChild<QTimer *>(QStringLiteral("Timer_Out"))->isActive());
     QVERIFY(!main.scheduler().pausing());
 
     main.close();

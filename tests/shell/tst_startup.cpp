@@ -156,7 +156,7 @@ class TstStartup : public QObject {
     // The driver grid's widths of the settings file reach the list once logged in (0: the default).
     Shell().IniOpts.DrvGridWidths[kDrvName] = 111;
     Shell().IniOpts.DrvGridWidths[kDrvPlace] = 0;
-    QTableView *driverGrid = main.drivers.pan_LEFT->cxGrid_Drv0TableView1;
+    QTableView *driverGrid = main.findChild<DriverListPanel *>(QStringLiteral("pan_LEFT"))->cxGrid_Drv0TableView1;
     const int defaultPlace = driverGrid->columnWidth(kDrvPlace);
 
     // The workstation of the work group's master company; the login as the login window runs it.
@@ -166,8 +166,8 @@ class TstStartup : public QObject {
     QVERIFY(main.isEnabled());
     QVERIFY(!Shell().NotLoggedIn);
     QVERIFY(main.width() >= 1020);
-    QVERIFY(main.timers.Timer_ComInfoSck->isActive());
-    QVERIFY(main.timers.tmCallCnt->isActive());
+    QVERIFY(main.findChild<QTimer *>(QStringLiteral("Timer_ComInfoSck"))->isActive());
+    QVERIFY(main.findChild<QTimer *>(QStringLiteral("tmCallCnt"))->isActive());
     QCOMPARE(main.parts.pan_Condition->AdvComboBox_OrderCar->itemText(6), QStringLiteral("심부름퀵"));
     // A work-group master's alert switches are off and disabled.
     QVERIFY(!main.newOrderAlertOn() && !main.parts.pan_Top->FlatPanel_Alm_NewO->isEnabled());

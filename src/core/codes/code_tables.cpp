@@ -2,6 +2,7 @@
 
 #include "core/data/dm1.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/ui/prompt.h"
 #include "platform/mem_table.h"
 #include "core/app_context.h"
@@ -163,14 +164,10 @@ QString ErrorMessage(int code, bool show) {
 QString ProcessTableName(int kind, bool noLock, const Dialect &dialect, const QString &current) {
   QString name;
   switch (kind) {
-    case kCurrentOrders:
-      name = QStringLiteral(" q_process_h ");
-      break;
-    case kOlderOrders:
-      name = QStringLiteral(" q_process_hx ");
-      break;
+    case kCurrentOrders: name = QLatin1Char(' ') + QProcessH::def().table + QLatin1Char(' '); break;
+    case kOlderOrders: name = QLatin1Char(' ') + QProcessHx::def().table + QLatin1Char(' '); break;
     case kArchivedOrders:
-      name = QLatin1Char(' ') + dialect.archiveTable(QStringLiteral("q_process_hx")) + QLatin1Char(' ');
+      name = QLatin1Char(' ') + dialect.archiveTable(QProcessHx::def().table) + QLatin1Char(' ');
       break;
     default:
       name = current;

@@ -1,7 +1,10 @@
 #include "core/company/company_env.h"
 
-#include "core/db/read_once_more.h"
+#include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/read_once_more.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/app_context.h"
 
 #include <cstdlib>
@@ -44,17 +47,18 @@ void GetWorkGroupInfo(DbConnection &db, int grpNo, QString &comNo, QString &coms
   grpNm.clear();
   DbQuery q(db, QStringLiteral("GetWorkGroupInfo"));
   const QString nl = q.dialect().noLock();
-  const QString sql = QStringLiteral(
-                          "SELECT c.f_com_no, c.f_coms_no, c.f_com_nm, c.f_coms_nm, g.f_grp_nm"
-                          " FROM q_WORK_GROUP g%1 INNER JOIN q_company c%1"
-                          " ON c.f_com_no = g.f_com_no AND c.f_coms_no = g.f_coms_no"
-                          " WHERE g.f_grp_no = ?")
-                          .arg(nl);
+  using C = QCompany;
+  const QString sql =
+      QStringLiteral(
+          "SELECT %1, g.f_grp_nm FROM q_WORK_GROUP g%2 INNER JOIN %3 c%2 ON c.%4 = g.f_com_no AND c.%5 = g.f_coms_no"
+          " WHERE g.f_grp_no = ?")
+          .arg(ColumnList({C::f_com_no, C::f_coms_no, C::f_com_nm, C::f_coms_nm}, QStringLiteral("c")), nl,
+               C::def().table, C::f_com_no.name, C::f_coms_no.name);
   if (!q.exec(sql, {grpNo}) || !q.next()) return;
-  comNo = q.str(QStringLiteral("f_com_no"));
-  comsNo = q.str(QStringLiteral("f_coms_no"));
-  comNm = trimmed(q, QStringLiteral("f_com_nm"));
-  comsNm = trimmed(q, QStringLiteral("f_coms_nm"));
+  comNo = q.str(C::f_com_no.name);
+  comsNo = q.str(C::f_coms_no.name);
+  comNm = trimmed(q, C::f_com_nm.name);
+  comsNm = trimmed(q, C::f_coms_nm.name);
   grpNm = trimmed(q, QStringLiteral("f_grp_nm"));
 }
 
@@ -73,15 +77,24 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
   const QString nl = q.dialect().noLock();
   // inGrp: the company's own work group; subGrp: its active small group; Grp: a work group the
   // company is master of (QueenGrpNo); sGrp: an active small group it is master of (PrinceSGrpNo).
+  using C = QCompany;
+  const QString company = QStringLiteral("c");
   const QString sql =
       QStringLiteral(
-          "SELECT c.f_grp_no, inGrp.f_grp_nm AS inGrp_nm, c.f_sGROUP_NO, subGrp.f_sGROUP_NM AS subGrp_nm,"
-          " c.f_sWG_code, c.f_com_no, c.f_coms_no, c.f_com_nm, c.f_coms_nm, c.f_tel, c.f_call_center_YN,"
-          " c.f_call_Xfer_YN, c.f_call_com_no, c.f_call_coms_no, c.f_tmp_callXfer_YN, c.f_tmp_callXfer_com_cd,"
-          " c.f_drv_v_acnt_YN, c.f_round_YN, c.f_jasa_YN, c.f_v_account, c.f_com_amount, c.f_sms_cnt,"
-          " c.f_allatcard_restamt, c.f_int_accpt_yn, c.f_url, c.f_acpt_amt, c.f_login_amt, c.f_MunseoSubal,"
-          " c.f_MunseoSubal_cd, Grp.f_grp_no AS QueenGrpNo, sGrp.f_sGROUP_NO AS PrinceSGrpNo"
-          " FROM q_company c%1"
+          "SELECT %1, inGrp.f_grp_nm AS inGrp_nm, %2, subGrp.f_sGROUP_NM AS subGrp_nm, %3,"
+          " Grp.f_grp_no AS QueenGrpNo, sGrp.f_sGROUP_NO AS PrinceSGrpNo FROM %4 c")
+          .arg(ColumnList({C::f_grp_no}, company), ColumnList({C::f_sGROUP_NO}, company),
+               ColumnList({C::f_sWG_code,      C::f_com_no,       C::f_coms_no,           C::f_com_nm,
+                           C::f_coms_nm,       C::f_tel,          C::f_call_center_YN,    C::f_call_Xfer_YN,
+                           C::f_call_com_no,   C::f_call_coms_no, C::f_tmp_callXfer_YN,   C::f_tmp_callXfer_com_cd,
+                           C::f_drv_v_acnt_YN, C::f_round_YN,     C::f_jasa_YN,           C::f_v_account,
+                           C::f_com_amount,    C::f_sms_cnt,      C::f_allatcard_restamt, C::f_int_accpt_yn,
+                           C::f_url,           C::f_acpt_amt,     C::f_login_amt,         C::f_MunseoSubal,
+                           C::f_MunseoSubal_cd},
+                          company),
+               C::def().table) +
+      QStringLiteral(
+          "%1"
           " INNER JOIN q_WORK_GROUP inGrp%1 ON inGrp.f_grp_no = c.f_grp_no"
           " LEFT JOIN q_sWORK_GROUP subGrp%1 ON subGrp.f_grp_no = c.f_grp_no AND subGrp.f_sGROUP_NO = c.f_sGROUP_NO"
           " AND subGrp.f_active_YN = '01'"
@@ -94,24 +107,23 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
   info.IsCallCenter = false;
   if (!q.next()) return;
 
-  const QString rowCom = trimmed(q, QStringLiteral("f_com_no"));
-  const QString rowComs = trimmed(q, QStringLiteral("f_coms_no"));
+  const QString rowCom = trimmed(q, C::f_com_no.name);
+  const QString rowComs = trimmed(q, C::f_coms_no.name);
   const bool queen = !q.isNull(QStringLiteral("QueenGrpNo")) && !trimmed(q, QStringLiteral("QueenGrpNo")).isEmpty();
   const bool prince =
       !q.isNull(QStringLiteral("PrinceSGrpNo")) && !trimmed(q, QStringLiteral("PrinceSGrpNo")).isEmpty();
-  const int sGroupNo = q.toInt(QStringLiteral("f_sGROUP_NO"));
+  const int sGroupNo = q.toInt(C::f_sGROUP_NO.name);
 
   // Role and balance: the association first, then work-group master, call centre, member.
   if (rowCom == QLatin1String("0000") && rowComs == QLatin1String("000"))
     info.ComRole = 0;
   else if (queen)
     info.ComRole = 1;
-  else if (yes(q, QStringLiteral("f_call_center_YN")))
+  else if (yes(q, C::f_call_center_YN.name))
     info.ComRole = 3;
   else
     info.ComRole = 4;
-  info.Balance = Currency::fromWon(
-      q.toInt64(info.ComRole == 1 ? QStringLiteral("f_v_account") : QStringLiteral("f_com_amount")));
+  info.Balance = Currency::fromWon(q.toInt64(info.ComRole == 1 ? C::f_v_account.name : C::f_com_amount.name));
   if (info.ComRole == 3) info.IsCallCenter = true;
   if (info.ComRole == 4) info.IsCallCenter = false;
 
@@ -123,10 +135,10 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
     info.SGrpRole = 0;
 
   // Where this company's calls go.
-  if (yes(q, QStringLiteral("f_call_Xfer_YN"))) {
-    info.CallGrpNo = q.toInt(QStringLiteral("f_grp_no"));
-    info.CallComNo = q.str(QStringLiteral("f_call_com_no"));
-    info.CallComsNo = q.str(QStringLiteral("f_call_coms_no"));
+  if (yes(q, C::f_call_Xfer_YN.name)) {
+    info.CallGrpNo = q.toInt(C::f_grp_no.name);
+    info.CallComNo = q.str(C::f_call_com_no.name);
+    info.CallComsNo = q.str(C::f_call_coms_no.name);
   } else {
     info.CallComNo = QString();
     info.CallComsNo = QString();
@@ -134,8 +146,8 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
   info.CallComNm.clear();
   info.CallComsNm.clear();
 
-  if (yes(q, QStringLiteral("f_tmp_callXfer_YN"))) {
-    const QString tmpKey = q.str(QStringLiteral("f_tmp_callXfer_com_cd"));
+  if (yes(q, C::f_tmp_callXfer_YN.name)) {
+    const QString tmpKey = q.str(C::f_tmp_callXfer_com_cd.name);
     info.TmpCallComNo = tmpKey.mid(0, 4);
     info.TmpCallComsNo = tmpKey.mid(4, 3);
   } else {
@@ -145,41 +157,40 @@ void LoadCompanyEnv(DbConnection &db, const QString &comNo, const QString &comsN
   info.TmpCallComNm.clear();
   info.TmpCallComsNm.clear();
 
-  info.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
+  info.f_grp_no = q.toInt(C::f_grp_no.name);
   info.GrpName = trimmed(q, QStringLiteral("inGrp_nm"));
-  info.f_com_no = q.str(QStringLiteral("f_com_no"));
-  info.f_coms_no = q.str(QStringLiteral("f_coms_no"));
+  info.f_com_no = q.str(C::f_com_no.name);
+  info.f_coms_no = q.str(C::f_coms_no.name);
   info.ComKey = MakeComKey(info.f_com_no, info.f_coms_no);
-  info.f_com_nm = trimmed(q, QStringLiteral("f_com_nm"));
-  info.f_coms_nm = trimmed(q, QStringLiteral("f_coms_nm"));
+  info.f_com_nm = trimmed(q, C::f_com_nm.name);
+  info.f_coms_nm = trimmed(q, C::f_coms_nm.name);
   info.ComLabel = info.f_com_nm + QLatin1Char('-') + info.f_coms_nm;
 
   info.f_sGROUP_NO = sGroupNo < 1 ? 0 : sGroupNo;
   info.SGrpName = sGroupNo < 1 ? QString() : trimmed(q, QStringLiteral("subGrp_nm"));
 
-  info.f_sWG_code = trimmed(q, QStringLiteral("f_sWG_code"));
+  info.f_sWG_code = trimmed(q, C::f_sWG_code.name);
   info.HasSWGCode = !info.f_sWG_code.isEmpty();
 
   info.Loaded = true;
   info.Loaded2 = true;
 
-  info.f_tel = trimmed(q, QStringLiteral("f_tel"));
-  info.DrvVAcntYN = yes(q, QStringLiteral("f_drv_v_acnt_YN"));
-  info.RoundYN = yes(q, QStringLiteral("f_round_YN"));
-  info.JasaYN = yes(q, QStringLiteral("f_jasa_YN"));
-  info.IntAccptYN = yes(q, QStringLiteral("f_int_accpt_yn"));
-  info.f_url = q.str(QStringLiteral("f_url"));
+  info.f_tel = trimmed(q, C::f_tel.name);
+  info.DrvVAcntYN = yes(q, C::f_drv_v_acnt_YN.name);
+  info.RoundYN = yes(q, C::f_round_YN.name);
+  info.JasaYN = yes(q, C::f_jasa_YN.name);
+  info.IntAccptYN = yes(q, C::f_int_accpt_yn.name);
+  info.f_url = q.str(C::f_url.name);
 
-  info.f_sms_cnt = q.toInt(QStringLiteral("f_sms_cnt"));
-  info.f_allatcard_restamt = q.toInt(QStringLiteral("f_allatcard_restamt"));
-  info.f_acpt_amt = q.toInt(QStringLiteral("f_acpt_amt"));
-  info.f_login_amt = q.toInt(QStringLiteral("f_login_amt"));
+  info.f_sms_cnt = q.toInt(C::f_sms_cnt.name);
+  info.f_allatcard_restamt = q.toInt(C::f_allatcard_restamt.name);
+  info.f_acpt_amt = q.toInt(C::f_acpt_amt.name);
+  info.f_login_amt = q.toInt(C::f_login_amt.name);
 
-  info.MunseoSubal = yes(q, QStringLiteral("f_MunseoSubal"));
-  info.f_MunseoSubal_cd = q.str(QStringLiteral("f_MunseoSubal_cd"));
+  info.MunseoSubal = yes(q, C::f_MunseoSubal.name);
+  info.f_MunseoSubal_cd = q.str(C::f_MunseoSubal_cd.name);
 
-  const bool fixed =
-      fixedCompanies.contains(trimmed(q, QStringLiteral("f_call_com_no"))) || fixedCompanies.contains(rowCom);
+  const bool fixed = fixedCompanies.contains(trimmed(q, C::f_call_com_no.name)) || fixedCompanies.contains(rowCom);
   info.FixedComMark = fixed ? 0 : -1;
 
   // A company outside every small group is neither master nor member of one.
@@ -203,39 +214,40 @@ bool LoadCompanyLimits(DbConnection &db, const TCom_Info &company, TCom_Init_Val
       !q.next())
     return false;
 
-  auto num = [&q](const char *field) { return q.toInt(QString::fromLatin1(field)); };
-  auto flag = [&q](const char *field) { return yes(q, QString::fromLatin1(field)); };
-  auto text = [&q](const char *field) { return trimmed(q, QString::fromLatin1(field)); };
+  using I = QInitVal;
+  auto num = [&q](const ColumnDef &column) { return q.toInt(column.name); };
+  auto flag = [&q](const ColumnDef &column) { return yes(q, column.name); };
+  auto text = [&q](const ColumnDef &column) { return trimmed(q, column.name); };
 
-  v.f_com_limit = num("f_com_limit");
-  v.f_drv_limit_owner = num("f_drv_limit_owner");
-  v.f_drv_limit = num("f_drv_limit");
-  v.f_ban_drv_list = text("f_ban_drv_list");
-  v.f_com_out_limit = num("f_com_out_limit");
-  v.f_share_limit_amt = num("f_share_limit_amt");
+  v.f_com_limit = num(I::f_com_limit);
+  v.f_drv_limit_owner = num(I::f_drv_limit_owner);
+  v.f_drv_limit = num(I::f_drv_limit);
+  v.f_ban_drv_list = text(I::f_ban_drv_list);
+  v.f_com_out_limit = num(I::f_com_out_limit);
+  v.f_share_limit_amt = num(I::f_share_limit_amt);
   v.ShareLimitAmt2 = v.f_share_limit_amt;
-  v.SharePermitYN = flag("f_share_permit_YN");
-  v.f_coupon_peri_limit = num("f_coupon_peri_limit");
-  v.f_coupon_amt_limit = num("f_coupon_amt_limit");
-  v.f_boundry_limit = num("f_boundry_limit");
-  v.f_sms_txt = text("f_sms_txt");
-  v.F_resv_order_auto = num("F_resv_order_auto");
+  v.SharePermitYN = flag(I::f_share_permit_YN);
+  v.f_coupon_peri_limit = num(I::f_coupon_peri_limit);
+  v.f_coupon_amt_limit = num(I::f_coupon_amt_limit);
+  v.f_boundry_limit = num(I::f_boundry_limit);
+  v.f_sms_txt = text(I::f_sms_txt);
+  v.F_resv_order_auto = num(I::F_resv_order_auto);
 
   // The card terminal: the company's own terminal id, else the company that approves its cards, else none.
-  const QString vendor = q.str(QStringLiteral("f_vendor"));
+  const QString vendor = q.str(I::f_vendor.name);
   const int vendorKind = vendor == QLatin1String("SMARTRO") ? 3 : 4;
-  const QString smilePayId = text("f_card_smilepay_id");
+  const QString smilePayId = text(I::f_card_smilepay_id);
   if (!smilePayId.isEmpty()) {
     v.f_card_smilepay_id = smilePayId;
     v.CardVendorKind = vendorKind;
     v.CardGrpNo = com.f_grp_no;
     v.CardComNo = com.f_com_no.str();
     v.CardComsNo = com.f_coms_no.str();
-  } else if (!text("f_card_app_com_no").isEmpty() && !text("f_card_app_coms_no").isEmpty()) {
+  } else if (!text(I::f_card_app_com_no).isEmpty() && !text(I::f_card_app_coms_no).isEmpty()) {
     v.f_card_smilepay_id = QStringLiteral("*");
     v.CardVendorKind = vendorKind;
-    v.CardComNo = q.str(QStringLiteral("f_card_app_com_no"));
-    v.CardComsNo = q.str(QStringLiteral("f_card_app_coms_no"));
+    v.CardComNo = q.str(I::f_card_app_com_no.name);
+    v.CardComsNo = q.str(I::f_card_app_coms_no.name);
   } else {
     v.f_card_smilepay_id = QStringLiteral("-");
     v.CardVendorKind = 0;
@@ -267,37 +279,37 @@ bool LoadCompanyLimits(DbConnection &db, const TCom_Info &company, TCom_Init_Val
   v.AreaStarList = starList;
   v.AreaCodes = codes;
 
-  v.DfltAmtUseYN = flag("f_dflt_amt_use_YN");
-  v.CallCenterFeeUseYN = flag("f_callcenter_fee_useYN");
-  v.UseTimeZoneRateYN = flag("f_use_TimeZone_rate_YN");
-  v.f_TimeZone1 = text("f_TimeZone1");
-  v.f_TimeZone2 = text("f_TimeZone2");
-  v.f_TimeZone3 = text("f_TimeZone3");
-  v.f_time_zone1_e = text("f_time_zone1_e");
-  v.f_time_zone2_e = text("f_time_zone2_e");
-  v.f_time_zone3_e = text("f_time_zone3_e");
-  v.f_rate1 = num("f_rate1");
-  v.f_rate2 = num("f_rate2");
-  v.f_rate3 = num("f_rate3");
-  v.f_weather_gb = num("f_weather_gb");
-  v.f_rain_cost = num("f_rain_cost");
-  v.f_snow_cost = num("f_snow_cost");
-  v.f_motor_sat = num("f_motor_sat");
-  v.f_motor_sun = num("f_motor_sun");
-  v.f_car_sat = num("f_car_sat");
-  v.f_car_sun = num("f_car_sun");
-  v.f_update_date = q.toDateTime(QStringLiteral("f_update_date"));
-  v.f_rapid_rate = num("f_rapid_rate");
-  v.f_limit_drvlevel = num("f_limit_drvlevel");
-  v.f_grid_amt_limit = num("f_grid_amt_limit");
-  v.DrvGroupAutoSel = num("f_drv_group_auto_sel") != 0;
-  v.DrvGroupAutoSelDamas = num("f_drv_group_auto_sel_Damas") != 0;
-  v.DrvGroupAutoSelVan = num("f_drv_group_auto_sel_Van") != 0;
-  v.DrvGroupAutoSelTruck = num("f_drv_group_auto_sel_Truck") != 0;
-  v.DrvGroupAutoSelSubway = num("f_drv_group_auto_sel_Subway") != 0;
-  v.DrvGroupAutoSelEtc = num("f_drv_group_auto_sel_Etc") != 0;
-  v.f_drv_group_auto_St_Time = num("f_drv_group_auto_St_Time");
-  v.f_drv_group_auto_End_Time = num("f_drv_group_auto_End_Time");
+  v.DfltAmtUseYN = flag(I::f_dflt_amt_use_YN);
+  v.CallCenterFeeUseYN = flag(I::f_callcenter_fee_useYN);
+  v.UseTimeZoneRateYN = flag(I::f_use_TimeZone_rate_YN);
+  v.f_TimeZone1 = text(I::f_TimeZone1);
+  v.f_TimeZone2 = text(I::f_TimeZone2);
+  v.f_TimeZone3 = text(I::f_TimeZone3);
+  v.f_time_zone1_e = text(I::f_time_zone1_e);
+  v.f_time_zone2_e = text(I::f_time_zone2_e);
+  v.f_time_zone3_e = text(I::f_time_zone3_e);
+  v.f_rate1 = num(I::f_rate1);
+  v.f_rate2 = num(I::f_rate2);
+  v.f_rate3 = num(I::f_rate3);
+  v.f_weather_gb = num(I::f_weather_gb);
+  v.f_rain_cost = num(I::f_rain_cost);
+  v.f_snow_cost = num(I::f_snow_cost);
+  v.f_motor_sat = num(I::f_motor_sat);
+  v.f_motor_sun = num(I::f_motor_sun);
+  v.f_car_sat = num(I::f_car_sat);
+  v.f_car_sun = num(I::f_car_sun);
+  v.f_update_date = q.toDateTime(I::f_update_date.name);
+  v.f_rapid_rate = num(I::f_rapid_rate);
+  v.f_limit_drvlevel = num(I::f_limit_drvlevel);
+  v.f_grid_amt_limit = num(I::f_grid_amt_limit);
+  v.DrvGroupAutoSel = num(I::f_drv_group_auto_sel) != 0;
+  v.DrvGroupAutoSelDamas = num(I::f_drv_group_auto_sel_Damas) != 0;
+  v.DrvGroupAutoSelVan = num(I::f_drv_group_auto_sel_Van) != 0;
+  v.DrvGroupAutoSelTruck = num(I::f_drv_group_auto_sel_Truck) != 0;
+  v.DrvGroupAutoSelSubway = num(I::f_drv_group_auto_sel_Subway) != 0;
+  v.DrvGroupAutoSelEtc = num(I::f_drv_group_auto_sel_Etc) != 0;
+  v.f_drv_group_auto_St_Time = num(I::f_drv_group_auto_St_Time);
+  v.f_drv_group_auto_End_Time = num(I::f_drv_group_auto_End_Time);
   v.Loaded = true;
   return true;
 }
@@ -313,8 +325,9 @@ bool SaveUserComList(DbConnection &db, QVector<TCom_Info> &companies, const QStr
     companies[i].Shown = !keyInList(companies[i].ComKey.str(), keyList);
   }
   const int n = ExecSql(db, QStringLiteral("SaveUserComList"),
-                        QStringLiteral("UPDATE q_user SET f_con_com_list = ?"
-                                       " WHERE f_com_no = ? AND f_coms_no = ? AND f_user_no = ? AND f_duty_cd = ?"),
+                        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND %5 = ? AND %6 = ?")
+                            .arg(QUser::def().table, QUser::f_con_com_list.name, QUser::f_com_no.name,
+                                 QUser::f_coms_no.name, QUser::f_user_no.name, QUser::f_duty_cd.name),
                         {keyList, comNo, comsNo, userNo, dutyCd});
   return n == 1;
 }
@@ -322,11 +335,13 @@ bool SaveUserComList(DbConnection &db, QVector<TCom_Info> &companies, const QStr
 void GetCompanyTel(DbConnection &db, const QString &comNo, const QString &comsNo, QString &tel) {
   tel.clear();
   DbQuery q(db, QStringLiteral("GetCompanyTel"));
-  if (!q.exec(QStringLiteral("SELECT f_tel FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?").arg(q.dialect().noLock()),
+  using C = QCompany;
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ? AND %5 = ?")
+                  .arg(C::f_tel.name, C::def().table, q.dialect().noLock(), C::f_com_no.name, C::f_coms_no.name),
               {comNo.trimmed(), comsNo.trimmed()}) ||
       !q.next())
     return;
-  tel = trimmed(q, QStringLiteral("f_tel"));
+  tel = trimmed(q, C::f_tel.name);
 }
 
 void GetCompanyNameDb(DbConnection &db, const QString &comNo, const QString &comsNo, QString &name) {
@@ -340,21 +355,22 @@ void GetCompanyNameDb(DbConnection &db, const QString &comNo, const QString &com
 
 void LoadAllCompanies(DbConnection &db, QVector<TAllComInfo> &allCompanies) {
   DbQuery q(db, QStringLiteral("LoadAllCompanies"));
-  if (!q.exec(QStringLiteral("SELECT f_grp_no, f_com_no, f_coms_no, f_com_nm, f_coms_nm, f_tel FROM q_company%1"
-                             " ORDER BY f_stat DESC, f_com_no, f_coms_no")
-                  .arg(q.dialect().noLock())))
+  using C = QCompany;
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 DESC, %5, %6")
+                  .arg(ColumnList({C::f_grp_no, C::f_com_no, C::f_coms_no, C::f_com_nm, C::f_coms_nm, C::f_tel}),
+                       C::def().table, q.dialect().noLock(), C::f_stat.name, C::f_com_no.name, C::f_coms_no.name)))
     return;
   QVector<TAllComInfo> all;
   while (q.next()) {
     TAllComInfo c;
-    c.f_grp_no = q.toInt(QStringLiteral("f_grp_no"));
-    c.f_com_no = q.str(QStringLiteral("f_com_no"));
-    c.f_coms_no = q.str(QStringLiteral("f_coms_no"));
+    c.f_grp_no = q.toInt(C::f_grp_no.name);
+    c.f_com_no = q.str(C::f_com_no.name);
+    c.f_coms_no = q.str(C::f_coms_no.name);
     c.ComKey = MakeComKey(c.f_com_no, c.f_coms_no);
-    c.f_com_nm = trimmed(q, QStringLiteral("f_com_nm"));
-    c.f_coms_nm = trimmed(q, QStringLiteral("f_coms_nm"));
+    c.f_com_nm = trimmed(q, C::f_com_nm.name);
+    c.f_coms_nm = trimmed(q, C::f_coms_nm.name);
     c.ComLabel = c.f_com_nm + QLatin1Char('-') + c.f_coms_nm;
-    c.f_tel = trimmed(q, QStringLiteral("f_tel"));
+    c.f_tel = trimmed(q, C::f_tel.name);
     all.append(c);
   }
   allCompanies = all;
@@ -376,11 +392,12 @@ int GetCompanyDrvLimit(DbConnection &db, const QString &comNo, const QString &co
     DbQuery q(db, QStringLiteral("GetCompanyDrvLimit"));
     bool row = false;
     if (!ReadFirstRow(q,
-                      QStringLiteral("SELECT f_drv_limit FROM q_init_val%1 WHERE f_com_no = ? AND f_coms_no = ?")
-                          .arg(q.dialect().noLock()),
+                      QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ? AND %5 = ?")
+                          .arg(QInitVal::f_drv_limit.name, QInitVal::def().table, q.dialect().noLock(),
+                               QInitVal::f_com_no.name, QInitVal::f_coms_no.name),
                       {comNo, comsNo}, failure, row))
       return false;
-    if (row) limit = q.toInt(QStringLiteral("f_drv_limit"));  // no settings row: no limit
+    if (row) limit = q.toInt(QInitVal::f_drv_limit.name);  // no settings row: no limit
     return true;
   });
   if (read) *read = got;
@@ -392,22 +409,24 @@ bool IsSwgCodeTaken(DbConnection &db, const QString &grpNo, const QString &swgCo
   const int grp = grpNo.trimmed().toInt(&ok);
   if (!ok) return false;
   DbQuery q(db, QStringLiteral("IsSwgCodeTaken"));
-  const QString sql = QStringLiteral(
-                          "SELECT COUNT(*) AS cnt FROM q_company%1"
-                          " WHERE f_GRP_NO = ? AND f_sWG_code = ? AND CONCAT(f_com_no, f_coms_no) <> ?")
-                          .arg(q.dialect().noLock());
+  using C = QCompany;
+  const QString sql = QStringLiteral("SELECT COUNT(*) AS cnt FROM %1%2 WHERE %3 = ? AND %4 = ? AND CONCAT(%5, %6) <> ?")
+                          .arg(C::def().table, q.dialect().noLock(), C::f_grp_no.name, C::f_sWG_code.name,
+                               C::f_com_no.name, C::f_coms_no.name);
   if (!q.exec(sql, {grp, swgCode, ownKey}) || !q.next()) return false;
   return q.toInt(QStringLiteral("cnt")) > 0;
 }
 
 bool IsGroupFeePay(DbConnection &db, const QString &comNo, const QString &comsNo) {
   DbQuery q(db, QStringLiteral("IsGroupFeePay"));
-  if (!q.exec(QStringLiteral("SELECT f_GRP_fee_pay_YN FROM q_company%1 WHERE f_com_no = ? AND f_coms_no = ?")
-                  .arg(q.dialect().noLock()),
-              {comNo, comsNo}) ||
+  using C = QCompany;
+  if (!q.exec(
+          QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ? AND %5 = ?")
+              .arg(C::f_GRP_fee_pay_YN.name, C::def().table, q.dialect().noLock(), C::f_com_no.name, C::f_coms_no.name),
+          {comNo, comsNo}) ||
       !q.next())
     return false;
-  return yes(q, QStringLiteral("f_GRP_fee_pay_YN"));
+  return yes(q, C::f_GRP_fee_pay_YN.name);
 }
 
 }  // namespace drav

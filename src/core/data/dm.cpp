@@ -1,7 +1,10 @@
 #include "core/data/dm.h"
 
 #include "core/clock.h"
+#include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
+#include "core/messages/sms_notices.h"
 #include "core/app_context.h"
 
 namespace drav {
@@ -38,10 +41,11 @@ int TDRAV2_m_DM::GetAccepterCount(const QString &accepter, const QStringList &sh
   QVariantList values;
   for (const QString &k : shownKeys) values << k;
   values << Clock::todayText() << accepter;
-  const QString sql = QStringLiteral(
-                          "SELECT COUNT(f_accepter) AS cnt FROM q_process_h%1"
-                          " WHERE CONCAT(f_icom_no, f_icoms_no) IN %2 AND f_in_date = ? AND f_accepter = ?")
-                          .arg(d.noLock(), Dialect::inList(static_cast<int>(shownKeys.size())));
+  using H = QProcessH;
+  const QString sql =
+      QStringLiteral("SELECT COUNT(%1) AS cnt FROM %2%3 WHERE CONCAT(%4, %5) IN %6 AND %7 = ? AND %1 = ?")
+          .arg(H::f_accepter.name, H::def().table, d.noLock(), H::f_icom_no.name, H::f_icoms_no.name,
+               Dialect::inList(static_cast<int>(shownKeys.size())), H::f_in_date.name);
   if (!q.exec(sql, values) || !q.next()) return 0;
   return q.toInt(QStringLiteral("cnt"));
 }
@@ -99,14 +103,9 @@ QVariantMap TDRAV2_m_DM::SmsDefine(const QString &comNo, const QString &comsNo, 
 QVariantMap TDRAV2_m_DM::SmsOrder(int orderNo) {
   DbQuery q(DRAVDB_Func, QStringLiteral("TDRAV2_m_DM.SmsOrder"));
   const Dialect &d = q.dialect();
-  const QString sql =
-      QStringLiteral(
-          "SELECT %1f_no, f_cust_nm, f_cust_part, f_cust_name, f_cust_tel, f_cust_hp, f_address, f_addr_x, f_spec,"
-          " f_etc, f_s_cust_nm, f_s_part, f_s_nm, f_s_tel, f_s_addr, f_s_address, f_s_addr_x, f_s_spec, f_e_cust_nm,"
-          " f_e_part, f_e_nm, f_e_tel, f_e_addr, f_e_address, f_e_addr_x, f_e_spec, f_s_pos_drv, f_e_pos_drv,"
-          " f_DRV_add_amt, f_icom_nm, f_order_type, f_car, f_box, f_payment, f_icom_no, f_icom_tel"
-          " FROM q_process_h%2 WHERE f_no = ?%3")
-          .arg(d.top(1), d.noLock(), d.limit(1));
+  const QString sql = QStringLiteral("SELECT %1%2 FROM %3%4 WHERE %5 = ?%6")
+                          .arg(d.top(1), ColumnList(SmsOrderColumns()), QProcessH::def().table, d.noLock(),
+                               QProcessH::f_no.name, d.limit(1));
   if (!q.exec(sql, {orderNo}) || !q.next()) return {};
   return q.row();
 }

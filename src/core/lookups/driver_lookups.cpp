@@ -5,6 +5,8 @@
 #include "core/clock.h"
 #include "core/db/query.h"
 #include "core/db/read_once_more.h"
+#include "core/db/tables/order_tables.h"
+#include "core/orders/order_row.h"
 #include "core/system/run_time_libraries.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/window_registry.h"
@@ -139,17 +141,19 @@ bool BanListHolds(const QString &banList, const QString &driver) {
 }
 
 bool IsDriverNotBanned(DbConnection &db, const QString &driver, int orderNo) {
+  using H = QProcessH;
   DbQuery q(db, QStringLiteral("IsDriverNotBanned"));
-  if (!q.exec(QStringLiteral("SELECT f_ban_drv_list FROM q_process_h%1 WHERE f_no = ?").arg(q.dialect().noLock()),
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ?")
+                  .arg(H::f_ban_drv_list.name, H::def().table, q.dialect().noLock(), H::f_no.name),
               {orderNo}))
     return false;
   if (!q.next()) return q.ok();
-  return !BanListHolds(q.str(QStringLiteral("f_ban_drv_list")), driver);
+  return !BanListHolds(OrderRow(q).str(H::f_ban_drv_list), driver);
 }
 
 void ShowDriverMap(QWidget *owner, int drvNo, bool onTop, const QString &text) {
   const DriverMapRequest request{drvNo, onTop, text};
-  if (auto *map = dynamic_cast<DriverMapWindowApi *>(OpenDriverMap(owner, request))) map->ShowDriverPosition(request);
+  if (DriverMapWindowApi *map = OpenDriverMap(owner, request)) map->ShowDriverPosition(request);
 }
 
 void ShowOrderDriverPosition(QWidget *owner, int orderNo, int drvNo, bool onPartnerPlatform) {

@@ -5,7 +5,9 @@
 #include "core/codes/code_tables.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
+#include "core/orders/order_row.h"
 #include "core/text/cp949.h"
 #include "core/text/text_helpers.h"
 #include "core/ui/prompt.h"
@@ -299,32 +301,35 @@ bool AddDriverNotice(DbConnection &db, const DriverNotice &n) {
       .applied();
 }
 
-namespace {
-
-// The order columns a template may name.
-const char *const kSmsOrderColumns =
-    "f_no, f_cust_nm, f_cust_part, f_cust_name, f_cust_tel, f_cust_hp, f_address, f_addr_x, f_spec, f_etc,"
-    " f_s_cust_nm, f_s_part, f_s_nm, f_s_tel, f_s_addr, f_s_address, f_s_addr_x, f_s_spec,"
-    " f_e_cust_nm, f_e_part, f_e_nm, f_e_tel, f_e_addr, f_e_address, f_e_addr_x, f_e_spec,"
-    " f_s_pos_drv, f_e_pos_drv, f_DRV_add_amt, f_icom_nm, f_order_type, f_car, f_box, f_payment, f_icom_no, f_icom_tel";
-
-}  // namespace
+const QVector<ColumnDef> &SmsOrderColumns() {
+  using H = QProcessH;
+  static const QVector<ColumnDef> columns = {
+      H::f_no,         H::f_cust_nm, H::f_cust_part, H::f_cust_name, H::f_cust_tel,    H::f_cust_hp,
+      H::f_address,    H::f_addr_x,  H::f_spec,      H::f_etc,       H::f_s_cust_nm,   H::f_s_part,
+      H::f_s_nm,       H::f_s_tel,   H::f_s_addr,    H::f_s_address, H::f_s_addr_x,    H::f_s_spec,
+      H::f_e_cust_nm,  H::f_e_part,  H::f_e_nm,      H::f_e_tel,     H::f_e_addr,      H::f_e_address,
+      H::f_e_addr_x,   H::f_e_spec,  H::f_s_pos_drv, H::f_e_pos_drv, H::f_DRV_add_amt, H::f_icom_nm,
+      H::f_order_type, H::f_car,     H::f_box,       H::f_payment,   H::f_icom_no,     H::f_icom_tel};
+  return columns;
+}
 
 void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QString &comsNo, bool withCustomer,
                   bool withStart, bool withDestination, const CodeTable &codes, const QString &ownTel,
                   SmsTextParts &parts) {
+  using H = QProcessH;
   if (orderNo <= 0) return;
   DbQuery order(db, QStringLiteral("ADOQuery_SMS_Order"));
-  if (!order.exec(QStringLiteral("SELECT %1 FROM q_process_h%2 WHERE f_no = ?")
-                      .arg(QLatin1String(kSmsOrderColumns), order.dialect().noLock()),
+  if (!order.exec(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ?")
+                      .arg(ColumnList(SmsOrderColumns()), H::def().table, order.dialect().noLock(), H::f_no.name),
                   {orderNo}) ||
       !order.next())
     return;
+  const OrderRow row(order);
   DbQuery define(db, QStringLiteral("ADOQuery_SMS_Define"));
   if (!define.exec(
           QStringLiteral("SELECT * FROM q_SMS_txt_define%1 WHERE f_com_no = ? AND f_coms_no = ? AND f_gubun = ?")
               .arg(define.dialect().noLock()),
-          {comNo, comsNo, order.str(QStringLiteral("f_order_type"))}) ||
+          {comNo, comsNo, row.str(H::f_order_type)}) ||
       !define.next())
     return;
 
@@ -336,23 +341,21 @@ void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QSt
     const qsizetype marker = column.indexOf(QStringLiteral("{*}"));
     if (marker >= 0) column = column.mid(marker + 3);
     column = column.left(20).trimmed();
-    if (column.compare(QLatin1String("f_DRV_add_amt"), Qt::CaseInsensitive) == 0) {
-      amount =
-          QLocale(QLocale::English).toString(order.toInt64(QStringLiteral("f_DRV_add_amt"))) + QStringLiteral("원");
+    if (column.compare(H::f_DRV_add_amt.name, Qt::CaseInsensitive) == 0) {
+      amount = QLocale(QLocale::English).toString(row.toInt64(H::f_DRV_add_amt)) + QStringLiteral("원");
     } else if (column == QLatin1String("f_02")) {
-      orderType = CodeName(codes, 2, order.str(QStringLiteral("f_order_type")));
+      orderType = CodeName(codes, 2, row.str(H::f_order_type));
     } else if (column == QLatin1String("f_03")) {
-      vehicle = CodeName(codes, 3, order.str(QStringLiteral("f_car")));
+      vehicle = CodeName(codes, 3, row.str(H::f_car));
     } else if (column == QLatin1String("f_04")) {
-      box = CodeName(codes, 4, order.str(QStringLiteral("f_box")));
+      box = CodeName(codes, 4, row.str(H::f_box));
     } else if (column == QLatin1String("f_05")) {
-      payment = CodeName(codes, 5, order.str(QStringLiteral("f_payment")));
-    } else if (column == QLatin1String("f_icom_nm")) {
+      payment = CodeName(codes, 5, row.str(H::f_payment));
+    } else if (column == H::f_icom_nm.name) {
       companyName = order.str(column).trimmed();
     } else {
       QString value = order.str(column).trimmed();  // a column outside the query reads as empty
-      if (column == QLatin1String("f_s_address") || column == QLatin1String("f_e_address") ||
-          column == QLatin1String("f_address"))
+      if (column == H::f_s_address.name || column == H::f_e_address.name || column == H::f_address.name)
         value = StripSeoulDistrict(value);
       QString &part = column.startsWith(QLatin1String("f_s_"))   ? start
                       : column.startsWith(QLatin1String("f_e_")) ? destination
@@ -372,7 +375,7 @@ void BuildSmsText(DbConnection &db, int orderNo, const QString &comNo, const QSt
   if (withCustomer) parts.whole = AppendWithSep(QStringLiteral(":"), parts.customer, parts.whole);
   if (withStart) parts.whole = AppendWithSep(QStringLiteral(":"), parts.start, parts.whole);
   if (withDestination) parts.whole = AppendWithSep(QStringLiteral(":"), parts.destination, parts.whole);
-  parts.senderPhone = order.str(QStringLiteral("f_icom_tel")).trimmed();
+  parts.senderPhone = row.code(H::f_icom_tel);
   if (parts.senderPhone.isEmpty()) parts.senderPhone = ownTel;
 }
 

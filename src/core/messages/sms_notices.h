@@ -110,6 +110,8 @@ struct SmsTextParts {
   QString senderPhone;
   QString whole;
 };
+// The order columns an SMS template may name, as the order is read for it.
+const QVector<ColumnDef> &SmsOrderColumns();
 // Fills parts when the order and the template are found; otherwise parts stay as they were. Code
 // names come from `codes`; the sender's phone is the order company's, else `ownTel` (the own
 // company's phone).

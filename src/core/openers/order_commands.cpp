@@ -7,7 +7,9 @@ namespace drav {
 QObject *OpenRegularDelivery(QWidget *owner, const TCom_Info &company) {
   return OpenWindow(kRegularDeliveryClass, owner, company);
 }
-QObject *CreateOrderPassFrame(QWidget *owner) { return OpenWindow(kOrderPassFrameClass, owner); }
+PlacedFrame *CreateOrderPassFrame(QWidget *owner) {
+  return dynamic_cast<PlacedFrame *>(OpenWindow(kOrderPassFrameClass, owner));
+}
 
 OrderAccountsFrameApi *CreateOrderAccountsFrame(QWidget *owner) {
   return dynamic_cast<OrderAccountsFrameApi *>(OpenWindow(kOrderAccFrameClass, owner));

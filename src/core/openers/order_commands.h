@@ -14,6 +14,8 @@ class QWidget;
 
 namespace drav {
 
+class PlacedFrame;  // core/ui/window_registry.h
+
 inline const QString kRegularDeliveryClass = QStringLiteral("Tfrm_DRAV2_S01");  // "정기배송 오더 관리"
 inline const QString kOrderPassFrameClass = QStringLiteral("Tframe_OrderPass");
 inline const QString kCallLogClass = QStringLiteral("Tfrm_DRAV2_TEL");  // "전화 수신내역"
@@ -40,7 +42,7 @@ struct OrderHistoryRequest {
 // recurring orders of the company; an open one takes the company over and lists again.
 QObject *OpenRegularDelivery(QWidget *owner, const TCom_Info &company);
 // The order-pass frame the main window hosts, made for it.
-QObject *CreateOrderPassFrame(QWidget *owner);
+PlacedFrame *CreateOrderPassFrame(QWidget *owner);
 // The received-call log, one at a time, for the company selected in the main window (owner: the
 // main window, which reopens the calls).
 QObject *OpenCallLog(QWidget *owner);

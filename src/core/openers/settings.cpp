@@ -9,8 +9,8 @@ QObject *OpenDnisSetWindow(QWidget *owner, const TCom_Info &centre) { return Ope
 
 QObject *OpenStdFee(QWidget *owner) { return OpenWindow(kStdFeeClass, owner); }
 QObject *OpenDispatchInfo(QWidget *owner) { return OpenWindow(kDispatchInfoClass, owner); }
-QObject *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup) {
-  return OpenWindow(kCallCentreSetClass, owner, setup);
+PlacedFrame *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup) {
+  return dynamic_cast<PlacedFrame *>(OpenWindow(kCallCentreSetClass, owner, setup));
 }
 
 }  // namespace drav

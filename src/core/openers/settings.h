@@ -11,6 +11,8 @@ class QWidget;
 
 namespace drav {
 
+class PlacedFrame;  // core/ui/window_registry.h
+
 inline const QString kEnvSetupClass = QStringLiteral("Tfrm_DRAV2_EnvSetup");  // settings, "환경설정"
 inline const QString kDnisSetClass = QStringLiteral("Tfrm_DRAV2_dnisSet");    // "주선사별 DNIS 설정"
 inline const QString kStdFeeClass = QStringLiteral("Tfrm_DRAV2_StdFee");      // the fee tables, "요금관리"
@@ -36,6 +38,6 @@ QObject *OpenStdFee(QWidget *owner);
 QObject *OpenDispatchInfo(QWidget *owner);
 // The call-centre set-up frame, made for its owner, which places and shows it; it loads the
 // company's state when made.
-QObject *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup);
+PlacedFrame *CreateCallCentreSetFrame(QWidget *owner, const CallCentreSetup &setup);
 
 }  // namespace drav

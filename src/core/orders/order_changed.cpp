@@ -2,6 +2,8 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/read_once_more.h"
+#include "core/db/tables/order_tables.h"
+#include "core/orders/order_row.h"
 #include "core/ui/prompt.h"
 
 namespace drav {
@@ -14,19 +16,23 @@ OrderChange IsOrderChanged(DbConnection &db, int orderNo, const QString &status,
   OrderChange found = OrderChange::Unknown;
   // A connection merely dropped is looked at once more; a database that does not answer is not.
   ReadOnceMore([&](DbFailure &failure) {
+    using H = QProcessH;
     DbQuery q(db, QStringLiteral("IsOrderChanged"));
+    const OrderRow order(q);
     bool row = false;
-    if (!ReadFirstRow(q,
-                      QStringLiteral("SELECT f_status, f_last_time, f_last_date FROM%1WHERE f_no = ?")
-                          .arg(ProcessTableName(tableKind, true, q.dialect(), QStringLiteral(" q_process_h "))),
-                      {orderNo}, failure, row))
+    if (!ReadFirstRow(
+            q,
+            QStringLiteral("SELECT %1 FROM%2WHERE %3 = ?")
+                .arg(ColumnList({H::f_status, H::f_last_time, H::f_last_date}),
+                     ProcessTableName(tableKind, true, q.dialect(), QStringLiteral(" q_process_h ")), H::f_no.name),
+            {orderNo}, failure, row))
       return false;
-    if (!row || q.str(QStringLiteral("f_status")) != status) {
+    if (!row || order.str(H::f_status) != status) {
       found = OrderChange::Changed;  // no such row, or another status
       return true;
     }
-    const bool moved = q.str(QStringLiteral("f_last_time")).trimmed() != lastTime.trimmed() ||
-                       q.str(QStringLiteral("f_last_date")).trimmed() != lastDate.trimmed();
+    const bool moved =
+        order.code(H::f_last_time) != lastTime.trimmed() || order.code(H::f_last_date) != lastDate.trimmed();
     found = moved ? OrderChange::Changed : OrderChange::AsRead;
     return true;
   });

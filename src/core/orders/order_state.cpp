@@ -6,11 +6,13 @@
 #include "core/company/company_env.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/messages/sms_notices.h"
 #include "core/orders/order_history.h"
 #include "core/orders/order_numbers.h"
+#include "core/orders/order_row.h"
 #include "core/orders/recent_drivers.h"
 #include "core/ui/prompt.h"
 
@@ -136,41 +138,44 @@ bool stillAsRead(const OrderStateChange &c, const TOrder_Info &o) {
 
 bool LoadOrderInfo(DbConnection &db, int orderNo, int tableKind, TOrder_Info &info) {
   info.OrderNo = -1;
+  using H = QProcessH;
   const QString sql =
-      QStringLiteral("SELECT f_iGrp_No, f_iCom_no, f_icoms_no, f_sgroup_no, f_k_cd, f_kcom_no, f_kcoms_no,"
-                     " f_xcom_no, f_xcoms_no, f_status, f_ban_drv_list, f_car, f_car_code, f_icom_nm,"
-                     " f_wait_cd, f_DRV_add_amt, f_drv_no, f_per_no, f_reserve, f_order_type, f_last_time"
-                     " FROM%1WHERE f_no = ?")
-          .arg(ProcessTableName(tableKind, true, db.dialect(), QStringLiteral(" q_process_h ")));
+      QStringLiteral("SELECT %1 FROM%2WHERE %3 = ?")
+          .arg(ColumnList({H::f_igrp_no,      H::f_icom_no,  H::f_icoms_no, H::f_sGROUP_NO, H::f_k_cd,
+                           H::f_kcom_no,      H::f_kcoms_no, H::f_xcom_no,  H::f_xcoms_no,  H::f_status,
+                           H::f_ban_drv_list, H::f_car,      H::f_car_code, H::f_icom_nm,   H::f_wait_cd,
+                           H::f_DRV_add_amt,  H::f_drv_no,   H::f_per_no,   H::f_reserve,   H::f_order_type,
+                           H::f_last_time}),
+               ProcessTableName(tableKind, true, db.dialect(), QStringLiteral(" q_process_h ")), H::f_no.name);
   DbQuery q(db, QStringLiteral("LoadOrderInfo"));
   bool found = q.exec(sql, {orderNo}) && q.next();
   if (!found && !q.ok() && worthAnotherLook(q)) found = q.exec(sql, {orderNo}) && q.next();
   if (!found) return q.ok();
+  const OrderRow row(q);
   info.OrderNo = orderNo;
   info.TableKind = tableKind;
-  info.f_iGrp_No = q.toInt(QStringLiteral("f_iGrp_No"));
-  info.f_sgroup_no = q.toInt(QStringLiteral("f_sgroup_no"));
-  info.f_iCom_no = q.str(QStringLiteral("f_iCom_no"));
-  info.f_icoms_no = q.str(QStringLiteral("f_icoms_no"));
-  info.f_icom_nm = q.str(QStringLiteral("f_icom_nm"));
-  info.f_k_cd = q.str(QStringLiteral("f_k_cd"));
-  info.f_kcom_no = q.str(QStringLiteral("f_kcom_no"));
-  info.f_kcoms_no = q.str(QStringLiteral("f_kcoms_no"));
-  info.f_status = q.str(QStringLiteral("f_status"));
-  info.f_ban_drv_list = q.str(QStringLiteral("f_ban_drv_list")).trimmed();
-  info.f_order_type = q.str(QStringLiteral("f_order_type"));
-  info.f_car = q.str(QStringLiteral("f_car"));
-  info.f_car_code = q.str(QStringLiteral("f_car_code"));
-  info.f_DRV_add_amt = q.toInt(QStringLiteral("f_DRV_add_amt"));
-  info.f_wait_cd = q.str(QStringLiteral("f_wait_cd"));
+  info.f_iGrp_No = row.toInt(H::f_igrp_no);
+  info.f_sgroup_no = row.toInt(H::f_sGROUP_NO);
+  info.f_iCom_no = row.str(H::f_icom_no);
+  info.f_icoms_no = row.str(H::f_icoms_no);
+  info.f_icom_nm = row.str(H::f_icom_nm);
+  info.f_k_cd = row.str(H::f_k_cd);
+  info.f_kcom_no = row.str(H::f_kcom_no);
+  info.f_kcoms_no = row.str(H::f_kcoms_no);
+  info.f_status = row.str(H::f_status);
+  info.f_ban_drv_list = row.code(H::f_ban_drv_list);
+  info.f_order_type = row.str(H::f_order_type);
+  info.f_car = row.str(H::f_car);
+  info.f_car_code = row.str(H::f_car_code);
+  info.f_DRV_add_amt = row.toInt(H::f_DRV_add_amt);
+  info.f_wait_cd = row.str(H::f_wait_cd);
   const QString status = info.f_status.str();
   const bool waiting = status == QLatin1String("00") || status == QLatin1String("05");
-  info.f_drv_no = waiting ? 0 : q.toInt(QStringLiteral("f_drv_no"));
-  info.f_per_no = status == QLatin1String("00") && info.f_wait_cd.str() == QLatin1String("00")
-                      ? q.toInt(QStringLiteral("f_per_no"))
-                      : 0;
-  info.f_reserve = q.str(QStringLiteral("f_reserve")) == QLatin1String("01");
-  info.f_last_time = q.str(QStringLiteral("f_last_time")).trimmed();
+  info.f_drv_no = waiting ? 0 : row.toInt(H::f_drv_no);
+  info.f_per_no =
+      status == QLatin1String("00") && info.f_wait_cd.str() == QLatin1String("00") ? row.toInt(H::f_per_no) : 0;
+  info.f_reserve = row.flag(H::f_reserve);
+  info.f_last_time = row.code(H::f_last_time);
   return true;
 }
 
@@ -581,12 +586,14 @@ DirectDispatchResult DirectDispatch(DbConnection &db, TMsgSender &sms, const Dir
   out.stamp = Clock::time().toString(QStringLiteral("hh:mm:ss"));
   if (r.askIfAlreadyDirect) {
     DbQuery q(db, QStringLiteral("DirectDispatch check"));
-    if (q.exec(QStringLiteral("SELECT f_status, f_wait_cd, f_drv_nm FROM q_process_h%1 WHERE f_no = ?")
-                   .arg(q.dialect().noLock()),
+    using H = QProcessH;
+    const OrderRow row(q);
+    if (q.exec(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ?")
+                   .arg(ColumnList({H::f_status, H::f_wait_cd, H::f_drv_nm}), H::def().table, q.dialect().noLock(),
+                        H::f_no.name),
                {r.orderNo}) &&
-        q.next() && q.str(QStringLiteral("f_status")) == QLatin1String("00") &&
-        q.str(QStringLiteral("f_wait_cd")) == QLatin1String("00") &&
-        !AskYesCancel(QStringLiteral("[") + q.str(QStringLiteral("f_drv_nm")).trimmed() +
+        q.next() && row.str(H::f_status) == QLatin1String("00") && row.str(H::f_wait_cd) == QLatin1String("00") &&
+        !AskYesCancel(QStringLiteral("[") + row.code(H::f_drv_nm) +
                       QStringLiteral("] 기사님에게 이미 직권 배차된 상태입니다.\n\r그래도 직권배차하시겠습니까?"))) {
       out.message.clear();
       return out;

@@ -3,9 +3,13 @@
 // declared here; the subsystem that builds it installs its implementation from its registration
 // file at start (src/app), and tests install fakes. A service not installed (nullptr) is skipped:
 // a look-up misses, a report goes nowhere.
+#include <QList>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 class QObject;
+class QWidget;
 
 namespace drav {
 
@@ -82,6 +86,51 @@ class Workspace {
   // Closes and frees the registers shown there (regular delivery, drivers and staff, customers,
   // statistics, settings); the settlement window stays.
   virtual void closeRegisters() = 0;
+  // A register's window-mode switch: the docked register (`floatsNow` false) out of the work area into
+  // a window of its own over the main window, which takes orders beside it; the floating one docked
+  // again after closing the other windows there that a register of its class closes (nothing happens
+  // while one of them edits a record). `name` is the caption after the program's caption (" 고객관리").
+  virtual void switchRegisterMode(QWidget *window, const QString &registerClass, bool floatsNow,
+                                  const QString &name) = 0;
+};
+
+class DirectDispatchFrameApi;
+class DriverMessageFrameApi;
+
+// The main window's order board as the dispatch boards, the frames over it and the board commands
+// drive it. Panels a command floats over the board are children of one of its hosts.
+class MainBoard {
+ public:
+  virtual ~MainBoard() = default;
+  // Whether `widget` is the main window or one of its descendants (through owned windows too).
+  virtual bool hosts(const QWidget *widget) const = 0;
+  // Gives the order dragged from the board (with ticked rows, every ticked order) to the driver.
+  virtual void ConfirmDispatch(int drvNo, const QString &drvId, const QString &drvName) = 0;
+  // The board grid takes input (again, once the direct dispatch panel over it has closed).
+  virtual void setGridEnabled(bool on) = 0;
+  virtual void selectAllRows() = 0;
+  // A board row's order read again into the focused order and the row redrawn.
+  virtual bool RefreshBoardRow(int row, bool reload, bool redraw) = 0;
+  // The pop-up panels over the board: one more hidden with the others, and all hidden.
+  virtual void addPopupPanel(QWidget *panel) = 0;
+  virtual void HidePopupPanels() = 0;
+  // The records a command works on (the ticked ones, else the focused one) and the ticked ones.
+  virtual QList<QVector<QVariant>> commandRecords() const = 0;
+  virtual QList<QVector<QVariant>> tickedRecords() const = 0;
+  // "정산이력 보기": the settlement history of the order in its frame over the board.
+  virtual void ShowOrderAccounts(int orderNo, int tableKind) = 0;
+  // The signatures of the order in the sign frame over the board; false when there is none.
+  virtual bool ShowOrderSignatures(DbConnection &db, int orderNo) = 0;
+  // The main window, the board's panel (Panel_Main), the order-reception panel around it
+  // (Panel_JobOrder) and the right-hand panel (Panel_MainB).
+  virtual QWidget *mainWindow() = 0;
+  virtual QWidget *boardPanel() = 0;
+  virtual QWidget *receptionPanel() = 0;
+  virtual QWidget *sidePanel() = 0;
+  // The frames hosted over the board; nullptr while one is not there.
+  virtual DirectDispatchFrameApi *directDispatchFrame() = 0;
+  virtual DriverMessageFrameApi *driverMessageFrame() = 0;
+  virtual QWidget *orderPassFrame() = 0;
 };
 
 // The main window's telephone: click-to-call of a number through the configured link.
@@ -99,6 +148,7 @@ struct AppServices {
   HostInfo *host = nullptr;
   Workspace *workspace = nullptr;
   Telephone *telephone = nullptr;
+  MainBoard *board = nullptr;
 };
 
 // The services in use.

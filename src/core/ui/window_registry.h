@@ -48,6 +48,14 @@ enum class WindowUse {
               // installed Workspace service; opening it again brings it to the front there
 };
 
+// A frame made for its owner (WindowUse::Frame) that the owner only places and shows, as its opener
+// returns it: the frame's panel.
+class PlacedFrame {
+ public:
+  virtual ~PlacedFrame() = default;
+  virtual QWidget *panel() = 0;
+};
+
 // Creates the window or frame for its owner. A window's factory also shows it as it needs
 // (modeless show, or a modal run); nullptr when it could not be created. The returned object is
 // the new QWidget.

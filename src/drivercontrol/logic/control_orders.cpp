@@ -3,9 +3,11 @@
 #include "core/db/dialect.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/orders/order_history.h"
+#include "core/orders/order_row.h"
 #include "core/settings.h"
 #include "platform/map_page.h"
 #include "shell/logic/board/sql_fragment.h"
@@ -35,13 +37,16 @@ QString joinTrimmed(const QStringList &parts) {
 // The board's company choice as a condition on the order's company.
 SqlFragment companyCondition(const ControlListFilter &f) {
   if (f.allSelected) {
-    if (f.ownRole == 0 || f.ownRole == 1) return {QStringLiteral("f_icom_no IS NOT NULL"), {}};
+    if (f.ownRole == 0 || f.ownRole == 1) return {QProcessH::f_icom_no.name + QStringLiteral(" IS NOT NULL"), {}};
     if (f.allComKeys.isEmpty()) return {QStringLiteral("1 = 0"), {}};
     QVariantList keys;
     for (const QString &k : f.allComKeys) keys << k;
-    return {QStringLiteral("CONCAT(f_icom_no, f_icoms_no) IN ") + Dialect::inList(int(keys.size())), keys};
+    return {QStringLiteral("CONCAT(%1, %2) IN ").arg(QProcessH::f_icom_no.name, QProcessH::f_icoms_no.name) +
+                Dialect::inList(int(keys.size())),
+            keys};
   }
-  return {QStringLiteral("f_icom_no = ? AND f_icoms_no = ?"), {f.chosenKey.left(4), f.chosenKey.mid(4, 3)}};
+  return {QStringLiteral("%1 = ? AND %2 = ?").arg(QProcessH::f_icom_no.name, QProcessH::f_icoms_no.name),
+          {f.chosenKey.left(4), f.chosenKey.mid(4, 3)}};
 }
 
 QString markerCall(double lat, double lon, const QString &title, const QString &custName, const QString &no, int kind) {
@@ -68,29 +73,35 @@ QVector<OrderMarkerRow> ReadOrderMarkers(DbConnection &db, const ControlListFilt
   if (ok) *ok = false;
   DbQuery q(db, kLabel);
   const SqlFragment company = companyCondition(filter);
-  const QString status = set == OrderMarkSet::WaitingOnly ? QStringLiteral("f_status = '00'")
-                                                          : QStringLiteral("f_status IN ('00', '05')");
+  using H = QProcessH;
+  const QString status =
+      (set == OrderMarkSet::WaitingOnly ? QStringLiteral("%1 = '00'") : QStringLiteral("%1 IN ('00', '05')"))
+          .arg(H::f_status.name);
   const QString sql =
-      QStringLiteral("SELECT f_no, f_cust_nm, f_cust_name, f_s_nm, f_s_cust_nm, f_s_lat, f_s_lon, f_e_nm, f_e_cust_nm,"
-                     " f_e_lat, f_e_lon, f_status, f_s_pos, f_e_pos FROM q_process_h") +
-      q.dialect().noLock() + QStringLiteral(" WHERE f_s_lat > 1 AND f_reserve = '00' AND ") + company.sql +
-      QStringLiteral(" AND ") + status + QStringLiteral(" ORDER BY f_no");
+      QStringLiteral("SELECT %1 FROM %2")
+          .arg(ColumnList({H::f_no, H::f_cust_nm, H::f_cust_name, H::f_s_nm, H::f_s_cust_nm, H::f_s_lat, H::f_s_lon,
+                           H::f_e_nm, H::f_e_cust_nm, H::f_e_lat, H::f_e_lon, H::f_status, H::f_s_pos, H::f_e_pos}),
+               H::def().table) +
+      q.dialect().noLock() +
+      QStringLiteral(" WHERE %1 > 1 AND %2 = '00' AND ").arg(H::f_s_lat.name, H::f_reserve.name) + company.sql +
+      QStringLiteral(" AND ") + status + QStringLiteral(" ORDER BY ") + H::f_no.name;
   if (!q.exec(sql, company.values)) return rows;
+  const OrderRow row(q);
   while (q.next()) {
     OrderMarkerRow r;
-    r.no = q.str(QStringLiteral("f_no")).trimmed();
-    r.custName = q.str(QStringLiteral("f_cust_name"));
-    r.sNm = q.str(QStringLiteral("f_s_nm"));
-    r.sCustNm = q.str(QStringLiteral("f_s_cust_nm"));
-    r.eNm = q.str(QStringLiteral("f_e_nm"));
-    r.eCustNm = q.str(QStringLiteral("f_e_cust_nm"));
-    r.sPos = q.str(QStringLiteral("f_s_pos"));
-    r.ePos = q.str(QStringLiteral("f_e_pos"));
-    r.status = q.str(QStringLiteral("f_status")).trimmed();
-    r.sLat = q.toDouble(QStringLiteral("f_s_lat"));
-    r.sLon = q.toDouble(QStringLiteral("f_s_lon"));
-    r.eLat = q.toDouble(QStringLiteral("f_e_lat"));
-    r.eLon = q.toDouble(QStringLiteral("f_e_lon"));
+    r.no = row.code(H::f_no);
+    r.custName = row.str(H::f_cust_name);
+    r.sNm = row.str(H::f_s_nm);
+    r.sCustNm = row.str(H::f_s_cust_nm);
+    r.eNm = row.str(H::f_e_nm);
+    r.eCustNm = row.str(H::f_e_cust_nm);
+    r.sPos = row.str(H::f_s_pos);
+    r.ePos = row.str(H::f_e_pos);
+    r.status = row.code(H::f_status);
+    r.sLat = row.toDouble(H::f_s_lat);
+    r.sLon = row.toDouble(H::f_s_lon);
+    r.eLat = row.toDouble(H::f_e_lat);
+    r.eLon = row.toDouble(H::f_e_lon);
     rows << r;
   }
   if (ok) *ok = q.ok();
@@ -121,41 +132,51 @@ OrderDetails ReadOrderDetails(DbConnection &db, int orderNo) {
   OrderDetails d;
   if (orderNo <= 0) return d;
   DbQuery q(db, QStringLiteral("Tfrm_DRAV2_S72.OrderDetails"));
-  const QString sql = QStringLiteral(
-      "SELECT h.f_no, h.f_s_pos, h.f_s_nm, h.f_s_cust_nm, h.f_e_pos, h.f_e_nm, h.f_e_cust_nm, h.f_in_time, h.f_ord_pda,"
-      " h.f_cust_tot_amt, h.f_cust_tel, h.f_cust_part, h.f_s_pos_drv, h.f_e_pos_drv, h.f_cust_nm, h.f_cust_name,"
-      " h.f_drv_no, h.f_per_no, h.f_status, h.f_car, h.f_order_type, h.f_last_date, h.f_last_time,"
-      " p.f_sub_notice AS f_25, b.f_sub_notice AS f_04"
-      " FROM q_process_h h"
-      " LEFT JOIN q_common p ON p.f_cat_cd = '05' AND p.f_sub_cd = h.f_payment"
-      " LEFT JOIN q_common b ON b.f_cat_cd = '04' AND b.f_sub_cd = h.f_box"
-      " WHERE h.f_no = ?");
+  using H = QProcessH;
+  // The names of the payment and the goods size, from the common codes, read under these aliases.
+  const QString paymentName = QStringLiteral("f_25");
+  const QString boxName = QStringLiteral("f_04");
+  const QString sql =
+      QStringLiteral("SELECT %1, p.f_sub_notice AS %2, b.f_sub_notice AS %3 FROM %4 h")
+          .arg(ColumnList(
+                   {H::f_no,        H::f_s_pos,     H::f_s_nm,       H::f_s_cust_nm,    H::f_e_pos,    H::f_e_nm,
+                    H::f_e_cust_nm, H::f_in_time,   H::f_ord_PDA,    H::f_cust_tot_amt, H::f_cust_tel, H::f_cust_part,
+                    H::f_s_pos_drv, H::f_e_pos_drv, H::f_cust_nm,    H::f_cust_name,    H::f_drv_no,   H::f_per_no,
+                    H::f_status,    H::f_car,       H::f_order_type, H::f_last_date,    H::f_last_time},
+                   QStringLiteral("h")),
+               paymentName, boxName, H::def().table) +
+      QStringLiteral(
+          " LEFT JOIN q_common p ON p.f_cat_cd = '05' AND p.f_sub_cd = h.%1"
+          " LEFT JOIN q_common b ON b.f_cat_cd = '04' AND b.f_sub_cd = h.%2"
+          " WHERE h.%3 = ?")
+          .arg(H::f_payment.name, H::f_box.name, H::f_no.name);
   if (!q.exec(sql, {orderNo}) || !q.next()) return d;
+  const OrderRow row(q);
   d.found = true;
-  d.no = q.toInt(QStringLiteral("f_no"));
-  d.fCustNm = q.str(QStringLiteral("f_cust_nm"));
-  d.fCustName = q.str(QStringLiteral("f_cust_name"));
+  d.no = row.toInt(H::f_no);
+  d.fCustNm = row.str(H::f_cust_nm);
+  d.fCustName = row.str(H::f_cust_name);
   d.custNm = rtrim(rtrim(d.fCustNm) + QLatin1Char(' ') + rtrim(d.fCustName));
-  d.sPos = q.str(QStringLiteral("f_s_pos"));
-  d.ePos = q.str(QStringLiteral("f_e_pos"));
-  d.inTime = q.str(QStringLiteral("f_in_time")).trimmed();
-  d.ordPda = q.str(QStringLiteral("f_ord_pda")).trimmed();
-  d.custTotAmt = q.toInt64(QStringLiteral("f_cust_tot_amt"));
-  d.custTel = q.str(QStringLiteral("f_cust_tel")).trimmed();
-  d.custPart = q.str(QStringLiteral("f_cust_part"));
-  d.sPosDrv = q.str(QStringLiteral("f_s_pos_drv"));
-  d.ePosDrv = q.str(QStringLiteral("f_e_pos_drv"));
-  d.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-  d.perNo = q.str(QStringLiteral("f_per_no")).trimmed();
-  d.status = q.str(QStringLiteral("f_status")).trimmed();
-  d.payment = q.str(QStringLiteral("f_25")).trimmed();
-  d.box = q.str(QStringLiteral("f_04")).trimmed();
-  d.car = q.str(QStringLiteral("f_car")).trimmed();
-  d.orderType = q.str(QStringLiteral("f_order_type")).trimmed();
-  d.lastDate = q.str(QStringLiteral("f_last_date"));
-  d.lastTime = q.str(QStringLiteral("f_last_time"));
-  d.startText = joinTrimmed({d.sPosDrv, q.str(QStringLiteral("f_s_nm")), q.str(QStringLiteral("f_s_cust_nm"))});
-  d.arrivalText = joinTrimmed({d.ePosDrv, q.str(QStringLiteral("f_e_nm")), q.str(QStringLiteral("f_e_cust_nm"))});
+  d.sPos = row.str(H::f_s_pos);
+  d.ePos = row.str(H::f_e_pos);
+  d.inTime = row.code(H::f_in_time);
+  d.ordPda = row.code(H::f_ord_PDA);
+  d.custTotAmt = row.toInt64(H::f_cust_tot_amt);
+  d.custTel = row.code(H::f_cust_tel);
+  d.custPart = row.str(H::f_cust_part);
+  d.sPosDrv = row.str(H::f_s_pos_drv);
+  d.ePosDrv = row.str(H::f_e_pos_drv);
+  d.drvNo = row.toInt(H::f_drv_no);
+  d.perNo = row.code(H::f_per_no);
+  d.status = row.code(H::f_status);
+  d.payment = q.str(paymentName).trimmed();
+  d.box = q.str(boxName).trimmed();
+  d.car = row.code(H::f_car);
+  d.orderType = row.code(H::f_order_type);
+  d.lastDate = row.str(H::f_last_date);
+  d.lastTime = row.str(H::f_last_time);
+  d.startText = joinTrimmed({d.sPosDrv, row.str(H::f_s_nm), row.str(H::f_s_cust_nm)});
+  d.arrivalText = joinTrimmed({d.ePosDrv, row.str(H::f_e_nm), row.str(H::f_e_cust_nm)});
   return d;
 }
 

@@ -3,6 +3,7 @@
 #include "core/codes/code_tables.h"
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/orders/partner_records.h"
 #include "core/text/text_helpers.h"
 #include "drivercontrol/logic/control_map.h"
@@ -83,9 +84,11 @@ PartnerDriver ReadPartnerDriver(DbConnection &db, const QString &orderNo) {
   {
     DbQuery q(db, QStringLiteral("DrvMap 외부기사"));
     const bool outside =
-        q.exec(QStringLiteral("SELECT f_drv_telnum FROM q_process_h%1 WHERE f_no = ? AND %2 > 10")
-                   .arg(q.dialect().noLock(), q.dialect().textLength(QStringLiteral("RTRIM(LTRIM(f_drv_telnum))"))),
-               {no}) &&
+        q.exec(
+            QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ? AND %5 > 10")
+                .arg(QProcessH::f_drv_telnum.name, QProcessH::def().table, q.dialect().noLock(), QProcessH::f_no.name,
+                     q.dialect().textLength(QStringLiteral("RTRIM(LTRIM(%1))").arg(QProcessH::f_drv_telnum.name))),
+            {no}) &&
         q.next();
     if (outside) {
       DbQuery d(db, QStringLiteral("DrvMap 외부기사 위치"));

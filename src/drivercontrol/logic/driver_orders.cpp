@@ -5,6 +5,8 @@
 #include "core/db/list_query.h"
 #include "core/db/query.h"
 #include "core/db/table_def.h"
+#include "core/db/tables/order_tables.h"
+#include "core/orders/order_row.h"
 #include "core/text/text_helpers.h"
 
 namespace drav {
@@ -17,9 +19,15 @@ bool isOneOf(const QString &s, std::initializer_list<const char *> codes) {
   return false;
 }
 
-const QString kColumns = QStringLiteral(
-    "f_no, f_status, f_ord_pda, f_in_time, f_s_time, f_p_time, f_e_time, f_s_pos, f_e_pos, f_DRV_add_amt, f_icom_nm,"
-    " f_icom_no, f_icoms_no, f_wait_cd, f_k_cd, f_kcom_no, f_kcoms_no, f_last_Time, f_s_lat, f_s_lon, f_e_lat, f_e_lon");
+const QVector<ColumnDef> &driverOrderColumns() {
+  using H = QProcessH;
+  static const QVector<ColumnDef> columns = {
+      H::f_no,       H::f_status,  H::f_ord_PDA, H::f_in_time,     H::f_s_time,   H::f_p_time,
+      H::f_e_time,   H::f_s_pos,   H::f_e_pos,   H::f_DRV_add_amt, H::f_icom_nm,  H::f_icom_no,
+      H::f_icoms_no, H::f_wait_cd, H::f_k_cd,    H::f_kcom_no,     H::f_kcoms_no, H::f_last_time,
+      H::f_s_lat,    H::f_s_lon,   H::f_e_lat,   H::f_e_lon};
+  return columns;
+}
 
 // A number written without its trailing zeros ("127.0321"), as the coordinates read.
 QString coordinate(const QVariant &v) { return v.isNull() ? QString() : v.toString().trimmed(); }
@@ -44,51 +52,55 @@ QStringList DriverOrderCaptions() {
 bool DriverOrderColumnHidden(int column) { return column == kDoNo || column >= kDoComKey; }
 
 BoundSql DriverOrderListStatement(int drvNo, int orderNo, const Dialect &dialect) {
+  using H = QProcessH;
   BoundSql s;
-  s.sql = QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM q_process_h") + dialect.noLock();
+  s.sql = QStringLiteral("SELECT %1 FROM %2").arg(ColumnList(driverOrderColumns()), H::def().table) + dialect.noLock();
   if (orderNo >= 1) {
-    s.sql += QStringLiteral(" WHERE f_no = ?");
+    s.sql += QStringLiteral(" WHERE %1 = ?").arg(H::f_no.name);
     s.values = {orderNo};
   } else {
     s.sql += QStringLiteral(
-        " WHERE (f_status IN ('01', '02', '03', '04') AND f_drv_no = ?)"
-        " OR (f_wait_cd = '00' AND f_status = '00' AND f_per_no = ?)"
-        " ORDER BY f_last_time DESC");
+                 " WHERE (%1 IN ('01', '02', '03', '04') AND %2 = ?)"
+                 " OR (%3 = '00' AND %1 = '00' AND %4 = ?)"
+                 " ORDER BY %5 DESC")
+                 .arg(H::f_status.name, H::f_drv_no.name, H::f_wait_cd.name, H::f_per_no.name, H::f_last_time.name);
     s.values = {drvNo, drvNo};
   }
   return s;
 }
 
 DriverOrderRows ReadDriverOrders(DbConnection &db, int drvNo, int orderNo, const CodeTable &codes) {
+  using H = QProcessH;
   DriverOrderRows out;
   const BoundSql s = DriverOrderListStatement(drvNo, orderNo, db.dialect());
   DbQuery q(db, QStringLiteral("Tframe_DrvOrderInfo"));
   if (!q.exec(s.sql, s.values)) return out;
+  const OrderRow order(q);
   while (q.next()) {
     QStringList row(kDriverOrderColumns);
-    const QString status = q.str(QStringLiteral("f_status")).trimmed();
-    row[kDoNo] = q.str(QStringLiteral("f_no")).trimmed();
-    row[kDoState] = status == QLatin1String("00") ? CodeName(codes, 17, q.str(QStringLiteral("f_wait_cd")).trimmed())
-                                                  : CodeName(codes, 23, status);
-    row[kDoWay] = q.str(QStringLiteral("f_ord_pda"));
-    row[kDoInTime] = q.str(QStringLiteral("f_in_time")).trimmed();
-    row[kDoSTime] = q.str(QStringLiteral("f_s_time")).trimmed();
-    row[kDoPTime] = q.str(QStringLiteral("f_p_time")).trimmed();
-    row[kDoETime] = q.str(QStringLiteral("f_e_time")).trimmed();
+    const QString status = order.code(H::f_status);
+    row[kDoNo] = order.code(H::f_no);
+    row[kDoState] =
+        status == QLatin1String("00") ? CodeName(codes, 17, order.code(H::f_wait_cd)) : CodeName(codes, 23, status);
+    row[kDoWay] = order.str(H::f_ord_PDA);
+    row[kDoInTime] = order.code(H::f_in_time);
+    row[kDoSTime] = order.code(H::f_s_time);
+    row[kDoPTime] = order.code(H::f_p_time);
+    row[kDoETime] = order.code(H::f_e_time);
     row[kDoElapsed] = ElapsedMinutesText(row[kDoInTime], row[kDoSTime], row[kDoPTime], row[kDoETime]);
-    row[kDoStart] = q.str(QStringLiteral("f_s_pos")).trimmed();
-    row[kDoEnd] = q.str(QStringLiteral("f_e_pos")).trimmed();
-    row[kDoAmount] = ThousandsText(q.toInt64(QStringLiteral("f_DRV_add_amt")));
-    row[kDoComName] = q.str(QStringLiteral("f_icom_nm"));
-    row[kDoComKey] = q.str(QStringLiteral("f_icom_no")) + q.str(QStringLiteral("f_icoms_no"));
+    row[kDoStart] = order.code(H::f_s_pos);
+    row[kDoEnd] = order.code(H::f_e_pos);
+    row[kDoAmount] = ThousandsText(order.toInt64(H::f_DRV_add_amt));
+    row[kDoComName] = order.str(H::f_icom_nm);
+    row[kDoComKey] = order.str(H::f_icom_no) + order.str(H::f_icoms_no);
     row[kDoStatus] = status;
-    row[kDoKCd] = q.str(QStringLiteral("f_k_cd")).trimmed();
-    row[kDoKComKey] = q.str(QStringLiteral("f_kcom_no")) + q.str(QStringLiteral("f_kcoms_no"));
-    row[kDoLastTime] = q.str(QStringLiteral("f_last_Time"));
-    row[kDoSLon] = coordinate(q.value(QStringLiteral("f_s_lon")));
-    row[kDoSLat] = coordinate(q.value(QStringLiteral("f_s_lat")));
-    row[kDoELon] = coordinate(q.value(QStringLiteral("f_e_lon")));
-    row[kDoELat] = coordinate(q.value(QStringLiteral("f_e_lat")));
+    row[kDoKCd] = order.code(H::f_k_cd);
+    row[kDoKComKey] = order.str(H::f_kcom_no) + order.str(H::f_kcoms_no);
+    row[kDoLastTime] = order.str(H::f_last_time);
+    row[kDoSLon] = coordinate(order.value(H::f_s_lon));
+    row[kDoSLat] = coordinate(order.value(H::f_s_lat));
+    row[kDoELon] = coordinate(order.value(H::f_e_lon));
+    row[kDoELat] = coordinate(order.value(H::f_e_lat));
     out.rows << row;
   }
   out.ok = q.ok();

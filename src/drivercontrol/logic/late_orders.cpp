@@ -2,6 +2,8 @@
 
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
+#include "core/orders/order_row.h"
 #include "core/text/bgr_color.h"
 #include "core/text/cp949.h"
 #include "drivercontrol/logic/row_text.h"
@@ -30,6 +32,9 @@ QString keysIn(const QString &expr, const QStringList &keys, QVariantList &value
   for (const QString &k : keys) values << k;
   return expr + (negate ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN ")) + Dialect::inList(int(keys.size()));
 }
+
+// The order columns of a late order, behind the alias of the order table.
+QString lateOrderColumns(const QVector<ColumnDef> &columns) { return ColumnList(columns, QStringLiteral("aa")); }
 
 QString referenceTime(const LateRow &row, LateList list) { return list == LateList::Pickup ? row.sTime : row.pTime; }
 
@@ -70,6 +75,7 @@ QStringList LateBucketCaptions(LateList list) {
 }
 
 BoundSql LateOrdersStatement(const LateRequest &r, const Dialect &d) {
+  using H = QProcessH;
   BoundSql s;
   const bool pickup = r.list == LateList::Pickup;
   const QString ref = pickup ? QStringLiteral("aa.f_s_time") : QStringLiteral("aa.f_p_time");
@@ -101,14 +107,17 @@ BoundSql LateOrdersStatement(const LateRequest &r, const Dialect &d) {
       s.values << r.scope.comNo << r.scope.comsNo;
     }
   }
-  s.sql = QStringLiteral(
-              "SELECT aa.f_today_no, aa.f_in_time, aa.f_s_time, aa.f_p_time, aa.f_e_time, aa.f_drv_no, aa.f_drv_ID,"
-              " aa.f_drv_nm, aa.f_cust_nm, aa.f_s_pos_drv, aa.f_e_pos_drv, ") +
-          note(QStringLiteral("02"), QStringLiteral("aa.f_order_type"), QStringLiteral("f_02")) + QStringLiteral(", ") +
-          note(QStringLiteral("03"), QStringLiteral("aa.f_car"), QStringLiteral("f_03")) + QStringLiteral(", ") +
-          note(QStringLiteral("23"), QStringLiteral("aa.f_status"), QStringLiteral("f_23")) +
-          QStringLiteral(", aa.f_icom_nm, aa.f_xcom_nm, (SELECT MAX(cc.f_tel) FROM q_company cc WHERE cc.f_com_no ="
-                         " aa.f_xcom_no AND cc.f_coms_no = aa.f_xcoms_no) AS f_xcom_tel, bb.f_pda FROM q_process_h aa") +
+  s.sql = QStringLiteral("SELECT ") +
+          lateOrderColumns({H::f_today_no, H::f_in_time, H::f_s_time, H::f_p_time, H::f_e_time, H::f_drv_no,
+                            H::f_drv_ID, H::f_drv_nm, H::f_cust_nm, H::f_s_pos_drv, H::f_e_pos_drv}) +
+          QStringLiteral(", ") + note(QStringLiteral("02"), QStringLiteral("aa.f_order_type"), QStringLiteral("f_02")) +
+          QStringLiteral(", ") + note(QStringLiteral("03"), QStringLiteral("aa.f_car"), QStringLiteral("f_03")) +
+          QStringLiteral(", ") + note(QStringLiteral("23"), QStringLiteral("aa.f_status"), QStringLiteral("f_23")) +
+          QStringLiteral(", ") + lateOrderColumns({H::f_icom_nm, H::f_xcom_nm}) +
+          QStringLiteral(
+              ", (SELECT MAX(cc.f_tel) FROM q_company cc WHERE cc.f_com_no ="
+              " aa.f_xcom_no AND cc.f_coms_no = aa.f_xcoms_no) AS f_xcom_tel, bb.f_pda FROM %1 aa")
+              .arg(H::def().table) +
           d.noLock() + QStringLiteral(" JOIN q_user_ext bb") + d.noLock() +
           QStringLiteral(" ON aa.f_drv_no = bb.f_drv_no AND bb.f_duty_cd = '03'") + where +
           QStringLiteral(" ORDER BY %1").arg(ref);
@@ -116,28 +125,30 @@ BoundSql LateOrdersStatement(const LateRequest &r, const Dialect &d) {
 }
 
 LateRows ReadLateOrders(DbConnection &db, const LateRequest &request) {
+  using H = QProcessH;
   LateRows out;
   const BoundSql s = LateOrdersStatement(request, db.dialect());
   DbQuery q(db, request.list == LateList::Pickup ? QStringLiteral("픽업 지연") : QStringLiteral("배송 지연"));
   if (!q.exec(s.sql, s.values)) return out;
+  const OrderRow order(q);
   while (q.next()) {
     LateRow r;
-    r.todayNo = q.toInt(QStringLiteral("f_today_no"));
-    r.inTime = TrimmedField(q, "f_in_time");
-    r.sTime = TrimmedField(q, "f_s_time");
-    r.pTime = TrimmedField(q, "f_p_time");
-    r.eTime = TrimmedField(q, "f_e_time");
-    r.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-    r.drvId = TrimmedField(q, "f_drv_ID");
-    r.drvName = TrimmedField(q, "f_drv_nm");
-    r.custName = TrimmedField(q, "f_cust_nm");
-    r.start = TrimmedField(q, "f_s_pos_drv");
-    r.arrival = TrimmedField(q, "f_e_pos_drv");
+    r.todayNo = order.toInt(H::f_today_no);
+    r.inTime = order.code(H::f_in_time);
+    r.sTime = order.code(H::f_s_time);
+    r.pTime = order.code(H::f_p_time);
+    r.eTime = order.code(H::f_e_time);
+    r.drvNo = order.toInt(H::f_drv_no);
+    r.drvId = order.code(H::f_drv_ID);
+    r.drvName = order.code(H::f_drv_nm);
+    r.custName = order.code(H::f_cust_nm);
+    r.start = order.code(H::f_s_pos_drv);
+    r.arrival = order.code(H::f_e_pos_drv);
     r.kind = TrimmedField(q, "f_02");
     r.car = TrimmedField(q, "f_03");
     r.status = TrimmedField(q, "f_23");
-    r.comName = TrimmedField(q, "f_icom_nm");
-    r.xcomName = TrimmedField(q, "f_xcom_nm");
+    r.comName = order.code(H::f_icom_nm);
+    r.xcomName = order.code(H::f_xcom_nm);
     r.xcomTel = TrimmedField(q, "f_xcom_tel");
     r.pda = TrimmedField(q, "f_pda");
     out.rows << r;
@@ -204,33 +215,37 @@ QString LatePanelMessage(const LateRow &row, LateList list, const QTime &now) {
 }
 
 DriverDayOrders LoadDriverDayOrders(DbConnection &db, int drvNo, const QString &today) {
+  using H = QProcessH;
   DriverDayOrders out;
   DbQuery q(db, QStringLiteral("frm_DRAV_N10.set_Qry_drv_info"));
   const QString sql =
-      QStringLiteral("SELECT aa.f_in_time, aa.f_s_time, aa.f_p_time, aa.f_e_time, aa.f_s_pos, aa.f_drv_no, aa.f_drv_nm,"
-                     " aa.f_tot_amt, aa.f_s_pos_DRV, aa.f_e_pos_DRV, aa.f_ord_PDA, aa.f_today_no, aa.f_no, aa.f_per_no,"
-                     " aa.f_status, ") +
-      note(QStringLiteral("17"), QStringLiteral("aa.f_wait_cd"), QStringLiteral("f_17")) + QStringLiteral(", ") +
-      note(QStringLiteral("23"), QStringLiteral("aa.f_status"), QStringLiteral("f_23")) +
-      QStringLiteral(", aa.f_icom_nm FROM q_process_h aa") + q.dialect().noLock() +
-      QStringLiteral(" WHERE aa.f_in_date = ? AND aa.f_drv_no = ? ORDER BY aa.f_last_time DESC");
+      QStringLiteral("SELECT ") +
+      lateOrderColumns({H::f_in_time, H::f_s_time, H::f_p_time, H::f_e_time, H::f_s_pos, H::f_drv_no, H::f_drv_nm,
+                        H::f_tot_amt, H::f_s_pos_drv, H::f_e_pos_drv, H::f_ord_PDA, H::f_today_no, H::f_no, H::f_per_no,
+                        H::f_status}) +
+      QStringLiteral(", ") + note(QStringLiteral("17"), QStringLiteral("aa.f_wait_cd"), QStringLiteral("f_17")) +
+      QStringLiteral(", ") + note(QStringLiteral("23"), QStringLiteral("aa.f_status"), QStringLiteral("f_23")) +
+      QStringLiteral(", aa.%1 FROM %2 aa").arg(H::f_icom_nm.name, H::def().table) + q.dialect().noLock() +
+      QStringLiteral(" WHERE aa.%1 = ? AND aa.%2 = ? ORDER BY aa.%3 DESC")
+          .arg(H::f_in_date.name, H::f_drv_no.name, H::f_last_time.name);
   if (!q.exec(sql, {today, drvNo})) return out;
+  const OrderRow order(q);
   while (q.next()) {
     DriverDayOrder o;
-    o.todayNo = TrimmedField(q, "f_today_no");
+    o.todayNo = order.code(H::f_today_no);
     o.status = TrimmedField(q, "f_23");
-    o.method = TrimmedField(q, "f_ord_PDA");
+    o.method = order.code(H::f_ord_PDA);
     o.waitKind = TrimmedField(q, "f_17");
-    o.inTime = TrimmedField(q, "f_in_time");
-    o.sTime = TrimmedField(q, "f_s_time");
-    o.pTime = TrimmedField(q, "f_p_time");
-    o.eTime = TrimmedField(q, "f_e_time");
-    o.area = TrimmedField(q, "f_s_pos");
-    o.start = TrimmedField(q, "f_s_pos_DRV");
-    o.arrival = TrimmedField(q, "f_e_pos_DRV");
-    o.amount = q.toInt64(QStringLiteral("f_tot_amt"));
-    o.comName = TrimmedField(q, "f_icom_nm");
-    o.orderNo = q.toInt(QStringLiteral("f_no"));
+    o.inTime = order.code(H::f_in_time);
+    o.sTime = order.code(H::f_s_time);
+    o.pTime = order.code(H::f_p_time);
+    o.eTime = order.code(H::f_e_time);
+    o.area = order.code(H::f_s_pos);
+    o.start = order.code(H::f_s_pos_drv);
+    o.arrival = order.code(H::f_e_pos_drv);
+    o.amount = order.toInt64(H::f_tot_amt);
+    o.comName = order.code(H::f_icom_nm);
+    o.orderNo = order.toInt(H::f_no);
     out.rows << o;
   }
   out.ok = q.ok();

@@ -2,6 +2,8 @@
 
 #include "core/db/dialect.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
+#include "core/orders/order_row.h"
 
 namespace drav {
 
@@ -113,19 +115,21 @@ QString PickerVehicleQuestion(const OrderVehicle &order, const QString &pickerVe
 
 int CheckPickerVehicle(DbConnection &db, int orderNo, const QString &pickerVehicle, const QString &pickerRack,
                        const std::function<bool(const QString &)> &ask) {
+  using H = QProcessH;
   DbQuery q(db, QStringLiteral("OpenOrderPerDrvSearch.ChkCar"));
-  if (!q.exec(QStringLiteral("SELECT f_car, f_car_code, f_box, f_box_count, f_pda_order_permit FROM q_process_h%1"
-                             " WHERE f_no = ?")
-                  .arg(q.dialect().noLock()),
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ?")
+                  .arg(ColumnList({H::f_car, H::f_car_code, H::f_box, H::f_box_count, H::f_pda_order_permit}),
+                       H::def().table, q.dialect().noLock(), H::f_no.name),
               {orderNo}))
     return -1;
   OrderVehicle order;
   if (q.next()) {
-    order.car = q.str(QStringLiteral("f_car")).trimmed();
-    order.carCode = q.str(QStringLiteral("f_car_code")).trimmed();
-    order.box = q.str(QStringLiteral("f_box")).trimmed();
-    order.boxCount = q.toInt(QStringLiteral("f_box_count"));
-    order.permit = q.str(QStringLiteral("f_pda_order_permit")).trimmed();
+    const OrderRow row(q);
+    order.car = row.code(H::f_car);
+    order.carCode = row.code(H::f_car_code);
+    order.box = row.code(H::f_box);
+    order.boxCount = row.toInt(H::f_box_count);
+    order.permit = row.code(H::f_pda_order_permit);
   } else if (!q.ok()) {
     return -1;
   }

@@ -1,6 +1,12 @@
 #include "ordercommands/board/command_views.h"
 
 #include "core/app_context.h"
+#include "core/data/dm.h"
+#include "core/openers/driver_control.h"
+#include "core/orders/order_lock.h"
+#include "core/orders/order_window.h"
+#include "core/services/services.h"
+#include "core/system/run_time_libraries.h"
 #include "ordercommands/board/batch_handover_panel.h"
 #include "ordercommands/board/board_export_panel.h"
 #include "ordercommands/board/cust_add_amt_panel.h"
@@ -8,20 +14,12 @@
 #include "ordercommands/board/order_time_panels.h"
 #include "ordercommands/board/receipt_panel.h"
 #include "ordercommands/board/return_message_panel.h"
-#include "core/system/run_time_libraries.h"
-#include "core/data/dm.h"
 #include "ordercommands/logic/board/command_views.h"
 #include "ordercommands/logic/board/surcharges.h"
-#include "core/orders/order_lock.h"
-#include "core/orders/order_window.h"
+#include "ordercommands/pass/order_pass_frame.h"
 #include "orderentry/order_frame.h"
 #include "orderentry/order_options_controller.h"
 #include "orderentry/order_window.h"
-#include "ordercommands/pass/order_pass_frame.h"
-#include "shell/board/board_interaction.h"
-#include "shell/board/board_panel.h"
-#include "shell/drivers/driver_frames.h"
-#include "shell/main/main_window.h"
 #include "ui/display_sign.h"
 #include "ui/grid_export.h"
 
@@ -33,10 +31,18 @@ namespace drav {
 
 namespace {
 
-Tfrm_DRAV2_m_main *mainWindowOf(QWidget *owner) {
-  for (QWidget *w = owner; w; w = w->parentWidget())
-    if (auto *m = qobject_cast<Tfrm_DRAV2_m_main *>(w)) return m;
-  return nullptr;
+// The main window's board when the owner is the main window or one of its widgets; else nullptr.
+MainBoard *boardOf(QWidget *owner) {
+  MainBoard *board = Services().board;
+  return board && board->hosts(owner) ? board : nullptr;
+}
+
+// Reads the board row again once a panel is done, while the main window is still there.
+std::function<void()> rowRefresh(MainBoard *main, int row) {
+  QPointer<QWidget> window(main->mainWindow());
+  return [main, window, row] {
+    if (window) main->RefreshBoardRow(row, true, true);
+  };
 }
 
 // A panel floating over `host`, horizontally centred with its top at `top`, in front.
@@ -50,19 +56,19 @@ void showOver(QWidget *panel, QWidget *host, int top) {
 class MainWindowCommandViews : public BoardCommandViews {
  public:
   bool ShowOrderSignatures(QWidget *owner, DbConnection &db, int orderNo) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(owner);
-    if (!main || !main->drivers.frame_DisplaySign) return false;
-    return drav::ShowOrderSignatures(*main->drivers.frame_DisplaySign, db, orderNo);
+    MainBoard *main = boardOf(owner);
+    return main && main->ShowOrderSignatures(db, orderNo);
   }
 
   void OpenDriverMessage(QWidget *owner, int drvNo) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(owner);
-    DriverMessageFrameApi *frame = main ? DriverMessageFrameOf(*main) : nullptr;
+    MainBoard *main = boardOf(owner);
+    DriverMessageFrameApi *frame = main ? main->driverMessageFrame() : nullptr;
     if (!frame || !frame->panel()) return;
     QWidget *panel = frame->panel();
     // Over the board, centred on the window's width, its middle 200 pixels above the window's.
-    const int top = main->height() / 2 - 200 - panel->height() / 2;
-    showOver(panel, main->parts.Panel_Main, main->parts.Panel_Main->mapFrom(main, QPoint(0, top)).y());
+    QWidget *window = main->mainWindow();
+    const int top = window->height() / 2 - 200 - panel->height() / 2;
+    showOver(panel, main->boardPanel(), main->boardPanel()->mapFrom(window, QPoint(0, top)).y());
     frame->setDriverNo(drvNo);
     frame->ShowDriverInfo();
     frame->OpenPanel(true, false, false, QString(), App().CurComIndex);
@@ -71,12 +77,12 @@ class MainWindowCommandViews : public BoardCommandViews {
   }
 
   void OpenDirectDispatch(QWidget *owner, const DirectDispatchOrder &order, bool areaSearch, bool nearby) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(owner);
-    DirectDispatchFrameApi *frame = main ? DirectDispatchFrameOf(*main) : nullptr;
-    if (!frame || !frame->panel() || !main->board) return;
-    main->board->interaction().HidePopupPanels();
+    MainBoard *main = boardOf(owner);
+    DirectDispatchFrameApi *frame = main ? main->directDispatchFrame() : nullptr;
+    if (!frame || !frame->panel()) return;
+    main->HidePopupPanels();
     QWidget *panel = frame->panel();
-    if (nearby) showOver(panel, main->parts.Panel_Main, 20);
+    if (nearby) showOver(panel, main->boardPanel(), 20);
     frame->ResetPanel(true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     frame->setOrder(order);
@@ -85,13 +91,13 @@ class MainWindowCommandViews : public BoardCommandViews {
       frame->FlatButton_ArSearchClick();
       return;
     }
-    showOver(panel, main->parts.Panel_Main, 20);
+    showOver(panel, main->boardPanel(), 20);
     frame->focusDriverEdit();
   }
 
   void OpenOrderPass(const CommandEnv &env, const CommandSubject &s) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    auto *frame = main ? qobject_cast<Tframe_OrderPass *>(main->drivers.frame_OrderPass.data()) : nullptr;
+    MainBoard *main = boardOf(env.owner);
+    auto *frame = main ? qobject_cast<Tframe_OrderPass *>(main->orderPassFrame()) : nullptr;
     if (!frame) return;
     OrderPassInputs in;
     in.mode = 0;
@@ -102,38 +108,30 @@ class MainWindowCommandViews : public BoardCommandViews {
     in.car = FocusedText(s, "f_car");
     in.carCode = FocusedText(s, "f_car_code");
     frame->setInputs(in);
-    QPointer<Tfrm_DRAV2_m_main> window(main);
-    const int row = s.focusedRow;
-    frame->setBoardOrder({env.db, FocusedOrderNo(s), in.car, in.carCode, [window, row] {
-                            if (window) window->RefreshBoardRow(row, true, true);
-                          }});
-    QWidget *host = main->parts.Panel_Main;
+    frame->setBoardOrder({env.db, FocusedOrderNo(s), in.car, in.carCode, rowRefresh(main, s.focusedRow)});
+    QWidget *host = main->boardPanel();
     showOver(frame, host, (host->height() - frame->height()) / 2 - 100);
     frame->LoadPassTargets();
   }
 
   void OpenHandOver(const CommandEnv &env, const CommandSubject &s) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->parts.Panel_JobOrder || !main->board) return;
-    HandOverPanel *panel = main->parts.Panel_JobOrder->findChild<HandOverPanel *>(QString(), Qt::FindDirectChildrenOnly);
+    MainBoard *main = boardOf(env.owner);
+    if (!main || !main->receptionPanel()) return;
+    HandOverPanel *panel = main->receptionPanel()->findChild<HandOverPanel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!panel) {
-      panel = new HandOverPanel(main->parts.Panel_JobOrder);
-      main->board->interaction().popupPanels.add({panel});
+      panel = new HandOverPanel(main->receptionPanel());
+      main->addPopupPanel(panel);
     }
-    QPointer<Tfrm_DRAV2_m_main> window(main);
-    const int row = s.focusedRow;
-    panel->setOrder(env, s, [window, row] {
-      if (window) window->RefreshBoardRow(row, true, true);
-    });
-    QWidget *host = main->parts.Panel_JobOrder;
+    panel->setOrder(env, s, rowRefresh(main, s.focusedRow));
+    QWidget *host = main->receptionPanel();
     showOver(panel, host, host->height() / 2 - panel->height() + 100);
     panel->FlatButton44Click();
   }
 
   void OpenTimePanel(TimePanel which, const CommandEnv &env, const CommandSubject &s) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->parts.Panel_Main || !main->board) return;
-    QWidget *host = main->parts.Panel_Main;
+    MainBoard *main = boardOf(env.owner);
+    if (!main || !main->boardPanel()) return;
+    QWidget *host = main->boardPanel();
     OrderTimePanelBase *panel = nullptr;
     switch (which) {
       case TimePanel::Times: panel = timePanel<OrderTimesPanel>(main, host); break;
@@ -141,11 +139,7 @@ class MainWindowCommandViews : public BoardCommandViews {
       case TimePanel::Elapsed: panel = timePanel<ElapsedTimesPanel>(main, host); break;
       case TimePanel::CopyDefine: panel = timePanel<CopyDefinePanel>(main, host); break;
     }
-    QPointer<Tfrm_DRAV2_m_main> window(main);
-    const int row = s.focusedRow;
-    panel->setOrder(env, s, [window, row] {
-      if (window) window->RefreshBoardRow(row, true, true);
-    });
+    panel->setOrder(env, s, rowRefresh(main, s.focusedRow));
     const int middle = host->height() / 2;
     if (which == TimePanel::Elapsed) {
       showOver(panel, host, middle - panel->height() - 100);
@@ -160,16 +154,16 @@ class MainWindowCommandViews : public BoardCommandViews {
   }
 
   void OpenReceiptPanel(const CommandEnv &env, const CommandSubject &s) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->parts.Panel_Main || !main->board) return;
-    QWidget *host = main->parts.Panel_Main;
+    MainBoard *main = boardOf(env.owner);
+    if (!main || !main->boardPanel()) return;
+    QWidget *host = main->boardPanel();
     auto *panel = host->findChild<ReceiptPanel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!panel) {
       panel = new ReceiptPanel(host, seal_);
-      main->board->interaction().popupPanels.add({panel});
-      QPointer<Tfrm_DRAV2_m_main> window(main);
-      panel->hidePopupPanels = [window] {
-        if (window && window->board) window->board->interaction().HidePopupPanels();
+      main->addPopupPanel(panel);
+      QPointer<QWidget> window(main->mainWindow());
+      panel->hidePopupPanels = [main, window] {
+        if (window) main->HidePopupPanels();
       };
     }
     if (!panel->M_N_505_1Click(env, s, App().DRAV2_m_DM ? &App().DRAV2_m_DM->DRAVDB_Func2 : nullptr)) return;
@@ -209,47 +203,44 @@ class MainWindowCommandViews : public BoardCommandViews {
   }
 
   void OpenBatchHandOverPanel(const CommandEnv &env, const CommandSubject &s, const FreightPassSettings &f) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->parts.Panel_Main || !main->board) return;
-    QWidget *host = main->parts.Panel_Main;
+    MainBoard *main = boardOf(env.owner);
+    if (!main || !main->boardPanel()) return;
+    QWidget *host = main->boardPanel();
     auto *panel = host->findChild<BatchHandOverPanel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!panel) {
       panel = new BatchHandOverPanel(host);
-      main->board->interaction().popupPanels.add({panel});
+      main->addPopupPanel(panel);
     }
-    QPointer<Tfrm_DRAV2_m_main> window(main);
-    panel->setUp(env, s.user, f, [window] {
-      return window && window->board ? window->board->interaction().commandRows().ticked : QList<BoardRecord>();
-    });
+    QPointer<QWidget> window(main->mainWindow());
+    panel->setUp(env, s.user, f, [main, window] { return window ? main->tickedRecords() : QList<BoardRecord>(); });
     panel->Prepare(static_cast<int>(s.ticked.size()));
     // Centred on the order-reception panel's width, 100 pixels below the board's top.
-    const int width = main->parts.Panel_JobOrder ? main->parts.Panel_JobOrder->width() : host->width();
+    const int width = main->receptionPanel() ? main->receptionPanel()->width() : host->width();
     panel->move(std::max(0, width / 2 - panel->width() / 2), 100);
     panel->raise();
     panel->show();
   }
 
   void OpenReturnMessagePanel(const CommandEnv &env, const CommandSubject &) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->parts.Panel_Main || !main->board) return;
+    MainBoard *main = boardOf(env.owner);
+    if (!main || !main->boardPanel()) return;
     // Over the right-hand panel while it is shown, else over the board.
-    QWidget *host = main->parts.Panel_MainB && main->parts.Panel_MainB->isVisible() ? main->parts.Panel_MainB
-                                                                                      : main->parts.Panel_Main;
+    QWidget *host = main->sidePanel() && main->sidePanel()->isVisible() ? main->sidePanel() : main->boardPanel();
     auto *panel = host->findChild<ReturnMessagePanel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!panel) {
       panel = new ReturnMessagePanel(host, returnSettings_);
-      main->board->interaction().popupPanels.add({panel});
+      main->addPopupPanel(panel);
     }
-    QPointer<Tfrm_DRAV2_m_main> window(main);
-    const auto selected = [window]() {
+    QPointer<QWidget> window(main->mainWindow());
+    const auto selected = [main, window]() {
       QList<int> orders;
-      if (!window || !window->board) return orders;
-      for (const BoardRecord &r : window->board->interaction().commandRows().rows)
+      if (!window) return orders;
+      for (const BoardRecord &r : main->commandRecords())
         if (!r.isEmpty()) orders << r[0].toInt();
       return orders;
     };
-    const auto selectAll = [window] {
-      if (window && window->board) window->board->GridMx->selectAll();
+    const auto selectAll = [main, window] {
+      if (window) main->selectAllRows();
     };
     // The sender: the user's mobile number, else the telephone of the company in view.
     const TCom_Info *company = App().companyScope().viewed();
@@ -262,35 +253,30 @@ class MainWindowCommandViews : public BoardCommandViews {
   }
 
   void OpenCustAddAmtPanel(const CommandEnv &env, const CommandSubject &s) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->parts.Panel_Main || !main->board) return;
+    MainBoard *main = boardOf(env.owner);
+    if (!main || !main->boardPanel()) return;
     // Over the right-hand panel while it is shown, else over the board: centred on its width, its
     // bottom 30 pixels above the middle.
-    QWidget *host = main->parts.Panel_MainB && main->parts.Panel_MainB->isVisible() ? main->parts.Panel_MainB
-                                                                                      : main->parts.Panel_Main;
+    QWidget *host = main->sidePanel() && main->sidePanel()->isVisible() ? main->sidePanel() : main->boardPanel();
     auto *panel = timePanel<CustAddAmtPanel>(main, host);
-    QPointer<Tfrm_DRAV2_m_main> window(main);
-    const int row = s.focusedRow;
-    panel->mnCustAddAmtClick(env, s, [window, row] {
-      if (window) window->RefreshBoardRow(row, true, true);
-    });
+    panel->mnCustAddAmtClick(env, s, rowRefresh(main, s.focusedRow));
     showOver(panel, host, host->height() / 2 - panel->height() - 30);
     panel->ComboBox3->setFocus();
   }
 
   void OpenOrderAccounts(const CommandEnv &env, int orderNo, int tableKind) override {
-    if (Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner)) main->N3Click(orderNo, tableKind);
+    if (MainBoard *main = boardOf(env.owner)) main->ShowOrderAccounts(orderNo, tableKind);
   }
 
   BoardExportPanel *OpenExportPanel(const CommandEnv &env) override {
-    Tfrm_DRAV2_m_main *main = mainWindowOf(env.owner);
-    if (!main || !main->parts.Panel_JobOrder || !main->parts.Panel_Main) return nullptr;
-    QWidget *host = main->parts.Panel_JobOrder;
+    MainBoard *main = boardOf(env.owner);
+    if (!main || !main->receptionPanel() || !main->boardPanel()) return nullptr;
+    QWidget *host = main->receptionPanel();
     auto *panel = host->findChild<BoardExportProgressPanel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!panel) panel = new BoardExportProgressPanel(host);
     panel->start();
     // Over the board's left edge, in the middle of the order-reception panel's height.
-    const int left = host->mapFromGlobal(main->parts.Panel_Main->mapToGlobal(QPoint(0, 0))).x() + 12;
+    const int left = host->mapFromGlobal(main->boardPanel()->mapToGlobal(QPoint(0, 0))).x() + 12;
     panel->move(std::max(0, left), std::max(0, host->height() / 2 - panel->height() / 2));
     panel->raise();
     panel->show();
@@ -308,11 +294,11 @@ class MainWindowCommandViews : public BoardCommandViews {
   ReturnMessageSettings returnSettings_;
   // The main window's one panel of a kind, made on first use and hidden with the pop-up panels.
   template <class Panel>
-  Panel *timePanel(Tfrm_DRAV2_m_main *main, QWidget *host) {
+  Panel *timePanel(MainBoard *main, QWidget *host) {
     Panel *panel = host->findChild<Panel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!panel) {
       panel = new Panel(host);
-      main->board->interaction().popupPanels.add({panel});
+      main->addPopupPanel(panel);
     }
     return panel;
   }

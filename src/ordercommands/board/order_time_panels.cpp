@@ -3,7 +3,6 @@
 #include "core/codes/code_tables.h"
 #include "core/openers/driver_control.h"
 #include "core/text/text_helpers.h"
-#include "shell/drivers/driver_frames.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -295,8 +294,11 @@ CopyDefinition CopyDefinePanel::definition() const {
 void CopyDefinePanel::Edit20Click() {
   FlatComboBox11->setCurrentIndex(3);
   XiButton7->setEnabled(false);
-  if (!driverSearch_) driverSearch_ = CreateDriverSearchFrame(parentWidget());
-  auto *search = dynamic_cast<DriverSearchFrameApi *>(driverSearch_.data());
+  if (!driverSearchPanel_) {
+    driverSearch_ = CreateDriverSearchFrame(parentWidget());
+    driverSearchPanel_ = driverSearch_ ? driverSearch_->panel() : nullptr;
+  }
+  DriverSearchFrameApi *search = driverSearchPanel_ ? driverSearch_ : nullptr;
   if (!search) return;  // no driver search in this program
   search->setTargets({Edit4, Edit20, Edit3, XiButton7});
   QWidget *p = search->panel();

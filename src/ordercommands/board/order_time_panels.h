@@ -22,6 +22,8 @@ class QTimeEdit;
 
 namespace drav {
 
+class DriverSearchFrameApi;
+
 class OrderTimePanelBase : public QFrame {
   Q_OBJECT
  public:
@@ -102,7 +104,8 @@ class CopyDefinePanel : public OrderTimePanelBase {  // pan_copy_define
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  QPointer<QObject> driverSearch_;  // made on the first click
+  DriverSearchFrameApi *driverSearch_ = nullptr;  // made on the first click
+  QPointer<QWidget> driverSearchPanel_;           // its panel, while it is there
 };
 
 }  // namespace drav

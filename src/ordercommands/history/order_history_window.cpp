@@ -203,7 +203,7 @@ void Tfrm_DRAV2_S14::N7Click() {
     return;
   }
   // The evaluation entry over the middle of the window, marking the order whoever its driver is.
-  if (!Panel_DrvPoint) Panel_DrvPoint = dynamic_cast<DriverPointFrameApi *>(CreateDriverPointFrame(this));
+  if (!Panel_DrvPoint) Panel_DrvPoint = CreateDriverPointFrame(this);
   if (!Panel_DrvPoint) return;  // the evaluation frame is not installed
   QWidget &p = *Panel_DrvPoint->panel();
   p.hide();

@@ -6,6 +6,7 @@
 // the order window's "오더패스" (mode 1), where the choice goes into the order being entered and the
 // window saves it. The main window makes one frame at start, an order window its own on first use.
 #include "core/ui/row_list_model.h"
+#include "core/ui/window_registry.h"
 #include "ordercommands/logic/pass/order_pass_fee.h"
 #include "orderentry/logic/pass_targets.h"
 #include "orderentry/order_pass_frame.h"
@@ -31,12 +32,13 @@ class PassCompanyModel : public RowListModel<PassTarget> {
   explicit PassCompanyModel(QObject *parent = nullptr);
 };
 
-class Tframe_OrderPass : public QFrame, public OrderPassFrame {
+class Tframe_OrderPass : public QFrame, public OrderPassFrame, public PlacedFrame {
   Q_OBJECT
  public:
   Tframe_OrderPass(QWidget *owner, const FeeChartSettings &charts);
 
-  // OrderPassFrame (the order window's side): the panel is the frame itself (pan_Direct_com2).
+  // OrderPassFrame (the order window's side) and PlacedFrame (the main window's): the panel is the
+  // frame itself (pan_Direct_com2).
   QWidget *panel() override { return this; }
   // The board's frame reads through the main data module; the order frame's connection is kept for
   // what the order window asks of it.

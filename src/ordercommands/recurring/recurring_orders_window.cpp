@@ -198,6 +198,7 @@ Tfrm_DRAV2_S01::Tfrm_DRAV2_S01(QWidget *owner) : QWidget(owner, Qt::Window) {
   root->addLayout(bar);
 
   model = new CopyOrderModel(this);
+  model->setObjectName(QStringLiteral("model"));
   DBAdvGrid1 = ui::make<QTableView>("DBAdvGrid1", this);
   DBAdvGrid1->setModel(model);
   DBAdvGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -218,6 +219,9 @@ Tfrm_DRAV2_S01::Tfrm_DRAV2_S01(QWidget *owner) : QWidget(owner, Qt::Window) {
   N3 = PopupMenu1->addAction(QStringLiteral("삭제(Delete)"), this, &Tfrm_DRAV2_S01::N3Click);
   PopupMenu1->addSeparator();
   N1 = PopupMenu1->addAction(QStringLiteral("원본 오더 확인"), this, &Tfrm_DRAV2_S01::N1Click);
+  N2->setObjectName(QStringLiteral("N2"));
+  N3->setObjectName(QStringLiteral("N3"));
+  N1->setObjectName(QStringLiteral("N1"));
 
   // The edit panel, over the middle of the list.
   pan_edit = floatingPanel("pan_edit", this);

@@ -75,6 +75,29 @@ class Tfrm_DRAV2_S01 : public QWidget, public DockedRegister {
   // (Re)loads the list with the search; errors leave the previous list.
   void LoadCopyOrders();
 
+  // The popup's commands, on the selected row.
+  void N2Click();
+  void N3Click();
+  void N1Click();
+  // "엑셀": true when the workbook was written.
+  bool XiButton1Click();
+  // "저장" and "취소" of the edit panel.
+  void XiButton7Click();
+  void XiButton3Click();
+  // The wait mode chosen in the edit panel.
+  void ModeChanged(int index);
+  // The driver ID box clicked: "직권대기" chosen and the driver search shown.
+  void OpenDriverSearch();
+  void SearchDrivers();
+  // A driver of the search taken as the fixed driver.
+  void PickDriver(int row);
+  // Where the popup opens: only over a data row of a non-empty list.
+  bool popupAllowed() const;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // The search bar.
   QComboBox *cb_SearchField = nullptr;  // 고객(사)명, 출발지, 도착지
   QLineEdit *edt_Search = nullptr;
@@ -113,29 +136,6 @@ class Tfrm_DRAV2_S01 : public QWidget, public DockedRegister {
   QTableView *grd_Drivers = nullptr;
   QPushButton *btn_DrvSearchClose = nullptr;
 
-  // The popup's commands, on the selected row.
-  void N2Click();
-  void N3Click();
-  void N1Click();
-  // "엑셀": true when the workbook was written.
-  bool XiButton1Click();
-  // "저장" and "취소" of the edit panel.
-  void XiButton7Click();
-  void XiButton3Click();
-  // The wait mode chosen in the edit panel.
-  void ModeChanged(int index);
-  // The driver ID box clicked: "직권대기" chosen and the driver search shown.
-  void OpenDriverSearch();
-  void SearchDrivers();
-  // A driver of the search taken as the fixed driver.
-  void PickDriver(int row);
-  // Where the popup opens: only over a data row of a non-empty list.
-  bool popupAllowed() const;
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   const CopyOrderRow *selectedRow() const;
   void endEdit();
   void colourFlags();

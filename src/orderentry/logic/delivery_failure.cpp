@@ -1,5 +1,7 @@
 #include "orderentry/logic/delivery_failure.h"
 
+#include "core/db/tables/order_tables.h"
+
 #include <QLocale>
 
 namespace drav {
@@ -52,35 +54,35 @@ bool FailureReasonMissing(const FailureConfirm &in) {
 FailureStep ApplyDeliveryFailure(OrderRecord &r, const FailureConfirm &in) {
   const QString code = FailureCode(in.choice);
   auto charge = [&r, &in] {
-    r.setValue(QStringLiteral("f_aply_amt"), in.amount);
-    r.setValue(QStringLiteral("f_add_amt"), 0);
+    r.setValue(QProcessH::f_aply_amt.name, in.amount);
+    r.setValue(QProcessH::f_add_amt.name, 0);
   };
   switch (in.choice) {
     case FailureChoice::CustomerAbsent:
-      r.setValue(QStringLiteral("f_2way_YN"), QStringLiteral("01"));
-      r.setValue(QStringLiteral("f_order_type"), QStringLiteral("01"));
-      r.setValue(QStringLiteral("f_cancel_txt"), QStringLiteral("고객부재"));
-      r.setValue(QStringLiteral("f_wds_cancel"), code);
+      r.setValue(QProcessH::f_2way_YN.name, QStringLiteral("01"));
+      r.setValue(QProcessH::f_order_type.name, QStringLiteral("01"));
+      r.setValue(QProcessH::f_cancel_txt.name, QStringLiteral("고객부재"));
+      r.setValue(QProcessH::f_wds_cancel.name, code);
       charge();
       return FailureStep::Charged;
     case FailureChoice::OrdererCancel:
       if (in.roundTrip) {
-        r.setValue(QStringLiteral("f_2way_YN"), QStringLiteral("01"));
-        r.setValue(QStringLiteral("f_order_type"), QStringLiteral("01"));
+        r.setValue(QProcessH::f_2way_YN.name, QStringLiteral("01"));
+        r.setValue(QProcessH::f_order_type.name, QStringLiteral("01"));
       }
-      r.setValue(QStringLiteral("f_cancel_txt"), in.memo);
-      r.setValue(QStringLiteral("f_wds_cancel"), code);
+      r.setValue(QProcessH::f_cancel_txt.name, in.memo);
+      r.setValue(QProcessH::f_wds_cancel.name, code);
       charge();
       return FailureStep::Charged;
     case FailureChoice::DispatchFailed:
-      r.setValue(QStringLiteral("f_cancel_cd"), QStringLiteral("00"));
-      r.setValue(QStringLiteral("f_cancel_txt"), QStringLiteral("배차가 안되어 취소"));
-      r.setValue(QStringLiteral("f_wds_cancel"), code);
+      r.setValue(QProcessH::f_cancel_cd.name, QStringLiteral("00"));
+      r.setValue(QProcessH::f_cancel_txt.name, QStringLiteral("배차가 안되어 취소"));
+      r.setValue(QProcessH::f_wds_cancel.name, code);
       return FailureStep::Cancel;
     case FailureChoice::OtherCancel:
-      r.setValue(QStringLiteral("f_cancel_cd"), QStringLiteral("00"));
-      r.setValue(QStringLiteral("f_cancel_txt"), in.memo);
-      r.setValue(QStringLiteral("f_wds_cancel"), code);
+      r.setValue(QProcessH::f_cancel_cd.name, QStringLiteral("00"));
+      r.setValue(QProcessH::f_cancel_txt.name, in.memo);
+      r.setValue(QProcessH::f_wds_cancel.name, code);
       return FailureStep::Cancel;
   }
   return FailureStep::Cancel;

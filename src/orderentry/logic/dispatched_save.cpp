@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/outage.h"
+#include "core/db/tables/order_tables.h"
 #include "core/messages/sms_notices.h"
 #include "core/orders/order_changed.h"
 #include "core/ui/prompt.h"
@@ -16,16 +17,16 @@ bool DispatchedTotalAllowed(qint64 total) { return total >= 0 && total <= kMaxDi
 
 DispatchedDriverStep ApplyDispatchedDriver(OrderRecord &order) {
   DispatchedDriverStep step;
-  const int per = order.toInt(QStringLiteral("f_per_no"));
-  const int drv = order.toInt(QStringLiteral("f_drv_no"));
+  const int per = order.toInt(QProcessH::f_per_no.name);
+  const int drv = order.toInt(QProcessH::f_drv_no.name);
   if (per >= 100 && per != drv) {
-    order.setValue(QStringLiteral("f_drv_no"), per);
-    order.setValue(QStringLiteral("f_drv_ID"), order.str(QStringLiteral("f_per_ID")));
+    order.setValue(QProcessH::f_drv_no.name, per);
+    order.setValue(QProcessH::f_drv_ID.name, order.str(QProcessH::f_per_ID.name));
     step.what = DispatchedDriver::TookDirect;
     return step;
   }
   if (drv >= 100) return step;
-  if (order.str(QStringLiteral("f_status")) == QLatin1String("03")) {
+  if (order.str(QProcessH::f_status.name) == QLatin1String("03")) {
     step.what = DispatchedDriver::Refused;
     step.message = QStringLiteral("이미 완료된 오더의 기사정보는\r\r삭제 하실수 없습니다.");
     return step;
@@ -33,14 +34,14 @@ DispatchedDriverStep ApplyDispatchedDriver(OrderRecord &order) {
   step.what = DispatchedDriver::Undispatched;
   step.message = QStringLiteral(
       "이미 배차(픽업)된 오더의 기사 정보가 삭제됐으므로\r\r오더는 미배차 상태로 전환됩니다.");
-  order.setValue(QStringLiteral("f_status"), QStringLiteral("05"));
-  order.setValue(QStringLiteral("f_wait_text"), QStringLiteral("미배차"));
+  order.setValue(QProcessH::f_status.name, QStringLiteral("05"));
+  order.setValue(QProcessH::f_wait_text.name, QStringLiteral("미배차"));
   for (const char *integer : {"f_drv_no", "f_e_per_no"}) order.setValue(QLatin1String(integer), QVariant());
   for (const char *text : {"f_drv_nm", "f_drv_ID", "f_per_ID", "f_xcom_no", "f_xcoms_no", "f_cNc_time", "f_cancel_cd",
                            "f_cancel_txt", "f_e_time", "f_p_time", "f_s_time", "f_resv_date", "f_resv_time"})
     order.setValue(QLatin1String(text), QStringLiteral(""));
-  order.setValue(QStringLiteral("f_e_per_no_charge"), 0);
-  order.setValue(QStringLiteral("f_reserve"), QStringLiteral("00"));
+  order.setValue(QProcessH::f_e_per_no_charge.name, 0);
+  order.setValue(QProcessH::f_reserve.name, QStringLiteral("00"));
   return step;
 }
 
@@ -52,10 +53,10 @@ bool DriverCaresAboutChange(const OrderRecord &order, const OrderRecord &opened)
     if (order.str(QLatin1String(text)).trimmed() != opened.str(QLatin1String(text)).trimmed()) return true;
   // An empty sub-code reads as "00" (the frame shows it so when it opens a freight order).
   auto subCode = [](const OrderRecord &r) {
-    const QString s = r.str(QStringLiteral("f_car_code")).trimmed();
+    const QString s = r.str(QProcessH::f_car_code.name).trimmed();
     return s.isEmpty() ? QStringLiteral("00") : s;
   };
-  const QString car = order.str(QStringLiteral("f_car")).trimmed();
+  const QString car = order.str(QProcessH::f_car.name).trimmed();
   return (car == QLatin1String("02") || car == QLatin1String("06")) && subCode(order) != subCode(opened);
 }
 
@@ -75,12 +76,12 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   OrderRecord &r = s.order;
   const OrderRecord &opened = s.openedOrder;
   BuildCustomerSearchKeys(r);
-  if (r.value(QStringLiteral("f_add_amt")).isNull()) r.setValue(QStringLiteral("f_add_amt"), 0);
-  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  if (r.value(QProcessH::f_add_amt.name).isNull()) r.setValue(QProcessH::f_add_amt.name, 0);
+  const int orderNo = r.toInt(QProcessH::f_no.name);
   if (orderNo > 0) {
     const OrderChange change =
-        IsOrderChanged(links.db, orderNo, opened.str(QStringLiteral("f_status")), opened.str(QStringLiteral("f_last_time")),
-                       opened.str(QStringLiteral("f_last_date")), false, s.TableKind);
+        IsOrderChanged(links.db, orderNo, opened.str(QProcessH::f_status.name), opened.str(QProcessH::f_last_time.name),
+                       opened.str(QProcessH::f_last_date.name), false, s.TableKind);
     if (change == OrderChange::Changed) {
       out.message = kDispatchedChangedText;
       out.lockButtons = true;
@@ -93,7 +94,7 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
       return out;
     }
   }
-  if (!DispatchedTotalAllowed(r.toInt64(QStringLiteral("f_tot_amt")))) {
+  if (!DispatchedTotalAllowed(r.toInt64(QProcessH::f_tot_amt.name))) {
     out.message = kDispatchedTotalText;
     out.focusTotal = true;
     return out;
@@ -110,10 +111,10 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
   SetListOrder(r);
   const bool cares = DriverCaresAboutChange(r, opened);
   const QString notice = cares ? DriverChangeNoticeText(opened, r) : QString();
-  if (cares) r.setValue(QStringLiteral("f_calc_YN1"), QStringLiteral("00"));
+  if (cares) r.setValue(QProcessH::f_calc_YN1.name, QStringLiteral("00"));
   // The driver as opened is told of a change that matters to him by a notice stored with the row,
   // under a number taken before the first try.
-  const int openedDriver = opened.toInt(QStringLiteral("f_drv_no"));
+  const int openedDriver = opened.toInt(QProcessH::f_drv_no.name);
   const bool tellDriver = cares && openedDriver >= 100;
   if (tellDriver) {
     WriteOutcome numbered = WriteOutcome::Unreachable;
@@ -128,14 +129,14 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
       return out;
     }
   }
-  r.setValue(QStringLiteral("f_cancel_cd"), QStringLiteral(""));
-  if (!keepCancelText) r.setValue(QStringLiteral("f_cancel_txt"), QStringLiteral(""));
+  r.setValue(QProcessH::f_cancel_cd.name, QStringLiteral(""));
+  if (!keepCancelText) r.setValue(QProcessH::f_cancel_txt.name, QStringLiteral(""));
 
-  r.setValue(QStringLiteral("f_last_time"), Clock::time().toString(QStringLiteral("hh:mm:ss")));
-  r.setValue(QStringLiteral("f_last_date"), Clock::todayText());
+  r.setValue(QProcessH::f_last_time.name, Clock::time().toString(QStringLiteral("hh:mm:ss")));
+  r.setValue(QProcessH::f_last_date.name, Clock::todayText());
   in.attempts = kDispatchedPostAttempts;
-  in.loadedDate = opened.str(QStringLiteral("f_last_date")).trimmed();
-  in.loadedTime = opened.str(QStringLiteral("f_last_time")).trimmed();
+  in.loadedDate = opened.str(QProcessH::f_last_date.name).trimmed();
+  in.loadedTime = opened.str(QProcessH::f_last_time.name).trimmed();
   QString refusal;
   const std::optional<PostResult> post =
       links.post ? links.post(r, in, &refusal) : std::optional(PostOrder(links.db, r, in, &refusal));
@@ -153,7 +154,7 @@ DispatchedSaveOutcome SaveDispatchedOrder(OrderSession &s, PostInput in, const A
     return out;
   }
   out.saved = true;
-  out.report = FinishOrderSave(s, r.str(QStringLiteral("f_status")), links);
+  out.report = FinishOrderSave(s, r.str(QProcessH::f_status.name), links);
   if (tellDriver) {
     out.driverNotified = static_cast<bool>(in.alongside);
     if (!out.driverNotified) {

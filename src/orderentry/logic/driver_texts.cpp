@@ -1,5 +1,6 @@
 #include "orderentry/logic/driver_texts.h"
 
+#include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 
 #include <QRegularExpression>
@@ -93,11 +94,10 @@ void RenewReservationMarks(const OrderRecord &r, QString &start, QString &note) 
     note.remove(at, length);
   }
 
-  const QString time = r.str(QStringLiteral("f_resv_time")).trimmed();
+  const QString time = r.str(QProcessH::f_resv_time.name).trimmed();
   if (r.code("f_reserve") == QLatin1String("01") && time.size() == 5) {
     start = time + QLatin1Char(')') + start;
-    note = kNoteMark + r.str(QStringLiteral("f_resv_date")).mid(5, 5) + QLatin1Char(' ') + time + QLatin1Char(')') +
-           note;
+    note = kNoteMark + r.str(QProcessH::f_resv_date.name).mid(5, 5) + QLatin1Char(' ') + time + QLatin1Char(')') + note;
   }
 }
 
@@ -154,8 +154,8 @@ const QStringList &DriverTextTags() {
 QString StripCarTags(const QString &text) { return RemoveAll(text, DriverTextTags()); }
 
 void BuildDriverPositionTexts(OrderRecord &r, const DriverTextInput &in) {
-  QString start = r.str(QStringLiteral("f_s_pos_drv"));
-  QString arrival = r.str(QStringLiteral("f_e_pos_drv"));
+  QString start = r.str(QProcessH::f_s_pos_drv.name);
+  QString arrival = r.str(QProcessH::f_e_pos_drv.name);
 
   if (!start.trimmed().isEmpty()) {
     start = StripCarTags(start.trimmed());
@@ -181,7 +181,7 @@ void BuildDriverPositionTexts(OrderRecord &r, const DriverTextInput &in) {
     if (!in.carTag.isEmpty()) arrival = in.carTag + QLatin1Char(':') + arrival;
   }
 
-  QString note = r.str(QStringLiteral("f_etc"));
+  QString note = r.str(QProcessH::f_etc.name);
   RenewReservationMarks(r, start, note);
   Set(r, "f_s_pos_drv", start);
   Set(r, "f_e_pos_drv", arrival);
@@ -189,8 +189,8 @@ void BuildDriverPositionTexts(OrderRecord &r, const DriverTextInput &in) {
 }
 
 void ApplyReservationMarks(OrderRecord &r) {
-  QString start = r.str(QStringLiteral("f_s_pos_drv"));
-  QString note = r.str(QStringLiteral("f_etc"));
+  QString start = r.str(QProcessH::f_s_pos_drv.name);
+  QString note = r.str(QProcessH::f_etc.name);
   RenewReservationMarks(r, start, note);
   Set(r, "f_s_pos_drv", start);
   Set(r, "f_etc", note);

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/orders/order_state.h"
 #include "orderentry/logic/order_record.h"
 
@@ -147,16 +148,16 @@ bool ChooseFrameDriver(DbConnection &db, TMsgSender &sms, const FrameDriverChoic
   driver = out.driver;
   message = out.message;
   if (!out.ok) return false;
-  order.setValue(QStringLiteral("f_e_per_no"), QVariant());
-  order.setValue(QStringLiteral("f_e_per_no_charge"), 0);
-  order.setValue(QStringLiteral("f_per_no"), choice.drvNo);
-  order.setValue(QStringLiteral("f_per_ID"), driver.f_user_ID);
-  order.setValue(QStringLiteral("f_drv_nm"), driver.f_user_nm);
-  order.setValue(QStringLiteral("f_xgrp_no"), driver.f_grp_no);
-  order.setValue(QStringLiteral("f_xcom_no"), driver.f_com_no.str());
-  order.setValue(QStringLiteral("f_xcoms_no"), driver.f_coms_no.str());
-  order.setValue(QStringLiteral("f_xcom_nm"), driver.ComName.trimmed() + QStringLiteral("-") + driver.ComsName.trimmed());
-  order.setValue(QStringLiteral("f_e_per_set"), QVariant());
+  order.setValue(QProcessH::f_e_per_no.name, QVariant());
+  order.setValue(QProcessH::f_e_per_no_charge.name, 0);
+  order.setValue(QProcessH::f_per_no.name, choice.drvNo);
+  order.setValue(QProcessH::f_per_ID.name, driver.f_user_ID);
+  order.setValue(QProcessH::f_drv_nm.name, driver.f_user_nm);
+  order.setValue(QProcessH::f_xgrp_no.name, driver.f_grp_no);
+  order.setValue(QProcessH::f_xcom_no.name, driver.f_com_no.str());
+  order.setValue(QProcessH::f_xcoms_no.name, driver.f_coms_no.str());
+  order.setValue(QProcessH::f_xcom_nm.name, driver.ComName.trimmed() + QStringLiteral("-") + driver.ComsName.trimmed());
+  order.setValue(QProcessH::f_e_per_set.name, QVariant());
   return true;
 }
 

@@ -1,12 +1,13 @@
 #include "orderentry/logic/order_after_save.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/orders/order_lock.h"
 #include "core/orders/partner_records.h"
 #include "core/services/services.h"
-#include "platform/open_order.h"
 #include "orderentry/logic/order_history_text.h"
 #include "orderentry/logic/order_save.h"
+#include "platform/open_order.h"
 
 namespace drav {
 
@@ -15,7 +16,7 @@ SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, co
   r.setModified(false);
   s.postedRow = r;
   SavedOrderReport report;
-  report.orderNo = r.toInt(QStringLiteral("f_no"));
+  report.orderNo = r.toInt(QProcessH::f_no.name);
   report.status = savedStatus;
   report.tableKind = s.TableKind;
   report.isNew = s.NewOrder;
@@ -26,13 +27,13 @@ SavedOrderReport FinishOrderSave(OrderSession &s, const QString &savedStatus, co
                   links.user.f_user_ID);
   s.LockReleased = true;
   BindVirtualAccount(links.db, r);
-  s.OpenVAccountNo = r.str(QStringLiteral("f_vBankNo"));
+  s.OpenVAccountNo = r.str(QProcessH::f_vBankNo.name);
   if (s.CardPay.CardProcessed && !s.CardPay.CardKey.trimmed().isEmpty())
     ExecSql(links.db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"),
             QStringLiteral("UPDATE q_credit_history_new SET f_order_no = ? WHERE f_tmp_key = ? AND f_com_no = ? AND "
                            "f_coms_no = ?"),
-            {report.orderNo, s.CardPay.CardKey.trimmed(), r.str(QStringLiteral("f_icom_no")).trimmed(),
-             r.str(QStringLiteral("f_icoms_no")).trimmed()});
+            {report.orderNo, s.CardPay.CardKey.trimmed(), r.str(QProcessH::f_icom_no.name).trimmed(),
+             r.str(QProcessH::f_icoms_no.name).trimmed()});
   OrderHistoryInput history;
   history.tableKind = s.TableKind;
   history.user = links.user;

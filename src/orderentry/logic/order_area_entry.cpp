@@ -1,5 +1,7 @@
 #include "orderentry/logic/order_area_entry.h"
 
+#include "core/db/tables/order_tables.h"
+
 #include "orderentry/logic/driver_texts.h"
 
 namespace drav {
@@ -41,11 +43,11 @@ void ApplyAreaEntry(OrderRecord &r, const AreaEntry &e, const AddressGeocoder &g
     return;
   }
   if (e.block == 0) return;
-  r.setValue(QStringLiteral("f_cust_add_amt"), 0);
+  r.setValue(QProcessH::f_cust_add_amt.name, 0);
   const std::optional<std::pair<double, double>> point = geocode ? geocode(address) : std::nullopt;
   if (!point) return;
   if (point->first != r.toDouble(col(c.lat)) || point->second != r.toDouble(col(c.lon)))
-    r.setValue(QStringLiteral("f_distans"), 0);
+    r.setValue(QProcessH::f_distans.name, 0);
   r.setValue(col(c.lat), point->first);
   r.setValue(col(c.lon), point->second);
 }
@@ -56,7 +58,7 @@ void ForgetAreaChoice(OrderRecord &r, int block) {
   r.setValue(col(c.code), QString());
   r.setValue(col(c.lat), 0);
   r.setValue(col(c.lon), 0);
-  if (block > 0) r.setValue(QStringLiteral("f_distans"), 0);
+  if (block > 0) r.setValue(QProcessH::f_distans.name, 0);
 }
 
 }  // namespace drav

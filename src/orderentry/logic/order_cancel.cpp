@@ -1,5 +1,7 @@
 #include "orderentry/logic/order_cancel.h"
 
+#include "core/db/tables/order_tables.h"
+
 namespace drav {
 
 void FillCancelReasons(const QList<QPair<QString, QString>> &rows, std::array<QString, 10> &captions) {
@@ -13,9 +15,9 @@ void FillCancelReasons(const QList<QPair<QString, QString>> &rows, std::array<QS
 }
 
 int CancelPanelDriver(const OrderRecord &order) {
-  const int drv = order.toInt(QStringLiteral("f_drv_no"));
+  const int drv = order.toInt(QProcessH::f_drv_no.name);
   if (drv >= 100) return drv;
-  const int per = order.toInt(QStringLiteral("f_per_no"));
+  const int per = order.toInt(QProcessH::f_per_no.name);
   return per >= 100 ? per : 0;
 }
 

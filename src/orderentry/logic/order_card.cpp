@@ -1,6 +1,7 @@
 #include "orderentry/logic/order_card.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/settings.h"
 
 #include <QUrl>
@@ -118,9 +119,9 @@ CardApprovalCheck CheckCardApproval(const CardApprovalInput &in, const CardCeili
 qint64 ProposedCardAmount(qint64 customerTotal) { return customerTotal + customerTotal / 10; }
 
 qint64 CardAmountDue(const OrderRecord &order, bool newCustAddAmt) {
-  const qint64 total = order.toInt64(QStringLiteral("f_tot_amt"));
-  const qint64 paid = order.toInt64(QStringLiteral("f_credit_amt"));
-  return newCustAddAmt ? total - paid : total - order.toInt64(QStringLiteral("f_cust_add_amt")) - paid;
+  const qint64 total = order.toInt64(QProcessH::f_tot_amt.name);
+  const qint64 paid = order.toInt64(QProcessH::f_credit_amt.name);
+  return newCustAddAmt ? total - paid : total - order.toInt64(QProcessH::f_cust_add_amt.name) - paid;
 }
 
 int CardAgencyFee(int amount, double feeRate) { return int(std::nearbyint(double(amount) * feeRate / 100.0)); }

@@ -1,6 +1,7 @@
 #include "orderentry/logic/order_conveniences.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/text/id_numbers.h"
 #include "orderentry/logic/driver_texts.h"
@@ -18,23 +19,23 @@ LayoutSwitchOutcome SwitchOrderLayout(OrderRecord &r, bool toFreight) {
   LayoutSwitchOutcome out;
   out.freight = toFreight;
   if (!toFreight) {
-    r.setValue(QStringLiteral("f_order_gubun"), QStringLiteral("00"));
+    r.setValue(QProcessH::f_order_gubun.name, QStringLiteral("00"));
     out.goodsVisible = r.code("f_car") != QLatin1String("06");
     return out;
   }
-  r.setValue(QStringLiteral("f_order_gubun"), QStringLiteral("01"));
+  r.setValue(QProcessH::f_order_gubun.name, QStringLiteral("01"));
   if (r.code("f_car") != QLatin1String("06")) {
-    r.setValue(QStringLiteral("f_car_code"), QStringLiteral("00"));
-    r.setValue(QStringLiteral("f_car"), QStringLiteral("06"));
+    r.setValue(QProcessH::f_car_code.name, QStringLiteral("00"));
+    r.setValue(QProcessH::f_car.name, QStringLiteral("06"));
     out.vehicleReset = true;
   }
-  r.setValue(QStringLiteral("f_pda_order_permit"), QStringLiteral("06"));
+  r.setValue(QProcessH::f_pda_order_permit.name, QStringLiteral("06"));
   return out;
 }
 
 CommissionStep CycleCommission(OrderRecord &r) {
   const QString now = r.code("f_calc_type");
-  QString start = r.str(QStringLiteral("f_s_pos_drv"));
+  QString start = r.str(QProcessH::f_s_pos_drv.name);
   CommissionStep step;
   if (now == QLatin1String("01")) {
     step.calcType = QStringLiteral("02");
@@ -51,14 +52,14 @@ CommissionStep CycleCommission(OrderRecord &r) {
     step.caption = QStringLiteral("수수료무");
     step.marked = true;
   }
-  r.setValue(QStringLiteral("f_calc_type"), step.calcType);
-  r.setValue(QStringLiteral("f_s_pos_drv"), start);
+  r.setValue(QProcessH::f_calc_type.name, step.calcType);
+  r.setValue(QProcessH::f_s_pos_drv.name, start);
   return step;
 }
 
 bool ToggleAmountLimitCheck(OrderRecord &r) {
   const bool on = r.code("f_amt_limit_check") != QLatin1String("01");
-  r.setValue(QStringLiteral("f_amt_limit_check"), on ? QStringLiteral("01") : QStringLiteral("00"));
+  r.setValue(QProcessH::f_amt_limit_check.name, on ? QStringLiteral("01") : QStringLiteral("00"));
   return on;
 }
 
@@ -76,12 +77,12 @@ bool ApplyAutoDriverGroup(DbConnection &db, OrderRecord &r, const TCom_Init_Val 
   const bool flags[6] = {company.DrvGroupAutoSel,      company.DrvGroupAutoSelDamas,  company.DrvGroupAutoSelVan,
                          company.DrvGroupAutoSelTruck, company.DrvGroupAutoSelSubway, company.DrvGroupAutoSelEtc};
   if (!flags[AutoGroupVehicleSlot(r.code("f_car"), r.code("f_car_code"))]) return false;
-  r.setValue(QStringLiteral("f_drv_group"), GetDriverGroup(db, from, to));
+  r.setValue(QProcessH::f_drv_group.name, GetDriverGroup(db, from, to));
   return true;
 }
 
 bool RegisterMainContact(DbConnection &db, const OrderRecord &order, int block) {
-  const int orderer = order.toInt(QStringLiteral("f_cust_no"));
+  const int orderer = order.toInt(QProcessH::f_cust_no.name);
   const int own = order.toInt(block == 1 ? QStringLiteral("f_s_no") : QStringLiteral("f_e_no"));
   if (orderer < 1 || own < 1) return false;
   DbQuery q(db, QStringLiteral("Tframe_S2A1.FlatButton46Click"));
@@ -96,9 +97,9 @@ QString BlockAddressColumn(int block) {
 bool AddOrderMemoPrefix(OrderRecord &r, const QStringList &companies) {
   const QString company = r.code("f_icom_no");
   if (company.isEmpty() || !companies.contains(company)) return false;
-  const QString memo = r.str(QStringLiteral("f_order_memo"));
+  const QString memo = r.str(QProcessH::f_order_memo.name);
   if (memo.contains(QStringLiteral("M /"))) return false;
-  r.setValue(QStringLiteral("f_order_memo"), QStringLiteral("M / ") + memo);
+  r.setValue(QProcessH::f_order_memo.name, QStringLiteral("M / ") + memo);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/address/address_helpers.h"
 #include "core/company/balances.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/text/text_helpers.h"
 
@@ -91,41 +92,41 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
   out.customerNote = customer.str(QStringLiteral("f_etc"));
 
   // Orderer block.
-  order.setValue(QStringLiteral("f_cust_no"), custNo);
+  order.setValue(QProcessH::f_cust_no.name, custNo);
   for (const char *c : kSameNameColumns) order.setValue(S(c), customer.value(S(c)));
   for (const auto &c : kRenamedColumns) order.setValue(S(c[0]), customer.value(S(c[1])));
-  order.setValue(QStringLiteral("f_j_type"), customer.str(QStringLiteral("F_jangbu_cd")).trimmed());
-  order.setValue(QStringLiteral("f_lat"), RoundCoordinate(customer.toDouble(QStringLiteral("f_lat"))));
-  order.setValue(QStringLiteral("f_lon"), RoundCoordinate(customer.toDouble(QStringLiteral("f_lon"))));
+  order.setValue(QProcessH::f_j_type.name, customer.str(QStringLiteral("F_jangbu_cd")).trimmed());
+  order.setValue(QProcessH::f_lat.name, RoundCoordinate(customer.toDouble(QStringLiteral("f_lat"))));
+  order.setValue(QProcessH::f_lon.name, RoundCoordinate(customer.toDouble(QStringLiteral("f_lon"))));
 
   // A never saved order takes the customer's default delivery note.
-  if (order.str(QStringLiteral("f_today_no")).trimmed().isEmpty())
-    order.setValue(QStringLiteral("f_etc"), customer.value(QStringLiteral("f_order_etc")));
+  if (order.str(QProcessH::f_today_no.name).trimmed().isEmpty())
+    order.setValue(QProcessH::f_etc.name, customer.value(QStringLiteral("f_order_etc")));
 
   // A base area without its code: find the code, or drop the area.
-  const QString area = order.str(QStringLiteral("f_xxxxx")).trimmed();
-  if (order.str(QStringLiteral("f_xxxxx_cd")).trimmed().isEmpty() && !area.isEmpty()) {
+  const QString area = order.str(QProcessH::f_xxxxx.name).trimmed();
+  if (order.str(QProcessH::f_xxxxx_cd.name).trimmed().isEmpty() && !area.isEmpty()) {
     QString dong = area;
     QString lon;
     QString lat;
     QString code;
-    FindDongAddress(db, dong, order.str(QStringLiteral("f_address")).trimmed(), lon, lat, code);
+    FindDongAddress(db, dong, order.str(QProcessH::f_address.name).trimmed(), lon, lat, code);
     if (code.isEmpty()) {
-      order.setValue(QStringLiteral("f_xxxxx"), QString());
+      order.setValue(QProcessH::f_xxxxx.name, QString());
     } else {
-      order.setValue(QStringLiteral("f_xxxxx"), dong);
-      order.setValue(QStringLiteral("f_xxxxx_cd"), code);
+      order.setValue(QProcessH::f_xxxxx.name, dong);
+      order.setValue(QProcessH::f_xxxxx_cd.name, code);
     }
   }
 
   // Discount rate (kept in f_ext_amt) and its mark in the caption.
   const QString dcRate = customer.str(QStringLiteral("F_dc_rate"));
-  order.setValue(QStringLiteral("f_ext_amt"), customer.value(QStringLiteral("F_dc_rate")));
+  order.setValue(QProcessH::f_ext_amt.name, customer.value(QStringLiteral("F_dc_rate")));
   out.caption = caption;
   const int mark = out.caption.indexOf(kDiscountCaptionMark);
   if (mark >= 0) out.caption.truncate(mark);
   if (intOf(dcRate) > 0) out.caption += kDiscountCaptionMark + dcRate + QLatin1Char('%');
-  order.setValue(QStringLiteral("f_discount"), customer.value(QStringLiteral("F_dc_amt")));
+  order.setValue(QProcessH::f_discount.name, customer.value(QStringLiteral("F_dc_amt")));
 
   for (const auto &c : kGroupColumns) order.setValue(S(c[0]), customer.value(S(c[1])));
 
@@ -135,19 +136,19 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
   const bool pickupSms = smsB.mid(0, 1) == QLatin1String("1");
   const bool dispatchSms = smsB.mid(1, 1) == QLatin1String("1");
   const QString arrivalSms = customer.str(QStringLiteral("f_e_cust_sms"));
-  order.setValue(QStringLiteral("f_sms"), smsYn);
-  order.setValue(QStringLiteral("f_sms_b"), dispatchSms ? QStringLiteral("01") : QStringLiteral("00"));
-  order.setValue(QStringLiteral("f_sms_p"), pickupSms ? QStringLiteral("01") : QStringLiteral("00"));
-  order.setValue(QStringLiteral("f_e_cust_sms"), arrivalSms);
+  order.setValue(QProcessH::F_SMS.name, smsYn);
+  order.setValue(QProcessH::F_SMS_B.name, dispatchSms ? QStringLiteral("01") : QStringLiteral("00"));
+  order.setValue(QProcessH::F_SMS_P.name, pickupSms ? QStringLiteral("01") : QStringLiteral("00"));
+  order.setValue(QProcessH::f_e_cust_sms.name, arrivalSms);
 
   // Fee type: 1 to 8 are the tables A to H.
   const QString feeType = customer.str(QStringLiteral("f_cust_fee_type"));
   const int feeKind = intOf(feeType);
   out.feeLabel = QStringLiteral("기본요금");
   if (feeKind == 0) {
-    order.setValue(QStringLiteral("f_cust_fee_type"), QStringLiteral("00"));
+    order.setValue(QProcessH::f_cust_fee_type.name, QStringLiteral("00"));
   } else {
-    order.setValue(QStringLiteral("f_cust_fee_type"), feeType);
+    order.setValue(QProcessH::f_cust_fee_type.name, feeType);
     if (feeKind >= 1 && feeKind <= 8) out.feeLabel += QLatin1Char(static_cast<char>('A' + feeKind - 1));
   }
 
@@ -157,19 +158,19 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
   out.arrivalSms = arrivalSms == QLatin1String("01");
 
   // A fetch order ("03") fills an empty arrival block, every other trip type an empty start block.
-  if (order.str(QStringLiteral("f_order_type")) == QLatin1String("03")) {
-    if (order.str(QStringLiteral("f_e_pos_drv")).trimmed().isEmpty()) {
+  if (order.str(QProcessH::f_order_type.name) == QLatin1String("03")) {
+    if (order.str(QProcessH::f_e_pos_drv.name).trimmed().isEmpty()) {
       out.copy = CopyOrdererToBlock(db, order, 1, env);
       out.blockCopied = true;
     }
-  } else if (order.str(QStringLiteral("f_s_pos_drv")).trimmed().isEmpty()) {
+  } else if (order.str(QProcessH::f_s_pos_drv.name).trimmed().isEmpty()) {
     out.copy = CopyOrdererToBlock(db, order, 0, env);
     out.blockCopied = true;
   }
 
   if (call.OrderNo == 0) {
-    const QPair<QString, QString> key(order.str(QStringLiteral("f_icom_no")).trimmed(),
-                                      order.str(QStringLiteral("f_cust_group_cd")).trimmed());
+    const QPair<QString, QString> key(order.str(QProcessH::f_icom_no.name).trimmed(),
+                                      order.str(QProcessH::f_cust_group_cd.name).trimmed());
     out.requiredEntry = requiredEntryGroups.contains(key);
   }
 
@@ -189,7 +190,7 @@ CustomerApplyResult ApplyCustomer(DbConnection &db, OrderRecord &order, const Or
   }
 
   out.distance = UpdateDistance(order, env);
-  out.cashConfirmButton = order.str(QStringLiteral("f_payment")) == QLatin1String("03");
+  out.cashConfirmButton = order.str(QProcessH::f_payment.name) == QLatin1String("03");
   return out;
 }
 
@@ -245,7 +246,7 @@ CustomerBlockCopy CopyCustomerToBlock(DbConnection &db, OrderRecord &order, cons
   if (geocode) {
     if (const auto point = geocode(order.str(p + QStringLiteral("_address")))) {
       if (point->first != lat || point->second != lon) {
-        order.setValue(QStringLiteral("f_distans"), 0.0);
+        order.setValue(QProcessH::f_distans.name, 0.0);
         out.distanceReset = true;
       }
       set("_lat", point->first);

@@ -1,6 +1,7 @@
 #include "orderentry/logic/order_distance.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/tables/order_tables.h"
 
 #include <QLocale>
 #include <QtMath>
@@ -66,8 +67,8 @@ int call(const std::function<int(const QString &, const QString &, int)> &servic
 int distancePricingTenths(const OrderRecord &order, int mode, const QString &startPoint, const QString &arrivalPoint,
                           const DistanceEnv &env) {
   const DistanceServices &s = env.services;
-  int t = metresToTenths(call(s.routeByAddress, order.str(QStringLiteral("f_s_address")),
-                              order.str(QStringLiteral("f_e_address")), mode));
+  int t = metresToTenths(
+      call(s.routeByAddress, order.str(QProcessH::f_s_address.name), order.str(QProcessH::f_e_address.name), mode));
   if (t == 0) t = metresToTenths(call(s.routeByPoints, startPoint, arrivalPoint, mode));
   if ((t > 140 && t <= 149) || (t > 190 && t <= 199)) t += env.settings.DistanceBandRaiseKm * 10;
   return t;
@@ -103,42 +104,41 @@ DistanceDisplay UpdateDistance(OrderRecord &order, const DistanceEnv &env) {
   out.startHasPoint = fillBlockPoint(order, "f_s", env);
   out.arrivalHasPoint = fillBlockPoint(order, "f_e", env);
 
-  const QString sLat = order.str(QStringLiteral("f_s_lat"));
-  const QString sLon = order.str(QStringLiteral("f_s_lon"));
-  const QString eLat = order.str(QStringLiteral("f_e_lat"));
-  const QString eLon = order.str(QStringLiteral("f_e_lon"));
-  const int storedTenths = qRound(order.toDouble(QStringLiteral("f_distans")) * 10);
+  const QString sLat = order.str(QProcessH::f_s_lat.name);
+  const QString sLon = order.str(QProcessH::f_s_lon.name);
+  const QString eLat = order.str(QProcessH::f_e_lat.name);
+  const QString eLon = order.str(QProcessH::f_e_lon.name);
+  const int storedTenths = qRound(order.toDouble(QProcessH::f_distans.name) * 10);
   int tenths = 0;
   const QString zero = QStringLiteral("0");
   if (sLat == zero || sLon == zero || eLat == zero || eLon == zero) {
     out.distanceText = QStringLiteral("-");
     out.straightText = QStringLiteral("-");
   } else {
-    const QString car = order.str(QStringLiteral("f_car"));
+    const QString car = order.str(QProcessH::f_car.name);
     const int mode = (car == QLatin1String("00") || car == QLatin1String("01")) ? 5 : 3;
-    const QString icom = order.str(QStringLiteral("f_icom_no"));
+    const QString icom = order.str(QProcessH::f_icom_no.name);
     if (IsCompanyListed(env.settings.DistancePricingCompanies, env.selectedComNo, icom)) {
       tenths = storedTenths != 0 ? storedTenths
                                  : distancePricingTenths(order, mode, sLon + QLatin1Char(',') + sLat,
                                                          eLon + QLatin1Char(',') + eLat, env);
     } else if (storedTenths == 0 && !IsCompanyListed(env.settings.RegionalPricingCompanies, env.selectedComNo, icom)) {
       // a regional-pricing company measures its distance in the fee calculation
-      tenths = metresToTenths(call(env.services.routeByAddress2, order.str(QStringLiteral("f_s_address")),
-                                   order.str(QStringLiteral("f_e_address")), mode));
+      tenths = metresToTenths(call(env.services.routeByAddress2, order.str(QProcessH::f_s_address.name),
+                                   order.str(QProcessH::f_e_address.name), mode));
     }
     if (env.services.straightKm)
       out.straightText =
           formatKm(env.services.straightKm(sLat.toDouble(), sLon.toDouble(), eLat.toDouble(), eLon.toDouble()));
   }
   // A stored distance is never replaced here; the block entry resets it when a point changes.
-  if (storedTenths == 0 && tenths != 0) order.setValue(QStringLiteral("f_distans"), tenths / 10.0);
-  if (out.distanceText.isEmpty())
-    out.distanceText = QString::number(order.toDouble(QStringLiteral("f_distans")), 'f', 1);
+  if (storedTenths == 0 && tenths != 0) order.setValue(QProcessH::f_distans.name, tenths / 10.0);
+  if (out.distanceText.isEmpty()) out.distanceText = QString::number(order.toDouble(QProcessH::f_distans.name), 'f', 1);
 
-  const int custNo = order.toInt(QStringLiteral("f_cust_no"));
+  const int custNo = order.toInt(QProcessH::f_cust_no.name);
   if (custNo > 0) {
-    out.startCustomerButtons = order.toInt(QStringLiteral("f_s_no")) != custNo;
-    out.arrivalCustomerButtons = order.toInt(QStringLiteral("f_e_no")) != custNo;
+    out.startCustomerButtons = order.toInt(QProcessH::f_s_no.name) != custNo;
+    out.arrivalCustomerButtons = order.toInt(QProcessH::f_e_no.name) != custNo;
   }
   return out;
 }
@@ -172,15 +172,15 @@ BlockSwapResult SwapBlocks(OrderRecord &order, const DistanceEnv &env) {
     order.setValue(e, start);
   }
   BlockSwapResult out;
-  out.arrivalAreaText = order.str(QStringLiteral("f_e_pos_drv"));
-  out.startAreaText = order.str(QStringLiteral("f_s_pos_drv"));
+  out.arrivalAreaText = order.str(QProcessH::f_e_pos_drv.name);
+  out.startAreaText = order.str(QProcessH::f_s_pos_drv.name);
   out.distance = UpdateDistance(order, env);
   return out;
 }
 
 void RefreshOrderMethod(OrderRecord &order) {
-  order.setValue(QStringLiteral("f_ord_PDA"),
-                 GetCarWayMark(order.str(QStringLiteral("f_car")), order.str(QStringLiteral("f_order_type"))));
+  order.setValue(QProcessH::f_ord_PDA.name,
+                 GetCarWayMark(order.str(QProcessH::f_car.name), order.str(QProcessH::f_order_type.name)));
 }
 
 }  // namespace drav

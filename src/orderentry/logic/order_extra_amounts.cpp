@@ -1,6 +1,7 @@
 #include "orderentry/logic/order_extra_amounts.h"
 
 #include "core/address/address_helpers.h"
+#include "core/db/tables/order_tables.h"
 #include "core/pricing/std_fee.h"
 #include "platform/geocoding.h"
 
@@ -55,18 +56,18 @@ const QStringList &NotCostChoices() {
 }
 
 void ApplyBeforePostDefaults(OrderRecord &r, const BeforePostInput &in) {
-  r.setValue(QStringLiteral("f_e_cust_sms"), in.arrivalSms ? QStringLiteral("01") : QStringLiteral("00"));
-  r.setValue(QStringLiteral("f_addcost_txt"), in.surchargeText);
-  r.setValue(QStringLiteral("f_box_count"), qMax(0, in.boxIndex));
-  if (r.code("f_payment") == QLatin1String("04") && r.toInt64(QStringLiteral("f_credit_amt")) > 0)
-    r.setValue(QStringLiteral("f_card_app"), QStringLiteral("01"));
+  r.setValue(QProcessH::f_e_cust_sms.name, in.arrivalSms ? QStringLiteral("01") : QStringLiteral("00"));
+  r.setValue(QProcessH::f_addcost_txt.name, in.surchargeText);
+  r.setValue(QProcessH::f_box_count.name, qMax(0, in.boxIndex));
+  if (r.code("f_payment") == QLatin1String("04") && r.toInt64(QProcessH::f_credit_amt.name) > 0)
+    r.setValue(QProcessH::f_card_app.name, QStringLiteral("01"));
 }
 
 QStringList OrderDataProblems(const OrderRecord &r, Geocoding &geo) {
   QStringList lines;
   if (!geo.CanCheckAddresses()) return lines;
-  if (!geo.AddrCheck(r.str(QStringLiteral("f_s_address")))) lines << kStartAddressProblem;
-  if (!geo.AddrCheck(r.str(QStringLiteral("f_e_address")))) lines << kArrivalAddressProblem;
+  if (!geo.AddrCheck(r.str(QProcessH::f_s_address.name))) lines << kStartAddressProblem;
+  if (!geo.AddrCheck(r.str(QProcessH::f_e_address.name))) lines << kArrivalAddressProblem;
   return lines;
 }
 
@@ -74,10 +75,10 @@ QString PartnerPriceText(const OrderRecord &r, int shareClass, PartnerPriceCache
                          const PartnerOrderPrice &getOrderPrice) {
   const QString car = r.code("f_car");
   const QString rapid = r.code("f_rapid_YN");
-  const double sLat = r.toDouble(QStringLiteral("f_s_lat"));
-  const double sLon = r.toDouble(QStringLiteral("f_s_lon"));
-  const double eLat = r.toDouble(QStringLiteral("f_e_lat"));
-  const double eLon = r.toDouble(QStringLiteral("f_e_lon"));
+  const double sLat = r.toDouble(QProcessH::f_s_lat.name);
+  const double sLon = r.toDouble(QProcessH::f_s_lon.name);
+  const double eLat = r.toDouble(QProcessH::f_e_lat.name);
+  const double eLon = r.toDouble(QProcessH::f_e_lon.name);
   if (shareClass <= 0 || car == QLatin1String("02") || car == QLatin1String("06") || !(sLat > 0) || !(sLon > 0) ||
       !(eLat > 0) || !(eLon > 0)) {
     cache = PartnerPriceCache();
@@ -114,17 +115,17 @@ RecommendOutcome RecommendFee(DbConnection &func, OrderRecord &r, const Recommen
   Geocoding &geo = in.geo ? *in.geo : NaverGeoLib();
   const DistanceSettings &ds = in.settings.distance;
   const QString icom = r.code("f_icom_no");
-  const QString start = r.str(QStringLiteral("f_s_address"));
-  const QString arrival = r.str(QStringLiteral("f_e_address"));
+  const QString start = r.str(QProcessH::f_s_address.name);
+  const QString arrival = r.str(QProcessH::f_e_address.name);
 
   if (!IsCompanyListed(ds.DistancePricingCompanies, in.selectedComNo, icom)) {
     if (!ds.RegionalPricingCompanies.contains(icom)) {
       const int t = MetresToTenths(geo.DawulDistanceEx(start, arrival, 4));
       if (t == 0) return RecommendOutcome::NoRoute;
-      r.setValue(QStringLiteral("f_distans"), t / 10.0);
+      r.setValue(QProcessH::f_distans.name, t / 10.0);
       return RecommendOutcome::Distance;
     }
-    if (r.toDouble(QStringLiteral("f_distans")) > 0 && !(in.confirmRemeasure && in.confirmRemeasure()))
+    if (r.toDouble(QProcessH::f_distans.name) > 0 && !(in.confirmRemeasure && in.confirmRemeasure()))
       return RecommendOutcome::Declined;
     int t = MetresToTenths(geo.NaverDistanceEx(start, arrival, 4));
     if (t == 0) t = MetresToTenths(geo.DawulDistanceEx(start, arrival, 4));
@@ -132,7 +133,7 @@ RecommendOutcome RecommendFee(DbConnection &func, OrderRecord &r, const Recommen
     const double km = t / 10.0;
     const int fee =
         GetDistanceFee(func, icom, r.code("f_icoms_no"), QString(), km, start, ds.RegionalPricingCompanies);
-    r.setValue(QStringLiteral("f_distans"), km);
+    r.setValue(QProcessH::f_distans.name, km);
     for (const char *c : {"f_aply_amt", "f_tot_amt", "f_cust_tot_amt"}) r.setValue(QLatin1String(c), qint64(fee));
     return RecommendOutcome::Fee;
   }
@@ -158,19 +159,19 @@ RecommendOutcome RecommendFee(DbConnection &func, OrderRecord &r, const Recommen
                                               DegreesText(e.lon) + QLatin1Char(',') + DegreesText(e.lat), 4));
   if (t == 0) return RecommendOutcome::NoRoute;
   t = RaisedTenths(t, ds.DistanceBandRaiseKm);
-  r.setValue(QStringLiteral("f_s_lat"), s.lat);
-  r.setValue(QStringLiteral("f_s_lon"), s.lon);
-  r.setValue(QStringLiteral("f_e_lat"), e.lat);
-  r.setValue(QStringLiteral("f_e_lon"), e.lon);
-  r.setValue(QStringLiteral("f_distans"), t / 10.0);
+  r.setValue(QProcessH::f_s_lat.name, s.lat);
+  r.setValue(QProcessH::f_s_lon.name, s.lon);
+  r.setValue(QProcessH::f_e_lat.name, e.lat);
+  r.setValue(QProcessH::f_e_lon.name, e.lon);
+  r.setValue(QProcessH::f_distans.name, t / 10.0);
 
   const bool started =
       !in.settings.DistancePricingStartDate.isValid() || in.today >= in.settings.DistancePricingStartDate;
-  if (!started || in.settings.DistancePricingExemptCustomers.contains(r.toInt(QStringLiteral("f_cust_no"))))
+  if (!started || in.settings.DistancePricingExemptCustomers.contains(r.toInt(QProcessH::f_cust_no.name)))
     return RecommendOutcome::Distance;
   const int fee = GetDistanceFee(func, in.callComNo, in.callComsNo, r.code("f_car"), t / 10.0, QString(),
                                  ds.RegionalPricingCompanies);
-  r.setValue(QStringLiteral("f_aply_amt"), qint64(fee));
+  r.setValue(QProcessH::f_aply_amt.name, qint64(fee));
   return RecommendOutcome::Fee;
 }
 

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/pricing/std_fee.h"
 #include "core/ui/prompt.h"
 
@@ -174,22 +175,22 @@ OrderFeeResult CalcOrderFee(DbConnection &func, DbConnection &frame, DbConnectio
 
   const QString feeComNo = in.callCenterFee ? in.callCenterComNo : call.ComNo.str();
   const QString feeComsNo = call.ComsNo;
-  const QString icom = order.str(QStringLiteral("f_icom_no"));
+  const QString icom = order.str(QProcessH::f_icom_no.name);
   const DistanceSettings &ds = in.settings.distance;
   const bool distancePricing = IsCompanyListed(ds.DistancePricingCompanies, in.selectedComNo, icom);
   const bool regionalPricing = IsCompanyListed(ds.RegionalPricingCompanies, in.selectedComNo, icom);
 
   const auto priceRegionally = [&]() {
-    if (!regionalPricing || order.toDouble(QStringLiteral("f_distans")) != 0) return;
-    const QString start = order.str(QStringLiteral("f_s_address"));
+    if (!regionalPricing || order.toDouble(QProcessH::f_distans.name) != 0) return;
+    const QString start = order.str(QProcessH::f_s_address.name);
     const double km =
-        tenthsOf(route(in.services.routeByAddress, start, order.str(QStringLiteral("f_e_address")), 4)) / 10.0;
-    const int amount = GetDistanceFee(func, icom, order.str(QStringLiteral("f_icoms_no")), QStringLiteral(""), km,
-                                      start, ds.RegionalPricingCompanies);
-    order.setValue(QStringLiteral("f_distans"), km);
+        tenthsOf(route(in.services.routeByAddress, start, order.str(QProcessH::f_e_address.name), 4)) / 10.0;
+    const int amount = GetDistanceFee(func, icom, order.str(QProcessH::f_icoms_no.name), QStringLiteral(""), km, start,
+                                      ds.RegionalPricingCompanies);
+    order.setValue(QProcessH::f_distans.name, km);
     order.setValue(kApplied, qint64(amount));
     order.setValue(kTotal, qint64(amount));
-    order.setValue(QStringLiteral("f_cust_tot_amt"), qint64(amount));
+    order.setValue(QProcessH::f_cust_tot_amt.name, qint64(amount));
     res.distanceFee = amount > 0;
   };
 
@@ -201,29 +202,29 @@ OrderFeeResult CalcOrderFee(DbConnection &func, DbConnection &frame, DbConnectio
                                   previous, hasRow);
 
     if (distancePricing) {
-      const QString box = order.str(QStringLiteral("f_box"));
+      const QString box = order.str(QProcessH::f_box.name);
       if (order.str(kCar) == QLatin1String("00") && (box == QLatin1String("02") || box == QLatin1String("04"))) {
         order.setValue(kCar, QStringLiteral("01"));
         res.cargoRack = true;
       }
       const QString car = order.str(kCar);
       const int mode = car == QLatin1String("00") || car == QLatin1String("01") ? 5 : 3;
-      int t = tenthsOf(route(in.services.routeByAddress, order.str(QStringLiteral("f_s_address")),
-                             order.str(QStringLiteral("f_e_address")), mode));
-      const QString sLat = order.str(QStringLiteral("f_s_lat")).trimmed();
-      const QString sLon = order.str(QStringLiteral("f_s_lon")).trimmed();
-      const QString eLat = order.str(QStringLiteral("f_e_lat")).trimmed();
-      const QString eLon = order.str(QStringLiteral("f_e_lon")).trimmed();
+      int t = tenthsOf(route(in.services.routeByAddress, order.str(QProcessH::f_s_address.name),
+                             order.str(QProcessH::f_e_address.name), mode));
+      const QString sLat = order.str(QProcessH::f_s_lat.name).trimmed();
+      const QString sLon = order.str(QProcessH::f_s_lon.name).trimmed();
+      const QString eLat = order.str(QProcessH::f_e_lat.name).trimmed();
+      const QString eLon = order.str(QProcessH::f_e_lon.name).trimmed();
       if (t == 0 && !sLat.isEmpty() && !sLon.isEmpty() && !eLat.isEmpty() && !eLon.isEmpty())
         t = tenthsOf(
             route(in.services.routeByPoints, sLon + QLatin1Char(',') + sLat, eLon + QLatin1Char(',') + eLat, mode));
       if ((t > 140 && t <= 149) || (t > 190 && t <= 199)) t += ds.DistanceBandRaiseKm * 10;
       const double km = t / 10.0;
-      order.setValue(QStringLiteral("f_distans"), km);
+      order.setValue(QProcessH::f_distans.name, km);
 
       const bool started =
           !in.settings.DistancePricingStartDate.isValid() || in.today >= in.settings.DistancePricingStartDate;
-      if (started && !in.settings.DistancePricingExemptCustomers.contains(order.toInt(QStringLiteral("f_cust_no")))) {
+      if (started && !in.settings.DistancePricingExemptCustomers.contains(order.toInt(QProcessH::f_cust_no.name))) {
         const int amount =
             GetDistanceFee(func, call.ComNo, call.ComsNo, car, km, QStringLiteral(""), ds.RegionalPricingCompanies);
         order.setValue(kApplied, qint64(amount));
@@ -241,8 +242,8 @@ OrderFeeResult CalcOrderFee(DbConnection &func, DbConnection &frame, DbConnectio
     if (open && hasRow) {
       order.setValue(kApplied, previous.toInt64(kApplied));
       order.setValue(kTotal, previous.toInt64(kTotal));
-      order.setValue(QStringLiteral("f_cust_add_amt"), previous.toInt64(QStringLiteral("f_cust_add_amt")));
-      order.setValue(QStringLiteral("f_add_amt"), qint64(0));
+      order.setValue(QProcessH::f_cust_add_amt.name, previous.toInt64(QProcessH::f_cust_add_amt.name));
+      order.setValue(QProcessH::f_add_amt.name, qint64(0));
       res.previousOrder = true;
       res.distanceFee = false;
     }
@@ -260,10 +261,10 @@ OrderFeeResult CalcOrderFee(DbConnection &func, DbConnection &frame, DbConnectio
   QString image2;
   int standard =
       GetStdFee2(fee, feeComNo, feeComsNo, from, to, car, carCode,
-                 QString::number(number(order.str(QStringLiteral("f_cust_fee_type")))), column, image0, image1, image2);
+                 QString::number(number(order.str(QProcessH::f_cust_fee_type.name))), column, image0, image1, image2);
   if (standard < 1 && order.toInt(kGroupNo) > 0)
     standard =
-        GetStdFee(fee, call.ComNo, call.ComsNo, from, to, car, carCode, order.str(QStringLiteral("f_cust_group_code")));
+        GetStdFee(fee, call.ComNo, call.ComsNo, from, to, car, carCode, order.str(QProcessH::f_cust_group_code.name));
   if (distancePricing) standard = 0;
 
   if (standard > 0) {
@@ -277,7 +278,7 @@ OrderFeeResult CalcOrderFee(DbConnection &func, DbConnection &frame, DbConnectio
       order.setValue(kApplied, qint64(standard));
       order.setValue(kTotal, qint64(standard));
     }
-    order.setValue(QStringLiteral("f_amount"), qint64(standard));
+    order.setValue(QProcessH::f_amount.name, qint64(standard));
     res.standardFee = standard;
   }
 
@@ -289,7 +290,7 @@ OrderFeeResult CalcOrderFee(DbConnection &func, DbConnection &frame, DbConnectio
 int GetCampaignCost(DbConnection &db, const CampaignKeyFinder &findKey, const OrderRecord &order,
                     const QString &selectedComNo, const FeeSettings &settings, const QString &startName,
                     const QString &arrivalName) {
-  if (!CampaignCostApplies(settings, selectedComNo, order.str(QStringLiteral("f_icom_no")))) return 0;
+  if (!CampaignCostApplies(settings, selectedComNo, order.str(QProcessH::f_icom_no.name))) return 0;
   const QString start = startName.trimmed();
   const QString arrival = arrivalName.trimmed();
   if (start.isEmpty() || arrival.isEmpty() || !findKey) return 0;
@@ -317,10 +318,10 @@ QString ReferenceFeeText(DbConnection &db, DbConnection &fee, const CampaignKeyF
                                 order.str(kArrivalCode), order.str(kCar), order.str(kCarCode), QStringLiteral("00"),
                                 column, image0, image1, image2));
   }
-  if (amount == 0 && IsCompanyListed(settings.distance.DistancePricingCompanies, selectedComNo,
-                                     order.str(QStringLiteral("f_icom_no"))))
-    amount = GetCampaignCost(db, findKey, order, selectedComNo, settings,
-                             order.str(QStringLiteral("f_s_cust_nm")), order.str(QStringLiteral("f_e_cust_nm")));
+  if (amount == 0 &&
+      IsCompanyListed(settings.distance.DistancePricingCompanies, selectedComNo, order.str(QProcessH::f_icom_no.name)))
+    amount = GetCampaignCost(db, findKey, order, selectedComNo, settings, order.str(QProcessH::f_s_cust_nm.name),
+                             order.str(QProcessH::f_e_cust_nm.name));
   return withSeparators(amount);
 }
 
@@ -350,7 +351,7 @@ StdFeeSaveOutcome SaveStdFee(DbConnection &db, DbConnection &fee, const OrderRec
 
   // The column name comes from StdFee2Column only: the grade's digits and a fixed class name.
   const QString column =
-      StdFee2Column(order.str(kCar), order.str(kCarCode), order.str(QStringLiteral("f_cust_fee_type")));
+      StdFee2Column(order.str(kCar), order.str(kCarCode), order.str(QProcessH::f_cust_fee_type.name));
   const QVariantList route{keys.comNo, keys.comsNo, from, to};
   bool exists = false;
   {

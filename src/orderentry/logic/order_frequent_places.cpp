@@ -1,15 +1,16 @@
 #include "orderentry/logic/order_frequent_places.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 
 namespace drav {
 
 FrequentPlacesRequest FrequentPlacesOf(const OrderRecord &order, int block, bool selfOnly, const QString &text) {
   FrequentPlacesRequest r;
-  r.custNo = order.toInt(QStringLiteral("f_cust_no"));
-  r.comNo = order.str(QStringLiteral("f_icom_no")).trimmed();
-  r.comsNo = order.str(QStringLiteral("f_icoms_no")).trimmed();
-  const QString group = order.str(QStringLiteral("f_cust_group_cd")).trimmed();
+  r.custNo = order.toInt(QProcessH::f_cust_no.name);
+  r.comNo = order.str(QProcessH::f_icom_no.name).trimmed();
+  r.comsNo = order.str(QProcessH::f_icoms_no.name).trimmed();
+  const QString group = order.str(QProcessH::f_cust_group_cd.name).trimmed();
   if (!selfOnly && !group.isEmpty() && group != QLatin1String("0")) r.groupCode = group.toInt();
   r.areaCode = order.str(block == 1 ? QStringLiteral("f_s_dong_cd") : QStringLiteral("f_e_dong_cd")).trimmed();
   r.text = text.trimmed();

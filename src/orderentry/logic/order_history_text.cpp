@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/driver_lookups.h"
 #include "core/orders/order_history.h"
 #include "core/ui/prompt.h"
@@ -51,13 +52,13 @@ QString amount(qint64 won) {
 // The state an order is in: the waiting text for a waiting order (it names the kind of waiting),
 // else the name of the status.
 QString stateName(const OrderRecord &r, const CodeTable &codes) {
-  const QString status = r.str(QStringLiteral("f_status"));
-  if (status == QLatin1String("00")) return r.str(QStringLiteral("f_wait_text")).trimmed();
+  const QString status = r.str(QProcessH::f_status.name);
+  if (status == QLatin1String("00")) return r.str(QProcessH::f_wait_text.name).trimmed();
   return CodeName(codes, kCatStatusNames, status);
 }
 
 QString vehicleName(const OrderRecord &r, const CodeTable &codes) {
-  return CarTypeName(codes, r.str(QStringLiteral("f_car")), r.str(QStringLiteral("f_car_code")));
+  return CarTypeName(codes, r.str(QProcessH::f_car.name), r.str(QProcessH::f_car_code.name));
 }
 
 bool differs(const OrderRecord &a, const OrderRecord &b, const char *column) {
@@ -72,7 +73,7 @@ bool amountDiffers(const OrderRecord &a, const OrderRecord &b, const char *colum
 
 void mirrorToTwin(DbConnection &db, const OrderRecord &loaded, const OrderRecord &saved, int tableKind,
                   bool ownDocumentDispatch) {
-  const QString twin = TwinTargetOf(saved.str(QStringLiteral("f_icom_no")).trimmed(), ownDocumentDispatch);
+  const QString twin = TwinTargetOf(saved.str(QProcessH::f_icom_no.name).trimmed(), ownDocumentDispatch);
   if (twin.isEmpty()) return;
   if (!amountDiffers(loaded, saved, "f_tot_amt") && !differs(loaded, saved, "f_payment") &&
       !amountDiffers(loaded, saved, "f_money_trans"))
@@ -82,8 +83,8 @@ void mirrorToTwin(DbConnection &db, const OrderRecord &loaded, const OrderRecord
   q.exec(QStringLiteral("UPDATE%1SET f_tot_amt = ?, f_payment = ?, f_last_time = ?"
                         " WHERE f_icom_no = ? AND f_today_no = ? AND f_in_date = ?")
              .arg(ProcessTableName(tableKind, false, q.dialect(), QStringLiteral(" q_process_h "))),
-         {saved.toInt64(QStringLiteral("f_tot_amt")), saved.str(QStringLiteral("f_payment")), Clock::timeText(), twin,
-          saved.toInt(QStringLiteral("f_today_no")), saved.str(QStringLiteral("f_in_date"))});
+         {saved.toInt64(QProcessH::f_tot_amt.name), saved.str(QProcessH::f_payment.name), Clock::timeText(), twin,
+          saved.toInt(QProcessH::f_today_no.name), saved.str(QProcessH::f_in_date.name)});
 }
 
 }  // namespace
@@ -112,23 +113,23 @@ QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved, con
   const OrderRecord &o = loaded;
   const OrderRecord &n = saved;
   QString text;
-  if (o.str(QStringLiteral("f_kcom_no")) + o.str(QStringLiteral("f_kcoms_no")) !=
-      n.str(QStringLiteral("f_kcom_no")) + n.str(QStringLiteral("f_kcoms_no")))
-    text += QStringLiteral("[오더이관:") + n.str(QStringLiteral("f_kcom_nm")).trimmed() + QLatin1Char(']');
+  if (o.str(QProcessH::f_kcom_no.name) + o.str(QProcessH::f_kcoms_no.name) !=
+      n.str(QProcessH::f_kcom_no.name) + n.str(QProcessH::f_kcoms_no.name))
+    text += QStringLiteral("[오더이관:") + n.str(QProcessH::f_kcom_nm.name).trimmed() + QLatin1Char(']');
   if (amountDiffers(o, n, "f_tot_amt"))
-    text += QLatin1Char('[') + amount(o.toInt64(QStringLiteral("f_tot_amt"))) + QStringLiteral("원->") +
-            amount(n.toInt64(QStringLiteral("f_tot_amt"))) + QStringLiteral("원]");
+    text += QLatin1Char('[') + amount(o.toInt64(QProcessH::f_tot_amt.name)) + QStringLiteral("원->") +
+            amount(n.toInt64(QProcessH::f_tot_amt.name)) + QStringLiteral("원]");
   if (amountDiffers(o, n, "f_money_trans"))
-    text += QStringLiteral(" 기사송금액[") + amount(o.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원->") +
-            amount(n.toInt64(QStringLiteral("f_money_trans"))) + QStringLiteral("원]");
+    text += QStringLiteral(" 기사송금액[") + amount(o.toInt64(QProcessH::f_money_trans.name)) + QStringLiteral("원->") +
+            amount(n.toInt64(QProcessH::f_money_trans.name)) + QStringLiteral("원]");
   if (differs(o, n, "f_payment"))
-    text += QStringLiteral(" [") + CodeName(codes, kCatPayments, o.str(QStringLiteral("f_payment"))) +
-            QStringLiteral("->") + CodeName(codes, kCatPayments, n.str(QStringLiteral("f_payment"))) + QLatin1Char(']');
+    text += QStringLiteral(" [") + CodeName(codes, kCatPayments, o.str(QProcessH::f_payment.name)) +
+            QStringLiteral("->") + CodeName(codes, kCatPayments, n.str(QProcessH::f_payment.name)) + QLatin1Char(']');
   if (differs(o, n, "f_status"))
     text += QStringLiteral(" [") + stateName(o, codes) + QStringLiteral("->") + stateName(n, codes) + QLatin1Char(']');
   if (differs(o, n, "f_order_type"))
-    text += QStringLiteral(" [") + CodeName(codes, kCatOrderTypes, o.str(QStringLiteral("f_order_type"))) +
-            QStringLiteral("->") + CodeName(codes, kCatOrderTypes, n.str(QStringLiteral("f_order_type"))) +
+    text += QStringLiteral(" [") + CodeName(codes, kCatOrderTypes, o.str(QProcessH::f_order_type.name)) +
+            QStringLiteral("->") + CodeName(codes, kCatOrderTypes, n.str(QProcessH::f_order_type.name)) +
             QLatin1Char(']');
   if (differs(o, n, "f_car") || differs(o, n, "f_car_code"))
     text +=
@@ -141,9 +142,9 @@ QString OrderChangeText(const OrderRecord &loaded, const OrderRecord &saved, con
     const QString after = n.str(QLatin1String(column)).trimmed();
     if (before != after) text += QLatin1Char('[') + before + QStringLiteral("->") + after + QLatin1Char(']');
   }
-  if (o.str(QStringLiteral("f_per_no")) != n.str(QStringLiteral("f_per_no")).trimmed())
-    text += QStringLiteral("[직권배차:") + n.str(QStringLiteral("f_per_id")).trimmed() + QLatin1Char(':') +
-            n.str(QStringLiteral("f_drv_nm")).trimmed() + QLatin1Char(']');
+  if (o.str(QProcessH::f_per_no.name) != n.str(QProcessH::f_per_no.name).trimmed())
+    text += QStringLiteral("[직권배차:") + n.str(QProcessH::f_per_ID.name).trimmed() + QLatin1Char(':') +
+            n.str(QProcessH::f_drv_nm.name).trimmed() + QLatin1Char(']');
   return text.trimmed();
 }
 
@@ -154,22 +155,22 @@ bool WriteOrderHistory(DbConnection &db, DbConnection &historyDb, const OrderRec
   const QString memo = input.text.trimmed().isEmpty() ? OrderChangeText(loaded, saved, input.codes) : input.text;
   // The row of the order window: the intake company, the user's number, the driver's mobile.
   TOrderHistory h;
-  h.f_order_no = saved.toInt(QStringLiteral("f_no"));
-  h.f_drv_no = saved.toInt(QStringLiteral("f_drv_no"));
+  h.f_order_no = saved.toInt(QProcessH::f_no.name);
+  h.f_drv_no = saved.toInt(QProcessH::f_drv_no.name);
   const bool hasDriver = h.f_drv_no > 0;
-  h.f_drv_id = hasDriver ? saved.str(QStringLiteral("f_drv_id")) : QString();
+  h.f_drv_id = hasDriver ? saved.str(QProcessH::f_drv_ID.name) : QString();
   h.f_drv_hp = hasDriver ? GetDriverMobile(db, h.f_drv_no) : QString();
-  h.f_drv_nm = saved.str(QStringLiteral("f_drv_nm"));
-  h.f_status = saved.str(QStringLiteral("f_status"));
-  h.f_com_no = saved.str(QStringLiteral("f_icom_no"));
-  h.f_coms_no = saved.str(QStringLiteral("f_icoms_no"));
-  h.f_com_nm = saved.str(QStringLiteral("f_icom_nm"));
+  h.f_drv_nm = saved.str(QProcessH::f_drv_nm.name);
+  h.f_status = saved.str(QProcessH::f_status.name);
+  h.f_com_no = saved.str(QProcessH::f_icom_no.name);
+  h.f_coms_no = saved.str(QProcessH::f_icoms_no.name);
+  h.f_com_nm = saved.str(QProcessH::f_icom_nm.name);
   h.f_user = input.user.f_user_nm;
   h.f_user_cd = input.user.f_user_no;
   h.f_memo = memo;
   h.f_etc = QStringLiteral("상황실 수동 조작");
-  h.f_cancel_cd = saved.str(QStringLiteral("f_cancel_cd"));
-  h.f_cancel_txt = saved.str(QStringLiteral("f_cancel_txt"));
+  h.f_cancel_cd = saved.str(QProcessH::f_cancel_cd.name);
+  h.f_cancel_txt = saved.str(QProcessH::f_cancel_txt.name);
   const bool ok = AddOrderHistory(historyDb, h);
   if (!ok) ShowInfo(kOrderHistoryFailedMessage);
   return ok;

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 
 #include <algorithm>
@@ -9,16 +10,16 @@
 namespace drav {
 
 LongMessageDraft ReturnPickupNotice(const OrderRecord &order, const QString &userMobile, const QString &companyTel) {
-  const QString mall = order.str(QStringLiteral("f_mallName"));
+  const QString mall = order.str(QProcessH::f_mallName.name);
   const QString sender = userMobile.trimmed().isEmpty() ? companyTel : userMobile;
   LongMessageDraft d;
   d.mode = 1;
   d.title = mall + QStringLiteral(" 반품(교환)상품 회수");
-  d.text = mall + QStringLiteral("에서 구입하신[") + order.str(QStringLiteral("f_s_addr_x")) +
+  d.text = mall + QStringLiteral("에서 구입하신[") + order.str(QProcessH::f_s_addr_x.name) +
            QStringLiteral("]상품 반품(교환) 수거 안내.") + sender +
            QStringLiteral(" 으로 연락주시면 바로 수거하겠습니다.") + QLatin1Char('[') +
-           order.str(QStringLiteral("f_track_memo")).right(4) + QLatin1Char(']');
-  d.receiver = order.str(QStringLiteral("f_s_tel")).trimmed();
+           order.str(QProcessH::f_track_memo.name).right(4) + QLatin1Char(']');
+  d.receiver = order.str(QProcessH::f_s_tel.name).trimmed();
   d.sender = sender;
   return d;
 }
@@ -32,19 +33,19 @@ LongMessageDraft DeliveryNote(const OrderRecord &order, const QString &companyTe
     if (!v.isEmpty()) line(FormatPhoneDash(v));
   };
   line(QStringLiteral("[전달사항] "));
-  line(order.str(QStringLiteral("f_etc")));
+  line(order.str(QProcessH::f_etc.name));
   line(QString());
   line(QStringLiteral("[출 발]"));
-  line(order.str(QStringLiteral("f_s_cust_nm")));
+  line(order.str(QProcessH::f_s_cust_nm.name));
   phone("f_s_tel");
   phone("f_s_addr");
-  line(order.str(QStringLiteral("f_s_address")));
+  line(order.str(QProcessH::f_s_address.name));
   line(QString());
   line(QStringLiteral("[도 착]"));
-  line(order.str(QStringLiteral("f_e_cust_nm")));
+  line(order.str(QProcessH::f_e_cust_nm.name));
   phone("f_e_tel");
   phone("f_e_addr");
-  line(order.str(QStringLiteral("f_e_address")));
+  line(order.str(QProcessH::f_e_address.name));
   line(QString());
   LongMessageDraft d;
   d.mode = 2;

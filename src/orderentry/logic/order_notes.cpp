@@ -1,12 +1,13 @@
 #include "orderentry/logic/order_notes.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 
 namespace drav {
 
 namespace {
 
-int CustomerOf(const OrderRecord &order) { return qMax(0, order.toInt(QStringLiteral("f_cust_no"))); }
+int CustomerOf(const OrderRecord &order) { return qMax(0, order.toInt(QProcessH::f_cust_no.name)); }
 
 }  // namespace
 
@@ -17,7 +18,7 @@ bool LoadStoredNoteRows(DbConnection &db, const OrderRecord &order, bool allScop
   QVariantList values{CustomerOf(order)};
   if (allScope) {
     sql += QStringLiteral(" OR (f_com_no = ? AND f_coms_no = ? AND f_kind = '1')");
-    values << order.str(QStringLiteral("f_icom_no")).trimmed() << order.str(QStringLiteral("f_icoms_no")).trimmed();
+    values << order.str(QProcessH::f_icom_no.name).trimmed() << order.str(QProcessH::f_icoms_no.name).trimmed();
   }
   sql += QStringLiteral(" ORDER BY f_no");
   if (!q.exec(sql, values)) return false;
@@ -56,8 +57,8 @@ bool StoreCompanyNote(DbConnection &db, const OrderRecord &order, const QString 
   DbQuery q(db, QStringLiteral("ADOQuery_cust_etc_txt"));
   return q.exec(QStringLiteral("INSERT INTO q_customer_etc_txt (f_cust_no, f_com_no, f_coms_no, f_text, f_kind)"
                                " VALUES (?, ?, ?, ?, '1')"),
-                {CustomerOf(order), order.str(QStringLiteral("f_icom_no")).trimmed(),
-                 order.str(QStringLiteral("f_icoms_no")).trimmed(), text});
+                {CustomerOf(order), order.str(QProcessH::f_icom_no.name).trimmed(),
+                 order.str(QProcessH::f_icoms_no.name).trimmed(), text});
 }
 
 }  // namespace drav

@@ -2,6 +2,7 @@
 
 #include "core/address/address_helpers.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/orders/order_lock.h"
 
 namespace drav {
@@ -137,44 +138,44 @@ OrderRecord CopiedOrderRecord(const QStringList &columns, const OrderRecord &cop
   set("f_drct_user_no", QString());
   set("f_vBankNo", QString());
   set("f_Bank_in_amt", 0);
-  if (r.str(QStringLiteral("f_order_date")).trimmed().isEmpty())
+  if (r.str(QProcessH::f_order_date.name).trimmed().isEmpty())
     set("f_order_date", c.now.date().toString(QStringLiteral("yyyy-MM-dd")));
-  if (r.str(QStringLiteral("f_order_time")).trimmed().isEmpty())
+  if (r.str(QProcessH::f_order_time.name).trimmed().isEmpty())
     set("f_order_time", c.now.time().toString(QStringLiteral("hh:mm")));
   return r;
 }
 
 void ApplyCompanyLimits(OrderRecord &r, const TCom_Init_Val &init) {
-  r.setValue(QStringLiteral("f_ban_drv_list"), init.f_ban_drv_list);
-  r.setValue(QStringLiteral("f_limit_drvlevel"), init.f_limit_drvlevel);
-  r.setValue(QStringLiteral("f_boundary"), init.f_boundry_limit);
+  r.setValue(QProcessH::f_ban_drv_list.name, init.f_ban_drv_list);
+  r.setValue(QProcessH::f_limit_drvlevel.name, init.f_limit_drvlevel);
+  r.setValue(QProcessH::f_boundary.name, init.f_boundry_limit);
 }
 
 void FillAccepter(OrderRecord &r, const TCom_Info &own, const TUser_Info &user) {
-  if (!r.str(QStringLiteral("f_accepter")).trimmed().isEmpty()) return;
-  r.setValue(QStringLiteral("f_acpt_GRP_NO"), own.f_grp_no);
-  r.setValue(QStringLiteral("f_acpt_com_cd"), own.f_com_no.str() + own.f_coms_no.str());
-  r.setValue(QStringLiteral("f_acpt_user_no"), user.f_user_no);
-  r.setValue(QStringLiteral("f_accepter"), user.f_user_nm);
+  if (!r.str(QProcessH::f_accepter.name).trimmed().isEmpty()) return;
+  r.setValue(QProcessH::f_acpt_GRP_NO.name, own.f_grp_no);
+  r.setValue(QProcessH::f_acpt_com_cd.name, own.f_com_no.str() + own.f_coms_no.str());
+  r.setValue(QProcessH::f_acpt_user_no.name, user.f_user_no);
+  r.setValue(QProcessH::f_accepter.name, user.f_user_nm);
 }
 
 bool OrderEditable(const OrderRecord &r) {
-  return !(r.str(QStringLiteral("f_status")).trimmed() == QLatin1String("04") && !yn01(r, "f_calc_YN1"));
+  return !(r.str(QProcessH::f_status.name).trimmed() == QLatin1String("04") && !yn01(r, "f_calc_YN1"));
 }
 
 std::optional<ConsignFields> ConsignOf(const OrderRecord &r) {
-  if (r.str(QStringLiteral("f_k_cd")).trimmed() == QLatin1String("00") ||
-      r.str(QStringLiteral("f_kcom_no")).trimmed().isEmpty())
+  if (r.str(QProcessH::f_k_cd.name).trimmed() == QLatin1String("00") ||
+      r.str(QProcessH::f_kcom_no.name).trimmed().isEmpty())
     return std::nullopt;
   ConsignFields k;
-  k.f_k_cd = r.str(QStringLiteral("f_k_cd"));
-  k.f_kGRP_NO = r.toInt(QStringLiteral("f_kGRP_NO"));
-  k.f_kcom_no = r.str(QStringLiteral("f_kcom_no"));
-  k.f_kcoms_no = r.str(QStringLiteral("f_kcoms_no"));
-  k.f_kcom_nm = r.str(QStringLiteral("f_kcom_nm")).left(80);
-  k.f_k_susuryo = r.toInt(QStringLiteral("f_k_susuryo"));
-  k.f_k_susuryo_drvwo = r.toInt(QStringLiteral("f_k_susuryo_drvwo"));
-  k.f_k_orderFee_TransYN = r.str(QStringLiteral("f_k_orderFee_TransYN"));
+  k.f_k_cd = r.str(QProcessH::f_k_cd.name);
+  k.f_kGRP_NO = r.toInt(QProcessH::f_kGRP_NO.name);
+  k.f_kcom_no = r.str(QProcessH::f_kcom_no.name);
+  k.f_kcoms_no = r.str(QProcessH::f_kcoms_no.name);
+  k.f_kcom_nm = r.str(QProcessH::f_kcom_nm.name).left(80);
+  k.f_k_susuryo = r.toInt(QProcessH::f_k_susuryo.name);
+  k.f_k_susuryo_drvwo = r.toInt(QProcessH::f_k_susuryo_drvwo.name);
+  k.f_k_orderFee_TransYN = r.str(QProcessH::f_k_orderFee_TransYN.name);
   return k;
 }
 
@@ -196,27 +197,27 @@ bool OpenOrderForEdit(OrderSession &s, DbConnection &db, DbConnection &lockDb, c
   LockOrderOpen(lockDb, in.orderNo, in.user.ComNo.str(), in.user.ComsNo.str(), in.user.f_user_no, in.user.f_user_ID,
                 in.user.f_user_nm);
   s.LockReleased = false;
-  s.CallData.CustNo = r.toInt(QStringLiteral("f_cust_no"));
+  s.CallData.CustNo = r.toInt(QProcessH::f_cust_no.name);
 
-  QString eaddr = r.str(QStringLiteral("f_e_address"));
+  QString eaddr = r.str(QProcessH::f_e_address.name);
   eaddr.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  r.setValue(QStringLiteral("f_e_address"), eaddr);
+  r.setValue(QProcessH::f_e_address.name, eaddr);
   s.Editable = OrderEditable(r);
   s.ConsignSnapshot = ConsignOf(r);
-  s.OpenStartAddress = in.keepOpenStartAddressCompanies.contains(r.str(QStringLiteral("f_icom_no")).trimmed())
-                           ? r.str(QStringLiteral("f_s_address"))
+  s.OpenStartAddress = in.keepOpenStartAddressCompanies.contains(r.str(QProcessH::f_icom_no.name).trimmed())
+                           ? r.str(QProcessH::f_s_address.name)
                            : QString();
   if (!yn01(r, "f_reserve")) {
-    r.setValue(QStringLiteral("f_resv_date"), QString());
-    r.setValue(QStringLiteral("f_resv_time"), QString());
+    r.setValue(QProcessH::f_resv_date.name, QString());
+    r.setValue(QProcessH::f_resv_time.name, QString());
   }
-  r.setValue(QStringLiteral("f_per_ID"), r.str(QStringLiteral("f_per_ID")).trimmed());
+  r.setValue(QProcessH::f_per_ID.name, r.str(QProcessH::f_per_ID.name).trimmed());
   s.order = r;
   return true;
 }
 
 void LocateOrderPoints(OrderRecord &r, const Geocoder &geocode) {
-  if (!geocode || r.str(QStringLiteral("f_status")).trimmed() != QLatin1String("05")) return;
+  if (!geocode || r.str(QProcessH::f_status.name).trimmed() != QLatin1String("05")) return;
   for (const char *side : {"s", "e"}) {
     const QString addr = r.str(QStringLiteral("f_%1_address").arg(QLatin1String(side))).trimmed();
     std::optional<std::pair<double, double>> pt;

@@ -2,6 +2,7 @@
 
 #include "core/codes/code_tables.h"
 #include "core/company/balances.h"
+#include "core/db/tables/order_tables.h"
 #include "core/ui/prompt.h"
 
 #include <QLocale>
@@ -76,7 +77,7 @@ void DeriveRow2(OrderRecord &r, const CodeButtonContext &ctx, CodeButtonStates &
   VehicleReset(v);
   const QString car = r.code("f_car");
   v.freightOptionsVisible = car == QLatin1String("06");
-  if (v.freightOptionsVisible) v.freightOptionIndexes = DecodeCarOption(r.str(QStringLiteral("f_car_option")));
+  if (v.freightOptionsVisible) v.freightOptionIndexes = DecodeCarOption(r.str(QProcessH::f_car_option.name));
   st.goodsVisible = !v.freightOptionsVisible;
   const QString sub = NormalisedCode(r, "f_car_code");
 
@@ -133,7 +134,7 @@ void DeriveRow3(OrderRecord &r, CodeButtonStates &st) {
     st.goodsChosen = -1;
     st.goodsVisible = false;
     st.vehicle.freightOptionsVisible = true;
-    st.vehicle.freightOptionIndexes = DecodeCarOption(r.str(QStringLiteral("f_car_option")));
+    st.vehicle.freightOptionIndexes = DecodeCarOption(r.str(QProcessH::f_car_option.name));
     return;
   }
   const bool subway = car == QLatin1String("03") || car == QLatin1String("04");
@@ -296,7 +297,7 @@ VehicleOutcome VehicleButtonClick(OrderRecord &r, VehicleButton sender, const Fr
   VehicleRowState &v = o.row;
   VehicleReset(v);
   v.freightOptionsVisible = sender == VehicleButton::FB206;
-  if (v.freightOptionsVisible) v.freightOptionIndexes = DecodeCarOption(r.str(QStringLiteral("f_car_option")));
+  if (v.freightOptionsVisible) v.freightOptionIndexes = DecodeCarOption(r.str(QProcessH::f_car_option.name));
   const QString car = r.code("f_car");
   switch (sender) {
     case VehicleButton::FB203: {
@@ -421,7 +422,7 @@ OptionOutcome GoodsClick(OrderRecord &r, int tag) {
 
 void UpdateGoodsCountTag(OrderRecord &r, const QString &countText) {
   if (r.code("f_car") == QLatin1String("06")) return;
-  QString note = r.str(QStringLiteral("f_etc")).trimmed();
+  QString note = r.str(QProcessH::f_etc.name).trimmed();
 
   QString newTag;
   const QString count = countText.trimmed();
@@ -475,13 +476,13 @@ DocumentKindOutcome DocumentKindChange(OrderRecord &r, int index, const QString 
   Set(r, "f_car_code", QString::number(index) + QLatin1Char('0'));
   o.showPostalPanel = index == 2;
   if (!o.showPostalPanel)
-    Set(r, "f_etc", itemText.trimmed() + QLatin1Char('/') + StripDocumentKind(r.str(QStringLiteral("f_etc")).trimmed()));
+    Set(r, "f_etc", itemText.trimmed() + QLatin1Char('/') + StripDocumentKind(r.str(QProcessH::f_etc.name).trimmed()));
   o.reprice = true;
   return o;
 }
 
 void PostalKindClick(OrderRecord &r, const QString &caption) {
-  Set(r, "f_etc", caption.trimmed() + QLatin1Char('/') + StripDocumentKind(r.str(QStringLiteral("f_etc")).trimmed()));
+  Set(r, "f_etc", caption.trimmed() + QLatin1Char('/') + StripDocumentKind(r.str(QProcessH::f_etc.name).trimmed()));
 }
 
 QString StripDocumentKind(const QString &text) {
@@ -521,7 +522,7 @@ CreditLimitDisplay ShowCreditLimit(DbConnection &db, const OrderRecord &r) {
   qint64 limit = 0;
   if (p == QLatin1String("01") || p == QLatin1String("03"))
     limit = GetGroupPayLimit(db, r.code("f_icom_no"), r.code("f_icoms_no"), r.code("f_cust_group_code"), hasLimit);
-  return CreditLimitFor(p, hasLimit, limit, r.toInt64(QStringLiteral("f_tot_amt")));
+  return CreditLimitFor(p, hasLimit, limit, r.toInt64(QProcessH::f_tot_amt.name));
 }
 
 }  // namespace drav

@@ -1,12 +1,14 @@
 #include "orderentry/logic/order_reservation.h"
 
+#include "core/db/tables/order_tables.h"
+
 namespace drav {
 
 void SetReserved(OrderRecord &r, bool reserved) {
-  r.setValue(QStringLiteral("f_reserve"), reserved ? QStringLiteral("01") : QStringLiteral("00"));
+  r.setValue(QProcessH::f_reserve.name, reserved ? QStringLiteral("01") : QStringLiteral("00"));
   if (reserved) return;
-  r.setValue(QStringLiteral("f_resv_date"), QString());
-  r.setValue(QStringLiteral("f_resv_time"), QString());
+  r.setValue(QProcessH::f_resv_date.name, QString());
+  r.setValue(QProcessH::f_resv_time.name, QString());
 }
 
 std::optional<std::pair<int, int>> ReservationTimeItems(const QString &storedTime) {
@@ -23,13 +25,13 @@ std::optional<std::pair<int, int>> ReservationTimeItems(const QString &storedTim
 }
 
 void ConfirmReservationTime(OrderRecord &r, const QString &hour, const QString &minute, int companyDefault) {
-  r.setValue(QStringLiteral("f_resv_time"), hour + QLatin1Char(':') + minute);
+  r.setValue(QProcessH::f_resv_time.name, hour + QLatin1Char(':') + minute);
   bool ok = false;
-  int lead = r.str(QStringLiteral("f_reserve_alarm")).trimmed().toInt(&ok);
+  int lead = r.str(QProcessH::f_reserve_alarm.name).trimmed().toInt(&ok);
   if (!ok) lead = 0;
   if (lead > 0) return;
   lead = companyDefault > 0 ? companyDefault : 60;
-  r.setValue(QStringLiteral("f_reserve_alarm"), QString::number(lead));
+  r.setValue(QProcessH::f_reserve_alarm.name, QString::number(lead));
 }
 
 }  // namespace drav

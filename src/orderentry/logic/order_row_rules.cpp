@@ -1,5 +1,6 @@
 #include "orderentry/logic/order_row_rules.h"
 
+#include "core/db/tables/order_tables.h"
 #include "core/text/text_helpers.h"
 
 namespace drav {
@@ -14,9 +15,9 @@ void SetNewCustomerDefaults(OrderRecord &card, const OrderRecord &order, const Q
   card.setValue(QStringLiteral("f_status"), QStringLiteral("00"));
   card.setValue(QStringLiteral("f_payment_cd"), QStringLiteral("00"));
   card.setValue(QStringLiteral("f_cust_grade"), QStringLiteral("02"));
-  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QStringLiteral("f_iGRP_NO")));
-  card.setValue(QStringLiteral("f_com_no"), order.str(QStringLiteral("f_icom_no")).trimmed());
-  card.setValue(QStringLiteral("f_coms_no"), order.str(QStringLiteral("f_icoms_no")).trimmed());
+  card.setValue(QStringLiteral("f_GRP_NO"), order.toInt(QProcessH::f_igrp_no.name));
+  card.setValue(QStringLiteral("f_com_no"), order.str(QProcessH::f_icom_no.name).trimmed());
+  card.setValue(QStringLiteral("f_coms_no"), order.str(QProcessH::f_icoms_no.name).trimmed());
 }
 
 }  // namespace
@@ -90,10 +91,10 @@ OrderRecord BlockCustomerCard(const OrderRecord &order, int block, const QString
 OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) {
   const auto cut = [&order](const char *c, int bytes) { return TruncateMbcs(order.str(QLatin1String(c)), bytes); };
   OrderRecord card;
-  const int own = order.toInt(QStringLiteral("f_cust_no"));
+  const int own = order.toInt(QProcessH::f_cust_no.name);
   card.setValue(QStringLiteral("f_cust_no"), own >= 1 ? own : 0);
   card.setValue(QStringLiteral("f_s_point"), cut("f_xxxxx", 30));
-  card.setValue(QStringLiteral("f_s_point_cd"), order.str(QStringLiteral("f_xxxxx_cd")).trimmed());
+  card.setValue(QStringLiteral("f_s_point_cd"), order.str(QProcessH::f_xxxxx_cd.name).trimmed());
   card.setValue(QStringLiteral("f_cust_nm"), cut("f_cust_nm", 50));
   card.setValue(QStringLiteral("f_cust_name"), cut("f_cust_name", 20));
   card.setValue(QStringLiteral("f_cust_part"), cut("f_cust_part", 30));
@@ -106,10 +107,10 @@ OrderRecord OrdererCustomerCard(const OrderRecord &order, const QString &today) 
   card.setValue(QStringLiteral("f_spec"), cut("f_spec", 100));
   if (own >= 1) return card;
   card.setValue(QStringLiteral("f_pic_pos"), cut("f_pic_pos", 30));
-  card.setValue(QStringLiteral("f_lon"), order.toDouble(QStringLiteral("f_lon")));
-  card.setValue(QStringLiteral("f_lat"), order.toDouble(QStringLiteral("f_lat")));
-  card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QStringLiteral("f_j_type")).trimmed());
-  card.setValue(QStringLiteral("f_int_YN"), order.str(QStringLiteral("f_int_YN")).trimmed());
+  card.setValue(QStringLiteral("f_lon"), order.toDouble(QProcessH::f_lon.name));
+  card.setValue(QStringLiteral("f_lat"), order.toDouble(QProcessH::f_lat.name));
+  card.setValue(QStringLiteral("f_jangbu_cd"), order.str(QProcessH::f_j_type.name).trimmed());
+  card.setValue(QStringLiteral("f_int_YN"), order.str(QProcessH::F_int_YN.name).trimmed());
   SetNewCustomerDefaults(card, order, today);
   return card;
 }

@@ -6,6 +6,7 @@
 #include "core/db/outage.h"
 #include "core/db/query.h"
 #include "core/db/server_session.h"
+#include "core/db/tables/order_tables.h"
 #include "core/db/write_action.h"
 #include "core/orders/order_numbers.h"
 #include "core/text/text_helpers.h"
@@ -70,29 +71,29 @@ void QuoteFormulaTexts(OrderRecord &r) {
 }
 
 void BuildCustomerSearchKeys(OrderRecord &r) {
-  const NameSearchKeys names = MakeNameSearchKeys(r.str(QStringLiteral("f_cust_nm")));
+  const NameSearchKeys names = MakeNameSearchKeys(r.str(QProcessH::f_cust_nm.name));
   for (int i = 0; i < 9; ++i) r.setValue(QStringLiteral("f_cust_nm_%1").arg(i + 1), names[i]);
-  Set(r, "f_cust_name_1", DropFirstChar(r.str(QStringLiteral("f_cust_name"))));
-  const PhoneSearchKeys tel = SplitPhoneSearchKeys(r.str(QStringLiteral("f_cust_tel")));
+  Set(r, "f_cust_name_1", DropFirstChar(r.str(QProcessH::f_cust_name.name)));
+  const PhoneSearchKeys tel = SplitPhoneSearchKeys(r.str(QProcessH::f_cust_tel.name));
   Set(r, "f_cust_tel_1", tel.key1);
   Set(r, "f_cust_tel_2", tel.key2);
-  const PhoneSearchKeys hp = SplitPhoneSearchKeys(r.str(QStringLiteral("f_cust_hp")));
+  const PhoneSearchKeys hp = SplitPhoneSearchKeys(r.str(QProcessH::f_cust_hp.name));
   Set(r, "f_cust_hp_1", hp.key1);
   Set(r, "f_cust_hp_2", hp.key2);
 }
 
 SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::function<OrderChange()> &orderChanged) {
   SaveCheck c;
-  if (r.toInt(QStringLiteral("f_cust_no")) == 0)
+  if (r.toInt(QProcessH::f_cust_no.name) == 0)
     return Stop(c, QStringLiteral("고객 정보가 없습니다."), SaveFocus::CustomerName);
   if (r.code("f_s_dong_cd").isEmpty())
     return Stop(c, QStringLiteral("출발지 코드정보가 없습니다."), SaveFocus::StartDriverText);
   if (r.code("f_e_pos_drv").isEmpty()) return Stop(c, QStringLiteral("도착지 정보가 없습니다."), SaveFocus::ArrivalDriverText);
   if (r.code("f_e_dong_cd").isEmpty())
     return Stop(c, QStringLiteral("도착지 코드정보가 없습니다."), SaveFocus::ArrivalDriverText);
-  if (r.toInt64(QStringLiteral("f_tot_amt")) > kMaxOrderTotal)
+  if (r.toInt64(QProcessH::f_tot_amt.name) > kMaxOrderTotal)
     return Stop(c, QStringLiteral("오더 금액을 확인하십시오."), SaveFocus::Total);
-  if (r.toInt(QStringLiteral("f_no")) > 0 && orderChanged) {
+  if (r.toInt(QProcessH::f_no.name) > 0 && orderChanged) {
     const OrderChange change = orderChanged();
     if (change == OrderChange::Changed) {
       c.lockSaveButtons = true;
@@ -104,13 +105,13 @@ SaveCheck CheckOrderContents(DbConnection &db, const OrderRecord &r, const std::
       return Stop(c, c.unreachable ? QString() : ErrorMessage(7, false));
     }
   }
-  if (r.toInt(QStringLiteral("f_cust_group_cd")) > 0) {
+  if (r.toInt(QProcessH::f_cust_group_cd.name) > 0) {
     const QString pay = r.code("f_payment");
     if (pay == QLatin1String("01") || pay == QLatin1String("03")) {
       bool hasLimit = false;
       const int left =
           GetGroupPayLimit(db, r.code("f_icom_no"), r.code("f_icoms_no"), r.code("f_cust_group_code"), hasLimit);
-      if (hasLimit && left - r.toInt64(QStringLiteral("f_tot_amt")) < 0 &&
+      if (hasLimit && left - r.toInt64(QProcessH::f_tot_amt.name) < 0 &&
           !AskYesCancel(QStringLiteral("현재 주문은 설정된 신용한도를 초과합니다.\r\r그래도 접수하시겠습니까?")))
         return Stop(c, {});
     }
@@ -128,9 +129,9 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   if (in.confirmOrderData && in.confirmOrderData()) return Stop(c, {});
   if (in.requestReasonMissing) return Stop(c, QStringLiteral("요청사유를 선택해 주세요"));
   if (in.regionalPricing) {
-    if (!(r.toInt64(QStringLiteral("f_aply_amt")) > 0 && r.toInt64(QStringLiteral("f_cust_tot_amt")) > 0))
+    if (!(r.toInt64(QProcessH::f_aply_amt.name) > 0 && r.toInt64(QProcessH::f_cust_tot_amt.name) > 0))
       return Stop(c, QStringLiteral("금액을 입력해 주세요"));
-    if (!(r.toDouble(QStringLiteral("f_distans")) > 0)) return Stop(c, QStringLiteral("거리를 입력해 주세요"));
+    if (!(r.toDouble(QProcessH::f_distans.name) > 0)) return Stop(c, QStringLiteral("거리를 입력해 주세요"));
   }
   if (in.partnerLocked) {
     const QString car = r.code("f_car");
@@ -150,7 +151,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
   c.barDisabled = true;
 
   // The order itself.
-  if (r.value(QStringLiteral("f_add_amt")).isNull()) Set(r, "f_add_amt", 0);
+  if (r.value(QProcessH::f_add_amt.name).isNull()) Set(r, "f_add_amt", 0);
   if (s != SaveSender::OPass && s != SaveSender::OTrans) {
     const SaveCheck own = CheckOrderContents(db, r, in.orderChanged);
     if (!own.ok) {
@@ -167,7 +168,7 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     Set(r, "f_drv_ID", kEmpty);
   }
   const bool perIdBlank = r.code("f_per_ID").isEmpty();
-  const bool lowDriver = r.toInt(QStringLiteral("f_drv_no")) < 100;
+  const bool lowDriver = r.toInt(QProcessH::f_drv_no.name) < 100;
   const bool plainSender = IsAcceptSender(s) || ((s == SaveSender::WJasa || s == SaveSender::WGrp ||
                                                   s == SaveSender::WAll || s == SaveSender::WAllNone) &&
                                                  perIdBlank);
@@ -190,12 +191,12 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     Set(r, "f_e_per_no", QVariant());
     Set(r, "f_e_per_no_charge", QStringLiteral("0"));
   }
-  const bool perSet = !r.code("f_per_no").isEmpty() && r.toInt(QStringLiteral("f_per_no")) != 0;
+  const bool perSet = !r.code("f_per_no").isEmpty() && r.toInt(QProcessH::f_per_no.name) != 0;
   if (perSet && !IsReserved(r)) {
     Set(r, "f_wait_text", QStringLiteral("직권대기"));
     Set(r, "f_wait_cd", QStringLiteral("00"));
     Set(r, "f_status", QStringLiteral("00"));
-  } else if (r.code("f_drv_no").isEmpty() || r.toInt(QStringLiteral("f_drv_no")) == 0) {
+  } else if (r.code("f_drv_no").isEmpty() || r.toInt(QProcessH::f_drv_no.name) == 0) {
     Set(r, "f_e_per_set", QVariant());
     Set(r, "f_drv_ID", kEmpty);
     Set(r, "f_e_per_no_charge", QStringLiteral("0"));
@@ -247,11 +248,11 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
     const qint64 balance = GetCompanyBalance(db, comNo, comsNo).toWon();
     if (balance <= init.f_com_limit)
       return Stop(c, QStringLiteral("회원사 충전금 부족으로 배차할 수 없습니다.\r\r--- 현재 충전금 시재 : ") + Won(balance));
-    const int perNo = r.toInt(QStringLiteral("f_per_no"));
+    const int perNo = r.toInt(QProcessH::f_per_no.name);
     const bool shareCheck = s == SaveSender::WAll || s == SaveSender::WAllNone ||
-                            (perNo >= 100 && r.toInt(QStringLiteral("f_xGRP_NO")) != r.toInt(QStringLiteral("f_drv_no")));
+                            (perNo >= 100 && r.toInt(QProcessH::f_xgrp_no.name) != r.toInt(QProcessH::f_drv_no.name));
     if (shareCheck && init.f_share_limit_amt > 0) {
-      const int vaccount = GetGroupVAccount(db, r.str(QStringLiteral("f_iGRP_NO")).trimmed());
+      const int vaccount = GetGroupVAccount(db, r.str(QProcessH::f_igrp_no.name).trimmed());
       if (vaccount < init.f_share_limit_amt)
         return Stop(c, QStringLiteral("워크그룹 관리사의 결제 잔액(") + Won(vaccount) + QStringLiteral("원)이") +
                            QStringLiteral("\r\r") + QStringLiteral("공유 제한금액 ") + Won(init.f_share_limit_amt) +
@@ -342,9 +343,9 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
 
   // The file-number note of a new order.
   if (in.fileNumberNote) {
-    Set(r, "f_etc", r.str(QStringLiteral("f_etc")).trimmed() + QStringLiteral("[파일넘버:") + in.fileNumber.trimmed() +
-                        QStringLiteral("]") + QStringLiteral("[") + in.goodsKinds.join(QLatin1Char(',')) +
-                        QStringLiteral("]"));
+    Set(r, "f_etc",
+        r.str(QProcessH::f_etc.name).trimmed() + QStringLiteral("[파일넘버:") + in.fileNumber.trimmed() +
+            QStringLiteral("]") + QStringLiteral("[") + in.goodsKinds.join(QLatin1Char(',')) + QStringLiteral("]"));
   }
 
   QuoteFormulaTexts(r);
@@ -357,12 +358,12 @@ SaveCheck PrepareOrderSave(DbConnection &db, OrderRecord &r, const OrderSaveInpu
 }
 
 void BindVirtualAccount(DbConnection &db, const OrderRecord &r) {
-  const int orderNo = r.toInt(QStringLiteral("f_no"));
+  const int orderNo = r.toInt(QProcessH::f_no.name);
   if (orderNo <= 0) return;
   const QString account = r.code("f_vBankNo");
   const QString label = QStringLiteral("Tframe_S2A1.BindVirtualAccount");
   if (!account.isEmpty()) {
-    if (r.toInt64(QStringLiteral("f_Bank_in_amt")) != 0) return;
+    if (r.toInt64(QProcessH::f_Bank_in_amt.name) != 0) return;
     ExecSql(db, label,
             QStringLiteral("UPDATE q_vBank_No SET f_OrderNO = ?, f_GRP_NO = ?, f_com_no = ?, f_coms_no = ?, "
                            "f_use_YN = '01' WHERE f_gubun = '02' AND f_new = 1 AND f_acc_no = ? AND "
@@ -402,10 +403,10 @@ enum class StoredOrder {
 StoredOrder FindStoredOrder(DbConnection &db, const QString &table, const OrderRecord &r) {
   DbQuery q(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
   if (!q.exec(QStringLiteral("SELECT f_today_no, f_icom_no, f_icoms_no, f_in_date FROM %1 WHERE f_no = ?").arg(table),
-              {r.value(QStringLiteral("f_no"))}))
+              {r.value(QProcessH::f_no.name)}))
     return StoredOrder::Unknown;
   if (!q.next()) return q.ok() ? StoredOrder::Absent : StoredOrder::Unknown;
-  const bool ours = q.toInt(QStringLiteral("f_today_no")) == r.toInt(QStringLiteral("f_today_no")) &&
+  const bool ours = q.toInt(QStringLiteral("f_today_no")) == r.toInt(QProcessH::f_today_no.name) &&
                     q.str(QStringLiteral("f_icom_no")).trimmed() == Trimmed(r, "f_icom_no") &&
                     q.str(QStringLiteral("f_icoms_no")).trimmed() == Trimmed(r, "f_icoms_no") &&
                     q.str(QStringLiteral("f_in_date")).trimmed() == Trimmed(r, "f_in_date");
@@ -423,7 +424,7 @@ enum class StoredStamp {
 StoredStamp ReadStoredStamp(DbConnection &db, const QString &table, const OrderRecord &r, const PostInput &in) {
   DbQuery q(db, QStringLiteral("Tframe_S2A1.XiButton_SaveClick"));
   if (!q.exec(QStringLiteral("SELECT f_last_date, f_last_time FROM %1 WHERE f_no = ?").arg(table),
-              {r.value(QStringLiteral("f_no"))}))
+              {r.value(QProcessH::f_no.name)}))
     return StoredStamp::Unknown;
   if (!q.next()) return q.ok() ? StoredStamp::Other : StoredStamp::Unknown;
   const QString date = q.str(QStringLiteral("f_last_date")).trimmed();
@@ -479,7 +480,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
 }  // namespace
 
 HeldOrder LookUpHeldOrder(DbConnection &db, int tableKind, const OrderRecord &r, const QList<qint64> &sessions) {
-  if (r.toInt(QStringLiteral("f_no")) < 1) return HeldOrder::Absent;
+  if (r.toInt(QProcessH::f_no.name) < 1) return HeldOrder::Absent;
   // The sessions are asked first: a statement carried out before its session ended is seen by the
   // read of the row that follows.
   bool pending = false;
@@ -502,13 +503,13 @@ HeldOrder LookUpHeldOrder(DbConnection &db, int tableKind, const OrderRecord &r,
 }
 
 PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal) {
-  const bool isNew = in.heldNumbers || r.toInt(QStringLiteral("f_no")) < 1;
+  const bool isNew = in.heldNumbers || r.toInt(QProcessH::f_no.name) < 1;
   const PostResult result = PostOrderOnce(db, r, in, refusal);
   // A refused new order was not stored: the next save takes fresh numbers. (After an outcome left
   // unknown the order keeps them, as its row may be stored under them.)
   if (isNew && result == PostResult::Refused) {
-    r.setValue(QStringLiteral("f_no"), 0);
-    r.setValue(QStringLiteral("f_today_no"), 0);
+    r.setValue(QProcessH::f_no.name, 0);
+    r.setValue(QProcessH::f_today_no.name, 0);
   }
   return result;
 }
@@ -516,7 +517,7 @@ PostResult PostOrder(DbConnection &db, OrderRecord &r, const PostInput &in, QStr
 namespace {
 
 PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, QString *refusal) {
-  const bool isNew = in.heldNumbers || r.toInt(QStringLiteral("f_no")) < 1;
+  const bool isNew = in.heldNumbers || r.toInt(QProcessH::f_no.name) < 1;
   // The database refused the statement for a reason of its own.
   const auto refused = [refusal](DbFailure failure, const QString &reason) {
     if (failure != DbFailure::Refused) return false;
@@ -551,35 +552,35 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
       }
       tableColumns = probe.fieldNames();
     }
-    if (isNew && r.toInt(QStringLiteral("f_no")) < 1) {
+    if (isNew && r.toInt(QProcessH::f_no.name) < 1) {
       bool ok = false;
       if (in.pastOrder) {
         // The day's highest daily number plus 2, taken by the server under the day's counter lock.
         const QString date = in.pastDate.toString(Qt::ISODate);
         const int todayNo = in.numbers.nextTodayNoOfDate ? in.numbers.nextTodayNoOfDate(in.comNo, in.comsNo, date) : 0;
-        r.setValue(QStringLiteral("f_today_no"), todayNo);
-        r.setValue(QStringLiteral("f_in_date"), date);
-        r.setValue(QStringLiteral("f_in_time"), in.pastTime.toString(QStringLiteral("hh:mm")));
+        r.setValue(QProcessH::f_today_no.name, todayNo);
+        r.setValue(QProcessH::f_in_date.name, date);
+        r.setValue(QProcessH::f_in_time.name, in.pastTime.toString(QStringLiteral("hh:mm")));
         ok = todayNo > 0;
       } else {
         const QString today = in.numbers.todayNo ? in.numbers.todayNo(in.comNo, in.comsNo) : QString();
-        r.setValue(QStringLiteral("f_today_no"), today.toInt(&ok));
+        r.setValue(QProcessH::f_today_no.name, today.toInt(&ok));
       }
       const QString next = in.numbers.nextNo ? in.numbers.nextNo() : QString();
       bool nextOk = false;
       const int no = next.toInt(&nextOk);
       if (!ok || !nextOk || no < 1) continue;  // no numbers: the next attempt takes fresh ones
-      r.setValue(QStringLiteral("f_no"), no);
+      r.setValue(QProcessH::f_no.name, no);
     }
     if (in.callCountShown) {
       bool ok = false;
-      const int count = r.str(QStringLiteral("f_call_cnt")).trimmed().toInt(&ok);
-      r.setValue(QStringLiteral("f_order_memo"), QStringLiteral("[") + QString::number(ok ? count : 0) +
-                                                     QStringLiteral("]") +
-                                                     StripCountTag(r.str(QStringLiteral("f_order_memo"))));
+      const int count = r.str(QProcessH::f_call_cnt.name).trimmed().toInt(&ok);
+      r.setValue(QProcessH::f_order_memo.name, QStringLiteral("[") + QString::number(ok ? count : 0) +
+                                                   QStringLiteral("]") +
+                                                   StripCountTag(r.str(QProcessH::f_order_memo.name)));
     }
-    r.setValue(QStringLiteral("f_actual_expenses_type"), in.realCostKind);
-    r.setValue(QStringLiteral("f_extra_fares_type"), in.notCostKind);
+    r.setValue(QProcessH::f_actual_expenses_type.name, in.realCostKind);
+    r.setValue(QProcessH::f_extra_fares_type.name, in.notCostKind);
 
     const QString table = ProcessTableName(in.tableKind, false, db.dialect()).trimmed();
     const QStringList cols = WritableColumns(r, tableColumns);
@@ -588,7 +589,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
     if (isNew) {
       QStringList marks;
       for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-      values.prepend(r.value(QStringLiteral("f_no")));
+      values.prepend(r.value(QProcessH::f_no.name));
       const QString insert = QStringLiteral("INSERT INTO %1 (f_no, %2) VALUES (?, %3)")
                                  .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
       // A failed INSERT may have been stored all the same (the reply lost with the connection). Until
@@ -607,7 +608,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
         if (stored == StoredOrder::Other) break;
         if (++attempt >= in.attempts) return PostResult::Exhausted;
       }
-      r.setValue(QStringLiteral("f_no"), 0);  // the number is another order's: fresh numbers
+      r.setValue(QProcessH::f_no.name, 0);  // the number is another order's: fresh numbers
       continue;
     }
     // After an UPDATE whose outcome is unknown the row tells: its stamp is still the one the order
@@ -624,7 +625,7 @@ PostResult PostOrderOnce(DbConnection &db, OrderRecord &r, const PostInput &in, 
     // An existing order is written only while it still carries the stamp it was opened with.
     QStringList sets;
     for (const QString &c : cols) sets << c + QStringLiteral(" = ?");
-    values << r.value(QStringLiteral("f_no")) << in.loadedDate << in.loadedTime;
+    values << r.value(QProcessH::f_no.name) << in.loadedDate << in.loadedTime;
     const RowWrite w = WriteOrderRow(db,
                                      QStringLiteral("UPDATE %1 SET %2 WHERE f_no = ? AND COALESCE(f_last_date, '') = ? "
                                                     "AND COALESCE(f_last_time, '') = ?")

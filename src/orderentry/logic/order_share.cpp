@@ -2,6 +2,8 @@
 
 #include "core/clock.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
+#include "core/orders/order_row.h"
 #include "orderentry/logic/order_record.h"
 
 namespace drav {
@@ -33,10 +35,14 @@ SharePseudoDriver LoadSharePseudoDriver(const Settings &settings) {
 bool QueueSharedOrder(DbConnection &db, QList<QueuedShareOrder> &queue, int orderNo) {
   if (orderNo < 1) return false;
   DbQuery q(db, QStringLiteral("Tframe_S2A1.QueueSharedOrder"));
-  if (!q.exec(QStringLiteral("SELECT f_last_date, f_last_time FROM q_process_h WHERE f_no = ?"), {orderNo}) ||
+  using H = QProcessH;
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(ColumnList({H::f_last_date, H::f_last_time}), H::def().table, H::f_no.name),
+              {orderNo}) ||
       !q.next())
     return false;
-  queue.append({orderNo, q.str(QStringLiteral("f_last_date")).trimmed(), q.str(QStringLiteral("f_last_time")).trimmed()});
+  const OrderRow row(q);
+  queue.append({orderNo, row.code(H::f_last_date), row.code(H::f_last_time)});
   return true;
 }
 
@@ -61,8 +67,8 @@ int AssignSharePseudoDriver(DbConnection &db, QList<QueuedShareOrder> &queue, co
 }
 
 void StampOrderNow(OrderRecord &r) {
-  r.setValue(QStringLiteral("f_last_date"), Clock::todayText());
-  r.setValue(QStringLiteral("f_last_time"), Clock::time().toString(QStringLiteral("hh:mm:ss")));
+  r.setValue(QProcessH::f_last_date.name, Clock::todayText());
+  r.setValue(QProcessH::f_last_time.name, Clock::time().toString(QStringLiteral("hh:mm:ss")));
 }
 
 }  // namespace drav

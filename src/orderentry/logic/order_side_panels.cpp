@@ -1,6 +1,7 @@
 #include "orderentry/logic/order_side_panels.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/messages/sms_notices.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/logic/order_save.h"
@@ -65,9 +66,9 @@ OrderMapView OrderMapViewOf(const OrderRecord &order, int tag) {
 
 namespace {
 ExtraPhoneOwner OrderPhoneOwner(const OrderRecord &order) {
-  return {order.toInt(QStringLiteral("f_iGRP_NO")), order.str(QStringLiteral("f_icom_no")),
-          order.str(QStringLiteral("f_icoms_no")), order.toInt(QStringLiteral("f_cust_no")),
-          order.str(QStringLiteral("f_cust_nm"))};
+  return {order.toInt(QProcessH::f_igrp_no.name), order.str(QProcessH::f_icom_no.name),
+          order.str(QProcessH::f_icoms_no.name), order.toInt(QProcessH::f_cust_no.name),
+          order.str(QProcessH::f_cust_nm.name)};
 }
 }  // namespace
 
@@ -82,9 +83,9 @@ bool DeleteCustomerPhone(DbConnection &db, const OrderRecord &order, const QStri
 QString CancelReasonCode(int tag) { return QStringLiteral("0%1").arg(qBound(0, tag, 9)); }
 
 int CancelledOrderDriver(const OrderRecord &order) {
-  const int drv = order.toInt(QStringLiteral("f_drv_no"));
+  const int drv = order.toInt(QProcessH::f_drv_no.name);
   if (drv > 99) return drv;
-  const int per = order.toInt(QStringLiteral("f_per_no"));
+  const int per = order.toInt(QProcessH::f_per_no.name);
   return per > 99 ? per : 0;
 }
 
@@ -94,21 +95,21 @@ QString CancelNoticeText(const OrderRecord &r) {
 
 void ApplyConfirmedCancel(OrderRecord &r, const QString &userName, const QString &time, int tableKind) {
   BuildCustomerSearchKeys(r);
-  r.setValue(QStringLiteral("f_wait_cd"), QString());
-  r.setValue(QStringLiteral("f_status"), QStringLiteral("04"));
-  r.setValue(QStringLiteral("f_wait_text"), QStringLiteral("취소"));
-  r.setValue(QStringLiteral("f_cNc_time"), time);
-  r.setValue(QStringLiteral("f_xcom_no"), QString());
-  r.setValue(QStringLiteral("f_xcoms_no"), QString());
-  r.setValue(QStringLiteral("f_list_order"), QStringLiteral("6"));
+  r.setValue(QProcessH::f_wait_cd.name, QString());
+  r.setValue(QProcessH::f_status.name, QStringLiteral("04"));
+  r.setValue(QProcessH::f_wait_text.name, QStringLiteral("취소"));
+  r.setValue(QProcessH::f_cNc_time.name, time);
+  r.setValue(QProcessH::f_xcom_no.name, QString());
+  r.setValue(QProcessH::f_xcoms_no.name, QString());
+  r.setValue(QProcessH::f_list_order.name, QStringLiteral("6"));
   for (const char *c : {"f_penalty_YN", "f_calc_YN1", "f_calc_YN2", "f_calc_YN3"})
     r.setValue(QLatin1String(c), QStringLiteral("00"));
-  r.setValue(QStringLiteral("f_cancel_user"), userName);
-  if (tableKind == 1 && r.toInt(QStringLiteral("f_calc_cnt")) > 0)
-    r.setValue(QStringLiteral("f_calc_cnt"), r.toInt(QStringLiteral("f_calc_cnt")) + 1);
+  r.setValue(QProcessH::f_cancel_user.name, userName);
+  if (tableKind == 1 && r.toInt(QProcessH::f_calc_cnt.name) > 0)
+    r.setValue(QProcessH::f_calc_cnt.name, r.toInt(QProcessH::f_calc_cnt.name) + 1);
   // The deposit link goes with the cancel: the save frees the account bound to the order.
-  r.setValue(QStringLiteral("f_Bank_in_amt"), 0);
-  r.setValue(QStringLiteral("f_vBankNo"), QString());
+  r.setValue(QProcessH::f_Bank_in_amt.name, 0);
+  r.setValue(QProcessH::f_vBankNo.name, QString());
 }
 
 void ClearCancelledDriver(OrderRecord &r) {

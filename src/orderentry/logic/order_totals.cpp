@@ -1,5 +1,7 @@
 #include "orderentry/logic/order_totals.h"
 
+#include "core/db/tables/order_tables.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -37,7 +39,7 @@ bool couponAllowed(const QString &car, const QString &carCode) {
 // Date and time the automatic surcharge is taken at: the reservation's for a reserved order, else
 // the entry's; a blank time is now; a time that cannot be read is 05:00:01.
 QDateTime surchargeMoment(const OrderRecord &order, const QDateTime &now) {
-  const bool reserved = order.str(QStringLiteral("f_reserve")) == QLatin1String("01");
+  const bool reserved = order.str(QProcessH::f_reserve.name) == QLatin1String("01");
   const QString dateText = order.str(reserved ? QStringLiteral("f_resv_date") : QStringLiteral("f_in_date")).trimmed();
   const QString timeText = order.str(reserved ? QStringLiteral("f_resv_time") : QStringLiteral("f_in_time")).trimmed();
   if (timeText.isEmpty()) return now;
@@ -62,21 +64,21 @@ void applyAutomaticSurcharge(OrderRecord &order, const OrderTotalsInput &in, qin
   const QDateTime at = surchargeMoment(order, in.now);
   const SurchargeResult s =
       in.surcharges(at.date().toString(QStringLiteral("yyyy-MM-dd")), at.time().toString(QStringLiteral("hh:mm")),
-                    order.str(QStringLiteral("f_car")), order.str(QStringLiteral("f_car_code")), applied);
+                    order.str(QProcessH::f_car.name), order.str(QProcessH::f_car_code.name), applied);
   if (in.newOrder) {
     const bool kept = handChosenKind(in.surchargeKind);
     res.surchargeKind = kept ? in.surchargeKind : 0;
     static const QRegularExpression tag(QStringLiteral("\\[[^\\[\\]]*할증\\]"));
-    QString memo = order.str(QStringLiteral("f_order_memo"));
+    QString memo = order.str(QProcessH::f_order_memo.name);
     memo.remove(tag);
     if (!s.kinds.isEmpty()) {
       if (!kept) res.surchargeKind = static_cast<int>(kSurchargeKinds.indexOf(s.name));
       memo += QStringLiteral("[") + s.kinds + QStringLiteral("할증]");
     }
-    if (memo != order.str(QStringLiteral("f_order_memo"))) order.setValue(QStringLiteral("f_order_memo"), memo);
+    if (memo != order.str(QProcessH::f_order_memo.name)) order.setValue(QProcessH::f_order_memo.name, memo);
   }
   const qint64 typed = wholeNumber(order, QStringLiteral("f_extra_amt"));
-  if (typed == 0 || s.amount == 0) order.setValue(QStringLiteral("f_extra_amt"), s.amount);
+  if (typed == 0 || s.amount == 0) order.setValue(QProcessH::f_extra_amt.name, s.amount);
 }
 
 }  // namespace
@@ -106,9 +108,9 @@ OrderTotalsResult CalcOrderTotals(OrderRecord &order, const OrderTotalsInput &in
     const QString c = QLatin1String(col);
     order.setValue(c, wholeNumber(order, c));
   }
-  const QString car = order.str(QStringLiteral("f_car"));
-  if (!couponAllowed(car, order.str(QStringLiteral("f_car_code"))))
-    order.setValue(QStringLiteral("f_drv_coupone_amt"), qint64(0));
+  const QString car = order.str(QProcessH::f_car.name);
+  if (!couponAllowed(car, order.str(QProcessH::f_car_code.name)))
+    order.setValue(QProcessH::f_drv_coupone_amt.name, qint64(0));
 
   const qint64 basic = wholeNumber(order, QStringLiteral("f_amount"));
   const qint64 applied = wholeNumber(order, QStringLiteral("f_aply_amt"));
@@ -123,15 +125,15 @@ OrderTotalsResult CalcOrderTotals(OrderRecord &order, const OrderTotalsInput &in
   if (in.newCustAddAmt && wf >= 1)
     res.totalHint = QStringLiteral("가중요금 : ") + QLocale(QLocale::English).toString(wf);
 
-  if (in.surcharges && (in.newOrder || order.str(QStringLiteral("f_status")) == QLatin1String("03")))
+  if (in.surcharges && (in.newOrder || order.str(QProcessH::f_status.name) == QLatin1String("03")))
     applyAutomaticSurcharge(order, in, applied, res);
   a += wholeNumber(order, QStringLiteral("f_extra_amt"));
 
-  if (order.str(QStringLiteral("f_rapid_YN")) == QLatin1String("01") && in.rapidRate > 0)
+  if (order.str(QProcessH::f_rapid_YN.name) == QLatin1String("01") && in.rapidRate > 0)
     a += rateAmount(in.rapidRate, 499, a);
   if ((car == QLatin1String("02") || car == QLatin1String("06")) && r.F_car_rate > 0)
     a += rateAmount(r.F_car_rate, 299, a);
-  if (order.str(QStringLiteral("f_2way_YN")) == QLatin1String("01") && r.F_IIway_rate > 0)
+  if (order.str(QProcessH::f_2way_YN.name) == QLatin1String("01") && r.F_IIway_rate > 0)
     a += rateAmount(r.F_IIway_rate, 299, a);
   if (applied >= r.F_dc_min_amt && discount > 0) a -= rateAmount(discount, 299, a);
   a += addAmt;
@@ -139,10 +141,10 @@ OrderTotalsResult CalcOrderTotals(OrderRecord &order, const OrderTotalsInput &in
   qint64 w = a + rateAmount(r.f_const_add_rate, 100, a);
   if (!in.newCustAddAmt) w += wf;
   if (in.roundThousands) w = RoundToThousands(w);
-  order.setValue(QStringLiteral("f_cust_tot_amt"), w + x1 + x2);
+  order.setValue(QProcessH::f_cust_tot_amt.name, w + x1 + x2);
   res.weightedFee = wf != 0;
 
-  const QString payment = order.str(QStringLiteral("f_payment"));
+  const QString payment = order.str(QProcessH::f_payment.name);
   if (r.f_const_DC != 0 && applied >= r.f_const_DC_limit && payment != QLatin1String("00") &&
       payment != QLatin1String("02"))
     a -= (r.f_const_DC >= -100 && r.f_const_DC <= 100) ? PercentOf(a, r.f_const_DC) : r.f_const_DC;
@@ -157,16 +159,16 @@ OrderTotalsResult CalcOrderTotals(OrderRecord &order, const OrderTotalsInput &in
 
   qint64 total = a + x1 + x2 + cc;
   if (in.newCustAddAmt) total -= wf;
-  order.setValue(QStringLiteral("f_tot_amt"), total);
+  order.setValue(QProcessH::f_tot_amt.name, total);
   const qint64 k = PercentOf(total - x1, wholeNumber(order, QStringLiteral("f_k_susuryo")));
   qint64 driver = v + x1 + x2 - wholeNumber(order, QStringLiteral("f_drv_coupone_amt")) - k + cc;
   if (in.newCustAddAmt) driver -= wf;
-  order.setValue(QStringLiteral("f_DRV_add_amt"), driver);
+  order.setValue(QProcessH::f_DRV_add_amt.name, driver);
 
   res.runningAmount = a;
   res.callCenterFee = cc;
   res.readyToSave = a + x1 + x2 + cc > 0;
-  res.showCreditLimit = !order.str(QStringLiteral("f_cust_group_code")).trimmed().isEmpty();
+  res.showCreditLimit = !order.str(QProcessH::f_cust_group_code.name).trimmed().isEmpty();
   return res;
 }
 

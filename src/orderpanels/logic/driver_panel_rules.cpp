@@ -1,6 +1,8 @@
 #include "orderpanels/logic/driver_panel_rules.h"
 
+#include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 
 #include <QTime>
 
@@ -11,37 +13,30 @@ namespace {
 QString day(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
 // The columns of the list, the same from both tables; db_knd follows them.
-const QStringList kOrderFields = {QStringLiteral("f_in_time"),     QStringLiteral("f_s_time"),
-                                  QStringLiteral("f_p_time"),      QStringLiteral("f_e_time"),
-                                  QStringLiteral("f_s_pos"),       QStringLiteral("f_drv_no"),
-                                  QStringLiteral("f_drv_nm"),      QStringLiteral("f_tot_amt"),
-                                  QStringLiteral("f_s_pos_DRV"),   QStringLiteral("f_e_pos_DRV"),
-                                  QStringLiteral("f_ord_PDA"),     QStringLiteral("f_no"),
-                                  QStringLiteral("f_today_no"),    QStringLiteral("f_payment"),
-                                  QStringLiteral("f_in_date"),     QStringLiteral("f_icom_no"),
-                                  QStringLiteral("f_icoms_no"),    QStringLiteral("f_xgrp_no"),
-                                  QStringLiteral("f_xcom_no"),     QStringLiteral("f_xcoms_no"),
-                                  QStringLiteral("f_kgrp_no"),     QStringLiteral("f_kcom_no"),
-                                  QStringLiteral("f_kcoms_no"),    QStringLiteral("f_k_cd"),
-                                  QStringLiteral("f_cNc_time"),    QStringLiteral("f_wait_cd"),
-                                  QStringLiteral("f_reserve"),     QStringLiteral("f_list_order"),
-                                  QStringLiteral("f_car"),         QStringLiteral("f_order_type"),
-                                  QStringLiteral("f_per_no"),      QStringLiteral("f_status"),
-                                  QStringLiteral("f_wait_text"),   QStringLiteral("f_last_time"),
-                                  QStringLiteral("f_last_date"),   QStringLiteral("f_settle_YN"),
-                                  QStringLiteral("f_addr_x"),      QStringLiteral("f_spec"),
-                                  QStringLiteral("f_resv_date"),   QStringLiteral("f_resv_time"),
-                                  QStringLiteral("f_penalty_YN"),  QStringLiteral("f_cancel_cd"),
-                                  QStringLiteral("f_cancel_user"), QStringLiteral("f_DRV_add_amt"),
-                                  QStringLiteral("f_s_dong_cd"),   QStringLiteral("f_e_dong_cd"),
-                                  QStringLiteral("f_per_ID"),      QStringLiteral("f_drv_id"),
-                                  QStringLiteral("f_igrp_no"),     QStringLiteral("f_w_time"),
-                                  QStringLiteral("f_cust_nm"),     QStringLiteral("f_cust_name"),
-                                  QStringLiteral("f_e_pos"),       QStringLiteral("f_icom_nm"),
-                                  QStringLiteral("f_e_per_no"),    QStringLiteral("f_e_per_no_charge"),
-                                  QStringLiteral("f_e_per_set"),   QStringLiteral("f_calc_YN1"),
-                                  QStringLiteral("f_cust_no"),     QStringLiteral("f_icom_tel"),
-                                  QStringLiteral("f_drvno_eval")};
+const QVector<ColumnDef> &driverListColumns() {
+  using H = QProcessH;
+  static const QVector<ColumnDef> columns = {
+      H::f_in_time,         H::f_s_time,    H::f_p_time,      H::f_e_time,      H::f_s_pos,
+      H::f_drv_no,          H::f_drv_nm,    H::f_tot_amt,     H::f_s_pos_drv,   H::f_e_pos_drv,
+      H::f_ord_PDA,         H::f_no,        H::f_today_no,    H::f_payment,     H::f_in_date,
+      H::f_icom_no,         H::f_icoms_no,  H::f_xgrp_no,     H::f_xcom_no,     H::f_xcoms_no,
+      H::f_kGRP_NO,         H::f_kcom_no,   H::f_kcoms_no,    H::f_k_cd,        H::f_cNc_time,
+      H::f_wait_cd,         H::f_reserve,   H::f_list_order,  H::f_car,         H::f_order_type,
+      H::f_per_no,          H::f_status,    H::f_wait_text,   H::f_last_time,   H::f_last_date,
+      H::f_settle_YN,       H::f_addr_x,    H::f_spec,        H::f_resv_date,   H::f_resv_time,
+      H::f_penalty_YN,      H::f_cancel_cd, H::f_cancel_user, H::f_DRV_add_amt, H::f_s_dong_cd,
+      H::f_e_dong_cd,       H::f_per_ID,    H::f_drv_ID,      H::f_igrp_no,     H::f_w_time,
+      H::f_cust_nm,         H::f_cust_name, H::f_e_pos,       H::f_icom_nm,     H::f_e_per_no,
+      H::f_e_per_no_charge, H::f_e_per_set, H::f_calc_YN1,    H::f_cust_no,     H::f_icom_tel,
+      H::f_drvno_eval};
+  return columns;
+}
+
+QStringList driverListFields() {
+  QStringList fields;
+  for (const ColumnDef &c : driverListColumns()) fields << c.name;
+  return fields;
+}
 
 std::optional<QTime> clockTime(const QString &text) {
   const QString t = text.trimmed();
@@ -69,28 +64,30 @@ QString birthYearIsDigits(const QString &column) {
 ListStatement DriverOrdersStatement(const DriverOrdersRequest &r, const Dialect &d) {
   ListStatement s;
   s.label = QStringLiteral("frm_DRAV_S2a.set_Qry_drv_info");
-  s.fields = kOrderFields;
+  using H = QProcessH;
+  s.fields = driverListFields();
   s.fields << QStringLiteral("db_knd");
   if (r.drvNo <= 99) return s;
   const bool current = r.to >= r.today;
   const bool older = r.from < r.today;
-  const QString part = QStringLiteral("SELECT ") + kOrderFields.join(QStringLiteral(", ")) +
+  const QString part = QStringLiteral("SELECT ") + ColumnList(driverListColumns()) +
                        QStringLiteral(", %1 AS db_knd FROM %2") + d.noLock() +
-                       QStringLiteral(" WHERE f_in_date BETWEEN ? AND ? AND (f_drv_no = ? OR f_per_no = ?)");
+                       QStringLiteral(" WHERE %1 BETWEEN ? AND ? AND (%2 = ? OR %3 = ?)")
+                           .arg(H::f_in_date.name, H::f_drv_no.name, H::f_per_no.name);
   QStringList parts;
   const QVariantList values{day(r.from), day(r.to), r.drvNo, r.drvNo};
   if (current) {
-    parts << part.arg(0).arg(QStringLiteral("q_process_h"));
+    parts << part.arg(0).arg(QProcessH::def().table);
     s.values << values;
   }
   if (older) {
-    parts << part.arg(1).arg(QStringLiteral("q_process_hx"));
+    parts << part.arg(1).arg(QProcessHx::def().table);
     s.values << values;
   }
   if (parts.isEmpty()) return s;
   s.sql = QStringLiteral("SELECT ") + (r.all ? QString() : d.top(20)) + QStringLiteral("* FROM (") +
           parts.join(QStringLiteral(" UNION ALL ")) +
-          QStringLiteral(") driver_orders ORDER BY f_in_date DESC, f_last_time DESC") +
+          QStringLiteral(") driver_orders ORDER BY %1 DESC, %2 DESC").arg(H::f_in_date.name, H::f_last_time.name) +
           (r.all ? QString() : d.limit(20));
   return s;
 }

@@ -7,6 +7,7 @@
 #include "core/db/write_action.h"
 #include "core/text/cp949.h"
 #include "people/logic/driver_search.h"
+#include "people/logic/group_manager_copy.h"
 
 #include <QSet>
 
@@ -715,20 +716,29 @@ QVector<ListColumn> GroupCustomerColumns(const CodeTable &codes) {
   return cols;
 }
 
+namespace {
+
+// A group's customers as the member list and the manager's candidates show them: number, names,
+// address, phones, password mask and ID; `hpCaption` heads the mobile number.
+QVector<ListColumn> GroupPersonColumns(const QString &hpCaption) {
+  return {GroupCol(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
+          GroupCol(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
+          GroupCol(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
+          GroupCol(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
+          GroupCol(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
+          GroupCol(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
+          GroupCol(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
+          GroupCol(QStringLiteral("f_cust_hp"), hpCaption, 90),
+          MaskCol(QStringLiteral("고객PW"), 60),
+          GroupCol(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60)};
+}
+
+}  // namespace
+
 QVector<ListColumn> GroupMemberColumns(const GroupRef &group) {
-  QVector<ListColumn> cols{GroupCol(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
-                           GroupCol(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
-                           GroupCol(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
-                           GroupCol(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
-                           GroupCol(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
-                           GroupCol(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
-                           GroupCol(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
-                           GroupCol(QStringLiteral("f_cust_hp"), QStringLiteral("휴대폰"), 90),
-                           MaskCol(QStringLiteral("고객PW"), 60),
-                           GroupCol(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60),
-                           GroupCol(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70),
-                           HiddenCol(QStringLiteral("f_status")),
-                           HiddenCol(QStringLiteral("f_last_ord_date"))};
+  QVector<ListColumn> cols = GroupPersonColumns(QStringLiteral("휴대폰"));
+  cols << GroupCol(QStringLiteral("f_group_code"), QStringLiteral("그룹코드"), 70)
+       << HiddenCol(QStringLiteral("f_status")) << HiddenCol(QStringLiteral("f_last_ord_date"));
   cols[0].colours = CustomerMarks;
   if (group.isRoot()) {
     const QString code = group.code.trimmed();
@@ -742,35 +752,14 @@ QVector<ListColumn> GroupMemberColumns(const GroupRef &group) {
 }
 
 QVector<ListColumn> ManagerCandidateColumns() {
-  QVector<ListColumn> cols{GroupCol(QStringLiteral("f_cust_no"), QStringLiteral("고객번호"), 60),
-                           GroupCol(QStringLiteral("f_cust_nm"), QStringLiteral("상호"), 110),
-                           GroupCol(QStringLiteral("f_cust_part"), QStringLiteral("부서"), 80),
-                           GroupCol(QStringLiteral("f_cust_name"), QStringLiteral("사용자"), 70),
-                           GroupCol(QStringLiteral("f_address"), QStringLiteral("주소"), 140),
-                           GroupCol(QStringLiteral("f_cust_tel"), QStringLiteral("전화"), 90),
-                           GroupCol(QStringLiteral("f_cust_xtel"), QStringLiteral("내선"), 40),
-                           GroupCol(QStringLiteral("f_cust_hp"), QStringLiteral("휴대전화"), 90),
-                           MaskCol(QStringLiteral("고객PW"), 60),
-                           GroupCol(QStringLiteral("f_cust_ID"), QStringLiteral("고객ID"), 60),
-                           HiddenCol(QStringLiteral("f_status")),
-                           HiddenCol(QStringLiteral("f_last_ord_date"))};
+  QVector<ListColumn> cols = GroupPersonColumns(QStringLiteral("휴대전화"));
+  cols << HiddenCol(QStringLiteral("f_status")) << HiddenCol(QStringLiteral("f_last_ord_date"));
   cols[0].colours = CustomerMarks;
   return cols;
 }
 
-const QStringList &ManagerTermColumns() {
-  static const QStringList columns = {
-      QStringLiteral("f_cust_type"),     QStringLiteral("f_payment_cd"),     QStringLiteral("f_jangbu_cd"),
-      QStringLiteral("f_pay_day1"),      QStringLiteral("f_pay_day2"),       QStringLiteral("f_dc_rate"),
-      QStringLiteral("F_IIway_rate"),    QStringLiteral("F_car_rate"),       QStringLiteral("F_dc_min_amt"),
-      QStringLiteral("F_dc_amt"),        QStringLiteral("F_cust_grade"),     QStringLiteral("F_upjong"),
-      QStringLiteral("F_home_page"),     QStringLiteral("F_bank_acnt"),      QStringLiteral("F_bank_nm"),
-      QStringLiteral("F_bank_name"),     QStringLiteral("F_SMS_YN"),         QStringLiteral("F_coupon_min"),
-      QStringLiteral("F_coupon_cnt_limit"), QStringLiteral("F_coupon_unit"), QStringLiteral("F_coupon_gubun"),
-      QStringLiteral("F_coupon_pay"),    QStringLiteral("F_const_DC"),       QStringLiteral("f_const_DC_limit"),
-      QStringLiteral("F_const_add_rate"), QStringLiteral("f_DRV_add_rate")};
-  return columns;
-}
+// A joining member takes what a bulk copy hands on from the manager.
+const QStringList &ManagerTermColumns() { return BulkCopyColumns(); }
 
 QVariantMap ReadManagerTerms(DbConnection &db, const QString &comNo, const QString &comsNo, const GroupRef &g) {
   DbQuery q(db, QStringLiteral("-------------"));

@@ -3,8 +3,12 @@
 #include "people/logic/driver_accounts.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/column_list.h"
 #include "core/db/outage.h"
 #include "core/db/query.h"
+#include "core/db/tables/company_tables.h"
+#include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/session/company_scope.h"
 
@@ -41,36 +45,43 @@ CarName CarNameOfCode(const QString &carCode) {
 
 CheckAnswer IsPdaTaken(DbConnection &db, const QString &pda, const QString &duty, int drvNo, PdaHolder *holder) {
   const Dialect d = db.dialect();
-  QString sql = QStringLiteral(
-                    "SELECT %1c.f_com_nm, c.f_coms_nm, c.f_tel, u.f_user_ID, u.f_user_nm, u.f_hp, e.f_pda"
-                    " FROM q_user_ext e"
-                    " JOIN q_user u ON u.f_com_no = e.f_com_no AND u.f_coms_no = e.f_coms_no AND u.f_user_no = e.f_user_no"
-                    " JOIN q_company c ON c.f_com_no = e.f_com_no AND c.f_coms_no = e.f_coms_no"
-                    " WHERE e.f_pda = ? AND e.f_duty_cd = ?")
-                    .arg(d.top(1));
+  using E = QUserExt;
+  using U = QUser;
+  using C = QCompany;
+  QString sql = QStringLiteral("SELECT %1%2, %3, %4 FROM %5 e")
+                    .arg(d.top(1), ColumnList({C::f_com_nm, C::f_coms_nm, C::f_tel}, QStringLiteral("c")),
+                         ColumnList({U::f_user_ID, U::f_user_nm, U::f_hp}, QStringLiteral("u")),
+                         ColumnList({E::f_pda}, QStringLiteral("e")), E::def().table) +
+                QStringLiteral(" JOIN %1 u ON u.%2 = e.%2 AND u.%3 = e.%3 AND u.%4 = e.%4")
+                    .arg(U::def().table, U::f_com_no.name, U::f_coms_no.name, U::f_user_no.name) +
+                QStringLiteral(" JOIN %1 c ON c.%2 = e.%2 AND c.%3 = e.%3")
+                    .arg(C::def().table, C::f_com_no.name, C::f_coms_no.name) +
+                QStringLiteral(" WHERE e.%1 = ? AND e.%2 = ?").arg(E::f_pda.name, E::f_duty_cd.name);
   QVariantList values{pda.trimmed(), duty};
   if (drvNo > 0) {
-    sql += QStringLiteral(" AND e.f_drv_no <> ?");
+    sql += QStringLiteral(" AND e.%1 <> ?").arg(E::f_drv_no.name);
     values << drvNo;
   }
   return AskForRow(db, QStringLiteral("frm_DRAV2_User.CheckPdaFree"), sql + d.limit(1), values,
                    [holder](const DbQuery &q) {
                      if (!holder) return;
-                     const auto v = [&](const char *f) { return q.value(QLatin1String(f)).toString().trimmed(); };
-                     holder->company = v("f_com_nm") + QLatin1Char('-') + v("f_coms_nm");
-                     holder->phone = v("f_tel");
-                     holder->idName = v("f_user_ID") + QStringLiteral(" / ") + v("f_user_nm");
-                     holder->mobile = v("f_hp");
-                     holder->pda = v("f_pda");
+                     const auto v = [&](const ColumnDef &c) { return q.value(c.name).toString().trimmed(); };
+                     holder->company = v(C::f_com_nm) + QLatin1Char('-') + v(C::f_coms_nm);
+                     holder->phone = v(C::f_tel);
+                     holder->idName = v(U::f_user_ID) + QStringLiteral(" / ") + v(U::f_user_nm);
+                     holder->mobile = v(U::f_hp);
+                     holder->pda = v(E::f_pda);
                    });
 }
 
 CheckAnswer IsDriverIdTaken(DbConnection &db, const QString &comNo, const QString &comsNo, int drvNo,
                             const QString &id) {
-  QString sql = QStringLiteral("SELECT f_user_no FROM q_user WHERE f_com_no = ? AND f_coms_no = ? AND f_user_ID = ?");
+  using U = QUser;
+  QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %5 = ?")
+                    .arg(U::f_user_no.name, U::def().table, U::f_com_no.name, U::f_coms_no.name, U::f_user_ID.name);
   QVariantList values{comNo, comsNo, id};
   if (drvNo >= 100) {
-    sql += QStringLiteral(" AND (f_drv_no IS NULL OR f_drv_no <> ?)");
+    sql += QStringLiteral(" AND (%1 IS NULL OR %1 <> ?)").arg(U::f_drv_no.name);
     values << drvNo;
   }
   return AskForRow(db, QStringLiteral("frm_DRAV2_User.CheckDriverIdFree"), sql, values);
@@ -78,20 +89,22 @@ CheckAnswer IsDriverIdTaken(DbConnection &db, const QString &comNo, const QStrin
 
 CheckAnswer IsCardNoTaken(DbConnection &db, const QString &cardNo, int drvNo) {
   if (cardNo.trimmed().isEmpty()) return CheckAnswer::No;
-  return AskForRow(
-      db, QStringLiteral("frm_DRAV2_User.IsCardNoTaken"),
-      QStringLiteral("SELECT f_user_no FROM q_user WHERE f_sh_card_no = ? AND (f_drv_no IS NULL OR f_drv_no <> ?)"),
-      {cardNo.trimmed(), drvNo});
+  return AskForRow(db, QStringLiteral("frm_DRAV2_User.IsCardNoTaken"),
+                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND (%4 IS NULL OR %4 <> ?)")
+                       .arg(QUser::f_user_no.name, QUser::def().table, QUser::f_sh_card_no.name, QUser::f_drv_no.name),
+                   {cardNo.trimmed(), drvNo});
 }
 
 CheckAnswer HasOpenOrder(DbConnection &db, int drvNo, const QDate &today) {
   const Dialect d = db.dialect();
-  return AskForRow(db, QStringLiteral("frm_DRAV2_User.HasOpenOrder"),
-                   QStringLiteral("SELECT %1f_no FROM q_process_h%2 WHERE f_in_date = ?"
-                                  " AND ((f_drv_no = ? AND f_status IN ('01', '02'))"
-                                  " OR (f_per_no = ? AND f_status = '00' AND f_wait_cd = '00'))%3")
-                       .arg(d.top(1), d.noLock(), d.limit(1)),
-                   {today.toString(QStringLiteral("yyyy-MM-dd")), drvNo, drvNo});
+  using H = QProcessH;
+  return AskForRow(
+      db, QStringLiteral("frm_DRAV2_User.HasOpenOrder"),
+      QStringLiteral("SELECT %1%2 FROM %3%4 WHERE %5 = ?")
+              .arg(d.top(1), H::f_no.name, H::def().table, d.noLock(), H::f_in_date.name) +
+          QStringLiteral(" AND ((%1 = ? AND %2 IN ('01', '02')) OR (%3 = ? AND %2 = '00' AND %4 = '00'))%5")
+              .arg(H::f_drv_no.name, H::f_status.name, H::f_per_no.name, H::f_wait_cd.name, d.limit(1)),
+      {today.toString(QStringLiteral("yyyy-MM-dd")), drvNo, drvNo});
 }
 
 QString NextUserNo(DbConnection &db, const QString &comNo, const QString &comsNo) {

@@ -5,7 +5,7 @@
 // keeps its call centre for its lifetime. A register window of q_cid_dnis (DnisTable); the company
 // is chosen in one combo box that fills three columns.
 #include "registers/register_window.h"
-#include "settings/dnis/dnis_rows.h"
+#include "settings/logic/dnis_rows.h"
 
 #include <QVector>
 

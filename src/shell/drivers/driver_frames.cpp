@@ -6,17 +6,17 @@
 namespace drav {
 
 DirectDispatchFrameApi *DirectDispatchFrameOf(Tfrm_DRAV2_m_main &window) {
-  return dynamic_cast<DirectDispatchFrameApi *>(window.drivers.frame_PerDrvSearch.data());
+  return window.drivers.frame_PerDrvSearch ? window.directFrame_ : nullptr;
 }
 
 DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window) {
-  return dynamic_cast<DriverOrdersFrameApi *>(window.drivers.frame_DrvOrderInfo.data());
+  return window.drivers.frame_DrvOrderInfo ? window.ordersFrame_ : nullptr;
 }
 
 DriverPointFrameApi *DriverPointFrameOf(Tfrm_DRAV2_m_main &window) { return window.drivers.pan_DrvInfo->Panel_DrvPoint; }
 
 DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window) {
-  return dynamic_cast<DriverMessageFrameApi *>(window.drivers.frame_DrvSendMsg.data());
+  return window.drivers.frame_DrvSendMsg ? window.messageFrame_ : nullptr;
 }
 
 void ShowSelectedDriverOrders(Tfrm_DRAV2_m_main &window, const QString &drvNo) {

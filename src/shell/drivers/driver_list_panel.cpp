@@ -1,5 +1,6 @@
 #include "shell/drivers/driver_list_panel.h"
 
+#include "ui/desktop_keys.h"
 #include "ui/widget_build.h"
 
 #include "core/app_context.h"
@@ -65,6 +66,7 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   filters.Edit_DrvLst_Search->setObjectName(QStringLiteral("Edit_DrvLst_Search"));
   filters.Edit_DrvLst_Search->setToolTip(QStringLiteral("번호/기사명"));
   filters.Edit_DrvLst_Search->setPlaceholderText(QStringLiteral("번호/기사명"));
+  ClearOnDoubleClick(filters.Edit_DrvLst_Search);  // a double click empties it
   filters.FlatButton_DrvSearch = new QPushButton(QStringLiteral("조회"), this);
   filters.FlatButton_DrvSearch->setObjectName(QStringLiteral("FlatButton_DrvSearch"));
   top->addWidget(filters.Edit_DrvLst_Search, 1);
@@ -161,6 +163,7 @@ DriverListPanel::DriverListPanel(QWidget *parent, QWidget *showHost) : QFrame(pa
   filters.Timer_SearchReset->setInterval(1000);
   connect(filters.Timer_SearchReset, &QTimer::timeout, this, [this] { filters.FlatButton_DrvSearch->setEnabled(true); });
   connect(filters.FlatButton_DrvSearch, &QPushButton::clicked, this, &DriverListPanel::LoadDriverList);
+  connect(filters.FlatButton_DrvSearch, &QPushButton::clicked, this, &DriverListPanel::searchClicked);
   connect(filters.Edit_DrvLst_Search, &QLineEdit::returnPressed, this, &DriverListPanel::LoadDriverList);
   connect(FlatButton6, &QPushButton::clicked, this, &DriverListPanel::FlatButton6Click);
   connect(FlatButton6Show, &QPushButton::clicked, this, &DriverListPanel::FlatButton6ShowClick);
@@ -178,6 +181,8 @@ DriverListPanel::~DriverListPanel() {
     App().BoardBusy = false;
   }
 }
+
+bool DriverListPanel::autoRefresh() const { return filters.CheckBox_DrvAuto->isChecked(); }
 
 DriverListFilter DriverListPanel::filter() const {
   DriverListFilter f;

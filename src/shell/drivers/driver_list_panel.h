@@ -50,8 +50,6 @@ class DriverListPanel : public QFrame {
   DriverListPanel(QWidget *parent, QWidget *showHost);
   ~DriverListPanel() override;
 
-  DriverListFilterRow filters;
-  DriverKindCounters carCounts;
   QPushButton *FlatButton6 = nullptr;            // "기사목록 감추기"
   QPushButton *FlatButton6Show = nullptr;        // "기사목록 보이기", in the show host
   QPushButton *FlatButton57 = nullptr;           // the panel's width
@@ -74,14 +72,12 @@ class DriverListPanel : public QFrame {
   // Requests the list; the rows arrive when the request ends (listLoaded).
   void LoadDriverList();
   bool loading() const { return thread_ != nullptr; }
-  // The filters and scope the next request is built from.
+  // The filters and scope the next request is built from; "자동" ticked (the list refreshes with the
+  // board).
   DriverListFilter filter() const;
+  bool autoRefresh() const;
   DriverListScope scope() const;
-  VehicleKinds kinds() const { return kinds_; }
-  void setKinds(const VehicleKinds &kinds);
-  // The driver-group box: 전체 and the names given.
-  void setDriverGroups(const QStringList &names);
-  // The same from the driver groups of the code tables (after login).
+  // The driver-group box: 전체 and the driver groups of the code tables (after login).
   void FillDriverGroupFilter();
 
   // Header click: ascending, then descending, then the default order.
@@ -110,6 +106,7 @@ class DriverListPanel : public QFrame {
   // A click on a cell of the grid: row, button and the cell's rectangle in the grid's viewport.
   void driverCellClicked(int row, Qt::MouseButton button, const QRect &cell);
   void extrasClicked();                // FlatButton54
+  void searchClicked();                // "조회", after the list was requested
   void driverDoubleClicked(int drvNo);  // a double click on a driver's row: his orders on the board
   // A board order dropped on a driver who takes it (DriverTakesBoardOrder): number, ID, name.
   void boardOrderDropped(int drvNo, const QString &drvId, const QString &drvName);
@@ -119,6 +116,12 @@ class DriverListPanel : public QFrame {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  DriverListFilterRow filters;
+  DriverKindCounters carCounts;
+
+  void setKinds(const VehicleKinds &kinds);
+  // The driver-group box: 전체 and the names given.
+  void setDriverGroups(const QStringList &names);
   // The row under a drag's position that takes a board order; -1 when none does.
   int dropRowAt(const QPoint &pos, const QMimeData *mime) const;
   void placeNoServerNote();

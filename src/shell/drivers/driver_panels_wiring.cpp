@@ -47,14 +47,14 @@ void WireDriverPanels(Tfrm_DRAV2_m_main &w, const QStringList &docLabelCompanies
   w.boardRefresh().sources.loadDriverList = [list, scaleKey = driverCountScaleKey] {
     list->LoadDriverList();
     list->pan_DISP_Drv->LoadDriverCounts(
-        CurrentDriverCountsInput(scaleKey, list->filters.AdvComboBox_DrvLst_Now->currentIndex() == 0));
+        CurrentDriverCountsInput(scaleKey, list->filter().stateIndex == 0));
   };
-  w.boardRefresh().sources.driverListAuto = [list] { return list->filters.CheckBox_DrvAuto->isChecked(); };
+  w.boardRefresh().sources.driverListAuto = [list] { return list->autoRefresh(); };
   // The operator's column widths of the settings file, once the list belongs to a logged-in user.
   QObject::connect(&w, &Tfrm_DRAV2_m_main::postLoginDone, list,
                    [list] { list->applyColumnWidths(Shell().IniOpts.DrvGridWidths); });
   // "조회" starts the automatic refresh's count again, at five ticks.
-  QObject::connect(list->filters.FlatButton_DrvSearch, &QPushButton::clicked, &w, [&w] {
+  QObject::connect(list, &DriverListPanel::searchClicked, &w, [&w] {
     w.boardRefresh().counters.driverTicks = 0;
     w.boardRefresh().counters.driverPeriod = 5;
   });

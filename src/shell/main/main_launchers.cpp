@@ -36,7 +36,7 @@ void Tfrm_DRAV2_m_main::wireLaunchers() {
     }
     const TCom_Info *company = scope.viewed();
     if (!company) return;
-    if (auto *w = qobject_cast<QWidget *>(OpenRegularDelivery(this, *company))) ActiveWindow = w;
+    if (QObject *opened = OpenRegularDelivery(this, *company)) ActiveWindow = opened;
     HighlightActiveButton();
   });
   menu->setLauncher(menu->btnCallLog, [this] { OpenCallLog(this); });
@@ -98,8 +98,9 @@ void Tfrm_DRAV2_m_main::FlatButton_CallCntrSetClick() {
     setup.comNo = own.f_com_no.str();
     setup.comsNo = own.f_coms_no.str();
     setup.mode = 3;
-    frame_CallCntrSet = qobject_cast<QWidget *>(CreateCallCentreSetFrame(parts.Panel_Main, setup));
-    if (!frame_CallCntrSet) return;
+    PlacedFrame *made = CreateCallCentreSetFrame(parts.Panel_Main, setup);
+    if (!made) return;
+    frame_CallCntrSet = made->panel();
     frames_ << frame_CallCntrSet;  // the board does not refresh under it
   }
   QWidget *f = frame_CallCntrSet;

@@ -188,6 +188,7 @@ Tfrm_DRAV2_m_main::Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent)
   wireBackgroundPolls();
   buildCallerId();
   Services().telephone = this;  // the order windows' dial buttons
+  Services().board = this;      // the boards, frames and commands above the shell
 }
 
 Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
@@ -196,6 +197,7 @@ Tfrm_DRAV2_m_main::~Tfrm_DRAV2_m_main() {
   // The work area's windows go with this window's children; what they signal then is not ours to handle.
   if (parts.pan_Workspace) parts.pan_Workspace->disconnect(this);
   if (Services().telephone == this) Services().telephone = nullptr;
+  if (Services().board == this) Services().board = nullptr;
   if (scheduler_) scheduler_->stop();
   delete polls_;  // waits for a running poll to give up
   polls_ = nullptr;
@@ -306,7 +308,6 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   // A double click empties a search edit.
   for (QLineEdit *edit : parts.pan_BoardFilter->Edit_Search) ClearOnDoubleClick(edit);
   ClearOnDoubleClick(parts.pan_Top->Edit17);
-  ClearOnDoubleClick(drivers.pan_LEFT->filters.Edit_DrvLst_Search);
   board->interaction().hooks.openWaitingBoard = [this] { FlatButton19Click(); };
   wireBoardRowRefresh();
   connect(&board->interaction(), &BoardInteraction::phoneMenuRequested, this,
@@ -375,6 +376,7 @@ void Tfrm_DRAV2_m_main::buildLayout() {
   timers.Timer_Alarm->setInterval(kAlarmBlinkMs);
   connect(timers.Timer_Alarm, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::Timer_AlarmTimer);
   timers.tmCallCnt = new QTimer(this);
+  timers.tmCallCnt->setObjectName(QStringLiteral("tmCallCnt"));
   timers.tmCallCnt->setInterval(5000);
   connect(timers.tmCallCnt, &QTimer::timeout, this, &Tfrm_DRAV2_m_main::tmCallCntTimer);
   timers.Timer_Env = new QTimer(this);
@@ -406,26 +408,29 @@ void Tfrm_DRAV2_m_main::FormCreate() {
 
   // The frames of the subsystems above, through their openers; one that is not registered leaves
   // its host panel empty.
-  const auto frame = [this](QObject *made) {
-    auto *w = qobject_cast<QWidget *>(made);
+  const auto frame = [this](auto *made) -> QWidget * {
+    QWidget *w = made ? made->panel() : nullptr;
     if (w) frames_ << w;
     return w;
   };
   // pan_DRV_Direct floats over the board; the commands that open it place it.
-  drivers.frame_PerDrvSearch = frame(CreateDirectDispatchFrame(this));
+  directFrame_ = CreateDirectDispatchFrame(this);
+  drivers.frame_PerDrvSearch = frame(directFrame_);
   floatOver(parts.Panel_Main, drivers.frame_PerDrvSearch);
   datePresets_ = CreateDatePresetFrame(this);
   if (datePresets_) {
     frames_ << datePresets_->panel();
     board->interaction().popupPanels.add({datePresets_->panel()});
   }
-  QWidget *point = frame(CreateDriverPointFrame(this));  // Panel_DrvPoint
+  DriverPointFrameApi *pointFrame = CreateDriverPointFrame(this);  // Panel_DrvPoint
+  QWidget *point = frame(pointFrame);
   host(drivers.pan_DrvInfo, point);
-  drivers.pan_DrvInfo->Panel_DrvPoint = dynamic_cast<DriverPointFrameApi *>(point);
+  drivers.pan_DrvInfo->Panel_DrvPoint = pointFrame;
   if (point) point->hide();
   // FlatPanel_PDA_Msg floats over the board, hidden until a command places it (the right-hand
   // panel takes no room for it).
-  drivers.frame_DrvSendMsg = frame(CreateDriverMessageFrame(this));
+  messageFrame_ = CreateDriverMessageFrame(this);
+  drivers.frame_DrvSendMsg = frame(messageFrame_);
   floatOver(parts.Panel_Main, drivers.frame_DrvSendMsg);
   if (!parts.Panel_MainB->layout()) {
     // Nothing to host: the right-hand panel takes no room from the board.
@@ -439,8 +444,11 @@ void Tfrm_DRAV2_m_main::FormCreate() {
   // pan_Direct_com2 floats over the board; "오더패스-수동" places it.
   drivers.frame_OrderPass = frame(CreateOrderPassFrame(this));
   floatOver(parts.Panel_Main, drivers.frame_OrderPass);
-  drivers.frame_DrvOrderInfo = frame(CreateDriverOrdersFrame(this));
+  ordersFrame_ = CreateDriverOrdersFrame(this);
+  drivers.frame_DrvOrderInfo = frame(ordersFrame_);
   host(drivers.FlatPanel16, drivers.frame_DrvOrderInfo);  // its grid
+  // The main window's frame writes the driver's totals of its driver panel.
+  if (ordersFrame_) ordersFrame_->setTotalsPanel(drivers.pan_DRV_Ext_info);
   board->interaction().popupPanels.add({drivers.frame_PerDrvSearch, drivers.frame_DisplaySign, drivers.frame_OrderPass});
 
   parts.pan_Condition->DateTimePicker1->setDate(Clock::today());
@@ -659,7 +667,7 @@ void Tfrm_DRAV2_m_main::FlatButton_OrderClick(QPushButton *sender) {
   } else if (sender == bar->btnSettings) {
     opened = OpenEnvSetup(this);
   }
-  if (auto *w = qobject_cast<QWidget *>(opened)) ActiveWindow = w;
+  if (opened) ActiveWindow = opened;
   HighlightActiveButton();
 }
 
@@ -671,7 +679,7 @@ void Tfrm_DRAV2_m_main::HighlightActiveButton() {
       {bar->btnAccounting, kSettlementClass},             {bar->btnStatistics, kStatisticsClass},
       {bar->btnSettings, kEnvSetupClass}};
   QPushButton *lit = nullptr;
-  QWidget *active = ActiveWindow.data();
+  QObject *active = ActiveWindow.data();
   const bool mainCurrent = active == this;
   if (active && !mainCurrent && parts.pan_Workspace->isChild(active)) {
     const QString className = WindowClassOf(active);

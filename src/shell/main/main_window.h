@@ -52,6 +52,10 @@ namespace drav {
 class Tfrm_QRY_chk;
 class BoardPanel;
 class DatePresetFrameApi;
+class DirectDispatchFrameApi;
+class DriverMessageFrameApi;
+class DriverOrdersFrameApi;
+class DriverPointFrameApi;
 class OrderAccountsFrameApi;
 class Tfrm_DRAV2_m_AUTH;
 class ClockSync;
@@ -160,7 +164,7 @@ struct MainDriverPanels {
   Tframe_DisplaySign *frame_DisplaySign = nullptr;  // pan_Sign, floating over Panel_Main
 };
 
-class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone {
+class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone, public MainBoard {
   Q_OBJECT
  public:
   explicit Tfrm_DRAV2_m_main(const Settings &settings, QWidget *parent = nullptr);
@@ -176,9 +180,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   // "정산이력 보기": the settlement history of the order (of the table kind) in its frame, made on
   // the first use and centred over the board.
   void N3Click(int orderNo, int tableKind);
-  // "콜센터 설정": the call-centre set-up frame of the own company, made on the first click, shown
-  // centred over the board.
-  QPointer<QWidget> frame_CallCntrSet;
   // The company selector and the board's refreshes.
   MainCompanySelector &companies() { return *companies_; }
   MainBoardRefresh &boardRefresh() { return *refresh_; }
@@ -189,9 +190,6 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   DbConnection DRAVDB_Tmp{QStringLiteral("DRAVDB_Tmp")};
 
   MainWindowParts parts;
-  MainWindowTimers timers;
-  MainCallParts calls;
-  MainDriverPanels drivers;
   BoardPanel *board = nullptr;
 
   // Alerts switched on (the panels' Tag 0).
@@ -200,27 +198,20 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   // The company status line (also after a company change and a board refresh).
   void RefreshStatusLine();
   BackgroundScheduler &scheduler() { return *scheduler_; }
-  // Replaces the alert sound (the system beep by default).
-  void setAlertSound(std::unique_ptr<AlertSound> sound);
   // Ends the program after the forced-exit message (QCoreApplication::exit by default).
   std::function<void()> quitApplication;
 
-  // Drag and drop of board orders onto drivers (board_drag.cpp): the board record where the last
-  // drag started and its order; a drop on a driver of the driver list, or of another window's
-  // driver grid, gives the dragged order (and with a ticked row every ticked order) to the driver.
-  int DraggedRecordIndex = -1;
+  // Drag and drop of board orders onto drivers (board_drag.cpp): the order where the last drag
+  // started; a drop on a driver of the driver list, or of another window's driver grid, gives the
+  // dragged order (and with a ticked row every ticked order) to the driver.
   int DraggedOrderNo = 0;
-  void ConfirmDispatch(int drvNo, const QString &drvId, const QString &drvName);
-  // Board records that carry the tick.
-  int CheckedOrderCount() const;
-  int FocusedBoardOrderNo() const;
+  void ConfirmDispatch(int drvNo, const QString &drvId, const QString &drvName) override;
   const MainWindowRules &rules() const { return rules_; }
 
   // Board row refresh: a board row's order read again into the focused order (ADOQuery_M_Sub) and
   // the row redrawn; the menus read the focused row again when they open (error 11 when that
   // fails for PopupMenu_Main, which still opens).
-  bool RefreshBoardRow(int row, bool reload, bool redraw);
-  void BoardPopupOpening(BoardMenu menu);
+  bool RefreshBoardRow(int row, bool reload, bool redraw) override;
 
  signals:
   void postLoginDone();
@@ -231,6 +222,20 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  friend class BoardDragSource;  // sets the dragged record and order, counts the ticked records
+  // "콜센터 설정": the call-centre set-up frame of the own company, made on the first click, shown
+  // centred over the board.
+  QPointer<QWidget> frame_CallCntrSet;
+  // Replaces the alert sound (the system beep by default).
+  void setAlertSound(std::unique_ptr<AlertSound> sound);
+  // The board record where the last drag started (DraggedOrderNo's).
+  int DraggedRecordIndex = -1;
+  // Board records that carry the tick.
+  int CheckedOrderCount() const;
+  int FocusedBoardOrderNo() const;
+  // Before a board menu opens: the focused row read again.
+  void BoardPopupOpening(BoardMenu menu);
+
   // The incoming calls' view of the window, and click-to-call for the configured CTI kind.
   void MakeCall(const QString &number) override;
   QWidget *callWindowOwner() override { return this; }
@@ -239,6 +244,23 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   void selectCompany(int index) override;
   bool autoCallReception() const override;
   void resetCallListTicks() override;
+  // The order board as the windows and commands above the shell drive it (Services().board).
+  bool hosts(const QWidget *widget) const override;
+  void setGridEnabled(bool on) override;
+  void selectAllRows() override;
+  void addPopupPanel(QWidget *panel) override;
+  void HidePopupPanels() override;
+  QList<QVector<QVariant>> commandRecords() const override;
+  QList<QVector<QVariant>> tickedRecords() const override;
+  void ShowOrderAccounts(int orderNo, int tableKind) override { N3Click(orderNo, tableKind); }
+  bool ShowOrderSignatures(DbConnection &db, int orderNo) override;
+  QWidget *mainWindow() override { return this; }
+  QWidget *boardPanel() override;
+  QWidget *receptionPanel() override;
+  QWidget *sidePanel() override;
+  DirectDispatchFrameApi *directDispatchFrame() override;
+  DriverMessageFrameApi *driverMessageFrame() override;
+  QWidget *orderPassFrame() override { return drivers.frame_OrderPass; }
 
   void FormCreate();
   void buildLayout();
@@ -285,8 +307,14 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   // The date presets beside the range's pickers, over the button.
   void FlatButton9Click();
 
+  MainWindowTimers timers;  // each named as its member ("Timer_Out")
+  MainDriverPanels drivers;  // the driver list "pan_LEFT"; the frames over Panel_Main
+  friend void WireDriverPanels(Tfrm_DRAV2_m_main &window, const QStringList &docLabelCompanies,
+                               const QString &driverCountScaleKey);
+  friend DriverPointFrameApi *DriverPointFrameOf(Tfrm_DRAV2_m_main &window);
+  MainCallParts calls;
   // The window the toolbar last brought up (the main window itself for "접수").
-  QPointer<QWidget> ActiveWindow;
+  QPointer<QObject> ActiveWindow;
   const Settings settings_;  // a copy: callers may pass a temporary
   MainWindowRules rules_;
   MainCompanySelector *companies_ = nullptr;
@@ -294,6 +322,14 @@ class Tfrm_DRAV2_m_main : public QMainWindow, public CallHost, public Telephone 
   QPointer<Tfrm_DRAV2_m_AUTH> login_;
   QList<QPointer<QWidget>> frames_;  // the panels of the frames opened at creation
   DatePresetFrameApi *datePresets_ = nullptr;  // Tframe_Date_Opt, a child of the window
+  // The driver frames in `drivers` through their interfaces, as their openers made them; valid while
+  // the frame is there (shell/drivers/driver_frames.h).
+  DirectDispatchFrameApi *directFrame_ = nullptr;
+  DriverMessageFrameApi *messageFrame_ = nullptr;
+  DriverOrdersFrameApi *ordersFrame_ = nullptr;
+  friend DirectDispatchFrameApi *DirectDispatchFrameOf(Tfrm_DRAV2_m_main &window);
+  friend DriverOrdersFrameApi *DriverOrdersFrameOf(Tfrm_DRAV2_m_main &window);
+  friend DriverMessageFrameApi *DriverMessageFrameOf(Tfrm_DRAV2_m_main &window);
   OrderAccountsFrameApi *orderAcc_ = nullptr;  // Tframe_OrderAcc, made by N3Click
   ClockSync *clockSync_ = nullptr;
   QList<QProcess *> siblings_;  // the programs started beside this one after login

@@ -1,5 +1,7 @@
 #include "shell/main/workspace.h"
 
+#include "core/app_context.h"
+#include "core/openers/accounting.h"
 #include "core/openers/order_commands.h"
 #include "core/openers/people.h"
 #include "core/openers/settings.h"
@@ -71,6 +73,46 @@ void MainWorkspace::showInWorkspace(QObject *object) {
 
 void MainWorkspace::closeRegisters() { CloseDockedWindows(*this, registerClasses()); }
 
+QStringList MainWorkspace::closedBeforeDocking(const QString &registerClass) {
+  QStringList classes = {kRegularDeliveryClass, kDriverRegisterClass, kCustomerRegisterClass,
+                         kSettlementClass,      kStatisticsClass,     kEnvSetupClass};
+  classes.removeAll(registerClass);
+  if (registerClass == kDriverRegisterClass) classes.removeAll(kStatisticsClass);
+  return classes;
+}
+
+void MainWorkspace::switchRegisterMode(QWidget *window, const QString &registerClass, bool floatsNow,
+                                       const QString &name) {
+  QWidget *main = this->window();
+  if (!window || !main) return;
+  const QString caption = App().AppCaption;
+  if (!floatsNow) {
+    window->hide();
+    if (auto *sub = subWindowOf(window)) {
+      sub->setWidget(nullptr);
+      sub->deleteLater();
+    }
+    window->setParent(main, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QRect m = main->geometry();
+    window->setGeometry(m.left(), m.top() + 100, m.width(), qMax(200, m.height() - 100));
+    window->showNormal();
+    ShowOrderBoard();
+    main->setWindowTitle(caption + QStringLiteral(" 오더접수"));
+    window->setWindowTitle(caption + name);
+    // The toolbar lights "접수" again (the work area reports the change).
+    emit childChanged();
+    return;
+  }
+  // Docking again closes the other windows there first, unless one is editing.
+  if (!CloseDockedWindows(*this, closedBeforeDocking(registerClass))) return;
+  window->hide();
+  window->setWindowTitle(QString());
+  showInWorkspace(window);
+  ShowChildren();
+  main->setWindowTitle(caption + name);
+}
+
 bool CloseDockedWindows(MainWorkspace &workspace, const QStringList &classes) {
   QMdiArea *area = workspace.MdiArea;
   QList<QPointer<QMdiSubWindow>> docked;
@@ -116,8 +158,8 @@ QWidget *MainWorkspace::currentChild() const {
   return sub ? sub->widget() : nullptr;
 }
 
-bool MainWorkspace::isChild(const QWidget *window) const {
-  const QMdiSubWindow *sub = subWindowOf(window);
+bool MainWorkspace::isChild(const QObject *window) const {
+  const QMdiSubWindow *sub = window ? qobject_cast<const QMdiSubWindow *>(window->parent()) : nullptr;
   return sub && sub->mdiArea() == MdiArea;
 }
 

@@ -23,6 +23,7 @@ class MainWorkspace : public QStackedWidget, public Workspace {
   // Workspace
   void showInWorkspace(QObject *window) override;
   void closeRegisters() override;
+  void switchRegisterMode(QWidget *window, const QString &registerClass, bool floatsNow, const QString &name) override;
 
   // The order board in front (the MDI children stay behind it).
   void ShowOrderBoard();
@@ -32,12 +33,15 @@ class MainWorkspace : public QStackedWidget, public Workspace {
   // The window of the current MDI child; null when there is none.
   QWidget *currentChild() const;
   // Whether the window is shown as an MDI child of the work area.
-  bool isChild(const QWidget *window) const;
+  bool isChild(const QObject *window) const;
   // Closes every MDI child (the main window's close).
   void CloseAll();
 
   // The classes the launcher closes and frees on every click.
   static const QStringList &registerClasses();
+  // The windows a register of the class closes before it docks again: the other registers and the
+  // settlement (the driver register leaves the statistics).
+  static QStringList closedBeforeDocking(const QString &registerClass);
 
  signals:
   // A window was put in front in the work area (its registered title, for the main caption).

@@ -86,8 +86,6 @@ class TkwCaptionControl : public QWidget {
   // The caption lines joined by CR LF.
   QString Caption() const { return captionU_.join(QStringLiteral("\r\n")); }
   void SetCaption(const QString &Value);
-  QStringList CaptionU() const { return captionU_; }
-  void SetCaptionU(const QStringList &Value);
   Qt::Alignment Alignment() const { return alignment_; }
   void SetAlignment(Qt::Alignment Value);
   bool AutoSize() const { return autoSize_; }
@@ -98,12 +96,6 @@ class TkwCaptionControl : public QWidget {
   void SetColor(const QColor &Value);
   QColor ColorBorder() const { return colorBorder_; }
   void SetColorBorder(const QColor &Value);
-  QColor ColorDisableText() const { return colorDisableText_; }
-  void SetColorDisableText(const QColor &Value);
-  QColor ColorShadowText() const { return colorShadowText_; }
-  void SetColorShadowText(const QColor &Value);
-  int Curve() const { return curve_; }
-  void SetCurve(int Value);
   TkwDirects Directs() const { return directs_; }
   void SetDirects(TkwDirects Value);
   QWidget *FocusControl() const { return focusControl_; }
@@ -111,24 +103,12 @@ class TkwCaptionControl : public QWidget {
   TxxImage &Image() { return image_; }
   // Call after changing the image's fields: resizes with its AutoSize, repaints.
   void ImageChanged();
-  int ShadowX() const { return shadowX_; }
-  void SetShadowX(int Value);
-  int ShadowY() const { return shadowY_; }
-  void SetShadowY(int Value);
-  bool ShowCaption() const { return showCaption_; }
-  void SetShowCaption(bool Value);
-  bool ShowShadow() const { return showShadow_; }
-  void SetShowShadow(bool Value);
   int SpaceX() const { return spaceX_; }
   void SetSpaceX(int Value);
   int SpaceY() const { return spaceY_; }
   void SetSpaceY(int Value);
   TkwTextLayout Layout() const { return layout_; }
   void SetLayout(TkwTextLayout Value);
-  bool WordEllipsis() const { return wordEllipsis_; }
-  void SetWordEllipsis(bool Value);
-  bool WordWrap() const { return wordWrap_; }
-  void SetWordWrap(bool Value);
 
   TkwEvent OnClick;
   TkwEvent OnMouseEnter;
@@ -157,6 +137,29 @@ class TkwCaptionControl : public QWidget {
   QSize CaptionExtent() const;
 
  private:
+  // The caption's finer look, set as properties by name (setProperty("ShadowX", 2)) as the
+  // library's users do.
+  QStringList CaptionU() const { return captionU_; }
+  void SetCaptionU(const QStringList &Value);
+  QColor ColorDisableText() const { return colorDisableText_; }
+  void SetColorDisableText(const QColor &Value);
+  QColor ColorShadowText() const { return colorShadowText_; }
+  void SetColorShadowText(const QColor &Value);
+  int Curve() const { return curve_; }
+  void SetCurve(int Value);
+  int ShadowX() const { return shadowX_; }
+  void SetShadowX(int Value);
+  int ShadowY() const { return shadowY_; }
+  void SetShadowY(int Value);
+  bool ShowCaption() const { return showCaption_; }
+  void SetShowCaption(bool Value);
+  bool ShowShadow() const { return showShadow_; }
+  void SetShowShadow(bool Value);
+  bool WordEllipsis() const { return wordEllipsis_; }
+  void SetWordEllipsis(bool Value);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool Value);
+
   void updateShortcut();
 
   QStringList captionU_;

@@ -1,8 +1,14 @@
-// The data pass's fields and frame, and the time check of the order-time panel, as tables.
+// The data pass's fields and frame, and the time check of the order-time panel, as tables; the
+// hand-over form's command fails when no form opens.
+#include "core/openers/partners.h"
+#include "core/ui/window_registry.h"
+#include "ordercommands/logic/datapass/data_pass_commands.h"
 #include "ordercommands/logic/datapass/data_pass_text.h"
 #include "ordercommands/logic/times/order_times.h"
 #include "support/test_main.h"
 
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QtTest>
 
 using namespace drav;
@@ -140,6 +146,30 @@ class TstDataPassText : public QObject {
     QCOMPARE(*m[0], 5);
     QVERIFY(!m[1]);
     QCOMPARE(*m[2], -1425);
+  }
+
+  // "데이터패스(New)": done only when the hand-over form opened for the order; with no form
+  // registered nothing opens and the command fails.
+  void handOverFormOpens() {
+    CommandSubject s;
+    s.rows = {BoardRecord{}};
+    for (const auto &[name, value] : {std::pair{"f_no", QVariant(4512345)}, std::pair{"f_status", QVariant("00")}}) {
+      s.focusedOrder.append(QSqlField(QString::fromLatin1(name), value.metaType()));
+      s.focusedOrder.setValue(QString::fromLatin1(name), value);
+    }
+    CommandEnv env;
+    UnregisterWindow(kDatapassFormClass);
+    QCOMPARE(N16Click(env, s).kind, CommandOutcome::Failed);
+    int openedFor = 0;
+    RegisterWindowFactory({kDatapassFormClass, QStringLiteral("데이터패스"), WindowUse::PerUse,
+                           [&openedFor](QWidget *, const WindowArgs &args) -> QObject * {
+                             openedFor = args.get<int>() ? *args.get<int>() : -1;
+                             return new QObject;
+                           }});
+    QCOMPARE(N16Click(env, s).kind, CommandOutcome::Done);
+    QCOMPARE(openedFor, 4512345);
+    for (QObject *w : WindowInstances(kDatapassFormClass)) delete w;
+    UnregisterWindow(kDatapassFormClass);
   }
 };
 

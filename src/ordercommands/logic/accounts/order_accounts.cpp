@@ -1,16 +1,53 @@
 #include "ordercommands/logic/accounts/order_accounts.h"
 
 #include "core/company/company_env.h"
+#include "core/db/column_list.h"
 #include "core/db/connection.h"
 #include "core/db/list_query.h"
 #include "core/db/result_rows.h"
+#include "core/db/tables/account_tables.h"
+#include "core/db/tables/order_tables.h"
+#include "core/db/tables/user_tables.h"
 #include "core/lookups/driver_lookups.h"
 
 namespace drav {
 
 namespace {
 
-QString text(const ResultRow &row, int i) { return QString::fromUtf8(row.text(i)).trimmed(); }
+// A result row read by the columns its statement selected (`columns`, in the order of its select
+// list): a column's place in the list is its field in the row.
+class SelectedRow {
+ public:
+  SelectedRow(const ResultRow &row, const QVector<ColumnDef> &columns) : row_(row), columns_(columns) {}
+  // The text without the blanks a fixed width pads it with.
+  QString text(const ColumnDef &column) const { return QString::fromUtf8(row_.text(at(column))).trimmed(); }
+  qint64 toInt64(const ColumnDef &column) const { return row_.toInt64(at(column)); }
+
+ private:
+  int at(const ColumnDef &column) const {
+    for (int i = 0; i < columns_.size(); ++i)
+      if (columns_[i].name == column.name) return i;
+    Q_ASSERT_X(false, "SelectedRow", "a column the statement did not select");
+    return -1;
+  }
+  const ResultRow &row_;
+  const QVector<ColumnDef> &columns_;
+};
+
+// What a movement of either ledger holds, in columns both ledgers name alike: its number, when, the
+// amounts in and out, the balance before it and its text; the balance after it is the ledger's own
+// column.
+template <typename Move>
+void readMove(const SelectedRow &row, const ColumnDef &balance, Move &m) {
+  m.no = row.toInt64(QComAccH::f_no);
+  m.actDate = row.text(QComAccH::f_act_date);
+  m.actTime = row.text(QComAccH::f_act_time);
+  m.in = row.toInt64(QComAccH::f_in_amount);
+  m.out = row.toInt64(QComAccH::f_out_amount);
+  m.balance = row.toInt64(balance);
+  m.before = row.toInt64(QComAccH::f_old_amt);
+  m.etc = row.text(QComAccH::f_etc);
+}
 
 QString keyOf(const QString &comNo, const QString &comsNo) { return comNo + QLatin1Char('-') + comsNo; }
 
@@ -54,33 +91,35 @@ OrderAccountsRead ReadOrderAccounts(DbConnection &db, const OrderAccountsRequest
   QString error;
 
   // The order's facts.
-  const QString factsSql =
-      QStringLiteral(
-          "SELECT f_in_date, f_in_time, f_e_time, f_icom_no, f_icoms_no, f_icom_nm, f_kcom_nm, f_xcom_nm,"
-          " f_s_pos_drv, f_e_pos_drv, f_ord_PDA, f_tot_amt, f_DRV_add_amt, f_ex_pay, f_status, f_drv_no, f_payment"
-          " FROM%1WHERE f_no = ?")
-          .arg(ProcessTableName(r.tableKind, true, d));
+  using H = QProcessH;
+  const QVector<ColumnDef> factColumns = {H::f_in_date, H::f_in_time, H::f_e_time,      H::f_icom_no,   H::f_icoms_no,
+                                          H::f_icom_nm, H::f_kcom_nm, H::f_xcom_nm,     H::f_s_pos_drv, H::f_e_pos_drv,
+                                          H::f_ord_PDA, H::f_tot_amt, H::f_DRV_add_amt, H::f_ex_pay,    H::f_status,
+                                          H::f_drv_no,  H::f_payment};
+  const QString factsSql = QStringLiteral("SELECT %1 FROM%2WHERE %3 = ?")
+                               .arg(ColumnList(factColumns), ProcessTableName(r.tableKind, true, d), H::f_no.name);
   const int n = ReadResultRows(
       db, QStringLiteral("Tframe_OrderAcc.LoadOrderDetails"), factsSql, {r.orderNo},
-      [&out](const ResultRow &row) {
+      [&out, &factColumns](const ResultRow &result) {
+        const SelectedRow row(result, factColumns);
         OrderAccountFacts &f = out.facts;
-        f.inDate = text(row, 0);
-        f.inTime = text(row, 1);
-        f.eTime = text(row, 2);
-        f.icomNo = text(row, 3);
-        f.icomsNo = text(row, 4);
-        f.icomNm = text(row, 5);
-        f.kcomNm = text(row, 6);
-        f.xcomNm = text(row, 7);
-        f.startPlace = text(row, 8);
-        f.arrivalPlace = text(row, 9);
-        f.ordPda = text(row, 10);
-        f.totAmt = row.toInt64(11);
-        f.drvAddAmt = row.toInt64(12);
-        f.exPay = row.toInt64(13);
-        f.status = text(row, 14);
-        f.drvNo = int(row.toInt64(15));
-        f.payment = text(row, 16);
+        f.inDate = row.text(H::f_in_date);
+        f.inTime = row.text(H::f_in_time);
+        f.eTime = row.text(H::f_e_time);
+        f.icomNo = row.text(H::f_icom_no);
+        f.icomsNo = row.text(H::f_icoms_no);
+        f.icomNm = row.text(H::f_icom_nm);
+        f.kcomNm = row.text(H::f_kcom_nm);
+        f.xcomNm = row.text(H::f_xcom_nm);
+        f.startPlace = row.text(H::f_s_pos_drv);
+        f.arrivalPlace = row.text(H::f_e_pos_drv);
+        f.ordPda = row.text(H::f_ord_PDA);
+        f.totAmt = row.toInt64(H::f_tot_amt);
+        f.drvAddAmt = row.toInt64(H::f_DRV_add_amt);
+        f.exPay = row.toInt64(H::f_ex_pay);
+        f.status = row.text(H::f_status);
+        f.drvNo = int(row.toInt64(H::f_drv_no));
+        f.payment = row.text(H::f_payment);
         out.factsFound = true;
         return false;
       },
@@ -91,29 +130,25 @@ OrderAccountsRead ReadOrderAccounts(DbConnection &db, const OrderAccountsRequest
   }
 
   // The companies' movements of the order, newest first.
+  using C = QComAccH;
   QVariantList values{r.orderNo};
+  const QVector<ColumnDef> companyColumns = {C::f_no,         C::f_act_date, C::f_act_time,  C::f_grp_no,
+                                             C::f_com_no,     C::f_coms_no,  C::f_in_amount, C::f_out_amount,
+                                             C::f_com_amount, C::f_old_amt,  C::f_etc};
   const QString companySql =
-      QStringLiteral(
-          "SELECT f_no, f_act_date, f_act_time, f_grp_no, f_com_no, f_coms_no, f_in_amount, f_out_amount,"
-          " f_com_amount, f_old_amt, f_etc FROM q_com_acc_h%1 WHERE f_ord_no = ?%2 ORDER BY f_no DESC")
-          .arg(d.noLock(), scopeCondition(r.scope, QStringLiteral("f_com_no"), QStringLiteral("f_coms_no"),
-                                          QStringLiteral("f_grp_no"), values));
+      QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ?%5 ORDER BY %6 DESC")
+          .arg(ColumnList(companyColumns), C::def().table, d.noLock(), C::f_ord_no.name,
+               scopeCondition(r.scope, C::f_com_no.name, C::f_coms_no.name, C::f_grp_no.name, values), C::f_no.name);
   if (ReadResultRows(
           db, QStringLiteral("Tframe_OrderAcc.LoadAccountMoves"), companySql, values,
-          [&out](const ResultRow &row) {
+          [&out, &companyColumns](const ResultRow &result) {
+            const SelectedRow row(result, companyColumns);
             CompanyAccountMove m;
-            m.no = row.toInt64(0);
-            m.actDate = text(row, 1);
-            m.actTime = text(row, 2);
-            m.grpNo = int(row.toInt64(3));
-            m.comNo = text(row, 4);
-            m.comsNo = text(row, 5);
+            readMove(row, C::f_com_amount, m);
+            m.grpNo = int(row.toInt64(C::f_grp_no));
+            m.comNo = row.text(C::f_com_no);
+            m.comsNo = row.text(C::f_coms_no);
             m.key = keyOf(m.comNo, m.comsNo);
-            m.in = row.toInt64(6);
-            m.out = row.toInt64(7);
-            m.balance = row.toInt64(8);
-            m.before = row.toInt64(9);
-            m.etc = text(row, 10);
             out.companyMoves << m;
             return true;
           },
@@ -124,33 +159,38 @@ OrderAccountsRead ReadOrderAccounts(DbConnection &db, const OrderAccountsRequest
 
   // The drivers' movements of the order, in the same scope as the companies' (the movement's
   // company, the driver's work group), so that no company sees other companies' drivers.
+  using A = QUserAccH;
+  using U = QUser;
   values = {r.orderNo};
+  const QVector<ColumnDef> moveHead = {A::f_no, A::f_act_date, A::f_act_time, A::f_drv_no};
+  const QVector<ColumnDef> driverColumns = {U::f_user_ID, U::f_user_nm, U::f_grp_no};
+  const QVector<ColumnDef> moveTail = {A::f_com_no,     A::f_coms_no, A::f_in_amount, A::f_out_amount,
+                                       A::f_drv_amount, A::f_old_amt, A::f_etc,       A::f_comision};
+  const QString moves = QStringLiteral("aa");
+  const QString drivers = QStringLiteral("bb");
   const QString driverSql =
-      QStringLiteral(
-          "SELECT aa.f_no, aa.f_act_date, aa.f_act_time, aa.f_drv_no, bb.f_user_ID, bb.f_user_nm, bb.f_grp_no,"
-          " aa.f_com_no, aa.f_coms_no, aa.f_in_amount, aa.f_out_amount, aa.f_drv_amount, aa.f_old_amt, aa.f_etc,"
-          " aa.f_comision FROM q_user_acc_h aa%1 JOIN q_user bb%1 ON bb.f_drv_no = aa.f_drv_no AND bb.f_duty_cd = '03'"
-          " WHERE aa.f_ord_no = ?%2 ORDER BY aa.f_no DESC")
-          .arg(d.noLock(), scopeCondition(r.scope, QStringLiteral("aa.f_com_no"), QStringLiteral("aa.f_coms_no"),
-                                          QStringLiteral("bb.f_grp_no"), values));
+      QStringLiteral("SELECT %1, %2, %3 FROM %4 aa%5 JOIN %6 bb%5 ON bb.%7 = aa.%8 AND bb.%9 = '03'")
+          .arg(ColumnList(moveHead, moves), ColumnList(driverColumns, drivers), ColumnList(moveTail, moves),
+               A::def().table, d.noLock(), U::def().table, U::f_drv_no.name, A::f_drv_no.name, U::f_duty_cd.name) +
+      QStringLiteral(" WHERE aa.%1 = ?%2 ORDER BY aa.%3 DESC")
+          .arg(A::f_ord_no.name,
+               scopeCondition(r.scope, moves + QLatin1Char('.') + A::f_com_no.name,
+                              moves + QLatin1Char('.') + A::f_coms_no.name,
+                              drivers + QLatin1Char('.') + U::f_grp_no.name, values),
+               A::f_no.name);
+  const QVector<ColumnDef> driverRow = moveHead + driverColumns + moveTail;
   if (ReadResultRows(
           db, QStringLiteral("Tframe_OrderAcc.LoadAccountMoves"), driverSql, values,
-          [&out](const ResultRow &row) {
+          [&out, &driverRow](const ResultRow &result) {
+            const SelectedRow row(result, driverRow);
             DriverAccountMove m;
-            m.no = row.toInt64(0);
-            m.actDate = text(row, 1);
-            m.actTime = text(row, 2);
-            m.drvNo = int(row.toInt64(3));
-            m.userId = text(row, 4);
-            m.userNm = text(row, 5);
-            m.grpNo = int(row.toInt64(6));
-            m.key = keyOf(text(row, 7), text(row, 8));
-            m.in = row.toInt64(9);
-            m.out = row.toInt64(10);
-            m.balance = row.toInt64(11);
-            m.before = row.toInt64(12);
-            m.etc = text(row, 13);
-            m.commission = row.toInt64(14);
+            readMove(row, A::f_drv_amount, m);
+            m.drvNo = int(row.toInt64(A::f_drv_no));
+            m.userId = row.text(U::f_user_ID);
+            m.userNm = row.text(U::f_user_nm);
+            m.grpNo = int(row.toInt64(U::f_grp_no));
+            m.key = keyOf(row.text(A::f_com_no), row.text(A::f_coms_no));
+            m.commission = row.toInt64(A::f_comision);
             out.driverMoves << m;
             return true;
           },

@@ -16,7 +16,7 @@ namespace drav {
 class DbConnection;
 struct CommandEnv;
 struct CommandSubject;
-struct DirectDispatchOrder;  // shell/logic/drivers/direct_dispatch_order.h
+struct DirectDispatchOrder;  // core/openers/driver_control.h
 struct FareSupportCopy;      // ordercommands/logic/board/surcharges.h
 struct FreightPassSettings;  // ordercommands/logic/board/freight_pass.h
 

@@ -3,8 +3,8 @@
 // also F5) and "주변기사 보기" (M_N_103, also F2), which searches the drivers around the order's start
 // at once. The panel (Tframe_PerDrvSearch) does the dispatch itself; a program without it does
 // nothing.
+#include "core/openers/driver_control.h"
 #include "ordercommands/logic/board/board_command.h"
-#include "shell/logic/drivers/direct_dispatch_order.h"
 
 namespace drav {
 

@@ -1,8 +1,10 @@
 #include "ordercommands/logic/board/freight_pass.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/order_tables.h"
 #include "core/lookups/customer_lookups.h"
 #include "core/orders/order_pass.h"
+#include "core/orders/order_row.h"
 #include "core/settings.h"
 #include "ordercommands/logic/board/command_views.h"
 
@@ -23,16 +25,17 @@ struct LinkSource {
 };
 
 bool readSource(DbConnection &db, int orderNo, LinkSource &out) {
+  using H = QProcessH;
   DbQuery q(db, QStringLiteral("XiButton_TransCarClick"));
-  if (!q.exec(QStringLiteral("SELECT f_car, f_car_code, f_order_type, f_today_no, f_in_date FROM q_process_h%1"
-                             " WHERE f_no = ?")
-                  .arg(q.dialect().noLock()),
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ?")
+                  .arg(ColumnList({H::f_car, H::f_car_code, H::f_order_type, H::f_today_no, H::f_in_date}),
+                       H::def().table, q.dialect().noLock(), H::f_no.name),
               {orderNo}) ||
       !q.next())
     return false;
-  out = {q.str(QStringLiteral("f_car")).trimmed(), q.str(QStringLiteral("f_car_code")).trimmed(),
-         q.str(QStringLiteral("f_order_type")).trimmed(), q.str(QStringLiteral("f_today_no")).trimmed(),
-         q.str(QStringLiteral("f_in_date")).trimmed()};
+  const OrderRow row(q);
+  out = {row.code(H::f_car), row.code(H::f_car_code), row.code(H::f_order_type), row.code(H::f_today_no),
+         row.code(H::f_in_date)};
   return true;
 }
 
@@ -40,10 +43,11 @@ bool readSource(DbConnection &db, int orderNo, LinkSource &out) {
 // copy made before (daily numbers start again every day).
 enum class Linked { No, Yes, Unknown };
 Linked alreadyLinked(DbConnection &db, const QString &comNo, const QString &comsNo, const LinkSource &source) {
+  using H = QProcessH;
   DbQuery q(db, QStringLiteral("XiButton_TransCarClick"));
-  if (!q.exec(QStringLiteral("SELECT f_today_no FROM q_process_h%1 WHERE f_icom_no = ? AND f_icoms_no = ?"
-                             " AND f_today_no = ? AND f_in_date = ?")
-                  .arg(q.dialect().noLock()),
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 = ? AND %5 = ? AND %1 = ? AND %6 = ?")
+                  .arg(H::f_today_no.name, H::def().table, q.dialect().noLock(), H::f_icom_no.name, H::f_icoms_no.name,
+                       H::f_in_date.name),
               {comNo, comsNo, source.todayNo.toInt(), source.inDate}))
     return Linked::Unknown;
   return q.next() ? Linked::Yes : Linked::No;

@@ -101,7 +101,8 @@ CommandOutcome N16Click(const CommandEnv &env, const CommandSubject &s) {
         env.prompts->ask(PromptKind::YesNo, question, QStringLiteral("주의"), env.owner) != PromptAnswer::Yes)
       return {CommandOutcome::Declined, {}, false, false};
   }
-  OpenDatapassForm(env.owner, orderNo);
+  // Nothing opened (the form is not registered): no hand-over was started.
+  if (!OpenDatapassForm(env.owner, orderNo)) return {CommandOutcome::Failed, {}, false, false};
   return {CommandOutcome::Done, {}, false, false};
 }
 

@@ -36,7 +36,7 @@ int SetInsungSync(const CommandEnv &env, int value, int tableKind, int orderNo);
 
 CommandOutcome N2Click(const CommandEnv &env, const CommandSubject &subject, const DataPassEnv &pass);
 // Asks first when the order is in a state other than waiting with a wait text; the hand-over form
-// (TfmDatapass) opens by its registered name.
+// (TfmDatapass) opens through its opener. Failed when no form opened.
 CommandOutcome N16Click(const CommandEnv &env, const CommandSubject &subject);
 
 class DataPassCommand : public FocusedOrderCommand {

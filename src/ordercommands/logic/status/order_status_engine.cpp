@@ -66,9 +66,9 @@ bool isOneOf(int v, std::initializer_list<int> set) {
 }
 
 // The order as read, by column name.
-class OrderRow {
+class OrderAsRead {
  public:
-  explicit OrderRow(QSqlRecord r) : r_(std::move(r)) {}
+  explicit OrderAsRead(QSqlRecord r) : r_(std::move(r)) {}
   QVariant value(const char *name) const {
     const int i = r_.indexOf(QLatin1String(name));
     return i < 0 ? QVariant() : r_.value(i);
@@ -257,7 +257,7 @@ int ChangeOrderStatus(const StatusChangeEnv &env, const StatusChange &c, bool *s
       return kStatusFailed;
     record = RecordFromRow(q.row());
   }
-  const OrderRow o(record);
+  const OrderAsRead o(record);
   const QString status = o.str("f_status");
 
   // 2. Changed since the board read it: the stamp with its date.

@@ -1,7 +1,11 @@
 #include "ordercommands/logic/times/order_times.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_record_tables.h"
+#include "core/db/tables/order_tables.h"
+#include "core/orders/order_row.h"
 #include "core/text/text_helpers.h"
 #include "orderentry/logic/driver_texts.h"
 #include "orderentry/logic/order_record.h"
@@ -46,11 +50,11 @@ ReservationTexts ReservationMarked(const QString &start, const QString &note, co
   // The order window's rules take off every reservation mark, its own "(예약:mm-dd hh:mm)" and the
   // board's "(예약:hh:mm)" alike.
   OrderRecord r;
-  r.setValue(QStringLiteral("f_reserve"), QStringLiteral("00"));
-  r.setValue(QStringLiteral("f_s_pos_drv"), start);
-  r.setValue(QStringLiteral("f_etc"), note.trimmed());
+  r.setValue(QProcessH::f_reserve.name, QStringLiteral("00"));
+  r.setValue(QProcessH::f_s_pos_drv.name, start);
+  r.setValue(QProcessH::f_etc.name, note.trimmed());
   ApplyReservationMarks(r);
-  ReservationTexts t{r.str(QStringLiteral("f_s_pos_drv")), r.str(QStringLiteral("f_etc"))};
+  ReservationTexts t{r.str(QProcessH::f_s_pos_drv.name), r.str(QProcessH::f_etc.name)};
   if (!time.isEmpty()) {
     t.start = TruncateMbcs(time + QLatin1Char(')') + t.start, 30);
     t.note = QStringLiteral("(예약:") + time + QLatin1Char(')') + t.note;
@@ -100,29 +104,55 @@ std::array<std::optional<int>, 3> StageMinutes(const QString &in, const QString 
 QString RegisterCopyOrder(const CommandEnv &env, int tableKind, int orderNo, const CopyDefinition &d) {
   const QString failed = ErrorMessage(9, false);
   if (!env.db) return failed;
+  using H = QProcessH;
+  using C = QCopyOrder;
   DbQuery src(*env.db, QStringLiteral("XiButton7Click"));
-  if (!src.exec(QStringLiteral("SELECT f_no, f_igrp_no, f_icom_no, f_icoms_no, f_icom_nm, f_cust_no, f_cust_nm,"
-                               " f_cust_part, f_cust_name, f_cust_tel, f_s_pos_drv, f_e_pos_drv FROM") +
-                    ProcessTableName(tableKind, true, src.dialect()) + QStringLiteral("WHERE f_no = ?"),
+  if (!src.exec(QStringLiteral("SELECT %1 FROM%2WHERE %3 = ?")
+                    .arg(ColumnList({H::f_no, H::f_igrp_no, H::f_icom_no, H::f_icoms_no, H::f_icom_nm, H::f_cust_no,
+                                     H::f_cust_nm, H::f_cust_part, H::f_cust_name, H::f_cust_tel, H::f_s_pos_drv,
+                                     H::f_e_pos_drv}),
+                         ProcessTableName(tableKind, true, src.dialect()), H::f_no.name),
                 {orderNo}) ||
       !src.next())
     return failed;
+  const OrderRow order(src);
   DbQuery q(*env.db, QStringLiteral("Insert Into q_copy_order"));
   const bool ok = q.exec(
-      QStringLiteral("INSERT INTO q_copy_order (f_GRP_NO, f_com_no, f_coms_no, f_ord_no, f_sunday_YN, f_monday_YN,"
-                     " f_tuesday_YN, f_wednesday_YN, f_thursday_YN, f_friday_YN, f_saturday_YN, f_date_to, f_copy_time,"
-                     " f_use_YN, f_memo, f_cust_no, f_cust_nm, f_cust_part, f_cust_name, f_cust_tel, f_icom_no,"
-                     " f_icoms_no, f_icom_nm, f_s_pos_drv, f_e_pos_drv, f_mode, f_per_no)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {src.toInt(QStringLiteral("f_igrp_no")), src.str(QStringLiteral("f_icom_no")),
-       src.str(QStringLiteral("f_icoms_no")), src.toInt(QStringLiteral("f_no")), yn(d.weekdays[0]), yn(d.weekdays[1]),
-       yn(d.weekdays[2]), yn(d.weekdays[3]), yn(d.weekdays[4]), yn(d.weekdays[5]), yn(d.weekdays[6]),
-       d.dateTo.toString(QStringLiteral("yyyy-MM-dd")), d.copyTime, yn(d.active), src.str(QStringLiteral("f_cust_no")),
-       src.str(QStringLiteral("f_cust_nm")).trimmed(), src.str(QStringLiteral("f_cust_part")),
-       src.str(QStringLiteral("f_cust_name")), src.str(QStringLiteral("f_cust_tel")), src.str(QStringLiteral("f_icom_no")),
-       src.str(QStringLiteral("f_icoms_no")), src.str(QStringLiteral("f_icom_nm")).trimmed(),
-       src.str(QStringLiteral("f_s_pos_drv")), src.str(QStringLiteral("f_e_pos_drv")),
-       QStringLiteral("0") + QString::number(d.mode), d.mode == 3 ? QVariant(d.driverNo) : QVariant(QMetaType::fromType<int>())});
+      QStringLiteral("INSERT INTO %1 (%2)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+          .arg(C::def().table,
+               ColumnList({C::f_grp_no,      C::f_com_no,     C::f_coms_no,      C::f_ord_no,      C::f_sunday_YN,
+                           C::f_monday_YN,   C::f_tuesday_YN, C::f_wednesday_YN, C::f_thursday_YN, C::f_friday_YN,
+                           C::f_saturday_YN, C::f_date_to,    C::f_copy_time,    C::f_use_YN,      C::f_memo,
+                           C::f_cust_no,     C::f_cust_nm,    C::f_cust_part,    C::f_cust_name,   C::f_cust_tel,
+                           C::f_icom_no,     C::f_icoms_no,   C::f_icom_nm,      C::f_s_pos_drv,   C::f_e_pos_drv,
+                           C::f_mode,        C::f_per_no})),
+      {order.toInt(H::f_igrp_no),
+       order.str(H::f_icom_no),
+       order.str(H::f_icoms_no),
+       order.toInt(H::f_no),
+       yn(d.weekdays[0]),
+       yn(d.weekdays[1]),
+       yn(d.weekdays[2]),
+       yn(d.weekdays[3]),
+       yn(d.weekdays[4]),
+       yn(d.weekdays[5]),
+       yn(d.weekdays[6]),
+       d.dateTo.toString(QStringLiteral("yyyy-MM-dd")),
+       d.copyTime,
+       yn(d.active),
+       order.str(H::f_cust_no),
+       order.code(H::f_cust_nm),
+       order.str(H::f_cust_part),
+       order.str(H::f_cust_name),
+       order.str(H::f_cust_tel),
+       order.str(H::f_icom_no),
+       order.str(H::f_icoms_no),
+       order.code(H::f_icom_nm),
+       order.str(H::f_s_pos_drv),
+       order.str(H::f_e_pos_drv),
+       QStringLiteral("0") + QString::number(d.mode),
+       d.mode == 3 ? QVariant(d.driverNo) : QVariant(QMetaType::fromType<int>())});
   if (ok) return {};
   return q.failure() == DbFailure::DuplicateKey ? QStringLiteral("정기배송 오더로 이미 등록되어 있습니다.") : failed;
 }

@@ -1,42 +1,53 @@
 #include "ordercommands/logic/times/recurring_orders.h"
 
 #include "core/codes/code_tables.h"
+#include "core/db/column_list.h"
 #include "core/db/query.h"
+#include "core/db/tables/order_record_tables.h"
+#include "core/db/tables/order_tables.h"
+#include "core/orders/order_row.h"
 #include "core/text/text_helpers.h"
 
 namespace drav {
 
 namespace {
 
-const char *const kWeekdayColumns[7] = {"f_sunday_YN",   "f_monday_YN", "f_tuesday_YN", "f_wednesday_YN",
-                                        "f_thursday_YN", "f_friday_YN", "f_saturday_YN"};
+// The weekday flags, Sunday first.
+const QVector<ColumnDef> &weekdayColumns() {
+  using C = QCopyOrder;
+  static const QVector<ColumnDef> columns = {C::f_sunday_YN,   C::f_monday_YN, C::f_tuesday_YN, C::f_wednesday_YN,
+                                             C::f_thursday_YN, C::f_friday_YN, C::f_saturday_YN};
+  return columns;
+}
 
 QVariant nullableInt(int value) { return value > 0 ? QVariant(value) : QVariant(QMetaType::fromType<int>()); }
 
 CopyOrderRow rowOf(const DbQuery &q) {
+  using C = QCopyOrder;
+  const auto text = [&q](const ColumnDef &c) { return q.str(c.name).trimmed(); };
   CopyOrderRow r;
-  r.grpNo = q.toInt(QStringLiteral("f_GRP_NO"));
-  r.comNo = q.str(QStringLiteral("f_com_no")).trimmed();
-  r.comsNo = q.str(QStringLiteral("f_coms_no")).trimmed();
-  r.ordNo = q.toInt(QStringLiteral("f_ord_no"));
-  for (int d = 0; d < 7; ++d) r.weekdays[d] = q.str(QLatin1String(kWeekdayColumns[d])).trimmed();
-  r.use = q.str(QStringLiteral("f_use_YN")).trimmed();
-  r.dateTo = q.str(QStringLiteral("f_date_to")).trimmed();
-  r.copyTime = q.str(QStringLiteral("f_copy_time")).trimmed();
-  r.memo = q.str(QStringLiteral("f_memo"));
-  r.custNo = q.toInt(QStringLiteral("f_cust_no"));
-  r.custNm = q.str(QStringLiteral("f_cust_nm")).trimmed();
-  r.custPart = q.str(QStringLiteral("f_cust_part")).trimmed();
-  r.custName = q.str(QStringLiteral("f_cust_name")).trimmed();
-  r.custTel = q.str(QStringLiteral("f_cust_tel")).trimmed();
-  r.icomNo = q.str(QStringLiteral("f_icom_no")).trimmed();
-  r.icomsNo = q.str(QStringLiteral("f_icoms_no")).trimmed();
-  r.icomNm = q.str(QStringLiteral("f_icom_nm")).trimmed();
-  r.startPos = q.str(QStringLiteral("f_s_pos_drv"));
-  r.arrivalPos = q.str(QStringLiteral("f_e_pos_drv"));
-  r.mode = q.str(QStringLiteral("f_mode")).trimmed();
-  r.lastDate = q.str(QStringLiteral("f_last_date")).trimmed();
-  r.perNo = q.toInt(QStringLiteral("f_per_no"));
+  r.grpNo = q.toInt(C::f_grp_no.name);
+  r.comNo = text(C::f_com_no);
+  r.comsNo = text(C::f_coms_no);
+  r.ordNo = q.toInt(C::f_ord_no.name);
+  for (int d = 0; d < 7; ++d) r.weekdays[d] = text(weekdayColumns()[d]);
+  r.use = text(C::f_use_YN);
+  r.dateTo = text(C::f_date_to);
+  r.copyTime = text(C::f_copy_time);
+  r.memo = q.str(C::f_memo.name);
+  r.custNo = q.toInt(C::f_cust_no.name);
+  r.custNm = text(C::f_cust_nm);
+  r.custPart = text(C::f_cust_part);
+  r.custName = text(C::f_cust_name);
+  r.custTel = text(C::f_cust_tel);
+  r.icomNo = text(C::f_icom_no);
+  r.icomsNo = text(C::f_icoms_no);
+  r.icomNm = text(C::f_icom_nm);
+  r.startPos = q.str(C::f_s_pos_drv.name);
+  r.arrivalPos = q.str(C::f_e_pos_drv.name);
+  r.mode = text(C::f_mode);
+  r.lastDate = text(C::f_last_date);
+  r.perNo = q.toInt(C::f_per_no.name);
   r.perUserId = q.str(QStringLiteral("per_no")).trimmed();
   return r;
 }
@@ -96,19 +107,22 @@ std::optional<QVector<CopyOrderRow>> ReadCopyOrders(DbConnection &db, const Copy
 
 OrderRoute GetOrderRoute(DbConnection &db, int orderNo) {
   OrderRoute route;
+  using H = QProcessH;
   DbQuery q(db, QStringLiteral("GetOrderRoute"));
-  if (!q.exec(QStringLiteral("SELECT f_s_pos_drv, f_e_pos_drv FROM q_process_h") + q.dialect().noLock() +
-                  QStringLiteral(" WHERE f_no = ? UNION ALL SELECT f_s_pos_drv, f_e_pos_drv FROM q_process_hx") +
-                  q.dialect().noLock() + QStringLiteral(" WHERE f_no = ?"),
+  const QString select = QStringLiteral("SELECT %1 FROM ").arg(ColumnList({H::f_s_pos_drv, H::f_e_pos_drv}));
+  const QString where = QStringLiteral(" WHERE %1 = ?").arg(H::f_no.name);
+  if (!q.exec(select + QProcessH::def().table + q.dialect().noLock() + where + QStringLiteral(" UNION ALL ") + select +
+                  QProcessHx::def().table + q.dialect().noLock() + where,
               {orderNo, orderNo}))
     return route;
   if (!q.next()) {
     route.found = 0;
     return route;
   }
+  const OrderRow row(q);
   route.found = 1;
-  route.start = StripTimePrefix(q.str(QStringLiteral("f_s_pos_drv")));
-  route.arrival = StripTimePrefix(q.str(QStringLiteral("f_e_pos_drv")));
+  route.start = StripTimePrefix(row.str(H::f_s_pos_drv));
+  route.arrival = StripTimePrefix(row.str(H::f_e_pos_drv));
   return route;
 }
 
@@ -137,24 +151,29 @@ bool SaveCopyOrder(DbConnection &db, const CopyOrderRow &row) {
   for (const QString &day : row.weekdays) values << day;
   values << row.use << row.dateTo << row.copyTime << row.memo << row.startPos << row.arrivalPos << row.mode
          << nullableInt(row.perNo) << row.ordNo;
-  return q.exec(QStringLiteral("UPDATE q_copy_order SET f_sunday_YN = ?, f_monday_YN = ?, f_tuesday_YN = ?,"
-                               " f_wednesday_YN = ?, f_thursday_YN = ?, f_friday_YN = ?, f_saturday_YN = ?,"
-                               " f_use_YN = ?, f_date_to = ?, f_copy_time = ?, f_memo = ?, f_s_pos_drv = ?,"
-                               " f_e_pos_drv = ?, f_mode = ?, f_per_no = ? WHERE f_ord_no = ?"),
+  using C = QCopyOrder;
+  QStringList sets;
+  for (const ColumnDef &c :
+       weekdayColumns() + QVector<ColumnDef>{C::f_use_YN, C::f_date_to, C::f_copy_time, C::f_memo, C::f_s_pos_drv,
+                                             C::f_e_pos_drv, C::f_mode, C::f_per_no})
+    sets << c.name + QStringLiteral(" = ?");
+  return q.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                    .arg(C::def().table, sets.join(QStringLiteral(", ")), C::f_ord_no.name),
                 values);
 }
 
 bool DeleteCopyOrder(DbConnection &db, int ordNo) {
   DbQuery q(db, QStringLiteral("DeleteCopyOrder"));
-  return q.exec(QStringLiteral("DELETE FROM q_copy_order WHERE f_ord_no = ?"), {ordNo});
+  return q.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QCopyOrder::def().table, QCopyOrder::f_ord_no.name),
+                {ordNo});
 }
 
 int CopyOrderSourceTable(DbConnection &db, int ordNo) {
   // The older orders first, then the current ones.
   for (const int kind : {1, 0}) {
     DbQuery q(db, QStringLiteral("CopyOrderSource"));
-    if (!q.exec(QStringLiteral("SELECT f_no FROM") + ProcessTableName(kind, true, q.dialect()) +
-                    QStringLiteral("WHERE f_no = ?"),
+    if (!q.exec(QStringLiteral("SELECT %1 FROM%2WHERE %1 = ?")
+                    .arg(QProcessH::f_no.name, ProcessTableName(kind, true, q.dialect())),
                 {ordNo}))
       return -1;
     if (q.next()) return kind;

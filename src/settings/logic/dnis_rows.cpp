@@ -1,4 +1,4 @@
-#include "settings/dnis/dnis_rows.h"
+#include "settings/logic/dnis_rows.h"
 
 #include "core/db/tables/call_tables.h"
 
