@@ -14,7 +14,6 @@
 #include "drivercontrol/control_movement.h"
 #include "drivercontrol/control_orders_panel.h"
 #include "drivercontrol/control_tracking_panel.h"
-#include "drivercontrol/window_parts.h"
 #include "platform/mapview/map_view.h"
 #include "shell/logic/db_outage_notice.h"
 #include "shell/logic/dispatch/hosts.h"
@@ -25,6 +24,7 @@
 #include "support/http_double.h"
 #include "support/line_server.h"
 #include "support/server_faults.h"
+#include "support/window_parts.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -110,13 +110,15 @@ class TstControlBoardLive : public QObject {
     if (!refreshed.wait(5000)) return nullptr;
     return w;
   }
-  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return partOf<RecordingMapView>(w, "WebBrowser1"); }
-  static ControlDriverModel *model(Tfrm_DRAV2_S72 *w) { return partOf<ControlDriverModel>(w); }
-  static QTableView *grid(Tfrm_DRAV2_S72 *w) { return partOf<QTableView>(w, "GridDrv"); }
-  static ControlOrderDisplayPanel *orderDisplay(Tfrm_DRAV2_S72 *w) { return partOf<ControlOrderDisplayPanel>(w); }
-  static ControlOrderDetailPanel *orderPanel(Tfrm_DRAV2_S72 *w) { return partOf<ControlOrderDetailPanel>(w); }
-  static ControlWeatherPanel *weather(Tfrm_DRAV2_S72 *w) { return partOf<ControlWeatherPanel>(w); }
-  static QTimer *timer(Tfrm_DRAV2_S72 *w, const char *name) { return partOf<QTimer>(w, name); }
+  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return Part<RecordingMapView>(*w, "WebBrowser1"); }
+  static ControlDriverModel *model(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlDriverModel *>(); }
+  static QTableView *grid(Tfrm_DRAV2_S72 *w) { return Part<QTableView>(*w, "GridDrv"); }
+  static ControlOrderDisplayPanel *orderDisplay(Tfrm_DRAV2_S72 *w) {
+    return w->findChild<ControlOrderDisplayPanel *>();
+  }
+  static ControlOrderDetailPanel *orderPanel(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlOrderDetailPanel *>(); }
+  static ControlWeatherPanel *weather(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlWeatherPanel *>(); }
+  static QTimer *timer(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QTimer>(*w, name); }
   static bool refresh(Tfrm_DRAV2_S72 *w) {
     QSignalSpy refreshed(w, &Tfrm_DRAV2_S72::listRefreshed);
     w->FlatButton2Click();
@@ -204,7 +206,7 @@ class TstControlBoardLive : public QObject {
     const int row = ControlRowOfDriver(model(w)->rows(), QStringLiteral("1501"));
     QVERIFY(row >= 0);
     grid(w)->setCurrentIndex(model(w)->index(row, kCtlDrvId));
-    partOf<QCheckBox>(w, "chk_Auto")->setChecked(true);
+    Part<QCheckBox>(*w, "chk_Auto")->setChecked(true);
     s.prompts().answers.enqueue(PromptAnswer::Cancel);
     w->FlatButton21Click();
     QVERIFY(s.prompts().shown.last().text.startsWith(QStringLiteral("[1501/김기사] 기사님에게 직권배차(대기)하시겠습니까?")));
@@ -304,10 +306,10 @@ class TstControlBoardLive : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
-    ControlMovement *m = partOf<ControlMovement>(w);
+    ControlMovement *m = w->findChild<ControlMovement *>();
     QCOMPARE(m->Timer7->interval(), 1000);
     QSignalSpy moved(m, &ControlMovement::driverMoved);
-    partOf<QCheckBox>(w, "FlatCheckBox3")->setChecked(true);
+    Part<QCheckBox>(*w, "FlatCheckBox3")->setChecked(true);
     QVERIFY(m->Timer7->isActive());
     QVERIFY(moved.wait(4000));
     QCOMPARE(moved.first().first().toInt(), 0);
@@ -387,9 +389,9 @@ class TstControlBoardLive : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
-    ControlTrackingPanel *t = partOf<ControlTrackingPanel>(w);
+    ControlTrackingPanel *t = w->findChild<ControlTrackingPanel *>();
     QVERIFY(!t->isVisible());
-    partOf<QPushButton>(w, "FlatButton3")->click();
+    Part<QPushButton>(*w, "FlatButton3")->click();
     QVERIFY(t->isVisible());
     auto *page = dynamic_cast<RecordingMapView *>(t->WebBrowser2);
     QVERIFY(page->html().contains(QStringLiteral("function MoveMarker(Lat, Lon, cIcon)")));
@@ -420,7 +422,7 @@ class TstControlBoardLive : public QObject {
     QVERIFY(ended.wait(4000));
     QVERIFY(!t->isVisible());
 
-    partOf<QPushButton>(w, "FlatButton3")->click();
+    Part<QPushButton>(*w, "FlatButton3")->click();
     QVERIFY(t->isVisible());
     t->FlatSpeedButton1Click();
     QVERIFY(!t->isVisible());
@@ -465,7 +467,7 @@ class TstControlBoardLive : public QObject {
     QCOMPARE(weather(w)->lbl_Now->text(), QStringLiteral("현재 : "));
     QVERIFY2(gaps.longest() < 700, qPrintable(QString::number(gaps.longest())));
 
-    ControlRoutePanel *r = partOf<ControlRoutePanel>(w);
+    ControlRoutePanel *r = w->findChild<ControlRoutePanel *>();
     auto *routePage = dynamic_cast<RecordingMapView *>(r->WebBrowser3);
     routePage->pageInputs = {{QStringLiteral("kmh"), QStringLiteral("12345")}, {QStringLiteral("minute"), QStringLiteral("1830")}};
     ControlBoardTestAccess::clickedPlace(w) = QStringLiteral("역삼역");
