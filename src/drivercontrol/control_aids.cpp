@@ -26,7 +26,8 @@ inline constexpr qint64 kIconMaxBytes = 256 * 1024;
 
 // ---- weather -------------------------------------------------------------------------------------
 
-ControlWeatherPanel::ControlWeatherPanel(Tfrm_DRAV2_S72 &board, QWidget *parent) : QFrame(parent), board_(board) {
+ControlWeatherPanel::ControlWeatherPanel(std::function<MapView *()> page, QWidget *parent)
+    : QFrame(parent), page_(std::move(page)) {
   setObjectName(QStringLiteral("pan_Weather"));
   auto *lay = new QHBoxLayout(this);
   lay->setContentsMargins(2, 0, 2, 0);
@@ -46,24 +47,24 @@ ControlWeatherPanel::ControlWeatherPanel(Tfrm_DRAV2_S72 &board, QWidget *parent)
 ControlWeatherPanel::~ControlWeatherPanel() { *alive_ = false; }
 
 void ControlWeatherPanel::FlatButton40Click() {
-  if (!board_.WebBrowser1->PageShown()) return;
+  if (!page_()->PageShown()) return;
   FlatButton40->setEnabled(false);
   Lat.clear();
   Lon.clear();
   std::weak_ptr<bool> alive = alive_;
-  board_.WebBrowser1->TakePageInputs({QStringLiteral("cLat"), QStringLiteral("cLon")}, {},
-                                     [this, alive](const MapView::PageInputs &inputs) {
-                                       const auto live = alive.lock();
-                                       if (!live || !*live) return;
-                                       Lat = inputs.value(QStringLiteral("cLat")).trimmed();
-                                       Lon = inputs.value(QStringLiteral("cLon")).trimmed();
-                                       if (Lat.isEmpty() || Lon.isEmpty()) {
-                                         FlatButton40->setEnabled(true);
-                                         emit weatherShown();
-                                         return;
-                                       }
-                                       QTimer::singleShot(kWeatherDelayMs, this, &ControlWeatherPanel::request);
-                                     });
+  page_()->TakePageInputs({QStringLiteral("cLat"), QStringLiteral("cLon")}, {},
+                          [this, alive](const MapView::PageInputs &inputs) {
+                            const auto live = alive.lock();
+                            if (!live || !*live) return;
+                            Lat = inputs.value(QStringLiteral("cLat")).trimmed();
+                            Lon = inputs.value(QStringLiteral("cLon")).trimmed();
+                            if (Lat.isEmpty() || Lon.isEmpty()) {
+                              FlatButton40->setEnabled(true);
+                              emit weatherShown();
+                              return;
+                            }
+                            QTimer::singleShot(kWeatherDelayMs, this, &ControlWeatherPanel::request);
+                          });
 }
 
 void ControlWeatherPanel::request() {
@@ -107,7 +108,8 @@ void ControlWeatherPanel::show(const WeatherTexts &texts, const QByteArray &icon
 
 // ---- route distance ------------------------------------------------------------------------------
 
-ControlRoutePanel::ControlRoutePanel(Tfrm_DRAV2_S72 &board, QWidget *parent) : QFrame(parent), board_(board) {
+ControlRoutePanel::ControlRoutePanel(QWidget *board, std::function<RoutePoint()> clicked, QWidget *parent)
+    : QFrame(parent), clicked_(std::move(clicked)) {
   setObjectName(QStringLiteral("pan_Route"));
   auto *lay = new QHBoxLayout(this);
   lay->setContentsMargins(2, 0, 2, 0);
@@ -127,7 +129,7 @@ ControlRoutePanel::ControlRoutePanel(Tfrm_DRAV2_S72 &board, QWidget *parent) : Q
   for (QLabel *l : {lbl_Distance, lbl_Time}) l->setStyleSheet(QStringLiteral("color: #0000c0;"));
 
   // The route page's browser lies outside the window's visible area.
-  hiddenHost_ = ui::make<QWidget>("pan_RouteBrowser", &board);
+  hiddenHost_ = ui::make<QWidget>("pan_RouteBrowser", board);
   hiddenHost_->setGeometry(-400, -400, 300, 300);
   auto *hostLay = new QHBoxLayout(hiddenHost_);
   hostLay->setContentsMargins(0, 0, 0, 0);
@@ -143,8 +145,9 @@ ControlRoutePanel::ControlRoutePanel(Tfrm_DRAV2_S72 &board, QWidget *parent) : Q
 ControlRoutePanel::~ControlRoutePanel() { *alive_ = false; }
 
 bool ControlRoutePanel::takeClick(RoutePoint &point, QLabel *label) {
-  if (board_.ClickedPlace.isEmpty() || board_.ClickedLat.isEmpty() || board_.ClickedLon.isEmpty()) return false;
-  point = {board_.ClickedPlace, board_.ClickedLat, board_.ClickedLon, board_.RouteLat, board_.RouteLon};
+  const RoutePoint clicked = clicked_();
+  if (!clicked.complete()) return false;
+  point = clicked;
   label->setText(point.name);
   label->setToolTip(point.name);
   return true;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QNetworkAccessManager>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -16,12 +17,12 @@ class QPushButton;
 namespace drav {
 
 class MapView;
-class Tfrm_DRAV2_S72;
 
 class ControlWeatherPanel : public QFrame {
   Q_OBJECT
  public:
-  explicit ControlWeatherPanel(Tfrm_DRAV2_S72 &board, QWidget *parent);
+  // `page` gives the board's map page, whose clicked point the forecast is for.
+  ControlWeatherPanel(std::function<MapView *()> page, QWidget *parent);
   ~ControlWeatherPanel() override;
 
   QLabel *Image1 = nullptr;      // the weather icon
@@ -43,7 +44,7 @@ class ControlWeatherPanel : public QFrame {
   void request();
   void show(const WeatherTexts &texts, const QByteArray &icon);
 
-  Tfrm_DRAV2_S72 &board_;
+  std::function<MapView *()> page_;
   QNetworkAccessManager network_;
   bool running_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -52,7 +53,9 @@ class ControlWeatherPanel : public QFrame {
 class ControlRoutePanel : public QFrame {
   Q_OBJECT
  public:
-  explicit ControlRoutePanel(Tfrm_DRAV2_S72 &board, QWidget *parent);
+  // `clicked` gives the place last clicked on the board's map with the route page's point of it; the
+  // route page lies hidden on `board`.
+  ControlRoutePanel(QWidget *board, std::function<RoutePoint()> clicked, QWidget *parent);
   ~ControlRoutePanel() override;
 
   QPushButton *FlatButton23 = nullptr;  // "출발지설정"
@@ -76,7 +79,7 @@ class ControlRoutePanel : public QFrame {
  private:
   bool takeClick(RoutePoint &point, QLabel *label);
 
-  Tfrm_DRAV2_S72 &board_;
+  std::function<RoutePoint()> clicked_;
   QWidget *hiddenHost_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -15,10 +15,10 @@
 // board's worker while the board waits for it without holding the program.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/control_board.h"
 #include "drivercontrol/logic/control_map.h"
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
 #include <array>
@@ -26,14 +26,10 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QSplitter;
 class QStatusBar;
 class QTableView;
@@ -42,12 +38,15 @@ class QTimer;
 
 namespace drav {
 
+class ControlAddressSearch;
+class ControlFilters;
 class ControlMovement;
 class ControlOrderDetailPanel;
 class ControlOrderDisplayPanel;
 class ControlRoutePanel;
 class ControlTrackingPanel;
 class ControlWeatherPanel;
+class MapTools;
 class MapView;
 class Settings;
 class Tframe_DrvOrderInfo;
@@ -55,22 +54,19 @@ class Tframe_DrvSendMsg;
 struct LineReply;
 
 // The driver grid's rows with the board's colours; the focused row is drawn selected by the model.
-class ControlDriverModel : public QAbstractTableModel {
+class ControlDriverModel : public BoardRowsModel<QStringList> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kCtlColumnCount; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<QStringList> rows);
-  const QVector<QStringList> &rows() const { return rows_; }
   void setFocusedRow(int row);
   int focusedRow() const { return focused_; }
   void setCell(int row, int column, const QString &value);
 
  private:
-  QVector<QStringList> rows_;
   int focused_ = -1;
 };
 
@@ -90,27 +86,52 @@ class Tfrm_DRAV2_S72 : public QWidget {
   explicit Tfrm_DRAV2_S72(QWidget *owner);
   ~Tfrm_DRAV2_S72() override;
 
-  // ---- filters (left panel) ----
+  // "조회": the list refresh at once.
+  void FlatButton2Click();
+  // The sort panel shown or hidden (hidden, the chosen sort takes effect).
+  void ToggleSortPanel();
+  // The address search and a pick in its result list.
+  void SearchAddress(const QString &text);
+  void ListBox1Click(int row);
+  // The order display panel shown or hidden.
+  void FlatButton20Click();
+  // The forced-dispatch button: the shown order to the focused driver, after the question.
+  void FlatButton21Click();
+  void ConfirmForcedDispatch(const QString &drvNo, const QString &drvName, int orderNo);
+  // The real-time movement goes on after the dispatch board has loaded, when it is ticked.
+  void ResumeMovement();
+  // The driver the board has selected (its 기사번호; empty when none).
+  const QString &selectedDriverNo() const { return SelectedDriverNo; }
+  // No wait for the order board is under way.
+  bool boardIdle() const { return BoardIdle; }
+  // A request under way.
+  bool busy() const { return thread_ != nullptr; }
+
+ signals:
+  // A list refresh has ended (its rows are in the grid).
+  void listRefreshed();
+  // A poll of the map page has been handled.
+  void mapPolled();
+  // The details of a clicked order are shown.
+  void orderDetailsShown();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  // The board's own parts work on its widgets and state.
+  friend class ControlMovement;
+  friend class ControlTrackingPanel;
+  // Tests reach the state no widget shows.
+  friend struct ControlBoardTestAccess;
+
+  // ---- the left side: the filters over the driver grid ----
   QWidget *pan_Left = nullptr;
-  QComboBox *cb_Company = nullptr;  // the main window's companies
-  QComboBox *cb_Scope = nullptr;    // "그룹기사", "자사기사", "자사오더"
-  QRadioButton *rb_CarAll = nullptr, *rb_Car = nullptr, *rb_Moto = nullptr, *rb_CarEtc = nullptr;
-  QPushButton *btn_Groups = nullptr;  // "기사그룹": shows and hides the group panel
-  QFrame *pan_Groups = nullptr;
-  std::array<QPushButton *, kControlGroupCount> btn_Group{};  // "일반", "A 그룹" … "J 그룹"
-  QPushButton *btn_GroupAll = nullptr;                         // "전체 Off" / "전체 On"
-  QCheckBox *chk_Start = nullptr;  // "출발지설정"
-  QCheckBox *chk_Dest = nullptr;   // "도착지설정"
-  std::array<QComboBox *, 3> cb_Start{};  // province, district, neighbourhood
-  std::array<QComboBox *, 3> cb_Dest{};
-  QCheckBox *chk_Auto = nullptr;    // "자동 조회"
-  QCheckBox *chk_Follow = nullptr;  // "기사추적"
-  QLineEdit *Edit1 = nullptr;       // the search
-  QPushButton *FlatButton2 = nullptr;  // "조회"
-  QPushButton *btn_Sort = nullptr;     // hint "정렬방식 선택"
-  QFrame *pan_Sort = nullptr;
-  std::array<QRadioButton *, 7> rb_Sort{};  // "--기본", "기사명", "RUN", "금액", "현재위치", "충전금", "차종"
-  QCheckBox *chk_Ascending = nullptr;       // "내림차순" (ticked: ascending)
+  ControlFilters *filters_ = nullptr;
   QTableView *GridDrv = nullptr;
   ControlDriverModel *model = nullptr;
   QMenu *PopupMenu1 = nullptr;
@@ -118,13 +139,10 @@ class Tfrm_DRAV2_S72 : public QWidget {
 
   // ---- map side ----
   QWidget *pan_MapTools = nullptr;
+  // "상세지도", zoom in and out, the levels (Tags 1 to 10), "3D 보기", "건물입체", "지도회전", then the
+  // board's own tools.
+  MapTools *mapTools_ = nullptr;
   QPushButton *FlatButton4 = nullptr;   // "상세지도"
-  QPushButton *FlatButton5 = nullptr;   // zoom in
-  QPushButton *FlatButton13 = nullptr;  // zoom out
-  std::array<QPushButton *, 10> btn_Level{};  // the level buttons (Tags 1 to 10)
-  QPushButton *FlatButton11 = nullptr;  // "3D 보기"
-  QPushButton *FlatButton12 = nullptr;  // "건물입체"
-  QPushButton *FlatButton19 = nullptr;  // "지도회전"
   QPushButton *FlatButton22 = nullptr;  // the subway-line page
   QPushButton *FlatButton26 = nullptr;  // hint "사용자 등록지점을 표시합니다."
   QPushButton *FlatButton20 = nullptr;  // hint "오더 위치/경로 확인": the order display panel
@@ -137,10 +155,7 @@ class Tfrm_DRAV2_S72 : public QWidget {
   ControlOrderDetailPanel *pan_Order = nullptr;  // under the map, beside the driver's details
   ControlTrackingPanel *pan_Tracking = nullptr;
   ControlMovement *movement = nullptr;
-  QLineEdit *Edit2 = nullptr;           // the address search
-  QFrame *pan_Result = nullptr;         // "검색결과"
-  QLabel *pan_ResultTitle = nullptr;  // its title bar drags it
-  QListWidget *ListBox1 = nullptr;
+  ControlAddressSearch *addressSearch_ = nullptr;  // at the end of the toolbar
   MapView *WebBrowser1 = nullptr;
   QSplitter *split_Map = nullptr;       // the map over the lower area
   QWidget *pan_Lower = nullptr;
@@ -167,16 +182,13 @@ class Tfrm_DRAV2_S72 : public QWidget {
   bool ListRefreshing = false;
   bool FirstFillDone = false;
   bool PoiVisible = false;
-  int BuildingState = 1;
   bool IndexMapShown = false;
   QString ClickedPlace, ClickedLat, ClickedLon, RouteLat, RouteLon;  // the page's last click
-  TGeoList SearchHits;
   QVector<GradeDistanceRow> GradeDistances;
   MapUserPoints UserPoints;
 
   // The list refresh (Timer1's tick; "조회" runs it at once).
   void Timer1Timer();
-  void FlatButton2Click();
   // A driver's orders in the board's own frame.
   void ShowDriverOrders(const QString &drvNo);
   // The grid: double click (selects the driver, moves the map), the right button's menu.
@@ -184,65 +196,27 @@ class Tfrm_DRAV2_S72 : public QWidget {
   void MenuItem1Click();
   // Enter in the search edit.
   void SearchDriver();
-  // The sort panel.
-  void ToggleSortPanel();
-  void SortChosen();
-  ControlSort currentSort() const;
   // The poll of the map page's inputs (Timer5's tick).
   void Timer5Timer();
   void HandleMapClick(const MapClick &click);
-  // The address search and its result list.
-  void SearchAddress(const QString &text);
-  void ListBox1Click(int row);
   // The map toolbar.
   void FlatButton4Click();
-  void FlatButton12Click();
   void FlatButton22Click();
   void FlatButton26Click();
-  // The order display panel; the order markers of a list refresh.
-  void FlatButton20Click();
+  // The order markers of a list refresh.
   void drawOrderMarkers();
   // An order marker was clicked: its details, and whether it may be dispatched by force.
   void ShowOrderDetails(int orderNo);
-  // The forced-dispatch button: the shown order to the focused driver, after the question.
-  void FlatButton21Click();
-  void ConfirmForcedDispatch(const QString &drvNo, const QString &drvName, int orderNo);
   // A board order dropped on a grid row: the main window's dispatch to that driver.
   void GridDrvTableView1DragDrop(int row);
-  // The filters as the request takes them.
-  ControlListFilter filter() const;
-  // A request under way.
-  bool busy() const { return thread_ != nullptr; }
 
- signals:
-  // A list refresh has ended (its rows are in the grid).
-  void listRefreshed();
-  // A poll of the map page has been handled.
-  void mapPolled();
-  // The details of a clicked order are shown.
-  void orderDetailsShown();
-
- protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  void moveEvent(QMoveEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   void buildLeft();
   void buildMapSide(QWidget *side);
   void buildAids(QWidget *side);
   // False when the window went away while the save ran: nothing of it may be touched then.
   bool saveForcedDispatch(const QString &drvNo, int orderNo);
-  void fillAreas(std::array<QComboBox *, 3> &boxes);
-  void provinceChosen(std::array<QComboBox *, 3> &boxes);
-  void districtChosen(std::array<QComboBox *, 3> &boxes);
-  QString areaField(const QCheckBox *ticked, const std::array<QComboBox *, 3> &boxes) const;
   void filterChanged();
   void autoToggled(bool on);
-  void showGroupButton(int i, bool on);
-  void toggleAllGroups();
   void listArrived(const LineReply &reply, bool allSelected);
   void endRefresh();
   void drawDriverMarkers();
@@ -263,7 +237,6 @@ class Tfrm_DRAV2_S72 : public QWidget {
   bool waitingForBoard_ = false;
   bool markersDrawn_ = false;
   bool shownOnce_ = false;
-  QList<bool> groupOn_;
   QString rememberedDriver_;
   // Cleared first when the window goes: the page's and the geocoders' answers that arrive later are
   // dropped.

@@ -1,6 +1,7 @@
 #include "drivercontrol/control_tracking_panel.h"
 
 #include "core/text/bgr_color.h"
+#include "drivercontrol/board_window.h"
 #include "drivercontrol/control_board_window.h"
 #include "drivercontrol/logic/driver_map.h"
 #include "platform/mapview/map_view.h"
@@ -23,10 +24,6 @@ namespace {
 
 const QSize kSmall(360, 248);
 const QSize kLarge(640, 480);
-
-void paint(QPushButton *b, const QColor &face) {
-  b->setStyleSheet(face.isValid() ? QStringLiteral("QPushButton { background: %1; }").arg(face.name()) : QString());
-}
 
 // Brings the panel to front when its driver label or title is clicked.
 class RaiseOnClick : public QObject {
@@ -131,14 +128,14 @@ void ControlTrackingPanel::showDriverLabel() {
 
 void ControlTrackingPanel::FlatButton3Click() {
   if (isVisible()) {
-    paint(board_.FlatButton3, BgrColor(0xF0F0F0));
+    PaintButtonFace(board_.FlatButton3, BgrColor(0xF0F0F0));
     hide();
     Timer3->stop();
     return;
   }
   if (board_.SelectedDriverNo.isEmpty()) return;
   Timer3->stop();
-  paint(board_.FlatButton3, Qt::yellow);
+  PaintButtonFace(board_.FlatButton3, Qt::yellow);
   placeAtRight();
   show();
   raise();
@@ -149,7 +146,7 @@ void ControlTrackingPanel::FlatButton3Click() {
 }
 
 void ControlTrackingPanel::FlatSpeedButton1Click() {
-  paint(board_.FlatButton3, QColor());
+  PaintButtonFace(board_.FlatButton3, QColor());
   hide();
   Timer3->stop();
 }
@@ -167,12 +164,12 @@ void ControlTrackingPanel::XiButton19Click() {
 
 void ControlTrackingPanel::FlatSpeedButton5Click(int tag) {
   for (QPushButton *b : btn_MapType) {
-    paint(b, BgrColor(0xFFACAC));
+    PaintButtonFace(b, BgrColor(0xFFACAC));
     b->setEnabled(true);
   }
   for (QPushButton *b : btn_MapType) {
     if (b->property("Tag").toInt() != tag) continue;
-    paint(b, BgrColor(0x80FF00));
+    PaintButtonFace(b, BgrColor(0x80FF00));
     b->setEnabled(false);
   }
   WebBrowser2->RunScript(MapTypeCall(tag));

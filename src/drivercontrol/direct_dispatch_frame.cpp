@@ -10,8 +10,10 @@
 #include "core/system/run_time_libraries.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/board_window.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/logic/control_map.h"
+#include "drivercontrol/map_tools.h"
 #include "orderpanels/display_map_frame.h"
 #include "platform/map_page.h"
 #include "platform/mapview/map_view.h"
@@ -66,13 +68,8 @@ void paintFrameButton(QPushButton *b, const QColor &face, const QColor &text = Q
 
 QTableView *plainGrid(QAnyStringView name, QWidget *parent) {
   auto *g = ui::make<QTableView>(name, parent);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  SetupListGrid(g, 18, 18);
   g->setSortingEnabled(false);
-  g->verticalHeader()->hide();
-  g->verticalHeader()->setDefaultSectionSize(18);
-  g->horizontalHeader()->setFixedHeight(18);
   g->horizontalHeader()->setSectionsMovable(false);
   return g;
 }
@@ -127,11 +124,10 @@ QVariant DirectDriverModel::headerData(int section, Qt::Orientation orientation,
 }
 
 void DirectDriverModel::setRows(QList<QStringList> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  for (QStringList &r : rows_) r.resize(kDirectDriverColumns);
-  focused_ = -1;
-  endResetModel();
+  resetRows(std::move(rows), [this] {
+    for (QStringList &r : rows_) r.resize(kDirectDriverColumns);
+    focused_ = -1;
+  });
 }
 
 void DirectDriverModel::setFocusedRow(int row) {
@@ -244,30 +240,18 @@ void Tframe_PerDrvSearch::buildMiddle(QVBoxLayout *lay) {
   tools->setContentsMargins(0, 0, 0, 0);
   tools->setSpacing(1);
   tools->addStretch(1);
-  const auto tool = [this, tools](QPushButton *&b, const char *name, const QString &caption, const QString &hint) {
-    b = ui::button(name, caption, pan_MapTools, tools);
-    ui::fitToCaption(b);
-    b->setFixedHeight(20);
-    b->setToolTip(hint);
-  };
-  tool(btn_ZoomIn, "btn_ZoomIn", QStringLiteral("+"), QStringLiteral("확대"));
-  tool(btn_ZoomOut, "btn_ZoomOut", QStringLiteral("-"), QStringLiteral("축소"));
-  tool(btn_Rotate, "btn_Rotate", QStringLiteral("회전"), QStringLiteral("지도회전"));
-  tool(btn_BirdView, "btn_BirdView", QStringLiteral("3D"), QStringLiteral("3D 보기"));
-  tool(btn_Building, "btn_Building", QStringLiteral("건물"), QStringLiteral("건물입체"));
-  tool(btn_OrderPos, "btn_OrderPos", QStringLiteral("오더위치"), QStringLiteral("오더위치"));
-  tool(btn_MapExpand, "btn_MapExpand", QStringLiteral("□"), QStringLiteral("확장"));
-  tool(btn_MapClose, "btn_MapClose", QStringLiteral("X"), QStringLiteral("닫기"));
+  mapTools_ = new MapTools(
+      pan_MapTools, tools, [this](const QString &script) { runPage(script); }, 20);
+  mapTools_->addZoom(true, "btn_ZoomIn", QStringLiteral("+"), QStringLiteral("확대"));
+  mapTools_->addZoom(false, "btn_ZoomOut", QStringLiteral("-"), QStringLiteral("축소"));
+  mapTools_->addRotate("btn_Rotate", QStringLiteral("회전"), QStringLiteral("지도회전"));
+  mapTools_->addBirdView("btn_BirdView", QStringLiteral("3D"), QStringLiteral("3D 보기"));
+  mapTools_->addBuilding("btn_Building", QStringLiteral("건물"), QStringLiteral("건물입체"));
+  btn_OrderPos = mapTools_->add("btn_OrderPos", QStringLiteral("오더위치"), QStringLiteral("오더위치"));
+  btn_MapExpand = mapTools_->add("btn_MapExpand", QStringLiteral("□"), QStringLiteral("확장"));
+  btn_MapClose = mapTools_->add("btn_MapClose", QStringLiteral("X"), QStringLiteral("닫기"));
   mapLay->addWidget(pan_MapTools);
   lay->addWidget(pan_Map, 1);
-  connect(btn_ZoomIn, &QPushButton::clicked, this, [this] { runPage(ZoomCall(true)); });
-  connect(btn_ZoomOut, &QPushButton::clicked, this, [this] { runPage(ZoomCall(false)); });
-  connect(btn_Rotate, &QPushButton::clicked, this, [this] { runPage(RotateCall()); });
-  connect(btn_BirdView, &QPushButton::clicked, this, [this] { runPage(BirdViewCall()); });
-  connect(btn_Building, &QPushButton::clicked, this, [this] {
-    BuildingState = NextBuildingState(BuildingState);
-    runPage(BuildingStateCall(BuildingState));
-  });
   connect(btn_OrderPos, &QPushButton::clicked, this, [this] { runPage(OrderPlaceCall(MapOrder)); });
   connect(btn_MapClose, &QPushButton::clicked, this, &Tframe_PerDrvSearch::MapCloseClick);
   connect(btn_MapExpand, &QPushButton::clicked, this, &Tframe_PerDrvSearch::MapExpandClick);
@@ -456,7 +440,7 @@ void Tframe_PerDrvSearch::ResetPanel(bool keepLayout) {
   SmsBaseText.clear();
   for (QCheckBox *c : {chk_Cust, chk_Start, chk_End}) c->setText(QString());
   FlatEdit_drv->clear();
-  BuildingState = 1;
+  mapTools_->resetBuilding();
   updateCounters();
 }
 
@@ -788,6 +772,7 @@ void Tframe_PerDrvSearch::MapViewClick() {
   btn_Sms->setEnabled(false);
   if (!WebBrowser1) {
     WebBrowser1 = CreateMapView(pan_Map, MapPanelEnv().page.pageTimeoutMs);
+    WebBrowser1->widget()->setObjectName(QStringLiteral("WebBrowser1"));
     static_cast<QVBoxLayout *>(pan_Map->layout())->addWidget(WebBrowser1->widget(), 1);
   }
   cxGrid_DrvList->setFixedHeight(100);

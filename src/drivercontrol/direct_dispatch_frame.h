@@ -8,10 +8,10 @@
 // The rules are in drivercontrol/logic/direct_dispatch.h. The name search is one short bound read
 // on the frame's own connection; the nearby search and a driver's orders ask the dispatch server on
 // short-lived threads; the map page answers its calls and the poll of its input asynchronously.
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/direct_dispatch.h"
 #include "shell/drivers/driver_frames.h"
 
-#include <QAbstractTableModel>
 #include <QFrame>
 
 #include <array>
@@ -32,27 +32,25 @@ namespace drav {
 
 class DbConnection;
 class DriverOrdersModel;
+class MapTools;
 class MapView;
 class Settings;
 struct DriverOrders;
 struct LineReply;
 
 // The driver grid's rows; the focused row is drawn lime by the model.
-class DirectDriverModel : public QAbstractTableModel {
+class DirectDriverModel : public BoardRowsModel<QStringList> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kDirectDriverColumns; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QList<QStringList> rows);
-  const QList<QStringList> &rows() const { return rows_; }
   void setFocusedRow(int row);
   int focusedRow() const { return focused_; }
 
  private:
-  QList<QStringList> rows_;
   int focused_ = -1;
 };
 
@@ -62,6 +60,29 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   explicit Tframe_PerDrvSearch(QWidget *owner);
   ~Tframe_PerDrvSearch() override;
 
+  // DirectDispatchFrameApi
+  QWidget *panel() override { return this; }
+  void ResetPanel(bool keepLayout) override;
+  void setOrder(const DirectDispatchOrder &order) override;
+  void setAreaSearchEnabled(bool on) override;
+  void focusDriverEdit() override;
+  void FlatButton_ArSearchClick() override;
+
+  // The grid: a left click, a double click or Enter.
+  void RowClicked(int row);
+  void RowActivated(int row);
+  // A server request under way.
+  bool busy() const { return nearby_ || orders_; }
+
+ signals:
+  void nearbyShown();        // the nearby search's rows are in the grid
+  void driverOrdersShown();  // the driver's orders are in the order list
+  void mapPolled();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // ---- title bar ----
   QFrame *pan_Title = nullptr;         // drags the panel
   QPushButton *btn_Direct = nullptr;   // "직권배차(대기)"
@@ -84,8 +105,8 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   QFrame *pan_Map = nullptr;
   MapView *WebBrowser1 = nullptr;  // made on the first "지도 보기"
   QWidget *pan_MapTools = nullptr;
-  QPushButton *btn_ZoomIn = nullptr, *btn_ZoomOut = nullptr, *btn_Rotate = nullptr, *btn_BirdView = nullptr,
-              *btn_Building = nullptr, *btn_OrderPos = nullptr, *btn_MapClose = nullptr, *btn_MapExpand = nullptr;
+  MapTools *mapTools_ = nullptr;  // "+", "-", "회전", "3D", "건물", then the panel's own
+  QPushButton *btn_OrderPos = nullptr, *btn_MapClose = nullptr, *btn_MapExpand = nullptr;
   QFrame *pan_SMS = nullptr;       // "메시지 미리보기"
   QPushButton *btn_Hp = nullptr;   // "HP:"
   QPushButton *btn_Pda = nullptr;  // "PDA:"
@@ -109,16 +130,7 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   // ---- panel state ----
   bool SmsToPda = false;
   QString SmsBaseText;
-  int BuildingState = 1;
   ReceiverButtons Receivers;
-
-  // DirectDispatchFrameApi
-  QWidget *panel() override { return this; }
-  void ResetPanel(bool keepLayout) override;
-  void setOrder(const DirectDispatchOrder &order) override;
-  void setAreaSearchEnabled(bool on) override;
-  void focusDriverEdit() override;
-  void FlatButton_ArSearchClick() override;
 
   // The name search ("찾기", Enter in the search box).
   void FlatButton_SearchClick();
@@ -131,27 +143,14 @@ class Tframe_PerDrvSearch : public QFrame, public DirectDispatchFrameApi {
   void MapExpandClick();
   // Hides the panel (close button, Esc, a dispatch that went through).
   void ClosePanel();
-  // The grid: a left click, a right click (the driver's orders), a double click or Enter.
-  void RowClicked(int row);
+  // The grid: a right click (the driver's orders).
   void RowRightClicked(int row);
-  void RowActivated(int row);
   void SmsSendClick();
   // An address box ticked: the memo from the base text and the ticked labels.
   void LabelBoxClicked();
   // The poll of the map page (Timer1's tick).
   void Timer1Timer();
-  // A server request under way.
-  bool busy() const { return nearby_ || orders_; }
 
- signals:
-  void nearbyShown();         // the nearby search's rows are in the grid
-  void driverOrdersShown();   // the driver's orders are in the order list
-  void mapPolled();
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   void buildTitle(QVBoxLayout *lay);
   void buildMiddle(QVBoxLayout *lay);
   void buildBottom(QVBoxLayout *lay);

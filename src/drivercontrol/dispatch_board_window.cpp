@@ -1,6 +1,5 @@
 #include "drivercontrol/dispatch_board_window.h"
 
-#include "core/address/addr_search.h"
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/db/result_rows.h"
@@ -8,12 +7,12 @@
 #include "core/services/services.h"
 #include "core/system/system_info.h"
 #include "core/text/bgr_color.h"
-#include "core/text/cp949.h"
 #include "core/ui/window_registry.h"
 #include "drivercontrol/board_idle_slot.h"
 #include "drivercontrol/control_board_window.h"
 #include "drivercontrol/control_movement.h"
 #include "drivercontrol/dispatch_board_pane.h"
+#include "drivercontrol/dispatch_dong_lookup.h"
 #include "shell/board/board_drag.h"
 #include "shell/board/board_interaction.h"
 #include "shell/logic/dispatch/line_client.h"
@@ -35,7 +34,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -331,30 +329,14 @@ Tfrm_DRAV2_S4::Tfrm_DRAV2_S4(QWidget *owner)
   lbl_Empty->hide();
   root->addWidget(Panel1, 1);
 
-  // The dong look-up, over the wall.
-  pan_add = ui::make<QFrame>("pan_add", this);
-  pan_add->setFrameShape(QFrame::Box);
-  pan_add->setAutoFillBackground(true);
-  pan_add->setGeometry(112, 48, 330, 220);
-  auto *al = new QVBoxLayout(pan_add);
-  al->setContentsMargins(3, 3, 3, 3);
-  RxDBGrid2 = ui::make<QTableWidget>("RxDBGrid2", pan_add);
-  RxDBGrid2->setColumnCount(3);
-  RxDBGrid2->setHorizontalHeaderLabels({QStringLiteral("시/도"), QStringLiteral("구/군"), QStringLiteral("읍/면/동")});
-  RxDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  RxDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-  RxDBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-  RxDBGrid2->verticalHeader()->hide();
-  RxDBGrid2->horizontalHeader()->setStretchLastSection(true);
-  RxDBGrid2->installEventFilter(this);
-  connect(RxDBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { takeDong(row); });
-  al->addWidget(RxDBGrid2, 1);
-  FlatButton10 = ui::button("FlatButton10", QStringLiteral("닫기"), pan_add, al);
-  connect(FlatButton10, &QPushButton::clicked, this, [this] {
-    pan_add->hide();
-    (dongEdit_ == 0 ? Edit3 : Edit6)->setFocus();
+  dongs_ = new DispatchDongLookup(this, Edit3, Edit6, BtnSearch, db_, worker_, [this] {
+    const int idx = comboIndexOf(FlatComboBox_Company);
+    const auto &vals = App().ComInitVals;
+    QString stars = idx >= 0 && idx < vals.size() ? vals[idx].AreaStarList : QString();
+    if (stars.isEmpty() && !vals.isEmpty()) stars = vals[0].AreaStarList;
+    return stars;
   });
-  pan_add->hide();
+  connect(dongs_, &DispatchDongLookup::searched, this, &Tfrm_DRAV2_S4::dongsSearched);
 
   pan_DRV_info = new DispatchBoardPane(this, db_);
   pan_DRV_info->move(0, 0);
@@ -438,7 +420,6 @@ void Tfrm_DRAV2_S4::buildFilters() {
   Edit6->setPlaceholderText(QStringLiteral("도착지"));
   for (QLineEdit *e : {Edit3, Edit6}) {
     e->setFixedWidth(90);
-    e->installEventFilter(this);
     r1->addWidget(e);
   }
   ComboBox4 = ui::make<QComboBox>("ComboBox4", FlatPanel43);
@@ -536,8 +517,8 @@ DispatchBoardFilter Tfrm_DRAV2_S4::filter() const {
     f.comsNo = list[chosen].f_coms_no.str();
   }
   f.byOrders = comboIndexOf(ComboBox3) == 1;
-  f.startDong = startDongCode;
-  f.endDong = endDongCode;
+  f.startDong = dongs_->startCode();
+  f.endDong = dongs_->endCode();
   return f;
 }
 
@@ -799,9 +780,7 @@ void Tfrm_DRAV2_S4::FlatSpeedButton2Click(int card) {
 void Tfrm_DRAV2_S4::resumeControlBoard() {
   // The control board's movement waited while the wall loaded; it goes on when it is ticked.
   auto *board = qobject_cast<Tfrm_DRAV2_S72 *>(LastOpenedWindow(kControlBoardClass));
-  if (!board || !board->movement || !board->FlatCheckBox3->isChecked()) return;
-  board->movement->MoveReady = false;
-  board->movement->Timer7->start();
+  if (board) board->ResumeMovement();
 }
 
 void Tfrm_DRAV2_S4::ComboBox2Change(int index) {
@@ -848,79 +827,6 @@ void Tfrm_DRAV2_S4::showPane(int card) {
 
 void Tfrm_DRAV2_S4::hidePane() { pan_DRV_info->hide(); }
 
-// ---- the dong look-up -------------------------------------------------------------------------------
-
-void Tfrm_DRAV2_S4::SearchDongs(int which) {
-  dongEdit_ = which;
-  QLineEdit *edit = which == 0 ? Edit3 : Edit6;
-  pan_add->raise();
-  pan_add->show();
-  const QString text = edit->text().trimmed();
-  if (Cp949Length(text) < 4) {
-    edit->setFocus();
-    return;
-  }
-  const int idx = comboIndexOf(FlatComboBox_Company);
-  const auto &vals = App().ComInitVals;
-  QString stars = idx >= 0 && idx < vals.size() ? vals[idx].AreaStarList : QString();
-  if (stars.isEmpty() && !vals.isEmpty()) stars = vals[0].AreaStarList;
-  auto rows = std::make_shared<QList<QStringList>>();
-  worker_.run({DbTarget::of(db_)},
-              [text, stars, rows](const QList<DbConnection *> &c) {
-                bool ok = true;
-                for (const AddrRow &r : FindDongsByName(*c.first(), text, stars, ok)) {
-                  // Dongs of the company's areas only.
-                  if (!AreaInStarList(r.code, stars)) continue;
-                  *rows << QStringList{r.sido.trimmed(), r.gugun.trimmed(), r.name.trimmed(), r.code.trimmed()};
-                }
-              },
-              this, [this, rows, edit] {
-                dongRows_ = *rows;
-                RxDBGrid2->setRowCount(int(dongRows_.size()));
-                for (int r = 0; r < dongRows_.size(); ++r)
-                  for (int c = 0; c < 3; ++c) RxDBGrid2->setItem(r, c, new QTableWidgetItem(dongRows_[r][c]));
-                if (dongRows_.isEmpty()) {
-                  edit->setFocus();
-                } else {
-                  RxDBGrid2->setCurrentCell(0, 0);
-                  RxDBGrid2->setFocus();
-                }
-                emit dongsSearched();
-              });
-}
-
-void Tfrm_DRAV2_S4::takeDong(int row) {
-  if (row < 0 || row >= dongRows_.size()) {
-    Edit3->setFocus();
-    return;
-  }
-  const QStringList &r = dongRows_[row];
-  if (dongEdit_ == 0) {
-    startDongCode = r[3];
-    Edit3->setText(r[2]);
-    Edit6->setFocus();
-  } else {
-    endDongCode = r[3];
-    Edit6->setText(r[2]);
-    BtnSearch->setFocus();
-  }
-  pan_add->hide();
-}
-
-void Tfrm_DRAV2_S4::startOfDongEdit(QLineEdit *edit, int which, QKeyEvent *key) {
-  QString &code = which == 0 ? startDongCode : endDongCode;
-  if (key->key() == Qt::Key_Escape) {
-    edit->clear();
-    code.clear();
-    return;
-  }
-  if (edit->text().isEmpty()) {
-    code.clear();
-    return;
-  }
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) SearchDongs(which);
-}
-
 // ---- events -----------------------------------------------------------------------------------------
 
 bool Tfrm_DRAV2_S4::eventFilter(QObject *watched, QEvent *event) {
@@ -930,29 +836,8 @@ bool Tfrm_DRAV2_S4::eventFilter(QObject *watched, QEvent *event) {
       BtnSearchClick();
       return true;
     }
-    if (watched == Edit3 || watched == Edit6) {
-      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-      startOfDongEdit(static_cast<QLineEdit *>(watched), watched == Edit3 ? 0 : 1, key);
-      if (enter || key->key() == Qt::Key_Escape) return true;
-    }
-    if (watched == RxDBGrid2) {
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        takeDong(RxDBGrid2->currentRow());
-        return true;
-      }
-      if (key->key() == Qt::Key_Escape) {
-        pan_add->hide();
-        (dongEdit_ == 0 ? Edit3 : Edit6)->setFocus();
-        return true;
-      }
-    }
   } else if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == Edit2) {
-      Edit2->clear();
-    } else if (watched == Edit3 || watched == Edit6) {
-      static_cast<QLineEdit *>(watched)->clear();
-      (watched == Edit3 ? startDongCode : endDongCode).clear();
-    }
+    if (watched == Edit2) Edit2->clear();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -29,7 +29,6 @@ class QMimeData;
 class QPushButton;
 class QScrollArea;
 class QSlider;
-class QTableWidget;
 class QThread;
 class QTimer;
 class QToolButton;
@@ -38,6 +37,7 @@ class QTreeWidget;
 namespace drav {
 
 class DispatchBoardPane;
+class DispatchDongLookup;
 struct LineReply;
 
 // One driver's card: title (with its refresh button), the order list and the status line with the
@@ -95,6 +95,34 @@ class Tfrm_DRAV2_S4 : public QWidget {
   explicit Tfrm_DRAV2_S4(QWidget *owner);
   ~Tfrm_DRAV2_S4() override;
 
+  // A board order dropped on a driver: the main window's ConfirmDispatch by default.
+  std::function<void(int drvNo, const QString &drvId, const QString &drvName)> confirmDispatch;
+
+  // "조회" (also Enter in the name and the first load): back to manual refresh, then the list.
+  void BtnSearchClick();
+  void ComboBox2Change(int index);
+  // The drivers listed and their cards, in the wall's order.
+  const QVector<TDriverInfo> &driverList() const { return drivers; }
+  const QVector<DriverCard *> &driverCards() const { return cards; }
+  int loadCursor() const { return cursor_; }
+  bool rebuilding() const { return rebuilding_; }
+  bool listEmpty() const { return empty_; }
+
+ signals:
+  // The list was read and the cards rebuilt (or the wall emptied).
+  void listRebuilt();
+  // A card's orders were loaded (by the loader or its refresh button).
+  void cardLoaded(int index);
+  // The loader has passed the last card.
+  void loadingFinished();
+  void dongsSearched();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // ---- filters (FlatPanel43) ----
   QFrame *FlatPanel43 = nullptr;
   QLineEdit *Edit2 = nullptr;  // "이름/기사번호"
@@ -121,10 +149,7 @@ class Tfrm_DRAV2_S4 : public QWidget {
   QVector<DriverCard *> cards;
   QVector<TDriverInfo> drivers;
 
-  // ---- the dong look-up (pan_add) ----
-  QFrame *pan_add = nullptr;
-  QTableWidget *RxDBGrid2 = nullptr;
-  QPushButton *FlatButton10 = nullptr;  // "닫기"
+  DispatchDongLookup *dongs_ = nullptr;  // for the start and destination edits
 
   DispatchBoardPane *pan_DRV_info = nullptr;
 
@@ -134,45 +159,17 @@ class Tfrm_DRAV2_S4 : public QWidget {
   QTimer *Timer5 = nullptr;  // re-layout after a height change
   QTimer *TimerResize = nullptr;
 
-  // A board order dropped on a driver: the main window's ConfirmDispatch by default.
-  std::function<void(int drvNo, const QString &drvId, const QString &drvName)> confirmDispatch;
-
-  // "조회" (also Enter in the name and the first load): back to manual refresh, then the list.
-  void BtnSearchClick();
   void RebuildDriverList();
   // The loader's step: one card's requests.
   void LoadNextDriverCard();
   // A card's refresh button.
   void FlatSpeedButton2Click(int card);
   void LayoutCards();
-  void ComboBox2Change(int index);
   void Timer2Timer();
   DispatchBoardFilter filter() const;
-  int loadCursor() const { return cursor_; }
-  bool rebuilding() const { return rebuilding_; }
-  bool listEmpty() const { return empty_; }
-  // The dong look-up of the start (0) or end (1) edit.
-  void SearchDongs(int which);
-  void takeDong(int row);
-  QString startDongCode, endDongCode;
 
   DbConnection &database() { return db_; }
 
- signals:
-  // The list was read and the cards rebuilt (or the wall emptied).
-  void listRebuilt();
-  // A card's orders were loaded (by the loader or its refresh button).
-  void cardLoaded(int index);
-  // The loader has passed the last card.
-  void loadingFinished();
-  void dongsSearched();
-
- protected:
-  void closeEvent(QCloseEvent *event) override;
-  void moveEvent(QMoveEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   struct CardFetch;
   void buildFilters();
   void applyRows(bool ok, QVector<TDriverInfo> rows);
@@ -190,7 +187,6 @@ class Tfrm_DRAV2_S4 : public QWidget {
   void showPane(int card);
   void hidePane();
   void restoreSearchButton();
-  void startOfDongEdit(QLineEdit *edit, int which, QKeyEvent *key);
 
   DbConnection db_{QStringLiteral("DRAVDB")};
   DbWorker worker_;
@@ -203,8 +199,6 @@ class Tfrm_DRAV2_S4 : public QWidget {
   QThread *loaderThread_ = nullptr;
   QList<QThread *> threads_;  // every request out, the loader's and the refreshes'
   QSize lastSize_;
-  int dongEdit_ = 0;  // the edit the look-up serves
-  QList<QStringList> dongRows_;
 };
 
 // Registers the board under its class name: a window of its own, one at a time.

@@ -11,6 +11,7 @@
 #include "drivercontrol/driver_message_frame.h"
 #include "drivercontrol/driver_orders_frame.h"
 #include "drivercontrol/logic/control_map.h"
+#include "drivercontrol/map_tools.h"
 #include "orderpanels/display_map_frame.h"
 #include "platform/map_page.h"
 #include "platform/mapview/map_view.h"
@@ -77,23 +78,19 @@ Tfrm_DRAV2_DrvMap::Tfrm_DRAV2_DrvMap(QWidget *owner) : QWidget(owner, Qt::Window
   mapLay->setSpacing(1);
   auto *tools = new QHBoxLayout;
   tools->setSpacing(1);
-  const auto tool = [this, tools](const char *name, const QString &caption, const QString &hint) {
-    QPushButton *b = ui::button(name, caption, pan_Map, tools);
-    b->setToolTip(hint);
-    ui::fitToCaption(b);
-    return b;
-  };
-  btn_3D = tool("btn_3D", QStringLiteral("3D"), QStringLiteral("3D"));
-  btn_Depth = tool("btn_Depth", QStringLiteral("입체"), QStringLiteral("건물입체"));
-  btn_Rotate = tool("btn_Rotate", QStringLiteral("회전"), QStringLiteral("회전"));
-  btn_ZoomIn = tool("btn_ZoomIn", QStringLiteral("+"), QStringLiteral("확대"));
-  btn_ZoomOut = tool("btn_ZoomOut", QStringLiteral("-"), QStringLiteral("축소"));
-  btn_Points = tool("btn_Points", QStringLiteral("오더표시"), QStringLiteral("오더 위치 표시"));
+  mapTools_ = new MapTools(pan_Map, tools, [this](const QString &script) { runPage(script); });
+  mapTools_->addBirdView("btn_3D", QStringLiteral("3D"), QStringLiteral("3D"));
+  mapTools_->addBuilding("btn_Depth", QStringLiteral("입체"), QStringLiteral("건물입체"));
+  mapTools_->addRotate("btn_Rotate", QStringLiteral("회전"), QStringLiteral("회전"));
+  mapTools_->addZoom(true, "btn_ZoomIn", QStringLiteral("+"), QStringLiteral("확대"));
+  mapTools_->addZoom(false, "btn_ZoomOut", QStringLiteral("-"), QStringLiteral("축소"));
+  btn_Points = mapTools_->add("btn_Points", QStringLiteral("오더표시"), QStringLiteral("오더 위치 표시"));
   btn_Points->setCheckable(true);
   tools->addStretch(1);
-  btn_Side = tool("btn_Side", QStringLiteral("≡"), QStringLiteral("기타 선택"));
+  btn_Side = mapTools_->add("btn_Side", QStringLiteral("≡"), QStringLiteral("기타 선택"));
   mapLay->addLayout(tools);
   WebBrowser1 = CreateMapView(pan_Map, MapPanelEnv().page.pageTimeoutMs);
+  WebBrowser1->widget()->setObjectName(QStringLiteral("WebBrowser1"));
   mapLay->addWidget(WebBrowser1->widget(), 1);
   topLay->addWidget(pan_Map, 1);
 
@@ -169,14 +166,6 @@ Tfrm_DRAV2_DrvMap::Tfrm_DRAV2_DrvMap(QWidget *owner) : QWidget(owner, Qt::Window
   connect(Timer2, &QTimer::timeout, this, &Tfrm_DRAV2_DrvMap::Timer2Timer);
   connect(TmKmcPicker, &QTimer::timeout, this, &Tfrm_DRAV2_DrvMap::TmKmcPickerTimer);
 
-  connect(btn_3D, &QPushButton::clicked, this, [this] { runPage(BirdViewCall()); });
-  connect(btn_Rotate, &QPushButton::clicked, this, [this] { runPage(RotateCall()); });
-  connect(btn_ZoomIn, &QPushButton::clicked, this, [this] { runPage(ZoomCall(true)); });
-  connect(btn_ZoomOut, &QPushButton::clicked, this, [this] { runPage(ZoomCall(false)); });
-  connect(btn_Depth, &QPushButton::clicked, this, [this] {
-    BuildingState = NextBuildingState(BuildingState);
-    runPage(BuildingStateCall(BuildingState));
-  });
   connect(btn_Points, &QPushButton::toggled, this, &Tfrm_DRAV2_DrvMap::paintPoints);
   connect(btn_Side, &QPushButton::clicked, this, [this] { pan_Right->setVisible(!pan_Right->isVisible()); });
   connect(btn_Refresh, &QPushButton::clicked, this, &Tfrm_DRAV2_DrvMap::loadPage);
@@ -224,7 +213,7 @@ void Tfrm_DRAV2_DrvMap::paintPoints() {
 void Tfrm_DRAV2_DrvMap::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  BuildingState = 1;
+  mapTools_->resetBuilding();
   loadPage();
 }
 
@@ -399,7 +388,7 @@ void Tfrm_DRAV2_DrvMap::ListBox1Click(int row) {
 void Tfrm_DRAV2_DrvMap::btn_PdaMsgClick() {
   if (!message) {
     message = new Tframe_DrvSendMsg(this);
-    if (message->Grid_DrvList) message->Grid_DrvList->setGeometry(5, 225, 236, 125);
+    message->PlaceDriverList(QRect(5, 225, 236, 125));
   }
   message->move(std::max(0, (width() - message->width()) / 2), 0);
   message->setDriverNo(CurDriverNo);

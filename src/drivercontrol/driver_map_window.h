@@ -21,6 +21,7 @@ class QTimer;
 
 namespace drav {
 
+class MapTools;
 class MapView;
 class Tframe_DrvOrderInfo;
 class Tframe_DrvSendMsg;
@@ -38,11 +39,27 @@ class Tfrm_DRAV2_DrvMap : public QWidget, public DriverMapWindowApi {
   // Shows a driver; listIndex -1 looks him up in (or adds him to) the recent list. An update asked
   // for while one runs follows it.
   void ShowDriverPosition(int drvNo, int listIndex, bool hideMsgPanel, const QString &orderNo);
+  // A click on the recent drivers' list: that driver shown.
+  void ListBox1Click(int row);
+  // The driver shown (his number), whether an outside driver is shown and his platform order.
+  int currentDriverNo() const { return CurDriverNo; }
+  bool partnerShown() const { return PartnerShown; }
+  const QString &platformOrderId() const { return PlatformOrderId; }
+  // A display update is under way.
+  bool positionBusy() const { return PositionBusy; }
 
+ signals:
+  // A display update has finished (its position drawn or given up).
+  void positionShown();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
   MapView *WebBrowser1 = nullptr;
   QWidget *pan_Map = nullptr;
-  QPushButton *btn_3D = nullptr, *btn_Depth = nullptr, *btn_Rotate = nullptr, *btn_ZoomIn = nullptr,
-              *btn_ZoomOut = nullptr;
+  MapTools *mapTools_ = nullptr;      // "3D", "입체", "회전", "+", "-", then the window's own
   QPushButton *btn_Points = nullptr;  // the orders' points and lines on or off
   QPushButton *btn_Side = nullptr;    // hint "기타 선택": the right panel
   QWidget *pan_Right = nullptr;
@@ -67,10 +84,8 @@ class Tfrm_DRAV2_DrvMap : public QWidget, public DriverMapWindowApi {
   PartnerDriver Partner;
   QString PosLatText, PosLonText;
   int CurDriverNo = 0, CurListIndex = -1, PrevDriverNo = 0, PrevListIndex = -1;
-  int BuildingState = 1;
   bool PositionBusy = false;
 
-  void ListBox1Click(int row);
   void btn_PdaMsgClick();
   void TrackingClick(bool ticked);
   void Timer1Timer();
@@ -78,15 +93,6 @@ class Tfrm_DRAV2_DrvMap : public QWidget, public DriverMapWindowApi {
   void TmKmcPickerTimer();
   void DrawDriverOrders();
 
- signals:
-  // A display update has finished (its position drawn or given up).
-  void positionShown();
-
- protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-
- private:
   struct Request {
     int drvNo = 0;
     int listIndex = -1;

@@ -63,7 +63,9 @@ void setItems(QTableWidget *grid, int row, const QStringList &texts) {
 
 // ---- the stored messages ---------------------------------------------------------------------
 
-MessageBankPanel::MessageBankPanel(QWidget *parent) : QFrame(parent) {
+MessageBankPanel::MessageBankPanel(QWidget *parent, DbConnection &db, std::function<const MessageSender *()> sender,
+                                   std::function<int()> senderIndex)
+    : QFrame(parent), db_(db), sender_(std::move(sender)), senderIndex_(std::move(senderIndex)) {
   setObjectName(QStringLiteral("pan_MsgBank"));
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -98,6 +100,91 @@ MessageBankPanel::MessageBankPanel(QWidget *parent) : QFrame(parent) {
   btn_Ok->hide();
   btn_Cancel->hide();
   lay->addLayout(buttons);
+  hide();
+  connect(btn_Add, &QPushButton::clicked, this, &MessageBankPanel::add);
+  connect(btn_Ok, &QPushButton::clicked, this, &MessageBankPanel::confirm);
+  connect(btn_Cancel, &QPushButton::clicked, this, &MessageBankPanel::cancel);
+  connect(btn_Delete, &QPushButton::clicked, this, &MessageBankPanel::remove);
+  connect(btn_Close, &QPushButton::clicked, this, &MessageBankPanel::dismiss);
+  connect(btn_TitleClose, &QPushButton::clicked, this, &MessageBankPanel::titleClosed);
+  connect(Grid_Msg, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+    if (r >= 0 && r < bank_.size()) emit picked(bank_[r].text);
+  });
+  connect(Grid_Msg, &QTableWidget::currentCellChanged, this,
+          [this](int r) { Memo_View->setPlainText(r >= 0 && r < bank_.size() ? bank_[r].text : QString()); });
+}
+
+void MessageBankPanel::load() {
+  const MessageSender *s = sender_();
+  bank_ = s ? LoadBankMessages(db_, s->key.left(4), s->key.mid(4, 3)).rows : QList<BankMessage>{};
+  Grid_Msg->setRowCount(int(bank_.size()));
+  for (int i = 0; i < bank_.size(); ++i) setItems(Grid_Msg, i, {bank_[i].text.simplified()});
+  lbl_Count->setText(QString::number(bank_.size()) + QStringLiteral(" 건"));
+  btn_Delete->setEnabled(!bank_.isEmpty());
+  Memo_View->clear();
+}
+
+void MessageBankPanel::open() {
+  setGeometry(1, 1, parentWidget()->width() - 2, parentWidget()->height() - 2);
+  load();
+  show();
+  raise();
+}
+
+void MessageBankPanel::add() {
+  adding_ = true;
+  Memo_Entry->clear();
+  Memo_View->hide();
+  Memo_Entry->show();
+  btn_Add->hide();
+  btn_Delete->hide();
+  btn_Ok->show();
+  btn_Cancel->show();
+  Grid_Msg->setEnabled(false);
+  Memo_Entry->setFocus();
+}
+
+void MessageBankPanel::restoreButtons() {
+  Memo_Entry->hide();
+  Memo_View->show();
+  btn_Ok->hide();
+  btn_Cancel->hide();
+  btn_Add->show();
+  btn_Delete->show();
+  Grid_Msg->setEnabled(true);
+}
+
+void MessageBankPanel::confirm() {
+  restoreButtons();
+  if (!adding_) return;
+  adding_ = false;
+  const QString text = Memo_Entry->toPlainText();
+  const int index = senderIndex_();
+  if (!text.trimmed().isEmpty() && index >= 0) {
+    const TCom_Info &c = App().ComInfoList[index];
+    AddBankMessage(db_, c.f_grp_no, c.f_com_no.str(), c.f_coms_no.str(), text);
+  }
+  load();
+}
+
+void MessageBankPanel::cancel() {
+  restoreButtons();
+  adding_ = false;
+  load();
+}
+
+void MessageBankPanel::remove() {
+  const int r = Grid_Msg->currentRow();
+  if (r < 0 || r >= bank_.size()) return;
+  DeleteBankMessage(db_, bank_[r].idx);
+  load();
+}
+
+void MessageBankPanel::dismiss() {
+  if (adding_) restoreButtons();
+  adding_ = false;
+  bank_.clear();
+  Grid_Msg->setRowCount(0);
   hide();
 }
 
@@ -141,8 +228,10 @@ Tframe_DrvSendMsg::Tframe_DrvSendMsg(QWidget *owner) : QFrame(owner) {
   row(lay, QStringLiteral("No./기사명"), this, lbl_DrvInfo);
   lbl_PDA = make<QLabel>(QStringLiteral("lbl_PDA"), this);
   row(lay, QStringLiteral(" PDA 번호"), this, lbl_PDA, &lbl_PDA_Caption);
+  lbl_PDA_Caption->setObjectName(QStringLiteral("lbl_PDA_Caption"));
   lbl_HP = make<QLabel>(QStringLiteral("lbl_HP"), this);
   row(lay, QStringLiteral("핸드폰"), this, lbl_HP, &lbl_HP_Caption);
+  lbl_HP_Caption->setObjectName(QStringLiteral("lbl_HP_Caption"));
   for (QLabel *l : {lbl_PDA_Caption, lbl_PDA, lbl_HP_Caption, lbl_HP}) {
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
@@ -222,7 +311,8 @@ Tframe_DrvSendMsg::Tframe_DrvSendMsg(QWidget *owner) : QFrame(owner) {
   Grid_DrvList->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid_DrvList->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid_DrvList->hide();
-  pan_Bank = new MessageBankPanel(this);
+  pan_Bank = new MessageBankPanel(
+      this, *db_, [this] { return selectedSender(); }, [this] { return senderIndex(); });
 
   connect(btn_Close, &QPushButton::clicked, this, &QWidget::hide);
   connect(RadioButton_PDA, &QRadioButton::clicked, this, &Tframe_DrvSendMsg::ApplyMode);
@@ -239,16 +329,12 @@ Tframe_DrvSendMsg::Tframe_DrvSendMsg(QWidget *owner) : QFrame(owner) {
   connect(Grid_DrvList, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { PickDriver(r); });
   connect(Edit_Receiver, &QLineEdit::returnPressed, this, &Tframe_DrvSendMsg::ReceiverEnter);
   ClearOnDoubleClick(Edit_Receiver);
-  connect(btn_Bank, &QPushButton::clicked, this, &Tframe_DrvSendMsg::OpenBank);
-  connect(pan_Bank->btn_Add, &QPushButton::clicked, this, &Tframe_DrvSendMsg::BankAdd);
-  connect(pan_Bank->btn_Ok, &QPushButton::clicked, this, &Tframe_DrvSendMsg::BankConfirm);
-  connect(pan_Bank->btn_Cancel, &QPushButton::clicked, this, &Tframe_DrvSendMsg::BankCancel);
-  connect(pan_Bank->btn_Delete, &QPushButton::clicked, this, &Tframe_DrvSendMsg::BankDelete);
-  connect(pan_Bank->btn_Close, &QPushButton::clicked, this, [this] { CloseBank(false); });
-  connect(pan_Bank->btn_TitleClose, &QPushButton::clicked, this, [this] { CloseBank(true); });
-  connect(pan_Bank->Grid_Msg, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { BankPick(r); });
-  connect(pan_Bank->Grid_Msg, &QTableWidget::currentCellChanged, this, [this](int r) {
-    pan_Bank->Memo_View->setPlainText(r >= 0 && r < bank_.size() ? bank_[r].text : QString());
+  connect(btn_Bank, &QPushButton::clicked, pan_Bank, &MessageBankPanel::open);
+  connect(pan_Bank, &MessageBankPanel::titleClosed, this, [this] { CloseBank(true); });
+  connect(pan_Bank, &MessageBankPanel::picked, this, [this](const QString &text) {
+    Memo_Text->setPlainText(text);
+    Edit_Title->setText(TruncateMbcs(text.trimmed(), 20));
+    CloseBank(false);
   });
 
   resize(kPanelWidth, kHeightAll);
@@ -355,6 +441,13 @@ void Tframe_DrvSendMsg::showDriver(const MessageDriver &d) {
   lbl_PDA->setText(d.pda);
   lbl_HP->setText(d.hp);
 }
+
+void Tframe_DrvSendMsg::HideWithBank() {
+  hide();
+  pan_Bank->hide();
+}
+
+void Tframe_DrvSendMsg::PlaceDriverList(const QRect &geometry) { Grid_DrvList->setGeometry(geometry); }
 
 void Tframe_DrvSendMsg::ShowDriverInfo() {
   if (ChosenDriverNo < 100) {
@@ -478,87 +571,8 @@ void Tframe_DrvSendMsg::PickDriver(int row) {
 
 // ---- the stored messages ---------------------------------------------------------------------
 
-void Tframe_DrvSendMsg::loadBank() {
-  const MessageSender *s = selectedSender();
-  bank_ = s ? LoadBankMessages(db(), s->key.left(4), s->key.mid(4, 3)).rows : QList<BankMessage>{};
-  pan_Bank->Grid_Msg->setRowCount(int(bank_.size()));
-  for (int i = 0; i < bank_.size(); ++i) setItems(pan_Bank->Grid_Msg, i, {bank_[i].text.simplified()});
-  pan_Bank->lbl_Count->setText(QString::number(bank_.size()) + QStringLiteral(" 건"));
-  pan_Bank->btn_Delete->setEnabled(!bank_.isEmpty());
-  pan_Bank->Memo_View->clear();
-}
-
-void Tframe_DrvSendMsg::OpenBank() {
-  pan_Bank->setGeometry(1, 1, width() - 2, height() - 2);
-  loadBank();
-  pan_Bank->show();
-  pan_Bank->raise();
-}
-
-void Tframe_DrvSendMsg::BankAdd() {
-  adding_ = true;
-  pan_Bank->Memo_Entry->clear();
-  pan_Bank->Memo_View->hide();
-  pan_Bank->Memo_Entry->show();
-  pan_Bank->btn_Add->hide();
-  pan_Bank->btn_Delete->hide();
-  pan_Bank->btn_Ok->show();
-  pan_Bank->btn_Cancel->show();
-  pan_Bank->Grid_Msg->setEnabled(false);
-  pan_Bank->Memo_Entry->setFocus();
-}
-
-namespace {
-void restoreBankButtons(MessageBankPanel *p) {
-  p->Memo_Entry->hide();
-  p->Memo_View->show();
-  p->btn_Ok->hide();
-  p->btn_Cancel->hide();
-  p->btn_Add->show();
-  p->btn_Delete->show();
-  p->Grid_Msg->setEnabled(true);
-}
-}  // namespace
-
-void Tframe_DrvSendMsg::BankConfirm() {
-  restoreBankButtons(pan_Bank);
-  if (!adding_) return;
-  adding_ = false;
-  const QString text = pan_Bank->Memo_Entry->toPlainText();
-  const int index = senderIndex();
-  if (!text.trimmed().isEmpty() && index >= 0) {
-    const TCom_Info &c = App().ComInfoList[index];
-    AddBankMessage(db(), c.f_grp_no, c.f_com_no.str(), c.f_coms_no.str(), text);
-  }
-  loadBank();
-}
-
-void Tframe_DrvSendMsg::BankCancel() {
-  restoreBankButtons(pan_Bank);
-  adding_ = false;
-  loadBank();
-}
-
-void Tframe_DrvSendMsg::BankDelete() {
-  const int r = pan_Bank->Grid_Msg->currentRow();
-  if (r < 0 || r >= bank_.size()) return;
-  DeleteBankMessage(db(), bank_[r].idx);
-  loadBank();
-}
-
-void Tframe_DrvSendMsg::BankPick(int row) {
-  if (row < 0 || row >= bank_.size()) return;
-  Memo_Text->setPlainText(bank_[row].text);
-  Edit_Title->setText(TruncateMbcs(bank_[row].text.trimmed(), 20));
-  CloseBank(false);
-}
-
 void Tframe_DrvSendMsg::CloseBank(bool enablePanel) {
-  if (adding_) restoreBankButtons(pan_Bank);
-  adding_ = false;
-  bank_.clear();
-  pan_Bank->Grid_Msg->setRowCount(0);
-  pan_Bank->hide();
+  pan_Bank->dismiss();
   if (enablePanel) setEnabled(true);
 }
 

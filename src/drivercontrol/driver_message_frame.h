@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -28,11 +29,39 @@ namespace drav {
 
 class DbConnection;
 
-// The stored messages over the panel ("저장된 PDA메시지").
+// The stored messages over the panel ("저장된 PDA메시지") of the company sending: listed, added
+// ("추가", "확인"/"취소") and deleted; a double click takes one into the panel's text.
 class MessageBankPanel : public QFrame {
   Q_OBJECT
  public:
-  explicit MessageBankPanel(QWidget *parent);
+  // `sender` gives the sender chosen in the panel and `senderIndex` its company in ComInfoList (-1
+  // for none).
+  MessageBankPanel(QWidget *parent, DbConnection &db, std::function<const MessageSender *()> sender,
+                   std::function<int()> senderIndex);
+
+  // Over the whole panel with the sender's messages.
+  void open();
+  // Hidden, an addition under way dropped.
+  void dismiss();
+
+ signals:
+  void picked(const QString &text);
+  // The title's "X".
+  void titleClosed();
+
+ private:
+  void load();
+  void add();
+  void confirm();
+  void cancel();
+  void remove();
+  void restoreButtons();
+
+  DbConnection &db_;
+  std::function<const MessageSender *()> sender_;
+  std::function<int()> senderIndex_;
+  QList<BankMessage> bank_;
+  bool adding_ = false;
   QLabel *lbl_Count = nullptr;
   QTableWidget *Grid_Msg = nullptr;   // one column "메시지"
   QPlainTextEdit *Memo_View = nullptr;   // the selected text, read-only
@@ -50,6 +79,26 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
  public:
   explicit Tframe_DrvSendMsg(QWidget *owner);
   ~Tframe_DrvSendMsg() override;
+
+  // DriverMessageFrameApi
+  QWidget *panel() override { return this; }
+  void setDriverNo(int drvNo) override { ChosenDriverNo = drvNo; }
+  void ShowDriverInfo() override;
+  void OpenPanel(bool reset, bool singleDriver, bool sms, const QString &receiver, int companyIndex) override;
+
+  // The driver the panel is set to (0 for none).
+  int chosenDriverNo() const { return ChosenDriverNo; }
+  // Hides the panel with its stored messages.
+  void HideWithBank();
+  // Where the drop-down driver list lies over the panel.
+  void PlaceDriverList(const QRect &geometry);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  // The order window's hooks reach the text and the receiver.
+  friend void RegisterDriverMessageFrame();
 
   QFrame *FlatPanel29 = nullptr;  // the title bar: drags the panel
   QPushButton *btn_Close = nullptr;  // "닫기"
@@ -81,12 +130,6 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   int ChosenDriverNo = 0;
   QString ChosenDriverName, ChosenDriverId, ChosenDriverHp, ChosenDriverPda;
 
-  // DriverMessageFrameApi
-  QWidget *panel() override { return this; }
-  void setDriverNo(int drvNo) override { ChosenDriverNo = drvNo; }
-  void ShowDriverInfo() override;
-  void OpenPanel(bool reset, bool singleDriver, bool sms, const QString &receiver, int companyIndex) override;
-
   // Either radio button: the controls of the mode, the send button by the sender's SMS balance.
   void ApplyMode();
   void SenderChanged();
@@ -94,32 +137,19 @@ class Tframe_DrvSendMsg : public QFrame, public DriverMessageFrameApi {
   void Send();  // "전송"
   void SearchDrivers();  // "찾기", Enter in the search line
   void PickDriver(int row);  // a row of the drop-down list
-  void OpenBank();
-  void BankAdd();
-  void BankConfirm();
-  void BankCancel();
-  void BankDelete();
-  void BankPick(int row);
   void CloseBank(bool enablePanel);
   // Enter in the receiver: its digits as a phone number, the focus on "전송" (or the text).
   void ReceiverEnter();
 
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   DbConnection &db();
   int senderIndex() const;  // in ComInfoList; -1 when none
   const MessageSender *selectedSender() const;
   void showDriver(const MessageDriver &d);
   void clearDriver();
-  void loadBank();
 
   std::unique_ptr<DbConnection> db_;
   QList<MessageSender> senders_;
   QList<MessageDriverRow> found_;
-  QList<BankMessage> bank_;
-  bool adding_ = false;
 };
 
 void RegisterDriverMessageFrame();

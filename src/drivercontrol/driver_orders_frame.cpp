@@ -9,6 +9,7 @@
 #include "core/orders/order_signatures.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/board_window.h"
 #include "orderentry/order_window.h"
 #include "shell/board/board_interaction.h"
 #include "shell/drivers/driver_info_panels.h"
@@ -87,10 +88,9 @@ QVariant DriverOrdersModel::headerData(int section, Qt::Orientation orientation,
 }
 
 void DriverOrdersModel::setRows(QList<QStringList> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  for (QStringList &r : rows_) r.resize(kDriverOrderColumns);
-  endResetModel();
+  resetRows(std::move(rows), [this] {
+    for (QStringList &r : rows_) r.resize(kDriverOrderColumns);
+  });
 }
 
 void DriverOrdersModel::setRow(int row, const QStringList &values) {
@@ -112,13 +112,8 @@ Tframe_DrvOrderInfo::Tframe_DrvOrderInfo(QWidget *owner) : QWidget(owner) {
   cxGrid6->setObjectName(QStringLiteral("cxGrid6"));
   model = new DriverOrdersModel(this);
   cxGrid6->setModel(model);
-  cxGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  cxGrid6->setSelectionBehavior(QAbstractItemView::SelectRows);
-  cxGrid6->setSelectionMode(QAbstractItemView::SingleSelection);
+  SetupListGrid(cxGrid6, 17, 17);
   cxGrid6->setContextMenuPolicy(Qt::CustomContextMenu);
-  cxGrid6->verticalHeader()->hide();
-  cxGrid6->verticalHeader()->setDefaultSectionSize(17);
-  cxGrid6->horizontalHeader()->setFixedHeight(17);
   cxGrid6->horizontalHeader()->setSectionsMovable(false);
   cxGrid6->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #B6CAEA; selection-color: black; }"));
   for (int c = 0; c < kDriverOrderColumns; ++c) cxGrid6->setColumnHidden(c, DriverOrderColumnHidden(c));

@@ -3,10 +3,10 @@
 // state, opens its history or shows its signatures, and a double click that opens the order. Hosts
 // (the main window, the order window) call LoadDriverOrders or ShowSingleOrder; the frame does the
 // rest. The dispatch server's answer comes on a short-lived thread; the database's is one short read.
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/driver_orders.h"
 #include "shell/drivers/driver_frames.h"
 
-#include <QAbstractTableModel>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,20 +24,15 @@ class DriverExtInfoPanel;
 class Tframe_DisplaySign;
 
 // The grid's rows: 23 texts each, coloured by the board's colours.
-class DriverOrdersModel : public QAbstractTableModel {
+class DriverOrdersModel : public BoardRowsModel<QStringList> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kDriverOrderColumns; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QList<QStringList> rows);
   void setRow(int row, const QStringList &values);
-  const QList<QStringList> &rows() const { return rows_; }
-
- private:
-  QList<QStringList> rows_;
 };
 
 class Tframe_DrvOrderInfo : public QWidget, public DriverOrdersFrameApi {

@@ -9,6 +9,7 @@
 #include "core/openers/driver_control.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/board_window.h"
 #include "shell/logic/board/board_rows.h"
 #include "shell/logic/shell_context.h"
 #include "ui/widget_build.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,24 +51,11 @@ const QStringList kDeliveryHeaders = {
     QStringLiteral("상태"),   QStringLiteral("접수사"), QStringLiteral("운행사"), QStringLiteral("운행사 Tel"),
     QStringLiteral("Drv No.")};
 
-void setupGrid(QTableView *g) {
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->verticalHeader()->hide();
-  g->verticalHeader()->setDefaultSectionSize(20);
-  g->horizontalHeader()->setFixedHeight(20);
-}
-
-void paint(QPushButton *b, const QColor &face) {
-  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(face.name()));
-}
-
 }  // namespace
 
 // ---- models --------------------------------------------------------------------------------------
 
-LateOrdersModel::LateOrdersModel(LateList list, QObject *parent) : QAbstractTableModel(parent), list_(list) {}
+LateOrdersModel::LateOrdersModel(LateList list, QObject *parent) : BoardRowsModel(parent), list_(list) {}
 
 int LateOrdersModel::columnCount(const QModelIndex &parent) const {
   if (parent.isValid()) return 0;
@@ -121,10 +108,7 @@ QVariant LateOrdersModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void LateOrdersModel::setRows(QVector<LateRow> rows, const QTime &at) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  at_ = at;
-  endResetModel();
+  resetRows(std::move(rows), [this, &at] { at_ = at; });
 }
 
 QVariant DriverDayOrdersModel::data(const QModelIndex &index, int role) const {
@@ -171,23 +155,17 @@ QVariant DriverDayOrdersModel::headerData(int section, Qt::Orientation orientati
 }
 
 void DriverDayOrdersModel::setRows(QVector<DriverDayOrder> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+  resetRows(std::move(rows), [] {});
 }
 
 // ---- the window ----------------------------------------------------------------------------------
 
 Tfrm_DRAV2_N10::Tfrm_DRAV2_N10(QWidget *owner) : QWidget(owner, Qt::Window) {
-  setObjectName(QStringLiteral("frm_DRAV2_N10"));
+  SetupBoardWindow(this, owner, "frm_DRAV2_N10");
   setWindowTitle(QStringLiteral("지연오더 현황"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  if (owner) setWindowIcon(owner->windowIcon());
   SetDBConnection(0, db_);
 
-  auto *root = new QVBoxLayout(this);
-  root->setContentsMargins(0, 0, 0, 0);
-  root->setSpacing(0);
+  auto *root = EdgeToEdgeColumn(this);
   FlatPanel29 = ui::make<QWidget>("FlatPanel29", this);
   auto *top = new QHBoxLayout(FlatPanel29);
   top->setContentsMargins(3, 3, 3, 3);
@@ -270,7 +248,7 @@ Tfrm_DRAV2_N10::Tfrm_DRAV2_N10(QWidget *owner) : QWidget(owner, Qt::Window) {
   dayModel = new DriverDayOrdersModel(this);
   DBAdvGrid3 = ui::make<QTableView>("DBAdvGrid3", pan_DRV_control);
   DBAdvGrid3->setModel(dayModel);
-  setupGrid(DBAdvGrid3);
+  SetupListGrid(DBAdvGrid3, 20, 20);
   DBAdvGrid3->setColumnHidden(13, true);
   pv->addWidget(DBAdvGrid3, 1);
   pan_DRV_control->resize(800, 340);
@@ -346,7 +324,7 @@ QWidget *Tfrm_DRAV2_N10::buildSection(LateList list) {
   v->addWidget(header);
   auto *grid = ui::make<QTableView>(pickup ? "DBAdvGrid1" : "DBAdvGrid2", section);
   grid->setModel(modelOf(list));
-  setupGrid(grid);
+  SetupListGrid(grid, 20, 20);
   grid->setEnabled(false);
   grid->viewport()->installEventFilter(this);
   v->addWidget(grid, 1);
@@ -391,9 +369,11 @@ void Tfrm_DRAV2_N10::BuildDelayFilters() {
 
 void Tfrm_DRAV2_N10::paintBuckets(LateList list, int kind) {
   if (list == LateList::Pickup)
-    for (size_t i = 0; i < pickupButtons.size(); ++i) paint(pickupButtons[i], int(i) == kind ? Qt::yellow : Qt::green);
+    for (size_t i = 0; i < pickupButtons.size(); ++i)
+      PaintButtonFace(pickupButtons[i], int(i) == kind ? Qt::yellow : Qt::green);
   else
-    for (size_t i = 0; i < deliveryButtons.size(); ++i) paint(deliveryButtons[i], int(i) == kind ? Qt::yellow : Qt::green);
+    for (size_t i = 0; i < deliveryButtons.size(); ++i)
+      PaintButtonFace(deliveryButtons[i], int(i) == kind ? Qt::yellow : Qt::green);
 }
 
 void Tfrm_DRAV2_N10::SetPickupBucket(int kind) {

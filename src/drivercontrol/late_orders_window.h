@@ -9,9 +9,9 @@
 // reads and the notices are short statements on the window's connection.
 #include "core/db/connection.h"
 #include "core/db/db_worker.h"
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/late_orders.h"
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
 #include <array>
@@ -32,38 +32,31 @@ class QTimer;
 namespace drav {
 
 // A late list's rows with the delay shade.
-class LateOrdersModel : public QAbstractTableModel {
+class LateOrdersModel : public BoardRowsModel<LateRow> {
   Q_OBJECT
  public:
   LateOrdersModel(LateList list, QObject *parent);
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
   int columnCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<LateRow> rows, const QTime &at);
-  const QVector<LateRow> &rows() const { return rows_; }
   int gapColumn() const;
   int gapOf(int row) const;
 
  private:
   LateList list_;
-  QVector<LateRow> rows_;
   QTime at_;
 };
 
 // The driver's orders of the day in the panel.
-class DriverDayOrdersModel : public QAbstractTableModel {
+class DriverDayOrdersModel : public BoardRowsModel<DriverDayOrder> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 14; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<DriverDayOrder> rows);
-
- private:
-  QVector<DriverDayOrder> rows_;
 };
 
 class Tfrm_DRAV2_N10 : public QWidget {
@@ -72,6 +65,21 @@ class Tfrm_DRAV2_N10 : public QWidget {
   explicit Tfrm_DRAV2_N10(QWidget *owner);
   ~Tfrm_DRAV2_N10() override;
 
+  // A double click on a row of a list: the driver panel with his orders of the day.
+  void OpenDriverPanel(LateList list, int row);
+  // The top bar's "메시지 전송": the memo to the chosen driver.
+  void FlatButton6Click();
+
+ signals:
+  // A list has loaded (0 the pickup list, 1 the delivery list).
+  void loaded(int list);
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // ---- top bar FlatPanel29 ----
   QWidget *FlatPanel29 = nullptr;
   QComboBox *FlatComboBox1 = nullptr;  // vehicle
@@ -119,24 +127,12 @@ class Tfrm_DRAV2_N10 : public QWidget {
   void SetDeliveryBucket(int kind);
   void LoadPickupDelays();
   void LoadDeliveryDelays();
-  void OpenDriverPanel(LateList list, int row);
   void LoadDriverDayOrdersOf(int drvNo);
   void ChooseDriver(LateList list, int row);
   void FlatButton1Click();
-  void FlatButton6Click();
   void BulkNotices(LateList list);
   void FlatComboBox3Change(int index);
 
- signals:
-  // A list has loaded (0 the pickup list, 1 the delivery list).
-  void loaded(int list);
-
- protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   QWidget *buildSection(LateList list);
   void load(LateList list);
   void paintBuckets(LateList list, int kind);

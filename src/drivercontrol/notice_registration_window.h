@@ -30,6 +30,31 @@ class Tfrm_DRAV2_m_N36 : public QWidget {
   Tfrm_DRAV2_m_N36(QWidget *owner, const NoticeSettings &settings);
   ~Tfrm_DRAV2_m_N36() override;
 
+  const NoticeScope &scope() const { return scope_; }
+  bool editingExisting() const { return entry_.existing; }
+
+  // Loads the day of the date field.
+  void LoadList();
+  // "보내기" below the list: the entry panel with a new notice.
+  void NewNotice();
+  // A double click on the list: the entry panel with the notice of that row.
+  void EditNotice(int row);
+  // The entry panel's "보내기": checks, saves; the panel closes only when the notice was stored.
+  // True when it was stored.
+  bool SaveEntry();
+  void CancelEntry();
+  // "찾기" and the search panel's "확인".
+  void ShowSearch();
+  void RunSearch();
+  // "삭제" on the selected notice.
+  void DeleteSelected();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // The list with the selected notice's details.
   QDateEdit *dt_SearchDate = nullptr;  // the day listed
   QLineEdit *edt_SearchCom = nullptr;  // company code "-" branch (disabled)
@@ -73,31 +98,6 @@ class Tfrm_DRAV2_m_N36 : public QWidget {
   QPushButton *btn_sOk = nullptr;
   QPushButton *btn_sCancel = nullptr;
 
-  const NoticeScope &scope() const { return scope_; }
-  bool editingExisting() const { return entry_.existing; }
-
-  // Loads the day of the date field.
-  void LoadList();
-  // "보내기" below the list: the entry panel with a new notice.
-  void NewNotice();
-  // A double click on the list: the entry panel with the notice of that row.
-  void EditNotice(int row);
-  // The entry panel's "보내기": checks, saves; the panel closes only when the notice was stored.
-  // True when it was stored.
-  bool SaveEntry();
-  void CancelEntry();
-  // "찾기" and the search panel's "확인".
-  void ShowSearch();
-  void RunSearch();
-  // "삭제" on the selected notice.
-  void DeleteSelected();
-
- protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   void buildList();
   void buildEntryPanel();
   void buildSearchPanel();

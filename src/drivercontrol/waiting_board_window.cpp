@@ -8,7 +8,9 @@
 #include "core/system/system_info.h"
 #include "core/ui/prompt.h"
 #include "core/ui/window_registry.h"
+#include "drivercontrol/board_window.h"
 #include "drivercontrol/logic/waiting_feed.h"
+#include "drivercontrol/waiting_hold_panel.h"
 #include "shell/logic/main/main_hooks.h"
 #include "shell/logic/shell_context.h"
 #include "ui/screen_snap.h"
@@ -20,11 +22,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -59,13 +59,9 @@ QColor waitColour(int waitCd) {
 
 QString thousands(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
+// A grid of the board: its rows picked on the board's own selection colour.
 void setupGrid(QTableView *g) {
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->verticalHeader()->hide();
-  g->verticalHeader()->setDefaultSectionSize(20);
-  g->horizontalHeader()->setFixedHeight(20);
+  SetupListGrid(g, 20, 20);
   g->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #B6CAEA; selection-color: black; }"));
 }
 
@@ -109,9 +105,7 @@ QVariant WaitingFeedModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 void WaitingFeedModel::setRows(QVector<QStringList> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+  resetRows(std::move(rows), [] {});
 }
 
 QVariant WaitingDbModel::data(const QModelIndex &index, int role) const {
@@ -161,17 +155,13 @@ QVariant WaitingDbModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 void WaitingDbModel::setRows(QVector<DbViewRow> rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
+  resetRows(std::move(rows), [] {});
 }
 
 // ---- the window ----------------------------------------------------------------------------------
 
 Tfrm_DRAV2_S95a::Tfrm_DRAV2_S95a(QWidget *owner) : QWidget(owner, Qt::Window) {
-  setObjectName(QStringLiteral("frm_DRAV2_S95a"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  if (owner) setWindowIcon(owner->windowIcon());
+  SetupBoardWindow(this, owner, "frm_DRAV2_S95a");
   SetDBConnection(0, db_);
   const auto &companies = App().ComInfoList;
   ScopeIndex = App().CurComIndex;
@@ -196,9 +186,7 @@ Tfrm_DRAV2_S95a::Tfrm_DRAV2_S95a(QWidget *owner) : QWidget(owner, Qt::Window) {
     emit countsShown();
   });
 
-  auto *root = new QVBoxLayout(this);
-  root->setContentsMargins(0, 0, 0, 0);
-  root->setSpacing(0);
+  auto *root = EdgeToEdgeColumn(this);
   buildTop();
   root->addWidget(pan_Top);
   feedModel = new WaitingFeedModel(this);
@@ -374,43 +362,9 @@ void Tfrm_DRAV2_S95a::buildBottom() {
 }
 
 void Tfrm_DRAV2_S95a::buildHoldPanel() {
-  pan_Hold = ui::make<QFrame>("pan_Hold", this);
-  pan_Hold->setFrameShape(QFrame::Box);
-  pan_Hold->setAutoFillBackground(true);
-  auto *v = new QVBoxLayout(pan_Hold);
-  v->setContentsMargins(4, 4, 4, 4);
-  auto *title = ui::label("lbl_HoldTitle", QStringLiteral("현재 오더는 보류 중입니다."), pan_Hold);
-  title->setStyleSheet(QStringLiteral("QLabel { background: #FFE4B5; font-weight: bold; padding: 2px; }"));
-  v->addWidget(title);
-  lbl_HoldCard = ui::label("lbl_HoldCard", QString(), pan_Hold);
-  lbl_HoldCard->setWordWrap(true);
-  v->addWidget(lbl_HoldCard);
-  auto *row = new QHBoxLayout;
-  row->addWidget(ui::label("lbl_DriverSearch", QStringLiteral("기사검색"), pan_Hold));
-  Edit_Driver = ui::make<QLineEdit>("Edit_Driver", pan_Hold);
-  Edit_Driver->installEventFilter(this);
-  row->addWidget(Edit_Driver, 1);
-  rb_OwnDrivers = ui::make<QRadioButton>("rb_OwnDrivers", pan_Hold, QStringLiteral("자사"));
-  rb_OtherDrivers = ui::make<QRadioButton>("rb_OtherDrivers", pan_Hold, QStringLiteral("타사"));
-  rb_OwnDrivers->setChecked(true);
-  row->addWidget(rb_OwnDrivers);
-  row->addWidget(rb_OtherDrivers);
-  v->addLayout(row);
-  lst_Drivers = ui::make<QListWidget>("lst_Drivers", pan_Hold);
-  lst_Drivers->setMinimumHeight(90);
-  lst_Drivers->installEventFilter(this);
-  v->addWidget(lst_Drivers, 1);
-  lbl_DriverCard = ui::label("lbl_DriverCard", QString(), pan_Hold);
-  v->addWidget(lbl_DriverCard);
-  btn_HoldClose = ui::button("btn_HoldClose", QStringLiteral("닫기"), pan_Hold);
-  v->addWidget(btn_HoldClose, 0, Qt::AlignRight);
-  pan_Hold->resize(520, 330);
-  pan_Hold->hide();
-  connect(Edit_Driver, &QLineEdit::returnPressed, this, &Tfrm_DRAV2_S95a::SearchDrivers);
-  connect(lst_Drivers, &QListWidget::currentRowChanged, this, &Tfrm_DRAV2_S95a::DriverClicked);
-  connect(lst_Drivers, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { GiveToDriver(lst_Drivers->row(item)); });
-  connect(btn_HoldClose, &QPushButton::clicked, this, &Tfrm_DRAV2_S95a::CloseHoldPanel);
+  pan_Hold = new WaitingHoldPanel(this, db_);
+  connect(pan_Hold, &WaitingHoldPanel::closeRequested, this, &Tfrm_DRAV2_S95a::CloseHoldPanel);
+  connect(pan_Hold, &WaitingHoldPanel::orderChanged, this, [this] { ShowNotice(kChangedNotice); });
 
   pan_Notice = ui::make<QLabel>("pan_Notice", this);
   pan_Notice->setAlignment(Qt::AlignCenter);
@@ -614,72 +568,10 @@ void Tfrm_DRAV2_S95a::setBarsEnabled(bool on) {
 void Tfrm_DRAV2_S95a::HoldRow(int rowIndex) {
   if (rowIndex < 0 || rowIndex >= dbModel->rows().size() || BoardBusy || Shell().HeldOrderNo > 0) return;
   setBarsEnabled(false);
-  const int orderNo = dbModel->rows()[rowIndex].orderNo;
-  const HoldOutcome out = HoldOrder(db_, orderNo, WaitingBoardConfig(), Clock::timeText(), App().CodeArrays);
-  if (out.dbError) db_.close();
-  Shell().HeldOrderNo = out.held ? orderNo : 0;
-  if (!out.held) {
+  if (!pan_Hold->hold(dbModel->rows()[rowIndex].orderNo)) {
     setBarsEnabled(true);
     ShowNotice(kChangedNotice);
-    return;
   }
-  heldWaitCd_ = out.card.waitCd;
-  heldWaitText_ = out.card.waitText;
-  const HeldOrderCard &c = out.card;
-  lbl_HoldCard->setText(QStringList{c.waitTextShown + QStringLiteral(" / ") + c.car + QStringLiteral(" / ") + c.method +
-                                        QStringLiteral(" / ") + c.goods + QStringLiteral(" / ") + c.payment +
-                                        QStringLiteral(" / ") + c.speed,
-                                    QStringLiteral("접수사: ") + c.company,
-                                    QStringLiteral("기사요금: ") + c.driverFee + QStringLiteral("   고객요금: ") + c.customerFee,
-                                    QStringLiteral("주문자: ") + c.orderer,
-                                    QStringLiteral("출발지: ") + c.start + QLatin1Char(' ') + c.startDesc +
-                                        QLatin1Char(' ') + c.startSpec,
-                                    QStringLiteral("도착지: ") + c.arrival + QLatin1Char(' ') + c.arrivalDesc +
-                                        QLatin1Char(' ') + c.arrivalSpec,
-                                    QStringLiteral("전달내용: ") + c.note}
-                            .join(QLatin1Char('\n')));
-  HoldDrivers.clear();
-  lst_Drivers->clear();
-  lbl_DriverCard->clear();
-  pan_Hold->resize(std::min(520, width() - 8), pan_Hold->height());
-  pan_Hold->move((width() - pan_Hold->width()) / 2, std::max(10, height() / 2 - pan_Hold->height() / 2 - 100));
-  pan_Hold->show();
-  pan_Hold->raise();
-  Edit_Driver->clear();
-  Edit_Driver->setFocus();
-}
-
-void Tfrm_DRAV2_S95a::SearchDrivers() {
-  const QString text = Edit_Driver->text().trimmed();
-  if (text.size() < 2) return;
-  HoldDriverHits hits =
-      drav::SearchHoldDrivers(db_, text, rb_OwnDrivers->isChecked(), App().AllComKeys, App().CodeArrays);
-  if (!hits.ok) db_.close();
-  this->HoldDrivers = hits.rows;
-  lst_Drivers->clear();
-  lbl_DriverCard->clear();
-  for (const HoldDriver &d : this->HoldDrivers) lst_Drivers->addItem(HoldDriverEntry(d));
-  const int n = int(this->HoldDrivers.size());
-  if (n > 2) return;  // the focus stays in the search box
-  if (n > 0) lst_Drivers->setCurrentRow(0);
-  lst_Drivers->setFocus();
-}
-
-void Tfrm_DRAV2_S95a::DriverClicked(int row) {
-  if (row < 0 || row >= HoldDrivers.size()) return;
-  const HoldDriver &d = HoldDrivers[row];
-  lbl_DriverCard->setText(d.userId + QLatin1Char(' ') + d.name + QStringLiteral("  ") + d.car + QStringLiteral("  ") +
-                          thousands(d.balance) + QStringLiteral(" 원  ") + QString::number(d.grpNo) + QLatin1Char('-') +
-                          d.comLabel);
-}
-
-void Tfrm_DRAV2_S95a::GiveToDriver(int row) {
-  if (row < 0 || row >= HoldDrivers.size() || Shell().HeldOrderNo <= 0) return;
-  const int n = GiveHeldOrder(db_, Shell().HeldOrderNo, WaitingBoardConfig().holdDriverNo, HoldDrivers[row], Clock::now());
-  if (n < 0) db_.close();
-  else Shell().HeldOrderNo = 0;
-  if (n == 0) ShowNotice(kChangedNotice);
-  CloseHoldPanel();
 }
 
 void Tfrm_DRAV2_S95a::CloseHoldPanel() {
@@ -688,19 +580,7 @@ void Tfrm_DRAV2_S95a::CloseHoldPanel() {
   setBarsEnabled(true);
 }
 
-void Tfrm_DRAV2_S95a::ReturnHeldOrderToShare() {
-  const int held = Shell().HeldOrderNo;
-  if (held <= 0) return;
-  // Back to the waiting it had when it was held (shared, own-company, group ...).
-  const QString waitCd = heldWaitCd_.isEmpty() ? QStringLiteral("03") : heldWaitCd_;
-  const QString waitText = heldWaitCd_.isEmpty() ? QStringLiteral("공유대기") : heldWaitText_;
-  const int n = ReturnHeldOrder(db_, held, WaitingBoardConfig().holdDriverNo, waitCd, waitText, Clock::timeText());
-  if (n < 0) {
-    db_.close();
-    return;
-  }
-  Shell().HeldOrderNo = 0;
-}
+void Tfrm_DRAV2_S95a::ReturnHeldOrderToShare() { pan_Hold->returnHeldOrder(); }
 
 void Tfrm_DRAV2_S95a::ShowNotice(const QString &text) {
   pan_Notice->setText(text);
@@ -738,10 +618,6 @@ bool Tfrm_DRAV2_S95a::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() == QEvent::KeyPress) {
     auto *ke = static_cast<QKeyEvent *>(event);
-    if (ke->key() == Qt::Key_Escape && (watched == Edit_Driver || watched == lst_Drivers)) {
-      CloseHoldPanel();
-      return true;
-    }
     if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
         (watched == Edit_Com || watched == Edit_Start || watched == Edit_End)) {
       focusNextChild();

@@ -8,9 +8,9 @@
 // The feed never waits on the main thread; the database reads and writes are short bound
 // statements on the window's own connection.
 #include "core/db/connection.h"
+#include "drivercontrol/board_rows_model.h"
 #include "drivercontrol/logic/waiting_board.h"
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
 class QCheckBox;
@@ -18,7 +18,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -28,40 +27,31 @@ namespace drav {
 
 class Settings;
 class WaitingFeedClient;
+class WaitingHoldPanel;
 
 // The feed grid's rows (14 cells each) with the board's colours.
-class WaitingFeedModel : public QAbstractTableModel {
+class WaitingFeedModel : public BoardRowsModel<QStringList> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kFeedColumnCount; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<QStringList> rows);
-  const QVector<QStringList> &rows() const { return rows_; }
   QString scopeKey;
   int scopeGrpNo = 0;
-
- private:
-  QVector<QStringList> rows_;
 };
 
 // The database grid's rows.
-class WaitingDbModel : public QAbstractTableModel {
+class WaitingDbModel : public BoardRowsModel<DbViewRow> {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  using BoardRowsModel::BoardRowsModel;
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kDbColumnCount; }
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void setRows(QVector<DbViewRow> rows);
-  const QVector<DbViewRow> &rows() const { return rows_; }
   int scopeGrpNo = 0;
-
- private:
-  QVector<DbViewRow> rows_;
 };
 
 class Tfrm_DRAV2_S95a : public QWidget {
@@ -70,6 +60,32 @@ class Tfrm_DRAV2_S95a : public QWidget {
   explicit Tfrm_DRAV2_S95a(QWidget *owner);
   ~Tfrm_DRAV2_S95a() override;
 
+  // A double click on a feed row.
+  void TakeOver(int row);
+  // A right click on a row of the database view.
+  void HoldRow(int row);
+  void CloseHoldPanel();
+  // The held order back to the waiting it had.
+  void ReturnHeldOrderToShare();
+  WaitingFeedClient *feed() const { return feed_; }
+  // The database view is shown (not the feed).
+  bool dbMode() const { return DbMode; }
+  // A refresh is under way.
+  bool boardBusy() const { return BoardBusy; }
+
+ signals:
+  // A refresh (feed or database) has ended.
+  void refreshed();
+  // The status counts have arrived.
+  void countsShown();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
   // ---- top bar ----
   QWidget *pan_Top = nullptr;
   QCheckBox *chk_Own = nullptr;      // "자사"
@@ -100,14 +116,7 @@ class Tfrm_DRAV2_S95a : public QWidget {
   QLabel *lbl_Wait = nullptr, *lbl_Disp = nullptr, *lbl_Pick = nullptr, *lbl_Done = nullptr;
   QPushButton *btn_Total = nullptr;   // "합계 * 건": the database view
   QPushButton *btn_Counts = nullptr;  // "조회": the status counts
-  // ---- hold panel ----
-  QFrame *pan_Hold = nullptr;
-  QLabel *lbl_HoldCard = nullptr;
-  QLineEdit *Edit_Driver = nullptr;  // "기사검색"
-  QRadioButton *rb_OwnDrivers = nullptr, *rb_OtherDrivers = nullptr;  // "자사", "타사"
-  QListWidget *lst_Drivers = nullptr;
-  QLabel *lbl_DriverCard = nullptr;
-  QPushButton *btn_HoldClose = nullptr;  // "닫기"
+  WaitingHoldPanel *pan_Hold = nullptr;  // the order held for a driver
   QLabel *pan_Notice = nullptr;          // the timed notice
 
   QTimer *Timer1 = nullptr;  // the auto refresh
@@ -118,7 +127,6 @@ class Tfrm_DRAV2_S95a : public QWidget {
   int TakeOverIndex = 0;
   bool DbMode = false;
   bool BoardBusy = false;
-  QVector<HoldDriver> HoldDrivers;
 
   // "조회", the auto refresh.
   void RefreshBoard();
@@ -129,34 +137,9 @@ class Tfrm_DRAV2_S95a : public QWidget {
   void Timer1Timer();
   // "합계 * 건": switches between the feed and the database view.
   void ToggleDbView();
-  // A double click on a feed row.
-  void TakeOver(int row);
-  // A right click on a row of the database view.
-  void HoldRow(int row);
-  // Enter in "기사검색".
-  void SearchDrivers();
-  void DriverClicked(int row);
-  void GiveToDriver(int row);
-  void CloseHoldPanel();
-  // The held order back to the waiting it had.
-  void ReturnHeldOrderToShare();
   void ShowNotice(const QString &text);
-  WaitingFeedClient *feed() const { return feed_; }
   FeedFilter feedFilter() const;
 
- signals:
-  // A refresh (feed or database) has ended.
-  void refreshed();
-  // The status counts have arrived.
-  void countsShown();
-
- protected:
-  void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  void moveEvent(QMoveEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
   void buildTop();
   void buildBottom();
   void buildHoldPanel();
@@ -173,8 +156,6 @@ class Tfrm_DRAV2_S95a : public QWidget {
   bool waitingForBoard_ = false;
   bool closeAfterRefresh_ = false;
   bool countsOut_ = false;
-  // The waiting the held order had, given back when it returns.
-  QString heldWaitCd_, heldWaitText_;
 };
 
 // Registers the board (one at a time) and fills the main window's slots of its held order.

@@ -9,6 +9,7 @@
 #include "core/db/encoder.h"
 #include "core/settings.h"
 #include "drivercontrol/control_aids.h"
+#include "drivercontrol/control_board_access.h"
 #include "drivercontrol/control_board_window.h"
 #include "drivercontrol/control_movement.h"
 #include "drivercontrol/control_orders_panel.h"
@@ -23,6 +24,7 @@
 #include "support/http_double.h"
 #include "support/line_server.h"
 #include "support/server_faults.h"
+#include "support/window_parts.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -108,7 +110,15 @@ class TstControlBoardLive : public QObject {
     if (!refreshed.wait(5000)) return nullptr;
     return w;
   }
-  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return dynamic_cast<RecordingMapView *>(w->WebBrowser1); }
+  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return Part<RecordingMapView>(*w, "WebBrowser1"); }
+  static ControlDriverModel *model(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlDriverModel *>(); }
+  static QTableView *grid(Tfrm_DRAV2_S72 *w) { return Part<QTableView>(*w, "GridDrv"); }
+  static ControlOrderDisplayPanel *orderDisplay(Tfrm_DRAV2_S72 *w) {
+    return w->findChild<ControlOrderDisplayPanel *>();
+  }
+  static ControlOrderDetailPanel *orderPanel(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlOrderDetailPanel *>(); }
+  static ControlWeatherPanel *weather(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlWeatherPanel *>(); }
+  static QTimer *timer(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QTimer>(*w, name); }
   static bool refresh(Tfrm_DRAV2_S72 *w) {
     QSignalSpy refreshed(w, &Tfrm_DRAV2_S72::listRefreshed);
     w->FlatButton2Click();
@@ -159,14 +169,14 @@ class TstControlBoardLive : public QObject {
     RecordingMapView *view = viewOf(w);
     QVERIFY(view->scripts().contains(QStringLiteral("UseBoardOrderMarkers();")));
     QCOMPARE(countOf(view->scripts(), QStringLiteral("addPOI2(")), 0);  // "표시안함" at first
-    QVERIFY(!w->pan_OrderDisplay->FlatRadioButton19->isEnabled());
+    QVERIFY(!orderDisplay(w)->FlatRadioButton19->isEnabled());
 
     w->FlatButton20Click();
-    QVERIFY(w->pan_OrderDisplay->isVisible());
-    w->pan_OrderDisplay->FlatRadioButton18->click();
-    QVERIFY(w->pan_OrderDisplay->FlatRadioButton19->isEnabled());
+    QVERIFY(orderDisplay(w)->isVisible());
+    orderDisplay(w)->FlatRadioButton18->click();
+    QVERIFY(orderDisplay(w)->FlatRadioButton19->isEnabled());
     w->FlatButton20Click();
-    QVERIFY(!w->pan_OrderDisplay->isVisible());
+    QVERIFY(!orderDisplay(w)->isVisible());
     view->clearScripts();
     QVERIFY(refresh(w));
     // This test's orders (the seed has its own): two waiting orders with both points and their lines.
@@ -180,9 +190,9 @@ class TstControlBoardLive : public QObject {
     // the forced-dispatch right only (the demo operator has none).
     QVERIFY(!App().CurUser.f_x5);
     QVERIFY(clickOrder(w, 910001));
-    QCOMPARE(w->pan_Order->lbl_TelCharge->text().trimmed(), QStringLiteral("23,400"));
-    QCOMPARE(w->pan_Order->lbl_Start->text(), QStringLiteral("역삼동 역삼역"));
-    QVERIFY(!w->pan_Order->FlatButton21->isEnabled());
+    QCOMPARE(orderPanel(w)->lbl_TelCharge->text().trimmed(), QStringLiteral("23,400"));
+    QCOMPARE(orderPanel(w)->lbl_Start->text(), QStringLiteral("역삼동 역삼역"));
+    QVERIFY(!orderPanel(w)->FlatButton21->isEnabled());
     const int asked = int(s.prompts().shown.size());
     w->ConfirmForcedDispatch(QStringLiteral("1501"), QStringLiteral("김기사"), 910001);  // refused unasked
     QCOMPARE(int(s.prompts().shown.size()), asked);
@@ -190,19 +200,19 @@ class TstControlBoardLive : public QObject {
              QStringLiteral("03"));
     App().CurUser.f_x5 = true;
     QVERIFY(clickOrder(w, 910001));
-    QVERIFY(w->pan_Order->FlatButton21->isEnabled());
+    QVERIFY(orderPanel(w)->FlatButton21->isEnabled());
 
     // Cancel: nothing changes, "자동 조회" runs again.
-    const int row = ControlRowOfDriver(w->model->rows(), QStringLiteral("1501"));
+    const int row = ControlRowOfDriver(model(w)->rows(), QStringLiteral("1501"));
     QVERIFY(row >= 0);
-    w->GridDrv->setCurrentIndex(w->model->index(row, kCtlDrvId));
-    w->chk_Auto->setChecked(true);
+    grid(w)->setCurrentIndex(model(w)->index(row, kCtlDrvId));
+    Part<QCheckBox>(*w, "chk_Auto")->setChecked(true);
     s.prompts().answers.enqueue(PromptAnswer::Cancel);
     w->FlatButton21Click();
     QVERIFY(s.prompts().shown.last().text.startsWith(QStringLiteral("[1501/김기사] 기사님에게 직권배차(대기)하시겠습니까?")));
-    QVERIFY(w->Timer1->isActive());
-    QVERIFY(w->Timer5->isActive());
-    QVERIFY(w->BoardIdle);
+    QVERIFY(timer(w, "Timer1")->isActive());
+    QVERIFY(timer(w, "Timer5")->isActive());
+    QVERIFY(w->boardIdle());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_wait_cd FROM q_process_h WHERE f_no = 910001")).toString(),
              QStringLiteral("03"));
 
@@ -215,13 +225,13 @@ class TstControlBoardLive : public QObject {
                                            " FROM q_process_h WHERE f_no = 910001")).toString(),
              QStringLiteral("0000직권대기1501108:55:00"));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 910001")).toInt(), 1);
-    QVERIFY(!w->pan_Order->FlatButton21->isEnabled());
+    QVERIFY(!orderPanel(w)->FlatButton21->isEnabled());
 
     // Dispatched from another connection after its details were shown.
     QVERIFY(clickOrder(w, 910003));
-    QVERIFY(w->pan_Order->FlatButton21->isEnabled());
+    QVERIFY(orderPanel(w)->FlatButton21->isEnabled());
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '01', f_drv_no = 7003 WHERE f_no = 910003")));
-    w->GridDrv->setCurrentIndex(w->model->index(ControlRowOfDriver(w->model->rows(), QStringLiteral("1501")), kCtlDrvId));
+    grid(w)->setCurrentIndex(model(w)->index(ControlRowOfDriver(model(w)->rows(), QStringLiteral("1501")), kCtlDrvId));
     s.prompts().answers.enqueue(PromptAnswer::Yes);
     const int before = int(s.prompts().shown.size());
     w->FlatButton21Click();
@@ -234,7 +244,7 @@ class TstControlBoardLive : public QObject {
     viewOf(w)->pageInputs[QStringLiteral("OrdNo")] = QStringLiteral("910001 OR 1=1");
     QSignalSpy polled(w.data(), &Tfrm_DRAV2_S72::mapPolled);
     QVERIFY(polled.wait(3000));
-    QCOMPARE(w->pan_Order->Details.no, 910003);
+    QCOMPARE(orderPanel(w)->Details.no, 910003);
   }
 
   // The forced dispatch on a database that does not answer: the save waits on the board's worker,
@@ -253,9 +263,8 @@ class TstControlBoardLive : public QObject {
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
     QVERIFY(clickOrder(w, 910001));
-    QVERIFY(w->pan_Order->FlatButton21->isEnabled());
-    w->GridDrv->setCurrentIndex(
-        w->model->index(ControlRowOfDriver(w->model->rows(), QStringLiteral("1501")), kCtlDrvId));
+    QVERIFY(orderPanel(w)->FlatButton21->isEnabled());
+    grid(w)->setCurrentIndex(model(w)->index(ControlRowOfDriver(model(w)->rows(), QStringLiteral("1501")), kCtlDrvId));
 
     proxy.setSilent(true);
     s.prompts().answers.enqueue(PromptAnswer::Yes);
@@ -272,8 +281,8 @@ class TstControlBoardLive : public QObject {
     QCOMPARE(s.prompts().shown.last().text, kDbConnectFailText);
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_order_history WHERE f_order_no = 910001")).toInt(),
              0);
-    QVERIFY(w->Timer5->isActive());
-    QVERIFY(w->BoardIdle);
+    QVERIFY(timer(w, "Timer5")->isActive());
+    QVERIFY(w->boardIdle());
 
     s.prompts().answers.enqueue(PromptAnswer::Yes);
     QSignalSpy refreshed(w.data(), &Tfrm_DRAV2_S72::listRefreshed);
@@ -297,19 +306,19 @@ class TstControlBoardLive : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
-    ControlMovement *m = w->movement;
+    ControlMovement *m = w->findChild<ControlMovement *>();
     QCOMPARE(m->Timer7->interval(), 1000);
     QSignalSpy moved(m, &ControlMovement::driverMoved);
-    w->FlatCheckBox3->setChecked(true);
+    Part<QCheckBox>(*w, "FlatCheckBox3")->setChecked(true);
     QVERIFY(m->Timer7->isActive());
     QVERIFY(moved.wait(4000));
     QCOMPARE(moved.first().first().toInt(), 0);
     QCOMPARE(m->Timer7->interval(), 90000);  // three drivers
     QVERIFY(m->Timer7->isActive());
-    const QString first = w->model->rows()[0].value(kCtlDrvNo);
+    const QString first = model(w)->rows()[0].value(kCtlDrvNo);
     QVERIFY(viewOf(w)->scripts().contains(QStringLiteral("DrvMove(%1,37.6,127.1);").arg(first)));
-    QCOMPARE(w->model->rows()[0].value(kCtlPlace), QStringLiteral("서초동"));
-    QCOMPARE(w->model->rows()[0].value(kCtlLat), QStringLiteral("37.6"));
+    QCOMPARE(model(w)->rows()[0].value(kCtlPlace), QStringLiteral("서초동"));
+    QCOMPARE(model(w)->rows()[0].value(kCtlLat), QStringLiteral("37.6"));
 
     // The list reorders while the next request is out: its reply is not applied.
     m->Timer7->stop();
@@ -317,15 +326,15 @@ class TstControlBoardLive : public QObject {
     m->IdleMoveStep();
     QVERIFY(m->requestRunning());
     QCOMPARE(m->MoveCursor, 1);
-    const QVector<QStringList> listed = w->model->rows();
+    const QVector<QStringList> listed = model(w)->rows();
     QVector<QStringList> rows = listed;
     std::rotate(rows.begin(), rows.begin() + 1, rows.end());
-    w->model->setRows(rows);
+    model(w)->setRows(rows);
     QVERIFY(checked.wait(3000));
     QCOMPARE(m->MoveCursor, -1);
     QVERIFY(!m->MoveReady);
     m->stop();  // the step it installed to start again is not wanted here
-    w->model->setRows(listed);
+    model(w)->setRows(listed);
 
     // The dispatch board is loading a card: the tick makes no request and comes again.
     App().DispatchBoardRefreshing = true;
@@ -340,14 +349,14 @@ class TstControlBoardLive : public QObject {
     m->Timer7->setInterval(90000);
 
     // During a list refresh the request is skipped and the same driver is asked at the next tick.
-    w->ListRefreshing = true;
+    ControlBoardTestAccess::listRefreshing(w) = true;
     m->MoveReady = false;
     m->MoveCursor = 0;
     m->IdleMoveStep();
     QVERIFY(!m->requestRunning());
     QVERIFY(m->Timer7->isActive());
     QCOMPARE(m->MoveCursor, 0);
-    w->ListRefreshing = false;
+    ControlBoardTestAccess::listRefreshing(w) = false;
     const int movedBefore = int(moved.count());
     m->IdleMoveStep();
     QVERIFY(m->requestRunning());
@@ -380,9 +389,9 @@ class TstControlBoardLive : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
-    ControlTrackingPanel *t = w->pan_Tracking;
+    ControlTrackingPanel *t = w->findChild<ControlTrackingPanel *>();
     QVERIFY(!t->isVisible());
-    w->FlatButton3->click();
+    Part<QPushButton>(*w, "FlatButton3")->click();
     QVERIFY(t->isVisible());
     auto *page = dynamic_cast<RecordingMapView *>(t->WebBrowser2);
     QVERIFY(page->html().contains(QStringLiteral("function MoveMarker(Lat, Lon, cIcon)")));
@@ -390,14 +399,14 @@ class TstControlBoardLive : public QObject {
     QVERIFY(t->Timer3->isActive());
     QCOMPARE(t->geometry().right(), w->width() - 1);
 
-    w->Tracking.iconCode = 14;
+    ControlBoardTestAccess::tracking(w).iconCode = 14;
     QSignalSpy ended(t, &ControlTrackingPanel::tickEnded);
     QVERIFY(ended.wait(4000));
     QVERIFY(page->scripts().contains(QStringLiteral("MoveMarker(37.6,127.1,14);")));
     QVERIFY(t->lbl_Driver->text().endsWith(QStringLiteral(" / 서초동")));
     QCOMPARE(t->Timer3->interval(), kTrackingEveryMs);
     QVERIFY(t->Timer3->isActive());
-    QVERIFY(w->BoardIdle);
+    QVERIFY(w->boardIdle());
 
     position_ = QStringLiteral("@NODATA\r\n");
     const QString label = t->lbl_Driver->text();
@@ -413,7 +422,7 @@ class TstControlBoardLive : public QObject {
     QVERIFY(ended.wait(4000));
     QVERIFY(!t->isVisible());
 
-    w->FlatButton3->click();
+    Part<QPushButton>(*w, "FlatButton3")->click();
     QVERIFY(t->isVisible());
     t->FlatSpeedButton1Click();
     QVERIFY(!t->isVisible());
@@ -439,42 +448,42 @@ class TstControlBoardLive : public QObject {
     weather_.clear();
     loadSettings(weather_.baseUrl());
     QPointer<Tfrm_DRAV2_S72> w = new Tfrm_DRAV2_S72(&owner_);
-    QSignalSpy shown(w->pan_Weather, &ControlWeatherPanel::weatherShown);
+    QSignalSpy shown(weather(w), &ControlWeatherPanel::weatherShown);
     viewOf(w)->pageInputs = {{QStringLiteral("cLat"), QStringLiteral("37.5")}, {QStringLiteral("cLon"), QStringLiteral("127.03")}};
     w->show();
     QVERIFY(shown.wait(5000));
-    QCOMPARE(w->pan_Weather->lbl_Now->text(), QStringLiteral("현재 : 맑음"));
-    QCOMPARE(w->pan_Weather->lbl_Tomorrow->text(), QStringLiteral("내일 : 흐림 3℃/9℃"));
-    QCOMPARE(w->pan_Weather->lbl_Temp->text(), QStringLiteral("-2℃/5℃"));
+    QCOMPARE(weather(w)->lbl_Now->text(), QStringLiteral("현재 : 맑음"));
+    QCOMPARE(weather(w)->lbl_Tomorrow->text(), QStringLiteral("내일 : 흐림 3℃/9℃"));
+    QCOMPARE(weather(w)->lbl_Temp->text(), QStringLiteral("-2℃/5℃"));
     QCOMPARE(weather_.targets().size(), 1);
-    QVERIFY(w->pan_Weather->FlatButton40->isEnabled());
+    QVERIFY(weather(w)->FlatButton40->isEnabled());
 
     weather_.setResponder([](const QByteArray &) -> HttpDouble::Reply { return {200, {}, true}; });
     EventLoopGaps gaps;
-    w->pan_Weather->FlatButton40Click();
-    QVERIFY(!w->pan_Weather->FlatButton40->isEnabled());
+    weather(w)->FlatButton40Click();
+    QVERIFY(!weather(w)->FlatButton40->isEnabled());
     QVERIFY(shown.wait(5000));
-    QVERIFY(w->pan_Weather->FlatButton40->isEnabled());
-    QCOMPARE(w->pan_Weather->lbl_Now->text(), QStringLiteral("현재 : "));
+    QVERIFY(weather(w)->FlatButton40->isEnabled());
+    QCOMPARE(weather(w)->lbl_Now->text(), QStringLiteral("현재 : "));
     QVERIFY2(gaps.longest() < 700, qPrintable(QString::number(gaps.longest())));
 
-    ControlRoutePanel *r = w->pan_Route;
+    ControlRoutePanel *r = w->findChild<ControlRoutePanel *>();
     auto *routePage = dynamic_cast<RecordingMapView *>(r->WebBrowser3);
     routePage->pageInputs = {{QStringLiteral("kmh"), QStringLiteral("12345")}, {QStringLiteral("minute"), QStringLiteral("1830")}};
-    w->ClickedPlace = QStringLiteral("역삼역");
-    w->ClickedLat = QStringLiteral("37.5");
-    w->ClickedLon = QStringLiteral("127.03");
-    w->RouteLat = QStringLiteral("37.5");
-    w->RouteLon = QStringLiteral("127.03");
+    ControlBoardTestAccess::clickedPlace(w) = QStringLiteral("역삼역");
+    ControlBoardTestAccess::clickedLat(w) = QStringLiteral("37.5");
+    ControlBoardTestAccess::clickedLon(w) = QStringLiteral("127.03");
+    ControlBoardTestAccess::routeLat(w) = QStringLiteral("37.5");
+    ControlBoardTestAccess::routeLon(w) = QStringLiteral("127.03");
     r->FlatButton23Click();
     QCOMPARE(r->lbl_Origin->text(), QStringLiteral("역삼역"));
     r->FlatButton25Click();
     QCOMPARE(routePage->loads(), 0);
     QCOMPARE(r->lbl_Distance->text(), QStringLiteral("0 Km"));
     QCOMPARE(r->lbl_Time->text(), QStringLiteral("0 분"));
-    w->ClickedPlace = QStringLiteral("서초역");
-    w->RouteLat = QStringLiteral("37.49");
-    w->RouteLon = QStringLiteral("127.01");
+    ControlBoardTestAccess::clickedPlace(w) = QStringLiteral("서초역");
+    ControlBoardTestAccess::routeLat(w) = QStringLiteral("37.49");
+    ControlBoardTestAccess::routeLon(w) = QStringLiteral("127.01");
     r->FlatButton24Click();
     QSignalSpy calculated(r, &ControlRoutePanel::routeCalculated);
     r->FlatButton25Click();

@@ -17,8 +17,11 @@
 #include "support/event_loop_gaps.h"
 #include "support/http_double.h"
 #include "support/line_server.h"
+#include "support/window_parts.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +93,16 @@ class TstControlBoardWindow : public QObject {
     if (!refreshed.wait(5000)) return nullptr;
     return w;
   }
-  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return dynamic_cast<RecordingMapView *>(w->WebBrowser1); }
-  static int currentRow(Tfrm_DRAV2_S72 *w) { return w->GridDrv->currentIndex().row(); }
+  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return Part<RecordingMapView>(*w, "WebBrowser1"); }
+  static ControlDriverModel *model(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlDriverModel *>(); }
+  static QTableView *grid(Tfrm_DRAV2_S72 *w) { return Part<QTableView>(*w, "GridDrv"); }
+  static Tframe_DrvOrderInfo *orders(Tfrm_DRAV2_S72 *w) { return w->findChild<Tframe_DrvOrderInfo *>(); }
+  static Tframe_DrvSendMsg *message(Tfrm_DRAV2_S72 *w) { return w->findChild<Tframe_DrvSendMsg *>(); }
+  static QLabel *label(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QLabel>(*w, name); }
+  static QCheckBox *check(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QCheckBox>(*w, name); }
+  static QRadioButton *radio(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QRadioButton>(*w, name); }
+  static QTimer *timer1(Tfrm_DRAV2_S72 *w) { return Part<QTimer>(*w, "Timer1"); }
+  static int currentRow(Tfrm_DRAV2_S72 *w) { return grid(w)->currentIndex().row(); }
   static bool refresh(Tfrm_DRAV2_S72 *w) {
     QSignalSpy refreshed(w, &Tfrm_DRAV2_S72::listRefreshed);
     w->FlatButton2Click();
@@ -143,10 +154,10 @@ class TstControlBoardWindow : public QObject {
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), App().AppCaption + QStringLiteral(" 기사관제"));
-    QCOMPARE(w->model->rowCount(), 3);
-    QCOMPARE(w->model->rows()[0][kCtlDrvId], QStringLiteral("A1"));
-    QCOMPARE(w->model->rows()[2][kCtlDrvId], QStringLiteral("C3"));
-    QCOMPARE(w->model->rows()[1][kCtlAmount], QStringLiteral("12,000"));
+    QCOMPARE(model(w)->rowCount(), 3);
+    QCOMPARE(model(w)->rows()[0][kCtlDrvId], QStringLiteral("A1"));
+    QCOMPARE(model(w)->rows()[2][kCtlDrvId], QStringLiteral("C3"));
+    QCOMPARE(model(w)->rows()[1][kCtlAmount], QStringLiteral("12,000"));
     QVERIFY(drivers_.received().value(0).startsWith(QStringLiteral("@5;01;;;00;;;;;;1001100;")));
     RecordingMapView *view = viewOf(w);
     QVERIFY(view);
@@ -154,16 +165,16 @@ class TstControlBoardWindow : public QObject {
     QCOMPARE(countOf(view->scripts(), QStringLiteral("addPOI(")), 3);
     QVERIFY(view->scripts().contains(QStringLiteral("DrvFocus(1500,37.5,127.03);")));
     QCOMPARE(currentRow(w), 0);
-    QCOMPARE(w->SelectedDriverNo, QStringLiteral("1500"));
-    QCOMPARE(w->orders->ShownDriverNo, 1500);
+    QCOMPARE(w->selectedDriverNo(), QStringLiteral("1500"));
+    QCOMPARE(orders(w)->ShownDriverNo, 1500);
 
     // A driver marker clicked: within about a second his row, his orders, the input emptied.
     view->pageInputs = {{"DrvNo", "1502"}, {"LocalName", "역삼역"}};
     QTRY_COMPARE_WITH_TIMEOUT(currentRow(w), 2, 2500);
-    QCOMPARE(w->orders->ShownDriverNo, 1502);
+    QCOMPARE(orders(w)->ShownDriverNo, 1502);
     QCOMPARE(view->pageInputs.value("DrvNo"), QString());
-    QCOMPARE(w->StatusPanels[1]->text(), QStringLiteral("역삼역"));
-    QCOMPARE(w->lbl_DrvName->text(), QStringLiteral("C3 박기사"));
+    QCOMPARE(label(w, "StatusPanel1")->text(), QStringLiteral("역삼역"));
+    QCOMPARE(label(w, "lbl_DrvName")->text(), QStringLiteral("C3 박기사"));
 
     // Page text that is no whole number, and user points without an exact number or a web page.
     QSignalSpy polled(w.data(), &Tfrm_DRAV2_S72::mapPolled);
@@ -175,26 +186,26 @@ class TstControlBoardWindow : public QObject {
       QVERIFY(polled.wait(2500));
     }
     QCOMPARE(opened_, QList<QUrl>{QUrl(QStringLiteral("https://a.example/1"))});
-    QCOMPARE(w->orders->ShownDriverNo, 1502);
+    QCOMPARE(orders(w)->ShownDriverNo, 1502);
 
     // A double click: the map focuses the driver, his detail strip shows the grade's distance.
-    const QRect cell = w->GridDrv->visualRect(w->model->index(1, kCtlDrvId));
-    QTest::mouseDClick(w->GridDrv->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(w->SelectedDriverNo, QStringLiteral("1501"));
+    const QRect cell = grid(w)->visualRect(model(w)->index(1, kCtlDrvId));
+    QTest::mouseDClick(grid(w)->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(w->selectedDriverNo(), QStringLiteral("1501"));
     QVERIFY(view->scripts().contains(QStringLiteral("DrvNumberSet(1501);")));
     QVERIFY(view->scripts().contains(QStringLiteral("DrvFocus(1501,45730800,13500000);")) ||
             view->scripts().contains(QStringLiteral("DrvFocus(1501,45730799,13500000);")));
-    QCOMPARE(w->lbl_DrvName->text(), QStringLiteral("B2 김기사"));
-    QVERIFY2(w->lbl_Score->text().endsWith(QStringLiteral("5Km")), qPrintable(w->lbl_Score->text()));
-    QVERIFY(w->BoardIdle);
+    QCOMPARE(label(w, "lbl_DrvName")->text(), QStringLiteral("B2 김기사"));
+    QVERIFY2(label(w, "lbl_Score")->text().endsWith(QStringLiteral("5Km")), qPrintable(label(w, "lbl_Score")->text()));
+    QVERIFY(w->boardIdle());
 
     // "메세지보내기" for the focused driver.
-    w->MenuItem1->trigger();
-    QVERIFY(w->message->isVisible());
-    QCOMPARE(w->message->ChosenDriverNo, 1501);
+    Part<QAction>(*w, "MenuItem1")->trigger();
+    QVERIFY(message(w)->isVisible());
+    QCOMPARE(message(w)->chosenDriverNo(), 1501);
     // Any click in the grid hides it again.
-    QTest::mouseClick(w->GridDrv->viewport(), Qt::LeftButton, {}, cell.center());
-    QVERIFY(!w->message->isVisible());
+    QTest::mouseClick(grid(w)->viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(!message(w)->isVisible());
   }
 
   // A server that accepts and never answers: the grid stays empty, the window answers meanwhile, no
@@ -208,7 +219,7 @@ class TstControlBoardWindow : public QObject {
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
     QVERIFY2(gaps.longest() < 1500, qPrintable(QString::number(gaps.longest())));
-    QCOMPARE(w->model->rowCount(), 0);
+    QCOMPARE(model(w)->rowCount(), 0);
     QVERIFY(s.prompts().shown.isEmpty());
     QCOMPARE(Shell().DispatchIdx[size_t(HostIndexSlot(DispatchPort::Drivers))], 1);
     QVERIFY(viewOf(w)->scripts().filter(QStringLiteral("addPOI(")).isEmpty());
@@ -230,8 +241,8 @@ class TstControlBoardWindow : public QObject {
     App().CurComIndex = 1;
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
-    QCOMPARE(w->cb_Company->currentIndex(), 1);
-    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("0 명"));
+    QCOMPARE(Part<QComboBox>(*w, "cb_Company")->currentIndex(), 1);
+    QCOMPARE(label(w, "StatusPanel0")->text(), QStringLiteral("0 명"));
     QVERIFY(drivers_.received().value(0).contains(QLatin1Char(';') + App().AllComKeys.join(QLatin1Char(',')) + QLatin1Char(';')));
   }
 
@@ -244,36 +255,36 @@ class TstControlBoardWindow : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
-    QVERIFY(!w->Timer1->isActive());
-    QVERIFY(w->chk_Ascending->isChecked() && !w->chk_Ascending->isEnabled());
-    w->rb_Sort[3]->click();  // "금액"
+    QVERIFY(!timer1(w)->isActive());
+    QVERIFY(check(w, "chk_Ascending")->isChecked() && !check(w, "chk_Ascending")->isEnabled());
+    radio(w, "rb_Sort3")->click();  // "금액"
     w->ToggleSortPanel();
-    QVERIFY(w->pan_Sort->isVisible());
-    QVERIFY(w->chk_Ascending->isEnabled() && !w->chk_Ascending->isChecked());
+    QVERIFY(Part<QFrame>(*w, "pan_Sort")->isVisible());
+    QVERIFY(check(w, "chk_Ascending")->isEnabled() && !check(w, "chk_Ascending")->isChecked());
     w->ToggleSortPanel();
     QVERIFY(refresh(w));
-    QCOMPARE(w->model->rows()[0][kCtlAmount], QStringLiteral("12,000"));
+    QCOMPARE(model(w)->rows()[0][kCtlAmount], QStringLiteral("12,000"));
     w->ToggleSortPanel();
-    QVERIFY(w->chk_Ascending->isChecked());
+    QVERIFY(check(w, "chk_Ascending")->isChecked());
     QVERIFY(refresh(w));
-    QCOMPARE(w->model->rows()[0][kCtlAmount], QStringLiteral("1,000"));
-    QCOMPARE(w->model->rows()[1][kCtlAmount], QStringLiteral("5,000"));
+    QCOMPARE(model(w)->rows()[0][kCtlAmount], QStringLiteral("1,000"));
+    QCOMPARE(model(w)->rows()[1][kCtlAmount], QStringLiteral("5,000"));
 
-    w->chk_Auto->setChecked(true);
-    QVERIFY(w->Timer1->isActive());
-    QCOMPARE(w->Timer1->interval(), 7000);
-    w->rb_Car->click();
-    QCOMPARE(w->Timer1->interval(), 500);
+    check(w, "chk_Auto")->setChecked(true);
+    QVERIFY(timer1(w)->isActive());
+    QCOMPARE(timer1(w)->interval(), 7000);
+    radio(w, "rb_Car")->click();
+    QCOMPARE(timer1(w)->interval(), 500);
     QVERIFY(refresh(w));
     QVERIFY(drivers_.received().last().startsWith(QStringLiteral("@5;01;;02;")));
-    QVERIFY(w->Timer1->isActive());
-    QCOMPARE(w->Timer1->interval(), 30000);
-    w->chk_Auto->setChecked(false);
-    QVERIFY(!w->Timer1->isActive());
-    w->rb_Moto->click();
-    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(timer1(w)->isActive());
+    QCOMPARE(timer1(w)->interval(), 30000);
+    check(w, "chk_Auto")->setChecked(false);
+    QVERIFY(!timer1(w)->isActive());
+    radio(w, "rb_Moto")->click();
+    QVERIFY(!timer1(w)->isActive());
     QVERIFY(refresh(w));
-    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(!timer1(w)->isActive());
   }
 
   // The address search: one hit puts it on the map without a list; three list their titles with
@@ -293,17 +304,17 @@ class TstControlBoardWindow : public QObject {
 
     geo.answerAll(hitsJson({{"서울 강남구 역삼동 737", 37.5, 127.0}}));
     view->clearScripts();
-    w->Edit2->setText(QStringLiteral(" 역삼동 737 "));
-    QTest::keyClick(w->Edit2, Qt::Key_Return);
+    Part<QLineEdit>(*w, "Edit2")->setText(QStringLiteral(" 역삼동 737 "));
+    QTest::keyClick(Part<QLineEdit>(*w, "Edit2"), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(view->scripts().contains(QStringLiteral(R"(addPOI4(37.500000,127.000000,"서울 강남구 역삼동 737");)")), 5000);
-    QVERIFY(!w->pan_Result->isVisible());
+    QVERIFY(!Part<QFrame>(*w, "pan_Result")->isVisible());
 
     geo.answerAll(hitsJson({{"가", 37.1, 127.1}, {"나", 37.2, 127.2}, {"다", 37.3, 127.3}}));
     view->clearScripts();
     w->SearchAddress(QStringLiteral("역삼"));
-    QTRY_VERIFY_WITH_TIMEOUT(w->pan_Result->isVisible(), 5000);
-    QCOMPARE(w->ListBox1->count(), 3);
-    QCOMPARE(w->ListBox1->item(2)->text(), QStringLiteral("다"));
+    QTRY_VERIFY_WITH_TIMEOUT(Part<QFrame>(*w, "pan_Result")->isVisible(), 5000);
+    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->count(), 3);
+    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->item(2)->text(), QStringLiteral("다"));
     QVERIFY(view->scripts().contains(QStringLiteral("MoveMap(37.100000,127.100000);")));
     view->clearScripts();
     w->ListBox1Click(1);
@@ -311,7 +322,7 @@ class TstControlBoardWindow : public QObject {
                                           QStringLiteral(R"(addPOI4(37.200000,127.200000,"나");)")}));
 
     view->clearScripts();
-    for (int i = 0; i < 3; ++i) w->FlatButton12->click();
+    for (int i = 0; i < 3; ++i) Part<QPushButton>(*w, "FlatButton12")->click();
     QCOMPARE(view->scripts(), (QStringList{QStringLiteral("SetBuildingState(2);"), QStringLiteral("SetBuildingState(3);"),
                                           QStringLiteral("SetBuildingState(1);")}));
     InstallWebGeocoders(WebGeocoderSettings{});

@@ -16,6 +16,7 @@
 #include "support/event_loop_gaps.h"
 #include "support/line_server.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include "support/test_main.h"
+#include "support/window_parts.h"
 
 #include <QtTest>
 
@@ -121,14 +123,14 @@ class TstDispatchBoardWindow : public QObject {
     QCOMPARE(w->windowTitle(), App().AppCaption + QStringLiteral(" 배차판"));
     QSignalSpy rebuilt(w.data(), &Tfrm_DRAV2_S4::listRebuilt);
     QVERIFY(rebuilt.wait(4000));
-    QCOMPARE(w->cards.size(), 3);
+    QCOMPARE(w->driverCards().size(), 3);
     QVERIFY(App().DispatchBoardRefreshing);
     QVERIFY(loaded(w));
     QVERIFY(!App().DispatchBoardRefreshing);
     QVERIFY(BoardIdleSlot::instance().empty());
     QCOMPARE(orders_.received(), QStringList({"@1;1500;;;", "@1;1501;;;", "@1;1502;;;"}));
     QCOMPARE(drivers_.received(), QStringList({"@1;500;", "@1;501;", "@1;502;"}));
-    DriverCard *first = w->cards[0];
+    DriverCard *first = w->driverCards()[0];
     QCOMPARE(first->title->text(), QStringLiteral(" A1-기사1500(오토) "));
     QVERIFY(first->marked());
     QCOMPARE(first->list->topLevelItemCount(), 2);  // completed not listed, cancelled listed
@@ -136,12 +138,12 @@ class TstDispatchBoardWindow : public QObject {
     QCOMPARE(first->position->text(), QStringLiteral("역삼역"));
     QCOMPARE(first->titleTextColour(), Shell().IniOpts.DrvGridColor[1]);
     QVERIFY(first->refresh->isEnabled());
-    QCOMPARE(w->cards[1]->label->text(), QStringLiteral("0건 0원"));
-    QCOMPARE(w->cards[1]->titleTextColour(), Shell().IniOpts.DrvGridColor[2]);
-    QVERIFY(!w->cards[1]->marked());
+    QCOMPARE(w->driverCards()[1]->label->text(), QStringLiteral("0건 0원"));
+    QCOMPARE(w->driverCards()[1]->titleTextColour(), Shell().IniOpts.DrvGridColor[2]);
+    QVERIFY(!w->driverCards()[1]->marked());
 
     // "완료포함" and the card's refresh: the completed order listed too.
-    w->CheckBox8->setChecked(true);
+    Part<QCheckBox>(*w, "CheckBox8")->setChecked(true);
     QSignalSpy cardDone(w.data(), &Tfrm_DRAV2_S4::cardLoaded);
     first->refresh->click();
     QVERIFY(cardDone.wait(4000));
@@ -164,24 +166,24 @@ class TstDispatchBoardWindow : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S4> w = open();
     QVERIFY(loaded(w));
-    QPointer<DriverCard> kept = w->cards[0];
-    QPointer<DriverCard> surplus = w->cards[2];
+    QPointer<DriverCard> kept = w->driverCards()[0];
+    QPointer<DriverCard> surplus = w->driverCards()[2];
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_user SET f_now_cd = '02' WHERE f_drv_no = 1502")));
     w->BtnSearchClick();
     QVERIFY(loaded(w));
-    QCOMPARE(w->cards.size(), 2);
-    QVERIFY(kept && kept == w->cards[0]);
+    QCOMPARE(w->driverCards().size(), 2);
+    QVERIFY(kept && kept == w->driverCards()[0]);
     QVERIFY(!surplus);
-    QCOMPARE(w->cards[0]->label->text(), QStringLiteral("2건 25,000원"));
+    QCOMPARE(w->driverCards()[0]->label->text(), QStringLiteral("2건 25,000원"));
 
-    w->Edit2->setText(QStringLiteral("없는기사"));
+    Part<QLineEdit>(*w, "Edit2")->setText(QStringLiteral("없는기사"));
     QSignalSpy rebuilt(w.data(), &Tfrm_DRAV2_S4::listRebuilt);
-    QTest::keyClick(w->Edit2, Qt::Key_Return);
+    QTest::keyClick(Part<QLineEdit>(*w, "Edit2"), Qt::Key_Return);
     QVERIFY(rebuilt.wait(4000));
     QVERIFY(w->listEmpty());
-    QVERIFY(w->cards.isEmpty());
-    QVERIFY(w->lbl_Empty->isVisible());
-    QCOMPARE(w->lbl_Empty->text(), QStringLiteral("조회된 기사가 없습니다."));
+    QVERIFY(w->driverCards().isEmpty());
+    QVERIFY(Part<QLabel>(*w, "lbl_Empty")->isVisible());
+    QCOMPARE(Part<QLabel>(*w, "lbl_Empty")->text(), QStringLiteral("조회된 기사가 없습니다."));
     QVERIFY(!App().DispatchBoardRefreshing);
   }
 
@@ -214,7 +216,7 @@ class TstDispatchBoardWindow : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S4> w = open();
     QVERIFY(loaded(w));
-    QCOMPARE(w->drivers[0].DriverNo, QStringLiteral("1500"));  // by ID: A1 before Z9
+    QCOMPARE(w->driverList()[0].DriverNo, QStringLiteral("1500"));  // by ID: A1 before Z9
     QList<QStringList> calls;
     w->confirmDispatch = [&calls](int no, const QString &id, const QString &name) {
       calls << QStringList{QString::number(no), id, name};
@@ -223,7 +225,7 @@ class TstDispatchBoardWindow : public QObject {
     mime.setData(kBoardOrderMimeType, "500901");
     QMimeData other;
     other.setText(QStringLiteral("500901"));
-    for (DriverCard *card : w->cards) {
+    for (DriverCard *card : w->driverCards()) {
       QVERIFY(card->acceptsDrop(&mime));
       QVERIFY(!card->acceptsDrop(&other));
       emit card->orderDropped(card->index);
@@ -245,13 +247,13 @@ class TstDispatchBoardWindow : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S4> w = open();
     QVERIFY(loaded(w));
-    w->ComboBox2->setCurrentIndex(1);
+    Part<QComboBox>(*w, "ComboBox2")->setCurrentIndex(1);
     w->ComboBox2Change(1);
-    DispatchBoardPane *pane = w->pan_DRV_info;
+    DispatchBoardPane *pane = w->findChild<DispatchBoardPane *>();
     QSignalSpy counts(pane, &DispatchBoardPane::countsLoaded);
-    QTest::mouseClick(w->cards[1]->title, Qt::RightButton);
+    QTest::mouseClick(w->driverCards()[1]->title, Qt::RightButton);
     QVERIFY(pane->isVisible());
-    QCOMPARE(w->ComboBox2->currentIndex(), 0);
+    QCOMPARE(Part<QComboBox>(*w, "ComboBox2")->currentIndex(), 0);
     QCOMPARE(pane->lbl1_drv->text(), QStringLiteral("B2"));
     QCOMPARE(pane->lbl2_drv->text(), QStringLiteral("기사1501 ( 오토바이 )"));
     QCOMPARE(pane->lbl4_drv->text(), QStringLiteral("역삼"));
@@ -270,13 +272,13 @@ class TstDispatchBoardWindow : public QObject {
 
     // An unreachable order service: every count "0".
     orders_.setMode(LineServer::Mode::CloseAtOnce);
-    QTest::mouseClick(w->cards[0]->title, Qt::RightButton);
+    QTest::mouseClick(w->driverCards()[0]->title, Qt::RightButton);
     QVERIFY(pane->FlatButton23->isEnabled());
     QVERIFY(counts.wait(4000));
     QCOMPARE(pane->lbl_cnt_tot->text(), QStringLiteral("0 건"));
     QCOMPARE(pane->lbl_amt[2]->text(), QStringLiteral("0"));
     // A left click on a title hides it.
-    QTest::mouseClick(w->cards[1]->title, Qt::LeftButton);
+    QTest::mouseClick(w->driverCards()[1]->title, Qt::LeftButton);
     QVERIFY(!pane->isVisible());
   }
 };

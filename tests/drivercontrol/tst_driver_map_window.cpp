@@ -16,10 +16,13 @@
 #include "support/line_server.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include "support/test_main.h"
+#include "support/window_parts.h"
 
 #include <QtTest>
 
@@ -63,7 +66,7 @@ class TstDriverMapWindow : public QObject {
                " (43, 1, '1001', '100', '152', 1502, '01', 100, '00', '00')"));
   }
   static Tfrm_DRAV2_DrvMap *mapWindow() { return qobject_cast<Tfrm_DRAV2_DrvMap *>(LastOpenedWindow(kDriverMapClass)); }
-  static RecordingMapView *viewOf(Tfrm_DRAV2_DrvMap *w) { return dynamic_cast<RecordingMapView *>(w->WebBrowser1); }
+  static RecordingMapView *viewOf(Tfrm_DRAV2_DrvMap *w) { return Part<RecordingMapView>(*w, "WebBrowser1"); }
   // ShowDriverMap and the display finished.
   Tfrm_DRAV2_DrvMap *show(int drvNo, const QString &order = QString(), int waitMs = 5000) {
     Tfrm_DRAV2_DrvMap *open = mapWindow();
@@ -73,7 +76,7 @@ class TstDriverMapWindow : public QObject {
     Tfrm_DRAV2_DrvMap *w = mapWindow();
     if (!w) return nullptr;
     if (!spy) spy = std::make_unique<QSignalSpy>(w, &Tfrm_DRAV2_DrvMap::positionShown);
-    if (w->PositionBusy && !spy->wait(waitMs)) return nullptr;
+    if (w->positionBusy() && !spy->wait(waitMs)) return nullptr;
     return w;
   }
 
@@ -113,29 +116,29 @@ class TstDriverMapWindow : public QObject {
         QStringLiteral("addPOI(37.4979,127.0276,\"B2 김기사\",\"truck_labo.png\",\"1501 B2\",1501);")));
     QVERIFY(view->scripts().contains(QStringLiteral("MoveMap(37.4979,127.0276);")));
     QCOMPARE(w->windowTitle(), QStringLiteral("B2 / 김기사"));
-    QCOMPARE(w->lbl_Score->text(), QStringLiteral("5"));
-    QVERIFY(!w->cbInsung_Drv_Live->isVisibleTo(w));
+    QCOMPARE(Part<QLabel>(*w, "lbl_Score")->text(), QStringLiteral("5"));
+    QVERIFY(!Part<QCheckBox>(*w, "cbInsung_Drv_Live")->isVisibleTo(w));
 
     positionReply_ = QStringLiteral("abc\r\n");
     view->clearScripts();
     QCOMPARE(show(1502), w);
     QVERIFY(drivers_.received().contains(QStringLiteral("@1;43;")));
     QVERIFY(view->scripts().contains(QStringLiteral("MoveMap(37.6587978,126.9782936);")));
-    QCOMPARE(w->CurDriverNo, 1502);
-    QCOMPARE(w->ListBox1->count(), 2);
+    QCOMPARE(w->currentDriverNo(), 1502);
+    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->count(), 2);
     QCOMPARE(WindowInstances(kDriverMapClass).size(), 1);
 
     QCOMPARE(show(1501), w);
     QCOMPARE(App().DrvMapDrivers.size(), 2);
     QCOMPARE(App().DrvMapDrivers.last().DrvNo, 1501);
-    QCOMPARE(w->ListBox1->item(1)->text(), QStringLiteral("B2/김기사"));
-    QCOMPARE(w->ListBox1->currentRow(), 1);
+    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->item(1)->text(), QStringLiteral("B2/김기사"));
+    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->currentRow(), 1);
 
     // A click on the list shows that entry without moving it.
     QSignalSpy shown(w, &Tfrm_DRAV2_DrvMap::positionShown);
     w->ListBox1Click(0);
     QVERIFY(shown.wait(5000));
-    QCOMPARE(w->CurDriverNo, 1502);
+    QCOMPARE(w->currentDriverNo(), 1502);
     QCOMPARE(App().DrvMapDrivers.first().DrvNo, 1502);
   }
 
@@ -149,12 +152,12 @@ class TstDriverMapWindow : public QObject {
     QVERIFY(w);
     QSignalSpy shown(w, &Tfrm_DRAV2_DrvMap::positionShown);
     w->ShowDriverPosition(1502, -1, true, QString());
-    QVERIFY(w->PositionBusy);
+    QVERIFY(w->positionBusy());
     w->ShowDriverPosition(1501, -1, true, QString());
-    QCOMPARE(w->CurDriverNo, 1502);
+    QCOMPARE(w->currentDriverNo(), 1502);
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 5000);
-    QCOMPARE(w->CurDriverNo, 1501);
-    QVERIFY(!w->PositionBusy);
+    QCOMPARE(w->currentDriverNo(), 1501);
+    QVERIFY(!w->positionBusy());
   }
 
   // A server that takes the line and never answers: the desktop goes on meanwhile, no marker, no
@@ -192,15 +195,15 @@ class TstDriverMapWindow : public QObject {
     Tfrm_DRAV2_DrvMap *w = show(1501, QStringLiteral("700001"));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("외부기사 PK1 / 픽\"커"));
-    QVERIFY(w->PartnerShown);
-    QCOMPARE(w->PlatformOrderId, QStringLiteral("K-1"));
+    QVERIFY(w->partnerShown());
+    QCOMPARE(w->platformOrderId(), QStringLiteral("K-1"));
     QVERIFY(viewOf(w)->scripts().contains(
         QStringLiteral("addPOI(37.400000,127.400000,\"외부/픽\\\"커\",\"moto.png\",\"1501 B2\",1501);")));
     QVERIFY(!drivers_.received().contains(QStringLiteral("@1;42;")));
-    QVERIFY(w->cbInsung_Drv_Live->isChecked());
-    QVERIFY(w->TmKmcPicker->isActive());
-    QVERIFY(w->Timer1->isActive());
-    QVERIFY(!w->pan_Right->isVisibleTo(w));
+    QVERIFY(Part<QCheckBox>(*w, "cbInsung_Drv_Live")->isChecked());
+    QVERIFY(Part<QTimer>(*w, "TmKmcPicker")->isActive());
+    QVERIFY(Part<QTimer>(*w, "Timer1")->isActive());
+    QVERIFY(!Part<QWidget>(*w, "pan_Right")->isVisibleTo(w));
     w->close();
   }
 };

@@ -1,6 +1,7 @@
 // The driver message panel in a host with the logged-in demo session: a notice to one driver, the
 // database refusing it (the failure text, the panel and its text kept), the sender chosen by the
-// company index, the SMS balance rule and an SMS sent, the driver search picking its one hit.
+// company index, the SMS balance rule and an SMS sent, the driver search picking its one hit, the
+// stored messages.
 #include "core/app_context.h"
 #include "core/system/run_time_libraries.h"
 #include "drivercontrol/driver_message_frame.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include "support/test_main.h"
+#include "support/window_parts.h"
 
 #include <QtTest>
 
@@ -56,25 +58,26 @@ class TstDriverMessageFrame : public QObject {
     frame->ShowDriverInfo();
     frame->OpenPanel(true, true, false, QString(), App().CurComIndex);
     frame->show();
-    QCOMPARE(frame->lbl_DrvInfo->text(), QStringLiteral("D1500 / 오기사 (1500)"));
-    QCOMPARE(frame->Edit_Receiver->text(), QStringLiteral("011-700-1500"));
-    QVERIFY(frame->pan_Kind->isHidden());
+    QCOMPARE(Part<QLabel>(*frame, "lbl_DrvInfo")->text(), QStringLiteral("D1500 / 오기사 (1500)"));
+    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Receiver")->text(), QStringLiteral("011-700-1500"));
+    QVERIFY(Part<QWidget>(*frame, "pan_Kind")->isHidden());
     QCOMPARE(frame->height(), std::max(374, frame->layout()->sizeHint().height()));
-    frame->Memo_Text->setPlainText(QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
+    Part<QPlainTextEdit>(*frame, "Memo_Text")->setPlainText(QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
 
     QVERIFY(s.tdb().exec(QStringLiteral("CREATE FUNCTION refuse_notice() RETURNS trigger LANGUAGE plpgsql AS"
                                         " $$ BEGIN RAISE EXCEPTION 'refused'; END $$")));
     QVERIFY(s.tdb().exec(QStringLiteral("CREATE TRIGGER refuse_notice BEFORE INSERT ON q_vacant_h FOR EACH ROW"
                                         " EXECUTE FUNCTION refuse_notice()")));
-    frame->btn_Send->click();
+    Part<QPushButton>(*frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("처리에 실패 했습니다. 잠시후 다시 실행해 보십시요."));
     QVERIFY(frame->isVisible());
-    QCOMPARE(frame->Memo_Text->toPlainText(), QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
-    QCOMPARE(frame->ChosenDriverNo, 1500);
+    QCOMPARE(Part<QPlainTextEdit>(*frame, "Memo_Text")->toPlainText(),
+             QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
+    QCOMPARE(frame->chosenDriverNo(), 1500);
 
     QVERIFY(s.tdb().exec(QStringLiteral("DROP TRIGGER refuse_notice ON q_vacant_h")));
     const int prompts = int(s.prompts().shown.size());
-    frame->btn_Send->click();
+    Part<QPushButton>(*frame, "btn_Send")->click();
     QCOMPARE(int(s.prompts().shown.size()), prompts);  // a single notice sent says nothing
     QVERIFY(!frame->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h")).toInt(), 1);
@@ -88,8 +91,8 @@ class TstDriverMessageFrame : public QObject {
     frame->setDriverNo(99);
     frame->ShowDriverInfo();
     frame->OpenPanel(true, false, false, QString(), App().CurComIndex);
-    QVERIFY(frame->lbl_DrvInfo->text().isEmpty());
-    frame->btn_Send->click();
+    QVERIFY(Part<QLabel>(*frame, "lbl_DrvInfo")->text().isEmpty());
+    Part<QPushButton>(*frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("메시지를 전송할 기사가 선택되지 않았습니다."));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h")).toInt(), 1);
   }
@@ -106,26 +109,26 @@ class TstDriverMessageFrame : public QObject {
     host.show();
     for (const auto &[index, item] : {std::pair{0, 0}, {1, 0}, {3, 2}, {99, 0}}) {
       frame->OpenPanel(true, false, false, QString(), index);
-      QCOMPARE(frame->ComboBox_Sender->currentIndex(), item);
+      QCOMPARE(Part<QComboBox>(*frame, "ComboBox_Sender")->currentIndex(), item);
     }
-    QCOMPARE(frame->ComboBox_Sender->count(), App().ComInfoList.size() - 1);
+    QCOMPARE(Part<QComboBox>(*frame, "ComboBox_Sender")->count(), App().ComInfoList.size() - 1);
 
     App().ComInfoList[0].f_sms_cnt = 0;
     frame->OpenPanel(true, false, true, QStringLiteral("010-1234-5678"), 0);
     frame->show();
-    QVERIFY(!frame->btn_Send->isEnabled());
+    QVERIFY(!Part<QPushButton>(*frame, "btn_Send")->isEnabled());
     QCOMPARE(LastPrompt(s), QStringLiteral("SMS 잔고가 부족합니다.[") + App().ComInfoList[0].ComLabel + QLatin1Char(']'));
-    QVERIFY(frame->pan_SmsInfo->isVisible());
-    QVERIFY(frame->pan_Title->isHidden());
-    frame->Memo_Text->setPlainText(QStringLiteral(" 가나A "));
-    QCOMPARE(frame->lbl_Bytes->text(), QStringLiteral("5"));
-    frame->RadioButton_PDA->click();
-    QVERIFY(frame->btn_Send->isEnabled());
-    frame->RadioButton_SMS->click();
-    QVERIFY(!frame->btn_Send->isEnabled());
-    frame->ComboBox_Sender->setCurrentIndex(1);
-    emit frame->ComboBox_Sender->activated(1);
-    QVERIFY(frame->btn_Send->isEnabled());
+    QVERIFY(Part<QWidget>(*frame, "pan_SmsInfo")->isVisible());
+    QVERIFY(Part<QWidget>(*frame, "pan_Title")->isHidden());
+    Part<QPlainTextEdit>(*frame, "Memo_Text")->setPlainText(QStringLiteral(" 가나A "));
+    QCOMPARE(Part<QLabel>(*frame, "lbl_Bytes")->text(), QStringLiteral("5"));
+    Part<QRadioButton>(*frame, "RadioButton_PDA")->click();
+    QVERIFY(Part<QPushButton>(*frame, "btn_Send")->isEnabled());
+    Part<QRadioButton>(*frame, "RadioButton_SMS")->click();
+    QVERIFY(!Part<QPushButton>(*frame, "btn_Send")->isEnabled());
+    Part<QComboBox>(*frame, "ComboBox_Sender")->setCurrentIndex(1);
+    emit Part<QComboBox>(*frame, "ComboBox_Sender")->activated(1);
+    QVERIFY(Part<QPushButton>(*frame, "btn_Send")->isEnabled());
 
     // Sent from the second sender on its quota.
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
@@ -135,7 +138,7 @@ class TstDriverMessageFrame : public QObject {
                           .scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = ? AND f_coms_no = ?"),
                                   {from.f_com_no.str(), from.f_coms_no.str()})
                           .toInt();
-    frame->btn_Send->click();
+    Part<QPushButton>(*frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("SMS 메시지를 발송 했습니다."));
     QVERIFY(!frame->isVisible());
     QCOMPARE(sender.log().size(), 1);
@@ -158,25 +161,64 @@ class TstDriverMessageFrame : public QObject {
     host.show();
     frame->OpenPanel(true, false, false, QString(), 0);
     frame->show();
-    frame->Edit_DrvSearch->setText(QStringLiteral("/기사"));
-    frame->btn_Search->click();
-    QVERIFY(frame->Grid_DrvList->isHidden());
-    QCOMPARE(frame->ChosenDriverNo, 1500);
-    QCOMPARE(frame->Edit_Receiver->text(), QStringLiteral("011-700-1500"));
-    QCOMPARE(frame->lbl_HP->text(), QStringLiteral("010-7000-1500"));
+    Part<QLineEdit>(*frame, "Edit_DrvSearch")->setText(QStringLiteral("/기사"));
+    Part<QPushButton>(*frame, "btn_Search")->click();
+    QVERIFY(Part<QTableWidget>(*frame, "Grid_DrvList")->isHidden());
+    QCOMPARE(frame->chosenDriverNo(), 1500);
+    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Receiver")->text(), QStringLiteral("011-700-1500"));
+    QCOMPARE(Part<QLabel>(*frame, "lbl_HP")->text(), QStringLiteral("010-7000-1500"));
 
-    frame->Edit_DrvSearch->setText(QStringLiteral("없는사람"));
-    frame->btn_Search->click();
-    QVERIFY(frame->Grid_DrvList->isVisible());
-    QCOMPARE(frame->Grid_DrvList->rowCount(), 0);
-    QVERIFY(!frame->Grid_DrvList->isEnabled());
+    Part<QLineEdit>(*frame, "Edit_DrvSearch")->setText(QStringLiteral("없는사람"));
+    Part<QPushButton>(*frame, "btn_Search")->click();
+    QVERIFY(Part<QTableWidget>(*frame, "Grid_DrvList")->isVisible());
+    QCOMPARE(Part<QTableWidget>(*frame, "Grid_DrvList")->rowCount(), 0);
+    QVERIFY(!Part<QTableWidget>(*frame, "Grid_DrvList")->isEnabled());
 
     // A click on "핸드폰" takes the mobile number as receiver; Enter formats it.
-    QTest::mouseClick(frame->lbl_HP_Caption, Qt::LeftButton);
-    QCOMPARE(frame->Edit_Receiver->text(), QStringLiteral("010-7000-1500"));
-    frame->Edit_Receiver->setText(QStringLiteral("0212345678"));
-    QTest::keyClick(frame->Edit_Receiver, Qt::Key_Return);
-    QCOMPARE(frame->Edit_Receiver->text(), QStringLiteral("02-1234-5678"));
+    QTest::mouseClick(Part<QLabel>(*frame, "lbl_HP_Caption"), Qt::LeftButton);
+    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Receiver")->text(), QStringLiteral("010-7000-1500"));
+    Part<QLineEdit>(*frame, "Edit_Receiver")->setText(QStringLiteral("0212345678"));
+    QTest::keyClick(Part<QLineEdit>(*frame, "Edit_Receiver"), Qt::Key_Return);
+    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Receiver")->text(), QStringLiteral("02-1234-5678"));
+  }
+
+  // The stored messages of the sending company: "추가" and "확인" store and list a text; a double
+  // click takes it into the panel (with its title) and closes the list; "삭제" takes it away again.
+  void storedMessages() {
+    DemoSession s;
+    QVERIFY(s.ready());
+    QWidget host;
+    host.resize(600, 500);
+    auto *frame = new Tframe_DrvSendMsg(&host);
+    host.show();
+    frame->OpenPanel(true, false, false, QString(), 0);
+    frame->show();
+    auto *bank = frame->findChild<MessageBankPanel *>();
+    auto *grid = Part<QTableWidget>(*frame, "Grid_Msg");
+    Part<QPushButton>(*frame, "btn_Bank")->click();
+    QVERIFY(bank->isVisible());
+    const int before = grid->rowCount();
+    const QString text = QStringLiteral("우천 주의");
+    Part<QPushButton>(*frame, "btn_Add")->click();
+    QVERIFY(!grid->isEnabled());
+    Part<QPlainTextEdit>(*frame, "Memo_Entry")->setPlainText(text);
+    Part<QPushButton>(*frame, "btn_Ok")->click();
+    QVERIFY(grid->isEnabled());
+    QCOMPARE(grid->rowCount(), before + 1);
+    int row = -1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->item(r, 0)->text() == text) row = r;
+    QVERIFY(row >= 0);
+
+    emit grid->cellDoubleClicked(row, 0);
+    QVERIFY(!bank->isVisible());
+    QCOMPARE(Part<QPlainTextEdit>(*frame, "Memo_Text")->toPlainText(), text);
+    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Title")->text(), text);
+
+    Part<QPushButton>(*frame, "btn_Bank")->click();
+    grid->setCurrentCell(row, 0);
+    Part<QPushButton>(*frame, "btn_Delete")->click();
+    QCOMPARE(grid->rowCount(), before);
   }
 };
 

@@ -17,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include "support/test_main.h"
+#include "support/window_parts.h"
 
 #include <QtTest>
 
@@ -75,7 +78,7 @@ class TstWaitingBoardWindow : public QObject {
   }
   static bool refresh(Tfrm_DRAV2_S95a *w) {
     QSignalSpy refreshed(w, &Tfrm_DRAV2_S95a::refreshed);
-    w->btn_Refresh->click();  // the database view refreshes at once, the feed later
+    Part<QPushButton>(*w, "btn_Refresh")->click();  // the database view refreshes at once, the feed later
     return !refreshed.isEmpty() || refreshed.wait(5000);
   }
 
@@ -104,9 +107,12 @@ class TstWaitingBoardWindow : public QObject {
     pointFeed();
     QPointer<Tfrm_DRAV2_S95a> w = open();
     QVERIFY(w);
-    QCOMPARE(w->feedModel->rowCount(), 2);
-    QCOMPARE(w->lbl_Wait->text(), QStringLiteral("대기 1 건"));
-    QCOMPARE(w->feedModel->data(w->feedModel->index(0, kFeedAmount), Qt::DisplayRole).toString(), QStringLiteral("12,000"));
+    QCOMPARE(w->findChild<WaitingFeedModel *>()->rowCount(), 2);
+    QCOMPARE(Part<QLabel>(*w, "lbl_Wait")->text(), QStringLiteral("대기 1 건"));
+    QCOMPARE(w->findChild<WaitingFeedModel *>()
+                 ->data(w->findChild<WaitingFeedModel *>()->index(0, kFeedAmount), Qt::DisplayRole)
+                 .toString(),
+             QStringLiteral("12,000"));
     QCOMPARE(feed_.received().size(), 2);
     QVERIFY(feed_.received()[0].startsWith(QLatin1Char('@')));
     QCOMPARE(feed_.received()[1], QStringLiteral("*;;;"));
@@ -115,25 +121,25 @@ class TstWaitingBoardWindow : public QObject {
     QCOMPARE(feed_.received().mid(2), QStringList({"*;;;", "*;;;"}));
     QCOMPARE(feed_.connectionCount(), 1);
     // "공유" unticked: the new filter is subscribed before the query.
-    w->chk_Shared->setChecked(false);
+    Part<QCheckBox>(*w, "chk_Shared")->setChecked(false);
     feed_.clear();
     QVERIFY(refresh(w));
     QCOMPARE(feed_.received().size(), 2);
     QVERIFY(feed_.received()[0].endsWith(QStringLiteral(";0;0;")));
     QCOMPARE(feed_.received()[1], QStringLiteral("*;;;"));
     // Typed text cannot add fields.
-    w->Edit_Com->setText(QStringLiteral("a;b"));
+    Part<QLineEdit>(*w, "Edit_Com")->setText(QStringLiteral("a;b"));
     feed_.clear();
     QVERIFY(refresh(w));
     QCOMPARE(feed_.received(), QStringList({"*ab;;;"}));
     // The status counts.
     QSignalSpy counted(w.data(), &Tfrm_DRAV2_S95a::countsShown);
-    w->btn_Counts->click();
+    Part<QPushButton>(*w, "btn_Counts")->click();
     QVERIFY(counted.wait(5000));
-    QCOMPARE(w->lbl_Disp->text(), QStringLiteral("배차 12 건"));
-    QCOMPARE(w->lbl_Pick->text(), QStringLiteral("픽업 3 건"));
-    QCOMPARE(w->lbl_Done->text(), QStringLiteral("완료 40 건"));
-    QCOMPARE(w->btn_Total->text(), QStringLiteral("합계 55 건"));
+    QCOMPARE(Part<QLabel>(*w, "lbl_Disp")->text(), QStringLiteral("배차 12 건"));
+    QCOMPARE(Part<QLabel>(*w, "lbl_Pick")->text(), QStringLiteral("픽업 3 건"));
+    QCOMPARE(Part<QLabel>(*w, "lbl_Done")->text(), QStringLiteral("완료 40 건"));
+    QCOMPARE(Part<QPushButton>(*w, "btn_Total")->text(), QStringLiteral("합계 55 건"));
     QCOMPARE(Shell().DispatchIdx[size_t(feedSlot())], 0);
   }
 
@@ -145,22 +151,22 @@ class TstWaitingBoardWindow : public QObject {
     pointFeed();
     QPointer<Tfrm_DRAV2_S95a> w = open();
     QVERIFY(w);
-    QCOMPARE(w->feedModel->rowCount(), 2);
+    QCOMPARE(w->findChild<WaitingFeedModel *>()->rowCount(), 2);
     feed_.setResponder([this](const QString &line) -> LineServer::Reply {
       return {line.startsWith(QLatin1Char('@')) ? QStringLiteral("@Fail\r\n") : list_};
     });
-    w->chk_Own->setChecked(false);
+    Part<QCheckBox>(*w, "chk_Own")->setChecked(false);
     QVERIFY(refresh(w));
-    QCOMPARE(w->feedModel->rowCount(), 0);
+    QCOMPARE(w->findChild<WaitingFeedModel *>()->rowCount(), 0);
     QCOMPARE(Shell().DispatchIdx[size_t(feedSlot())], 1);
     QVERIFY(w->feed()->subscription().isEmpty());
 
     w->feed()->setReadTimeoutMs(300);
     feed_.setMode(LineServer::Mode::Silent);
     QVERIFY(refresh(w));
-    QCOMPARE(w->feedModel->rowCount(), 0);
-    QVERIFY(w->btn_Refresh->isEnabled());
-    QVERIFY(!w->BoardBusy);
+    QCOMPARE(w->findChild<WaitingFeedModel *>()->rowCount(), 0);
+    QVERIFY(Part<QPushButton>(*w, "btn_Refresh")->isEnabled());
+    QVERIFY(!w->boardBusy());
     QCOMPARE(Shell().DispatchIdx[size_t(feedSlot())], 0);
     feed_.setMode(LineServer::Mode::Script);
     feed_.setResponder([this](const QString &line) -> LineServer::Reply {
@@ -170,7 +176,7 @@ class TstWaitingBoardWindow : public QObject {
     QVERIFY(refresh(w));
     QCOMPARE(feed_.received().size(), 2);
     QVERIFY(feed_.received()[0].startsWith(QLatin1Char('@')));
-    QCOMPARE(w->feedModel->rowCount(), 2);
+    QCOMPARE(w->findChild<WaitingFeedModel *>()->rowCount(), 2);
   }
 
   // "5초 자동": a refresh every second; unticked, none.
@@ -180,12 +186,12 @@ class TstWaitingBoardWindow : public QObject {
     pointFeed();
     QPointer<Tfrm_DRAV2_S95a> w = open();
     QVERIFY(w);
-    QCOMPARE(w->Timer1->interval(), 1000);
+    QCOMPARE(Part<QTimer>(*w, "Timer1")->interval(), 1000);
     QSignalSpy refreshed(w.data(), &Tfrm_DRAV2_S95a::refreshed);
-    w->chk_Auto->setChecked(true);
+    Part<QCheckBox>(*w, "chk_Auto")->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 2, 3500);
-    w->chk_Auto->setChecked(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->BoardBusy, 3000);
+    Part<QCheckBox>(*w, "chk_Auto")->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->boardBusy(), 3000);
     const int n = int(refreshed.count());
     QTest::qWait(1300);
     QCOMPARE(int(refreshed.count()), n);
@@ -239,23 +245,24 @@ class TstWaitingBoardWindow : public QObject {
     QPointer<Tfrm_DRAV2_S95a> w = open();
     QVERIFY(w);
     QVERIFY(MainHooks().waitingBoardOpen());
-    w->btn_OwnWait->click();  // both toggles on
-    w->btn_Total->click();
-    QVERIFY(w->DbMode);
-    QVERIFY(w->cxGrid1->isVisible() && !w->GridMx->isVisible());
+    Part<QPushButton>(*w, "btn_OwnWait")->click();  // both toggles on
+    Part<QPushButton>(*w, "btn_Total")->click();
+    QVERIFY(w->dbMode());
+    QVERIFY(Part<QTableView>(*w, "cxGrid1")->isVisible() && !Part<QTableView>(*w, "GridMx")->isVisible());
     QVERIFY(refresh(w));
-    QCOMPARE(w->dbModel->rowCount(), 2);
+    QCOMPARE(w->findChild<WaitingDbModel *>()->rowCount(), 2);
     const auto waitOf = [&s](int no) {
       return s.tdb().scalar(QStringLiteral("SELECT f_wait_cd || f_wait_text FROM q_process_h WHERE f_no = ?"), {no}).toString();
     };
     for (int row = 0; row < 2; ++row) {
-      const int no = w->dbModel->rows()[row].orderNo;
+      const int no = w->findChild<WaitingDbModel *>()->rows()[row].orderNo;
       const QString before = waitOf(no);
       w->HoldRow(row);
-      QVERIFY(w->pan_Hold->isVisible());
+      QVERIFY(Part<QFrame>(*w, "pan_Hold")->isVisible());
       QCOMPARE(Shell().HeldOrderNo, no);
       QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_per_no FROM q_process_h WHERE f_no = ?"), {no}).toInt(), 74986);
-      if (row == 0) w->btn_HoldClose->click();
+      if (row == 0)
+        Part<QPushButton>(*w, "btn_HoldClose")->click();
       else MainHooks().returnHeldOrderToShare();  // as the main window's close does
       QCOMPARE(Shell().HeldOrderNo, 0);
       QCOMPARE(waitOf(no), before);
@@ -263,17 +270,18 @@ class TstWaitingBoardWindow : public QObject {
     }
     // Changed from another connection meanwhile: not held, the notice shows.
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '01' WHERE f_no = 700011")));
-    const int changed = w->dbModel->rows()[0].orderNo == 700011 ? 0 : 1;
+    const int changed = w->findChild<WaitingDbModel *>()->rows()[0].orderNo == 700011 ? 0 : 1;
     w->HoldRow(changed);
-    QVERIFY(!w->pan_Hold->isVisible());
-    QVERIFY(w->pan_Notice->isVisible());
-    QCOMPARE(w->pan_Notice->text(), QStringLiteral("오더상태가 이미 변경 된것 같습니다. 다시 조회해 주십시요."));
+    QVERIFY(!Part<QFrame>(*w, "pan_Hold")->isVisible());
+    QVERIFY(Part<QLabel>(*w, "pan_Notice")->isVisible());
+    QCOMPARE(Part<QLabel>(*w, "pan_Notice")->text(),
+             QStringLiteral("오더상태가 이미 변경 된것 같습니다. 다시 조회해 주십시요."));
     QCOMPARE(Shell().HeldOrderNo, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->pan_Notice->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Part<QLabel>(*w, "pan_Notice")->isVisible(), 3000);
     // Closing the window with an order held gives it back.
     const int other = 1 - changed;
     w->HoldRow(other);
-    QCOMPARE(Shell().HeldOrderNo, w->dbModel->rows()[other].orderNo);
+    QCOMPARE(Shell().HeldOrderNo, w->findChild<WaitingDbModel *>()->rows()[other].orderNo);
     w->close();
     QTRY_VERIFY(!w);
     QCOMPARE(Shell().HeldOrderNo, 0);

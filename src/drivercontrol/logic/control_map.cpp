@@ -11,8 +11,6 @@ namespace drav {
 
 namespace {
 
-QString call(const char *name, const QStringList &args = {}) { return MapCall(QString::fromLatin1(name), args); }
-
 // A driver number as the integer the page takes; 0 when it is none.
 QString driverNumber(const QString &drvNo) {
   bool ok = false;
@@ -23,6 +21,8 @@ QString driverNumber(const QString &drvNo) {
 double degrees(Currency c) { return double(c.raw()) / Currency::Scale; }
 
 }  // namespace
+
+QString PageCall(const char *name, const QStringList &args) { return MapCall(QString::fromLatin1(name), args); }
 
 QString JsDecimalText(const QString &text) {
   static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,12}(\\.[0-9]{1,12})?$"));
@@ -35,48 +35,52 @@ QString DriverMarkerTitle(const TCarInfo &car) {
          QStringLiteral("건]");
 }
 
-QString RemoveDriverMarkersCall() { return call("RemovePOIs1"); }
+QString RemoveDriverMarkersCall() { return PageCall("RemovePOIs1"); }
 
 QString AddDriverMarkerCall(const TCarInfo &car) {
-  return call("addPOI", {JsDecimalText(car.Lat), JsDecimalText(car.Lon), JsText(DriverMarkerTitle(car)),
-                         JsText(car.IconFile), JsText(car.DrvId + QLatin1Char(' ') + car.DrvName),
-                         driverNumber(car.DriverNo), JsInt(1)});
+  return PageCall("addPOI",
+                  {JsDecimalText(car.Lat), JsDecimalText(car.Lon), JsText(DriverMarkerTitle(car)), JsText(car.IconFile),
+                   JsText(car.DrvId + QLatin1Char(' ') + car.DrvName), driverNumber(car.DriverNo), JsInt(1)});
 }
 
-QString FollowDriverCall(const TCarInfo &car) { return call("MoveMap2", {JsDecimalText(car.Lat), JsDecimalText(car.Lon)}); }
+QString FollowDriverCall(const TCarInfo &car) {
+  return PageCall("MoveMap2", {JsDecimalText(car.Lat), JsDecimalText(car.Lon)});
+}
 
 QString FocusDriverDegreesCall(const TCarInfo &car) {
-  return call("DrvFocus", {driverNumber(car.DriverNo), JsDecimalText(car.Lat), JsDecimalText(car.Lon)});
+  return PageCall("DrvFocus", {driverNumber(car.DriverNo), JsDecimalText(car.Lat), JsDecimalText(car.Lon)});
 }
 
 QString FocusDriverUnitsCall(const TCarInfo &car) {
-  return call("DrvFocus", {driverNumber(car.DriverNo), JsInt(car.LonUnits), JsInt(car.LatUnits)});
+  return PageCall("DrvFocus", {driverNumber(car.DriverNo), JsInt(car.LonUnits), JsInt(car.LatUnits)});
 }
 
-QString SetDriverNumberCall(const QString &drvNo) { return call("DrvNumberSet", {driverNumber(drvNo)}); }
+QString SetDriverNumberCall(const QString &drvNo) { return PageCall("DrvNumberSet", {driverNumber(drvNo)}); }
 
-QString RemoveSearchMarkerCall() { return call("RemovePOIs2", {JsInt(9)}); }
+QString RemoveSearchMarkerCall() { return PageCall("RemovePOIs2", {JsInt(9)}); }
 
-QString MoveMapCall(double lat, double lon) { return call("MoveMap", {JsNumber(lat), JsNumber(lon)}); }
+QString MoveMapCall(double lat, double lon) { return PageCall("MoveMap", {JsNumber(lat), JsNumber(lon)}); }
 
 QString MoveMapTextCall(const QString &lat, const QString &lon) {
-  return call("MoveMap", {JsDecimalText(lat), JsDecimalText(lon)});
+  return PageCall("MoveMap", {JsDecimalText(lat), JsDecimalText(lon)});
 }
 
 QString AddSearchMarkerCall(double lat, double lon, const QString &title) {
-  return call("addPOI4", {JsNumber(lat), JsNumber(lon), JsText(title)});
+  return PageCall("addPOI4", {JsNumber(lat), JsNumber(lon), JsText(title)});
 }
 
 QString AddSearchMarkerTextCall(const QString &lat, const QString &lon, const QString &title) {
-  return call("addPOI4", {JsDecimalText(lat), JsDecimalText(lon), JsText(title)});
+  return PageCall("addPOI4", {JsDecimalText(lat), JsDecimalText(lon), JsText(title)});
 }
 
-QString IndexMapCall(bool show) { return show ? call("ShowIndexMap", {JsInt(5), JsInt(5)}) : call("HideIndexMap"); }
-QString BirdViewCall() { return call("Map_BirdView"); }
-QString RotateCall() { return call("Map_Rotate"); }
-QString ZoomCall(bool in) { return in ? call("Map_ZoomIn") : call("Map_ZoomOut"); }
-QString MapLevelCall(int level) { return call("Map_SetLevel", {JsInt(qBound(0, level, 9))}); }
-QString BuildingStateCall(int state) { return call("SetBuildingState", {JsInt(state)}); }
+QString IndexMapCall(bool show) {
+  return show ? PageCall("ShowIndexMap", {JsInt(5), JsInt(5)}) : PageCall("HideIndexMap");
+}
+QString BirdViewCall() { return PageCall("Map_BirdView"); }
+QString RotateCall() { return PageCall("Map_Rotate"); }
+QString ZoomCall(bool in) { return in ? PageCall("Map_ZoomIn") : PageCall("Map_ZoomOut"); }
+QString MapLevelCall(int level) { return PageCall("Map_SetLevel", {JsInt(qBound(0, level, 9))}); }
+QString BuildingStateCall(int state) { return PageCall("SetBuildingState", {JsInt(state)}); }
 
 int NextBuildingState(int state) { return state == 1 ? 2 : state == 2 ? 3 : 1; }
 
@@ -102,8 +106,8 @@ MapUserPoints ReadMapUserPoints(DbConnection &db) {
 }
 
 QString AddUserPointCall(const MapUserPoint &p) {
-  return call("addPOI6", {JsNumber(p.lat), JsNumber(p.lon), JsDecimalText(p.no), JsText(QStringLiteral("01")),
-                          JsText(p.title), JsText(p.description)});
+  return PageCall("addPOI6", {JsNumber(p.lat), JsNumber(p.lon), JsDecimalText(p.no), JsText(QStringLiteral("01")),
+                              JsText(p.title), JsText(p.description)});
 }
 
 std::optional<QUrl> UserPointAddress(const QVector<MapUserPoint> &points, const QString &poiId) {

@@ -18,6 +18,9 @@ namespace drav {
 
 class DbConnection;
 
+// A call of the page's function `name` with arguments already made literals (JsInt, JsText, ...).
+QString PageCall(const char *name, const QStringList &args = {});
+
 // A number sent as text, as it stands when it is a plain decimal number ("-12.5"), else "0".
 QString JsDecimalText(const QString &text);
 

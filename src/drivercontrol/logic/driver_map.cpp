@@ -15,8 +15,6 @@ namespace drav {
 
 namespace {
 
-QString driverMapCall(const char *name, const QStringList &args = {}) { return MapCall(QString::fromLatin1(name), args); }
-
 // A grid text as a coordinate; 0 when it is none.
 double coordinate(const QString &text) {
   bool ok = false;
@@ -132,25 +130,25 @@ PartnerDriver ReadPartnerDriver(DbConnection &db, const QString &orderNo) {
 // ---- page calls ----------------------------------------------------------------------------------
 
 QString OwnDriverMarkerCall(const PositionTexts &pos, const TDriver_Info &driver) {
-  return driverMapCall("addPOI", {JsDecimalText(pos.lat), JsDecimalText(pos.lon),
-                         JsText(driver.f_user_ID + QLatin1Char(' ') + driver.f_user_nm),
-                         JsText(GetCarIconFile(driver.f_car_cd.str(), driver.f_car_code.str())),
-                         JsText(QString::number(driver.DrvNo) + QLatin1Char(' ') + driver.f_user_ID),
-                         JsInt(driver.DrvNo)});
+  return PageCall(
+      "addPOI",
+      {JsDecimalText(pos.lat), JsDecimalText(pos.lon), JsText(driver.f_user_ID + QLatin1Char(' ') + driver.f_user_nm),
+       JsText(GetCarIconFile(driver.f_car_cd.str(), driver.f_car_code.str())),
+       JsText(QString::number(driver.DrvNo) + QLatin1Char(' ') + driver.f_user_ID), JsInt(driver.DrvNo)});
 }
 
 QString MoveMapTextsCall(const PositionTexts &pos) {
-  return driverMapCall("MoveMap", {JsDecimalText(pos.lat), JsDecimalText(pos.lon)});
+  return PageCall("MoveMap", {JsDecimalText(pos.lat), JsDecimalText(pos.lon)});
 }
 
 PartnerMarker PartnerMarkerCalls(const PartnerDriver &partner, int drvNo, const QString &listUserId) {
   const double lat = partner.lat == 0 ? kDefaultLat : partner.lat;
   const double lon = partner.lon == 0 ? kDefaultLon : partner.lon;
   PartnerMarker m;
-  m.markerCall = driverMapCall("addPOI", {JsNumber(lat), JsNumber(lon), JsText(QStringLiteral("외부/") + partner.name),
-                                 JsText(QStringLiteral("moto.png")),
-                                 JsText(QString::number(drvNo) + QLatin1Char(' ') + listUserId), JsInt(drvNo)});
-  m.moveCall = driverMapCall("MoveMap", {JsNumber(lat), JsNumber(lon)});
+  m.markerCall = PageCall("addPOI", {JsNumber(lat), JsNumber(lon), JsText(QStringLiteral("외부/") + partner.name),
+                                     JsText(QStringLiteral("moto.png")),
+                                     JsText(QString::number(drvNo) + QLatin1Char(' ') + listUserId), JsInt(drvNo)});
+  m.moveCall = PageCall("MoveMap", {JsNumber(lat), JsNumber(lon)});
   m.pos = {JsNumber(lat), JsNumber(lon)};
   return m;
 }
@@ -170,13 +168,13 @@ QStringList DriverOrderCalls(const QList<QStringList> &rows, const PositionTexts
     const bool start = running && usable(sLat, sLon);
     const bool arrival = (running || pickedUp) && usable(eLat, eLon);
     if (start)
-      calls << driverMapCall("addPOI2", {JsNumber(sLat), JsNumber(sLon), JsText(sLabel), JsText(sLabel), QStringLiteral("0"),
-                                QStringLiteral("0")});
+      calls << PageCall("addPOI2", {JsNumber(sLat), JsNumber(sLon), JsText(sLabel), JsText(sLabel), QStringLiteral("0"),
+                                    QStringLiteral("0")});
     if (arrival)
-      calls << driverMapCall("addPOI2", {JsNumber(eLat), JsNumber(eLon), JsText(eLabel), JsText(eLabel), QStringLiteral("0"),
-                                QStringLiteral("1")});
+      calls << PageCall("addPOI2", {JsNumber(eLat), JsNumber(eLon), JsText(eLabel), JsText(eLabel), QStringLiteral("0"),
+                                    QStringLiteral("1")});
     const auto line = [&calls](const QString &a, const QString &b, double lat, double lon, int kind) {
-      calls << driverMapCall("Draw_Line", {a, b, JsNumber(lat), JsNumber(lon), JsInt(kind)});
+      calls << PageCall("Draw_Line", {a, b, JsNumber(lat), JsNumber(lon), JsInt(kind)});
     };
     if (running) {
       if (start) line(dLat, dLon, sLat, sLon, 1);

@@ -6,6 +6,7 @@
 #include "core/orders/order_row.h"
 #include "core/text/bgr_color.h"
 #include "core/text/cp949.h"
+#include "drivercontrol/logic/row_text.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +32,6 @@ QString keysIn(const QString &expr, const QStringList &keys, QVariantList &value
   for (const QString &k : keys) values << k;
   return expr + (negate ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN ")) + Dialect::inList(int(keys.size()));
 }
-
-QString trimmed(const DbQuery &q, const char *field) { return q.str(QLatin1String(field)).trimmed(); }
 
 // The order columns of a late order, behind the alias of the order table.
 QString lateOrderColumns(const QVector<ColumnDef> &columns) { return ColumnList(columns, QStringLiteral("aa")); }
@@ -145,13 +144,13 @@ LateRows ReadLateOrders(DbConnection &db, const LateRequest &request) {
     r.custName = order.code(H::f_cust_nm);
     r.start = order.code(H::f_s_pos_drv);
     r.arrival = order.code(H::f_e_pos_drv);
-    r.kind = trimmed(q, "f_02");
-    r.car = trimmed(q, "f_03");
-    r.status = trimmed(q, "f_23");
+    r.kind = TrimmedField(q, "f_02");
+    r.car = TrimmedField(q, "f_03");
+    r.status = TrimmedField(q, "f_23");
     r.comName = order.code(H::f_icom_nm);
     r.xcomName = order.code(H::f_xcom_nm);
-    r.xcomTel = trimmed(q, "f_xcom_tel");
-    r.pda = trimmed(q, "f_pda");
+    r.xcomTel = TrimmedField(q, "f_xcom_tel");
+    r.pda = TrimmedField(q, "f_pda");
     out.rows << r;
   }
   out.ok = q.ok();
@@ -192,9 +191,9 @@ PanelDriver LoadPanelDriver(DbConnection &db, int drvNo) {
       !q.next())
     return p;
   p.found = true;
-  p.hp = trimmed(q, "f_hp");
-  p.pda = trimmed(q, "f_pda");
-  p.position = trimmed(q, "f_drv_pos");
+  p.hp = TrimmedField(q, "f_hp");
+  p.pda = TrimmedField(q, "f_pda");
+  p.position = TrimmedField(q, "f_drv_pos");
   return p;
 }
 
@@ -234,9 +233,9 @@ DriverDayOrders LoadDriverDayOrders(DbConnection &db, int drvNo, const QString &
   while (q.next()) {
     DriverDayOrder o;
     o.todayNo = order.code(H::f_today_no);
-    o.status = trimmed(q, "f_23");
+    o.status = TrimmedField(q, "f_23");
     o.method = order.code(H::f_ord_PDA);
-    o.waitKind = trimmed(q, "f_17");
+    o.waitKind = TrimmedField(q, "f_17");
     o.inTime = order.code(H::f_in_time);
     o.sTime = order.code(H::f_s_time);
     o.pTime = order.code(H::f_p_time);

@@ -9,6 +9,7 @@
 #include "core/text/text_helpers.h"
 #include "core/types/records.h"
 #include "drivercontrol/logic/driver_pick.h"
+#include "drivercontrol/logic/row_text.h"
 #include "shell/logic/dispatch/line_client.h"
 
 #include <QLocale>
@@ -29,8 +30,6 @@ QString keyIn(const QString &comColumn, const QString &comsColumn, const QString
   return QStringLiteral("CONCAT(%1, %2) %3IN %4")
       .arg(comColumn, comsColumn, negate ? QStringLiteral("NOT ") : QString(), Dialect::inList(int(keys.size())));
 }
-
-QString trimmedField(const DbQuery &q, const char *field) { return q.str(QLatin1String(field)).trimmed(); }
 
 }  // namespace
 
@@ -198,17 +197,17 @@ DbViewRows ReadDbViewRows(DbConnection &db, const BoundSql &statement, const QSt
     DbViewRow r;
     r.orderNo = q.toInt(QStringLiteral("f_no"));
     r.grpNo = q.toInt(QStringLiteral("f_igrp_no"));
-    r.comNo = trimmedField(q, "f_icom_no");
-    r.comsNo = trimmedField(q, "f_icoms_no");
-    r.comName = trimmedField(q, "f_icom_nm");
-    r.kind = trimmedField(q, "f_ord_pda");
-    const QString waited = trimmedField(q, "f_w_time");
+    r.comNo = TrimmedField(q, "f_icom_no");
+    r.comsNo = TrimmedField(q, "f_icoms_no");
+    r.comName = TrimmedField(q, "f_icom_nm");
+    r.kind = TrimmedField(q, "f_ord_pda");
+    const QString waited = TrimmedField(q, "f_w_time");
     r.minutes = waited.isEmpty() ? 0 : MinutesSinceTime(waited, now);
-    r.start = trimmedField(q, "f_s_pos_drv");
-    r.arrival = trimmedField(q, "f_e_pos_drv");
+    r.start = TrimmedField(q, "f_s_pos_drv");
+    r.arrival = TrimmedField(q, "f_e_pos_drv");
     r.amount = q.toInt64(QStringLiteral("f_DRV_add_amt"));
-    r.note = trimmedField(q, "f_etc");
-    r.waitCd = trimmedField(q, "f_wait_cd").toInt();
+    r.note = TrimmedField(q, "f_etc");
+    r.waitCd = TrimmedField(q, "f_wait_cd").toInt();
     r.own = allComKeys.contains(r.comNo + r.comsNo);
     out.rows << r;
   }
@@ -234,8 +233,8 @@ QString CallTransferTarget(DbConnection &db, const QString &comNo, const QString
               {comNo, comsNo}) ||
       !q.next())
     return {};
-  if (trimmedField(q, "f_call_Xfer_YN") != QLatin1String("01")) return {};
-  return trimmedField(q, "f_call_com_no") + trimmedField(q, "f_call_coms_no");
+  if (TrimmedField(q, "f_call_Xfer_YN") != QLatin1String("01")) return {};
+  return TrimmedField(q, "f_call_com_no") + TrimmedField(q, "f_call_coms_no");
 }
 
 bool TakeOverBanned(DbConnection &db, const QString &banList, const QString &rowComNo, const QString &takerKey,
@@ -310,28 +309,28 @@ HoldOutcome HoldOrder(DbConnection &db, int orderNo, const WaitingBoardSettings 
     }
     out.found = true;
     HeldOrderCard &c = out.card;
-    c.waitCd = trimmedField(q, "f_wait_cd");
-    c.waitText = trimmedField(q, "f_wait_text");
+    c.waitCd = TrimmedField(q, "f_wait_cd");
+    c.waitText = TrimmedField(q, "f_wait_text");
     c.waitTextShown = c.waitText;
-    c.car = CarTypeName(codes, trimmedField(q, "f_car"), trimmedField(q, "f_car_code"));
-    c.method = trimmedField(q, "f_ord_PDA");
-    c.goods = CodeName(codes, 4, trimmedField(q, "f_box"));
-    c.payment = CodeName(codes, 5, trimmedField(q, "f_payment"));
-    c.speed = trimmedField(q, "f_rapid_YN") == QLatin1String("01")   ? QStringLiteral("급송")
-              : trimmedField(q, "f_night_YN") == QLatin1String("01") ? QStringLiteral("야간")
-                                                                  : QStringLiteral("-");
-    c.company = trimmedField(q, "f_icom_nm") + QLatin1Char(':') + trimmedField(q, "f_icom_tel");
+    c.car = CarTypeName(codes, TrimmedField(q, "f_car"), TrimmedField(q, "f_car_code"));
+    c.method = TrimmedField(q, "f_ord_PDA");
+    c.goods = CodeName(codes, 4, TrimmedField(q, "f_box"));
+    c.payment = CodeName(codes, 5, TrimmedField(q, "f_payment"));
+    c.speed = TrimmedField(q, "f_rapid_YN") == QLatin1String("01")   ? QStringLiteral("급송")
+              : TrimmedField(q, "f_night_YN") == QLatin1String("01") ? QStringLiteral("야간")
+                                                                     : QStringLiteral("-");
+    c.company = TrimmedField(q, "f_icom_nm") + QLatin1Char(':') + TrimmedField(q, "f_icom_tel");
     const QLocale en(QLocale::English);
     c.driverFee = en.toString(q.toInt64(QStringLiteral("f_DRV_add_amt")));
     c.customerFee = en.toString(q.toInt64(QStringLiteral("f_tot_amt")));
-    c.orderer = (trimmedField(q, "f_cust_nm") + QLatin1Char(' ') + trimmedField(q, "f_cust_name")).trimmed();
-    c.start = trimmedField(q, "f_s_pos_drv");
-    c.startDesc = trimmedField(q, "f_s_addr_x");
-    c.startSpec = trimmedField(q, "f_s_spec");
-    c.arrival = trimmedField(q, "f_e_pos_drv");
-    c.arrivalDesc = trimmedField(q, "f_e_addr_x");
-    c.arrivalSpec = trimmedField(q, "f_e_spec");
-    c.note = trimmedField(q, "f_etc");
+    c.orderer = (TrimmedField(q, "f_cust_nm") + QLatin1Char(' ') + TrimmedField(q, "f_cust_name")).trimmed();
+    c.start = TrimmedField(q, "f_s_pos_drv");
+    c.startDesc = TrimmedField(q, "f_s_addr_x");
+    c.startSpec = TrimmedField(q, "f_s_spec");
+    c.arrival = TrimmedField(q, "f_e_pos_drv");
+    c.arrivalDesc = TrimmedField(q, "f_e_addr_x");
+    c.arrivalSpec = TrimmedField(q, "f_e_spec");
+    c.note = TrimmedField(q, "f_etc");
   }
   const int n = ExecSql(db, QStringLiteral("오더보류"),
                         QStringLiteral("UPDATE q_process_h SET f_status = '00', f_wait_cd = '00', f_wait_text = '직권대기',"
@@ -399,15 +398,15 @@ HoldDriverHits SearchHoldDrivers(DbConnection &db, const QString &text, bool own
   while (q.next()) {
     HoldDriver d;
     d.grpNo = q.toInt(QStringLiteral("f_grp_no"));
-    d.comNo = trimmedField(q, "f_com_no");
-    d.comsNo = trimmedField(q, "f_coms_no");
-    d.comLabel = trimmedField(q, "com_label");
+    d.comNo = TrimmedField(q, "f_com_no");
+    d.comsNo = TrimmedField(q, "f_coms_no");
+    d.comLabel = TrimmedField(q, "com_label");
     d.drvNo = q.toInt(QStringLiteral("f_drv_no"));
-    d.userId = trimmedField(q, "f_user_ID");
-    d.name = trimmedField(q, "f_user_nm");
-    d.car = CarTypeName(codes, trimmedField(q, "f_car_cd"), trimmedField(q, "f_car_code"));
-    d.hp = trimmedField(q, "f_hp");
-    d.pda = trimmedField(q, "f_pda");
+    d.userId = TrimmedField(q, "f_user_ID");
+    d.name = TrimmedField(q, "f_user_nm");
+    d.car = CarTypeName(codes, TrimmedField(q, "f_car_cd"), TrimmedField(q, "f_car_code"));
+    d.hp = TrimmedField(q, "f_hp");
+    d.pda = TrimmedField(q, "f_pda");
     d.balance = q.toInt64(QStringLiteral("f_drv_account"));
     out.rows << d;
   }
