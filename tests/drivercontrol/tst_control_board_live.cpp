@@ -110,15 +110,15 @@ class TstControlBoardLive : public QObject {
     if (!refreshed.wait(5000)) return nullptr;
     return w;
   }
-  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return Part<RecordingMapView>(*w, "WebBrowser1"); }
+  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return Child<RecordingMapView>(w, "WebBrowser1"); }
   static ControlDriverModel *model(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlDriverModel *>(); }
-  static QTableView *grid(Tfrm_DRAV2_S72 *w) { return Part<QTableView>(*w, "GridDrv"); }
+  static QTableView *grid(Tfrm_DRAV2_S72 *w) { return Child<QTableView>(w, "GridDrv"); }
   static ControlOrderDisplayPanel *orderDisplay(Tfrm_DRAV2_S72 *w) {
     return w->findChild<ControlOrderDisplayPanel *>();
   }
   static ControlOrderDetailPanel *orderPanel(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlOrderDetailPanel *>(); }
   static ControlWeatherPanel *weather(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlWeatherPanel *>(); }
-  static QTimer *timer(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QTimer>(*w, name); }
+  static QTimer *timer(Tfrm_DRAV2_S72 *w, const char *name) { return Child<QTimer>(w, name); }
   static bool refresh(Tfrm_DRAV2_S72 *w) {
     QSignalSpy refreshed(w, &Tfrm_DRAV2_S72::listRefreshed);
     w->FlatButton2Click();
@@ -206,7 +206,7 @@ class TstControlBoardLive : public QObject {
     const int row = ControlRowOfDriver(model(w)->rows(), QStringLiteral("1501"));
     QVERIFY(row >= 0);
     grid(w)->setCurrentIndex(model(w)->index(row, kCtlDrvId));
-    Part<QCheckBox>(*w, "chk_Auto")->setChecked(true);
+    Child<QCheckBox>(w, "chk_Auto")->setChecked(true);
     s.prompts().answers.enqueue(PromptAnswer::Cancel);
     w->FlatButton21Click();
     QVERIFY(s.prompts().shown.last().text.startsWith(QStringLiteral("[1501/김기사] 기사님에게 직권배차(대기)하시겠습니까?")));
@@ -309,7 +309,7 @@ class TstControlBoardLive : public QObject {
     ControlMovement *m = w->findChild<ControlMovement *>();
     QCOMPARE(m->Timer7->interval(), 1000);
     QSignalSpy moved(m, &ControlMovement::driverMoved);
-    Part<QCheckBox>(*w, "FlatCheckBox3")->setChecked(true);
+    Child<QCheckBox>(w, "FlatCheckBox3")->setChecked(true);
     QVERIFY(m->Timer7->isActive());
     QVERIFY(moved.wait(4000));
     QCOMPARE(moved.first().first().toInt(), 0);
@@ -391,7 +391,7 @@ class TstControlBoardLive : public QObject {
     QVERIFY(w);
     ControlTrackingPanel *t = w->findChild<ControlTrackingPanel *>();
     QVERIFY(!t->isVisible());
-    Part<QPushButton>(*w, "FlatButton3")->click();
+    Child<QPushButton>(w, "FlatButton3")->click();
     QVERIFY(t->isVisible());
     auto *page = dynamic_cast<RecordingMapView *>(t->WebBrowser2);
     QVERIFY(page->html().contains(QStringLiteral("function MoveMarker(Lat, Lon, cIcon)")));
@@ -422,7 +422,7 @@ class TstControlBoardLive : public QObject {
     QVERIFY(ended.wait(4000));
     QVERIFY(!t->isVisible());
 
-    Part<QPushButton>(*w, "FlatButton3")->click();
+    Child<QPushButton>(w, "FlatButton3")->click();
     QVERIFY(t->isVisible());
     t->FlatSpeedButton1Click();
     QVERIFY(!t->isVisible());

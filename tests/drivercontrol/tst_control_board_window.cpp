@@ -93,15 +93,15 @@ class TstControlBoardWindow : public QObject {
     if (!refreshed.wait(5000)) return nullptr;
     return w;
   }
-  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return Part<RecordingMapView>(*w, "WebBrowser1"); }
+  static RecordingMapView *viewOf(Tfrm_DRAV2_S72 *w) { return Child<RecordingMapView>(w, "WebBrowser1"); }
   static ControlDriverModel *model(Tfrm_DRAV2_S72 *w) { return w->findChild<ControlDriverModel *>(); }
-  static QTableView *grid(Tfrm_DRAV2_S72 *w) { return Part<QTableView>(*w, "GridDrv"); }
+  static QTableView *grid(Tfrm_DRAV2_S72 *w) { return Child<QTableView>(w, "GridDrv"); }
   static Tframe_DrvOrderInfo *orders(Tfrm_DRAV2_S72 *w) { return w->findChild<Tframe_DrvOrderInfo *>(); }
   static Tframe_DrvSendMsg *message(Tfrm_DRAV2_S72 *w) { return w->findChild<Tframe_DrvSendMsg *>(); }
-  static QLabel *label(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QLabel>(*w, name); }
-  static QCheckBox *check(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QCheckBox>(*w, name); }
-  static QRadioButton *radio(Tfrm_DRAV2_S72 *w, const char *name) { return Part<QRadioButton>(*w, name); }
-  static QTimer *timer1(Tfrm_DRAV2_S72 *w) { return Part<QTimer>(*w, "Timer1"); }
+  static QLabel *label(Tfrm_DRAV2_S72 *w, const char *name) { return Child<QLabel>(w, name); }
+  static QCheckBox *check(Tfrm_DRAV2_S72 *w, const char *name) { return Child<QCheckBox>(w, name); }
+  static QRadioButton *radio(Tfrm_DRAV2_S72 *w, const char *name) { return Child<QRadioButton>(w, name); }
+  static QTimer *timer1(Tfrm_DRAV2_S72 *w) { return Child<QTimer>(w, "Timer1"); }
   static int currentRow(Tfrm_DRAV2_S72 *w) { return grid(w)->currentIndex().row(); }
   static bool refresh(Tfrm_DRAV2_S72 *w) {
     QSignalSpy refreshed(w, &Tfrm_DRAV2_S72::listRefreshed);
@@ -200,7 +200,7 @@ class TstControlBoardWindow : public QObject {
     QVERIFY(w->boardIdle());
 
     // "메세지보내기" for the focused driver.
-    Part<QAction>(*w, "MenuItem1")->trigger();
+    Child<QAction>(w, "MenuItem1")->trigger();
     QVERIFY(message(w)->isVisible());
     QCOMPARE(message(w)->chosenDriverNo(), 1501);
     // Any click in the grid hides it again.
@@ -241,7 +241,7 @@ class TstControlBoardWindow : public QObject {
     App().CurComIndex = 1;
     QPointer<Tfrm_DRAV2_S72> w = open();
     QVERIFY(w);
-    QCOMPARE(Part<QComboBox>(*w, "cb_Company")->currentIndex(), 1);
+    QCOMPARE(Child<QComboBox>(w, "cb_Company")->currentIndex(), 1);
     QCOMPARE(label(w, "StatusPanel0")->text(), QStringLiteral("0 명"));
     QVERIFY(drivers_.received().value(0).contains(QLatin1Char(';') + App().AllComKeys.join(QLatin1Char(',')) + QLatin1Char(';')));
   }
@@ -259,7 +259,7 @@ class TstControlBoardWindow : public QObject {
     QVERIFY(check(w, "chk_Ascending")->isChecked() && !check(w, "chk_Ascending")->isEnabled());
     radio(w, "rb_Sort3")->click();  // "금액"
     w->ToggleSortPanel();
-    QVERIFY(Part<QFrame>(*w, "pan_Sort")->isVisible());
+    QVERIFY(Child<QFrame>(w, "pan_Sort")->isVisible());
     QVERIFY(check(w, "chk_Ascending")->isEnabled() && !check(w, "chk_Ascending")->isChecked());
     w->ToggleSortPanel();
     QVERIFY(refresh(w));
@@ -304,17 +304,17 @@ class TstControlBoardWindow : public QObject {
 
     geo.answerAll(hitsJson({{"서울 강남구 역삼동 737", 37.5, 127.0}}));
     view->clearScripts();
-    Part<QLineEdit>(*w, "Edit2")->setText(QStringLiteral(" 역삼동 737 "));
-    QTest::keyClick(Part<QLineEdit>(*w, "Edit2"), Qt::Key_Return);
+    Child<QLineEdit>(w, "Edit2")->setText(QStringLiteral(" 역삼동 737 "));
+    QTest::keyClick(Child<QLineEdit>(w, "Edit2"), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(view->scripts().contains(QStringLiteral(R"(addPOI4(37.500000,127.000000,"서울 강남구 역삼동 737");)")), 5000);
-    QVERIFY(!Part<QFrame>(*w, "pan_Result")->isVisible());
+    QVERIFY(!Child<QFrame>(w, "pan_Result")->isVisible());
 
     geo.answerAll(hitsJson({{"가", 37.1, 127.1}, {"나", 37.2, 127.2}, {"다", 37.3, 127.3}}));
     view->clearScripts();
     w->SearchAddress(QStringLiteral("역삼"));
-    QTRY_VERIFY_WITH_TIMEOUT(Part<QFrame>(*w, "pan_Result")->isVisible(), 5000);
-    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->count(), 3);
-    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->item(2)->text(), QStringLiteral("다"));
+    QTRY_VERIFY_WITH_TIMEOUT(Child<QFrame>(w, "pan_Result")->isVisible(), 5000);
+    QCOMPARE(Child<QListWidget>(w, "ListBox1")->count(), 3);
+    QCOMPARE(Child<QListWidget>(w, "ListBox1")->item(2)->text(), QStringLiteral("다"));
     QVERIFY(view->scripts().contains(QStringLiteral("MoveMap(37.100000,127.100000);")));
     view->clearScripts();
     w->ListBox1Click(1);
@@ -322,7 +322,7 @@ class TstControlBoardWindow : public QObject {
                                           QStringLiteral(R"(addPOI4(37.200000,127.200000,"나");)")}));
 
     view->clearScripts();
-    for (int i = 0; i < 3; ++i) Part<QPushButton>(*w, "FlatButton12")->click();
+    for (int i = 0; i < 3; ++i) Child<QPushButton>(w, "FlatButton12")->click();
     QCOMPARE(view->scripts(), (QStringList{QStringLiteral("SetBuildingState(2);"), QStringLiteral("SetBuildingState(3);"),
                                           QStringLiteral("SetBuildingState(1);")}));
     InstallWebGeocoders(WebGeocoderSettings{});

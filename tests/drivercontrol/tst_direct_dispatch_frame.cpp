@@ -166,15 +166,15 @@ class TstDirectDispatchFrame : public QObject {
     QVERIFY(s.ready());
     pointServices();
     Tframe_PerDrvSearch *frame = open();
-    for (int i = 1; i < 4; ++i) Part<QPushButton>(*frame, qPrintable(QStringLiteral("pan_Car%1").arg(i + 1)))->click();
+    for (int i = 1; i < 4; ++i) Child<QPushButton>(frame, qPrintable(QStringLiteral("pan_Car%1").arg(i + 1)))->click();
     QVERIFY(nearby(frame));
     QCOMPARE(drivers_.received().value(0), QStringLiteral("@9;0;1001100;;00,01;"));
     QCOMPARE(ids(frame), (QStringList{"K1703", "K1701"}));
-    QVERIFY(!Part<QTableView>(*frame, "cxGrid_DrvList")->isColumnHidden(kDdDistance));
-    QVERIFY(Part<QTableView>(*frame, "cxGrid_DrvList")->isColumnHidden(kDdPda));
+    QVERIFY(!Child<QTableView>(frame, "cxGrid_DrvList")->isColumnHidden(kDdDistance));
+    QVERIFY(Child<QTableView>(frame, "cxGrid_DrvList")->isColumnHidden(kDdPda));
 
-    Part<QPushButton>(*frame, "btn_MapView")->click();
-    auto *view = Part<RecordingMapView>(*frame, "WebBrowser1");
+    Child<QPushButton>(frame, "btn_MapView")->click();
+    auto *view = Child<RecordingMapView>(frame, "WebBrowser1");
     QVERIFY(view);
     const QStringList &scripts = view->scripts();
     QCOMPARE(scripts.filter(QRegularExpression("^addPOI\\(")).size(), 2);
@@ -182,7 +182,7 @@ class TstDirectDispatchFrame : public QObject {
     QCOMPARE(scripts.filter(QRegularExpression("^addPOI2\\(.*,3\\);$")).size(), 0);
     QVERIFY(scripts.contains(QStringLiteral("MoveMap(37.500000,127.000000);")));
     QVERIFY(scripts.contains(QStringLiteral("DrawCircle(37.5000,127.0000,2000);")));
-    QVERIFY(!Part<QPushButton>(*frame, "btn_Sms")->isEnabled());
+    QVERIFY(!Child<QPushButton>(frame, "btn_Sms")->isEnabled());
 
     QSignalSpy polled(frame, &Tframe_PerDrvSearch::mapPolled);
     view->pageInputs[QStringLiteral("DrvNo")] = QStringLiteral("1701");
@@ -193,9 +193,9 @@ class TstDirectDispatchFrame : public QObject {
     drivers_.setMode(LineServer::Mode::Silent);
     QVERIFY(nearby(frame));
     QCOMPARE(frame->findChild<DirectDriverModel *>()->rowCount(), 0);
-    QVERIFY(Part<QFrame>(*frame, "pan_Map")->isHidden());
+    QVERIFY(Child<QFrame>(frame, "pan_Map")->isHidden());
     QCOMPARE(Shell().DispatchIdx[size_t(HostIndexSlot(DispatchPort::Drivers))], 1);
-    QVERIFY(Part<QPushButton>(*frame, "FlatButton_ArSearch")->isEnabled());
+    QVERIFY(Child<QPushButton>(frame, "FlatButton_ArSearch")->isEnabled());
   }
 
   // An order without a start point: no radius and no nearby search; "타사" without a text is
@@ -204,10 +204,10 @@ class TstDirectDispatchFrame : public QObject {
     DemoSession s;
     QVERIFY(s.ready());
     Tframe_PerDrvSearch *frame = open(Order(0, 0));
-    QVERIFY(!Part<QComboBox>(*frame, "FlatComboBox_Km")->isEnabled());
-    QVERIFY(!Part<QPushButton>(*frame, "FlatButton_ArSearch")->isEnabled());
-    Part<QPushButton>(*frame, "pan_Other")->click();
-    Part<QPushButton>(*frame, "FlatButton_Search")->click();
+    QVERIFY(!Child<QComboBox>(frame, "FlatComboBox_Km")->isEnabled());
+    QVERIFY(!Child<QPushButton>(frame, "FlatButton_ArSearch")->isEnabled());
+    Child<QPushButton>(frame, "pan_Other")->click();
+    Child<QPushButton>(frame, "FlatButton_Search")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("검색할 기사 번호 또는 성명을 입력하십시오"));
   }
 
@@ -219,7 +219,7 @@ class TstDirectDispatchFrame : public QObject {
     FakeMainBoard board(&host_);
     Services().board = &board;
     Tframe_PerDrvSearch *frame = open();
-    QTest::keyClick(Part<QLineEdit>(*frame, "FlatEdit_drv"), Qt::Key_Escape);
+    QTest::keyClick(Child<QLineEdit>(frame, "FlatEdit_drv"), Qt::Key_Escape);
     QVERIFY(!frame->isVisible());
     QCOMPARE(board.gridEnabled, QList<bool>{true});
 
@@ -227,7 +227,7 @@ class TstDirectDispatchFrame : public QObject {
     FakeMainBoard elsewhere(&other);
     Services().board = &elsewhere;
     frame = open();
-    QTest::keyClick(Part<QLineEdit>(*frame, "FlatEdit_drv"), Qt::Key_Escape);
+    QTest::keyClick(Child<QLineEdit>(frame, "FlatEdit_drv"), Qt::Key_Escape);
     QVERIFY(!frame->isVisible());
     QVERIFY(elsewhere.gridEnabled.isEmpty());
   }
@@ -240,12 +240,12 @@ class TstDirectDispatchFrame : public QObject {
     QVERIFY(Seed(s.tdb()));
     pointServices();
     Tframe_PerDrvSearch *frame = open();
-    Part<QLineEdit>(*frame, "FlatEdit_drv")->setText(QStringLiteral("/한"));
+    Child<QLineEdit>(frame, "FlatEdit_drv")->setText(QStringLiteral("/한"));
     QSignalSpy orders(frame, &Tframe_PerDrvSearch::driverOrdersShown);
-    Part<QPushButton>(*frame, "FlatButton_Search")->click();
+    Child<QPushButton>(frame, "FlatButton_Search")->click();
     QCOMPARE(ids(frame), (QStringList{"D1500", "D1510"}));
-    QCOMPARE(Part<QLabel>(*frame, "pan_drv_cnt")->text(), QStringLiteral("2"));
-    QVERIFY(Part<QFrame>(*frame, "pan_Order_List")->isVisible());
+    QCOMPARE(Child<QLabel>(frame, "pan_drv_cnt")->text(), QStringLiteral("2"));
+    QVERIFY(Child<QFrame>(frame, "pan_Order_List")->isVisible());
     QVERIFY(orders.wait(5000));
 
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_com_amount = 1000 WHERE f_com_no = '1001'")));
@@ -273,29 +273,29 @@ class TstDirectDispatchFrame : public QObject {
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
     QVERIFY(sender.ready());
     Tframe_PerDrvSearch *frame = open();
-    Part<QPushButton>(*frame, "btn_Sms")->click();
-    QVERIFY(Part<QFrame>(*frame, "pan_SMS")->isVisible());
-    Part<QLineEdit>(*frame, "FlatEdit_drv")->setText(QStringLiteral("/한"));
-    Part<QPushButton>(*frame, "FlatButton_Search")->click();
+    Child<QPushButton>(frame, "btn_Sms")->click();
+    QVERIFY(Child<QFrame>(frame, "pan_SMS")->isVisible());
+    Child<QLineEdit>(frame, "FlatEdit_drv")->setText(QStringLiteral("/한"));
+    Child<QPushButton>(frame, "FlatButton_Search")->click();
     frame->RowClicked(1);
-    QCOMPARE(Part<QPushButton>(*frame, "btn_Hp")->text(), QStringLiteral("HP: --          "));
-    QVERIFY(!Part<QPushButton>(*frame, "btn_Hp")->isEnabled());
-    QVERIFY(!Part<QPushButton>(*frame, "btn_SmsSend")->isEnabled());
-    Part<QPlainTextEdit>(*frame, "Memo_Sms")->setPlainText(QString(81, QLatin1Char('a')));
-    QCOMPARE(Part<QLabel>(*frame, "lbl_Pages")->text(), QStringLiteral("2 Page"));
-    Part<QPlainTextEdit>(*frame, "Memo_Sms")->setPlainText(QString(80, QLatin1Char('a')));
-    QCOMPARE(Part<QLabel>(*frame, "lbl_Pages")->text(), QStringLiteral("1 Page"));
+    QCOMPARE(Child<QPushButton>(frame, "btn_Hp")->text(), QStringLiteral("HP: --          "));
+    QVERIFY(!Child<QPushButton>(frame, "btn_Hp")->isEnabled());
+    QVERIFY(!Child<QPushButton>(frame, "btn_SmsSend")->isEnabled());
+    Child<QPlainTextEdit>(frame, "Memo_Sms")->setPlainText(QString(81, QLatin1Char('a')));
+    QCOMPARE(Child<QLabel>(frame, "lbl_Pages")->text(), QStringLiteral("2 Page"));
+    Child<QPlainTextEdit>(frame, "Memo_Sms")->setPlainText(QString(80, QLatin1Char('a')));
+    QCOMPARE(Child<QLabel>(frame, "lbl_Pages")->text(), QStringLiteral("1 Page"));
 
     frame->RowClicked(0);
-    QVERIFY(Part<QPushButton>(*frame, "btn_SmsSend")->isEnabled());
-    Part<QPlainTextEdit>(*frame, "Memo_Sms")->setPlainText(QStringLiteral("역삼->서초 15,000원"));
+    QVERIFY(Child<QPushButton>(frame, "btn_SmsSend")->isEnabled());
+    Child<QPlainTextEdit>(frame, "Memo_Sms")->setPlainText(QStringLiteral("역삼->서초 15,000원"));
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = 0 WHERE f_com_no = '1001'")));
-    Part<QPushButton>(*frame, "btn_SmsSend")->click();
+    Child<QPushButton>(frame, "btn_SmsSend")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("사용가능한 SMS가 없습니다\r\rSMS구입/충전 후 사용하십시요."));
     QVERIFY(sender.log().isEmpty());
 
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_company SET f_sms_cnt = 10 WHERE f_com_no = '1001'")));
-    Part<QPushButton>(*frame, "btn_SmsSend")->click();
+    Child<QPushButton>(frame, "btn_SmsSend")->click();
     QCOMPARE(sender.log().size(), 1);
     QVERIFY(sender.log()[0].contains(QStringLiteral("01070001500")));
     QVERIFY(sender.log()[0].contains(QStringLiteral("역삼->서초 15,000원")));

@@ -143,7 +143,7 @@ class TstDispatchBoardWindow : public QObject {
     QVERIFY(!w->driverCards()[1]->marked());
 
     // "완료포함" and the card's refresh: the completed order listed too.
-    Part<QCheckBox>(*w, "CheckBox8")->setChecked(true);
+    Child<QCheckBox>(w, "CheckBox8")->setChecked(true);
     QSignalSpy cardDone(w.data(), &Tfrm_DRAV2_S4::cardLoaded);
     first->refresh->click();
     QVERIFY(cardDone.wait(4000));
@@ -176,14 +176,14 @@ class TstDispatchBoardWindow : public QObject {
     QVERIFY(!surplus);
     QCOMPARE(w->driverCards()[0]->label->text(), QStringLiteral("2건 25,000원"));
 
-    Part<QLineEdit>(*w, "Edit2")->setText(QStringLiteral("없는기사"));
+    Child<QLineEdit>(w, "Edit2")->setText(QStringLiteral("없는기사"));
     QSignalSpy rebuilt(w.data(), &Tfrm_DRAV2_S4::listRebuilt);
-    QTest::keyClick(Part<QLineEdit>(*w, "Edit2"), Qt::Key_Return);
+    QTest::keyClick(Child<QLineEdit>(w, "Edit2"), Qt::Key_Return);
     QVERIFY(rebuilt.wait(4000));
     QVERIFY(w->listEmpty());
     QVERIFY(w->driverCards().isEmpty());
-    QVERIFY(Part<QLabel>(*w, "lbl_Empty")->isVisible());
-    QCOMPARE(Part<QLabel>(*w, "lbl_Empty")->text(), QStringLiteral("조회된 기사가 없습니다."));
+    QVERIFY(Child<QLabel>(w, "lbl_Empty")->isVisible());
+    QCOMPARE(Child<QLabel>(w, "lbl_Empty")->text(), QStringLiteral("조회된 기사가 없습니다."));
     QVERIFY(!App().DispatchBoardRefreshing);
   }
 
@@ -247,13 +247,13 @@ class TstDispatchBoardWindow : public QObject {
     pointServices();
     QPointer<Tfrm_DRAV2_S4> w = open();
     QVERIFY(loaded(w));
-    Part<QComboBox>(*w, "ComboBox2")->setCurrentIndex(1);
+    Child<QComboBox>(w, "ComboBox2")->setCurrentIndex(1);
     w->ComboBox2Change(1);
     DispatchBoardPane *pane = w->findChild<DispatchBoardPane *>();
     QSignalSpy counts(pane, &DispatchBoardPane::countsLoaded);
     QTest::mouseClick(w->driverCards()[1]->title, Qt::RightButton);
     QVERIFY(pane->isVisible());
-    QCOMPARE(Part<QComboBox>(*w, "ComboBox2")->currentIndex(), 0);
+    QCOMPARE(Child<QComboBox>(w, "ComboBox2")->currentIndex(), 0);
     QCOMPARE(pane->lbl1_drv->text(), QStringLiteral("B2"));
     QCOMPARE(pane->lbl2_drv->text(), QStringLiteral("기사1501 ( 오토바이 )"));
     QCOMPARE(pane->lbl4_drv->text(), QStringLiteral("역삼"));

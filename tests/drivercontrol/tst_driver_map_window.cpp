@@ -66,7 +66,7 @@ class TstDriverMapWindow : public QObject {
                " (43, 1, '1001', '100', '152', 1502, '01', 100, '00', '00')"));
   }
   static Tfrm_DRAV2_DrvMap *mapWindow() { return qobject_cast<Tfrm_DRAV2_DrvMap *>(LastOpenedWindow(kDriverMapClass)); }
-  static RecordingMapView *viewOf(Tfrm_DRAV2_DrvMap *w) { return Part<RecordingMapView>(*w, "WebBrowser1"); }
+  static RecordingMapView *viewOf(Tfrm_DRAV2_DrvMap *w) { return Child<RecordingMapView>(w, "WebBrowser1"); }
   // ShowDriverMap and the display finished.
   Tfrm_DRAV2_DrvMap *show(int drvNo, const QString &order = QString(), int waitMs = 5000) {
     Tfrm_DRAV2_DrvMap *open = mapWindow();
@@ -116,8 +116,8 @@ class TstDriverMapWindow : public QObject {
         QStringLiteral("addPOI(37.4979,127.0276,\"B2 김기사\",\"truck_labo.png\",\"1501 B2\",1501);")));
     QVERIFY(view->scripts().contains(QStringLiteral("MoveMap(37.4979,127.0276);")));
     QCOMPARE(w->windowTitle(), QStringLiteral("B2 / 김기사"));
-    QCOMPARE(Part<QLabel>(*w, "lbl_Score")->text(), QStringLiteral("5"));
-    QVERIFY(!Part<QCheckBox>(*w, "cbInsung_Drv_Live")->isVisibleTo(w));
+    QCOMPARE(Child<QLabel>(w, "lbl_Score")->text(), QStringLiteral("5"));
+    QVERIFY(!Child<QCheckBox>(w, "cbInsung_Drv_Live")->isVisibleTo(w));
 
     positionReply_ = QStringLiteral("abc\r\n");
     view->clearScripts();
@@ -125,14 +125,14 @@ class TstDriverMapWindow : public QObject {
     QVERIFY(drivers_.received().contains(QStringLiteral("@1;43;")));
     QVERIFY(view->scripts().contains(QStringLiteral("MoveMap(37.6587978,126.9782936);")));
     QCOMPARE(w->currentDriverNo(), 1502);
-    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->count(), 2);
+    QCOMPARE(Child<QListWidget>(w, "ListBox1")->count(), 2);
     QCOMPARE(WindowInstances(kDriverMapClass).size(), 1);
 
     QCOMPARE(show(1501), w);
     QCOMPARE(App().DrvMapDrivers.size(), 2);
     QCOMPARE(App().DrvMapDrivers.last().DrvNo, 1501);
-    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->item(1)->text(), QStringLiteral("B2/김기사"));
-    QCOMPARE(Part<QListWidget>(*w, "ListBox1")->currentRow(), 1);
+    QCOMPARE(Child<QListWidget>(w, "ListBox1")->item(1)->text(), QStringLiteral("B2/김기사"));
+    QCOMPARE(Child<QListWidget>(w, "ListBox1")->currentRow(), 1);
 
     // A click on the list shows that entry without moving it.
     QSignalSpy shown(w, &Tfrm_DRAV2_DrvMap::positionShown);
@@ -200,10 +200,10 @@ class TstDriverMapWindow : public QObject {
     QVERIFY(viewOf(w)->scripts().contains(
         QStringLiteral("addPOI(37.400000,127.400000,\"외부/픽\\\"커\",\"moto.png\",\"1501 B2\",1501);")));
     QVERIFY(!drivers_.received().contains(QStringLiteral("@1;42;")));
-    QVERIFY(Part<QCheckBox>(*w, "cbInsung_Drv_Live")->isChecked());
-    QVERIFY(Part<QTimer>(*w, "TmKmcPicker")->isActive());
-    QVERIFY(Part<QTimer>(*w, "Timer1")->isActive());
-    QVERIFY(!Part<QWidget>(*w, "pan_Right")->isVisibleTo(w));
+    QVERIFY(Child<QCheckBox>(w, "cbInsung_Drv_Live")->isChecked());
+    QVERIFY(Child<QTimer>(w, "TmKmcPicker")->isActive());
+    QVERIFY(Child<QTimer>(w, "Timer1")->isActive());
+    QVERIFY(!Child<QWidget>(w, "pan_Right")->isVisibleTo(w));
     w->close();
   }
 };

@@ -58,26 +58,26 @@ class TstDriverMessageFrame : public QObject {
     frame->ShowDriverInfo();
     frame->OpenPanel(true, true, false, QString(), App().CurComIndex);
     frame->show();
-    QCOMPARE(Part<QLabel>(*frame, "lbl_DrvInfo")->text(), QStringLiteral("D1500 / 오기사 (1500)"));
-    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Receiver")->text(), QStringLiteral("011-700-1500"));
-    QVERIFY(Part<QWidget>(*frame, "pan_Kind")->isHidden());
+    QCOMPARE(Child<QLabel>(frame, "lbl_DrvInfo")->text(), QStringLiteral("D1500 / 오기사 (1500)"));
+    QCOMPARE(Child<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("011-700-1500"));
+    QVERIFY(Child<QWidget>(frame, "pan_Kind")->isHidden());
     QCOMPARE(frame->height(), std::max(374, frame->layout()->sizeHint().height()));
-    Part<QPlainTextEdit>(*frame, "Memo_Text")->setPlainText(QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
+    Child<QPlainTextEdit>(frame, "Memo_Text")->setPlainText(QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
 
     QVERIFY(s.tdb().exec(QStringLiteral("CREATE FUNCTION refuse_notice() RETURNS trigger LANGUAGE plpgsql AS"
                                         " $$ BEGIN RAISE EXCEPTION 'refused'; END $$")));
     QVERIFY(s.tdb().exec(QStringLiteral("CREATE TRIGGER refuse_notice BEFORE INSERT ON q_vacant_h FOR EACH ROW"
                                         " EXECUTE FUNCTION refuse_notice()")));
-    Part<QPushButton>(*frame, "btn_Send")->click();
+    Child<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("처리에 실패 했습니다. 잠시후 다시 실행해 보십시요."));
     QVERIFY(frame->isVisible());
-    QCOMPARE(Part<QPlainTextEdit>(*frame, "Memo_Text")->toPlainText(),
+    QCOMPARE(Child<QPlainTextEdit>(frame, "Memo_Text")->toPlainText(),
              QStringLiteral("오늘은 비가 많이 오니 안전운행 하십시오"));
     QCOMPARE(frame->chosenDriverNo(), 1500);
 
     QVERIFY(s.tdb().exec(QStringLiteral("DROP TRIGGER refuse_notice ON q_vacant_h")));
     const int prompts = int(s.prompts().shown.size());
-    Part<QPushButton>(*frame, "btn_Send")->click();
+    Child<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(int(s.prompts().shown.size()), prompts);  // a single notice sent says nothing
     QVERIFY(!frame->isVisible());
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h")).toInt(), 1);
@@ -91,8 +91,8 @@ class TstDriverMessageFrame : public QObject {
     frame->setDriverNo(99);
     frame->ShowDriverInfo();
     frame->OpenPanel(true, false, false, QString(), App().CurComIndex);
-    QVERIFY(Part<QLabel>(*frame, "lbl_DrvInfo")->text().isEmpty());
-    Part<QPushButton>(*frame, "btn_Send")->click();
+    QVERIFY(Child<QLabel>(frame, "lbl_DrvInfo")->text().isEmpty());
+    Child<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("메시지를 전송할 기사가 선택되지 않았습니다."));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h")).toInt(), 1);
   }
@@ -109,26 +109,26 @@ class TstDriverMessageFrame : public QObject {
     host.show();
     for (const auto &[index, item] : {std::pair{0, 0}, {1, 0}, {3, 2}, {99, 0}}) {
       frame->OpenPanel(true, false, false, QString(), index);
-      QCOMPARE(Part<QComboBox>(*frame, "ComboBox_Sender")->currentIndex(), item);
+      QCOMPARE(Child<QComboBox>(frame, "ComboBox_Sender")->currentIndex(), item);
     }
-    QCOMPARE(Part<QComboBox>(*frame, "ComboBox_Sender")->count(), App().ComInfoList.size() - 1);
+    QCOMPARE(Child<QComboBox>(frame, "ComboBox_Sender")->count(), App().ComInfoList.size() - 1);
 
     App().ComInfoList[0].f_sms_cnt = 0;
     frame->OpenPanel(true, false, true, QStringLiteral("010-1234-5678"), 0);
     frame->show();
-    QVERIFY(!Part<QPushButton>(*frame, "btn_Send")->isEnabled());
+    QVERIFY(!Child<QPushButton>(frame, "btn_Send")->isEnabled());
     QCOMPARE(LastPrompt(s), QStringLiteral("SMS 잔고가 부족합니다.[") + App().ComInfoList[0].ComLabel + QLatin1Char(']'));
-    QVERIFY(Part<QWidget>(*frame, "pan_SmsInfo")->isVisible());
-    QVERIFY(Part<QWidget>(*frame, "pan_Title")->isHidden());
-    Part<QPlainTextEdit>(*frame, "Memo_Text")->setPlainText(QStringLiteral(" 가나A "));
-    QCOMPARE(Part<QLabel>(*frame, "lbl_Bytes")->text(), QStringLiteral("5"));
-    Part<QRadioButton>(*frame, "RadioButton_PDA")->click();
-    QVERIFY(Part<QPushButton>(*frame, "btn_Send")->isEnabled());
-    Part<QRadioButton>(*frame, "RadioButton_SMS")->click();
-    QVERIFY(!Part<QPushButton>(*frame, "btn_Send")->isEnabled());
-    Part<QComboBox>(*frame, "ComboBox_Sender")->setCurrentIndex(1);
-    emit Part<QComboBox>(*frame, "ComboBox_Sender")->activated(1);
-    QVERIFY(Part<QPushButton>(*frame, "btn_Send")->isEnabled());
+    QVERIFY(Child<QWidget>(frame, "pan_SmsInfo")->isVisible());
+    QVERIFY(Child<QWidget>(frame, "pan_Title")->isHidden());
+    Child<QPlainTextEdit>(frame, "Memo_Text")->setPlainText(QStringLiteral(" 가나A "));
+    QCOMPARE(Child<QLabel>(frame, "lbl_Bytes")->text(), QStringLiteral("5"));
+    Child<QRadioButton>(frame, "RadioButton_PDA")->click();
+    QVERIFY(Child<QPushButton>(frame, "btn_Send")->isEnabled());
+    Child<QRadioButton>(frame, "RadioButton_SMS")->click();
+    QVERIFY(!Child<QPushButton>(frame, "btn_Send")->isEnabled());
+    Child<QComboBox>(frame, "ComboBox_Sender")->setCurrentIndex(1);
+    emit Child<QComboBox>(frame, "ComboBox_Sender")->activated(1);
+    QVERIFY(Child<QPushButton>(frame, "btn_Send")->isEnabled());
 
     // Sent from the second sender on its quota.
     FakeLibrary sender(QStringLiteral(DRAV2_FAKE_MSG_SENDER), App().ExeDir, kDefaultMsgSenderLibrary);
@@ -138,7 +138,7 @@ class TstDriverMessageFrame : public QObject {
                           .scalar(QStringLiteral("SELECT f_sms_cnt FROM q_company WHERE f_com_no = ? AND f_coms_no = ?"),
                                   {from.f_com_no.str(), from.f_coms_no.str()})
                           .toInt();
-    Part<QPushButton>(*frame, "btn_Send")->click();
+    Child<QPushButton>(frame, "btn_Send")->click();
     QCOMPARE(LastPrompt(s), QStringLiteral("SMS 메시지를 발송 했습니다."));
     QVERIFY(!frame->isVisible());
     QCOMPARE(sender.log().size(), 1);
@@ -161,25 +161,25 @@ class TstDriverMessageFrame : public QObject {
     host.show();
     frame->OpenPanel(true, false, false, QString(), 0);
     frame->show();
-    Part<QLineEdit>(*frame, "Edit_DrvSearch")->setText(QStringLiteral("/기사"));
-    Part<QPushButton>(*frame, "btn_Search")->click();
-    QVERIFY(Part<QTableWidget>(*frame, "Grid_DrvList")->isHidden());
+    Child<QLineEdit>(frame, "Edit_DrvSearch")->setText(QStringLiteral("/기사"));
+    Child<QPushButton>(frame, "btn_Search")->click();
+    QVERIFY(Child<QTableWidget>(frame, "Grid_DrvList")->isHidden());
     QCOMPARE(frame->chosenDriverNo(), 1500);
-    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Receiver")->text(), QStringLiteral("011-700-1500"));
-    QCOMPARE(Part<QLabel>(*frame, "lbl_HP")->text(), QStringLiteral("010-7000-1500"));
+    QCOMPARE(Child<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("011-700-1500"));
+    QCOMPARE(Child<QLabel>(frame, "lbl_HP")->text(), QStringLiteral("010-7000-1500"));
 
-    Part<QLineEdit>(*frame, "Edit_DrvSearch")->setText(QStringLiteral("없는사람"));
-    Part<QPushButton>(*frame, "btn_Search")->click();
-    QVERIFY(Part<QTableWidget>(*frame, "Grid_DrvList")->isVisible());
-    QCOMPARE(Part<QTableWidget>(*frame, "Grid_DrvList")->rowCount(), 0);
-    QVERIFY(!Part<QTableWidget>(*frame, "Grid_DrvList")->isEnabled());
+    Child<QLineEdit>(frame, "Edit_DrvSearch")->setText(QStringLiteral("없는사람"));
+    Child<QPushButton>(frame, "btn_Search")->click();
+    QVERIFY(Child<QTableWidget>(frame, "Grid_DrvList")->isVisible());
+    QCOMPARE(Child<QTableWidget>(frame, "Grid_DrvList")->rowCount(), 0);
+    QVERIFY(!Child<QTableWidget>(frame, "Grid_DrvList")->isEnabled());
 
     // A click on "핸드폰" takes the mobile number as receiver; Enter formats it.
-    QTest::mouseClick(Part<QLabel>(*frame, "lbl_HP_Caption"), Qt::LeftButton);
-    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Receiver")->text(), QStringLiteral("010-7000-1500"));
-    Part<QLineEdit>(*frame, "Edit_Receiver")->setText(QStringLiteral("0212345678"));
-    QTest::keyClick(Part<QLineEdit>(*frame, "Edit_Receiver"), Qt::Key_Return);
-    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Receiver")->text(), QStringLiteral("02-1234-5678"));
+    QTest::mouseClick(Child<QLabel>(frame, "lbl_HP_Caption"), Qt::LeftButton);
+    QCOMPARE(Child<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("010-7000-1500"));
+    Child<QLineEdit>(frame, "Edit_Receiver")->setText(QStringLiteral("0212345678"));
+    QTest::keyClick(Child<QLineEdit>(frame, "Edit_Receiver"), Qt::Key_Return);
+    QCOMPARE(Child<QLineEdit>(frame, "Edit_Receiver")->text(), QStringLiteral("02-1234-5678"));
   }
 
   // The stored messages of the sending company: "추가" and "확인" store and list a text; a double
@@ -194,15 +194,15 @@ class TstDriverMessageFrame : public QObject {
     frame->OpenPanel(true, false, false, QString(), 0);
     frame->show();
     auto *bank = frame->findChild<MessageBankPanel *>();
-    auto *grid = Part<QTableWidget>(*frame, "Grid_Msg");
-    Part<QPushButton>(*frame, "btn_Bank")->click();
+    auto *grid = Child<QTableWidget>(frame, "Grid_Msg");
+    Child<QPushButton>(frame, "btn_Bank")->click();
     QVERIFY(bank->isVisible());
     const int before = grid->rowCount();
     const QString text = QStringLiteral("우천 주의");
-    Part<QPushButton>(*frame, "btn_Add")->click();
+    Child<QPushButton>(frame, "btn_Add")->click();
     QVERIFY(!grid->isEnabled());
-    Part<QPlainTextEdit>(*frame, "Memo_Entry")->setPlainText(text);
-    Part<QPushButton>(*frame, "btn_Ok")->click();
+    Child<QPlainTextEdit>(frame, "Memo_Entry")->setPlainText(text);
+    Child<QPushButton>(frame, "btn_Ok")->click();
     QVERIFY(grid->isEnabled());
     QCOMPARE(grid->rowCount(), before + 1);
     int row = -1;
@@ -212,12 +212,12 @@ class TstDriverMessageFrame : public QObject {
 
     emit grid->cellDoubleClicked(row, 0);
     QVERIFY(!bank->isVisible());
-    QCOMPARE(Part<QPlainTextEdit>(*frame, "Memo_Text")->toPlainText(), text);
-    QCOMPARE(Part<QLineEdit>(*frame, "Edit_Title")->text(), text);
+    QCOMPARE(Child<QPlainTextEdit>(frame, "Memo_Text")->toPlainText(), text);
+    QCOMPARE(Child<QLineEdit>(frame, "Edit_Title")->text(), text);
 
-    Part<QPushButton>(*frame, "btn_Bank")->click();
+    Child<QPushButton>(frame, "btn_Bank")->click();
     grid->setCurrentCell(row, 0);
-    Part<QPushButton>(*frame, "btn_Delete")->click();
+    Child<QPushButton>(frame, "btn_Delete")->click();
     QCOMPARE(grid->rowCount(), before);
   }
 };

@@ -57,10 +57,10 @@ int notices(DemoSession &s) { return s.tdb().scalar(QStringLiteral("SELECT COUNT
 
 // The models of the upper (pickup) and lower (delivery) lists.
 LateOrdersModel *pickupModel(Tfrm_DRAV2_N10 *w) {
-  return qobject_cast<LateOrdersModel *>(Part<QTableView>(*w, "DBAdvGrid1")->model());
+  return qobject_cast<LateOrdersModel *>(Child<QTableView>(w, "DBAdvGrid1")->model());
 }
 LateOrdersModel *deliveryModel(Tfrm_DRAV2_N10 *w) {
-  return qobject_cast<LateOrdersModel *>(Part<QTableView>(*w, "DBAdvGrid2")->model());
+  return qobject_cast<LateOrdersModel *>(Child<QTableView>(w, "DBAdvGrid2")->model());
 }
 
 }  // namespace
@@ -85,37 +85,37 @@ class TstLateOrdersWindow : public QObject {
     w->show();
     QTRY_COMPARE_WITH_TIMEOUT(int(loaded.count()), 2, 5000);
     QCOMPARE(pickupModel(w)->rowCount(), 3);
-    QCOMPARE(Part<QLabel>(*w, "LCNT1")->text(), QStringLiteral("3 건"));
+    QCOMPARE(Child<QLabel>(w, "LCNT1")->text(), QStringLiteral("3 건"));
     QCOMPARE(deliveryModel(w)->rowCount(), 1);  // "30~60분" at opening
-    QCOMPARE(Part<QSpinBox>(*w, "FlatSpinEditInteger1")->value(), 30);
+    QCOMPARE(Child<QSpinBox>(w, "FlatSpinEditInteger1")->value(), 30);
     const QModelIndex gap = pickupModel(w)->index(0, pickupModel(w)->gapColumn());
     QCOMPARE(pickupModel(w)->data(gap, Qt::DisplayRole).toInt(), 30);
 
     // The top bar without a chosen driver.
-    Part<QPlainTextEdit>(*w, "Memo1")->setPlainText(QStringLiteral("빨리 오세요"));
+    Child<QPlainTextEdit>(w, "Memo1")->setPlainText(QStringLiteral("빨리 오세요"));
     w->FlatButton6Click();
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("메시지를 전송할 기사를 선택해 주십시요."));
     QCOMPARE(notices(s), before);
 
     // The panel of the driver with a 7-digit handset number refuses; the other's notice is stored.
     w->OpenDriverPanel(LateList::Pickup, 2);
-    QVERIFY(Part<QFrame>(*w, "pan_DRV_control")->isVisible());
-    QCOMPARE(Part<QLabel>(*w, "p_pda")->text(), QStringLiteral("0101234"));
-    QCOMPARE(Part<QLineEdit>(*w, "Edit_title")->text(), QStringLiteral("김기사 기사님, 이동 바랍니다."));
+    QVERIFY(Child<QFrame>(w, "pan_DRV_control")->isVisible());
+    QCOMPARE(Child<QLabel>(w, "p_pda")->text(), QStringLiteral("0101234"));
+    QCOMPARE(Child<QLineEdit>(w, "Edit_title")->text(), QStringLiteral("김기사 기사님, 이동 바랍니다."));
     QVERIFY(
-        Part<QPlainTextEdit>(*w, "Memo_PDA")->toPlainText().contains(QStringLiteral("픽업이 20분 지연되고 있습니다.")));
-    Part<QPushButton>(*w, "FlatButton1")->click();
+        Child<QPlainTextEdit>(w, "Memo_PDA")->toPlainText().contains(QStringLiteral("픽업이 20분 지연되고 있습니다.")));
+    Child<QPushButton>(w, "FlatButton1")->click();
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("기사의 PDA번호가 올바르지 않습니다."));
-    QVERIFY(Part<QFrame>(*w, "pan_DRV_control")->isVisible());
+    QVERIFY(Child<QFrame>(w, "pan_DRV_control")->isVisible());
     w->OpenDriverPanel(LateList::Pickup, 0);
-    QCOMPARE(Part<QLabel>(*w, "pan_cnt")->text(), QStringLiteral("총 2 건"));
-    Part<QPushButton>(*w, "FlatButton1")->click();
-    QVERIFY(!Part<QFrame>(*w, "pan_DRV_control")->isVisible());
+    QCOMPARE(Child<QLabel>(w, "pan_cnt")->text(), QStringLiteral("총 2 건"));
+    Child<QPushButton>(w, "FlatButton1")->click();
+    QVERIFY(!Child<QFrame>(w, "pan_DRV_control")->isVisible());
     QCOMPARE(notices(s), before + 1);
 
     // Bulk: the three late rows at 15 minutes; the one without a usable handset number gets none.
-    Part<QSpinBox>(*w, "FlatSpinEditInteger1")->setValue(15);
-    Part<QPushButton>(*w, "FlatButton2")->click();
+    Child<QSpinBox>(w, "FlatSpinEditInteger1")->setValue(15);
+    Child<QPushButton>(w, "FlatButton2")->click();
     QCOMPARE(notices(s), before + 3);
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("픽업 지연 메시지 일괄 전송이 완료되었습니다"));
     QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT COUNT(*) FROM q_vacant_h WHERE f_drv_no = 1501 AND f_up_cd = '02'"))
@@ -124,11 +124,11 @@ class TstLateOrdersWindow : public QObject {
 
     // A bucket recomputes its bound: "60분~" lists none.
     QSignalSpy again(w.data(), &Tfrm_DRAV2_N10::loaded);
-    Part<QPushButton>(*w, "XiButtonP3")->click();
+    Child<QPushButton>(w, "XiButtonP3")->click();
     QVERIFY(again.wait(5000));
     QCOMPARE(pickupModel(w)->rowCount(), 0);
-    QCOMPARE(Part<QSpinBox>(*w, "FlatSpinEditInteger1")->value(), 60);
-    Part<QPushButton>(*w, "FlatButton2")->click();
+    QCOMPARE(Child<QSpinBox>(w, "FlatSpinEditInteger1")->value(), 60);
+    Child<QPushButton>(w, "FlatButton2")->click();
     QCOMPARE(s.prompts().shown.last().text, QStringLiteral("전송할 목록이 비었습니다."));
   }
 };

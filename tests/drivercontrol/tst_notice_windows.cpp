@@ -68,10 +68,10 @@ class TstNoticeWindows : public QObject {
     QPointer<Tfrm_DRAV2_m_N36> w = qobject_cast<Tfrm_DRAV2_m_N36 *>(OpenNoticeRegistration(nullptr));
     QVERIFY(w);
     QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose) && (w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(Part<QComboBox>(*w, "cb_Kind")->isEnabled(), choosesKind);
-    QCOMPARE(Part<QCheckBox>(*w, "chk_Internal")->isHidden(), choosesKind);
-    QVERIFY(!Part<QPushButton>(*w, "btn_Delete")->isEnabled());  // the system company only
-    QCOMPARE(Part<QLineEdit>(*w, "edt_SearchCom")->text(), comNo + QStringLiteral("-100"));
+    QCOMPARE(Child<QComboBox>(w, "cb_Kind")->isEnabled(), choosesKind);
+    QCOMPARE(Child<QCheckBox>(w, "chk_Internal")->isHidden(), choosesKind);
+    QVERIFY(!Child<QPushButton>(w, "btn_Delete")->isEnabled());  // the system company only
+    QCOMPARE(Child<QLineEdit>(w, "edt_SearchCom")->text(), comNo + QStringLiteral("-100"));
     w->close();
     QTRY_VERIFY(!w);
   }
@@ -89,19 +89,19 @@ class TstNoticeWindows : public QObject {
 
     // "전체PDA" with an attachment path: stored for everyone, listed (the master administers no
     // notices here, so the list shows its own only: still empty), the panel closed.
-    Part<QPushButton>(*w, "btn_New")->click();
-    QVERIFY(Part<QFrame>(*w, "pan_Input")->isVisibleTo(w) && !Part<QTableView>(*w, "cxGrid")->isEnabled());
-    QCOMPARE(Part<QLineEdit>(*w, "edt_ComNm")->text(), QStringLiteral("번개퀵서비스"));
-    Part<QComboBox>(*w, "cb_Kind")
-        ->setCurrentIndex(Part<QComboBox>(*w, "cb_Kind")->findText(QStringLiteral("전체PDA")));
-    Part<QLineEdit>(*w, "edt_Title")->setText(QStringLiteral("점검 안내"));
-    Part<QPlainTextEdit>(*w, "mmo_Text")->setPlainText(QStringLiteral("오늘 밤 점검합니다."));
-    Part<QComboBox>(*w, "cb_FileYN")->setCurrentIndex(Part<QComboBox>(*w, "cb_FileYN")->findData(QStringLiteral("01")));
-    QVERIFY(Part<QPushButton>(*w, "btn_File")->isEnabled());
+    Child<QPushButton>(w, "btn_New")->click();
+    QVERIFY(Child<QFrame>(w, "pan_Input")->isVisibleTo(w) && !Child<QTableView>(w, "cxGrid")->isEnabled());
+    QCOMPARE(Child<QLineEdit>(w, "edt_ComNm")->text(), QStringLiteral("번개퀵서비스"));
+    Child<QComboBox>(w, "cb_Kind")
+        ->setCurrentIndex(Child<QComboBox>(w, "cb_Kind")->findText(QStringLiteral("전체PDA")));
+    Child<QLineEdit>(w, "edt_Title")->setText(QStringLiteral("점검 안내"));
+    Child<QPlainTextEdit>(w, "mmo_Text")->setPlainText(QStringLiteral("오늘 밤 점검합니다."));
+    Child<QComboBox>(w, "cb_FileYN")->setCurrentIndex(Child<QComboBox>(w, "cb_FileYN")->findData(QStringLiteral("01")));
+    QVERIFY(Child<QPushButton>(w, "btn_File")->isEnabled());
     s.prompts().fileNames.enqueue(QStringLiteral("/srv/notice/check.pdf"));
-    Part<QPushButton>(*w, "btn_File")->click();
+    Child<QPushButton>(w, "btn_File")->click();
     QVERIFY(w->SaveEntry());
-    QVERIFY(!Part<QFrame>(*w, "pan_Input")->isVisibleTo(w) && Part<QTableView>(*w, "cxGrid")->isEnabled());
+    QVERIFY(!Child<QFrame>(w, "pan_Input")->isVisibleTo(w) && Child<QTableView>(w, "cxGrid")->isEnabled());
     QCOMPARE(s.tdb()
                  .scalar(QStringLiteral("SELECT CONCAT(f_up_cd, f_com_no, f_coms_no, '/', f_GRP_NO, '/', f_file_YN, '/',"
                                         " f_file_loc, '/', f_user_nm) FROM q_vacant_h"))
@@ -110,15 +110,15 @@ class TstNoticeWindows : public QObject {
 
     // The database takes the INSERT and the link is lost before its answer, and stays down:
     // nothing stored, error 7, the entry kept as typed to be sent again.
-    Part<QPushButton>(*w, "btn_New")->click();
-    Part<QLineEdit>(*w, "edt_Title")->setText(QStringLiteral("고객 안내"));
-    Part<QPlainTextEdit>(*w, "mmo_Text")->setPlainText(QStringLiteral("연휴 운영 안내"));
+    Child<QPushButton>(w, "btn_New")->click();
+    Child<QLineEdit>(w, "edt_Title")->setText(QStringLiteral("고객 안내"));
+    Child<QPlainTextEdit>(w, "mmo_Text")->setPlainText(QStringLiteral("연휴 운영 안내"));
     proxy.dropReply(QStringLiteral("INSERT INTO q_vacant_h"), 1, 1000);
     QVERIFY(!w->SaveEntry());
     DbTimeouts = saved;
     QVERIFY(shownTexts(s).contains(ErrorMessage(7, false)));
-    QVERIFY(Part<QFrame>(*w, "pan_Input")->isVisibleTo(w) && !Part<QTableView>(*w, "cxGrid")->isEnabled());
-    QCOMPARE(Part<QLineEdit>(*w, "edt_Title")->text(), QStringLiteral("고객 안내"));
+    QVERIFY(Child<QFrame>(w, "pan_Input")->isVisibleTo(w) && !Child<QTableView>(w, "cxGrid")->isEnabled());
+    QCOMPARE(Child<QLineEdit>(w, "edt_Title")->text(), QStringLiteral("고객 안내"));
     QCOMPARE(noticeCount(s), 1);
     w->close();
     QTRY_VERIFY(!w);

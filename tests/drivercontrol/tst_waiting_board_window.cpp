@@ -78,7 +78,7 @@ class TstWaitingBoardWindow : public QObject {
   }
   static bool refresh(Tfrm_DRAV2_S95a *w) {
     QSignalSpy refreshed(w, &Tfrm_DRAV2_S95a::refreshed);
-    Part<QPushButton>(*w, "btn_Refresh")->click();  // the database view refreshes at once, the feed later
+    Child<QPushButton>(w, "btn_Refresh")->click();  // the database view refreshes at once, the feed later
     return !refreshed.isEmpty() || refreshed.wait(5000);
   }
 
@@ -108,7 +108,7 @@ class TstWaitingBoardWindow : public QObject {
     QPointer<Tfrm_DRAV2_S95a> w = open();
     QVERIFY(w);
     QCOMPARE(w->findChild<WaitingFeedModel *>()->rowCount(), 2);
-    QCOMPARE(Part<QLabel>(*w, "lbl_Wait")->text(), QStringLiteral("대기 1 건"));
+    QCOMPARE(Child<QLabel>(w, "lbl_Wait")->text(), QStringLiteral("대기 1 건"));
     QCOMPARE(w->findChild<WaitingFeedModel *>()
                  ->data(w->findChild<WaitingFeedModel *>()->index(0, kFeedAmount), Qt::DisplayRole)
                  .toString(),
@@ -121,25 +121,25 @@ class TstWaitingBoardWindow : public QObject {
     QCOMPARE(feed_.received().mid(2), QStringList({"*;;;", "*;;;"}));
     QCOMPARE(feed_.connectionCount(), 1);
     // "공유" unticked: the new filter is subscribed before the query.
-    Part<QCheckBox>(*w, "chk_Shared")->setChecked(false);
+    Child<QCheckBox>(w, "chk_Shared")->setChecked(false);
     feed_.clear();
     QVERIFY(refresh(w));
     QCOMPARE(feed_.received().size(), 2);
     QVERIFY(feed_.received()[0].endsWith(QStringLiteral(";0;0;")));
     QCOMPARE(feed_.received()[1], QStringLiteral("*;;;"));
     // Typed text cannot add fields.
-    Part<QLineEdit>(*w, "Edit_Com")->setText(QStringLiteral("a;b"));
+    Child<QLineEdit>(w, "Edit_Com")->setText(QStringLiteral("a;b"));
     feed_.clear();
     QVERIFY(refresh(w));
     QCOMPARE(feed_.received(), QStringList({"*ab;;;"}));
     // The status counts.
     QSignalSpy counted(w.data(), &Tfrm_DRAV2_S95a::countsShown);
-    Part<QPushButton>(*w, "btn_Counts")->click();
+    Child<QPushButton>(w, "btn_Counts")->click();
     QVERIFY(counted.wait(5000));
-    QCOMPARE(Part<QLabel>(*w, "lbl_Disp")->text(), QStringLiteral("배차 12 건"));
-    QCOMPARE(Part<QLabel>(*w, "lbl_Pick")->text(), QStringLiteral("픽업 3 건"));
-    QCOMPARE(Part<QLabel>(*w, "lbl_Done")->text(), QStringLiteral("완료 40 건"));
-    QCOMPARE(Part<QPushButton>(*w, "btn_Total")->text(), QStringLiteral("합계 55 건"));
+    QCOMPARE(Child<QLabel>(w, "lbl_Disp")->text(), QStringLiteral("배차 12 건"));
+    QCOMPARE(Child<QLabel>(w, "lbl_Pick")->text(), QStringLiteral("픽업 3 건"));
+    QCOMPARE(Child<QLabel>(w, "lbl_Done")->text(), QStringLiteral("완료 40 건"));
+    QCOMPARE(Child<QPushButton>(w, "btn_Total")->text(), QStringLiteral("합계 55 건"));
     QCOMPARE(Shell().DispatchIdx[size_t(feedSlot())], 0);
   }
 
@@ -155,7 +155,7 @@ class TstWaitingBoardWindow : public QObject {
     feed_.setResponder([this](const QString &line) -> LineServer::Reply {
       return {line.startsWith(QLatin1Char('@')) ? QStringLiteral("@Fail\r\n") : list_};
     });
-    Part<QCheckBox>(*w, "chk_Own")->setChecked(false);
+    Child<QCheckBox>(w, "chk_Own")->setChecked(false);
     QVERIFY(refresh(w));
     QCOMPARE(w->findChild<WaitingFeedModel *>()->rowCount(), 0);
     QCOMPARE(Shell().DispatchIdx[size_t(feedSlot())], 1);
@@ -165,7 +165,7 @@ class TstWaitingBoardWindow : public QObject {
     feed_.setMode(LineServer::Mode::Silent);
     QVERIFY(refresh(w));
     QCOMPARE(w->findChild<WaitingFeedModel *>()->rowCount(), 0);
-    QVERIFY(Part<QPushButton>(*w, "btn_Refresh")->isEnabled());
+    QVERIFY(Child<QPushButton>(w, "btn_Refresh")->isEnabled());
     QVERIFY(!w->boardBusy());
     QCOMPARE(Shell().DispatchIdx[size_t(feedSlot())], 0);
     feed_.setMode(LineServer::Mode::Script);
@@ -186,11 +186,11 @@ class TstWaitingBoardWindow : public QObject {
     pointFeed();
     QPointer<Tfrm_DRAV2_S95a> w = open();
     QVERIFY(w);
-    QCOMPARE(Part<QTimer>(*w, "Timer1")->interval(), 1000);
+    QCOMPARE(Child<QTimer>(w, "Timer1")->interval(), 1000);
     QSignalSpy refreshed(w.data(), &Tfrm_DRAV2_S95a::refreshed);
-    Part<QCheckBox>(*w, "chk_Auto")->setChecked(true);
+    Child<QCheckBox>(w, "chk_Auto")->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 2, 3500);
-    Part<QCheckBox>(*w, "chk_Auto")->setChecked(false);
+    Child<QCheckBox>(w, "chk_Auto")->setChecked(false);
     QTRY_VERIFY_WITH_TIMEOUT(!w->boardBusy(), 3000);
     const int n = int(refreshed.count());
     QTest::qWait(1300);
@@ -245,10 +245,10 @@ class TstWaitingBoardWindow : public QObject {
     QPointer<Tfrm_DRAV2_S95a> w = open();
     QVERIFY(w);
     QVERIFY(MainHooks().waitingBoardOpen());
-    Part<QPushButton>(*w, "btn_OwnWait")->click();  // both toggles on
-    Part<QPushButton>(*w, "btn_Total")->click();
+    Child<QPushButton>(w, "btn_OwnWait")->click();  // both toggles on
+    Child<QPushButton>(w, "btn_Total")->click();
     QVERIFY(w->dbMode());
-    QVERIFY(Part<QTableView>(*w, "cxGrid1")->isVisible() && !Part<QTableView>(*w, "GridMx")->isVisible());
+    QVERIFY(Child<QTableView>(w, "cxGrid1")->isVisible() && !Child<QTableView>(w, "GridMx")->isVisible());
     QVERIFY(refresh(w));
     QCOMPARE(w->findChild<WaitingDbModel *>()->rowCount(), 2);
     const auto waitOf = [&s](int no) {
@@ -258,11 +258,11 @@ class TstWaitingBoardWindow : public QObject {
       const int no = w->findChild<WaitingDbModel *>()->rows()[row].orderNo;
       const QString before = waitOf(no);
       w->HoldRow(row);
-      QVERIFY(Part<QFrame>(*w, "pan_Hold")->isVisible());
+      QVERIFY(Child<QFrame>(w, "pan_Hold")->isVisible());
       QCOMPARE(Shell().HeldOrderNo, no);
       QCOMPARE(s.tdb().scalar(QStringLiteral("SELECT f_per_no FROM q_process_h WHERE f_no = ?"), {no}).toInt(), 74986);
       if (row == 0)
-        Part<QPushButton>(*w, "btn_HoldClose")->click();
+        Child<QPushButton>(w, "btn_HoldClose")->click();
       else MainHooks().returnHeldOrderToShare();  // as the main window's close does
       QCOMPARE(Shell().HeldOrderNo, 0);
       QCOMPARE(waitOf(no), before);
@@ -272,12 +272,12 @@ class TstWaitingBoardWindow : public QObject {
     QVERIFY(s.tdb().exec(QStringLiteral("UPDATE q_process_h SET f_status = '01' WHERE f_no = 700011")));
     const int changed = w->findChild<WaitingDbModel *>()->rows()[0].orderNo == 700011 ? 0 : 1;
     w->HoldRow(changed);
-    QVERIFY(!Part<QFrame>(*w, "pan_Hold")->isVisible());
-    QVERIFY(Part<QLabel>(*w, "pan_Notice")->isVisible());
-    QCOMPARE(Part<QLabel>(*w, "pan_Notice")->text(),
+    QVERIFY(!Child<QFrame>(w, "pan_Hold")->isVisible());
+    QVERIFY(Child<QLabel>(w, "pan_Notice")->isVisible());
+    QCOMPARE(Child<QLabel>(w, "pan_Notice")->text(),
              QStringLiteral("오더상태가 이미 변경 된것 같습니다. 다시 조회해 주십시요."));
     QCOMPARE(Shell().HeldOrderNo, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!Part<QLabel>(*w, "pan_Notice")->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Child<QLabel>(w, "pan_Notice")->isVisible(), 3000);
     // Closing the window with an order held gives it back.
     const int other = 1 - changed;
     w->HoldRow(other);
