@@ -12,7 +12,7 @@ APP_DIR="$BUILD_DIR/src/app"
 if [ ! -x "$APP_DIR/drav2" ]; then
   # A cold build of the program and its set-up tool takes about this many CPU-minutes
   # (bench/README.md, "The build"); with the compiler cache of an earlier build it takes far less.
-  cpu_minutes=22
+  cpu_minutes=14
   cores="$(nproc)"
   echo "run.sh: building the program for the first time: about $(( (cpu_minutes + cores - 1) / cores + 1 ))" \
     "minutes on this machine's $cores cores, less when the compiler cache holds an earlier build..."
