@@ -1,6 +1,7 @@
 #include "accounting/logic/settlement_company.h"
 
 #include "core/db/query.h"
+#include "core/db/tables/reference_tables.h"
 
 namespace drav {
 
@@ -11,12 +12,13 @@ QString SettlementCompanyLabel(const TCom_Info &company) {
 
 QList<std::pair<int, QString>> ReadWorkGroups(DbConnection &db) {
   QList<std::pair<int, QString>> out;
+  using G = QWorkGroup;
   DbQuery q(db, QStringLiteral("Tfrm_DRAV2_Account.LoadWorkGroups"));
-  if (!q.exec(QStringLiteral("SELECT f_grp_no, f_grp_nm FROM q_work_group%1 WHERE f_active_YN = ? ORDER BY f_grp_no")
-                  .arg(q.dialect().noLock()),
+  if (!q.exec(QStringLiteral("SELECT %1, %2 FROM %3%4 WHERE %5 = ? ORDER BY %1")
+                  .arg(G::f_grp_no.name, G::f_grp_nm.name, G::def().table, q.dialect().noLock(), G::f_active_YN.name),
               {QStringLiteral("01")}))
     return out;
-  while (q.next()) out.append({q.value(0).toInt(), q.str(QStringLiteral("f_grp_nm")).trimmed()});
+  while (q.next()) out.append({q.value(0).toInt(), q.str(G::f_grp_nm.name).trimmed()});
   return out;
 }
 
