@@ -10,47 +10,47 @@ namespace drav {
 // balance after it (f_com_amount) and before it (f_old_amt).
 struct QComAccH {
   static const TableDef &def();
-  static inline const ColumnDef f_no{.name = QStringLiteral("f_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
-  static inline const ColumnDef f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
-  static inline const ColumnDef f_act_date{.name = QStringLiteral("f_act_date"), .maxLength = 10};
-  static inline const ColumnDef f_act_time{.name = QStringLiteral("f_act_time"), .maxLength = 10};
-  static inline const ColumnDef f_act_gubun{.name = QStringLiteral("f_act_gubun"), .maxLength = 2};
-  static inline const ColumnDef f_ord_no{.name = QStringLiteral("f_ord_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_tcom_no{.name = QStringLiteral("f_tcom_no"), .maxLength = 4};
-  static inline const ColumnDef f_tcoms_no{.name = QStringLiteral("f_tcoms_no"), .maxLength = 3};
-  static inline const ColumnDef f_drv_no{.name = QStringLiteral("f_drv_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_in_amount{.name = QStringLiteral("f_in_amount"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_out_amount{.name = QStringLiteral("f_out_amount"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_etc{.name = QStringLiteral("f_etc"), .maxLength = 150};
-  static inline const ColumnDef f_in_cd{.name = QStringLiteral("f_in_cd"), .maxLength = 2};
-  static inline const ColumnDef f_out_cd{.name = QStringLiteral("f_out_cd"), .maxLength = 2};
-  static inline const ColumnDef f_com_amount{.name = QStringLiteral("f_com_amount"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_old_amt{.name = QStringLiteral("f_old_amt"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_comision{.name = QStringLiteral("f_comision"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_que{.name = QStringLiteral("f_que"), .type = ColumnType::Int};
+  static const ColumnDef f_no;
+  static const ColumnDef f_grp_no;
+  static const ColumnDef f_com_no;
+  static const ColumnDef f_coms_no;
+  static const ColumnDef f_act_date;
+  static const ColumnDef f_act_time;
+  static const ColumnDef f_act_gubun;
+  static const ColumnDef f_ord_no;
+  static const ColumnDef f_tcom_no;
+  static const ColumnDef f_tcoms_no;
+  static const ColumnDef f_drv_no;
+  static const ColumnDef f_in_amount;
+  static const ColumnDef f_out_amount;
+  static const ColumnDef f_etc;
+  static const ColumnDef f_in_cd;
+  static const ColumnDef f_out_cd;
+  static const ColumnDef f_com_amount;
+  static const ColumnDef f_old_amt;
+  static const ColumnDef f_comision;
+  static const ColumnDef f_que;
 };
 
 // A movement of a driver's charge money: as a company's, with the balance after it in f_drv_amount
 // and the commission taken.
 struct QUserAccH {
   static const TableDef &def();
-  static inline const ColumnDef f_no{.name = QStringLiteral("f_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_act_date{.name = QStringLiteral("f_act_date"), .maxLength = 10};
-  static inline const ColumnDef f_act_time{.name = QStringLiteral("f_act_time"), .maxLength = 10};
-  static inline const ColumnDef f_drv_no{.name = QStringLiteral("f_drv_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
-  static inline const ColumnDef f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
-  static inline const ColumnDef f_ord_no{.name = QStringLiteral("f_ord_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_in_cd{.name = QStringLiteral("f_in_cd"), .maxLength = 2};
-  static inline const ColumnDef f_out_cd{.name = QStringLiteral("f_out_cd"), .maxLength = 2};
-  static inline const ColumnDef f_comision{.name = QStringLiteral("f_comision"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_in_amount{.name = QStringLiteral("f_in_amount"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_out_amount{.name = QStringLiteral("f_out_amount"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_old_amt{.name = QStringLiteral("f_old_amt"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_drv_amount{.name = QStringLiteral("f_drv_amount"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_etc{.name = QStringLiteral("f_etc"), .maxLength = 150};
+  static const ColumnDef f_no;
+  static const ColumnDef f_act_date;
+  static const ColumnDef f_act_time;
+  static const ColumnDef f_drv_no;
+  static const ColumnDef f_com_no;
+  static const ColumnDef f_coms_no;
+  static const ColumnDef f_ord_no;
+  static const ColumnDef f_in_cd;
+  static const ColumnDef f_out_cd;
+  static const ColumnDef f_comision;
+  static const ColumnDef f_in_amount;
+  static const ColumnDef f_out_amount;
+  static const ColumnDef f_old_amt;
+  static const ColumnDef f_drv_amount;
+  static const ColumnDef f_etc;
 };
 
 }  // namespace drav

@@ -2,6 +2,16 @@
 
 namespace drav {
 
+const ColumnDef QCidDnis::f_idx{.name = QStringLiteral("f_idx"), .type = ColumnType::Int};
+const ColumnDef QCidDnis::f_call_grp_no{.name = QStringLiteral("f_call_grp_no"), .type = ColumnType::Int};
+const ColumnDef QCidDnis::f_call_com_no{.name = QStringLiteral("f_call_com_no"), .maxLength = 4};
+const ColumnDef QCidDnis::f_call_coms_no{.name = QStringLiteral("f_call_coms_no"), .maxLength = 3};
+const ColumnDef QCidDnis::f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
+const ColumnDef QCidDnis::f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
+const ColumnDef QCidDnis::f_com_nm{.name = QStringLiteral("f_com_nm"), .maxLength = 50};
+const ColumnDef QCidDnis::f_dnis_num{.name = QStringLiteral("f_dnis_num"), .maxLength = 15};
+const ColumnDef QCidDnis::f_com_telnum{.name = QStringLiteral("f_com_telnum"), .maxLength = 15};
+
 const TableDef &QCidDnis::def() {
   static const TableDef table{
       .table = QStringLiteral("q_cid_dnis"),

@@ -10,283 +10,220 @@ namespace drav {
 // flags and its charge money.
 struct QCompany {
   static const TableDef &def();
-  static inline const ColumnDef f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
-  static inline const ColumnDef f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
-  static inline const ColumnDef f_com_nm{.name = QStringLiteral("f_com_nm"), .maxLength = 40};
-  static inline const ColumnDef f_coms_nm{.name = QStringLiteral("f_coms_nm"), .maxLength = 40};
-  static inline const ColumnDef f_tel{.name = QStringLiteral("f_tel"), .maxLength = 30};
-  static inline const ColumnDef f_stat{.name = QStringLiteral("f_stat"), .maxLength = 2};
-  static inline const ColumnDef f_sGROUP_NO{.name = QStringLiteral("f_sGROUP_NO"), .type = ColumnType::Int};
-  static inline const ColumnDef f_sWG_code{.name = QStringLiteral("f_sWG_code"), .maxLength = 10};
-  static inline const ColumnDef f_call_center_YN{.name = QStringLiteral("f_call_center_YN"), .maxLength = 2};
-  static inline const ColumnDef f_call_Xfer_YN{.name = QStringLiteral("f_call_Xfer_YN"), .maxLength = 2};
-  static inline const ColumnDef f_call_com_no{.name = QStringLiteral("f_call_com_no"), .maxLength = 4};
-  static inline const ColumnDef f_call_coms_no{.name = QStringLiteral("f_call_coms_no"), .maxLength = 3};
-  static inline const ColumnDef f_tmp_callXfer_YN{.name = QStringLiteral("f_tmp_callXfer_YN"), .maxLength = 2};
-  static inline const ColumnDef f_tmp_callXfer_com_cd{.name = QStringLiteral("f_tmp_callXfer_com_cd"), .maxLength = 7};
-  static inline const ColumnDef f_drv_v_acnt_YN{.name = QStringLiteral("f_drv_v_acnt_YN"), .maxLength = 2};
-  static inline const ColumnDef f_round_YN{.name = QStringLiteral("f_round_YN"), .maxLength = 2};
-  static inline const ColumnDef f_jasa_YN{.name = QStringLiteral("f_jasa_YN"), .maxLength = 2};
-  static inline const ColumnDef f_v_account{.name = QStringLiteral("f_v_account"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_com_amount{.name = QStringLiteral("f_com_amount"), .type = ColumnType::Int64};
-  static inline const ColumnDef f_sms_cnt{.name = QStringLiteral("f_sms_cnt"), .type = ColumnType::Int};
-  static inline const ColumnDef f_allatcard_restamt{.name = QStringLiteral("f_allatcard_restamt"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_int_accpt_yn{.name = QStringLiteral("f_int_accpt_yn"), .maxLength = 2};
-  static inline const ColumnDef f_url{.name = QStringLiteral("f_url"), .maxLength = 100};
-  static inline const ColumnDef f_acpt_amt{.name = QStringLiteral("f_acpt_amt"), .type = ColumnType::Int};
-  static inline const ColumnDef f_login_amt{.name = QStringLiteral("f_login_amt"), .type = ColumnType::Int};
-  static inline const ColumnDef f_MunseoSubal{.name = QStringLiteral("f_MunseoSubal"), .maxLength = 2};
-  static inline const ColumnDef f_MunseoSubal_cd{.name = QStringLiteral("f_MunseoSubal_cd"), .maxLength = 10};
-  static inline const ColumnDef f_GRP_fee_pay_YN{.name = QStringLiteral("f_GRP_fee_pay_YN"), .maxLength = 2};
-  static inline const ColumnDef f_boss{.name = QStringLiteral("f_boss"), .maxLength = 20};
-  static inline const ColumnDef f_bssno{.name = QStringLiteral("f_bssno"), .maxLength = 20};
-  static inline const ColumnDef f_addr{.name = QStringLiteral("f_addr"), .maxLength = 100};
-  static inline const ColumnDef f_in_date{.name = QStringLiteral("f_in_date"), .maxLength = 10};
-  static inline const ColumnDef f_hp{.name = QStringLiteral("f_hp"), .maxLength = 30};
-  static inline const ColumnDef f_multi_open_YN{.name = QStringLiteral("f_multi_open_YN"), .maxLength = 2};
-  static inline const ColumnDef f_area{.name = QStringLiteral("f_area"), .maxLength = 40};
-  static inline const ColumnDef f_VAT_com_name{.name = QStringLiteral("f_VAT_com_name"), .maxLength = 50};
-  static inline const ColumnDef f_ssno{.name = QStringLiteral("f_ssno"), .maxLength = 20};
-  static inline const ColumnDef f_b_ssno{.name = QStringLiteral("f_b_ssno"), .maxLength = 20};
-  static inline const ColumnDef f_area_cd{.name = QStringLiteral("f_area_cd"), .maxLength = 8};
-  static inline const ColumnDef f_address{.name = QStringLiteral("f_address"), .maxLength = 100};
-  static inline const ColumnDef f_datacheck_date{.name = QStringLiteral("f_datacheck_date")};
-  static inline const ColumnDef f_fee_file_YN{.name = QStringLiteral("f_fee_file_YN"), .maxLength = 2};
+  static const ColumnDef f_grp_no;
+  static const ColumnDef f_com_no;
+  static const ColumnDef f_coms_no;
+  static const ColumnDef f_com_nm;
+  static const ColumnDef f_coms_nm;
+  static const ColumnDef f_tel;
+  static const ColumnDef f_stat;
+  static const ColumnDef f_sGROUP_NO;
+  static const ColumnDef f_sWG_code;
+  static const ColumnDef f_call_center_YN;
+  static const ColumnDef f_call_Xfer_YN;
+  static const ColumnDef f_call_com_no;
+  static const ColumnDef f_call_coms_no;
+  static const ColumnDef f_tmp_callXfer_YN;
+  static const ColumnDef f_tmp_callXfer_com_cd;
+  static const ColumnDef f_drv_v_acnt_YN;
+  static const ColumnDef f_round_YN;
+  static const ColumnDef f_jasa_YN;
+  static const ColumnDef f_v_account;
+  static const ColumnDef f_com_amount;
+  static const ColumnDef f_sms_cnt;
+  static const ColumnDef f_allatcard_restamt;
+  static const ColumnDef f_int_accpt_yn;
+  static const ColumnDef f_url;
+  static const ColumnDef f_acpt_amt;
+  static const ColumnDef f_login_amt;
+  static const ColumnDef f_MunseoSubal;
+  static const ColumnDef f_MunseoSubal_cd;
+  static const ColumnDef f_GRP_fee_pay_YN;
+  static const ColumnDef f_boss;
+  static const ColumnDef f_bssno;
+  static const ColumnDef f_addr;
+  static const ColumnDef f_in_date;
+  static const ColumnDef f_hp;
+  static const ColumnDef f_multi_open_YN;
+  static const ColumnDef f_area;
+  static const ColumnDef f_VAT_com_name;
+  static const ColumnDef f_ssno;
+  static const ColumnDef f_b_ssno;
+  static const ColumnDef f_area_cd;
+  static const ColumnDef f_address;
+  static const ColumnDef f_datacheck_date;
+  static const ColumnDef f_fee_file_YN;
 };
 
 // A company's settings: limits, fees and rates, the areas it serves, time zones, the board's
 // colours and sounds, the waiting escalation and the driver account groups.
 struct QInitVal {
   static const TableDef &def();
-  static inline const ColumnDef f_grp_no{.name = QStringLiteral("f_grp_no"), .type = ColumnType::Int};
-  static inline const ColumnDef f_com_no{.name = QStringLiteral("f_com_no"), .maxLength = 4};
-  static inline const ColumnDef f_coms_no{.name = QStringLiteral("f_coms_no"), .maxLength = 3};
-  static inline const ColumnDef f_update_date{.name = QStringLiteral("f_update_date")};
-  static inline const ColumnDef f_orderpass_fee_0{.name = QStringLiteral("f_orderpass_fee_0"), .type = ColumnType::Int};
-  static inline const ColumnDef f_orderpass_fee_1{.name = QStringLiteral("f_orderpass_fee_1"), .type = ColumnType::Int};
-  static inline const ColumnDef f_orderpass_fee_2{.name = QStringLiteral("f_orderpass_fee_2"), .type = ColumnType::Int};
-  static inline const ColumnDef f_orderpass_fee_3{.name = QStringLiteral("f_orderpass_fee_3"), .type = ColumnType::Int};
-  static inline const ColumnDef f_orderpass_fee_4{.name = QStringLiteral("f_orderpass_fee_4"), .type = ColumnType::Int};
-  static inline const ColumnDef f_orderpass_fee_5{.name = QStringLiteral("f_orderpass_fee_5"), .type = ColumnType::Int};
-  static inline const ColumnDef f_orderpass_fee_6{.name = QStringLiteral("f_orderpass_fee_6"), .type = ColumnType::Int};
-  static inline const ColumnDef f_orderpass_fee_7{.name = QStringLiteral("f_orderpass_fee_7"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_delay_controlYN{.name = QStringLiteral("f_drv_delay_controlYN"), .maxLength = 2};
-  static inline const ColumnDef f_tr_rate_cash{.name = QStringLiteral("f_tr_rate_cash"), .type = ColumnType::Int};
-  static inline const ColumnDef f_tr_rate_credit{.name = QStringLiteral("f_tr_rate_credit"), .type = ColumnType::Int};
-  static inline const ColumnDef f_insung_permit_yn{.name = QStringLiteral("f_insung_permit_yn"), .maxLength = 2};
-  static inline const ColumnDef f_insung_deny_cars{.name = QStringLiteral("f_insung_deny_cars"), .maxLength = 40};
-  static inline const ColumnDef f_com_limit{.name = QStringLiteral("f_com_limit"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_limit_owner{.name = QStringLiteral("f_drv_limit_owner"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_limit{.name = QStringLiteral("f_drv_limit"), .type = ColumnType::Int};
-  static inline const ColumnDef f_ban_drv_list{.name = QStringLiteral("f_ban_drv_list"), .maxLength = 255};
-  static inline const ColumnDef f_com_out_limit{.name = QStringLiteral("f_com_out_limit"), .type = ColumnType::Int};
-  static inline const ColumnDef f_share_limit_amt{.name = QStringLiteral("f_share_limit_amt"), .type = ColumnType::Int};
-  static inline const ColumnDef f_share_permit_YN{.name = QStringLiteral("f_share_permit_YN"), .maxLength = 2};
-  static inline const ColumnDef f_coupon_peri_limit{.name = QStringLiteral("f_coupon_peri_limit"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_coupon_amt_limit{.name = QStringLiteral("f_coupon_amt_limit"),
-                                                   .type = ColumnType::Int};
-  static inline const ColumnDef f_boundry_limit{.name = QStringLiteral("f_boundry_limit"), .type = ColumnType::Int};
-  static inline const ColumnDef f_sms_txt{.name = QStringLiteral("f_sms_txt"), .maxLength = 100};
-  static inline const ColumnDef F_resv_order_auto{.name = QStringLiteral("F_resv_order_auto"), .type = ColumnType::Int};
-  static inline const ColumnDef f_card_smilepay_id{.name = QStringLiteral("f_card_smilepay_id"), .maxLength = 30};
-  static inline const ColumnDef f_vendor{.name = QStringLiteral("f_vendor"), .maxLength = 20};
-  static inline const ColumnDef f_card_app_com_no{.name = QStringLiteral("f_card_app_com_no"), .maxLength = 4};
-  static inline const ColumnDef f_card_app_coms_no{.name = QStringLiteral("f_card_app_coms_no"), .maxLength = 3};
-  static inline const ColumnDef f_area1_cd{.name = QStringLiteral("f_area1_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area2_cd{.name = QStringLiteral("f_area2_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area3_cd{.name = QStringLiteral("f_area3_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area4_cd{.name = QStringLiteral("f_area4_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area5_cd{.name = QStringLiteral("f_area5_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area6_cd{.name = QStringLiteral("f_area6_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area7_cd{.name = QStringLiteral("f_area7_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area8_cd{.name = QStringLiteral("f_area8_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area9_cd{.name = QStringLiteral("f_area9_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area10_cd{.name = QStringLiteral("f_area10_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area11_cd{.name = QStringLiteral("f_area11_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area12_cd{.name = QStringLiteral("f_area12_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area13_cd{.name = QStringLiteral("f_area13_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area14_cd{.name = QStringLiteral("f_area14_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area15_cd{.name = QStringLiteral("f_area15_cd"), .maxLength = 10};
-  static inline const ColumnDef f_area16_cd{.name = QStringLiteral("f_area16_cd"), .maxLength = 10};
-  static inline const ColumnDef f_dflt_amt_use_YN{.name = QStringLiteral("f_dflt_amt_use_YN"), .maxLength = 2};
-  static inline const ColumnDef f_callcenter_fee_useYN{.name = QStringLiteral("f_callcenter_fee_useYN"),
-                                                       .maxLength = 2};
-  static inline const ColumnDef f_use_TimeZone_rate_YN{.name = QStringLiteral("f_use_TimeZone_rate_YN"),
-                                                       .maxLength = 2};
-  static inline const ColumnDef f_TimeZone1{.name = QStringLiteral("f_TimeZone1"), .maxLength = 5};
-  static inline const ColumnDef f_TimeZone2{.name = QStringLiteral("f_TimeZone2"), .maxLength = 5};
-  static inline const ColumnDef f_TimeZone3{.name = QStringLiteral("f_TimeZone3"), .maxLength = 5};
-  static inline const ColumnDef f_time_zone1_e{.name = QStringLiteral("f_time_zone1_e"), .maxLength = 5};
-  static inline const ColumnDef f_time_zone2_e{.name = QStringLiteral("f_time_zone2_e"), .maxLength = 5};
-  static inline const ColumnDef f_time_zone3_e{.name = QStringLiteral("f_time_zone3_e"), .maxLength = 5};
-  static inline const ColumnDef f_rate1{.name = QStringLiteral("f_rate1"), .type = ColumnType::Int};
-  static inline const ColumnDef f_rate2{.name = QStringLiteral("f_rate2"), .type = ColumnType::Int};
-  static inline const ColumnDef f_rate3{.name = QStringLiteral("f_rate3"), .type = ColumnType::Int};
-  static inline const ColumnDef f_weather_gb{.name = QStringLiteral("f_weather_gb"), .type = ColumnType::Int};
-  static inline const ColumnDef f_rain_cost{.name = QStringLiteral("f_rain_cost"), .type = ColumnType::Int};
-  static inline const ColumnDef f_snow_cost{.name = QStringLiteral("f_snow_cost"), .type = ColumnType::Int};
-  static inline const ColumnDef f_motor_sat{.name = QStringLiteral("f_motor_sat"), .type = ColumnType::Int};
-  static inline const ColumnDef f_motor_sun{.name = QStringLiteral("f_motor_sun"), .type = ColumnType::Int};
-  static inline const ColumnDef f_car_sat{.name = QStringLiteral("f_car_sat"), .type = ColumnType::Int};
-  static inline const ColumnDef f_car_sun{.name = QStringLiteral("f_car_sun"), .type = ColumnType::Int};
-  static inline const ColumnDef f_rapid_rate{.name = QStringLiteral("f_rapid_rate"), .type = ColumnType::Int};
-  static inline const ColumnDef f_limit_drvlevel{.name = QStringLiteral("f_limit_drvlevel"), .type = ColumnType::Int};
-  static inline const ColumnDef f_grid_amt_limit{.name = QStringLiteral("f_grid_amt_limit"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_group_auto_sel{.name = QStringLiteral("f_drv_group_auto_sel"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_group_auto_sel_Damas{.name = QStringLiteral("f_drv_group_auto_sel_Damas"),
-                                                           .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_group_auto_sel_Van{.name = QStringLiteral("f_drv_group_auto_sel_Van"),
-                                                         .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_group_auto_sel_Truck{.name = QStringLiteral("f_drv_group_auto_sel_Truck"),
-                                                           .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_group_auto_sel_Subway{.name = QStringLiteral("f_drv_group_auto_sel_Subway"),
-                                                            .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_group_auto_sel_Etc{.name = QStringLiteral("f_drv_group_auto_sel_Etc"),
-                                                         .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_group_auto_St_Time{.name = QStringLiteral("f_drv_group_auto_St_Time"),
-                                                         .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_group_auto_End_Time{.name = QStringLiteral("f_drv_group_auto_End_Time"),
-                                                          .type = ColumnType::Int};
-  static inline const ColumnDef f_etcord_color{.name = QStringLiteral("f_etcord_color"), .maxLength = 6};
-  static inline const ColumnDef f_color1{.name = QStringLiteral("f_color1"), .maxLength = 6};
-  static inline const ColumnDef f_color2{.name = QStringLiteral("f_color2"), .maxLength = 6};
-  static inline const ColumnDef f_color3{.name = QStringLiteral("f_color3"), .maxLength = 6};
-  static inline const ColumnDef f_color4{.name = QStringLiteral("f_color4"), .maxLength = 6};
-  static inline const ColumnDef f_color5{.name = QStringLiteral("f_color5"), .maxLength = 6};
-  static inline const ColumnDef f_dly_color1{.name = QStringLiteral("f_dly_color1"), .maxLength = 6};
-  static inline const ColumnDef f_dly_color2{.name = QStringLiteral("f_dly_color2"), .maxLength = 6};
-  static inline const ColumnDef f_dly_color3{.name = QStringLiteral("f_dly_color3"), .maxLength = 6};
-  static inline const ColumnDef f_int_beep1{.name = QStringLiteral("f_int_beep1"), .maxLength = 50};
-  static inline const ColumnDef f_int_beep2{.name = QStringLiteral("f_int_beep2"), .maxLength = 50};
-  static inline const ColumnDef f_drv_beep{.name = QStringLiteral("f_drv_beep"), .maxLength = 50};
-  static inline const ColumnDef f_ext_beep{.name = QStringLiteral("f_ext_beep"), .maxLength = 50};
-  static inline const ColumnDef f_order_trans_YN{.name = QStringLiteral("f_order_trans_YN"), .maxLength = 2};
-  static inline const ColumnDef f_all2GRP_min{.name = QStringLiteral("f_all2GRP_min"), .maxLength = 5};
-  static inline const ColumnDef f_Jasa2all_min{.name = QStringLiteral("f_Jasa2all_min"), .maxLength = 5};
-  static inline const ColumnDef f_Jasa2SG_min{.name = QStringLiteral("f_Jasa2SG_min"), .maxLength = 5};
-  static inline const ColumnDef f_ban_list{.name = QStringLiteral("f_ban_list"), .maxLength = 255};
-  static inline const ColumnDef f_drv_acc_grp_nm1{.name = QStringLiteral("f_drv_acc_grp_nm1"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm2{.name = QStringLiteral("f_drv_acc_grp_nm2"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm3{.name = QStringLiteral("f_drv_acc_grp_nm3"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm4{.name = QStringLiteral("f_drv_acc_grp_nm4"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm5{.name = QStringLiteral("f_drv_acc_grp_nm5"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm6{.name = QStringLiteral("f_drv_acc_grp_nm6"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm7{.name = QStringLiteral("f_drv_acc_grp_nm7"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm8{.name = QStringLiteral("f_drv_acc_grp_nm8"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm9{.name = QStringLiteral("f_drv_acc_grp_nm9"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_nm10{.name = QStringLiteral("f_drv_acc_grp_nm10"), .maxLength = 10};
-  static inline const ColumnDef f_drv_acc_grp_month1{.name = QStringLiteral("f_drv_acc_grp_month1"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month2{.name = QStringLiteral("f_drv_acc_grp_month2"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month3{.name = QStringLiteral("f_drv_acc_grp_month3"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month4{.name = QStringLiteral("f_drv_acc_grp_month4"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month5{.name = QStringLiteral("f_drv_acc_grp_month5"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month6{.name = QStringLiteral("f_drv_acc_grp_month6"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month7{.name = QStringLiteral("f_drv_acc_grp_month7"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month8{.name = QStringLiteral("f_drv_acc_grp_month8"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month9{.name = QStringLiteral("f_drv_acc_grp_month9"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_month10{.name = QStringLiteral("f_drv_acc_grp_month10"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash1{.name = QStringLiteral("f_drv_acc_grp_cash1"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash2{.name = QStringLiteral("f_drv_acc_grp_cash2"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash3{.name = QStringLiteral("f_drv_acc_grp_cash3"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash4{.name = QStringLiteral("f_drv_acc_grp_cash4"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash5{.name = QStringLiteral("f_drv_acc_grp_cash5"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash6{.name = QStringLiteral("f_drv_acc_grp_cash6"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash7{.name = QStringLiteral("f_drv_acc_grp_cash7"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash8{.name = QStringLiteral("f_drv_acc_grp_cash8"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash9{.name = QStringLiteral("f_drv_acc_grp_cash9"),
-                                                    .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_cash10{.name = QStringLiteral("f_drv_acc_grp_cash10"),
-                                                     .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit1{.name = QStringLiteral("f_drv_acc_grp_credit1"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit2{.name = QStringLiteral("f_drv_acc_grp_credit2"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit3{.name = QStringLiteral("f_drv_acc_grp_credit3"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit4{.name = QStringLiteral("f_drv_acc_grp_credit4"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit5{.name = QStringLiteral("f_drv_acc_grp_credit5"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit6{.name = QStringLiteral("f_drv_acc_grp_credit6"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit7{.name = QStringLiteral("f_drv_acc_grp_credit7"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit8{.name = QStringLiteral("f_drv_acc_grp_credit8"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit9{.name = QStringLiteral("f_drv_acc_grp_credit9"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_credit10{.name = QStringLiteral("f_drv_acc_grp_credit10"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon1{.name = QStringLiteral("f_drv_acc_grp_coupon1"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon2{.name = QStringLiteral("f_drv_acc_grp_coupon2"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon3{.name = QStringLiteral("f_drv_acc_grp_coupon3"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon4{.name = QStringLiteral("f_drv_acc_grp_coupon4"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon5{.name = QStringLiteral("f_drv_acc_grp_coupon5"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon6{.name = QStringLiteral("f_drv_acc_grp_coupon6"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon7{.name = QStringLiteral("f_drv_acc_grp_coupon7"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon8{.name = QStringLiteral("f_drv_acc_grp_coupon8"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon9{.name = QStringLiteral("f_drv_acc_grp_coupon9"),
-                                                      .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_coupon10{.name = QStringLiteral("f_drv_acc_grp_coupon10"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate1{.name = QStringLiteral("f_drv_acc_grp_outdate1"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate2{.name = QStringLiteral("f_drv_acc_grp_outdate2"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate3{.name = QStringLiteral("f_drv_acc_grp_outdate3"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate4{.name = QStringLiteral("f_drv_acc_grp_outdate4"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate5{.name = QStringLiteral("f_drv_acc_grp_outdate5"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate6{.name = QStringLiteral("f_drv_acc_grp_outdate6"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate7{.name = QStringLiteral("f_drv_acc_grp_outdate7"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate8{.name = QStringLiteral("f_drv_acc_grp_outdate8"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate9{.name = QStringLiteral("f_drv_acc_grp_outdate9"),
-                                                       .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_acc_grp_outdate10{.name = QStringLiteral("f_drv_acc_grp_outdate10"),
-                                                        .type = ColumnType::Int};
-  static inline const ColumnDef f_card_app_fee{.name = QStringLiteral("f_card_app_fee"), .type = ColumnType::Double};
-  static inline const ColumnDef f_drv_g1_km{.name = QStringLiteral("f_drv_g1_km"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_g2_km{.name = QStringLiteral("f_drv_g2_km"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_g3_km{.name = QStringLiteral("f_drv_g3_km"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_g4_km{.name = QStringLiteral("f_drv_g4_km"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_g5_km{.name = QStringLiteral("f_drv_g5_km"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_g6_km{.name = QStringLiteral("f_drv_g6_km"), .type = ColumnType::Int};
-  static inline const ColumnDef f_drv_g7_km{.name = QStringLiteral("f_drv_g7_km"), .type = ColumnType::Int};
+  static const ColumnDef f_grp_no;
+  static const ColumnDef f_com_no;
+  static const ColumnDef f_coms_no;
+  static const ColumnDef f_update_date;
+  static const ColumnDef f_orderpass_fee_0;
+  static const ColumnDef f_orderpass_fee_1;
+  static const ColumnDef f_orderpass_fee_2;
+  static const ColumnDef f_orderpass_fee_3;
+  static const ColumnDef f_orderpass_fee_4;
+  static const ColumnDef f_orderpass_fee_5;
+  static const ColumnDef f_orderpass_fee_6;
+  static const ColumnDef f_orderpass_fee_7;
+  static const ColumnDef f_drv_delay_controlYN;
+  static const ColumnDef f_tr_rate_cash;
+  static const ColumnDef f_tr_rate_credit;
+  static const ColumnDef f_insung_permit_yn;
+  static const ColumnDef f_insung_deny_cars;
+  static const ColumnDef f_com_limit;
+  static const ColumnDef f_drv_limit_owner;
+  static const ColumnDef f_drv_limit;
+  static const ColumnDef f_ban_drv_list;
+  static const ColumnDef f_com_out_limit;
+  static const ColumnDef f_share_limit_amt;
+  static const ColumnDef f_share_permit_YN;
+  static const ColumnDef f_coupon_peri_limit;
+  static const ColumnDef f_coupon_amt_limit;
+  static const ColumnDef f_boundry_limit;
+  static const ColumnDef f_sms_txt;
+  static const ColumnDef F_resv_order_auto;
+  static const ColumnDef f_card_smilepay_id;
+  static const ColumnDef f_vendor;
+  static const ColumnDef f_card_app_com_no;
+  static const ColumnDef f_card_app_coms_no;
+  static const ColumnDef f_area1_cd;
+  static const ColumnDef f_area2_cd;
+  static const ColumnDef f_area3_cd;
+  static const ColumnDef f_area4_cd;
+  static const ColumnDef f_area5_cd;
+  static const ColumnDef f_area6_cd;
+  static const ColumnDef f_area7_cd;
+  static const ColumnDef f_area8_cd;
+  static const ColumnDef f_area9_cd;
+  static const ColumnDef f_area10_cd;
+  static const ColumnDef f_area11_cd;
+  static const ColumnDef f_area12_cd;
+  static const ColumnDef f_area13_cd;
+  static const ColumnDef f_area14_cd;
+  static const ColumnDef f_area15_cd;
+  static const ColumnDef f_area16_cd;
+  static const ColumnDef f_dflt_amt_use_YN;
+  static const ColumnDef f_callcenter_fee_useYN;
+  static const ColumnDef f_use_TimeZone_rate_YN;
+  static const ColumnDef f_TimeZone1;
+  static const ColumnDef f_TimeZone2;
+  static const ColumnDef f_TimeZone3;
+  static const ColumnDef f_time_zone1_e;
+  static const ColumnDef f_time_zone2_e;
+  static const ColumnDef f_time_zone3_e;
+  static const ColumnDef f_rate1;
+  static const ColumnDef f_rate2;
+  static const ColumnDef f_rate3;
+  static const ColumnDef f_weather_gb;
+  static const ColumnDef f_rain_cost;
+  static const ColumnDef f_snow_cost;
+  static const ColumnDef f_motor_sat;
+  static const ColumnDef f_motor_sun;
+  static const ColumnDef f_car_sat;
+  static const ColumnDef f_car_sun;
+  static const ColumnDef f_rapid_rate;
+  static const ColumnDef f_limit_drvlevel;
+  static const ColumnDef f_grid_amt_limit;
+  static const ColumnDef f_drv_group_auto_sel;
+  static const ColumnDef f_drv_group_auto_sel_Damas;
+  static const ColumnDef f_drv_group_auto_sel_Van;
+  static const ColumnDef f_drv_group_auto_sel_Truck;
+  static const ColumnDef f_drv_group_auto_sel_Subway;
+  static const ColumnDef f_drv_group_auto_sel_Etc;
+  static const ColumnDef f_drv_group_auto_St_Time;
+  static const ColumnDef f_drv_group_auto_End_Time;
+  static const ColumnDef f_etcord_color;
+  static const ColumnDef f_color1;
+  static const ColumnDef f_color2;
+  static const ColumnDef f_color3;
+  static const ColumnDef f_color4;
+  static const ColumnDef f_color5;
+  static const ColumnDef f_dly_color1;
+  static const ColumnDef f_dly_color2;
+  static const ColumnDef f_dly_color3;
+  static const ColumnDef f_int_beep1;
+  static const ColumnDef f_int_beep2;
+  static const ColumnDef f_drv_beep;
+  static const ColumnDef f_ext_beep;
+  static const ColumnDef f_order_trans_YN;
+  static const ColumnDef f_all2GRP_min;
+  static const ColumnDef f_Jasa2all_min;
+  static const ColumnDef f_Jasa2SG_min;
+  static const ColumnDef f_ban_list;
+  static const ColumnDef f_drv_acc_grp_nm1;
+  static const ColumnDef f_drv_acc_grp_nm2;
+  static const ColumnDef f_drv_acc_grp_nm3;
+  static const ColumnDef f_drv_acc_grp_nm4;
+  static const ColumnDef f_drv_acc_grp_nm5;
+  static const ColumnDef f_drv_acc_grp_nm6;
+  static const ColumnDef f_drv_acc_grp_nm7;
+  static const ColumnDef f_drv_acc_grp_nm8;
+  static const ColumnDef f_drv_acc_grp_nm9;
+  static const ColumnDef f_drv_acc_grp_nm10;
+  static const ColumnDef f_drv_acc_grp_month1;
+  static const ColumnDef f_drv_acc_grp_month2;
+  static const ColumnDef f_drv_acc_grp_month3;
+  static const ColumnDef f_drv_acc_grp_month4;
+  static const ColumnDef f_drv_acc_grp_month5;
+  static const ColumnDef f_drv_acc_grp_month6;
+  static const ColumnDef f_drv_acc_grp_month7;
+  static const ColumnDef f_drv_acc_grp_month8;
+  static const ColumnDef f_drv_acc_grp_month9;
+  static const ColumnDef f_drv_acc_grp_month10;
+  static const ColumnDef f_drv_acc_grp_cash1;
+  static const ColumnDef f_drv_acc_grp_cash2;
+  static const ColumnDef f_drv_acc_grp_cash3;
+  static const ColumnDef f_drv_acc_grp_cash4;
+  static const ColumnDef f_drv_acc_grp_cash5;
+  static const ColumnDef f_drv_acc_grp_cash6;
+  static const ColumnDef f_drv_acc_grp_cash7;
+  static const ColumnDef f_drv_acc_grp_cash8;
+  static const ColumnDef f_drv_acc_grp_cash9;
+  static const ColumnDef f_drv_acc_grp_cash10;
+  static const ColumnDef f_drv_acc_grp_credit1;
+  static const ColumnDef f_drv_acc_grp_credit2;
+  static const ColumnDef f_drv_acc_grp_credit3;
+  static const ColumnDef f_drv_acc_grp_credit4;
+  static const ColumnDef f_drv_acc_grp_credit5;
+  static const ColumnDef f_drv_acc_grp_credit6;
+  static const ColumnDef f_drv_acc_grp_credit7;
+  static const ColumnDef f_drv_acc_grp_credit8;
+  static const ColumnDef f_drv_acc_grp_credit9;
+  static const ColumnDef f_drv_acc_grp_credit10;
+  static const ColumnDef f_drv_acc_grp_coupon1;
+  static const ColumnDef f_drv_acc_grp_coupon2;
+  static const ColumnDef f_drv_acc_grp_coupon3;
+  static const ColumnDef f_drv_acc_grp_coupon4;
+  static const ColumnDef f_drv_acc_grp_coupon5;
+  static const ColumnDef f_drv_acc_grp_coupon6;
+  static const ColumnDef f_drv_acc_grp_coupon7;
+  static const ColumnDef f_drv_acc_grp_coupon8;
+  static const ColumnDef f_drv_acc_grp_coupon9;
+  static const ColumnDef f_drv_acc_grp_coupon10;
+  static const ColumnDef f_drv_acc_grp_outdate1;
+  static const ColumnDef f_drv_acc_grp_outdate2;
+  static const ColumnDef f_drv_acc_grp_outdate3;
+  static const ColumnDef f_drv_acc_grp_outdate4;
+  static const ColumnDef f_drv_acc_grp_outdate5;
+  static const ColumnDef f_drv_acc_grp_outdate6;
+  static const ColumnDef f_drv_acc_grp_outdate7;
+  static const ColumnDef f_drv_acc_grp_outdate8;
+  static const ColumnDef f_drv_acc_grp_outdate9;
+  static const ColumnDef f_drv_acc_grp_outdate10;
+  static const ColumnDef f_card_app_fee;
+  static const ColumnDef f_drv_g1_km;
+  static const ColumnDef f_drv_g2_km;
+  static const ColumnDef f_drv_g3_km;
+  static const ColumnDef f_drv_g4_km;
+  static const ColumnDef f_drv_g5_km;
+  static const ColumnDef f_drv_g6_km;
+  static const ColumnDef f_drv_g7_km;
 };
 
 }  // namespace drav
